@@ -257,12 +257,12 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the last stretch of the declaring side's inline
-    // lead cascade began to decide its leads: after the trumps are drawn,
-    // around the opening lead's suit, the sure tricks and ruffs, the marked
-    // honour suit, the trump block below slam, partner's singleton and ruff,
-    // and the long-suit rule sets.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc0223f99401d9145ull);
+    // Last changed when the fourth call's rule sets came (its decider with
+    // runs A to D, the sub-decider's first run, the continuation's first
+    // run, the late sub-decider) and the declaring side's later leads came
+    // from the inline lead cascade, the trump-drawing chain's second half
+    // and the last-resort leads' first rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xcf57f1ae60c8026bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -332,10 +332,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
-    // the play alone changed again. 747 with the last stretch of the
-    // declaring side's inline leads: the play alone changed, later deals are
-    // bid at other scores (fourth call 60 -> 66).
-    EXPECT_LE(s.CallGuardActivations, 747);
+    // the play alone changed again. 513 once the fourth call's rules make
+    // the partnership's fourth call (fourth call 603 -> 196); auctions that
+    // ended there now go on to the fifth, whose decider is still empty
+    // (60 -> 240), and the declaring side's later leads change the play.
+    EXPECT_LE(s.CallGuardActivations, 513);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
