@@ -12,6 +12,7 @@
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
+#include "core/cue_bids.h"
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -31,6 +32,10 @@ struct SixthRow {
     std::vector<std::string> Calls;
     std::vector<ConvSetting> Convs;
     const char* Expected;
+    // What the side's earlier call makers recorded: the agreed strain
+    // ('b' none) and the suits the side has cue-bid ("" none).
+    WideChar Agreed = 'b';
+    const char* Cued = "";
 };
 
 void PrintTo(const SixthRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -71,6 +76,9 @@ std::string NorthsSeventhCall(const SixthRow& row)
     BuildPointTable();
     ScriptLongAuction(row.Calls);
     ActAs(1);
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (*row.Cued) MarkSideCueBid();
+    for (const char* c = row.Cued; *c; ++c) MarkSuitCueBid(*c);
     EXPECT_EQ(SideRound(), 6) << "North makes the side's seventh call";
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
@@ -101,17 +109,41 @@ const SixthRow kFirstRun[] = {
     {"after new minor forcing three-card support agrees partner's major", "A54.K92.KQ643.Q2", kNewMinorThreeHearts, {},
      "4H"},
     {"with a doubleton the seat goes for notrump", "A54.K2.KQ643.Q92", kNewMinorThreeHearts, {}, "3N"},
-    {"without new minor forcing the row stands aside and the seat passes", "A54.K92.KQ643.Q2", kNewMinorThreeHearts,
-     {{"NwMinorF", 0}}, "P"},
+    // Nothing agreed and no cue bid: the late-auction call decides nothing
+    // yet, and the default cue bid names the king-control suit.
+    {"without new minor forcing the row stands aside and the default cue bid decides", "A54.K92.KQ643.Q2",
+     kNewMinorThreeHearts, {{"NwMinorF", 0}}, "4C"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstRun, RoundSix, ::testing::ValuesIn(kFirstRun), RowName);
 
-// A first-run row that hands over to a routine making no call still ends
-// the turn with exactly one call: the tail passes.
-TEST(RoundSixTail, AHandOverThatMakesNoCallEndsInAPass)
+// Clubs agreed over our hearts, partner's 4C after our 3S cue bid.
+const std::vector<std::string> kClubsAgreedCues = {"1H", "P", "2C", "P", "3C", "P", "3D", "P", "3S", "P", "4C", "P"};
+// Diamonds agreed over our hearts, partner's 4D.
+const std::vector<std::string> kDiamondsAgreedCues = {"1H", "P", "2D", "P", "3D", "P", "3S", "P", "4C", "P", "4D", "P"};
+// Spades agreed at once, cue bids, partner's leap to 6H.
+const std::vector<std::string> kSpadesThenSixHearts = {"1S", "P", "2H", "P", "3S", "P", "4C", "P", "4D", "P", "6H", "P"};
+// Clubs bid and rebid, partner ends in 3NT.
+const std::vector<std::string> kClubsThenThreeNotrump = {"1C", "P", "1H", "P", "2C", "P", "2S", "P", "3C", "P", "3N", "P"};
+
+const SixthRow kCueBidRows[] = {
+    {"the ace of the one suit still uncued is cue-bid when it ranks above the agreed suit", "K2.AKJ54.K32.AQ2",
+     kClubsAgreedCues, {}, "4D", 'c', "shc"},
+    {"the ace of the one suit uncued below the agreed suit: small slam", "K2.AKJ54.A2.KQ32", kDiamondsAgreedCues, {},
+     "6D", 'd', "shd"},
+    {"with every suit cued and trumps K-Q, a grand over partner's six of another suit", "KQJ54.KQ3.K2.A32",
+     kSpadesThenSixHearts, {}, "7S", 's', "shcd"},
+    {"over partner's 3NT a six-card minor without extras passes", "K2.A54.KQJ432.32", kClubsThenThreeNotrump, {},
+     "P", 'c'},
+};
+INSTANTIATE_TEST_SUITE_P(CueBids, RoundSix, ::testing::ValuesIn(kCueBidRows), RowName);
+
+// A first-run row that hands over to a routine making no call leaves the
+// turn undecided: the later rows go on and the turn still ends with exactly
+// one call (here the default cue bid's clubs over partner's 5C).
+TEST(RoundSixTail, AHandOverThatMakesNoCallStillEndsInOneCall)
 {
     SixthRow row{"partner's DOPI continuation", "AQ54.KQ3.KJ3.Q32",
-                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "P"};
+                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "6C"};
     ResetDoubleState();
     SetConvs(kDefaults);
     FreshDeal(1);
@@ -123,7 +155,7 @@ TEST(RoundSixTail, AHandOverThatMakesNoCallEndsInAPass)
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
     ASSERT_EQ(RecordedCallCount(), before + 1);
-    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_EQ(LastCallText(), "6C");
 }
 
 } // namespace
