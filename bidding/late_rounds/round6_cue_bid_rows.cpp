@@ -24,10 +24,6 @@ namespace {
 
 using Row = RuleOf<Round6Frame>;
 
-bool LastIsAgreed(const Round6Frame& f) { return f.Last.Strain == f.Agreed; }
-// The side's last call is in the agreed strain, which it did not open in.
-bool LastAgreedNotFirst(const Round6Frame& f) { return LastIsAgreed(f) && f.Last.Strain != f.First.Strain; }
-bool FirstBySelf(const Round6Frame& f) { return f.First.By == BidLetter; }
 
 // ---- The agreed strain again, slams after cue bids.
 

@@ -31,15 +31,8 @@ enum class Pick { None, Adjust, Done };
 using StrainRow = Pick (*)(Round6Frame&);
 using Row = RuleOf<Round6Frame>;
 
-bool LastIsAgreed(const Round6Frame& f) { return f.Last.Strain == f.Agreed; }
 bool NoCue(const Round6Frame& f) { return f.Strain == '0'; }
 WideChar Level() { return ContractLevelChar(); }
-bool OppsMadeNoFirstBid()
-{
-    TCallRec opp;
-    OppFirstBid(opp);
-    return opp.By == ' ' || opp.By == 0;
-}
 // Our first bid in the agreed strain, raised at a level.
 bool FirstRaisedAt(const Round6Frame& f, WideChar level)
 {

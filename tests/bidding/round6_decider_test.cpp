@@ -137,6 +137,18 @@ const SixthRow kCueBidRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CueBids, RoundSix, ::testing::ValuesIn(kCueBidRows), RowName);
 
+// Four suits bid up the line, our 1NT, partner's 4NT.
+const std::vector<std::string> kUpTheLineThenFourNotrump = {"1C", "P", "1D", "P", "1H", "P", "1S", "P", "1N", "P", "4N", "P"};
+// Clubs, partner's hearts, our clubs again, partner's 2S, our 3C, partner's 3NT.
+const std::vector<std::string> kFourthSuitThenThreeNotrump = {"1C", "P", "1H", "P", "2C", "P", "2S", "P", "3C", "P", "3N", "P"};
+
+const SixthRow kLongSuitRows[] = {
+    {"partner's 4NT over our 1NT rebid: a balanced 13 accepts", "K54.Q32.AJ32.K32", kUpTheLineThenFourNotrump, {}, "6N"},
+    {"the same with 12 declines", "K54.Q32.AJ32.Q32", kUpTheLineThenFourNotrump, {}, "P"},
+    {"partner's 3NT with no fit and no extras is passed", "K2.J54.AQJ43.Q32", kFourthSuitThenThreeNotrump, {}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(LongSuitRows, RoundSix, ::testing::ValuesIn(kLongSuitRows), RowName);
+
 // A first-run row that hands over to a routine making no call leaves the
 // turn undecided: the later rows go on and the turn still ends with exactly
 // one call (here the default cue bid's clubs over partner's 5C).
