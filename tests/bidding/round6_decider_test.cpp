@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bidding/dispatch/round_dispatch.h"
+#include "bidding/late_rounds/round6_frame.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/cue_bids.h"
@@ -168,6 +169,39 @@ TEST(RoundSixTail, AHandOverThatMakesNoCallStillEndsInOneCall)
     RoundDispatchNS();
     ASSERT_EQ(RecordedCallCount(), before + 1);
     EXPECT_EQ(LastCallText(), "6C");
+}
+
+} // namespace
+
+namespace {
+
+// A second-run row that does not wait for an undecided turn makes no call
+// once the seat has called in this turn: after our own 5S this turn, the
+// strong-two long-suit slam row would otherwise bid 6S as a second call.
+TEST(RoundSixOneCall, ARowAfterACallThisTurnAddsNoSecondCall)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    FreshDeal(1);
+    SetDealtHandSHCD(1, "AKQJ54.AK2.A2.K2");
+    BuildPointTable();
+    ScriptLongAuction({"2C", "P", "2D", "P", "2S", "P", "3S", "P", "4N", "P", "5H", "P"});
+    Auction.StrongTwoOpenedNS = true;  // as the strong opening's call maker records it
+    ScriptCall(1, "5S");
+    ActAs(1);
+    ASSERT_TRUE(SideOpenedStrongTwo());
+
+    late_rounds::Round6Frame f;
+    f.Decided = true;
+    f.Agreed = 's';
+    f.Second.Strain = 'd';
+    f.Second.Level = '2';
+    f.LongLen = 6;
+    AdjPts = 25;
+    const i32 before = RecordedCallCount();
+    late_rounds::Round6SecondRun(f);
+    EXPECT_EQ(RecordedCallCount(), before);
+    EXPECT_EQ(LastCallText(), "5S");
 }
 
 } // namespace
