@@ -11,4 +11,7 @@ namespace kestrix {
 // made two bids or doubles and did not open in notrump.
 void ThirdCallDecider();
 
+// A side suit (not trumps) of exactly two cards with the queen second.
+bool HasHonourQueenDoubleton();
+
 } // namespace kestrix

@@ -40,5 +40,7 @@ bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();
 bool OneUncuedSuitLeft();
+// Three aces, or two aces and three suits headed by the ace or by K-Q.
+bool ThreeTopControls();
 
 } // namespace kestrix
