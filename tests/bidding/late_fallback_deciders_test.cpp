@@ -15,6 +15,8 @@
 #include "bidding/late_rounds/unbid_four_card_suit.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "flow/resets.h"
@@ -36,6 +38,7 @@ struct FallbackRow {
     bool SideJumped = false;
     bool GameForce = false;
     bool WeakClubStayman = false;
+    std::vector<ConvSetting> Convs{};  // set over the defaults
 };
 
 void PrintTo(const FallbackRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -56,6 +59,9 @@ std::string RunFallback(const FallbackRow& row, Decider decider)
 {
     ResetDoubleState();
     SetConvs(kDefaults);
+    const TPrefsRec prefsBefore = Prefs;
+    const auto cardsBefore = ConvCards;
+    SetConvs(row.Convs);
     const i32 seat = SeatAfter(1, row.Calls.size());
     FreshDeal(1);
     SetDealtHandSHCD(seat, row.Hand);
@@ -84,6 +90,8 @@ std::string RunFallback(const FallbackRow& row, Decider decider)
     WideChar strain = 'b';
     decider(strain);
     StaymanClubsF = false;
+    Prefs = prefsBefore;
+    ConvCards = cardsBefore;
     EXPECT_LE(RecordedCallCount(), before + 1) << "one call a turn";
     const std::string call = RecordedCallCount() > before ? LastCallText() : "-";
     return call + " " + static_cast<char>(strain);
@@ -109,6 +117,38 @@ const FallbackRow kFifthCallRows[] = {
      kDiamondsAfterJumpShift, "P b"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstRuns, FifthCallFallback, ::testing::ValuesIn(kFifthCallRows), RowName);
+
+// The runs after the first two: partner's notrump, a long first suit, and
+// partner's repeat of the side's second strain. Calls in the strain alone
+// are made at the cheapest legal level.
+const std::vector<std::string> kGerberAfterOneLevelSuits = {"1C", "P", "1D", "P", "1S", "P", "3N", "P"};
+const std::vector<std::string> kThreeNotrumpOverOurMinors = {"1D", "P", "1H", "P", "2C", "P", "3N", "P"};
+const std::vector<std::string> kPartnersThreeDiamonds = {"1H", "P", "2D", "P", "2S", "P", "3D", "P"};
+const std::vector<std::string> kThreeNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2N", "P", "3N", "P"};
+const std::vector<std::string> kFourNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2N", "P", "4N", "P"};
+const std::vector<std::string> kTwoNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2D", "P", "2N", "P"};
+const std::vector<std::string> kPartnersThreeHearts = {"1S", "P", "2H", "P", "2S", "P", "3H", "P"};
+const std::vector<std::string> kPartnersTwoHearts = {"1D", "P", "1H", "P", "1S", "P", "2H", "P"};
+
+const FallbackRow kLaterRunRows[] = {
+    {"Gerber over 3NT with three aces and a long suit", "AK32.A.AKQ432.32", kGerberAfterOneLevelSuits, "4C c"},
+    {"a six-card minor with a singleton goes on over the jump shifter's 3NT", "A.K432.K2.AKQ932",
+     kDiamondsAfterJumpShift, "4D d"},
+    {"partner's 3NT without a force is passed before four-card support is shown", "2.AQ32.KJ32.AQ32",
+     kThreeNotrumpOverOurMinors, "P b", 'b', false, false, false, {{"SupportDbF", 0}}},
+    {"partner's 3NT under a force is passed", "A32.AKJ32.K32.32", kThreeNotrumpOverTwoClubs, "P b", 'b', false, true},
+    {"partner's 2NT under a force goes to 3NT", "A32.AKJ32.32.K32", kTwoNotrumpOverTwoClubs, "3N t", 'b', false,
+     true},
+    {"eight cards in the rebid suit go to game over partner's major", "AKQJ5432.32.2.32", kPartnersThreeHearts,
+     "4S s", 'b', false, true},
+    {"three-card support and sixteen raise partner's repeated major to game", "AK32.Q32.2.AKJ32", kPartnersTwoHearts,
+     "4H h"},
+    {"a minimum with a small singleton in partner's major passes", "KJ32.2.K32.Q5432", kPartnersTwoHearts, "P b"},
+    {"three cards in partner's repeated minor and eighteen go to five", "AQ32.AKJ32.2.K32", kPartnersThreeDiamonds,
+     "5D d"},
+};
+INSTANTIATE_TEST_SUITE_P(LaterRuns, FifthCallFallback, ::testing::ValuesIn(kLaterRunRows), RowName);
+
 
 class LateRoundFallback : public ::testing::TestWithParam<FallbackRow> {};
 
