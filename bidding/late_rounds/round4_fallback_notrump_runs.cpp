@@ -21,8 +21,6 @@ namespace {
 using Row = FallbackRow;
 
 bool Last3NT(const Round4FallbackFrame& f) { return CallIs(f.Last, '3', 't'); }
-bool Unagreed(const Round4FallbackFrame& f) { return f.Agreed == 'b'; }
-bool FirstRebid(const Round4FallbackFrame& f) { return f.First.Strain == f.Third.Strain; }
 bool LongSuitKingAt(i32 slot, const Round4FallbackFrame& f) { return RankAt(f.LongSuit, slot) == kKing; }
 
 bool NineThird(const Round4FallbackFrame& f) { return RankAt(f.LongSuit, 3) == kNine; }

@@ -46,6 +46,9 @@ inline bool ChoosePass(Round4FallbackFrame& f)
 inline i32 CardsInSuit(i32 suit) { return LengthOf(suit); }
 
 inline bool OppsSilent(const Round4FallbackFrame& f) { return CallIsBlank(f.OppFirst); }
+inline bool Unagreed(const Round4FallbackFrame& f) { return f.Agreed == 'b'; }
+inline bool FirstRebid(const Round4FallbackFrame& f) { return f.First.Strain == f.Third.Strain; }
+inline bool LastRepeatsSecond(const Round4FallbackFrame& f) { return f.Last.Strain == f.Second.Strain; }
 inline i32 LongScore(const Round4FallbackFrame& f) { return LongSuitScore(f.LongLen); }
 inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
 inline bool ContractUpTo(WideChar level) { return ContractLevelChar() <= level; }
@@ -72,5 +75,7 @@ inline bool LongSuitScoresTen(const Round4FallbackFrame& f, bool nineWithThirdCa
 void Round4FallbackNotrumpRuns(Round4FallbackFrame& f);            // partner's notrump
 void Round4FallbackFirstSuitRun(Round4FallbackFrame& f);           // a long first suit
 void Round4FallbackRepeatedSecondSuitRun(Round4FallbackFrame& f);  // partner repeats our second strain
+void Round4FallbackPartnerSuitRuns(Round4FallbackFrame& f);        // partner's suit, jump shifts
+void Round4FallbackShortRuns(Round4FallbackFrame& f);              // our strains repeated, four suits
 
 } // namespace kestrix::late_rounds

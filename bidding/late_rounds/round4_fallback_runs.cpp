@@ -11,6 +11,8 @@ void Round4FallbackRuns3To15(Round4FallbackFrame& f)
     if (f.Ended) return;
     Round4FallbackFirstSuitRun(f);
     Round4FallbackRepeatedSecondSuitRun(f);
+    Round4FallbackPartnerSuitRuns(f);
+    Round4FallbackShortRuns(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -20,8 +20,6 @@ namespace {
 
 using Row = FallbackRow;
 
-bool Unagreed(const Round4FallbackFrame& f) { return f.Agreed == 'b'; }
-bool FirstRebid(const Round4FallbackFrame& f) { return f.First.Strain == f.Third.Strain; }
 bool SecondNotTwoLevelSuit(const Round4FallbackFrame& f) { return f.Second.Level != '2' && f.Second.Strain != 't'; }
 
 bool FiveOfMinorOverTheirDouble(Round4FallbackFrame& f)

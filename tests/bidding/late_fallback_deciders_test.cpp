@@ -149,6 +149,25 @@ const FallbackRow kLaterRunRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LaterRuns, FifthCallFallback, ::testing::ValuesIn(kLaterRunRows), RowName);
 
+// Partner's suits once partner's last call is read: a preference to our
+// second strain after the rebid first suit, our first strain repeated, and
+// partner's spades after all four suits.
+const std::vector<std::string> kPreferenceAfterRebidDiamonds = {"1D", "P", "1H", "P", "2D", "P", "2H", "P"};
+const std::vector<std::string> kPartnerRepeatsOurClubs = {"1C", "P", "1H", "P", "1S", "P", "2C", "P"};
+const std::vector<std::string> kPartnerRepeatsOurHearts = {"1H", "P", "1S", "P", "2C", "P", "2H", "P"};
+const std::vector<std::string> kSpadesAfterFourSuits = {"1C", "P", "1D", "P", "1H", "P", "1S", "P"};
+
+const FallbackRow kPartnersSuitRows[] = {
+    {"three-card support for partner's major goes to game", "A2.KQ3.32.AKJ432", kPreferenceAfterRebidDiamonds, "4H h"},
+    {"a minimum rebidder passes partner's preference", "Q2.K32.32.AQJ432", kPreferenceAfterRebidDiamonds, "P b"},
+    {"partner's repeat of our major is raised to three", "K32.AKJ32.AQ32.2", kPartnerRepeatsOurHearts, "3H h"},
+    {"partner's repeat of our minor below game goes to four", "AK32.32.AQ432.32", kPartnerRepeatsOurClubs, "4C c"},
+    {"partner's spades after four suits, a minimum: the cheapest spades", "K432.A32.AQ32.32", kSpadesAfterFourSuits,
+     "2S s"},
+    {"partner's spades after four suits with sixteen: a jump", "KQ32.A32.AQ32.K2", kSpadesAfterFourSuits, "3S s"},
+};
+INSTANTIATE_TEST_SUITE_P(PartnersSuitRuns, FifthCallFallback, ::testing::ValuesIn(kPartnersSuitRows), RowName);
+
 
 class LateRoundFallback : public ::testing::TestWithParam<FallbackRow> {};
 
