@@ -23,14 +23,13 @@ bool FirstIsLast(const Round4FallbackFrame& f) { return f.First.Strain == f.Last
 bool OpenedBySelf(const Round4FallbackFrame& f) { return f.First.By == BidLetter; }
 bool PartnersSecondBid(const Round4FallbackFrame& f) { return f.Second.By != f.First.By; }
 bool MinorAgreed(const Round4FallbackFrame& f) { return IsMinorStrain(f.Agreed); }
-bool HeartsOrSpades(WideChar s) { return s == 'h' || s == 's'; }
 
 // Run 9: the agreed first suit repeated by partner, and a second major
 // held three times.
 bool SupportSecondMajor(Round4FallbackFrame& f)
 {
     if (SideDblF || f.First.Level == ' ' || f.Agreed != f.First.Strain || f.Agreed != f.Last.Strain) return false;
-    if (f.Agreed == f.Second.Strain || !HeartsOrSpades(f.Second.Strain) || !SideJB() || LenInSideSecondBidSuit() < 3) return false;
+    if (f.Agreed == f.Second.Strain || !IsMajorStrain(f.Second.Strain) || !SideJB() || LenInSideSecondBidSuit() < 3) return false;
     return BidAt(f, '1', f.Second.Strain);
 }
 
@@ -49,7 +48,7 @@ bool PassWithNothingInFirstSuit(Round4FallbackFrame& f)
 
 bool PassPassedPartnersMajorPreference(Round4FallbackFrame& f)
 {
-    if (!HeartsOrSpades(f.Last.Strain) || f.Agreed < 'h' || f.SideFlag || ContractLevelChar() >= '4') return false;
+    if (!IsMajorStrain(f.Last.Strain) || f.Agreed < 'h' || f.SideFlag || ContractLevelChar() >= '4') return false;
     if (f.Agreed == f.Second.Strain || f.Last.Strain != f.Third.Strain || !PartnerIsPassedHand() || !OpenedBySelf(f)) return false;
     if (AdjPts >= 15 || PJS() || SideJB()) return false;
     return ChoosePass(f);
@@ -57,7 +56,7 @@ bool PassPassedPartnersMajorPreference(Round4FallbackFrame& f)
 
 bool NotrumpWithSingletonAllStopped(Round4FallbackFrame& f)
 {
-    if (!ContractAt('3') || !HeartsOrSpades(f.Last.Strain) || f.PartnerLen != 1 || HasVoid() || f.Last.Strain != f.Second.Strain) return false;
+    if (!ContractAt('3') || !IsMajorStrain(f.Last.Strain) || f.PartnerLen != 1 || HasVoid() || f.Last.Strain != f.Second.Strain) return false;
     if (!SideJB() || HCP >= 13 || !OpenedBySelf(f) || !StopsOppSuit(true) || CountStoppedSuits(true) != 3) return false;
     return BidStrain(f, 't');
 }
@@ -71,7 +70,7 @@ bool PassPartnersSpadesAtTwo(Round4FallbackFrame& f)
 
 bool ThreeOfPartnersMajorOrNotrump(Round4FallbackFrame& f)
 {
-    if (!ContractUpTo('3') || f.PartnerLen < 1 || !(HeartsOrSpades(f.Last.Strain) || f.Last.Strain == 't')) return false;
+    if (!ContractUpTo('3') || f.PartnerLen < 1 || !(IsMajorStrain(f.Last.Strain) || f.Last.Strain == 't')) return false;
     if (ContractLevelChar() >= '2' && f.PartnerLen < 6 && AdjPts < 19 && CallIs(f.Second, '1', 't')) return false;
     return BidAt(f, '3', f.Last.Strain);
 }
@@ -80,7 +79,7 @@ bool NotrumpOverTheirSecondSuit(Round4FallbackFrame& f)
 {
     const WideChar theirLast = OppLastSuit();
     if (theirLast == ' ' || theirLast == f.OppFirst.Strain || !IsEnemyConvOn("int_OvercallF") || !ContractAt('3')) return false;
-    if (!HeartsOrSpades(f.OppFirst.Strain) || !Unagreed(f) || HCP <= 13 || !FirstIsLast(f) || f.First.Strain >= 'h') return false;
+    if (!IsMajorStrain(f.OppFirst.Strain) || !Unagreed(f) || HCP <= 13 || !FirstIsLast(f) || f.First.Strain >= 'h') return false;
     if (f.LongLen >= 5 || f.Second.Strain >= 'h' || !OpenedBySelf(f) || f.Last.Level != '3' || !IsBalanced()) return false;
     if (!StopsOppSuit(true) || !(HasFirmStopper(true) || HasFirmStopper(false))) return false;
     return BidStrain(f, 't');
@@ -162,7 +161,7 @@ bool MinorPreferenceAtTwo(Round4FallbackFrame& f)
 {
     if (!ContractAt('2') || f.Agreed != f.Last.Strain || f.Last.Strain >= 'h' || f.Last.Level != '2' || !OppsSilent(f)) return false;
     if (!FirstIsLast(f) || !OpenedBySelf(f) || f.PartnerLen >= 6 || AdjPts >= 19) return false;
-    if (HeartsOrSpades(f.Second.Strain)) return ChoosePass(f);
+    if (IsMajorStrain(f.Second.Strain)) return ChoosePass(f);
     if (f.Second.Strain != 't') return false;
     if (AdjPts < 16) return ChoosePass(f);
     return BidStrain(f, f.Last.Strain);

@@ -25,7 +25,6 @@ using Row = FallbackRow;
 
 bool FourthRepeatsSecond(const Round4FallbackFrame& f) { return f.FourthStrain == f.Second.Strain; }
 bool SecondIsOneNotrump(const Round4FallbackFrame& f) { return CallIs(f.Second, '1', 't'); }
-i32 PartnerCard(const Round4FallbackFrame& f, i32 k) { return RankAt(f.PSuit, k); }
 
 bool AgreeLast(Round4FallbackFrame& f)
 {

@@ -49,6 +49,8 @@ inline bool OppsSilent(const Round4FallbackFrame& f) { return CallIsBlank(f.OppF
 inline bool Unagreed(const Round4FallbackFrame& f) { return f.Agreed == 'b'; }
 inline bool FirstRebid(const Round4FallbackFrame& f) { return f.First.Strain == f.Third.Strain; }
 inline bool LastRepeatsSecond(const Round4FallbackFrame& f) { return f.Last.Strain == f.Second.Strain; }
+// The k-th card of partner's last-call suit; none when it is no suit.
+inline i32 PartnerCard(const Round4FallbackFrame& f, i32 k) { return RankAt(f.PSuit, k); }
 inline i32 LongScore(const Round4FallbackFrame& f) { return LongSuitScore(f.LongLen); }
 inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
 inline bool ContractUpTo(WideChar level) { return ContractLevelChar() <= level; }
@@ -77,5 +79,7 @@ void Round4FallbackFirstSuitRun(Round4FallbackFrame& f);           // a long fir
 void Round4FallbackRepeatedSecondSuitRun(Round4FallbackFrame& f);  // partner repeats our second strain
 void Round4FallbackPartnerSuitRuns(Round4FallbackFrame& f);        // partner's suit, jump shifts
 void Round4FallbackShortRuns(Round4FallbackFrame& f);              // our strains repeated, four suits
+void Round4FallbackNewStrainRun(Round4FallbackFrame& f);           // partner's new strain
+void Round4FallbackClosingRun(Round4FallbackFrame& f);             // what is left, the competitive double
 
 } // namespace kestrix::late_rounds

@@ -13,6 +13,9 @@ void Round4FallbackRuns3To15(Round4FallbackFrame& f)
     Round4FallbackRepeatedSecondSuitRun(f);
     Round4FallbackPartnerSuitRuns(f);
     Round4FallbackShortRuns(f);
+    Round4FallbackNewStrainRun(f);
+    if (f.Ended) return;
+    Round4FallbackClosingRun(f);
 }
 
 } // namespace kestrix::late_rounds

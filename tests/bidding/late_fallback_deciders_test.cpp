@@ -168,6 +168,23 @@ const FallbackRow kPartnersSuitRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(PartnersSuitRuns, FifthCallFallback, ::testing::ValuesIn(kPartnersSuitRows), RowName);
 
+// Partner's new strain and the closing rules.
+const std::vector<std::string> kNewHeartsAfterRebidDiamonds = {"1D", "P", "1S", "P", "2D", "P", "2H", "P"};
+const std::vector<std::string> kNewHeartsAfterThreeSuits = {"1D", "P", "1S", "P", "2C", "P", "2H", "P"};
+const std::vector<std::string> kTwoNotrumpAfterTwoClubs = {"1H", "P", "2C", "P", "2D", "P", "2N", "P"};
+
+const FallbackRow kNewStrainRows[] = {
+    {"short in both of partner's suits with the fifth suit stopped: notrump", "A2.K32.AQ32.AQJ2",
+     kNewHeartsAfterRebidDiamonds, "2N t"},
+    {"three cards in partner's first suit and sixteen: the unbid four-card suit", "A32.K2.AQ32.AQJ2",
+     kNewHeartsAfterRebidDiamonds, "3C c"},
+    {"an unforced minimum passes partner's new suit", "52.K32.KQ32.AJ32", kNewHeartsAfterThreeSuits, "P b"},
+    {"a weak hand raises partner's new suit with four cards", "2.QJ32.KJ32.K432", kNewHeartsAfterThreeSuits, "3H h"},
+    {"sixteen with the strain agreed goes to game over partner's 2NT", "A2.AKJ32.K32.Q32", kTwoNotrumpAfterTwoClubs,
+     "4H h", 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(NewStrainAndClosingRuns, FifthCallFallback, ::testing::ValuesIn(kNewStrainRows), RowName);
+
 
 class LateRoundFallback : public ::testing::TestWithParam<FallbackRow> {};
 
