@@ -30,6 +30,7 @@ struct Round4FallbackFrame {
     i32 LastLen = -1;
     i32 FirstLen = 0;             // read when run 5 starts
     i32 PartnerLen = 0;           // read when run 7 starts
+    i32 PSuit = -1;               // partner's last-call suit: -1 not partner's, 0 notrump
 
     // The fallback's own pass: the exit makes a pass (not the shared pass
     // mark the other deciders set).

@@ -15,6 +15,8 @@
 #include "bidding/late_rounds/unbid_four_card_suit.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "flow/resets.h"
@@ -36,6 +38,7 @@ struct FallbackRow {
     bool SideJumped = false;
     bool GameForce = false;
     bool WeakClubStayman = false;
+    std::vector<ConvSetting> Convs{};  // set over the defaults
 };
 
 void PrintTo(const FallbackRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -56,6 +59,9 @@ std::string RunFallback(const FallbackRow& row, Decider decider)
 {
     ResetDoubleState();
     SetConvs(kDefaults);
+    const TPrefsRec prefsBefore = Prefs;
+    const auto cardsBefore = ConvCards;
+    SetConvs(row.Convs);
     const i32 seat = SeatAfter(1, row.Calls.size());
     FreshDeal(1);
     SetDealtHandSHCD(seat, row.Hand);
@@ -84,6 +90,8 @@ std::string RunFallback(const FallbackRow& row, Decider decider)
     WideChar strain = 'b';
     decider(strain);
     StaymanClubsF = false;
+    Prefs = prefsBefore;
+    ConvCards = cardsBefore;
     EXPECT_LE(RecordedCallCount(), before + 1) << "one call a turn";
     const std::string call = RecordedCallCount() > before ? LastCallText() : "-";
     return call + " " + static_cast<char>(strain);
@@ -109,6 +117,74 @@ const FallbackRow kFifthCallRows[] = {
      kDiamondsAfterJumpShift, "P b"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstRuns, FifthCallFallback, ::testing::ValuesIn(kFifthCallRows), RowName);
+
+// The runs after the first two: partner's notrump, a long first suit, and
+// partner's repeat of the side's second strain. Calls in the strain alone
+// are made at the cheapest legal level.
+const std::vector<std::string> kGerberAfterOneLevelSuits = {"1C", "P", "1D", "P", "1S", "P", "3N", "P"};
+const std::vector<std::string> kThreeNotrumpOverOurMinors = {"1D", "P", "1H", "P", "2C", "P", "3N", "P"};
+const std::vector<std::string> kPartnersThreeDiamonds = {"1H", "P", "2D", "P", "2S", "P", "3D", "P"};
+const std::vector<std::string> kThreeNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2N", "P", "3N", "P"};
+const std::vector<std::string> kFourNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2N", "P", "4N", "P"};
+const std::vector<std::string> kTwoNotrumpOverTwoClubs = {"1H", "P", "2C", "P", "2D", "P", "2N", "P"};
+const std::vector<std::string> kPartnersThreeHearts = {"1S", "P", "2H", "P", "2S", "P", "3H", "P"};
+const std::vector<std::string> kPartnersTwoHearts = {"1D", "P", "1H", "P", "1S", "P", "2H", "P"};
+
+const FallbackRow kLaterRunRows[] = {
+    {"Gerber over 3NT with three aces and a long suit", "AK32.A.AKQ432.32", kGerberAfterOneLevelSuits, "4C c"},
+    {"a six-card minor with a singleton goes on over the jump shifter's 3NT", "A.K432.K2.AKQ932",
+     kDiamondsAfterJumpShift, "4D d"},
+    {"partner's 3NT without a force is passed before four-card support is shown", "2.AQ32.KJ32.AQ32",
+     kThreeNotrumpOverOurMinors, "P b", 'b', false, false, false, {{"SupportDbF", 0}}},
+    {"partner's 3NT under a force is passed", "A32.AKJ32.K32.32", kThreeNotrumpOverTwoClubs, "P b", 'b', false, true},
+    {"partner's 2NT under a force goes to 3NT", "A32.AKJ32.32.K32", kTwoNotrumpOverTwoClubs, "3N t", 'b', false,
+     true},
+    {"eight cards in the rebid suit go to game over partner's major", "AKQJ5432.32.2.32", kPartnersThreeHearts,
+     "4S s", 'b', false, true},
+    {"three-card support and sixteen raise partner's repeated major to game", "AK32.Q32.2.AKJ32", kPartnersTwoHearts,
+     "4H h"},
+    {"a minimum with a small singleton in partner's major passes", "KJ32.2.K32.Q5432", kPartnersTwoHearts, "P b"},
+    {"three cards in partner's repeated minor and eighteen go to five", "AQ32.AKJ32.2.K32", kPartnersThreeDiamonds,
+     "5D d"},
+};
+INSTANTIATE_TEST_SUITE_P(LaterRuns, FifthCallFallback, ::testing::ValuesIn(kLaterRunRows), RowName);
+
+// Partner's suits once partner's last call is read: a preference to our
+// second strain after the rebid first suit, our first strain repeated, and
+// partner's spades after all four suits.
+const std::vector<std::string> kPreferenceAfterRebidDiamonds = {"1D", "P", "1H", "P", "2D", "P", "2H", "P"};
+const std::vector<std::string> kPartnerRepeatsOurClubs = {"1C", "P", "1H", "P", "1S", "P", "2C", "P"};
+const std::vector<std::string> kPartnerRepeatsOurHearts = {"1H", "P", "1S", "P", "2C", "P", "2H", "P"};
+const std::vector<std::string> kSpadesAfterFourSuits = {"1C", "P", "1D", "P", "1H", "P", "1S", "P"};
+
+const FallbackRow kPartnersSuitRows[] = {
+    {"three-card support for partner's major goes to game", "A2.KQ3.32.AKJ432", kPreferenceAfterRebidDiamonds, "4H h"},
+    {"a minimum rebidder passes partner's preference", "Q2.K32.32.AQJ432", kPreferenceAfterRebidDiamonds, "P b"},
+    {"partner's repeat of our major is raised to three", "K32.AKJ32.AQ32.2", kPartnerRepeatsOurHearts, "3H h"},
+    {"partner's repeat of our minor below game goes to four", "AK32.32.AQ432.32", kPartnerRepeatsOurClubs, "4C c"},
+    {"partner's spades after four suits, a minimum: the cheapest spades", "K432.A32.AQ32.32", kSpadesAfterFourSuits,
+     "2S s"},
+    {"partner's spades after four suits with sixteen: a jump", "KQ32.A32.AQ32.K2", kSpadesAfterFourSuits, "3S s"},
+};
+INSTANTIATE_TEST_SUITE_P(PartnersSuitRuns, FifthCallFallback, ::testing::ValuesIn(kPartnersSuitRows), RowName);
+
+// Partner's new strain and the closing rules.
+const std::vector<std::string> kNewHeartsAfterRebidDiamonds = {"1D", "P", "1S", "P", "2D", "P", "2H", "P"};
+const std::vector<std::string> kNewHeartsAfterThreeSuits = {"1D", "P", "1S", "P", "2C", "P", "2H", "P"};
+const std::vector<std::string> kTwoNotrumpAfterTwoClubs = {"1H", "P", "2C", "P", "2D", "P", "2N", "P"};
+
+const FallbackRow kNewStrainRows[] = {
+    {"short in both of partner's suits with the fifth suit stopped: notrump", "A2.K32.AQ32.AQJ2",
+     kNewHeartsAfterRebidDiamonds, "2N t"},
+    {"three cards in partner's first suit and sixteen: the unbid four-card suit", "A32.K2.AQ32.AQJ2",
+     kNewHeartsAfterRebidDiamonds, "3C c"},
+    {"an unforced minimum passes partner's new suit", "52.K32.KQ32.AJ32", kNewHeartsAfterThreeSuits, "P b"},
+    {"a weak hand raises partner's new suit with four cards", "2.QJ32.KJ32.K432", kNewHeartsAfterThreeSuits, "3H h"},
+    {"sixteen with the strain agreed goes to game over partner's 2NT", "A2.AKJ32.K32.Q32", kTwoNotrumpAfterTwoClubs,
+     "4H h", 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(NewStrainAndClosingRuns, FifthCallFallback, ::testing::ValuesIn(kNewStrainRows), RowName);
+
 
 class LateRoundFallback : public ::testing::TestWithParam<FallbackRow> {};
 
