@@ -1,0 +1,176 @@
+// The trump-drawing chain's safety plays and its leads while the opponents
+// hold two trumps or one, with the block called as the chain calls it: South
+// declares spades and is on lead; North is the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "play/draw_trumps/draw_trump_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/trump_safety_tests.h"
+#include "play/predicates/trump_tests.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Position {
+    const char* South;
+    const char* North;
+    const char* Played = "";  // the cards gone, S.H.C.D
+    bool WestOut = true;      // the left-hand opponent has shown out of trumps
+    bool EastOut = false;
+    bool TrumpsMarked = true;  // the trumps carry the side's long-suit mark
+    i32 Marked = 0;            // another suit with the mark
+};
+
+// The position as the chain's opening block leaves it: the entry facts taken,
+// CurSuit and ChosenSuit on the trumps, no plan running.
+TDrawTrumpFacts SouthOnLead(const Position& p)
+{
+    SouthLeadsAsDeclarer("4s", p.South, p.North, p.Played, 2);
+    TrumpsPlayedEW = PlayedCountOf(kSpades);
+    ShowedOutOf(kWest, kSpades) = p.WestOut;
+    ShowedOutOf(kEast, kSpades) = p.EastOut;
+    LongSuitMarksNS.Suits[kSpades].Marked = p.TrumpsMarked;
+    if (IsSuit(p.Marked)) LongSuitMarksNS.Suits[p.Marked].Marked = true;
+    LongSuitMarksNS.Any = p.TrumpsMarked || IsSuit(p.Marked);
+    PlanSuits = {};
+    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = SolidTrumps = SkipLongFitF = PlanRecFlag = false;
+    SafePlayPlan = TSafePlayPlanRec{};
+    LeadPlan = TLeadPlanRec{};
+    OpeningLd = TOpeningLdRec{};
+    TDrawTrumpFacts f;
+    SideFirstBid(f.SideFirstBid);
+    f.MoreTrumps = SideHasMoreTrumps();
+    f.Trumps = DealState.TrumpSuit;
+    f.Dummy = DummySeat();
+    f.Partner = PartnerSeat();
+    f.IsDecl = IsDeclarer();
+    f.CardsPlayed = CardsPlayedByCurSeat();
+    f.OppSuit = OppFirstBidSuit();
+    CurSuit = ChosenSuit = kSpades;
+    ChosenCardIdx = 0;
+    return f;
+}
+
+struct Outcome {
+    std::string Card;
+    DrawStep Step;
+};
+
+Outcome RunBlock(const Position& p, bool decidedBefore = false)
+{
+    TDrawTrumpFacts f = SouthOnLead(p);
+    bool decided = decidedBefore;
+    const DrawStep step = SafetyPlaysTwoTrumpsOut(decided, f);
+    return {ChosenLeadOf(kSouth, decided), step};
+}
+
+class DrawTrumpSafety : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        advanced_ = Prefs.Advanced;
+        Prefs.Advanced = 1;
+    }
+    // The voids, marks and plans set here are not left to the tests after.
+    void TearDown() override
+    {
+        Prefs.Advanced = advanced_;
+        ShowedOut = {};
+        LongSuitMarksNS = TLongSuitMarkRec{};
+        SafePlayPlan = TSafePlayPlanRec{};
+        PlanSuits = {};
+        PlanActiveF = PlanHoldF = RuffPlanF = PlanRecFlag = false;
+        LeadPlan = TLeadPlanRec{};
+    }
+
+private:
+    decltype(Prefs.Advanced) advanced_{};
+};
+
+} // namespace
+
+// The opponents hold two trumps, the left-hand one has shown out: the group
+// ends with a card, its default the top trump.
+TEST_F(DrawTrumpSafety, TwoTrumpsOutGroup)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        DrawStep Step;
+    } cases[] = {
+        {"nothing better: cash the top trump", {"AK765.432.Q2.432", "432.765.8765.765", "QJT"}, "SA", DrawStep::Convergence},
+        {"low heart to partner's ace", {"AK765.432.Q2.432", "432.A65.8765.765", "QJT"}, "H2", DrawStep::Convergence},
+        {"the right-hand opponent out as well: no group", {"AK765.432.Q2.432", "432.765.8765.765", "QJT", true, true}, "none", DrawStep::Next},
+        {"three trumps out: no group", {"AK765.432.Q2.432", "432.765.8765.765", "QJ"}, "none", DrawStep::Next},
+        {"the trumps not the side's long suit", {"AK765.432.Q2.432", "432.765.8765.765", "QJT", true, false, false}, "none", DrawStep::Next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(c.P);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(o.Step, c.Step);
+    }
+}
+
+// A long suit split A-K against J-9, the queen out: low toward partner's ace
+// with the plan to lead low again, or the top from the leader's A-K.
+TEST_F(DrawTrumpSafety, SafetyPlayInSuitSplitAKAgainstJ9)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        WideChar FirstCard;
+        i32 Rounds;
+        i32 PlanSuit;
+    } cases[] = {
+        {"J-9-2 opposite A-K-3: low, twice", {"AK765.J92.Q2.432", "432.AK3.8765.765", "", true, false, true, kHearts}, "H2", 'L', 2, kHearts},
+        {"A-K-2 opposite J-9-8: the ace", {"AK765.AK2.Q2.432", "432.J98.8765.765", "", true, false, true, kHearts}, "HA", 'b', 0, kHearts},
+        {"the queen played", {"AK765.J92.Q2.432", "432.AK3.8765.765", ".Q", true, false, true, kHearts}, "none", 'b', 0, 0},
+        {"the hearts not marked long", {"AK765.J92.Q2.432", "432.AK3.8765.765", "", true, false, true, 0}, "none", 'b', 0, 0},
+        {"no opponent out of trumps", {"AK765.J92.Q2.432", "432.AK3.8765.765", "", false, false, true, kHearts}, "none", 'b', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(c.P);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(SafePlayPlan.Suit, c.PlanSuit);
+        EXPECT_EQ(SafePlayPlan.CardA, c.FirstCard);
+        EXPECT_EQ(SafePlayPlan.Rounds, c.Rounds);
+        if (c.PlanSuit != 0) {
+            EXPECT_EQ(SafePlayPlan.Seat, kSouth);
+            EXPECT_EQ(o.Step, DrawStep::Convergence);
+        }
+    }
+}
+
+// One trump out and the leader left with trumps and one side suit: the top
+// trump, unless partner's top trump wins and partner has a master outside.
+TEST_F(DrawTrumpSafety, OneTrumpOutLeaderWithTrumpsAndOneSuit)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+    } cases[] = {
+        {"trumps and hearts: the ace of trumps", {"AK765.AQJ32..", "43.654.K32.32", "QJT98"}, "SA"},
+        {"a third suit held", {"AK765.AQJ3..2", "43.654.K32.3", "QJT98"}, "none"},
+        {"two trumps out", {"AK765.AQJ32..", "43.654.K32.32", "QJT9"}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RunBlock(c.P).Card, c.Expected);
+    }
+}
