@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/decl_lead_finders.h"
@@ -30,13 +31,7 @@ namespace kestrix {
 namespace {
 
 using Fact = TDrawTrumpFacts;
-
-char Level() { return ContractLevelChar(); }
-bool NoSafetyPlan() { return SafePlayPlan.Suit == 0; }
-
-// The opponents hold exactly k cards of CurSuit as the trumps are counted:
-// the trumps played and the side's cards of CurSuit make 13 - k.
-bool OppsHoldInCurSuit(i32 k) { return PlayedCount(true) + SideSuitLen() == 13 - k; }
+using namespace draw_terms;
 
 // Only the left-hand opponent has shown out of trumps.
 bool OnlyLhoOut() { return !OnlyRhoOutOfTrumps() && OnlyLhoOutOfTrumps(); }
@@ -222,12 +217,6 @@ constexpr RuleFn<Fact> kTwoTrumpsOut[] = {
     RunFourCardSuitForContract,
     EarlyCrossForPartnersRuff,
 };
-
-void CashTopTrump(bool& Done, const Fact& f)
-{
-    ChosenSuit = f.Trumps;
-    DecideHeldTop(Done);
-}
 
 // --- After the group.
 

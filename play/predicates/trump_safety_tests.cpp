@@ -65,4 +65,32 @@ bool WeakSuitPartnerCanRuff()
            && CombinedSuitLen() <= 6 && !RhoOutOfSuit();
 }
 
+bool LongSuitTopsRankOut(i32 rank)
+{
+    const i32 l = LongestSideLongSuit(true);
+    if (!IsSeat(CurSeat) || !IsSuit(l)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = l;
+    if (RankAccountedFor(rank) || OwnRank(l, 1) < kKing || CurPartnerRank(l, 1) < kKing || !PartnerMatchesLength())
+        return false;
+    ChosenSuit = l;
+    return true;
+}
+
+bool PartnerHonourSuitAceOut()
+{
+    if (!IsSeat(CurSeat)) return false;
+    return AnySuitPasses(
+        [](i32 s) {
+            const i32 p = CurPartner();
+            const bool kingQueen = RankOf(p, s, 2) == kQueen && HoldsAtLeast(p, s, 3);
+            const bool queenJack = RankOf(p, s, 2) == kJack && HoldsAtLeast(p, s, 4) && !RankAccountedForInSuit(s, kKing);
+            if (!kingQueen && !queenJack) return false;
+            const i32 mine = OwnHeld(s);
+            if (mine != 0 && OwnRank(s, mine) >= RankOf(p, s, 1)) return false;
+            return !RankAccountedForInSuit(s, kAce) && !(SuitContract && OppOutOfSuitOf(s));
+        },
+        ScanSuits::SideOnly);
+}
+
 } // namespace kestrix

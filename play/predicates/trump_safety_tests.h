@@ -29,4 +29,14 @@ bool TrumpsOutrankLhoSecond();
 // right-hand opponent not shown out; CurSuit restored.
 bool WeakSuitPartnerCanRuff();
 
+// In the side's marked long side suit: the card of `rank` is out, both
+// hands are headed by the king or higher and partner matches the length
+// counted for the side: ChosenSuit := it; CurSuit restored.
+bool LongSuitTopsRankOut(i32 rank);
+
+// A side suit partner holds K-Q-x or Q-J-x-x in with the ace (and for the
+// latter the king) out, where the leader is void or below partner's top and
+// no opponent has shown out; writes nothing.
+bool PartnerHonourSuitAceOut();
+
 } // namespace kestrix

@@ -262,8 +262,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules; then the trump-drawing
-    // chain's safety plays and its two-trumps-out group.
-    EXPECT_EQ(BehaviourFingerprint(), 0x662b0fe9e3b9f4beull);
+    // chain's safety plays, its two-trumps-out group and its one-trump-out
+    // group toward partner's entry.
+    EXPECT_EQ(BehaviourFingerprint(), 0xaa3fb8dd0081cc46ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

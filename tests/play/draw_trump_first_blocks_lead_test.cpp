@@ -1,6 +1,7 @@
-// The trump-drawing chain's safety plays and its leads while the opponents
-// hold two trumps or one, with the block called as the chain calls it: South
-// declares spades and is on lead; North is the dummy.
+// The trump-drawing chain's first blocks after its opening rules, each called
+// as the chain calls it: the safety plays and the leads while the opponents
+// hold two trumps or one, and the group toward partner's entry with one
+// trump out. South declares spades and is on lead; North is the dummy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trump_safety_tests.h"
 #include "play/predicates/trump_tests.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -30,6 +32,7 @@ struct Position {
     bool EastOut = false;
     bool TrumpsMarked = true;  // the trumps carry the side's long-suit mark
     i32 Marked = 0;            // another suit with the mark
+    const char* East = "";     // the cards the right-hand opponent holds
 };
 
 // The position as the chain's opening block leaves it: the entry facts taken,
@@ -37,6 +40,7 @@ struct Position {
 TDrawTrumpFacts SouthOnLead(const Position& p)
 {
     SouthLeadsAsDeclarer("4s", p.South, p.North, p.Played, 2);
+    PutHandInPlay(kEast, p.East);
     TrumpsPlayedEW = PlayedCountOf(kSpades);
     ShowedOutOf(kWest, kSpades) = p.WestOut;
     ShowedOutOf(kEast, kSpades) = p.EastOut;
@@ -67,11 +71,13 @@ struct Outcome {
     DrawStep Step;
 };
 
-Outcome RunBlock(const Position& p, bool decidedBefore = false)
+using Block = DrawStep (*)(bool&, TDrawTrumpFacts&);
+
+Outcome RunBlock(const Position& p, Block block = SafetyPlaysTwoTrumpsOut)
 {
     TDrawTrumpFacts f = SouthOnLead(p);
-    bool decided = decidedBefore;
-    const DrawStep step = SafetyPlaysTwoTrumpsOut(decided, f);
+    bool decided = false;
+    const DrawStep step = block(decided, f);
     return {ChosenLeadOf(kSouth, decided), step};
 }
 
@@ -173,4 +179,43 @@ TEST_F(DrawTrumpSafety, OneTrumpOutLeaderWithTrumpsAndOneSuit)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(RunBlock(c.P).Card, c.Expected);
     }
+}
+
+// One trump out and partner with an entry: the group picks the lowest card
+// toward it, and its rules replace that card.
+TEST_F(DrawTrumpSafety, OneTrumpOutTowardPartnersEntry)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        DrawStep Step;
+    } cases[] = {
+        {"nothing else: low toward partner's ace", {"AK7.432.Q32.432", "6543.A65.765.765", "QJT98"}, "H2", DrawStep::Convergence},
+        {"K-Q doubleton in the marked suit under partner's ace: unblock", {"AK7.KQ.Q32.432", "6543.A6.765.765", "QJT98", true, false, true, kHearts}, "HK", DrawStep::Convergence},
+        {"partner's master trump: low trump to it", {"J7.432.Q32.432", "A6543.A65.765.76", "KT982", true, false, true, 0, "Q..."}, "S7", DrawStep::Convergence},
+        {"the outstanding trump below the leader's", {"J7.432.Q32.432", "A6543.A65.765.76", "KQT98", true, false, true, 0, "2..."}, "H2", DrawStep::Convergence},
+        {"two trumps out: no group", {"AK7.432.Q32.432", "6543.A65.765.765", "QJT9"}, "none", DrawStep::Next},
+        {"the leader with one card of the entry suit", {"AK7.4.Q32.432", "6543.A65.765.765", "QJT98"}, "none", DrawStep::Next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(c.P, OneTrumpOutTowardEntry);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(o.Step, c.Step);
+    }
+}
+
+// Below the small slam, the trump lead that plans partner's ruff of the
+// leader's singleton leaves the chain at once, the plan recorded.
+TEST_F(DrawTrumpSafety, TrumpLeadPlanningPartnersRuffLeavesTheChain)
+{
+    const Position p{"J7.AK32.4.5432", "A6543.Q54.Q65.A", "KT982", true, false, true, kHearts};
+    const Outcome o = RunBlock(p, OneTrumpOutTowardEntry);
+    EXPECT_EQ(o.Step, DrawStep::Return);
+    EXPECT_EQ(o.Card, "S7");
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
 }
