@@ -263,8 +263,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules; then the trump-drawing
     // chain's safety plays, its two-trumps-out group and its one-trump-out
-    // group toward partner's entry.
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa3fb8dd0081cc46ull);
+    // group toward partner's entry, its ruffing plans and slam entries.
+    EXPECT_EQ(BehaviourFingerprint(), 0x2cd401dee27de775ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -12,6 +12,7 @@
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trump_safety_tests.h"
@@ -33,13 +34,14 @@ struct Position {
     bool TrumpsMarked = true;  // the trumps carry the side's long-suit mark
     i32 Marked = 0;            // another suit with the mark
     const char* East = "";     // the cards the right-hand opponent holds
+    const char* Call = "4s";
 };
 
 // The position as the chain's opening block leaves it: the entry facts taken,
 // CurSuit and ChosenSuit on the trumps, no plan running.
 TDrawTrumpFacts SouthOnLead(const Position& p)
 {
-    SouthLeadsAsDeclarer("4s", p.South, p.North, p.Played, 2);
+    SouthLeadsAsDeclarer(p.Call, p.South, p.North, p.Played, 2);
     PutHandInPlay(kEast, p.East);
     TrumpsPlayedEW = PlayedCountOf(kSpades);
     ShowedOutOf(kWest, kSpades) = p.WestOut;
@@ -52,6 +54,8 @@ TDrawTrumpFacts SouthOnLead(const Position& p)
     SafePlayPlan = TSafePlayPlanRec{};
     LeadPlan = TLeadPlanRec{};
     OpeningLd = TOpeningLdRec{};
+    FollowUpLead = TFollowUpLeadRec{};
+    RuffPlanSuit = 0;
     TDrawTrumpFacts f;
     SideFirstBid(f.SideFirstBid);
     f.MoreTrumps = SideHasMoreTrumps();
@@ -98,6 +102,8 @@ protected:
         PlanSuits = {};
         PlanActiveF = PlanHoldF = RuffPlanF = PlanRecFlag = false;
         LeadPlan = TLeadPlanRec{};
+        FollowUpLead = TFollowUpLeadRec{};
+        RuffPlanSuit = 0;
     }
 
 private:
@@ -218,4 +224,60 @@ TEST_F(DrawTrumpSafety, TrumpLeadPlanningPartnersRuffLeavesTheChain)
     EXPECT_TRUE(PlanActiveF);
     EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
     EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+}
+
+// Partner void in a side suit, the leader with the master trump and the
+// left-hand opponent out of trumps: the lowest card for partner to ruff, the
+// trumps then planned from partner's hand when the leader has more of it.
+TEST_F(DrawTrumpSafety, PartnerRuffsAndTheTrumpsArePlannedFromPartner)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        bool Planned;
+    } cases[] = {
+        {"two diamonds: low, trumps planned from North", {"AK765.432.Q32.43", "432.7654.87654.", ""}, "D3", true},
+        {"a singleton diamond: low, no plan", {"AK765.432.Q432.4", "432.7654.87654.", ""}, "D4", false},
+        {"the left-hand opponent still holds trumps", {"AK765.432.Q32.43", "432.7654.87654.", "", false}, "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RunBlock(c.P, RuffingPlansSlamEntries).Card, c.Expected);
+        EXPECT_EQ(PlanActiveF, c.Planned);
+        EXPECT_EQ(LeadPlan.DeclSeat, c.Planned ? kNorth : 0);
+        EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);
+    }
+}
+
+// With the master trump, the opponents holding two or more trumps and the
+// left-hand one out, the group toward partner's entry ends decided: nothing
+// else fits, so the lowest card toward the entry.
+TEST_F(DrawTrumpSafety, EntryGroupEndsDecidedOnTheLowestCardTowardTheEntry)
+{
+    const Outcome o = RunBlock({"AK765.K32.Q2.432", "432.A65.8765.765", ""}, RuffingPlansSlamEntries);
+    EXPECT_EQ(o.Card, "H2");
+    EXPECT_EQ(o.Step, DrawStep::Convergence);
+}
+
+// A small slam with A-K-Q-J of trumps dealt to the leader and partner's long
+// side suit where the leader is void: the top trump and a ruffing plan in
+// trumps are chosen without deciding, for the later rules to read.
+TEST_F(DrawTrumpSafety, SlamPresetsTheTopTrumpWithoutDeciding)
+{
+    Position p{"AKQJ5.A432.5432.", "432.765.876.KQ76", "", false};
+    p.Call = "6s";
+    TDrawTrumpFacts f = SouthOnLead(p);
+    bool decided = false;
+    EXPECT_EQ(RuffingPlansSlamEntries(decided, f), DrawStep::Convergence);
+    EXPECT_FALSE(decided);
+    EXPECT_EQ(ChosenSuit, kSpades);
+    EXPECT_EQ(ChosenCardIdx, 1);
+    EXPECT_EQ(RuffPlanSuit, kSpades);
+
+    p.North = "432.765.876.JT76";  // partner's diamonds headed by the jack
+    f = SouthOnLead(p);
+    decided = false;
+    RuffingPlansSlamEntries(decided, f);
+    EXPECT_EQ(RuffPlanSuit, 0);
 }
