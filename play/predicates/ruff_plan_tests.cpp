@@ -1,6 +1,7 @@
 #include "play/predicates/ruff_plan_tests.h"
 
 #include "core/cursor_scope.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
@@ -11,13 +12,6 @@
 namespace kestrix {
 
 namespace {
-
-i32 DealtLength(i32 s)
-{
-    i32 n = 0;
-    while (n < 13 && DealtRankOf(s, n + 1) != 0) ++n;
-    return n;
-}
 
 // Partner's winners outside `except`: one for a suit whose top card is the
 // master, one more where the top two cards both win.
@@ -47,7 +41,7 @@ bool SolidNineFitSideSuit()
     if (!IsSeat(CurSeat) || !SolidTrumps || SideTrumpLen < 8 || PlayedCountOf(DealState.TrumpSuit) < 4) return false;
     return AnySuitPasses(
         [](i32 s) {
-            const i32 combined = CombinedSuitLenOf(s), dealt = DealtLength(s);
+            const i32 combined = CombinedSuitLenOf(s), dealt = DealtCountOf(s);
             return combined >= 9 && SideDealtTopHonours(s, false) && RankAccountedForInSuit(s, kJack)
                    && (dealt >= 7 || combined - dealt >= 7);
         },
