@@ -8,7 +8,6 @@
 #include "play/draw_trumps/draw_trump_terms.h"
 #include "play/draw_trumps/draw_trump_tests.h"
 #include "play/notrump/entries.h"
-#include "play/notrump/trump_and_cash_services.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/lead_finders.h"

@@ -12,6 +12,7 @@
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/partner_honour_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -280,4 +281,36 @@ TEST_F(DrawTrumpSafety, SlamPresetsTheTopTrumpWithoutDeciding)
     decided = false;
     RuffingPlansSlamEntries(decided, f);
     EXPECT_EQ(RuffPlanSuit, 0);
+}
+
+// The first half's closing rules: low toward partner's higher master trump
+// in the shorter hand; low toward partner's ace once the king has fallen.
+TEST_F(DrawTrumpSafety, ClosingRulesOfTheFirstHalf)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+    } cases[] = {
+        {"Q-x-x-x-x opposite A-K: low trump", {"Q7654.432.Q2.432", "AK.7654.8765.765", "", false}, "S4"},
+        {"K-x-x-x-x opposite Q-x: partner's top lower", {"K7654.432.Q2.432", "Q2.7654.8765.765", "", false}, "none"},
+        {"the queen under partner's ace, the king gone: low heart",
+         {"654.Q32.Q2.5432", "AK2.A54.8765.765", "QJT98.K", false}, "H2"},
+        {"the king not yet played", {"654.Q32.Q2.5432", "AK2.A54.8765.765", "QJT98", false}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RunBlock(c.P, LowTowardPartnerLastBlocks).Card, c.Expected);
+    }
+}
+
+// Partner's second card the king means partner's top is the side's own ace,
+// so the low-doubleton finder finds nothing and records no plan.
+TEST_F(DrawTrumpSafety, LowDoubletonOppositePartnersAceKingFindsNothing)
+{
+    SouthOnLead({"AK765.32.Q2.5432", "432.AK654.765.76", ""});
+    EXPECT_FALSE(FindLowDoubletonPartnerAK());
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+    EXPECT_EQ(PlanSuits[0], 0);
+    EXPECT_EQ(CurSuit, kSpades);
 }
