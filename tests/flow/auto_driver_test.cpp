@@ -261,8 +261,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // runs A to D, the sub-decider's first run, the continuation's first
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
-    // and the last-resort leads' first rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcf57f1ae60c8026bull);
+    // and the last-resort leads' first rules; then the trump-drawing
+    // chain's safety plays, its two-trumps-out group and its one-trump-out
+    // group toward partner's entry, its ruffing plans and slam entries and
+    // the closing rules of its first half.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5c575e7eea93a300ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -336,7 +339,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the partnership's fourth call (fourth call 603 -> 196); auctions that
     // ended there now go on to the fifth, whose decider is still empty
     // (60 -> 240), and the declaring side's later leads change the play.
-    EXPECT_LE(s.CallGuardActivations, 513);
+    // 514 with the trump-drawing chain's safety plays: the play alone
+    // changed, later deals are bid at other scores (fifth call 240 -> 241).
+    // 512 with the closing rules of that chain's first half: the play alone
+    // changed again.
+    EXPECT_LE(s.CallGuardActivations, 512);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
