@@ -137,10 +137,43 @@ const FallbackRow kLateRoundRows[] = {
      false, true},
     {"short in partner's minor opposite 3NT: the turn is handed back", "KQ32.AJ5432.2.32", kThreeNotrumpAfterFourthSuit,
      "- b"},
-    {"three cards in partner's minor: no rule fires and the seat passes 3NT", "KQ3.AJ543.432.32",
-     kThreeNotrumpAfterFourthSuit, "P b"},
+    {"three cards in partner's minor: the game-reached chain's sub-decider finds nothing and hands the turn back",
+     "KQ3.AJ543.432.32", kThreeNotrumpAfterFourthSuit, "- b"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstSteps, LateRoundFallback, ::testing::ValuesIn(kLateRoundRows), RowName);
+
+// 1C 1H 1S, the fourth suit 2D raised to 3D: the side has shown all four
+// suits and the fourth and fifth bids share a strain; South to act.
+const std::vector<std::string> kAllFourSuitsBelowGame = {"1C", "P", "1H", "P", "1S", "P", "2D", "P", "3D", "P"};
+// 1D 1H 1S 2H 3H: partner's fifth bid raises the agreed hearts; South to act.
+const std::vector<std::string> kHeartsRaisedAfterThreeSuits = {"1D", "P", "1H", "P", "1S", "P", "2H", "P", "3H", "P"};
+
+// The nested sub-decider, reached from the first run's hand-over (the
+// fourth and fifth bids in one strain): its call, or the turn handed back
+// without a call when none of its rules fits.
+const FallbackRow kSubDeciderRows[] = {
+    {"all four suits shown, no agreed strain: 3NT", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "3N t"},
+    {"all four suits shown with an agreed strain and 12: game in it", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "4H h",
+     'h'},
+    {"an agreed fit after the repeated second suit with 13: game in partner's strain", "K32.KJ432.Q32.A2",
+     kHeartsRaisedAfterThreeSuits, "4H h", 'h'},
+    {"the same auction with nine points: nothing fits and the turn is handed back", "832.KJ432.Q32.K2",
+     kHeartsRaisedAfterThreeSuits, "- b", 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(SubDecider, LateRoundFallback, ::testing::ValuesIn(kSubDeciderRows), RowName);
+
+// 1C 1D 1H 2C, partner's 2H: the last call repeats the side's third-bid
+// strain; South to act.
+const std::vector<std::string> kPartnerRepeatsHearts = {"1C", "P", "1D", "P", "1H", "P", "2C", "P", "2H", "P"};
+
+// Partner's repeat of the third-bid strain: game in the major with 13, a
+// jump to it with three cards and a long minor, else 3NT.
+const FallbackRow kRepeatChainRows[] = {
+    {"thirteen and partner's major repeated: game in it", "K432.Q32.AQ3.K32", kPartnerRepeatsHearts, "4H h"},
+    {"eleven with three hearts and a long minor: the jump to game", "832.Q32.AQ32.K32", kPartnerRepeatsHearts, "4H h"},
+    {"eleven with two hearts: 3NT from the two level", "8432.Q2.AQ32.K32", kPartnerRepeatsHearts, "3N t"},
+};
+INSTANTIATE_TEST_SUITE_P(RepeatChain, LateRoundFallback, ::testing::ValuesIn(kRepeatChainRows), RowName);
 
 // The suit the side has not named: the last of spades, hearts, clubs and
 // diamonds holding four cards.
