@@ -10,6 +10,8 @@ namespace kestrix::late_rounds {
 void LateRoundFallbackRepeatChain(LateRoundFallbackFrame& f);
 void LateRoundFallbackRoundSixRule(LateRoundFallbackFrame& f);
 void LateRoundFallbackMainChain(LateRoundFallbackFrame& f);
+// The main chain's second stretch, tried when none of the first fits.
+void LateRoundFallbackOpeningStrengthChain(LateRoundFallbackFrame& f);
 void LateRoundFallbackClosingRun(LateRoundFallbackFrame& f);
 
 } // namespace kestrix::late_rounds

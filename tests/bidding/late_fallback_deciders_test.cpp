@@ -175,6 +175,21 @@ const FallbackRow kRepeatChainRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RepeatChain, LateRoundFallback, ::testing::ValuesIn(kRepeatChainRows), RowName);
 
+// 1C 1H 1S 2H, partner's 2NT: South's hearts repeated, partner in notrump.
+const std::vector<std::string> kTwoNotrumpAfterRepeatedHearts = {"1C", "P", "1H", "P", "1S", "P", "2H", "P", "2N", "P"};
+
+// The main chain's long suit opposite partner's notrump: a weak six-card
+// suit hands the turn back, ten points with a good suit rebid it, and ten
+// with a poor suit end the chain undecided, so the seat passes.
+const FallbackRow kMainChainRows[] = {
+    {"six hearts and six points under partner's 2NT: the turn is handed back", "32.KJ9432.Q32.32",
+     kTwoNotrumpAfterRepeatedHearts, "- b"},
+    {"six hearts headed A-J and ten points: the suit again", "Q2.AJ9432.K32.32", kTwoNotrumpAfterRepeatedHearts, "3H h"},
+    {"six hearts with a small second card: nothing decided, the seat passes", "Q2.A87432.KJ2.32",
+     kTwoNotrumpAfterRepeatedHearts, "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(MainChain, LateRoundFallback, ::testing::ValuesIn(kMainChainRows), RowName);
+
 // The suit the side has not named: the last of spades, hearts, clubs and
 // diamonds holding four cards.
 TEST(UnbidFourCardSuit, TakesTheLastUnnamedFourCardSuit)
