@@ -190,6 +190,20 @@ const FallbackRow kMainChainRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(MainChain, LateRoundFallback, ::testing::ValuesIn(kMainChainRows), RowName);
 
+// 1C 1D 1H 1S, partner's 1NT: every suit named at the one level; South to act.
+const std::vector<std::string> kOneNotrumpAfterFourSuits = {"1C", "P", "1D", "P", "1H", "P", "1S", "P", "1N", "P"};
+
+// The opening-strength chain's last row and the closing run's notrump:
+// thirteen with no fit and nothing else to say bids 3NT over partner's
+// 2NT; a flat eleven or twelve raises partner's 1NT, and ten passes it.
+const FallbackRow kClosingRows[] = {
+    {"thirteen with no fit opposite partner's 2NT: 3NT", "KJ532.A2.K32.Q32", kTwoNotrumpBelowGame, "3N t"},
+    {"a flat twelve over partner's 1NT: notrump raised", "KJ32.Q32.J2.KQ32", kOneNotrumpAfterFourSuits, "2N t"},
+    {"a flat ten over partner's 1NT: no rule fits and the seat passes", "KJ32.Q32.32.KJ32", kOneNotrumpAfterFourSuits,
+     "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(OpeningStrengthAndClosingRun, LateRoundFallback, ::testing::ValuesIn(kClosingRows), RowName);
+
 // The suit the side has not named: the last of spades, hearts, clubs and
 // diamonds holding four cards.
 TEST(UnbidFourCardSuit, TakesTheLastUnnamedFourCardSuit)
