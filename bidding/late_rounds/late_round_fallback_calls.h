@@ -48,4 +48,15 @@ inline bool NamesStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 inline i32 TopCardOf(WideChar strain) { return IsSuitStrain(strain) ? RankAt(LetterToSuit(strain), 1) : 0; }
 inline i32 CardOfCall(const TCallRec& c, i32 slot) { return RankAt(SuitOfCallOrNone(c), slot); }
 
+// No double is wanted for the call being made.
+inline bool NoDbl() { return !CallFlags[1]; }
+inline bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
+// The side's fourth bid as it stands now (the frame keeps the one read at entry).
+inline TCallRec FourthBidNow()
+{
+    TCallRec r = kEmptyCall;
+    SideFourthBid(r);
+    return r;
+}
+
 } // namespace kestrix::late_rounds

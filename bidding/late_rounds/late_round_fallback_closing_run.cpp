@@ -15,15 +15,8 @@ namespace {
 
 using Rule = RuleOf<LateRoundFallbackFrame>;
 
-bool NoDbl() { return !CallFlags[1]; }
 // Partner opened the side's bidding and the opponents have not bid.
 bool PartnerOpenedUnopposed(const LateRoundFallbackFrame& f) { return CallIsBlank(f.OppFirst) && MadeByPartner(f.First); }
-TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 
 void StrainAgreeing(LateRoundFallbackFrame& f, WideChar strain)
 {

@@ -19,17 +19,6 @@ namespace {
 
 using Rule = RuleOf<LateRoundFallbackFrame>;
 
-// No double is wanted for the call being made.
-bool NoDbl() { return !CallFlags[1]; }
-bool MinorStrain(WideChar s) { return s == 'c' || s == 'd'; }
-bool MajorStrain(WideChar s) { return s == 'h' || s == 's'; }
-bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
-TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 
 // The base every rule of the stretch that has no agreed strain shares.
 bool NoFitNoDouble(const LateRoundFallbackFrame& f) { return NoDbl() && f.Agreed == 'b'; }
@@ -50,7 +39,7 @@ bool LongSuitOverPartnersNotrump(LateRoundFallbackFrame& f)
 bool FourthSuitMajorWithSlamValues(LateRoundFallbackFrame& f)
 {
     if (!NoFitNoDouble(f) || AdjPts < 19 || IsGameReached() || f.Last.Strain >= 'h' || f.Last.Strain != f.Second.Strain) return false;
-    if (f.LastLen > 1 || !MajorStrain(f.FourthStrain) || RankAt(LetterToSuit(f.FourthStrain), 3) == 0) return false;
+    if (f.LastLen > 1 || !IsMajorStrain(f.FourthStrain) || RankAt(LetterToSuit(f.FourthStrain), 3) == 0) return false;
     Choose(f, '1', f.FourthStrain);
     SetSideAgreedSuit(f.FourthStrain);
     return true;
@@ -157,7 +146,7 @@ bool NotrumpOverTwoNotrumpAfterReverse(LateRoundFallbackFrame& f)
 {
     if (!NoDbl() || !ReverseMade || f.Agreed != 'b' || ContractLevelChar() >= '3' || !CallIs(f.Last, '2', 't') || HCP < 10) return false;
     if (HasVoid() || PartnerJumpShifted() || SideJumpBid() || f.First.Strain == f.Third.Strain) return false;
-    if (f.Second.Strain != f.FourthStrain || f.First.Strain >= 'h' || !MajorStrain(f.FourthStrain) || f.Third.Strain < 'h') return false;
+    if (f.Second.Strain != f.FourthStrain || f.First.Strain >= 'h' || !IsMajorStrain(f.FourthStrain) || f.Third.Strain < 'h') return false;
     if (!CallIsBlank(f.OppFirst)) return false;
     ChooseStrain(f, 't');
     return true;
@@ -204,14 +193,14 @@ bool UnbidFourCardSuitBid(LateRoundFallbackFrame& f)
 
 bool WeakAnswerToJumpShiftInMinor(LateRoundFallbackFrame& f)
 {
-    if (!PartnerJumpShifted() || f.Last.Strain == f.Agreed || !MinorStrain(f.Agreed) || TotalPts >= 9) return false;
+    if (!PartnerJumpShifted() || f.Last.Strain == f.Agreed || !IsMinorStrain(f.Agreed) || TotalPts >= 9) return false;
     Choose(f, '1', ContractLevelChar() <= '3' && IsBalanced() ? 't' : f.Agreed);
     return true;
 }
 
 bool MinorGameAfterOwnJumpShift(LateRoundFallbackFrame& f)
 {
-    if (!HasJumpShifted() || !MinorStrain(f.Agreed) || TotalPts >= 19) return false;
+    if (!HasJumpShifted() || !IsMinorStrain(f.Agreed) || TotalPts >= 19) return false;
     Choose(f, '5', f.Agreed);
     return true;
 }
@@ -291,7 +280,7 @@ bool PassAgreedGameOverTheirNotrump(LateRoundFallbackFrame& f)
 
 bool PassPartnersMinorOpposite(LateRoundFallbackFrame& f)
 {
-    if (!MinorStrain(f.Agreed) || f.LastLen >= 6 || f.Agreed != f.First.Strain || f.Third.Strain != f.Fifth.Strain) return false;
+    if (!IsMinorStrain(f.Agreed) || f.LastLen >= 6 || f.Agreed != f.First.Strain || f.Third.Strain != f.Fifth.Strain) return false;
     if (f.Third.Strain == f.Agreed || !FitNoDoubleNoTwoOverOne(f) || AdjPts > 19 || !PartnerHoldsContract()) return false;
     if (ContractStrain() != f.Agreed || f.FourthStrain == f.Second.Strain || !CallIsBlank(f.OppFirst) || !NoAceAskUnderWay()) return false;
     if (!PartnerIsPassedHand() || SideCueBid()) return false;
@@ -301,7 +290,7 @@ bool PassPartnersMinorOpposite(LateRoundFallbackFrame& f)
 
 bool InvertedMinorAfterTwoNotrump(LateRoundFallbackFrame& f)
 {
-    if (!MinorStrain(f.Agreed) || !NoDbl() || TotalPts >= 15 || f.Agreed != f.First.Strain || !CallIs(f.Fifth, '2', 't')) return false;
+    if (!IsMinorStrain(f.Agreed) || !NoDbl() || TotalPts >= 15 || f.Agreed != f.First.Strain || !CallIs(f.Fifth, '2', 't')) return false;
     if (f.First.Strain != f.Second.Strain || !PartnerHoldsContract() || !IsConvOn("VelInvMinorR")) return false;
     ChooseStrain(f, f.Agreed);
     return true;
@@ -340,7 +329,7 @@ bool AceAskAtRoundSix(LateRoundFallbackFrame& f)
 
 bool FourthSuitAsNewTrumps(LateRoundFallbackFrame& f)
 {
-    if (!MinorStrain(f.Agreed) || !FitNoDoubleNoTwoOverOne(f) || AdjPts < 19 || !PartnerHoldsContract()) return false;
+    if (!IsMinorStrain(f.Agreed) || !FitNoDoubleNoTwoOverOne(f) || AdjPts < 19 || !PartnerHoldsContract()) return false;
     if (!CallIs(f.Fifth, '3', 't') || f.First.Strain != f.Second.Strain || ContractStrain() == f.Agreed) return false;
     if (CountStoppedSuits(true) != 4 || !CallIs(f.Third, '2', 't') || OppAgreedSuit() == 'b' || f.FourthStrain != f.Last.Strain) return false;
     if (IsGameReached() || f.FourthStrain >= f.Agreed) return false;

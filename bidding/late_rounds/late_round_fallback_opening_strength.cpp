@@ -17,14 +17,6 @@ namespace {
 
 using Rule = RuleOf<LateRoundFallbackFrame>;
 
-bool NoDbl() { return !CallFlags[1]; }
-bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
-TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 // ---- The opening-strength chain.
 
 bool ClubAgreementInTwoOverOne(LateRoundFallbackFrame& f)

@@ -17,12 +17,6 @@ namespace {
 using Rule = RuleOf<LateRoundFallbackFrame>;
 
 i32 Stoppers() { return CountStoppedSuits(false); }
-TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 bool KingInCurSuitTopTwo() { return RankAt(CurSuit, 1) == kKing || RankAt(CurSuit, 2) == kKing; }
 // Three or more cards in partner's last suit.
 bool ThreeInPartnersLastSuit() { return RankAt(PartnerLastCallSuit(), 3) != 0; }

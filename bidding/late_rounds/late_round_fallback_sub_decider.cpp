@@ -26,9 +26,7 @@ struct Sub {
 // decision stands, or none: the enclosing routine goes on undecided).
 using SubRule = RuleOf<Sub>;
 
-bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
 bool PartnersThreeNotrump() { return ContractIs('3', 't') && PartnerHoldsContract(); }
-bool MinorStrain(WideChar s) { return s == 'c' || s == 'd'; }
 i32 LongScore(const LateRoundFallbackFrame& f) { return LongSuitScore(f.LongLen); }
 // Aces enough for slam: three, or two (or one with the trump king) when
 // the agreed strain is above clubs.
@@ -207,7 +205,7 @@ bool GameInPartnersLastStrain(Sub& s)
 bool BackToAgreedMinor(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (f.First.Strain > 'd' || f.Second.Strain != f.Last.Strain || !MinorStrain(f.Agreed) || f.Agreed == f.Last.Strain) return false;
+    if (f.First.Strain > 'd' || f.Second.Strain != f.Last.Strain || !IsMinorStrain(f.Agreed) || f.Agreed == f.Last.Strain) return false;
     if (ContractLevelChar() > '4' || f.LastLen >= 5) return false;
     Choose(f, '1', f.Agreed);
     SetSideAgreedSuit(f.Agreed);
@@ -238,7 +236,7 @@ bool AgreedMajorAsFourthBid(Sub& s)
 bool PartnersFirstSuitOverAgreedMinor(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (!f.SideFlag || !MinorStrain(f.Agreed) || f.Agreed == f.First.Strain || !MadeByPartner(f.First)) return false;
+    if (!f.SideFlag || !IsMinorStrain(f.Agreed) || f.Agreed == f.First.Strain || !MadeByPartner(f.First)) return false;
     if (f.FourthStrain != f.Agreed || f.Last.Strain != f.Agreed || ContractLevelChar() > '4' || f.LastLen >= 5) return false;
     const i32 firstLen = LenInSideFirstBidSuit();
     if (!(firstLen >= 3 || (firstLen == 2 && CardOfCall(f.First, 1) >= kKing)) || IsGameReached()) return false;
@@ -336,7 +334,7 @@ bool LongMajorOverThreeNotrump(Sub& s)
 bool LongSuitOverPartnersMinorGame(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (!PartnerHoldsContract() || ContractLevelChar() != '4' || !MinorStrain(f.Agreed) || ContractStrain() != f.Agreed) return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() != '4' || !IsMinorStrain(f.Agreed) || ContractStrain() != f.Agreed) return false;
     if (f.LongLetter != f.FourthStrain || f.First.Level != '1' || f.First.Strain == 't' || f.Third.Level != '2') return false;
     if (f.LongLen < 5 || RankAt(f.LongSuit, 2) < kTen || AdjPts < 12 || !PartnerJumpShifted()) return false;
     ChooseStrain(f, f.LongLetter);
@@ -402,7 +400,7 @@ bool GerberWithLongMinorAndSingleton(Sub& s)
 bool SlamTryInAgreedMinor(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (!MinorStrain(f.Agreed) || !PartnerHoldsContract() || ContractLevelChar() != '5' || ContractStrain() != f.Agreed) return false;
+    if (!IsMinorStrain(f.Agreed) || !PartnerHoldsContract() || ContractLevelChar() != '5' || ContractStrain() != f.Agreed) return false;
     if (f.LongLetter != f.Agreed || f.First.Level != '1' || !SideTwoOverOne() || f.Third.Strain == f.Second.Strain) return false;
     if (AdjPts < 22 || HCP < 16 || f.Third.Strain == f.Agreed || !CallIsBlank(s.OppFirst)) return false;
     const i32 clubs = LetterToSuit('c');
