@@ -165,13 +165,20 @@ INSTANTIATE_TEST_SUITE_P(SubDecider, LateRoundFallback, ::testing::ValuesIn(kSub
 // 1C 1D 1H 2C, partner's 2H: the last call repeats the side's third-bid
 // strain; South to act.
 const std::vector<std::string> kPartnerRepeatsHearts = {"1C", "P", "1D", "P", "1H", "P", "2C", "P", "2H", "P"};
+// 1D 1H, partner's jump shift 3C, the fourth suit 3S, partner's 4C.
+const std::vector<std::string> kPartnersJumpShiftRepeated = {"1D", "P", "1H", "P", "3CJ", "P", "3S", "P", "4C", "P"};
 
 // Partner's repeat of the third-bid strain: game in the major with 13, a
-// jump to it with three cards and a long minor, else 3NT.
+// jump to it with three cards and a long minor, else 3NT; opposite a
+// jump shift repeated at four, an ace ask, or six at once with a void.
 const FallbackRow kRepeatChainRows[] = {
     {"thirteen and partner's major repeated: game in it", "K432.Q32.AQ3.K32", kPartnerRepeatsHearts, "4H h"},
     {"eleven with three hearts and a long minor: the jump to game", "832.Q32.AQ32.K32", kPartnerRepeatsHearts, "4H h"},
     {"eleven with two hearts: 3NT from the two level", "8432.Q2.AQ32.K32", kPartnerRepeatsHearts, "3N t"},
+    {"partner's jump-shift clubs repeated at four, one ace and no void: the ace ask", "KQ2.KJ432.Q32.A2",
+     kPartnersJumpShiftRepeated, "4N t"},
+    {"the same with a void in diamonds: six clubs without asking", "AK32.KJ432.QJ32.", kPartnersJumpShiftRepeated,
+     "6C c"},
 };
 INSTANTIATE_TEST_SUITE_P(RepeatChain, LateRoundFallback, ::testing::ValuesIn(kRepeatChainRows), RowName);
 
