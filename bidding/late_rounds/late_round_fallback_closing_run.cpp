@@ -40,8 +40,7 @@ bool LongSuitWithVoidAfterReverse(LateRoundFallbackFrame& f)
 bool TwoSuiterAfterReverse(LateRoundFallbackFrame& f)
 {
     if (!LongSuitAfterReverse(f) || f.LastLen >= 2 || TwoSuiterLongSuit() == '0') return false;
-    // With two suits of equal length there is no longest suit to name.
-    if (!IsSuitStrain(f.LongLetter)) return false;
+    // With two suits of equal length the long letter is notrump.
     ChooseStrain(f, f.LongLetter);
     return true;
 }
