@@ -148,9 +148,15 @@ const std::vector<std::string> kAllFourSuitsBelowGame = {"1C", "P", "1H", "P", "
 // 1D 1H 1S 2H 3H: partner's fifth bid raises the agreed hearts; South to act.
 const std::vector<std::string> kHeartsRaisedAfterThreeSuits = {"1D", "P", "1H", "P", "1S", "P", "2H", "P", "3H", "P"};
 
+// East's 1D, West's jump shift 2S: East to act, its fourth and fifth bid
+// cells both blank.
+const std::vector<std::string> kPartnersJumpShiftOverOneDiamond = {"P", "1D", "P", "2SJ", "P"};
+
 // The nested sub-decider, reached from the first run's hand-over (the
-// fourth and fifth bids in one strain): its call, or the turn handed back
-// without a call when none of its rules fits.
+// fourth and fifth bids in one strain): its call, the turn handed back
+// without a call when none of its rules fits, or (a long suit opposite
+// partner's jump shift in an unopposed auction) no decision, so the
+// fallback's own chains go on.
 const FallbackRow kSubDeciderRows[] = {
     {"all four suits shown, no agreed strain: 3NT", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "3N t"},
     {"all four suits shown with an agreed strain and 12: game in it", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "4H h",
@@ -159,6 +165,8 @@ const FallbackRow kSubDeciderRows[] = {
      kHeartsRaisedAfterThreeSuits, "4H h", 'h'},
     {"the same auction with nine points: nothing fits and the turn is handed back", "832.KJ432.Q32.K2",
      kHeartsRaisedAfterThreeSuits, "- b", 'h'},
+    {"a long suit opposite partner's jump shift, unopposed: left undecided, the opening-strength chain bids 3NT",
+     "A2.K32.32.AKJ432", kPartnersJumpShiftOverOneDiamond, "3N t"},
 };
 INSTANTIATE_TEST_SUITE_P(SubDecider, LateRoundFallback, ::testing::ValuesIn(kSubDeciderRows), RowName);
 
