@@ -13,6 +13,9 @@ WideChar LongerMajor();
 WideChar FirstBiddableOtherSuit();
 // The side's first five bids have named all four suits.
 bool SideBidAllFourSuits();
+// The strain of the side's third bid when the hand holds more cards in it
+// than in the side's first-bid suit; else the first bid's strain.
+WideChar LongerOfFirstAndThirdBid();
 // The queen among the top three of the higher equal long suit (five or
 // more), or else of the second five-card suit.
 bool HasQueenInLongSuits();

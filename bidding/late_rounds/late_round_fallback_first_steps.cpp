@@ -7,7 +7,7 @@
 #include "bidding/common/opening_hand_tests.h"
 #include "bidding/common/preemptive_bid.h"
 #include "bidding/common/rule_module.h"
-#include "bidding/late_rounds/late_round_fallback_frame.h"
+#include "bidding/late_rounds/late_round_fallback_calls.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 
@@ -20,16 +20,6 @@ using Rule = RuleOf<LateRoundFallbackFrame>;
 bool OwnJS() { return HasJumpShifted(); }
 bool SideJB() { return SideJumpBid(); }
 bool FifthMatchesFourth(const LateRoundFallbackFrame& f) { return f.Fifth.Strain == f.FourthStrain; }
-// A strain cell that names a call's strain (a blank cell names none).
-bool NamesStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
-
-void Choose(LateRoundFallbackFrame& f, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    f.Strain = strain;
-    f.Decided = true;
-}
-
 // Runs the sub-decider; a hand-back ends the routine without a call.
 void SubDecide(LateRoundFallbackFrame& f)
 {

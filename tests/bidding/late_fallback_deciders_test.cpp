@@ -213,10 +213,87 @@ const FallbackRow kLateRoundRows[] = {
      false, true},
     {"short in partner's minor opposite 3NT: the turn is handed back", "KQ32.AJ5432.2.32", kThreeNotrumpAfterFourthSuit,
      "- b"},
-    {"three cards in partner's minor: no rule fires and the seat passes 3NT", "KQ3.AJ543.432.32",
-     kThreeNotrumpAfterFourthSuit, "P b"},
+    {"three cards in partner's minor: the game-reached chain's sub-decider finds nothing and hands the turn back",
+     "KQ3.AJ543.432.32", kThreeNotrumpAfterFourthSuit, "- b"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstSteps, LateRoundFallback, ::testing::ValuesIn(kLateRoundRows), RowName);
+
+// 1C 1H 1S, the fourth suit 2D raised to 3D: the side has shown all four
+// suits and the fourth and fifth bids share a strain; South to act.
+const std::vector<std::string> kAllFourSuitsBelowGame = {"1C", "P", "1H", "P", "1S", "P", "2D", "P", "3D", "P"};
+// 1D 1H 1S 2H 3H: partner's fifth bid raises the agreed hearts; South to act.
+const std::vector<std::string> kHeartsRaisedAfterThreeSuits = {"1D", "P", "1H", "P", "1S", "P", "2H", "P", "3H", "P"};
+
+// East's 1D, West's jump shift 2S: East to act, its fourth and fifth bid
+// cells both blank.
+const std::vector<std::string> kPartnersJumpShiftOverOneDiamond = {"P", "1D", "P", "2SJ", "P"};
+
+// The nested sub-decider, reached from the first run's hand-over (the
+// fourth and fifth bids in one strain): its call, the turn handed back
+// without a call when none of its rules fits, or (a long suit opposite
+// partner's jump shift in an unopposed auction) no decision, so the
+// fallback's own chains go on.
+const FallbackRow kSubDeciderRows[] = {
+    {"all four suits shown, no agreed strain: 3NT", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "3N t"},
+    {"all four suits shown with an agreed strain and 12: game in it", "K32.AJ32.32.AQ32", kAllFourSuitsBelowGame, "4H h",
+     'h'},
+    {"an agreed fit after the repeated second suit with 13: game in partner's strain", "K32.KJ432.Q32.A2",
+     kHeartsRaisedAfterThreeSuits, "4H h", 'h'},
+    {"the same auction with nine points: nothing fits and the turn is handed back", "832.KJ432.Q32.K2",
+     kHeartsRaisedAfterThreeSuits, "- b", 'h'},
+    {"a long suit opposite partner's jump shift, unopposed: left undecided, the opening-strength chain bids 3NT",
+     "A2.K32.32.AKJ432", kPartnersJumpShiftOverOneDiamond, "3N t"},
+};
+INSTANTIATE_TEST_SUITE_P(SubDecider, LateRoundFallback, ::testing::ValuesIn(kSubDeciderRows), RowName);
+
+// 1C 1D 1H 2C, partner's 2H: the last call repeats the side's third-bid
+// strain; South to act.
+const std::vector<std::string> kPartnerRepeatsHearts = {"1C", "P", "1D", "P", "1H", "P", "2C", "P", "2H", "P"};
+// 1D 1H, partner's jump shift 3C, the fourth suit 3S, partner's 4C.
+const std::vector<std::string> kPartnersJumpShiftRepeated = {"1D", "P", "1H", "P", "3CJ", "P", "3S", "P", "4C", "P"};
+
+// Partner's repeat of the third-bid strain: game in the major with 13, a
+// jump to it with three cards and a long minor, else 3NT; opposite a
+// jump shift repeated at four, an ace ask, or six at once with a void.
+const FallbackRow kRepeatChainRows[] = {
+    {"thirteen and partner's major repeated: game in it", "K432.Q32.AQ3.K32", kPartnerRepeatsHearts, "4H h"},
+    {"eleven with three hearts and a long minor: the jump to game", "832.Q32.AQ32.K32", kPartnerRepeatsHearts, "4H h"},
+    {"eleven with two hearts: 3NT from the two level", "8432.Q2.AQ32.K32", kPartnerRepeatsHearts, "3N t"},
+    {"partner's jump-shift clubs repeated at four, one ace and no void: the ace ask", "KQ2.KJ432.Q32.A2",
+     kPartnersJumpShiftRepeated, "4N t"},
+    {"the same with a void in diamonds: six clubs without asking", "AK32.KJ432.QJ32.", kPartnersJumpShiftRepeated,
+     "6C c"},
+};
+INSTANTIATE_TEST_SUITE_P(RepeatChain, LateRoundFallback, ::testing::ValuesIn(kRepeatChainRows), RowName);
+
+// 1C 1H 1S 2H, partner's 2NT: South's hearts repeated, partner in notrump.
+const std::vector<std::string> kTwoNotrumpAfterRepeatedHearts = {"1C", "P", "1H", "P", "1S", "P", "2H", "P", "2N", "P"};
+
+// The main chain's long suit opposite partner's notrump: a weak six-card
+// suit hands the turn back, ten points with a good suit rebid it, and ten
+// with a poor suit end the chain undecided, so the seat passes.
+const FallbackRow kMainChainRows[] = {
+    {"six hearts and six points under partner's 2NT: the turn is handed back", "32.KJ9432.Q32.32",
+     kTwoNotrumpAfterRepeatedHearts, "- b"},
+    {"six hearts headed A-J and ten points: the suit again", "Q2.AJ9432.K32.32", kTwoNotrumpAfterRepeatedHearts, "3H h"},
+    {"six hearts with a small second card: nothing decided, the seat passes", "Q2.A87432.KJ2.32",
+     kTwoNotrumpAfterRepeatedHearts, "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(MainChain, LateRoundFallback, ::testing::ValuesIn(kMainChainRows), RowName);
+
+// 1C 1D 1H 1S, partner's 1NT: every suit named at the one level; South to act.
+const std::vector<std::string> kOneNotrumpAfterFourSuits = {"1C", "P", "1D", "P", "1H", "P", "1S", "P", "1N", "P"};
+
+// The opening-strength chain's last row and the closing run's notrump:
+// thirteen with no fit and nothing else to say bids 3NT over partner's
+// 2NT; a flat eleven or twelve raises partner's 1NT, and ten passes it.
+const FallbackRow kClosingRows[] = {
+    {"thirteen with no fit opposite partner's 2NT: 3NT", "KJ532.A2.K32.Q32", kTwoNotrumpBelowGame, "3N t"},
+    {"a flat twelve over partner's 1NT: notrump raised", "KJ32.Q32.J2.KQ32", kOneNotrumpAfterFourSuits, "2N t"},
+    {"a flat ten over partner's 1NT: no rule fits and the seat passes", "KJ32.Q32.32.KJ32", kOneNotrumpAfterFourSuits,
+     "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(OpeningStrengthAndClosingRun, LateRoundFallback, ::testing::ValuesIn(kClosingRows), RowName);
 
 // The suit the side has not named: the last of spades, hearts, clubs and
 // diamonds holding four cards.
