@@ -64,4 +64,8 @@ bool SideBidsThreeSuits();
 // their 1NT (also reached from the fourth call's sub-decider).
 void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
 
+// Goes on from the side's small slam: makes a call, sets PassChosenF, or
+// does nothing.
+void ContinueAfterSixLevel();
+
 } // namespace kestrix

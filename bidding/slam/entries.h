@@ -41,4 +41,7 @@ bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();
 bool OneUncuedSuitLeft();
 
+// The asker's call after the answer to the second ask; done when it made it.
+void SlamConvStep2Rules(bool& done);
+
 } // namespace kestrix

@@ -262,8 +262,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules; then again when the negative
-    // doubler's rebid came (the sub-decider's second run hands it the turn).
-    EXPECT_EQ(BehaviourFingerprint(), 0xf36de5e2da38eb07ull);
+    // doubler's rebid and the sub-decider's second run came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb03a1868e85cba25ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
