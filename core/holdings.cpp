@@ -234,6 +234,12 @@ int CountLen(i32 len)
 } // namespace
 
 bool HasTwoSingletons() { return CountLen(1) >= 2; }
+bool HasWeakDoubletonSideSuit()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && HandSuitLen(s) == 2 && HandRank(s, 1) < kQueen) return true;
+    return false;
+}
 bool HasTwoVoids() { return CountLen(0) >= 2; }
 bool HasDoubleton() { return CountLen(2) >= 1; }
 

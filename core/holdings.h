@@ -39,6 +39,8 @@ WideChar LongMinorShortOther();   // 'c', 'd' or 'b'
 // when a and b are not two different numbers of 1..4).
 void OtherTwoOfFour(i32 a, i32 b, i32& c, i32& d);
 bool HasTwoSingletons();
+// A doubleton headed below the queen in a suit other than the trump suit.
+bool HasWeakDoubletonSideSuit();
 bool HasTwoVoids();
 bool HasDoubleton();
 bool HasTwoOutsideControls();

@@ -20,8 +20,6 @@ void MarkSideWeakTwo();
 i32 CountNinesAndTens();
 i32 CountAKQSuits();
 bool HasWeakDoubletonInUnbidSuit();
-// A doubleton headed below the queen outside the deal's trump suit.
-bool HasWeakDoubletonSideSuit();
 
 // The Herbert negative over partner's strong two: the next suit up from the
 // strain of the side's last call (sets the Herbert alert when its option is on).

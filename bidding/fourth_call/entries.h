@@ -18,6 +18,9 @@ void Forcing1NTRebidDecider(bool& done, bool& passWanted, WideChar& strain);
 void PassedHandRebidDecider(bool& done, bool& passWanted, bool& handedOn, WideChar& strain);
 // Makes the seat's call; with `done` set it only completes the pending one.
 void RespondForce2Decider(bool done);
+// The call after partner's pass: done clear means the call is made, done set
+// asks for a pass.
+void PartnerPassedDecider(bool& done);
 void RespondNewBdGeneral(bool& done, WideChar& strain);
 void RespondNewSuitDecider(bool& done, WideChar& strain);
 void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);

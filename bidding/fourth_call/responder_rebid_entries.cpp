@@ -8,6 +8,7 @@ void CompetitiveFourthCallDecider(bool&, bool&, bool&, WideChar&) {}
 void Forcing1NTRebidDecider(bool&, bool&, WideChar&) {}
 void PassedHandRebidDecider(bool&, bool&, bool&, WideChar&) {}
 void RespondForce2Decider(bool) {}
+void PartnerPassedDecider(bool&) {}
 void RespondNewBdGeneral(bool&, WideChar&) {}
 void RespondNewSuitDecider(bool&, WideChar&) {}
 void MajorRaiseSlamDecider(bool&, bool&, WideChar&) {}

@@ -21,6 +21,9 @@ void LateRoundFallbackDecider(WideChar& strain);
 void AnswerSplinter(bool& decided, bool& passNowF, WideChar& strain);
 
 void Round4Decider();
+// The answer to partner's help-suit game try: writes the level and returns
+// the strain ('b' none).
+WideChar HelpSuitTryAnswer();
 
 // The sixth call (round 5); the flag is the decider's own, set before use.
 void LateAuctionCall(bool& flag);

@@ -28,6 +28,8 @@ bool StrongTwoAuction()
 // and the auction loop passes for the seat, except the late calls of a
 // strong-two auction.
 void Round4Decider() {}
+// The help-suit try answer comes with the round-four rules: no strain yet.
+WideChar HelpSuitTryAnswer() { return 'b'; }
 
 void LateAuctionCall(bool& flag)
 {

@@ -43,4 +43,7 @@ bool OneUncuedSuitLeft();
 // Three aces, or two aces and three suits headed by the ace or by K-Q.
 bool ThreeTopControls();
 
+// The asker's call after the answer to the second ask; done when it made it.
+void SlamConvStep2Rules(bool& done);
+
 } // namespace kestrix

@@ -405,4 +405,18 @@ TEST(LongerOtherSuit, ComparesTheRemainingPair)
     }
 }
 
+// ---- The second run: rows tried when no first-run rule made the call.
+// Partner opened 3C over nothing, they overcalled 3D, our cue bid, partner's
+// 4H: four aces and 28 points bid the slam, less asks for the pass.
+const std::vector<std::string> kOverTheirThreeLevel = {"3C", "3D", "4D", "P", "4H", "P"};
+// Partner's 1NT rebid at the one level.
+const std::vector<std::string> kPartnersOneNotrump = {"1D", "P", "1S", "P", "1N", "P"};
+const SubRow kRunTwo[] = {
+    {"four aces and 28 points bid six of partner's major", "AK2.AKQ2.AKQ2.A2", 1, kOverTheirThreeLevel, {}, "6H"},
+    {"fewer values over their three-level overcall pass", "AK2.KQ32.KQ32.A2", 1, kOverTheirThreeLevel, {}, "PW"},
+    {"twenty balanced with every suit stopped bid 6NT", "AK32.KQ32.AJ2.K2", 1, kPartnersOneNotrump, {}, "6N"},
+    {"nineteen balanced do not", "AK32.KQ32.AT2.K2", 1, kPartnersOneNotrump, {}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(RunTwo, FourthCallSub, ::testing::ValuesIn(kRunTwo), RowName);
+
 } // namespace
