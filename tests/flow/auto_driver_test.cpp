@@ -261,8 +261,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // runs A to D, the sub-decider's first run, the continuation's first
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
-    // and the last-resort leads' first rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcf57f1ae60c8026bull);
+    // and the last-resort leads' first rules. Changed again when the fourth
+    // call's continuation gained its run B (fits, slam moves, competition
+    // and the game block's passes and penalty doubles).
+    EXPECT_EQ(BehaviourFingerprint(), 0x4d1b0f3d116092bdull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

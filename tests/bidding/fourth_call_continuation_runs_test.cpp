@@ -1,0 +1,135 @@
+// The continuation's later runs, each called directly on the values the
+// continuation reads at its entry, so the run's own rule decides the row:
+// the hand of the seat to act (spades, hearts, clubs, diamonds), the
+// auction from North's deal, and what the run chose: "-" nothing, "-P" a
+// pass wished, "made X" a double it made itself, else the strain and the
+// level it wrote ("=" when it kept the level), "+fix" when it fixed it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/fourth_call/fourth_call_continuation_frame.h"
+#include "core/auction_record.h"
+#include "core/calls.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using RunEntry = void (*)(fourth_call::FourthCallContinuationFrame&);
+
+struct RunRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    const char* Expected;
+    WideChar Agreed = 'b';       // the side's agreed strain, as its rules marked it
+    WideChar TheirAgreed = 'b';  // the opponents' agreed strain
+    std::vector<ConvSetting> Convs = {};
+};
+
+void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<RunRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"SupportDbF", 0}, {"SplinterF", 0}, {"LmtRF", 1}};
+
+// The sentinel level shows a rule that kept the level.
+constexpr WideChar kUntouched = '#';
+
+std::string RunOne(const RunRow& row, RunEntry run, bool decidedBefore = false)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    const i32 seat = SetUpTurn(row.Hand, 1, row.Calls);
+    if (row.TheirAgreed != 'b') {
+        ActAs(seat % 4 + 1);
+        SetSideAgreedSuit(row.TheirAgreed);
+        ActAs(seat);
+    }
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    LevelFixedF = false;
+    Auction.NewLevel = kUntouched;
+    const i32 before = RecordedCallCount();
+    bool decided = decidedBefore, passWanted = false, stopNow = false;
+    WideChar strain = 'b';
+    fourth_call::FourthCallContinuationFrame f{decided, passWanted, stopNow, strain};
+    fourth_call::LoadContinuationValues(f);
+    run(f);
+    if (stopNow) return "made " + LastCallText();
+    EXPECT_EQ(RecordedCallCount(), before) << "a choosing rule makes no call itself";
+    const std::string fixed = LevelFixedF ? "+fix" : "";
+    if (!decided || decidedBefore) return passWanted ? "-P" : "-";
+    const WideChar level = Auction.NewLevel == kUntouched ? '=' : Auction.NewLevel;
+    return std::string(1, static_cast<char>(strain)) + static_cast<char>(level) + fixed;
+}
+
+// ---- Run B ----
+
+class ContinuationRunB : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunB, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunB), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner opened 1D over which East overcalled; partner rebid his diamonds at three.
+const std::vector<std::string> kDiamondsRebidOverHearts = {"1D", "1H", "2C", "2H", "3D", "3H"};
+// 1C-1S, partner raised, South showed diamonds, partner bid the spade game.
+const std::vector<std::string> kSpadeGameAfterClubs = {"1C", "P", "1S", "P", "2S", "P", "3D", "P", "4S", "P"};
+// Partner's diamond opening, their heart overcall, partner's 3NT game.
+const std::vector<std::string> kNotrumpGameOverHearts = {"1D", "1H", "2D", "P", "3N", "P"};
+// Partner's heart opening, their spade overcall raised to game.
+const std::vector<std::string> kTheirSpadeGame = {"1H", "1S", "2H", "4S", "P", "P"};
+
+const RunRow kFitsAndSlamMoves[] = {
+    {"partner's rebid minor with four cards and 13 is raised to five, fixed", "A32.K2.Q32.KJ32",
+     kDiamondsRebidOverHearts, "d5+fix"},
+    {"a void in their agreed hearts, two aces and 20 make it six", "AK32..AKJ32.Q432", kDiamondsRebidOverHearts,
+     "d6+fix", 'b', 'h'},
+    {"two cards in partner's minor: no raise", "AK32.K32.QJ32.32", kDiamondsRebidOverHearts, "-"},
+    {"five spades, 15, an ace and a singleton under partner's spade game: ace ask", "AQJ32.K32.2.KQ32", kSpadeGameAfterClubs,
+     "t4", 's'},
+    {"the same with 12 and no cue bid to make: partner's game is passed", "AQJ32.32.32.KQ32",
+     kSpadeGameAfterClubs, "-P", 's'},
+    {"no ace, five trumps and 13: the agreed suit, fixed", "KQJ32.KQ2.32.Q32", kSpadeGameAfterClubs, "s1+fix",
+     's'},
+};
+INSTANTIATE_TEST_SUITE_P(FitsAndSlamMoves, ContinuationRunB, ::testing::ValuesIn(kFitsAndSlamMoves), RowName);
+
+const RunRow kCompetitionAndGame[] = {
+    {"the agreed minor and 15 pass partner's 3NT over their suit", "K32.32.Q32.AQJ32", kNotrumpGameOverHearts,
+     "-P", 'd'},
+    {"with 16 the side competes in its agreed minor instead", "K32.32.Q32.AKQJ2", kNotrumpGameOverHearts, "d1",
+     'd'},
+    {"their spade game, partner opened, 13 and good spades: doubled", "KJ98.32.AQ32.K32", kTheirSpadeGame,
+     "made X"},
+    {"their game already doubled is not doubled again: pass", "KJ98.32.AQ32.K32",
+     {"1H", "1S", "2H", "4S", "X", "P"}, "-P"},
+};
+INSTANTIATE_TEST_SUITE_P(CompetitionAndGame, ContinuationRunB, ::testing::ValuesIn(kCompetitionAndGame), RowName);
+
+TEST(ContinuationRunBGuard, DoesNothingOnceAnEarlierRunDecided)
+{
+    const RunRow row{"decided before", "A32.K2.Q32.KJ32", kDiamondsRebidOverHearts, "-"};
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunB, true), "-");
+    EXPECT_EQ(Auction.NewLevel, kUntouched);
+}
+
+} // namespace
