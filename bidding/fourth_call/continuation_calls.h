@@ -55,6 +55,10 @@ inline bool TryInOrder(Frame& f, const Rule (&rules)[N])
 // last competitive raises; true when it ended the run.
 bool ContinuationGameBlock(Frame& f);
 
+// The hand's k-th card in the suit of the side's last call (the suit cursor
+// holds it through runs B and C).
+inline i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
+
 inline bool ContractNotByPartnerOrSelf() { return !PartnerHoldsContract() && !BidderHoldsContract(); }
 inline bool LevelAtMostOrAboveIn(WideChar level, WideChar strain)
 {

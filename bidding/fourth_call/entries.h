@@ -20,6 +20,8 @@ void PassedHandRebidDecider(bool& done, bool& passWanted, bool& handedOn, WideCh
 void RespondForce2Decider(bool done);
 void RespondNewBdGeneral(bool& done, WideChar& strain);
 void RespondNewSuitDecider(bool& done, WideChar& strain);
+// The responder's strong rebid below the three level after a one-level response.
+void RespondNewBdStrongHand(bool& done, WideChar& strain);
 void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);
 // A suit other than the side's last call's headed by A-K-Q-J.
 bool HasAKQJOtherSuit();

@@ -15,8 +15,6 @@ using namespace continuation;
 bool Aces(i32 n) { return CountAces() >= n; }
 bool TwoAcesOrOneWithTrumpKing() { return AcesForSlamWithTrumpKing(); }
 bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
-// The hand's k-th card in the suit of the side's last call.
-i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
 
 bool SlamInRaisedMinor(Frame& f)
 {

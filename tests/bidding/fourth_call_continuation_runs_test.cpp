@@ -34,6 +34,8 @@ struct RunRow {
     WideChar Agreed = 'b';       // the side's agreed strain, as its rules marked it
     WideChar TheirAgreed = 'b';  // the opponents' agreed strain
     std::vector<ConvSetting> Convs = {};
+    bool SideJumped = false;  // the side's jump bid, as the jump's rules mark it
+    bool TwoOverOne = false;  // the side's two-over-one mark
 };
 
 void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -63,6 +65,8 @@ std::string RunOne(const RunRow& row, RunEntry run, bool decidedBefore = false)
         ActAs(seat);
     }
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (row.SideJumped) MarkSideJumpBid();
+    if (row.TwoOverOne) MarkSideTwoOverOne();
     LevelFixedF = false;
     Auction.NewLevel = kUntouched;
     const i32 before = RecordedCallCount();
@@ -131,5 +135,37 @@ TEST(ContinuationRunBGuard, DoesNothingOnceAnEarlierRunDecided)
     EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunB, true), "-");
     EXPECT_EQ(Auction.NewLevel, kUntouched);
 }
+
+// ---- Run C ----
+
+class ContinuationRunC : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunC, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunC), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's jump raise of South's hearts; the same with a simple raise.
+const std::vector<std::string> kJumpRaiseOfHearts = {"1C", "P", "1H", "P", "3H", "P"};
+const std::vector<std::string> kRaiseOfHearts = {"1C", "P", "1H", "P", "2H", "P"};
+// South's two-over-one in hearts, partner's spades rebid at three.
+const std::vector<std::string> kTwoOverOneSpades = {"1S", "P", "2H", "P", "3S", "P"};
+
+const RunRow kSlamMovesAndTwoOverOne[] = {
+    {"both hands passed: a pass", "K32.Q432.K32.J32", {"P", "P", "P", "1D", "1H", "P", "1S", "P", "2H", "P"}, "-P"},
+    {"19 after partner's jump raise, the opponents silent: six", "AQ32.AKJ32.K2.Q2", kJumpRaiseOfHearts, "h6", 'h',
+     'b', {}, true},
+    {"15 after the same jump raise: no slam move", "AQ32.KJ432.K2.Q2", kJumpRaiseOfHearts, "-", 'h', 'b', {}, true},
+    {"16, an ace, the trump king and a singleton: ace ask", "AQ32.KQJ32.2.KQ2", kRaiseOfHearts, "t4", 'h'},
+    {"two-over-one, four spades and 13: game in partner's spades", "KQ32.AQ432.32.32", kTwoOverOneSpades, "s4", 'b',
+     'b', {}, false, true},
+    {"the same hand with 23: the grand slam", "AKQ2.AKQ32.A2.K2", kTwoOverOneSpades, "s7", 'b', 'b', {}, false,
+     true},
+    {"without the two-over-one mark the rule does not apply", "KQ32.AQ432.32.32", kTwoOverOneSpades, "-", 'b', 'b',
+     {}, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(SlamMovesAndTwoOverOne, ContinuationRunC, ::testing::ValuesIn(kSlamMovesAndTwoOverOne),
+                         RowName);
 
 } // namespace

@@ -263,8 +263,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules. Changed again when the fourth
     // call's continuation gained its run B (fits, slam moves, competition
-    // and the game block's passes and penalty doubles).
-    EXPECT_EQ(BehaviourFingerprint(), 0x4d1b0f3d116092bdull);
+    // and the game block's passes and penalty doubles) and its run C (slam
+    // tries, strong rebids, two-over-one continuations).
+    EXPECT_EQ(BehaviourFingerprint(), 0x0e5b0a0d80289611ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
