@@ -59,6 +59,17 @@ bool ContinuationGameBlock(Frame& f);
 // holds it through runs B and C).
 inline i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
 
+// Run D's first chain (competition after partner's raise or rebid); true
+// when a rule fired.
+bool RunDFirstChain(Frame& f);
+// Run D's second chain; true when a rule fired.
+bool RunDSecondChain(Frame& f);
+// Run D's last rules when the second chain did not fire: the six-card
+// chain for six cards in the suit of the side's second bid, else the
+// closing rules.
+void RunDSixCardChain(Frame& f);
+void RunDClosingRules(Frame& f);
+
 inline bool ContractNotByPartnerOrSelf() { return !PartnerHoldsContract() && !BidderHoldsContract(); }
 inline bool LevelAtMostOrAboveIn(WideChar level, WideChar strain)
 {

@@ -178,11 +178,13 @@ bool AceAskWithOwnLongSuit(Frame& f)
 
 bool FourthSuitWithLongMinor(Frame& f)
 {
-    const WideChar fourth = FourthSuitStrain(false);
     if (!Open(f) || f.Agreed != 'b' || f.FirstLen >= 4 || HCP < 15 || f.LastLen < 4 || f.Last.Strain >= 'h' ||
         f.First.Strain == f.Last.Strain || !PartnerHoldsContract() || f.OppSuit != ' ' || f.LongLen < 6 ||
-        f.LongSuit >= 3 || LongSuitScore(f.LongLen) < 10 || fourth == 'b')
+        f.LongSuit >= 3 || LongSuitScore(f.LongLen) < 10)
         return false;
+    // Asked last: finding the fourth suit may set the level and mark a jump.
+    const WideChar fourth = FourthSuitStrain(false);
+    if (fourth == 'b') return false;
     SetSideCallFlag();
     FourthSuitBidder = BidLetter;
     if (Prefs.A4thSuitF) FourthSuitForcingAlert = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/common/hand_tests.h"
 #include "bidding/fourth_call/fourth_call_continuation_frame.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
@@ -67,6 +68,7 @@ std::string RunOne(const RunRow& row, RunEntry run, bool decidedBefore = false)
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
     if (row.SideJumped) MarkSideJumpBid();
     if (row.TwoOverOne) MarkSideTwoOverOne();
+    MarkSuitsShownBySide();  // as the fourth call's decider marks them on entry
     LevelFixedF = false;
     Auction.NewLevel = kUntouched;
     const i32 before = RecordedCallCount();
@@ -167,5 +169,52 @@ const RunRow kSlamMovesAndTwoOverOne[] = {
 };
 INSTANTIATE_TEST_SUITE_P(SlamMovesAndTwoOverOne, ContinuationRunC, ::testing::ValuesIn(kSlamMovesAndTwoOverOne),
                          RowName);
+
+// ---- The 2NT block ----
+
+class ContinuationTwoNotrumpBlock : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationTwoNotrumpBlock, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuation2NTBlock), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const RunRow kTwoNotrump[] = {
+    {"three of partner's hearts and 13: game in hearts", "KQ2.Q32.K432.A32", {"1H", "P", "1S", "P", "2N", "P"},
+     "h4"},
+    {"three hearts and 10: hearts at the kept level", "KJ32.Q32.K432.J2", {"1H", "P", "1S", "P", "2N", "P"}, "h="},
+    {"a doubleton heart, 13 and no short suit: notrump", "KQ32.32.KJ32.A32", {"1H", "P", "1S", "P", "2N", "P"},
+     "t="},
+    {"five diamonds and 10 over their hearts: pass", "KQ32.32.2.AJ432", {"1D", "1H", "1S", "P", "2N", "P"}, "-P"},
+    {"the same shape with 13: no pass", "KQ32.32.2.AKJ32", {"1D", "1H", "1S", "P", "2N", "P"}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationTwoNotrumpBlock, ::testing::ValuesIn(kTwoNotrump), RowName);
+
+// ---- Run D: its opening rule and first chain ----
+
+class ContinuationRunD : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunD, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunD), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's jump rebid of his clubs after South's hearts.
+const std::vector<std::string> kJumpRebidOfClubs = {"1C", "P", "1H", "P", "3C", "P"};
+// Partner's raise of South's hearts over their diamond overcall and raise.
+const std::vector<std::string> kHeartsRaisedOverDiamonds = {"1C", "1D", "1H", "2D", "2H", "P"};
+
+const RunRow kOpeningRuleAndFirstChain[] = {
+    {"after partner's jump, both unshown suits stopped: notrump", "K32.KJ32.32.AQ32", kJumpRebidOfClubs, "t1", 'b',
+     'b', {}, true},
+    {"one unshown suit stopped and six hearts: the hearts", "32.KQJ432.32.A32", kJumpRebidOfClubs, "h1", 'b', 'b',
+     {}, true},
+    {"without the jump mark the opening rule does not apply", "K32.KJ32.32.AQ32", kJumpRebidOfClubs, "-"},
+    {"five of the agreed hearts and 14 over their suit: game, a jump", "A32.KQ432.K2.Q32",
+     kHeartsRaisedOverDiamonds, "h4+fix", 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationRunD, ::testing::ValuesIn(kOpeningRuleAndFirstChain), RowName);
 
 } // namespace

@@ -264,8 +264,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and the last-resort leads' first rules. Changed again when the fourth
     // call's continuation gained its run B (fits, slam moves, competition
     // and the game block's passes and penalty doubles) and its run C (slam
-    // tries, strong rebids, two-over-one continuations).
-    EXPECT_EQ(BehaviourFingerprint(), 0x0e5b0a0d80289611ull);
+    // tries, strong rebids, two-over-one continuations), its 2NT block and
+    // run D's opening rule and first chain.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5679aabff6482599ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
