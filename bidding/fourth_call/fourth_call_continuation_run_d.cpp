@@ -133,9 +133,8 @@ void FourthCallContinuation2NTBlock(FourthCallContinuationFrame& f)
     TryInOrder(f, kTwoNotrumpBlock);
 }
 
-// Run D's second chain, its six-card chain and its closing rules come
-// later: they decide nothing yet.
-bool continuation::RunDSecondChain(Frame&) { return false; }
+// Run D's six-card chain and its closing rules come later: they decide
+// nothing yet.
 void continuation::RunDSixCardChain(Frame&) {}
 void continuation::RunDClosingRules(Frame&) {}
 

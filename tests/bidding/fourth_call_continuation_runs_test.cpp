@@ -211,10 +211,28 @@ const RunRow kOpeningRuleAndFirstChain[] = {
      'b', {}, true},
     {"one unshown suit stopped and six hearts: the hearts", "32.KQJ432.32.A32", kJumpRebidOfClubs, "h1", 'b', 'b',
      {}, true},
-    {"without the jump mark the opening rule does not apply", "K32.KJ32.32.AQ32", kJumpRebidOfClubs, "-"},
+    {"without the jump mark the opening rule passes: the flat hand's 3NT of the second chain", "K32.KJ32.32.AQ32",
+     kJumpRebidOfClubs, "t3"},
     {"five of the agreed hearts and 14 over their suit: game, a jump", "A32.KQ432.K2.Q32",
      kHeartsRaisedOverDiamonds, "h4+fix", 'h'},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, ContinuationRunD, ::testing::ValuesIn(kOpeningRuleAndFirstChain), RowName);
+
+// ---- Run D's second chain, reached when the opening rule and the first
+// chain leave the call open.
+
+const std::vector<std::string> kClubsHeartsNotrump = {"1C", "P", "1H", "P", "1N", "P"};
+const std::vector<std::string> kHeartsSpadesNotrump = {"1H", "P", "1S", "P", "1N", "P"};
+const std::vector<std::string> kSpadesClubsSpades = {"1S", "P", "2C", "P", "2S", "P"};
+
+const RunRow kSecondChain[] = {
+    {"seven weak hearts over partner's 1NT: the hearts again", "32.QJ75432.432.2", kClubsHeartsNotrump, "h="},
+    {"a flat 14 with three hearts after 1H-1S-1NT: game in hearts", "AQ32.K32.K32.Q32", kHeartsSpadesNotrump,
+     "h4"},
+    {"three spades and 14 after partner's rebid spades: game, a jump", "K32.A32.KQ432.Q2", kSpadesClubsSpades,
+     "s4"},
+    {"a doubleton spade, flat, the red suits stopped: 3NT", "32.KQ2.AQ432.K32", kSpadesClubsSpades, "t3"},
+};
+INSTANTIATE_TEST_SUITE_P(SecondChain, ContinuationRunD, ::testing::ValuesIn(kSecondChain), RowName);
 
 } // namespace

@@ -265,8 +265,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // call's continuation gained its run B (fits, slam moves, competition
     // and the game block's passes and penalty doubles) and its run C (slam
     // tries, strong rebids, two-over-one continuations), its 2NT block and
-    // run D's opening rule and first chain.
-    EXPECT_EQ(BehaviourFingerprint(), 0x5679aabff6482599ull);
+    // run D's opening rule and its first and second chains.
+    EXPECT_EQ(BehaviourFingerprint(), 0xecce56308e849646ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
