@@ -23,6 +23,8 @@ void RespondForce2Decider(bool done);
 void PartnerPassedDecider(bool& done);
 void RespondNewBdGeneral(bool& done, WideChar& strain);
 void RespondNewSuitDecider(bool& done, WideChar& strain);
+// The responder's strong rebid below the three level after a one-level response.
+void RespondNewBdStrongHand(bool& done, WideChar& strain);
 void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);
 // A suit other than the side's last call's headed by A-K-Q-J.
 bool HasAKQJOtherSuit();

@@ -370,6 +370,7 @@ struct ContinuationRow {
     WideChar Level;   // 0: the level is not the rule's
     WideChar Strain;
     bool PassWanted;
+    bool Fixed = true;  // a decided row's level is fixed
 };
 
 void PrintTo(const ContinuationRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -398,7 +399,7 @@ TEST_P(FourthCallContinuationRows, ChoosesAsItsRulesSay)
         EXPECT_EQ(Auction.NewLevel, row.Level) << row.Name;
     }
     if (row.Decided) {
-        EXPECT_TRUE(LevelFixedF) << row.Name;
+        EXPECT_EQ(LevelFixedF, row.Fixed) << row.Name;
     }
 }
 
@@ -411,8 +412,9 @@ const std::vector<std::string> k1H1S2H = {"1H", "P", "1S", "2D", "2H", "3D"};
 const ContinuationRow kContinuationRows[] = {
     {"four hearts and 13 points under partner's heart opening: game", "AQ32.K432.32.K32", k1H1S2C, kLimitRaises,
      true, '4', 'h', false},
-    {"the same without limit raises: no game raise", "AQ32.K432.32.K32", k1H1S2C, kNoLimitRaises, false, 0, 'b',
-     false},
+    // Without the game raise, run D's heart support after 1H-1S jumps to three.
+    {"the same without limit raises: no game raise, the jump in hearts", "AQ32.K432.32.K32", k1H1S2C,
+     kNoLimitRaises, true, '3', 'h', false, false},
     {"partner's rebid suit over their three diamonds, three cards and 11 points: raised", "AQ432.K32.Q32.32", k1H1S2H, kNoLimitRaises, true,
      '1', 'h', false},
     {"the same with 15 points: game", "AQ432.K32.A32.32", k1H1S2H, kNoLimitRaises, true, '4', 'h', false},

@@ -119,8 +119,9 @@ const RunDRow kAfterNotrump[] = {
      {{"ACOLF", 1}}, "!2S"},
     {"the same hand without the Acol card decides nothing", "KJ9854.32.32.432", {"1C", "P", "1S", "P", "1N", "P"}, {},
      "-"},
-    {"a four-card first major over 1NT: its suit, level fixed", "K32.KJ32.Q32.Q32", {"1H", "P", "1S", "P", "1N", "P"},
-     {}, "2H"},
+    // The continuation's heart support after 1H-1S decides first: a jump.
+    {"a four-card first major over 1NT: the continuation's jump in it", "K32.KJ32.Q32.Q32",
+     {"1H", "P", "1S", "P", "1N", "P"}, {}, "3H"},
 };
 INSTANTIATE_TEST_SUITE_P(AfterNotrump, WeakHandRun, ::testing::ValuesIn(kAfterNotrump), RowName);
 

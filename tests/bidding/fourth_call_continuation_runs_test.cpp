@@ -1,0 +1,238 @@
+// The continuation's later runs, each called directly on the values the
+// continuation reads at its entry, so the run's own rule decides the row:
+// the hand of the seat to act (spades, hearts, clubs, diamonds), the
+// auction from North's deal, and what the run chose: "-" nothing, "-P" a
+// pass wished, "made X" a double it made itself, else the strain and the
+// level it wrote ("=" when it kept the level), "+fix" when it fixed it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/common/hand_tests.h"
+#include "bidding/fourth_call/fourth_call_continuation_frame.h"
+#include "core/auction_record.h"
+#include "core/calls.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using RunEntry = void (*)(fourth_call::FourthCallContinuationFrame&);
+
+struct RunRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    const char* Expected;
+    WideChar Agreed = 'b';       // the side's agreed strain, as its rules marked it
+    WideChar TheirAgreed = 'b';  // the opponents' agreed strain
+    std::vector<ConvSetting> Convs = {};
+    bool SideJumped = false;  // the side's jump bid, as the jump's rules mark it
+    bool TwoOverOne = false;  // the side's two-over-one mark
+};
+
+void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<RunRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"SupportDbF", 0}, {"SplinterF", 0}, {"LmtRF", 1}};
+
+// The sentinel level shows a rule that kept the level.
+constexpr WideChar kUntouched = '#';
+
+std::string RunOne(const RunRow& row, RunEntry run, bool decidedBefore = false)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    const i32 seat = SetUpTurn(row.Hand, 1, row.Calls);
+    if (row.TheirAgreed != 'b') {
+        ActAs(seat % 4 + 1);
+        SetSideAgreedSuit(row.TheirAgreed);
+        ActAs(seat);
+    }
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (row.SideJumped) MarkSideJumpBid();
+    if (row.TwoOverOne) MarkSideTwoOverOne();
+    MarkSuitsShownBySide();  // as the fourth call's decider marks them on entry
+    LevelFixedF = false;
+    Auction.NewLevel = kUntouched;
+    const i32 before = RecordedCallCount();
+    bool decided = decidedBefore, passWanted = false, stopNow = false;
+    WideChar strain = 'b';
+    fourth_call::FourthCallContinuationFrame f{decided, passWanted, stopNow, strain};
+    fourth_call::LoadContinuationValues(f);
+    run(f);
+    if (stopNow) return "made " + LastCallText();
+    EXPECT_EQ(RecordedCallCount(), before) << "a choosing rule makes no call itself";
+    const std::string fixed = LevelFixedF ? "+fix" : "";
+    if (!decided || decidedBefore) return passWanted ? "-P" : "-";
+    const WideChar level = Auction.NewLevel == kUntouched ? '=' : Auction.NewLevel;
+    return std::string(1, static_cast<char>(strain)) + static_cast<char>(level) + fixed;
+}
+
+// ---- Run B ----
+
+class ContinuationRunB : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunB, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunB), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner opened 1D over which East overcalled; partner rebid his diamonds at three.
+const std::vector<std::string> kDiamondsRebidOverHearts = {"1D", "1H", "2C", "2H", "3D", "3H"};
+// 1C-1S, partner raised, South showed diamonds, partner bid the spade game.
+const std::vector<std::string> kSpadeGameAfterClubs = {"1C", "P", "1S", "P", "2S", "P", "3D", "P", "4S", "P"};
+// Partner's diamond opening, their heart overcall, partner's 3NT game.
+const std::vector<std::string> kNotrumpGameOverHearts = {"1D", "1H", "2D", "P", "3N", "P"};
+// Partner's heart opening, their spade overcall raised to game.
+const std::vector<std::string> kTheirSpadeGame = {"1H", "1S", "2H", "4S", "P", "P"};
+
+const RunRow kFitsAndSlamMoves[] = {
+    {"partner's rebid minor with four cards and 13 is raised to five, fixed", "A32.K2.Q32.KJ32",
+     kDiamondsRebidOverHearts, "d5+fix"},
+    {"a void in their agreed hearts, two aces and 20 make it six", "AK32..AKJ32.Q432", kDiamondsRebidOverHearts,
+     "d6+fix", 'b', 'h'},
+    {"two cards in partner's minor: no raise", "AK32.K32.QJ32.32", kDiamondsRebidOverHearts, "-"},
+    {"five spades, 15, an ace and a singleton under partner's spade game: ace ask", "AQJ32.K32.2.KQ32", kSpadeGameAfterClubs,
+     "t4", 's'},
+    {"the same with 12 and no cue bid to make: partner's game is passed", "AQJ32.32.32.KQ32",
+     kSpadeGameAfterClubs, "-P", 's'},
+    {"no ace, five trumps and 13: the agreed suit, fixed", "KQJ32.KQ2.32.Q32", kSpadeGameAfterClubs, "s1+fix",
+     's'},
+};
+INSTANTIATE_TEST_SUITE_P(FitsAndSlamMoves, ContinuationRunB, ::testing::ValuesIn(kFitsAndSlamMoves), RowName);
+
+const RunRow kCompetitionAndGame[] = {
+    {"the agreed minor and 15 pass partner's 3NT over their suit", "K32.32.Q32.AQJ32", kNotrumpGameOverHearts,
+     "-P", 'd'},
+    {"with 16 the side competes in its agreed minor instead", "K32.32.Q32.AKQJ2", kNotrumpGameOverHearts, "d1",
+     'd'},
+    {"their spade game, partner opened, 13 and good spades: doubled", "KJ98.32.AQ32.K32", kTheirSpadeGame,
+     "made X"},
+    {"their game already doubled is not doubled again: pass", "KJ98.32.AQ32.K32",
+     {"1H", "1S", "2H", "4S", "X", "P"}, "-P"},
+};
+INSTANTIATE_TEST_SUITE_P(CompetitionAndGame, ContinuationRunB, ::testing::ValuesIn(kCompetitionAndGame), RowName);
+
+TEST(ContinuationRunBGuard, DoesNothingOnceAnEarlierRunDecided)
+{
+    const RunRow row{"decided before", "A32.K2.Q32.KJ32", kDiamondsRebidOverHearts, "-"};
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunB, true), "-");
+    EXPECT_EQ(Auction.NewLevel, kUntouched);
+}
+
+// ---- Run C ----
+
+class ContinuationRunC : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunC, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunC), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's jump raise of South's hearts; the same with a simple raise.
+const std::vector<std::string> kJumpRaiseOfHearts = {"1C", "P", "1H", "P", "3H", "P"};
+const std::vector<std::string> kRaiseOfHearts = {"1C", "P", "1H", "P", "2H", "P"};
+// South's two-over-one in hearts, partner's spades rebid at three.
+const std::vector<std::string> kTwoOverOneSpades = {"1S", "P", "2H", "P", "3S", "P"};
+
+const RunRow kSlamMovesAndTwoOverOne[] = {
+    {"both hands passed: a pass", "K32.Q432.K32.J32", {"P", "P", "P", "1D", "1H", "P", "1S", "P", "2H", "P"}, "-P"},
+    {"19 after partner's jump raise, the opponents silent: six", "AQ32.AKJ32.K2.Q2", kJumpRaiseOfHearts, "h6", 'h',
+     'b', {}, true},
+    {"15 after the same jump raise: no slam move", "AQ32.KJ432.K2.Q2", kJumpRaiseOfHearts, "-", 'h', 'b', {}, true},
+    {"16, an ace, the trump king and a singleton: ace ask", "AQ32.KQJ32.2.KQ2", kRaiseOfHearts, "t4", 'h'},
+    {"two-over-one, four spades and 13: game in partner's spades", "KQ32.AQ432.32.32", kTwoOverOneSpades, "s4", 'b',
+     'b', {}, false, true},
+    {"the same hand with 23: the grand slam", "AKQ2.AKQ32.A2.K2", kTwoOverOneSpades, "s7", 'b', 'b', {}, false,
+     true},
+    {"without the two-over-one mark the rule does not apply", "KQ32.AQ432.32.32", kTwoOverOneSpades, "-", 'b', 'b',
+     {}, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(SlamMovesAndTwoOverOne, ContinuationRunC, ::testing::ValuesIn(kSlamMovesAndTwoOverOne),
+                         RowName);
+
+// ---- The 2NT block ----
+
+class ContinuationTwoNotrumpBlock : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationTwoNotrumpBlock, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuation2NTBlock), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const RunRow kTwoNotrump[] = {
+    {"three of partner's hearts and 13: game in hearts", "KQ2.Q32.K432.A32", {"1H", "P", "1S", "P", "2N", "P"},
+     "h4"},
+    {"three hearts and 10: hearts at the kept level", "KJ32.Q32.K432.J2", {"1H", "P", "1S", "P", "2N", "P"}, "h="},
+    {"a doubleton heart, 13 and no short suit: notrump", "KQ32.32.KJ32.A32", {"1H", "P", "1S", "P", "2N", "P"},
+     "t="},
+    {"five diamonds and 10 over their hearts: pass", "KQ32.32.2.AJ432", {"1D", "1H", "1S", "P", "2N", "P"}, "-P"},
+    {"the same shape with 13: no pass", "KQ32.32.2.AKJ32", {"1D", "1H", "1S", "P", "2N", "P"}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationTwoNotrumpBlock, ::testing::ValuesIn(kTwoNotrump), RowName);
+
+// ---- Run D: its opening rule and first chain ----
+
+class ContinuationRunD : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationRunD, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, fourth_call::FourthCallContinuationRunD), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's jump rebid of his clubs after South's hearts.
+const std::vector<std::string> kJumpRebidOfClubs = {"1C", "P", "1H", "P", "3C", "P"};
+// Partner's raise of South's hearts over their diamond overcall and raise.
+const std::vector<std::string> kHeartsRaisedOverDiamonds = {"1C", "1D", "1H", "2D", "2H", "P"};
+
+const RunRow kOpeningRuleAndFirstChain[] = {
+    {"after partner's jump, both unshown suits stopped: notrump", "K32.KJ32.32.AQ32", kJumpRebidOfClubs, "t1", 'b',
+     'b', {}, true},
+    {"one unshown suit stopped and six hearts: the hearts", "32.KQJ432.32.A32", kJumpRebidOfClubs, "h1", 'b', 'b',
+     {}, true},
+    {"without the jump mark the opening rule passes: the flat hand's 3NT of the second chain", "K32.KJ32.32.AQ32",
+     kJumpRebidOfClubs, "t3"},
+    {"five of the agreed hearts and 14 over their suit: game, a jump", "A32.KQ432.K2.Q32",
+     kHeartsRaisedOverDiamonds, "h4+fix", 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationRunD, ::testing::ValuesIn(kOpeningRuleAndFirstChain), RowName);
+
+// ---- Run D's second chain, reached when the opening rule and the first
+// chain leave the call open.
+
+const std::vector<std::string> kClubsHeartsNotrump = {"1C", "P", "1H", "P", "1N", "P"};
+const std::vector<std::string> kHeartsSpadesNotrump = {"1H", "P", "1S", "P", "1N", "P"};
+const std::vector<std::string> kSpadesClubsSpades = {"1S", "P", "2C", "P", "2S", "P"};
+
+const RunRow kSecondChain[] = {
+    {"seven weak hearts over partner's 1NT: the hearts again", "32.QJ75432.432.2", kClubsHeartsNotrump, "h="},
+    {"a flat 14 with three hearts after 1H-1S-1NT: game in hearts", "AQ32.K32.K32.Q32", kHeartsSpadesNotrump,
+     "h4"},
+    {"three spades and 14 after partner's rebid spades: game, a jump", "K32.A32.KQ432.Q2", kSpadesClubsSpades,
+     "s4"},
+    {"a doubleton spade, flat, the red suits stopped: 3NT", "32.KQ2.AQ432.K32", kSpadesClubsSpades, "t3"},
+};
+INSTANTIATE_TEST_SUITE_P(SecondChain, ContinuationRunD, ::testing::ValuesIn(kSecondChain), RowName);
+
+} // namespace
