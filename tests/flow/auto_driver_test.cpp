@@ -261,8 +261,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // runs A to D, the sub-decider's first run, the continuation's first
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
-    // and the last-resort leads' first rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcf57f1ae60c8026bull);
+    // and the last-resort leads' first rules. Then the trump-drawing chain's
+    // groups for the trumps as the side's long fit and its singleton leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x51c057b3e0ccec5cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -336,7 +337,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the partnership's fourth call (fourth call 603 -> 196); auctions that
     // ended there now go on to the fifth, whose decider is still empty
     // (60 -> 240), and the declaring side's later leads change the play.
-    EXPECT_LE(s.CallGuardActivations, 513);
+    // 515 with the trump-drawing chain's long-fit and singleton groups: the
+    // play alone changed, later deals are bid at other scores.
+    EXPECT_LE(s.CallGuardActivations, 515);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
