@@ -95,7 +95,7 @@ bool LowInPartnersVoidKeepingSingletonAce(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!TrumpsAreLongFit(f) || !BelowSlam() || CurSuit != t || !SolidTrumps || !IsTrumpSideLongSuit()) return false;
-    if (OwnTop(t, 3) < kJack || !HoldsExactly(f.Partner, t, 2) || RankOf(f.Partner, t, 1) >= kJack) return false;
+    if (OwnTop(t, 3) < kJack || !HoldsAtLeast(f.Partner, t, 2) || RankOf(f.Partner, t, 1) >= kJack) return false;
     if (!f.IsDecl || !LowestCdOverDummyTop(true) || !BothTopsAboveOpps() || !FindVoidSideSuit()) return false;
     if (RankOf(f.Partner, ChosenSuit, 1) >= kJack || !FindSingletonAce(true)) return false;
     if (OppOutOfSuitOf(ChosenSuit) || PlayedAtLeast(ChosenSuit, 9) || !FindLowSuitPartnerVoid()) return false;
@@ -293,7 +293,7 @@ bool SecondTrumpTowardPartnersKing(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!TrumpsAreLongFit(f) || !f.IsDecl || RankAccountedFor(kAce)) return false;
     if (!OwnHoldsAtLeast(t, 5) || OwnTop(t, 4) != kNine) return false;
-    if (!HoldsExactly(f.Partner, t, 3) || RankOf(f.Partner, t, 1) != kKing) return false;
+    if (!HoldsAtLeast(f.Partner, t, 3) || RankOf(f.Partner, t, 1) != kKing) return false;
     ChosenSuit = t;
     ChosenCardIdx = 2;
     Done = true;
@@ -343,7 +343,7 @@ bool JackHighTopTrumpUnderOpponents(bool& Done, Fact& f)
         return true;
     }
     if (BelowSlam() && SideTrumpLen == 8 && RankOf(f.Dummy, t, 1) <= kTen && dummyTrumps <= 2 && !PlayedAtLeast(t, 1)
-        && LastPartnerSideSingleton(CurSeat) && HoldsExactly(CurSeat, ChosenSuit, 2)
+        && LastPartnerSideSingleton(CurSeat) && HoldsAtLeast(CurSeat, ChosenSuit, 2)
         && RankOf(f.Partner, ChosenSuit, 1) < kJack && !PlayedAtLeast(ChosenSuit, 5) && HasMasterIn(ChosenSuit)
         && !HasTwoTopWinnersInChosenSuit() && BidSeatChosenSuitLen() - 1 <= PartnerTrumpCount()
         && !FindPartnerEntry(false)) {
@@ -362,8 +362,8 @@ bool TopUnderPartnersTouchingTrump(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!TrumpsAreLongFit(f) || !f.IsDecl || RankOf(f.Partner, t, 1) != OwnTop(t, 1) + 1) return false;
     if (!PartnerTopIsWinner(false) || LowestCdOverDummyTop(true)) return false;
-    if (!HoldsExactly(CurSeat, t, 2) || OwnTop(t, BidSeatTrumpLen()) >= RankOf(f.Partner, t, 1)) return false;
-    if (!HoldsExactly(f.Partner, t, 2) || !DummyLongSuitPlan()) return false;
+    if (!HoldsAtLeast(CurSeat, t, 2) || OwnTop(t, BidSeatTrumpLen()) >= RankOf(f.Partner, t, 1)) return false;
+    if (!HoldsAtLeast(f.Partner, t, 2) || !DummyLongSuitPlan()) return false;
     return Decide(Done, ChooseTopCard(true) != 0);
 }
 
@@ -378,7 +378,7 @@ bool LowTowardDummysRunningSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!SolidTrumps || RankOf(f.Dummy, t, 2) < kJack || RankOf(f.Dummy, t, 3) != 0) return false;
-    if (OwnTop(t, 1) < kJack || OwnTop(t, 1) >= RankOf(f.Partner, t, 1) || !HoldsExactly(CurSeat, t, 3)) return false;
+    if (OwnTop(t, 1) < kJack || OwnTop(t, 1) >= RankOf(f.Partner, t, 1) || !HoldsAtLeast(CurSeat, t, 3)) return false;
     if (!DummysRunningSuit(f) || ChooseLowestCard(true) == 0) return false;
     Done = true;
     PlanRecFlag = true;
@@ -414,7 +414,7 @@ bool RunDummysLongSuit(bool& Done, Fact& f)
     const i32 suit = ChosenSuit, slot = ChosenCardIdx;
     if (f.CardsPlayed < 4 && SideTrumpHonourCount() == 4 && HoldsExactly(p, f.Trumps, 2) && RankOf(p, f.Trumps, 2) >= kTen
         && !PlayedAtLeast(f.Trumps, 1) && FindSideSuitPartnerVoid() && !HasMasterIn(ChosenSuit)
-        && HoldsExactly(CurSeat, ChosenSuit, 2) && ChooseLowestCd()) {
+        && HoldsAtLeast(CurSeat, ChosenSuit, 2) && ChooseLowestCd()) {
         PlanHoldF = false;
         return true;
     }

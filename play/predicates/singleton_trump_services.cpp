@@ -72,7 +72,7 @@ void SingletonMasterTrumpRules(bool& Done)
     // Partner's ruffs held back while the side draws trumps toward it.
     const auto partnersRuffSuit = [&] {
         if (!LastPartnerSideSingleton(CurSeat) || ChosenSuit == single) return false;
-        return PartnerTopIsWinner(true) && HasMasterIn(ChosenSuit) && HoldsExactly(CurSeat, ChosenSuit, 2);
+        return PartnerTopIsWinner(true) && HasMasterIn(ChosenSuit) && HoldsAtLeast(CurSeat, ChosenSuit, 2);
     };
     if (HasMasterCard() && bothTop && RankOf(p, t, PartnerTrumpCount()) < RankOf(CurSeat, t, 1)
         && HoldsExactly(CurSeat, single, 1) && RankOf(p, single, 1) == 0 && partnersRuffSuit() && SolidTrumps
@@ -96,7 +96,7 @@ void SingletonMasterTrumpRules(bool& Done)
         DecideHeldTop(Done);
     } else {
         CurSuit = t;
-        if (HoldsExactly(CurSeat, t, 2) && PartnerTopIsWinner(false) && PlayedCount(true) + SideSuitLen() < 12
+        if (HoldsAtLeast(CurSeat, t, 2) && PartnerTopIsWinner(false) && PlayedCount(true) + SideSuitLen() < 12
             && ChooseLowOrTopCd() != 0)
             Done = true;
         // Nothing chosen low: the top trump. A trump guard that passed but

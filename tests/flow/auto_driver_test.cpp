@@ -262,8 +262,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules. Then the trump-drawing chain's
-    // groups for the trumps as the side's long fit and its singleton leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x51c057b3e0ccec5cull);
+    // groups for the trumps as the side's long fit and its singleton leads,
+    // and its top-trump leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x18aa9c2718746327ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

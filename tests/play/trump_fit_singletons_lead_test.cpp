@@ -10,6 +10,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
+#include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
@@ -85,6 +86,14 @@ std::string SingletonGroupLead()
     TDrawTrumpFacts f = EntryFacts();
     bool decided = false;
     EXPECT_EQ(StrongTrumpsSingletonGroup(decided, f), DrawStep::Next);
+    return ChosenLeadOf(kSouth, decided);
+}
+
+std::string TopTrumpLead(DrawStep& step)
+{
+    TDrawTrumpFacts f = EntryFacts();
+    bool decided = false;
+    step = TopTrumpLeadsSlamPlans(decided, f);
     return ChosenLeadOf(kSouth, decided);
 }
 
@@ -166,4 +175,40 @@ TEST(TrumpFitSingletonLeads, SideReadsOfTrumpsSingletonsAndVoids)
         EXPECT_EQ(SideHasThreeTrumpJackPlus(), r.ThreeJackPlus);
         EXPECT_EQ(FirstPartnerVoidSuitHeld(), r.PartnerVoid);
     }
+}
+
+TEST(TrumpFitSingletonLeads, TopTrumpLeadsAndTheDeclarerBelowDummysTopTrump)
+{
+    LevelScope keep;
+    const Setting trumpsLed{false, false, 0, kSpades};
+    const Case cases[] = {
+        // The top of a short holding beside partner's equal top and length.
+        {"king from K-Q opposite A-J-4", "4s", "KQ.A2.A2.32", "AJ4.5.5.5", "", trumpsLed, "SK"},
+        // With three trumps the declarer is below dummy's ace: its lowest.
+        {"three trumps: the lowest trump", "4s", "KQ2.A2.A2.3", "AJ4.5.5.5", "", trumpsLed, "S2"},
+        // The queen beside partner's ace while the king is out.
+        {"queen from Q-J opposite A-T-x-x", "4s", "QJ.A2.A2.32", "AT43.5.5.5", "", trumpsLed, "SQ"},
+        {"jack-high beside the ace: the lowest trump", "4s", "J9.A2.A2.32", "AT43.5.5.5", "", trumpsLed, "S9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead(c.Call, c.South, c.North, c.Played, c.S);
+        DrawStep step = DrawStep::Return;
+        EXPECT_EQ(TopTrumpLead(step), c.Expected);
+        EXPECT_EQ(step, DrawStep::Next);
+    }
+}
+
+TEST(TrumpFitSingletonLeads, ThePenaltyDoubleOfTheLeftHandOpponent)
+{
+    PenaltyDblMade = {};
+    BidSeat = kSouth;
+    EXPECT_FALSE(LhoMadePenaltyDbl());
+    PenaltyDoubledBy(kNorth) = true;  // partner's double is not the left-hand opponent's
+    EXPECT_FALSE(LhoMadePenaltyDbl());
+    PenaltyDoubledBy(LhoOf(kSouth)) = true;
+    EXPECT_TRUE(LhoMadePenaltyDbl());
+    BidSeat = 0;
+    EXPECT_FALSE(LhoMadePenaltyDbl());
+    PenaltyDblMade = {};
 }
