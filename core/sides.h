@@ -119,6 +119,9 @@ void ClearJumpShift();
 void ClearJumpShiftMarks();
 bool PartnerPenaltyDoubled();
 bool OppPenaltyDoubled();
+// The left-hand opponent of BidSeat has made a penalty or lead-directing
+// double this deal; false for a BidSeat outside the table.
+bool LhoMadePenaltyDbl();
 void MarkPenaltyDbl();
 bool HasPassed();
 bool PartnerHasPassed();
