@@ -261,8 +261,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // runs A to D, the sub-decider's first run, the continuation's first
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
-    // and the last-resort leads' first rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcf57f1ae60c8026bull);
+    // and the last-resort leads' first rules. Then the last-resort leads'
+    // late trump leads and partner's void-suit block.
+    EXPECT_EQ(BehaviourFingerprint(), 0xe7c5a036fc07cce6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
