@@ -148,5 +148,7 @@ void PrevSuitLeadRules(bool& Done);
 // CurSeat's ace in a suit partner is void in, led with the caller's CurSuit
 // recorded as the plan suit.
 void CashAcePartnerVoid(bool& Done);
+// The opponents hold exactly two trumps and the side the master trump.
+bool OppsTwoTrumpsSideMaster();
 
 } // namespace kestrix

@@ -262,8 +262,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules. Then the last-resort leads'
-    // late trump leads and partner's void-suit block.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe7c5a036fc07cce6ull);
+    // late trump leads, partner's void-suit block and the current-suit rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x94ac6625bde4d624ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -17,6 +17,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/trick_one_tests.h"
+#include "tests/support/last_resort_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -26,40 +27,10 @@ namespace {
 
 void SouthOnLead(const char* south, const char* north, const char* played, i32 tricks, const char* call = "4s")
 {
-    SouthLeadsAsDeclarer(call, south, north, played, kEast);
-    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
-    PlayCounts.TricksNS = tricks;
-    TrumpsPlayedEW = PlayedCountOf(kSpades);  // the trumps gone, as the trick loop counts them
-    SavedSeat = kSouth;
-    PlanSuits = {};
-    PlanActiveF = PlanHoldF = PlanKeepF = PlanLeadF = RuffPlanF = false;
-    RuffPlanSuit = SuitMemo = FinesseSuit = 0;
-    SeatSuitMemo = TSeatSuitMemoRec{};
-    SolidTrumps = false;
-    TrickMargin = 0;
-    LeadPlan = TLeadPlanRec{};
-    OpeningLd = TOpeningLdRec{};
-    LeadCard.Suit = kClubs;  // the last trick was led in clubs
-    LongFitSuit = LongestCountedFitSuit();
-    ChosenSuit = ChosenCardIdx = 0;
+    LastResortPosition(south, north, played, tricks, call);
 }
 
-// The facts the chain's first block takes, and the current suit it leaves
-// (its own rules would decide some of these positions, so they are taken
-// here as it takes them).
-TLastLeadFacts EntryFacts()
-{
-    TLastLeadFacts f;
-    f.TrumpsGone = TrumpsAllAccounted();
-    f.CardsPlayed = CardsPlayedByCurSeat();
-    f.Partner = PartnerSeat();
-    f.IsDecl = IsDeclarer();
-    f.Trumps = DealState.TrumpSuit;
-    f.MoreTrumps = SideHasMoreTrumps();
-    f.LedSuit = LastLeadSuit();
-    CurSuit = f.LedSuit;
-    return f;
-}
+TLastLeadFacts EntryFacts() { return LastResortEntryFacts(); }
 
 struct Outcome {
     std::string Lead;
