@@ -150,5 +150,9 @@ void PrevSuitLeadRules(bool& Done);
 void CashAcePartnerVoid(bool& Done);
 // The opponents hold exactly two trumps and the side the master trump.
 bool OppsTwoTrumpsSideMaster();
+// The dummy's leads in the Advanced setting while the opponents hold trumps
+// and the long fit suit is passed, around partner's void suit and the
+// dummy's singletons.
+void DummyVoidSuitLeadRules(bool& Done);
 
 } // namespace kestrix

@@ -262,8 +262,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // run, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules. Then the last-resort leads'
-    // late trump leads, partner's void-suit block and the current-suit rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x94ac6625bde4d624ull);
+    // late trump leads, partner's void-suit block, the current-suit rules
+    // and the run of single holdings toward partner.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb5a7e7b74547cf38ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
