@@ -23,7 +23,7 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
-#include "play/third_hand/third_fourth.h"
+#include "play/predicates/side_noted_suit.h"
 
 namespace kestrix {
 

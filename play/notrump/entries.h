@@ -41,5 +41,7 @@ bool PartnerStrandedSingletonWinner();
 // its ace, king and queen, in which CurSeat holds the master, partner is
 // void and no opponent has shown out: ChosenSuit := it, true.
 bool FindMasterLongSuitPartnerVoid();
+// Continues the long suit in ChosenSuit: cash, duck, finesse or reach it.
+void ChosenLongSuitRules(bool& Decided);
 
 } // namespace kestrix

@@ -154,5 +154,8 @@ bool OppsTwoTrumpsSideMaster();
 // and the long fit suit is passed, around partner's void suit and the
 // dummy's singletons.
 void DummyVoidSuitLeadRules(bool& Done);
+// The first side suit CurSeat holds other than ChosenSuit (with notChosen)
+// or CurSuit: ChosenSuit.
+bool FindOtherHeldSideSuit(bool notChosen);
 
 } // namespace kestrix

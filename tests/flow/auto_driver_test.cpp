@@ -263,8 +263,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's second half
     // and the last-resort leads' first rules. Then the last-resort leads'
     // late trump leads, partner's void-suit block, the current-suit rules
-    // and the run of single holdings toward partner.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb5a7e7b74547cf38ull);
+    // the run of single holdings toward partner and the closing rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7d99f3346eed47baull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -24,6 +24,7 @@ void LastResortPosition(const char* south, const char* north, const char* played
     SeatSuitMemo = TSeatSuitMemoRec{};
     WinnerMemo = TWinnerMemoRec{};
     SolidTrumps = false;
+    AgreedStrainNS = AgreedStrainEW = 'b';  // no suit agreed, as each deal starts
     TrickMargin = 0;
     LeadPlan = TLeadPlanRec{};
     OpeningLd = TOpeningLdRec{};
