@@ -36,5 +36,12 @@ bool FindLongSuitMissingAK();
 i32 FirstSolidMidFitSuit();
 // Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).
 bool PartnerStrandedSingletonWinner();
+// With CurSeat's top trump over both opponents', the first side suit with
+// eight or more cards played, marked long for the side and dealt three of
+// its ace, king and queen, in which CurSeat holds the master, partner is
+// void and no opponent has shown out: ChosenSuit := it, true.
+bool FindMasterLongSuitPartnerVoid();
+// Continues the long suit in ChosenSuit: cash, duck, finesse or reach it.
+void ChosenLongSuitRules(bool& Decided);
 
 } // namespace kestrix

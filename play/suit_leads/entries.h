@@ -148,5 +148,14 @@ void PrevSuitLeadRules(bool& Done);
 // CurSeat's ace in a suit partner is void in, led with the caller's CurSuit
 // recorded as the plan suit.
 void CashAcePartnerVoid(bool& Done);
+// The opponents hold exactly two trumps and the side the master trump.
+bool OppsTwoTrumpsSideMaster();
+// The dummy's leads in the Advanced setting while the opponents hold trumps
+// and the long fit suit is passed, around partner's void suit and the
+// dummy's singletons.
+void DummyVoidSuitLeadRules(bool& Done);
+// The first side suit CurSeat holds other than ChosenSuit (with notChosen)
+// or CurSuit: ChosenSuit.
+bool FindOtherHeldSideSuit(bool notChosen);
 
 } // namespace kestrix

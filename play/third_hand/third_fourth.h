@@ -5,6 +5,8 @@
 #include "core/state.h"
 #include "play/fourth_hand/entries.h"
 #include "play/third_hand/entries.h"
+// FirstSideNotedSuit, shared with the lead chains.
+#include "play/predicates/side_noted_suit.h"
 
 namespace kestrix {
 
@@ -21,7 +23,5 @@ bool TrumpControlDummyMidHonour();
 // A small slam on a trump lead with the queen out and a side suit doubleton
 // in both hands without the master (ChosenSuit).
 bool SlamTrumpQueenOutBothDoubleton();
-// The first suit flagged for CurSeat's side in SeatSuitFlags; 0 when none.
-i32 FirstSideNotedSuit();
 
 } // namespace kestrix

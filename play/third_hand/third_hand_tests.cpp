@@ -100,15 +100,6 @@ bool ChosenSuitIsFinesseSuit()
     return FindFinesseTowardPartner(false) && CurSuit == ChosenSuit;
 }
 
-i32 FirstSideNotedSuit()
-{
-    if (!IsSeat(CurSeat)) return 0;
-    const i32 a = CurSeat, b = PartnerOf(CurSeat);
-    for (i32 s = kSpades; s <= kDiamonds; ++s)
-        if (SeatSuitFlagOf(a, s) || SeatSuitFlagOf(b, s)) return s;
-    return 0;
-}
-
 bool HasTwoTopWinnersElsewhere()
 {
     CursorScope keep(CurSuit);

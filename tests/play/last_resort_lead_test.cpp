@@ -33,6 +33,7 @@ void SouthOnLead(const char* call, const char* south, const char* north, const c
     PlanActiveF = PlanHoldF = PlanKeepF = PlanLeadF = false;
     FinesseSuit = 0;
     SolidTrumps = false;
+    AgreedStrainNS = AgreedStrainEW = 'b';  // no suit agreed, as each deal starts
     TrickMargin = 0;
     LeadPlan = TLeadPlanRec{};
     LeadCard.Suit = kClubs;  // the last trick was led in clubs
