@@ -258,14 +258,13 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
     // Last changed when the fourth call's rule sets came (its decider with
-    // runs A to D, the sub-decider's first run, the continuation's first
-    // run, the late sub-decider) and the declaring side's later leads came
-    // from the inline lead cascade, the trump-drawing chain's second half
-    // and the last-resort leads' first rules; then the trump-drawing
-    // chain's safety plays, its two-trumps-out group and its one-trump-out
-    // group toward partner's entry, its ruffing plans and slam entries and
-    // the closing rules of its first half.
-    EXPECT_EQ(BehaviourFingerprint(), 0x5c575e7eea93a300ull);
+    // runs A to D, the sub-decider's two runs with the negative doubler's
+    // rebid, the continuation's runs A to C and the first chains of its run
+    // D, the late sub-decider) and the declaring side's later leads came
+    // from the inline lead cascade, the trump-drawing chain's first blocks
+    // and its second half's first rules, and the last-resort leads' first,
+    // partner-void, current-suit, dummy and closing blocks.
+    EXPECT_EQ(BehaviourFingerprint(), 0x56422fd0b796d8e7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -342,8 +341,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 514 with the trump-drawing chain's safety plays: the play alone
     // changed, later deals are bid at other scores (fifth call 240 -> 241).
     // 512 with the closing rules of that chain's first half: the play alone
-    // changed again.
-    EXPECT_LE(s.CallGuardActivations, 512);
+    // changed again. 500 once the fourth call's sub-decider hands the
+    // negative doubler's turn to its rebid and the continuation's later runs
+    // call (fourth call 196 -> 177).
+    EXPECT_LE(s.CallGuardActivations, 500);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
