@@ -316,6 +316,10 @@ bool LowToPartnersMasterWithDoubleton(bool& D, F& f)
     CurSuit = f.LedSuit;
     if (!PartnerTopIsUnruffedMaster() && !(PartnerHoldsTrumpsIn(f) && PartnerVoid(f))) return false;
     if (!TrumpsAndDoubletonToPartner(f)) return false;
+    // The low card goes in the one side suit only when that is a legal card:
+    // the suit led, or any suit once the seat is void in it. With trumps led
+    // and a trump left, the seat must follow.
+    if (ChosenSuit != f.LedSuit && !VoidInLedSuit(f)) return false;
     LowestIn(D, ChosenSuit);
     return true;
 }

@@ -96,6 +96,37 @@ TEST(DeclarerSecondFirstRules, OpeningAndVoidSuitRules)
     }
 }
 
+// Trumps led and all of them accounted for: South holds its last trump and
+// a doubleton below partner's master spade. It must follow with the trump;
+// the low spade toward partner's master is for a seat void in the suit led.
+TEST(DeclarerSecondFirstRules, FollowsTheTrumpLedBeforeLeadingTowardPartnersMaster)
+{
+    ClearPlayRuleMemory();
+    SetTable({"4h", kSouth, {"A4.K..", "J9...", "32.5..", "T..KQ."}, "KQ8765.AQJT876432.AJT98765432.AKQJT98765432",
+              {{kEast, "H9"}}, kSouth});
+    CardsPlayedBy(kSouth) = 10;
+    PlayCounts.TricksNS = 9;  // the contract is safe: one more trick does not defeat it
+    TrumpsPlayedNS = 5;
+    TrumpsPlayedEW = 6;
+    OpeningLd = TOpeningLdRec{};
+    ChosenSuit = 0;
+    const i32 led = CurrentTrick[1].Suit;
+    CurSuit = led;
+    FindLowestWinningCd(false);
+    TSecondFacts f;
+    f.Partner = kNorth;
+    f.Dummy = kNorth;
+    f.LedSuit = led;
+    f.Trump = DealState.TrumpSuit;
+    f.PlayedByMe = 10;
+    f.TrumpsCounted = TrumpsAllAccounted();
+    ASSERT_TRUE(f.TrumpsCounted);
+    bool done = false;
+    DeclarerSecondFirstRules(done, f);
+    if (done) EXPECT_EQ(CursorCardText(), "H5");
+    else EXPECT_EQ(CurSuit, led);
+}
+
 TEST(CashingPlans, KeepsTheSeatsSuitUntilItsLastCard)
 {
     ClearPlayRuleMemory();
