@@ -285,6 +285,10 @@ void Exit(bool& Done)
     // played from the chosen slot, which the search's scan left behind, so
     // a leading seat takes the cursor's slot.
     else if (IsSuit(ChosenSuit) && !CardLed()) ChosenCardIdx = CurCardIdx;
+    // A following card is played from the cursors: when they name no card
+    // the seat holds (void in the suit led) and the chosen suit's slot does,
+    // that card is the one kept, and the cursors move to it.
+    else if (IsSuit(ChosenSuit) && !HeldAtCursor()) CurSuit = ChosenSuit;
     UpdateTrickWinner();
 }
 

@@ -450,7 +450,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the entry suit void, and the card kept when the search gives up.
     // What is left is the search's exit, which names no card by design
     // (lead 3; second, third and fourth 0, the deals playing differently).
-    EXPECT_LE(s.CardGuardActivations, 3);
+    // 0 once the declarer at second hand follows a trump lead with its last
+    // trump rather than lead low toward partner's master side suit, and a
+    // following seat void in the suit led plays the card the discard
+    // search's exit kept in its chosen suit (second 1, fourth 1 -> 0).
+    EXPECT_LE(s.CardGuardActivations, 0);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
