@@ -37,7 +37,6 @@ struct TAfter {
 };
 TAfter A;
 
-bool Acol() { return IsConvOn("ACOLF"); }
 i32 CurSuitTopRank() { return RankAt(CurSuit, 1); }
 
 // The bookkeeping after a call: the side's second or third bid, then the
@@ -149,7 +148,7 @@ bool MajorRaises()
         return true;
     }
     if (((A.First.Strain == 's' && SpadeLen >= 3) || (A.First.Strain == 'h' && HeartLen >= 3)) && HCP >= 13 &&
-        AdjPts < 15 && !Acol()) {
+        AdjPts < 15 && !IsConvOn("ACOLF")) {
         Raise('4', false);
         return true;
     }
@@ -165,7 +164,7 @@ bool CueBidsAndGames()
         Bid(0, 'c');
         return true;
     }
-    if (FourSpadesOrGood() && HCP >= 11 && A.First.Strain == 'h' && (A.Support >= 4 || (A.Support == 3 && !Acol()))) {
+    if (FourSpadesOrGood() && HCP >= 11 && A.First.Strain == 'h' && (A.Support >= 4 || (A.Support == 3 && !IsConvOn("ACOLF")))) {
         if (A.BidSuit == 'h') SetSideAgreedSuit('h');
         SetSideCallFlag();
         Bid(0, 'c');
@@ -248,11 +247,11 @@ bool LaterMajorRules()
         PenaltyDouble(false);
         return true;
     }
-    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && CurSuitTopRank() >= kJack && !Acol()) {
+    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && CurSuitTopRank() >= kJack && !IsConvOn("ACOLF")) {
         Raise('1', true);
         return true;
     }
-    if (A.Support >= 5 && HCP < 10 && (HasVoid() || HasSingleton()) && (A.Support >= 6 || !Acol())) {
+    if (A.Support >= 5 && HCP < 10 && (HasVoid() || HasSingleton()) && (A.Support >= 6 || !IsConvOn("ACOLF"))) {
         Raise('4', true);
         return true;
     }

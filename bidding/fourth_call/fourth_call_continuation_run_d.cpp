@@ -14,20 +14,19 @@ namespace {
 
 using namespace continuation;
 
-bool Acol() { return IsConvOn("ACOLF"); }
 
 bool LongMajorUnderPartnersNotrump(Frame& f)
 {
     if (f.Agreed != 'b' || !CallIs(f.Last, '2', 't') || ContractLevelChar() != '2' || f.FirstLen > 4 ||
         f.First.Strain >= 'h' || f.OppSuit == ' ' || f.LongLen < 5 || f.LongSuit >= 3 || f.OppSuit == f.LongLetter ||
-        HCP < 10 || !Acol())
+        HCP < 10 || !IsConvOn("ACOLF"))
         return false;
     return Choose(f, 0, f.LongLetter);
 }
 
 bool PassWithMinorFit(Frame& f)
 {
-    const bool minorLength = (f.FirstLen >= 5 && (Acol() || f.First.Strain == 'd')) ||
+    const bool minorLength = (f.FirstLen >= 5 && (IsConvOn("ACOLF") || f.First.Strain == 'd')) ||
                              (f.FirstLen < 6 && f.First.Strain == 'c');
     if (f.Agreed != 'b' || f.OppSuit == ' ' || !minorLength || f.First.Strain >= 'h' || HCP < 10 || f.LongSuit < 3 ||
         HasVoid() || f.LongLen > 5 || HCP >= 13)
@@ -39,7 +38,7 @@ bool SupportForFirstMajor(Frame& f)
 {
     const TCallRec& c = CurrentContract();
     const bool major = f.First.Strain >= 'h';
-    const bool support = (major && f.FirstLen >= 3 && !Acol()) ||
+    const bool support = (major && f.FirstLen >= 3 && !IsConvOn("ACOLF")) ||
                          (f.FirstLen >= 4 && major && (HasVoid() || HasSingleton() || HCP < 12));
     const bool balancedMinorValues = f.LongSuit >= 3 && !HasVoid() && f.LongLen <= 5 && HCP >= 13 && HCP < 16 &&
                                      f.OppSuit != ' ';

@@ -32,7 +32,6 @@ using Frame = FourthCallSubFrame;
 bool Open(const Frame& f) { return !f.Decided && !f.PassWanted; }
 i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
-WideChar Level() { return ContractLevelChar(); }
 bool RealCallStrain(WideChar s) { return IsCallStrainLetter(s); }
 bool Me(WideChar letter) { return letter == BidLetter; }
 bool Partner(WideChar letter) { return letter == PartnerLetter(); }
@@ -63,7 +62,7 @@ bool SlamInPartnersMajorOverTheirPreempt(Frame& f)
 bool LongSuitOverTheirPreempt(Frame& f)
 {
     const WideChar by = ContractByLetter();
-    if (!Open(f) || Level() > '4' || Partner(by) || by == 'D' || Me(by) || !ThreeLevelStarts(f) ||
+    if (!Open(f) || ContractLevelChar() > '4' || Partner(by) || by == 'D' || Me(by) || !ThreeLevelStarts(f) ||
         f.Second.Strain == f.First.Strain || f.First.Strain != f.Last.Strain || f.LongLen < 7 ||
         !((f.LongSuit < 3 && Quality(f, 10)) || Quality(f, 11)))
         return false;
@@ -148,7 +147,7 @@ bool GameAfterTheirDoubleOfOurSuit(Frame& f)
     if (!Open(f) || f.Last.Strain != f.Agreed || f.Last.By != f.First.By || f.Second.Strain != f.Last.Strain ||
         f.SideFlag || IsGameReached() || DbledCall.Strain != f.Agreed || !Me(DbledCall.By) || AdjPts < 15)
         return false;
-    if (f.Agreed < 'h' && Level() == '3' && AdjPts >= 18) {
+    if (f.Agreed < 'h' && ContractLevelChar() == '3' && AdjPts >= 18) {
         Auction.NewLevel = '5';
         MarkSideJumpBid();
     }
@@ -158,7 +157,7 @@ bool GameAfterTheirDoubleOfOurSuit(Frame& f)
 
 bool NotrumpAfterTheirDoubleOfOurCall(Frame& f)
 {
-    if (!Open(f) || Level() > '3' || !DoubledCallOf(f, !f.SideFlag) || HCP < 16 || !CallIs(f.Last, '2', 't') ||
+    if (!Open(f) || ContractLevelChar() > '3' || !DoubledCallOf(f, !f.SideFlag) || HCP < 16 || !CallIs(f.Last, '2', 't') ||
         f.LongLen >= 6 || HasVoid() || !StopsOppSuit(false))
         return false;
     f.BidKeptLevel('t');
@@ -194,14 +193,14 @@ bool AfterGrandSlamForce(Frame& f)
 bool LimitRaiseContinuation(Frame& f)
 {
     if (!Open(f) || !SideHasNoOvercaller() || !IsConvOn("LmtRF") || f.Agreed < 'h' || !SideJumpBid() ||
-        f.Last.Strain == f.Agreed || Level() >= '4')
+        f.Last.Strain == f.Agreed || ContractLevelChar() >= '4')
         return false;
     const WideChar by = ContractByLetter();
     if (f.Last.Strain == 'b' && AdjPts >= 19 && !Me(by) && by != 'D') {
         f.BidKeptLevel(f.Agreed);
         return true;
     }
-    const bool roomToBid = Level() < '3' || (Level() == '3' && ContractStrain() < f.Agreed && !Partner(by) && by != 'D');
+    const bool roomToBid = ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.Agreed && !Partner(by) && by != 'D');
     if (f.Last.Strain == 'b' && !(roomToBid && AdjPts >= 16)) {
         f.PassWanted = true;
         return false;
@@ -230,7 +229,7 @@ bool PassPartnersTakeoutWithStopper(Frame& f)
 
 bool AfterPartnersRedouble(Frame& f)
 {
-    if (!Open(f) || f.Last.By != 'Z' || Level() > '3' || RhoHasPassed() || AdjPts < 10 || OppPenaltyDoubled())
+    if (!Open(f) || f.Last.By != 'Z' || ContractLevelChar() > '3' || RhoHasPassed() || AdjPts < 10 || OppPenaltyDoubled())
         return false;
     const WideChar opp = f.OppSecond.Strain;
     if (f.First.Strain >= 'h' && LenInSideFirstBidSuit() >= 3 && f.Second.Strain < 'h') {
@@ -239,14 +238,14 @@ bool AfterPartnersRedouble(Frame& f)
     } else if (AdjPts < 16 && f.LongLen >= 6 && f.LongSuit < 3 && Card(f.LongSuit, 1) >= kQueen &&
                RealCallStrain(opp) && SuitOfLength(0) == opp) {
         f.BidAt('4', f.Second.Strain);
-    } else if (AdjPts < 16 && Level() <= '2' && f.LongLen >= 5 && f.LongLetter == f.First.Strain &&
+    } else if (AdjPts < 16 && ContractLevelChar() <= '2' && f.LongLen >= 5 && f.LongLetter == f.First.Strain &&
                Card(f.LongSuit, 1) >= kQueen && RealCallStrain(opp) && (SuitOfLength(1) == opp || SuitOfLength(0) == opp)) {
         Agree(f.First.Strain);
         LevelFixedF = true;
         f.BidKeptLevel(f.First.Strain);
-    } else if (HCP >= 10 && Partner(Doubler) && f.First.Strain < 'h' && f.LongSuit >= 3 && Level() <= '2' &&
+    } else if (HCP >= 10 && Partner(Doubler) && f.First.Strain < 'h' && f.LongSuit >= 3 && ContractLevelChar() <= '2' &&
                StopsOppSuit(false) && NoShortSuit()) {
-        if (Level() == '1') {
+        if (ContractLevelChar() == '1') {
             Auction.NewLevel = '2';
             MarkJumpShift('t');
         }
@@ -259,7 +258,7 @@ bool AfterPartnersRedouble(Frame& f)
 
 bool SlamInNotrumpOverOneNotrump(Frame& f)
 {
-    if (!Open(f) || f.Last.Strain != 't' || TotalPts < 20 || Level() != '1' || !IsBalanced() ||
+    if (!Open(f) || f.Last.Strain != 't' || TotalPts < 20 || ContractLevelChar() != '1' || !IsBalanced() ||
         CountStoppedSuits(true) != 4)
         return false;
     f.BidAt('6', 't');
@@ -316,7 +315,7 @@ bool AnswerHelpSuitTry(Frame& f)
 
 bool MakeHelpSuitTry(Frame& f)
 {
-    if (!Open(f) || f.LastLen < 4 || Level() != '2' || !IsConvOn("HelpSuitGF") || f.SlamStage != ' ' ||
+    if (!Open(f) || f.LastLen < 4 || ContractLevelChar() != '2' || !IsConvOn("HelpSuitGF") || f.SlamStage != ' ' ||
         !StrainIsBlank(f.OppFirst) || OppMadeTakeoutDbl() || !IsBetween(HCP, 9, 11) || f.Agreed < 'h' ||
         TopOfEqualLongSuits() == '0')
         return false;
@@ -332,7 +331,7 @@ bool MakeHelpSuitTry(Frame& f)
 
 bool AnswerHelpSuitTryAfterTheirDouble(Frame& f)
 {
-    if (f.PassWanted || Level() != '3' || !CallIs(f.Second, '2', 't') || f.Agreed < 'h' || ContractStrain() >= 'h' ||
+    if (f.PassWanted || ContractLevelChar() != '3' || !CallIs(f.Second, '2', 't') || f.Agreed < 'h' || ContractStrain() >= 'h' ||
         !IsConvOn("ModernTkOutResponseF") || !IsConvOn("HelpSuitGF") || !RhoHasPassed() || !OppMadeTakeoutDbl() ||
         !SideHasNoOvercaller())
         return false;
@@ -366,7 +365,7 @@ bool CompeteInAgreedSuitAtFour(Frame& f)
     const bool theirSuit = (f.OppFirst.Strain == 't' && (AdjPts >= 15 || !Partner(SplinterBid.Bidder))) ||
                            f.OppFirst.Strain == f.Agreed;
     if (!Open(f) || f.Agreed == 'b' || !MadeByBidder(f.First) || !OppsOvercalled() || ContractStrain() >= f.Agreed ||
-        Me(by) || Partner(by) || f.Second.Level != '4' || !theirSuit || f.OppFirst.Level != '4' || Level() >= '6' ||
+        Me(by) || Partner(by) || f.Second.Level != '4' || !theirSuit || f.OppFirst.Level != '4' || ContractLevelChar() >= '6' ||
         (f.Last.By == 'D' && PartnerPenaltyDoubled()))
         return false;
     f.BidAt('1', f.Agreed);
@@ -406,7 +405,7 @@ bool SlamConventionStep(Frame& f)
 
 bool NegDoublerLeavesPartnersDouble(Frame& f)
 {
-    if (!Open(f) || Level() < '4' || AdjPts >= 19 || !Me(NegDoubler) || f.Last.By != 'D' || f.Last.Level != '3' ||
+    if (!Open(f) || ContractLevelChar() < '4' || AdjPts >= 19 || !Me(NegDoubler) || f.Last.By != 'D' || f.Last.Level != '3' ||
         !IsConvOn("SupportDbF") || PartnerPenaltyDoubled())
         return false;
     f.PassWanted = true;
@@ -453,7 +452,7 @@ bool AfterOwnSplinterDoubled(Frame& f)
 {
     if (!Open(f) || !Me(SplinterBid.Bidder) || !Partner(Doubler)) return false;
     if (AdjPts < 16 && (LeadDirDblBid.Suit > 0 || (LeadDirDbl && OppPenaltyDoubled())) && f.OppSecond.By == 'D' &&
-        Level() > '4' && ContractStrain() == f.OppSecond.Strain) {
+        ContractLevelChar() > '4' && ContractStrain() == f.OppSecond.Strain) {
         f.PassWanted = true;
         return true;
     }
@@ -558,7 +557,7 @@ bool CueBidOverTheirTwoNotrump(Frame& f)
     const bool secondAtThree = f.Second.Level == '3' || (f.Second.Level == '2' && IsPassedHand() && PartnerIsPassedHand());
     if (!Open(f) || !CallIs(f.OppFirst, '2', 't') || f.First.Strain < 'h' || !OppsOvercalled() ||
         f.Second.Strain > 'd' || !secondAtThree || f.Last.Strain != f.Agreed || AdjPts < 19 || CountAces() < 2 ||
-        Level() > '4')
+        ContractLevelChar() > '4')
         return false;
     f.Strain = AceControlCueBid();
     if (f.Strain == '0') f.Strain = f.Agreed;

@@ -18,7 +18,6 @@ using Rule = bool (*)(F&);
 
 i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
-WideChar Level() { return ContractLevelChar(); }
 bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 bool BothMinorsAndDifferent(const F& f)
 {
@@ -73,7 +72,7 @@ bool SecondSuitOverShortMajor(F& f)
 {
     if (f.FirstSuit > 2 || f.FirstSuit == SuitOfCallOrNone(f.Last) || F::FirstLen() >= 2 || !SupportForRaise(f, 3))
         return false;
-    if (f.LastLen >= 5 && Level() < '4' && F::FirstLen() == 0 && AdjPts >= 15) {
+    if (f.LastLen >= 5 && ContractLevelChar() < '4' && F::FirstLen() == 0 && AdjPts >= 15) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
@@ -94,15 +93,15 @@ bool JumpRaiseOfThreeSpades(F& f)
 
 bool NotrumpOverJumpInMinor(F& f)
 {
-    if (Level() != '3' || !SideJumpBid() || f.Last.Strain > 'd' || !IsBalanced() || !StopsOppSuit(false)) return false;
+    if (ContractLevelChar() != '3' || !SideJumpBid() || f.Last.Strain > 'd' || !IsBalanced() || !StopsOppSuit(false)) return false;
     return Bid(f, '1', 't');
 }
 
 bool MajorOverTheirMajor(F& f)
 {
-    if (Level() >= '4' || f.LastLen < 4 || f.Last.Strain < 'h' || f.First.Strain >= 'h' || f.OppFirst.Strain < 'h')
+    if (ContractLevelChar() >= '4' || f.LastLen < 4 || f.Last.Strain < 'h' || f.First.Strain >= 'h' || f.OppFirst.Strain < 'h')
         return false;
-    if (Level() == '3' && !PartnerHoldsContract() && AdjPts < 12 && f.LastLen <= 4 && !StopsOppSuit(true)) {
+    if (ContractLevelChar() == '3' && !PartnerHoldsContract() && AdjPts < 12 && f.LastLen <= 4 && !StopsOppSuit(true)) {
         F::MakeChosenPass();
         return true;
     }
@@ -115,7 +114,7 @@ bool MajorOverTheirMajor(F& f)
 
 bool NotrumpOverOneNotrump(F& f)
 {
-    const WideChar level = Level();
+    const WideChar level = ContractLevelChar();
     if (!((level <= '2' && HCP >= 10) || (level == '1' && HCP == 9)) || HCP > 12 || !IsOneNotrump(f.Last) ||
         !(IsBalanced() || (f.Longest >= 3 && NoShortSuit())))
         return false;
@@ -141,12 +140,12 @@ bool RaiseMajorWithFourCardMajor(F& f)
 
 bool RaiseMajorAfterMinorOpening(F& f)
 {
-    const bool openAuction = !IsGameReached() || (Level() <= '4' && ContractStrain() < f.Last.Strain &&
+    const bool openAuction = !IsGameReached() || (ContractLevelChar() <= '4' && ContractStrain() < f.Last.Strain &&
                                                   !RhoHasPassed() && PartnerJumpShifted());
     if (f.First.Strain >= 'h' || !IsMajor(f.Last.Strain) || f.LastLen < 4 ||
         !(f.Last.Level == '3' || (f.Last.Level == '2' && !RhoHasPassed())) || !openAuction)
         return false;
-    if (Level() < '4' && AdjPts >= 13 && f.LastLen >= 5) {
+    if (ContractLevelChar() < '4' && AdjPts >= 13 && f.LastLen >= 5) {
         MarkSideJumpBid();
         return Bid(f, '4', f.Last.Strain, true);
     }
@@ -155,7 +154,7 @@ bool RaiseMajorAfterMinorOpening(F& f)
 
 bool RaiseMajorByPoints(F& f)
 {
-    if (Level() >= '4' || f.LastLen < 4 || f.Last.Strain < 'h' || f.First.Strain >= 'h') return false;
+    if (ContractLevelChar() >= '4' || f.LastLen < 4 || f.Last.Strain < 'h' || f.First.Strain >= 'h') return false;
     if (AdjPts >= 13) {
         if (f.Last.Level == '2') MarkSideJumpBid();
         return Bid(f, '4', f.Last.Strain, true);
@@ -165,13 +164,13 @@ bool RaiseMajorByPoints(F& f)
 
 bool RaiseSecondSuitShortInFirst(F& f)
 {
-    if (Level() >= '4' || f.LastLen < 4 || f.Last.Strain == f.First.Strain || F::FirstLen() >= 2) return false;
+    if (ContractLevelChar() >= '4' || f.LastLen < 4 || f.Last.Strain == f.First.Strain || F::FirstLen() >= 2) return false;
     return Bid(f, '1', f.Last.Strain, true);
 }
 
 bool NotrumpWithMajorsStopped(F& f)
 {
-    if (Level() > '2' || !IsBetween(HCP, 10, 12) || f.Last.Strain > 'd' || f.Last.Strain != f.First.Strain ||
+    if (ContractLevelChar() > '2' || !IsBetween(HCP, 10, 12) || f.Last.Strain > 'd' || f.Last.Strain != f.First.Strain ||
         !HoldsBothMajorsStopped() || !IsBalanced())
         return false;
     return NotrumpByHCP(f);
@@ -179,13 +178,13 @@ bool NotrumpWithMajorsStopped(F& f)
 
 bool SupportSecondMajor(F& f)
 {
-    if (Level() >= '4' || f.First.Strain == f.Last.Strain || f.LastLen < 4 || !IsMajor(f.Last.Strain)) return false;
+    if (ContractLevelChar() >= '4' || f.First.Strain == f.Last.Strain || f.LastLen < 4 || !IsMajor(f.Last.Strain)) return false;
     return BidKept(f, f.Last.Strain, true);
 }
 
 bool NotrumpOverSecondMinor(F& f)
 {
-    if (Level() > '2' || !IsBetween(HCP, 10, 12) || f.Last.Strain > 'd' || f.Last.Strain == f.First.Strain ||
+    if (ContractLevelChar() > '2' || !IsBetween(HCP, 10, 12) || f.Last.Strain > 'd' || f.Last.Strain == f.First.Strain ||
         f.First.Strain >= 'h' || !HoldsBothMajorsStopped() || !StopsOppSuit(true) || !IsBalanced())
         return false;
     return BidKept(f, 't');
@@ -193,7 +192,7 @@ bool NotrumpOverSecondMinor(F& f)
 
 bool RaiseClubsOverDiamondOpening(F& f)
 {
-    if (Level() != '2' || f.Last.Strain != 'c' || f.First.Strain != 'd' || f.LastLen < 4 || F::FirstLen() >= 4 ||
+    if (ContractLevelChar() != '2' || f.Last.Strain != 'c' || f.First.Strain != 'd' || f.LastLen < 4 || F::FirstLen() >= 4 ||
         Card(3, 2) < kJack)
         return false;
     return Bid(f, '1', 'c', true);
@@ -201,19 +200,19 @@ bool RaiseClubsOverDiamondOpening(F& f)
 
 bool JumpRaiseWithSupport(F& f)
 {
-    if (Level() >= '4' || !SupportForRaise(f, 3)) return false;
+    if (ContractLevelChar() >= '4' || !SupportForRaise(f, 3)) return false;
     return Raise(f, true);
 }
 
 bool NotrumpOverOneNotrumpWithEleven(F& f)
 {
-    if (Level() > '2' || TotalPts < 11 || !IsOneNotrump(f.Last) || !IsBalanced()) return false;
+    if (ContractLevelChar() > '2' || TotalPts < 11 || !IsOneNotrump(f.Last) || !IsBalanced()) return false;
     return NotrumpByHCP(f);
 }
 
 bool RaiseFourLevelMinor(F& f)
 {
-    if (f.Last.Level != '4' || Level() > '4' || PartnerHoldsContract() || f.Last.Strain > 'd' ||
+    if (f.Last.Level != '4' || ContractLevelChar() > '4' || PartnerHoldsContract() || f.Last.Strain > 'd' ||
         f.Last.Strain != f.First.Strain || f.LastLen < 4 || AdjPts < 12)
         return false;
     return Raise(f, false);
@@ -238,7 +237,7 @@ bool RaiseThreeLevelRebid(F& f)
 bool PreferenceOverTwoNotrump(F& f)
 {
     const i32 firstLen = F::FirstLen();
-    if (Level() >= '4' || HCP < 10 || !CallIs(f.Last, '2', 't') ||
+    if (ContractLevelChar() >= '4' || HCP < 10 || !CallIs(f.Last, '2', 't') ||
         !(firstLen >= 5 || (f.First.Strain != 'c' && firstLen >= 4)) || Card(f.FirstSuit, 1) < kJack)
         return false;
     return Raise(f, false);
@@ -246,7 +245,7 @@ bool PreferenceOverTwoNotrump(F& f)
 
 bool NotrumpOverJumpShiftTwoNotrump(F& f)
 {
-    if (!(Level() == '2' && ContractStrain() == 't') || f.Last.Strain != 't' || HCP < 9 || !NoShortSuit() ||
+    if (!(ContractLevelChar() == '2' && ContractStrain() == 't') || f.Last.Strain != 't' || HCP < 9 || !NoShortSuit() ||
         !PartnerJumpShifted())
         return false;
     return Bid(f, '1', 't');
@@ -254,7 +253,7 @@ bool NotrumpOverJumpShiftTwoNotrump(F& f)
 
 bool NotrumpOverMinors(F& f)
 {
-    if (Level() != '2' || !IsBetween(HCP, 10, 12) || !BothMinorsAndDifferent(f) || !StopsOppSuit(true) ||
+    if (ContractLevelChar() != '2' || !IsBetween(HCP, 10, 12) || !BothMinorsAndDifferent(f) || !StopsOppSuit(true) ||
         !IsBalanced())
         return false;
     return Bid(f, '1', 't');
@@ -262,7 +261,7 @@ bool NotrumpOverMinors(F& f)
 
 bool PreferOpeningMinorWithoutStopper(F& f)
 {
-    if (Level() != '2' || !IsBetween(HCP, 10, 12) || !BothMinorsAndDifferent(f) || StopsOppSuit(true) ||
+    if (ContractLevelChar() != '2' || !IsBetween(HCP, 10, 12) || !BothMinorsAndDifferent(f) || StopsOppSuit(true) ||
         !IsBalanced() || F::FirstLen() < f.LastLen || !PartnerHoldsContract())
         return false;
     return Raise(f, false);
@@ -276,7 +275,7 @@ bool RebidLongOpeningSuit(F& f)
 
 bool RaiseOpeningAfterJump(F& f)
 {
-    if (Level() != '3' || f.Last.Strain <= 'd' || F::FirstLen() < 2 || ContractStrain() != f.First.Strain ||
+    if (ContractLevelChar() != '3' || f.Last.Strain <= 'd' || F::FirstLen() < 2 || ContractStrain() != f.First.Strain ||
         !PartnerHoldsContract() || AdjPts < 8 || !SideJumpBid())
         return false;
     return BidKept(f, f.First.Strain, true);
@@ -284,7 +283,7 @@ bool RaiseOpeningAfterJump(F& f)
 
 bool PreferOpeningMinorAtFour(F& f)
 {
-    if (Level() != '4' || f.Last.Strain <= f.First.Strain || f.Last.Strain >= 'h' || f.LastLen > 4 ||
+    if (ContractLevelChar() != '4' || f.Last.Strain <= f.First.Strain || f.Last.Strain >= 'h' || f.LastLen > 4 ||
         f.First.Strain >= 'h' || F::FirstLen() < 4 || ContractStrain() == f.First.Strain || !PartnerHoldsContract() ||
         AdjPts < 12)
         return false;
@@ -300,7 +299,7 @@ bool LongSuitOverOneNotrump(F& f)
 
 bool RaiseLowerMinorAtFour(F& f)
 {
-    if (Level() != '4' || f.Last.Strain >= f.First.Strain || f.Last.Strain >= 'h' || f.LastLen < 5 ||
+    if (ContractLevelChar() != '4' || f.Last.Strain >= f.First.Strain || f.Last.Strain >= 'h' || f.LastLen < 5 ||
         f.First.Strain >= 'h' || F::FirstLen() >= 4 || ContractStrain() == f.First.Strain || !PartnerHoldsContract() ||
         AdjPts < 13 || f.OppFirst.Strain != f.OppSecond.Strain || Card(SuitOfStrain(f.OppFirst.Strain), 2) != 0)
         return false;
@@ -310,7 +309,7 @@ bool RaiseLowerMinorAtFour(F& f)
 bool NotrumpWithTheirSuitStopped(F& f)
 {
     const bool shape = IsBalanced() || (Shape4441() && Card(SuitOfStrain(f.OppFirst.Strain), 2) != 0);
-    if (Level() > '3' || HCP < 11 || !BothMinorsAndDifferent(f) || !StopsOppSuit(true) || HasVoid() ||
+    if (ContractLevelChar() > '3' || HCP < 11 || !BothMinorsAndDifferent(f) || !StopsOppSuit(true) || HasVoid() ||
         f.OppFirst.Level > '2' || HasCall(f.OppSecond) || !shape)
         return false;
     return Bid(f, '1', 't');
@@ -367,11 +366,11 @@ bool GameInHeartsOverTheirSpades(F& f)
 bool RaiseWithShortness(F& f)
 {
     const bool shortness = HasVoid() || (HasSingleton() && (!HasSingletonKQJ() || AdjPts >= 20));
-    if (f.First.Strain > 'd' || f.First.Strain != f.Third.Strain || Level() > '3' || f.LastLen < 5 || AdjPts < 16 ||
+    if (f.First.Strain > 'd' || f.First.Strain != f.Third.Strain || ContractLevelChar() > '3' || f.LastLen < 5 || AdjPts < 16 ||
         !shortness)
         return false;
     SetSideAgreedSuit(f.Last.Strain);
-    if (Level() == '2') {
+    if (ContractLevelChar() == '2') {
         MarkSideJumpBid();
         return Set(f, '4', f.Last.Strain);
     }
@@ -381,7 +380,7 @@ bool RaiseWithShortness(F& f)
 bool AceAskWithTheirSuitControlled(F& f)
 {
     const i32 theirs = SuitOfStrain(f.OppFirst.Strain);
-    if (Level() != '3' || f.Last.Strain != f.First.Strain || Card(theirs, 3) != 0 || Card(theirs, 1) != kAce ||
+    if (ContractLevelChar() != '3' || f.Last.Strain != f.First.Strain || Card(theirs, 3) != 0 || Card(theirs, 1) != kAce ||
         HCP < 20 || CountAces() < 3 || f.LastLen < 2 || AceAskUnsuitable())
         return false;
     SetSideAgreedSuit(f.Last.Strain);
@@ -391,7 +390,7 @@ bool AceAskWithTheirSuitControlled(F& f)
 bool GerberOverOneNotrump(F& f)
 {
     const i32 aces = CountAces();
-    if (f.First.Strain > 'd' || f.LongLen < 5 || SuitToLetter(f.Longest) != f.First.Strain || Level() != '1' ||
+    if (f.First.Strain > 'd' || f.LongLen < 5 || SuitToLetter(f.Longest) != f.First.Strain || ContractLevelChar() != '1' ||
         f.Last.Strain != 't' || HCP < 15 || !HasSingleton() ||
         !(aces >= 3 || (aces == 2 && SuitOfLength(1) == f.OppFirst.Strain)) ||
         !(Card(f.Longest, 1) == kKing || Card(f.Longest, 2) == kKing))
@@ -402,14 +401,14 @@ bool GerberOverOneNotrump(F& f)
 
 bool JumpToFourNotrump(F& f)
 {
-    if (f.First.Strain > 'd' || Level() != '2' || f.Last.Strain != 't' || HCP < 15 || HasVoid()) return false;
+    if (f.First.Strain > 'd' || ContractLevelChar() != '2' || f.Last.Strain != 't' || HCP < 15 || HasVoid()) return false;
     MarkSideJumpBid();
     return Set(f, '4', 't');
 }
 
 bool GameNotrumpOverTheirSpades(F& f)
 {
-    if (f.First.Strain > 'd' || Level() > '3' || !(f.Last.Strain == 't' || f.Last.Strain <= 'd') ||
+    if (f.First.Strain > 'd' || ContractLevelChar() > '3' || !(f.Last.Strain == 't' || f.Last.Strain <= 'd') ||
         f.OppFirst.Strain != 's')
         return false;
     return Set(f, '3', 't');
@@ -417,7 +416,7 @@ bool GameNotrumpOverTheirSpades(F& f)
 
 bool GameNotrumpBalanced(F& f)
 {
-    if (f.First.Strain > 'd' || f.Last.Strain > 'd' || Level() > '3' || !IsBalanced() || !StopsOppSuit(true))
+    if (f.First.Strain > 'd' || f.Last.Strain > 'd' || ContractLevelChar() > '3' || !IsBalanced() || !StopsOppSuit(true))
         return false;
     return Set(f, '3', 't');
 }
@@ -433,7 +432,7 @@ bool SpadesOverTheirHearts(F& f)
 bool AceAskOverLongMajor(F& f)
 {
     const i32 aces = CountAces();
-    if (f.First.Strain > 'd' || Level() != '3' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' ||
+    if (f.First.Strain > 'd' || ContractLevelChar() != '3' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' ||
         f.LastLen < 6)
         return false;
     const WideChar cheapest = CheapestUncuedSuitBelow();
@@ -446,14 +445,14 @@ bool AceAskOverLongMajor(F& f)
 
 bool GameInPartnersMajor(F& f)
 {
-    if (f.First.Strain > 'd' || Level() > '4' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' || f.LastLen < 4)
+    if (f.First.Strain > 'd' || ContractLevelChar() > '4' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' || f.LastLen < 4)
         return false;
     return Set(f, '4', f.Last.Strain);
 }
 
 bool GameNotrumpOverTheirHearts(F& f)
 {
-    if (f.First.Strain > 'd' || Level() > '3' || f.Last.Strain != 't' || f.OppFirst.Strain != 'h') return false;
+    if (f.First.Strain > 'd' || ContractLevelChar() > '3' || f.Last.Strain != 't' || f.OppFirst.Strain != 'h') return false;
     return Set(f, '3', 't');
 }
 
@@ -475,7 +474,7 @@ bool RaiseAfterHighOvercall(F& f)
 
 bool NotrumpOverTwoNotrumpRebid(F& f)
 {
-    if (f.First.Strain <= 'd' || HCP < 12 || Level() > '3' || !CallIs(f.Last, '2', 't') || f.OppFirst.Strain < 'h' ||
+    if (f.First.Strain <= 'd' || HCP < 12 || ContractLevelChar() > '3' || !CallIs(f.Last, '2', 't') || f.OppFirst.Strain < 'h' ||
         f.OppFirst.Strain == f.First.Strain || ClubLen >= 6 || DiamondLen >= 6 || HasVoid())
         return false;
     return Set(f, '1', 't');
@@ -483,7 +482,7 @@ bool NotrumpOverTwoNotrumpRebid(F& f)
 
 bool GameNotrumpWithShortOpening(F& f)
 {
-    if (f.Last.Strain == f.First.Strain || f.Last.Strain >= 'h' || Level() != '3' || !PartnerHoldsContract() ||
+    if (f.Last.Strain == f.First.Strain || f.Last.Strain >= 'h' || ContractLevelChar() != '3' || !PartnerHoldsContract() ||
         f.LastLen >= 5 || !IsBetween(HCP, 14, 18) || !OppsOvercalled() || HasCall(f.OppSecond) || !StopsOppSuit(true) ||
         !Shape4441() || SuitOfLength(1) != f.First.Strain)
         return false;

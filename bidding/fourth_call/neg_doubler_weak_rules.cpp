@@ -14,7 +14,6 @@ using F = NegDoublerFrame;
 using Rule = bool (*)(F&);
 
 i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
-WideChar Level() { return ContractLevelChar(); }
 bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 // The opponents' second bid at two above partner's strain, or at three below it.
 bool OppSecondAroundLast(const F& f)
@@ -35,7 +34,7 @@ bool Pass()
 
 bool NotrumpAfterJumpWithStoppers(F& f)
 {
-    if (f.First.Strain >= 'h' || Level() != '3' || HCP < 8 || !IsBalanced() || f.LongLen >= 5 || !SideJumpBid() ||
+    if (f.First.Strain >= 'h' || ContractLevelChar() != '3' || HCP < 8 || !IsBalanced() || f.LongLen >= 5 || !SideJumpBid() ||
         !StopsOppSuit(true) || CountStoppedUnshownSuits() < 2)
         return false;
     f.BidAt('1', 't', true);
@@ -44,7 +43,7 @@ bool NotrumpAfterJumpWithStoppers(F& f)
 
 bool NotrumpOverJumpRebid(F& f)
 {
-    if (f.First.Strain >= 'h' || Level() != '3' || f.LastLen >= 4 || TotalPts < 9 || !SideJumpBid() ||
+    if (f.First.Strain >= 'h' || ContractLevelChar() != '3' || f.LastLen >= 4 || TotalPts < 9 || !SideJumpBid() ||
         HasCall(f.OppSecond) || !PartnerHoldsContract() || f.Last.Strain != f.First.Strain || !StopsOppSuit(true) ||
         !IsBalanced())
         return false;
@@ -55,7 +54,7 @@ bool NotrumpOverJumpRebid(F& f)
 bool PassedHandsStopShort(F& f)
 {
     if (f.LastLen >= 3 || f.First.Strain != f.Last.Strain || f.OppSecond.By != ' ' || !PartnerHoldsContract() ||
-        Level() != '3' || AdjPts >= 12 || !IsPassedHand() || !LhoIsPassedHand())
+        ContractLevelChar() != '3' || AdjPts >= 12 || !IsPassedHand() || !LhoIsPassedHand())
         return false;
     return Pass();
 }
@@ -80,7 +79,7 @@ bool RaiseThreeLevelMajor(F& f)
 
 bool PreferOpenedMinor(F& f)
 {
-    const WideChar level = Level();
+    const WideChar level = ContractLevelChar();
     const bool shortFit = f.LastLen < 3 && AdjPts < 12;
     if (F::FirstLen() < f.LastLen || f.First.Strain > 'd' || f.Last.Strain >= 'h' || !OppSecondAroundLast(f) ||
         f.Last.Level != '3' || (level == '5' && ContractStrain() > f.First.Strain) ||
@@ -93,7 +92,7 @@ bool PreferOpenedMinor(F& f)
 
 bool RaiseMinorOverOneNotrump(F& f)
 {
-    if (Level() > '2' || F::FirstLen() < 5 || f.First.Strain > 'd' || !IsOneNotrump(f.Last) || f.OppSecond.Level != '2')
+    if (ContractLevelChar() > '2' || F::FirstLen() < 5 || f.First.Strain > 'd' || !IsOneNotrump(f.Last) || f.OppSecond.Level != '2')
         return false;
     return Done(&F::RaiseFirstBidSuit, f);
 }
@@ -105,7 +104,7 @@ bool AfterPartnersPass(F& f)
     const bool suitOrOneNotrump = s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' ||
                                   (s == 't' && f.OppSecond.Level == '1');
     if (!CallIsBlank(f.Third) || !suitOrOneNotrump) return false;
-    if (Level() < '2') {
+    if (ContractLevelChar() < '2') {
         F::PenaltyDouble();
         return true;
     }
@@ -129,7 +128,7 @@ bool NoRebidOfPartner(F& f)
 bool PenaltyDoubleWithTrumps(F& f)
 {
     if (IsSuitStrain(f.OppLast)) CurSuit = LetterToSuit(f.OppLast);
-    const WideChar level = Level();
+    const WideChar level = ContractLevelChar();
     if (!((level == '3' && HCP >= 8) || (level > '3' && HCP >= 11)) || !HasGoodHoldingInBidSuit() ||
         !HasLengthInContractStrain() || RhoHasPassed())
         return false;
@@ -157,7 +156,7 @@ bool RaiseJumpRebidMajor(F& f)
 
 bool NotrumpOverJumpShiftToTwoNotrump(F& f)
 {
-    if (!PartnerJumpShifted() || Level() > '3' || !CallIs(f.Last, '2', 't') || HCP < 8 || HasVoid() ||
+    if (!PartnerJumpShifted() || ContractLevelChar() > '3' || !CallIs(f.Last, '2', 't') || HCP < 8 || HasVoid() ||
         !(f.LongLen <= 4 || (f.LongLen == 5 && f.Longest >= 3)))
         return false;
     f.BidAt('1', 't', true);
@@ -175,7 +174,7 @@ bool RaiseJumpShiftMajor(F& f)
 
 bool SixCardMajorOverTwoLevel(F& f)
 {
-    if (f.Last.Level != '2' || f.LastLen < 6 || Level() > '3' || !IsMajor(f.Last.Strain) || AdjPts < 7 ||
+    if (f.Last.Level != '2' || f.LastLen < 6 || ContractLevelChar() > '3' || !IsMajor(f.Last.Strain) || AdjPts < 7 ||
         f.Last.Strain == f.First.Strain || ContractStrain() >= f.Last.Strain || PartnerHoldsContract())
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
@@ -184,7 +183,7 @@ bool SixCardMajorOverTwoLevel(F& f)
 
 bool PassEqualFitAtGameLevelFour(F& f)
 {
-    if (!PartnerHoldsContract() || Level() != '4' || f.Last.Strain == f.First.Strain || f.First.Strain >= 'h' ||
+    if (!PartnerHoldsContract() || ContractLevelChar() != '4' || f.Last.Strain == f.First.Strain || f.First.Strain >= 'h' ||
         !IsMajor(f.Last.Strain) || f.OppSecond.By == ' ' || F::FirstLen() != f.LastLen || f.LastLen < 4)
         return false;
     return Pass();
@@ -211,7 +210,7 @@ bool RaiseSixCardRebid(F& f)
 
 bool NotrumpOverJumpShiftNotrump(F& f)
 {
-    if (f.Last.Strain != 't' || Level() > '3' || !IsBetween(HCP, 9, 15) || HasVoid() ||
+    if (f.Last.Strain != 't' || ContractLevelChar() > '3' || !IsBetween(HCP, 9, 15) || HasVoid() ||
         !(LongestSuitLen() < 7 || f.Longest >= 3) || !PartnerJumpShifted())
         return false;
     f.BidAt('1', 't');
@@ -239,7 +238,7 @@ bool RaiseJumpRebidMajorOverMinor(F& f)
 
 bool NotrumpAfterJump(F& f)
 {
-    if (!SideJumpBid() || HCP < 8 || Level() != '3' || f.First.Strain >= 'h' || !IsBalanced() || !StopsOppSuit(true))
+    if (!SideJumpBid() || HCP < 8 || ContractLevelChar() != '3' || f.First.Strain >= 'h' || !IsBalanced() || !StopsOppSuit(true))
         return false;
     f.BidAt('1', 't', true);
     return true;
@@ -247,7 +246,7 @@ bool NotrumpAfterJump(F& f)
 
 bool RaiseMajorAtOneLevel(F& f)
 {
-    if (Level() != '1' || f.First.Strain >= 'h' || f.Last.Strain < 'h' || f.LastLen < 4 || HCP < 10) return false;
+    if (ContractLevelChar() != '1' || f.First.Strain >= 'h' || f.Last.Strain < 'h' || f.LastLen < 4 || HCP < 10) return false;
     f.BidAt('1', f.Last.Strain);
     return true;
 }
@@ -263,7 +262,7 @@ bool RaiseThreeLevelMajorInCompetition(F& f)
 
 bool GameInMajorOverJumpShift(F& f)
 {
-    if (!PartnerJumpShifted() || f.OppFirst.Strain < 'h' || Level() > '3' || f.Last.Level > '3' ||
+    if (!PartnerJumpShifted() || f.OppFirst.Strain < 'h' || ContractLevelChar() > '3' || f.Last.Level > '3' ||
         !IsMajor(f.Last.Strain) || HCP < 8 || f.LastLen < 4)
         return false;
     const bool jump = f.Last.Level < '3';
@@ -277,7 +276,7 @@ bool GameInMajorOverJumpShift(F& f)
 bool RaiseMajorOverTheirMajor(F& f)
 {
     const WideChar by = ContractByLetter();
-    if (f.OppFirst.Strain < 'h' || Level() > '3' || f.Last.Level != '2' || !IsMajor(f.Last.Strain) || AdjPts < 10 ||
+    if (f.OppFirst.Strain < 'h' || ContractLevelChar() > '3' || f.Last.Level != '2' || !IsMajor(f.Last.Strain) || AdjPts < 10 ||
         f.LastLen < 4 || f.OppFirst.Strain == f.OppSecond.Strain || PartnerHoldsContract() || by == 'D' ||
         by == BidLetter || f.OppFirst.By != f.OppSecond.By)
         return false;
@@ -297,7 +296,7 @@ bool PreferMinorOverShortSecondSuit(F& f)
 
 bool PassedHandVoidInTheirSuit(F& f)
 {
-    const WideChar level = Level();
+    const WideChar level = ContractLevelChar();
     const WideChar voidSuit = SuitOfLength(0);
     // With no void the first void suit is no suit at all: it matches no
     // agreement of theirs, even when they have none.
@@ -311,7 +310,7 @@ bool PassedHandVoidInTheirSuit(F& f)
 
 bool NotrumpOverJumpShiftLow(F& f)
 {
-    if (f.Last.Strain != 't' || Level() >= '3' || ContractByLetter() == 'D' || HCP < 7 || !PartnerJumpShifted() ||
+    if (f.Last.Strain != 't' || ContractLevelChar() >= '3' || ContractByLetter() == 'D' || HCP < 7 || !PartnerJumpShifted() ||
         HasVoid())
         return false;
     f.BidKept('t');
@@ -320,7 +319,7 @@ bool NotrumpOverJumpShiftLow(F& f)
 
 bool RaiseSecondSuitWithShortOpening(F& f)
 {
-    if (f.Last.Strain == f.First.Strain || Level() > '2' || f.OppSecond.By != ' ' || AdjPts < 10 ||
+    if (f.Last.Strain == f.First.Strain || ContractLevelChar() > '2' || f.OppSecond.By != ' ' || AdjPts < 10 ||
         !PartnerHoldsContract() || f.Last.Strain == 't' || f.First.Strain > 'd' || f.Last.Strain == f.OppLast ||
         f.LastLen < 4 || F::FirstLen() > 3)
         return false;
@@ -330,7 +329,7 @@ bool RaiseSecondSuitWithShortOpening(F& f)
 
 bool OtherSuitOverTheirStrain(F& f)
 {
-    if (Level() > '3' || !PartnerHoldsContract() || f.Last.Strain == 't' ||
+    if (ContractLevelChar() > '3' || !PartnerHoldsContract() || f.Last.Strain == 't' ||
         !(f.Last.Strain == f.OppLast || f.Last.Strain == f.OppFirst.Strain || f.Last.Strain == f.OppSecond.Strain) ||
         F::FirstLen() > 3 || TopOfEqualLongSuits() == '0')
         return false;

@@ -32,7 +32,6 @@ using StrainRow = Pick (*)(Round6Frame&);
 using Row = RuleOf<Round6Frame>;
 
 bool NoCue(const Round6Frame& f) { return f.Strain == '0'; }
-WideChar Level() { return ContractLevelChar(); }
 // Our first bid in the agreed strain, raised at a level.
 bool FirstRaisedAt(const Round6Frame& f, WideChar level)
 {
@@ -89,7 +88,7 @@ Pick SlamOrKingCueAfterOwnSplinter(Round6Frame& f)
 
 Pick CueOpponentsSuit(Round6Frame& f)
 {
-    if (Level() > '4') return Pick::None;
+    if (ContractLevelChar() > '4') return Pick::None;
     const WideChar opp = OppLastSuit();
     if (!IsSuitStrain(opp) || opp == f.Agreed || CardOf(opp, 1) != kAce || !IsSuitUncued(opp)) return Pick::None;
     f.Strain = opp;
@@ -99,7 +98,7 @@ Pick CueOpponentsSuit(Round6Frame& f)
 
 Pick GrandWithTrumpHonours(Round6Frame& f)
 {
-    if (!HasTrumpKing() || !HasTrumpQueen() || Level() != '6' || !f.SideCue || ContractStrain() == f.Agreed) return Pick::None;
+    if (!HasTrumpKing() || !HasTrumpQueen() || ContractLevelChar() != '6' || !f.SideCue || ContractStrain() == f.Agreed) return Pick::None;
     if (!AllSuitsCueBid() || f.Last.Strain == 't' || AdjPts < 17 || CountKings() < 3 || CountAces() >= 2) return Pick::None;
     BidAt(f, '7', f.Agreed);
     return Pick::Done;
@@ -108,7 +107,7 @@ Pick GrandWithTrumpHonours(Round6Frame& f)
 Pick MajorOverAgreedMinor(Round6Frame& f)
 {
     if (!IsMinorStrain(f.Agreed) || !f.SideCue || OppLastSuit() != ' ' || f.LastLen < 4) return Pick::None;
-    if (!IsMajorStrain(f.Last.Strain) || LastIsAgreed(f) || CardOf(f.Last.Strain, 4) < kTen || Level() > '3') return Pick::None;
+    if (!IsMajorStrain(f.Last.Strain) || LastIsAgreed(f) || CardOf(f.Last.Strain, 4) < kTen || ContractLevelChar() > '3') return Pick::None;
     SetSideAgreedSuit(f.Last.Strain);
     BidAt(f, '1', f.Last.Strain);
     return Pick::Done;
@@ -116,7 +115,7 @@ Pick MajorOverAgreedMinor(Round6Frame& f)
 
 Pick DruryCueWithAces(Round6Frame& f)
 {
-    if (Level() > '4' || f.First.Strain < 'h' || !CallIs(f.Second, '2', 'c') || !IsConvOn("DruryF")) return Pick::None;
+    if (ContractLevelChar() > '4' || f.First.Strain < 'h' || !CallIs(f.Second, '2', 'c') || !IsConvOn("DruryF")) return Pick::None;
     if (LastIsAgreed(f) || AllSuitsCueBid() || AdjPts < 19 || CountAces() <= 2 || !PartnerIsPassedHand()) return Pick::None;
     if (!RhoIsPassedHand() || ChooseCueBid(false, false) == '0') return Pick::None;
     const WideChar cue = ChooseCueBid(true, true);
@@ -143,7 +142,7 @@ Pick PassOfThreeNotrumpWithLongMinor(Round6Frame& f)
 
 Pick CueSingletonAboveGame(Round6Frame& f)
 {
-    if (f.Agreed >= 'h' || f.First.Strain == f.Agreed || Level() != '4' || AdjPts < 19) return Pick::None;
+    if (f.Agreed >= 'h' || f.First.Strain == f.Agreed || ContractLevelChar() != '4' || AdjPts < 19) return Pick::None;
     const WideChar single = SuitOfLength(1);
     if (single == 'b' || single <= ContractStrain() || single <= f.Agreed) return Pick::None;
     MarkSuitCueBid(single);
@@ -177,7 +176,7 @@ void SlamInAgreed(Round6Frame& f, WideChar level = '6')
 bool LimitRaiseSlamWithShortness(Round6Frame& f)
 {
     if (!IsConvOn("LmtRF") || !SideJumpBid() || f.First.Strain != f.Agreed || f.Second.Strain != f.Agreed) return false;
-    if (Level() != '5' || ContractStrain() <= f.Strain || !HasShortSuit()) return false;
+    if (ContractLevelChar() != '5' || ContractStrain() <= f.Strain || !HasShortSuit()) return false;
     if (!(AllSuitsCueBid() || CountCueBidSuits() >= 3)) return false;
     SlamInAgreed(f);
     return true;
@@ -227,7 +226,7 @@ bool NoCueSlamWithShortness(Round6Frame& f)
 
 bool GrandAfterTwoOverOneCues(Round6Frame& f)
 {
-    if (!f.TwoOverOne || !f.SideCue || Level() != '6' || f.Strain != f.Agreed || ContractStrain() >= f.Agreed) return false;
+    if (!f.TwoOverOne || !f.SideCue || ContractLevelChar() != '6' || f.Strain != f.Agreed || ContractStrain() >= f.Agreed) return false;
     if (AdjPts < 20 || !ClearControlledUncuedSuits() || !HasTrumpKing() || !HasTrumpQueen() || !HasVoid()) return false;
     if (f.Last.Strain != f.Second.Strain || CountKings() < 1 || CardOf(f.Second.Strain, 1) != kAce) return false;
     if (!IsConvOn("Forcing1NTF")) return false;
@@ -237,12 +236,12 @@ bool GrandAfterTwoOverOneCues(Round6Frame& f)
 
 bool CueAboveSixLevelContract(Round6Frame& f)
 {
-    return Level() == '6' && ContractStrain() < f.Strain && ContractStrain() != f.Agreed && f.Agreed < f.Last.Strain;
+    return ContractLevelChar() == '6' && ContractStrain() < f.Strain && ContractStrain() != f.Agreed && f.Agreed < f.Last.Strain;
 }
 
 bool SlamOverStrongTwoAtFive(Round6Frame& f)
 {
-    if (Level() != '5' || ContractStrain() <= f.Strain || SideStrongTwoAuction()) return false;
+    if (ContractLevelChar() != '5' || ContractStrain() <= f.Strain || SideStrongTwoAuction()) return false;
     if (!((SideOpenedWeakTwo() && f.First.Strain == 'c') || SideOpenedStrongTwo())) return false;
     SlamInAgreed(f);
     return true;
@@ -256,14 +255,14 @@ bool JacobyRaise(const Round6Frame& f)
 
 bool JacobyAceAsk(Round6Frame& f)
 {
-    if (!NoCue(f) || !JacobyRaise(f) || Level() > '4' || AceInSoleUncuedSuit() == 'b' || HasVoid()) return false;
+    if (!NoCue(f) || !JacobyRaise(f) || ContractLevelChar() > '4' || AceInSoleUncuedSuit() == 'b' || HasVoid()) return false;
     f.AskForAces();
     return true;
 }
 
 bool JacobySlamOverJumpShift(Round6Frame& f)
 {
-    if (!NoCue(f) || Level() != '4' || !JacobyRaise(f) || CountAces() < 3 || !PartnerJumpShifted() || AdjPts < 21) return false;
+    if (!NoCue(f) || ContractLevelChar() != '4' || !JacobyRaise(f) || CountAces() < 3 || !PartnerJumpShifted() || AdjPts < 21) return false;
     if (!HasShortSuit()) return false;
     SlamInAgreed(f);
     return true;
@@ -272,7 +271,7 @@ bool JacobySlamOverJumpShift(Round6Frame& f)
 bool NoCueVoidInPartnersSuit(Round6Frame& f)
 {
     if (!NoCue(f) || !f.SideCue || f.First.Strain == f.Second.Strain || f.Second.Strain == f.Agreed) return false;
-    if (ContractStrain() == f.Agreed || Level() > '4' || AdjPts < 19 || !HasVoid()) return false;
+    if (ContractStrain() == f.Agreed || ContractLevelChar() > '4' || AdjPts < 19 || !HasVoid()) return false;
     if (!IsSuitStrain(f.Last.Strain) || LengthOfStrain(f.Last.Strain) != 0 || CountCueBidSuits() < 2) return false;
     SlamInAgreed(f);
     return true;
@@ -281,7 +280,7 @@ bool NoCueVoidInPartnersSuit(Round6Frame& f)
 bool LimitRaiseSlamWithLongTrumps(Round6Frame& f)
 {
     if (!f.SideCue || f.LongLen < 6 || f.LongLetter != f.Agreed || !FirstRaisedAt(f, '3') || !SideJumpBid()) return false;
-    if (ContractStrain() == f.Agreed || Level() > '5' || AdjPts < 19 || CountCueBidSuits() < 3) return false;
+    if (ContractStrain() == f.Agreed || ContractLevelChar() > '5' || AdjPts < 19 || CountCueBidSuits() < 3) return false;
     if (ContractStrain() <= f.Strain || !IsConvOn("LmtRF")) return false;
     SlamInAgreed(f);
     return true;
@@ -299,7 +298,7 @@ bool NoCuePassOfDoubledGame(Round6Frame& f)
 
 bool NoCueSlamWithLongTrumpsAtGame(Round6Frame& f)
 {
-    if (Level() != '4' || !f.SideFlag || !f.SideCue || f.LongLen < 6 || f.LongLetter != f.Agreed || !f.TwoOverOne) return false;
+    if (ContractLevelChar() != '4' || !f.SideFlag || !f.SideCue || f.LongLen < 6 || f.LongLetter != f.Agreed || !f.TwoOverOne) return false;
     if (!NoCue(f) || f.Second.Strain == f.Agreed || ContractStrain() == f.Agreed || !ClearControlledUncuedSuits()) return false;
     if (AdjPts < 14 || AdjPts >= 16) return false;
     SlamInAgreed(f);
@@ -315,7 +314,7 @@ bool PassOfFiveOfAgreedMinor(Round6Frame& f)
 
 bool GrandAfterForcingNotrump(Round6Frame& f)
 {
-    if (Level() != '5' || f.Third.Strain != f.First.Strain || !f.SideCue || f.LongLen < 6 || f.LongLetter != f.Agreed) return false;
+    if (ContractLevelChar() != '5' || f.Third.Strain != f.First.Strain || !f.SideCue || f.LongLen < 6 || f.LongLetter != f.Agreed) return false;
     if (AdjPts < 24 || f.Third.Level != '4' || !CallIs(f.Second, '1', 't') || !IsConvOn("Forcing1NTF")) return false;
     if (!OppsMadeNoFirstBid() || !ClearControlledUncuedSuits()) return false;
     SlamInAgreed(f, '7');
@@ -324,7 +323,7 @@ bool GrandAfterForcingNotrump(Round6Frame& f)
 
 bool NoCuePassWithQueenDoubleton(Round6Frame& f)
 {
-    if (!NoCue(f) || Level() != '4' || !f.SideCue || AdjPts > 22 || !PartnerIsPassedHand()) return false;
+    if (!NoCue(f) || ContractLevelChar() != '4' || !f.SideCue || AdjPts > 22 || !PartnerIsPassedHand()) return false;
     if (!LastIsAgreed(f) || f.Agreed < 'h' || !HasHonourQueenDoubleton() || HasAceForCueBid() || !HasSingletonKQJ()) return false;
     if (TopOfEqualLongSuits() == '0') return false;
     f.PassAndReturn();
@@ -344,13 +343,13 @@ static_assert(std::size(kBeforeAgreedRows) == 18);
 // at six for the two slam-going shapes.
 bool TakesTheAgreedStrain(const Round6Frame& f)
 {
-    return NoCue(f) || Level() >= '6' || (Level() == '5' && ContractStrain() > f.Strain);
+    return NoCue(f) || ContractLevelChar() >= '6' || (ContractLevelChar() == '5' && ContractStrain() > f.Strain);
 }
 
 void AgreedStrainInstead(Round6Frame& f)
 {
     f.Strain = f.Agreed;
-    if (Level() == '4' && f.SideCue && AdjPts >= 19 && f.LongLetter == f.Agreed && VoidOrSmallSingleton() &&
+    if (ContractLevelChar() == '4' && f.SideCue && AdjPts >= 19 && f.LongLetter == f.Agreed && VoidOrSmallSingleton() &&
         ClearControlledUncuedSuits() && ReverseMade) {
         Auction.NewLevel = '6';
         return;
@@ -364,7 +363,7 @@ void AgreedStrainInstead(Round6Frame& f)
 
 bool MinorSlamWithTopTrump(Round6Frame& f)
 {
-    if (!f.TwoOverOne || f.Strain != f.Agreed || (Level() != '4' && Level() != '5') || f.Strain > 'd') return false;
+    if (!f.TwoOverOne || f.Strain != f.Agreed || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.Strain > 'd') return false;
     if (!ClearControlledUncuedSuits() || !CallIs(f.Fifth, '3', 't') || f.Last.Strain == f.Agreed || f.Last.Strain == 't') return false;
     if (AdjPts < 13 || f.Second.Strain != f.Agreed || CardOf(f.Agreed, 1) < kKing) return false;
     Auction.NewLevel = '6';
@@ -373,7 +372,7 @@ bool MinorSlamWithTopTrump(Round6Frame& f)
 
 bool SlamOverGameInOtherStrain(Round6Frame& f)
 {
-    if (f.Strain != f.Agreed || Level() != '4' || !ClearControlledUncuedSuits()) return false;
+    if (f.Strain != f.Agreed || ContractLevelChar() != '4' || !ClearControlledUncuedSuits()) return false;
     if (!((f.Agreed < 'h' && ContractStrain() > f.Agreed) || (f.Agreed >= 'h' && ContractStrain() < f.Agreed))) return false;
     Auction.NewLevel = '6';
     return true;
@@ -396,7 +395,7 @@ bool GameInAgreedStrain(Round6Frame& f)
 
 bool SignOffOverMinimumCue(Round6Frame& f)
 {
-    if (f.Strain <= f.Agreed || Level() != '5' || !f.SideCue || AdjPts >= 19 || f.LongLetter == f.Agreed) return false;
+    if (f.Strain <= f.Agreed || ContractLevelChar() != '5' || !f.SideCue || AdjPts >= 19 || f.LongLetter == f.Agreed) return false;
     if (HasVoid() || HasSingleton()) return false;
     f.Strain = f.Agreed;
     return true;
@@ -413,7 +412,7 @@ bool AceAskWithoutAces(Round6Frame& f)
 
 bool SignOffInLongMinorAtFive(Round6Frame& f)
 {
-    if (f.Strain <= f.Agreed || Level() != '5' || !f.SideCue || AdjPts >= 22 || f.TwoOverOne) return false;
+    if (f.Strain <= f.Agreed || ContractLevelChar() != '5' || !f.SideCue || AdjPts >= 22 || f.TwoOverOne) return false;
     if (f.LongLetter != f.Agreed || f.Agreed >= 'h' || HasVoid()) return false;
     f.Strain = f.Agreed;
     return true;
@@ -421,7 +420,7 @@ bool SignOffInLongMinorAtFive(Round6Frame& f)
 
 bool SignOffInLongMinorBelowGame(Round6Frame& f)
 {
-    if (f.Strain <= f.Agreed || IsGameReached() || Level() != '4' || !f.SideCue || AdjPts >= 22 || f.TwoOverOne) return false;
+    if (f.Strain <= f.Agreed || IsGameReached() || ContractLevelChar() != '4' || !f.SideCue || AdjPts >= 22 || f.TwoOverOne) return false;
     if (f.LongLetter != f.Agreed || f.Agreed >= 'h' || HasVoid()) return false;
     f.Strain = f.Agreed;
     return true;
@@ -429,7 +428,7 @@ bool SignOffInLongMinorBelowGame(Round6Frame& f)
 
 bool AceAskAfterReverseWithSingleton(Round6Frame& f)
 {
-    if (f.Strain != f.Agreed || !IsGameReached() || Level() != '4' || !f.SideCue || AdjPts < 22 || !ReverseMade) return false;
+    if (f.Strain != f.Agreed || !IsGameReached() || ContractLevelChar() != '4' || !f.SideCue || AdjPts < 22 || !ReverseMade) return false;
     if (f.LongLetter != f.Agreed || CardOf(f.Agreed, 2) != kKing || f.Agreed >= 'h' || HasVoid()) return false;
     if (!HasSingleton() || SuitOfLength(1) != f.Second.Strain || AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -438,7 +437,7 @@ bool AceAskAfterReverseWithSingleton(Round6Frame& f)
 
 bool SlamAfterReverseWithVoid(Round6Frame& f)
 {
-    if (f.Strain <= f.Agreed || Level() >= '5' || !f.SideCue || AdjPts <= 22 || !ReverseMade || HasTrumpKing()) return false;
+    if (f.Strain <= f.Agreed || ContractLevelChar() >= '5' || !f.SideCue || AdjPts <= 22 || !ReverseMade || HasTrumpKing()) return false;
     if (f.LongLetter != f.Agreed || f.Agreed >= 'h' || !HasVoid() || !ClearControlledUncuedSuits()) return false;
     if (f.Last.Strain <= f.Agreed) return false;
     SlamInAgreed(f);
@@ -456,7 +455,7 @@ void Adjust(Round6Frame& f)
 {
     // A cue bid in the agreed major goes at the five level unless a later
     // row sets another.
-    if (Level() <= '5' && f.Strain == f.Agreed && IsMajorStrain(f.Agreed)) Auction.NewLevel = '5';
+    if (ContractLevelChar() <= '5' && f.Strain == f.Agreed && IsMajorStrain(f.Agreed)) Auction.NewLevel = '5';
     bool acted = false;
     for (const Row row : kBeforeAgreedRows)
         if ((acted = row(f))) break;

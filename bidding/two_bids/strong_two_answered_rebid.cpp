@@ -83,7 +83,6 @@ bool TopEqualNamed() { return TopOfEqualLongSuits() != '0'; }
 WideChar SecondSuit() { return SecondSuitChar(); }
 bool SecondSuitNamed() { return SecondSuit() != 'b'; }
 bool IsMinorLetter(WideChar x) { return x == 'c' || x == 'd'; }
-bool Acol() { return IsConvOn("ACOLF"); }
 bool Herbert() { return IsConvOn("HerbF"); }
 bool KingSecondSevenCards()
 {
@@ -107,7 +106,7 @@ void LoadValues(i32 stops, bool& done, WideChar& strain)
     LenInSideLastCallSuit(AR.Len);
     AR.LS = LongestSuit();
     AR.LSLen = LongestSuitLen();
-    AR.Neg = (Herbert() && IsNextSuitUpResponse()) || (Acol() && !Herbert() && CallIs(AR.L, '2', 't'));
+    AR.Neg = (Herbert() && IsNextSuitUpResponse()) || (IsConvOn("ACOLF") && !Herbert() && CallIs(AR.L, '2', 't'));
 }
 
 bool UseFirstList()
@@ -302,7 +301,7 @@ bool ShowTheSecondSuit()
 
 bool RebidTheOpeningSuit()
 {
-    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && RankAt(AR.LS, 4) == kJack)) && !Acol())) return false;
+    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && RankAt(AR.LS, 4) == kJack)) && !IsConvOn("ACOLF"))) return false;
     return Decide('1', FStrain());
 }
 
@@ -317,7 +316,7 @@ bool SlamOverPartnersGameRaise()
 bool PassPassedPartnersGameRaise()
 {
     const bool controls = CountAces() >= 3 && (Singleton() || HasVoid());
-    if (!(LRaisesF() && AR.L.Level == '4' && !controls && Acol() && CurrentContract().By == PartnerLetter() && ContractLevel() >= 4 &&
+    if (!(LRaisesF() && AR.L.Level == '4' && !controls && IsConvOn("ACOLF") && CurrentContract().By == PartnerLetter() && ContractLevel() >= 4 &&
           PartnerIsPassedHand()))
         return false;
     return DecidePass();
@@ -347,14 +346,14 @@ bool AskAcesWithFit()
     const i32 aces = CountAces();
     const bool acesOk = aces >= 3 || (LStrain() > 'c' && aces == 2) ||
                         (aces == 1 && (LRank(1) == kKing || LRank(2) == kKing));
-    if (!(!AR.Neg && Acol() && AR.Len >= 4 && values && acesOk && !HasSingletonKQJ() && !AceAskUnsuitable()))
+    if (!(!AR.Neg && IsConvOn("ACOLF") && AR.Len >= 4 && values && acesOk && !HasSingletonKQJ() && !AceAskUnsuitable()))
         return false;
     return AgreeAndStartAnsweredRebidAceAsk(LStrain());
 }
 
 bool RaisePartnersSuit()
 {
-    if (!(Acol() && AR.Len >= 4 && !(Herbert() && AR.Neg))) return false;
+    if (!(IsConvOn("ACOLF") && AR.Len >= 4 && !(Herbert() && AR.Neg))) return false;
     const WideChar s = LStrain();
     SetSideAgreedSuit(s);
     if (ContractLevel() <= 3 && LIsMinor() && AdjPts >= 20 && LRank(2) == kKing) {
@@ -367,7 +366,7 @@ bool RaisePartnersSuit()
 
 bool AfterHerbertNegative()
 {
-    if (!(Acol() && Herbert() && AR.Neg)) return false;
+    if (!(IsConvOn("ACOLF") && Herbert() && AR.Neg)) return false;
     const bool singletonOk = !Singleton() || (HCP < 19 && IsMinorLetter(SecondSuit()));
     if (!HasVoid() && CountStoppedSuits(false) >= 3 && singletonOk) return Decide(0, 't');
     if (AR.Len <= 3 && !OppsHaveBid() && AR.LSLen >= 5 && SecondSuitNamed()) return Decide('1', SecondSuit());
@@ -376,7 +375,7 @@ bool AfterHerbertNegative()
 
 bool AskAcesOverJumpShift()
 {
-    if (!(LStrain() != 't' && ContractLevel() <= 4 && !HasVoid() && Acol() && !Herbert() && !AR.Neg && AR.Len >= 1 &&
+    if (!(LStrain() != 't' && ContractLevel() <= 4 && !HasVoid() && IsConvOn("ACOLF") && !Herbert() && !AR.Neg && AR.Len >= 1 &&
           PartnerJumpShifted() && CountAces() >= 2))
         return false;
     return AgreeAndStartAnsweredRebidAceAsk(LStrain());
@@ -385,7 +384,7 @@ bool AskAcesOverJumpShift()
 bool SecondSuitOrNoTrump()
 {
     const WideChar second = SecondSuit();
-    if (!(LStrain() != 't' && Acol() && !AR.Neg && AR.Len < 3 && SecondSuitNamed() &&
+    if (!(LStrain() != 't' && IsConvOn("ACOLF") && !AR.Neg && AR.Len < 3 && SecondSuitNamed() &&
           (ContractLevel() <= 3 || (ContractLevel() == 4 && second > LStrain()))))
         return false;
     const bool noTrump = PartnerIsPassedHand() && HCP < 22 && ContractLevel() <= 3 && second < LStrain() && LIsMajor() &&
@@ -395,7 +394,7 @@ bool SecondSuitOrNoTrump()
 
 bool LastChoice()
 {
-    if (LStrain() == 't' || !Acol() || AR.Neg || AR.Len >= 4) return false;
+    if (LStrain() == 't' || !IsConvOn("ACOLF") || AR.Neg || AR.Len >= 4) return false;
     if (ContractDoubled() && ContractLevel() > 2 && OppPenaltyDoubled()) return DecidePass();
     if (!HasVoid() && HCP >= 19 && AR.Len < 2 && AR.LSLen <= 6 && AR.Stops == 2) return Decide(0, 't');
     return Decide(0, FStrain());

@@ -8,7 +8,6 @@
 
 namespace kestrix::draw_terms {
 
-inline char Level() { return ContractLevelChar(); }
 inline bool NoSafetyPlan() { return SafePlayPlan.Suit == 0; }
 
 // The opponents hold exactly k cards of CurSuit as the trumps are counted:

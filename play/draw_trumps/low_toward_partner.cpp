@@ -61,7 +61,7 @@ bool TopOfFinesseSuitRecordingShared(bool& Done, Fact& f)
 
 bool SingletonTopTrumpBeforePartnersVoid(bool& Done, Fact& f)
 {
-    if (Done || f.CardsPlayed > 5 || Level() >= '6' || !HoldsExactly(CurSeat, f.Trumps, 1)) return false;
+    if (Done || f.CardsPlayed > 5 || ContractLevelChar() >= '6' || !HoldsExactly(CurSeat, f.Trumps, 1)) return false;
     if (!FindMasterPartnerVoid() || !TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus() || OppOutOfCurSuit()) return false;
     SkipLongFitF = true;
     CashTopTrump(Done, f);
@@ -70,7 +70,7 @@ bool SingletonTopTrumpBeforePartnersVoid(bool& Done, Fact& f)
 
 bool LowIntoPartnersVoidPartnerKeepsTrumps(bool& Done, Fact& f)
 {
-    if (Done || f.CardsPlayed > 5 || Level() >= '6' || OwnHoldsAtLeast(f.Trumps, 1) || !PartnerHoldsAtLeast(f.Trumps, 3)) return false;
+    if (Done || f.CardsPlayed > 5 || ContractLevelChar() >= '6' || OwnHoldsAtLeast(f.Trumps, 1) || !PartnerHoldsAtLeast(f.Trumps, 3)) return false;
     if (!FindMasterPartnerVoid() || !SkipLongFitF || !OppTopTrumpJackPlus() || !RhoOutOfTrumps()) return false;
     if (!FindSideSuitPartnerVoid()) return false;
     return DecideLowestCard(Done);
@@ -88,7 +88,7 @@ constexpr RuleFn<Fact> kBlockC[] = {
 
 bool LowTowardPartnersAceKingGone(bool& Done, Fact&)
 {
-    if (Done || !AdvancedLevel() || Level() >= '6' || !FindAQSuitKingPlayed()) return false;
+    if (Done || !AdvancedLevel() || ContractLevelChar() >= '6' || !FindAQSuitKingPlayed()) return false;
     return DecideLowestCard(Done);
 }
 

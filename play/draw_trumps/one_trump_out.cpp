@@ -72,7 +72,7 @@ bool UnblockDoubletonQueenPlus(bool& Done, Fact&)
 
 bool LongSuitFromTopPartnerStranded(bool& Done, Fact&)
 {
-    if (Level() >= '6' || !FindSharedSuitNoMaster() || !PartnerStrandedSingletonWinner()) return false;
+    if (ContractLevelChar() >= '6' || !FindSharedSuitNoMaster() || !PartnerStrandedSingletonWinner()) return false;
     if (!LongSuitTopsRankOut(kQueen)) return false;
     const i32 l = ChosenSuit;
     if (PlayedCountOf(l) != 0 || PartnerRankOf(l, 3) != kNine || !OwnHoldsAtLeast(l, 2)) return false;
@@ -106,7 +106,7 @@ enum class PlanOutcome { Led, SafetyPlan, None };
 
 PlanOutcome TrumpLeadPlanningShortSuit(bool& Done, Fact& f)
 {
-    if (Level() >= '6') return PlanOutcome::None;
+    if (ContractLevelChar() >= '6') return PlanOutcome::None;
     const i32 l = LongestSideLongSuit(true);
     const bool guard = OwnRank(f.Trumps, 2) < PartnerRankOf(f.Trumps, 1) && HoldsTopTrump(true) && IsSuit(l)
                        && PlayedCountOf(l) < 5 && SideDealtTopHonours(l, false) && !RankAccountedForInSuit(l, kJack)
@@ -132,7 +132,7 @@ PlanOutcome TrumpLeadPlanningShortSuit(bool& Done, Fact& f)
 
 bool LowTowardPartnersAKQLongSuit(bool& Done, Fact& f)
 {
-    if (Done || Level() >= '6' || !HoldsTopTrump(false) || !OppsHoldTrumpCount(1) || !FindSharedSuitLackingMaster(true)) return false;
+    if (Done || ContractLevelChar() >= '6' || !HoldsTopTrump(false) || !OppsHoldTrumpCount(1) || !FindSharedSuitLackingMaster(true)) return false;
     const i32 s = ChosenSuit;
     if (PlayedCountOf(s) != 0 || DealtRankOf(s, 3) == 0 || DealtRankOf(s, 1) >= kQueen) return false;
     if (!PartnerHoldsAtLeast(s, 3) || PartnerRankOf(s, 1) >= kQueen) return false;
@@ -186,7 +186,7 @@ bool UnblockMasterOppositeLength(bool& Done, Fact& f)
 
 bool LowInPartnersShortHonourSuit(bool& Done, Fact&)
 {
-    if (!SolidTrumps || Level() >= '6' || SideTrumpLen < 9 || OppsHoldTopTrump()) return false;
+    if (!SolidTrumps || ContractLevelChar() >= '6' || SideTrumpLen < 9 || OppsHoldTopTrump()) return false;
     if (!FindHonourSuitPartnerShortAnySuit()) return false;
     return DecideLowestCard(Done);
 }
@@ -228,7 +228,7 @@ bool TopTrumpWhileTrumpsArePlan(bool& Done, Fact& f)
 
 bool MutualSingletonPlan(bool& Done, Fact& f)
 {
-    if (Level() >= '6' || !OppsHoldTrumpCount(1) || !EitherHoldsTopTrump() || OppsDefeatWith(1, false)) return false;
+    if (ContractLevelChar() >= '6' || !OppsHoldTrumpCount(1) || !EitherHoldsTopTrump() || OppsDefeatWith(1, false)) return false;
     if (!FindSideSuitBothSingleton()) return false;
     SetDeclarerLeadPlan(HoldsTopTrump(false) ? CurSeat : f.Partner, ChosenSuit, true);
     TrumpLeadRules(Done);
@@ -245,7 +245,7 @@ bool LastTrumpFromTopTrumpHand(bool& Done, const Fact& f)
 
 bool HeldTrumpsDrawLastBelowSlam(bool& Done, Fact& f)
 {
-    if (!PlanHoldF || Level() >= '6' || !OppsHoldTrumpCount(1) || !EitherHoldsTopTrump()) return false;
+    if (!PlanHoldF || ContractLevelChar() >= '6' || !OppsHoldTrumpCount(1) || !EitherHoldsTopTrump()) return false;
     return LastTrumpFromTopTrumpHand(Done, f);
 }
 

@@ -42,7 +42,6 @@ using Fact = TDrawTrumpFacts;
 i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
 i32 Theirs(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
-char Level() { return ContractLevelChar(); }
 bool PlanOnSideSuit(const Fact& f) { return IsSuit(PlanSuits[0]) && PlanSuits[0] != f.Trumps; }
 bool LongOrSolidTrumps(i32 exact) { return SideTrumpLen == exact || (SideTrumpLen >= 8 && SolidTrumps && TrickMargin > 0); }
 
@@ -155,7 +154,7 @@ bool PlanToTrumpsPartnerStrongSuit(bool& Done, Fact& f)
 
 bool GrandSlamCrossBySingletonMaster(bool& Done, Fact& f)
 {
-    if (Done || Level() != '7' || !PlanActiveF || SideTrumpLen != 9 || !SolidTrumps || TrickMargin <= 0) return false;
+    if (Done || ContractLevelChar() != '7' || !PlanActiveF || SideTrumpLen != 9 || !SolidTrumps || TrickMargin <= 0) return false;
     if (!PlanOnSideSuit(f)) return false;
     const i32 p = PlanSuits[0];
     if (!PlayedAtLeast(f.Trumps, 7) || PlayedCountOf(p) != 4 || OppOutOfSuitOf(p) || SideSuitLenOf(p) != 6) return false;
@@ -170,7 +169,7 @@ bool GrandSlamCrossBySingletonMaster(bool& Done, Fact& f)
 bool LaterLeadsContinuePlan(bool& Done, Fact& f)
 {
     if (Done || !PlanActiveF || !LongOrSolidTrumps(9) || !PlanOnSideSuit(f)) return false;
-    if (PlayedAtLeast(PlanSuits[0], 8) && !(PlayedAtLeast(f.Trumps, 3) && Level() < '5')) return false;
+    if (PlayedAtLeast(PlanSuits[0], 8) && !(PlayedAtLeast(f.Trumps, 3) && ContractLevelChar() < '5')) return false;
     LaterLeadRules(Done);
     return Done;
 }
@@ -218,7 +217,7 @@ bool FinesseTowardPartnerOneTrumpOut(bool& Done, Fact&)
 
 bool TrumpsTowardPartnersFourthHonour(bool& Done, Fact& f)
 {
-    if (Done || Level() >= '6' || HasMasterCard() || OppsHoldTopTrump() || Mine(f.Trumps, 1) == 0) return false;
+    if (Done || ContractLevelChar() >= '6' || HasMasterCard() || OppsHoldTopTrump() || Mine(f.Trumps, 1) == 0) return false;
     if (!FindLongSuitFourthHonour(1, false) || Mine(LongHonourSuit, 1) == 0) return false;
     CurSuit = f.Trumps;
     ChosenSuit = f.Trumps;
@@ -234,7 +233,7 @@ bool TrumpsTowardPartnersFourthHonour(bool& Done, Fact& f)
 
 bool GivePartnerARuff(bool& Done, Fact&)
 {
-    if (Done || Level() >= '6' || HasMasterCard() || OppsDefeatWith(1, false)) return false;
+    if (Done || ContractLevelChar() >= '6' || HasMasterCard() || OppsDefeatWith(1, false)) return false;
     if (!OppsHoldTopTrump() && OppsHoldTrumpCount(1)) return false;
     LeadLowest(Done);
     return true;
@@ -260,7 +259,7 @@ bool CashMasterOrDrawLastTrump(bool& Done, Fact& f)
 
 bool SlamLowestTrumpToDummysLongSuit(bool& Done, Fact& f)
 {
-    if (Done || !HasMasterCard() || HasTwoTopWinners() || PlayedAtLeast(CurSuit, 1) || Level() != '6') return false;
+    if (Done || !HasMasterCard() || HasTwoTopWinners() || PlayedAtLeast(CurSuit, 1) || ContractLevelChar() != '6') return false;
     if (PlanSuits[0] != f.Trumps || !PlanHoldF || !f.IsDecl) return false;
     const i32 d = DummyShape.LongSuit;
     if (!IsSuit(d) || d == f.Trumps) return false;
@@ -307,7 +306,7 @@ constexpr RuleFn<Fact> kPartnerVoidRules[] = {
 
 bool SlamStartAKJackSuit(bool& Done, Fact& f)
 {
-    if (CurSuit == f.Trumps || (Level() != '6' && Level() != '7') || SideTrumpLen != 8) return false;
+    if (CurSuit == f.Trumps || (ContractLevelChar() != '6' && ContractLevelChar() != '7') || SideTrumpLen != 8) return false;
     if (SideTrumpHonourCount() != 5 || !FindAKJackSecondSevenFit() || !ChooseLowestCd()) return false;
     PlanSuits[0] = ChosenSuit;
     PlanHoldF = false;
@@ -412,7 +411,7 @@ bool HoldTrumpsRuffingSuitMaster(bool& Done, Fact& f)
 
 bool SlamCashDealtAKQSuit(bool& Done, Fact& f)
 {
-    if (Level() != '6' || SideTrumpLen != 9 || !HoldsAtLeast(CurSeat, f.Trumps, 2) || Theirs(f, f.Trumps, 2) < kQueen) return false;
+    if (ContractLevelChar() != '6' || SideTrumpLen != 9 || !HoldsAtLeast(CurSeat, f.Trumps, 2) || Theirs(f, f.Trumps, 2) < kQueen) return false;
     if (!SolidTrumps || !RhoOutOfTrumps() || RankAccountedForInSuit(f.Trumps, kJack)) return false;
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s) || Theirs(f, s, 1) < kKing || PlayedCountOf(s) != 4 || PlayedRankOf(s, 1) < kKing) return false;

@@ -71,7 +71,7 @@ bool CashAKSuitThroughPartnersEntry(bool& Done, Fact& f)
 
 bool PartnerRuffsTrumpsPlannedFromPartner(bool& Done, Fact& f)
 {
-    if (Done || !f.MoreTrumps || f.CardsPlayed >= 5 || Level() >= '6' || !NoSafetyPlan()) return false;
+    if (Done || !f.MoreTrumps || f.CardsPlayed >= 5 || ContractLevelChar() >= '6' || !NoSafetyPlan()) return false;
     if (!PartnerHoldsAtLeast(f.Trumps, 1) || !HasMasterTrump() || !LhoOutOfTrumps() || !FindSideSuitPartnerVoid()) return false;
     const i32 v = ChosenSuit;
     if (!DecideLowestCard(Done)) return false;
@@ -102,7 +102,7 @@ bool TrumpTenaceSingletonTowardPartner(bool& Done, Fact& f)
 // Tried also when an earlier rule decided: it replaces that choice.
 bool SlamCashShortKingBeforeRuff(bool& Done, Fact& f)
 {
-    if (TrickMargin <= 0 || Level() != '6' || !SolidTrumps || !LhoOutOfTrumps() || !LastPartnerSideSingleton(CurSeat)) return false;
+    if (TrickMargin <= 0 || ContractLevelChar() != '6' || !SolidTrumps || !LhoOutOfTrumps() || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 p = ChosenSuit;
     if (OwnRank(p, 1) < kKing || OwnRank(p, 2) >= kQueen || OwnHoldsAtLeast(p, 3) || PlayedCountOf(p) >= 6) return false;
     if (!PartnerHoldsAtLeast(f.Trumps, 1) || PartnerRankOf(f.Trumps, 1) >= kTen || !HasMasterIn(p)) return false;
@@ -170,7 +170,7 @@ bool SlamLowTowardPartnersKing(Fact& f)
 bool SlamTopTrumpBothVoid(Fact& f)
 {
     const i32 t = f.Trumps, e = CurSuit;
-    if (Level() != '6' || SideTrumpLen != 9 || SolidTrumps || PlayedRankOf(t, 2) >= kQueen || PlayedCountOf(t) != 6) return false;
+    if (ContractLevelChar() != '6' || SideTrumpLen != 9 || SolidTrumps || PlayedRankOf(t, 2) >= kQueen || PlayedCountOf(t) != 6) return false;
     if (PartnerRankOf(t, 1) > kSeven || OwnRank(t, 2) > kSeven || OwnRank(e, 1) < kKing || PartnerRankOf(e, 1) < kKing) return false;
     if (PartnerRankOf(e, 2) < kJack && OwnRank(e, 2) < kJack) return false;
     if (!LhoOutOfTrumps() || OppsHoldTopTrump() || RankAccountedForInSuit(t, kKing) || SideSuitLenOf(e) < 7) return false;
@@ -183,7 +183,7 @@ bool SlamTopTrumpBothVoid(Fact& f)
 bool SlamEightSolidPartnerTrumpless(Fact& f)
 {
     const i32 t = f.Trumps, e = CurSuit;
-    if (Level() != '6' || SideTrumpLen != 8 || !SolidTrumps || !RankAccountedForInSuit(t, kJack)) return false;
+    if (ContractLevelChar() != '6' || SideTrumpLen != 8 || !SolidTrumps || !RankAccountedForInSuit(t, kJack)) return false;
     if (!RankAccountedForInSuit(t, kNine) && !RankAccountedForInSuit(t, kTen)) return false;
     if (PlayedRankOf(t, 2) >= kQueen || PlayedCountOf(t) != 3 || !PartnerVoidIn(t) || OwnRank(t, 3) != kJack) return false;
     if (PartnerRankOf(e, 2) != kQueen || OwnRank(e, 1) != kKing || !LhoOutOfTrumps() || OppsHoldTopTrump()) return false;
@@ -220,7 +220,7 @@ bool RuffPlanSingletonOrTrumpLeads(bool& Done, Fact& f)
 bool SlamEightSolidTwoTrumpsOut(Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Level() != '6' || SideTrumpLen != 8 || !SolidTrumps || !PartnerVoidIn(t) || OppsHoldTopTrump()) return false;
+    if (ContractLevelChar() != '6' || SideTrumpLen != 8 || !SolidTrumps || !PartnerVoidIn(t) || OppsHoldTopTrump()) return false;
     // Read in CurSuit, which the group's guard put on the entry suit.
     if (OwnRank(t, 2) == 0 || !AreRanksEquivalent(OwnRank(t, 1), OwnRank(t, 2)) || !OppsHoldTrumpCount(2)) return false;
     ChosenSuit = t;
@@ -232,7 +232,7 @@ bool SlamEightSolidTwoTrumpsOut(Fact& f)
 bool SlamUnblockKingUnderAceQueen(Fact& f)
 {
     const i32 c = CurSuit;
-    if (Level() != '6' || c == f.Trumps || SideTrumpLen != 8 || !SolidTrumps || !LhoOutOfTrumps() || OppsHoldTopTrump()) return false;
+    if (ContractLevelChar() != '6' || c == f.Trumps || SideTrumpLen != 8 || !SolidTrumps || !LhoOutOfTrumps() || OppsHoldTopTrump()) return false;
     if (!PartnerHasTwoSuitsNoTrump() || !HoldsTwoSuitsWithTrumps()) return false;
     if (OwnHoldsAtLeast(c, 3) || OwnRank(c, 1) != kKing || PartnerRankOf(c, 1) != kAce || PartnerRankOf(c, 2) != kQueen) return false;
     if (PartnerLacksMasterOutside(c, false)) return false;
@@ -348,7 +348,7 @@ bool CashSingletonHonourDummysLongSuit(bool& Done, Fact& f)
 bool SlamPresetTopTrumpRuffPlan(bool&, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!f.IsDecl || Level() != '6' || !EarlySlamTrumps(f) || !LongerTrumpsWithLeader() || DealtRankOf(t, 4) != kJack) return false;
+    if (!f.IsDecl || ContractLevelChar() != '6' || !EarlySlamTrumps(f) || !LongerTrumpsWithLeader() || DealtRankOf(t, 4) != kJack) return false;
     if (!FindVoidSideSuit()) return false;
     const i32 v = ChosenSuit;
     if (PartnerRankOf(v, 1) < kKing || !PartnerHoldsAtLeast(v, 4) || SideDealtTopHonours(v, false) || OwnRank(t, 1) == 0) return false;
@@ -360,7 +360,7 @@ bool SlamPresetTopTrumpRuffPlan(bool&, Fact& f)
 
 bool SlamFinesseInSingletonSuit(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || !f.IsDecl || Level() != '6' || !EarlySlamTrumps(f) || !LongerTrumpsWithLeader()) return false;
+    if (!AdvancedLevel() || !f.IsDecl || ContractLevelChar() != '6' || !EarlySlamTrumps(f) || !LongerTrumpsWithLeader()) return false;
     if (!FindFinesseTowardPartner(false)) return false;
     const i32 c = CurSuit;
     if (!FindSideSingleton() || ChosenSuit != c || (CombinedSuitLen() < 6 && PlayedCount(false) >= 4)) return false;

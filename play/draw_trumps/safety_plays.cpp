@@ -65,7 +65,7 @@ bool DeclarerUnblocksDummysLongSuit(bool& Done, Fact& f)
 {
     if (Done || !AdvancedLevel() || !f.IsDecl || !TwoTrumpsOutBase(f)) return false;
     const i32 shared = FirstSharedSuitLackingMaster(false);
-    if (shared == 0 || !WeakSuitPartnerCanRuff() || shared == ChosenSuit || Level() >= '6') return false;
+    if (shared == 0 || !WeakSuitPartnerCanRuff() || shared == ChosenSuit || ContractLevelChar() >= '6') return false;
     const i32 w = ChosenSuit;
     if (!OppFirstBidByLHO() || w != f.OppSuit || PlayedCountOf(w) < 4) return false;
     if (OpeningLd.Suit != w || OpeningLd.Leader != LhoLetter() || AllTricks.Tricks[2][1].Suit == w) return false;
@@ -179,7 +179,7 @@ bool LowToPartnersEntryBothLong(bool& Done, Fact&)
 
 bool RunFourCardSuitForContract(bool& Done, Fact& f)
 {
-    if (Level() >= '6' || !HasMasterCard() || !f.MoreTrumps || !SolidTrumps || FindPartnerEntry(true)) return false;
+    if (ContractLevelChar() >= '6' || !HasMasterCard() || !f.MoreTrumps || !SolidTrumps || FindPartnerEntry(true)) return false;
     const i32 mine = OwnRank(CurSuit, 1), theirs = PartnerRankOf(CurSuit, 1);
     if (!(mine >= theirs ? AreRanksEquivalent(mine, theirs) : AreRanksEquivalent(theirs, mine))) return false;
     const i32 c = FindSuitToCash(CurSuit);
@@ -196,7 +196,7 @@ bool RunFourCardSuitForContract(bool& Done, Fact& f)
 
 bool EarlyCrossForPartnersRuff(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed >= 5 || LastLeadSuit() != f.Trumps || Level() >= '6' || PartnerHoldsAtLeast(f.Trumps, 1)) return false;
+    if (f.CardsPlayed >= 5 || LastLeadSuit() != f.Trumps || ContractLevelChar() >= '6' || PartnerHoldsAtLeast(f.Trumps, 1)) return false;
     if (!HasMasterCard() || !FindMasterPartnerVoid() || !TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus()) return false;
     if (!FindVoidSideSuit() || !PartnerHoldsAtLeast(ChosenSuit, 1) || !LhoOutOfTrumps() || !FindPartnerEntry(false)) return false;
     const i32 e = ChosenSuit;
@@ -249,7 +249,7 @@ bool LowInPlanSuitElseTopTrump(bool& Done, Fact& f)
 // Tried also when an earlier rule decided: it replaces that choice.
 bool LowWhileThePlanHolds(bool& Done, Fact& f)
 {
-    if (Level() >= '6' || !DeclarerLongerTrumpsPlan(f)) return false;
+    if (ContractLevelChar() >= '6' || !DeclarerLongerTrumpsPlan(f)) return false;
     DecideLowestCard(Done);
     return true;
 }

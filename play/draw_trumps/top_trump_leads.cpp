@@ -31,7 +31,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-char Level() { return ContractLevelChar(); }
 bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
 i32 Partners(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
@@ -79,7 +78,7 @@ bool TopTrumpBesidePartnersAce(bool& Done, Fact& f)
 bool SlamSetUpDummysAceLongSuit(bool& Done, Fact& f)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Level() != '6' || !TrumpsAreLongFit(f) || !f.IsDecl || LowestCdOverDummyTop(true)) return false;
+    if (ContractLevelChar() != '6' || !TrumpsAreLongFit(f) || !f.IsDecl || LowestCdOverDummyTop(true)) return false;
     if (!IsSuit(d) || d == f.Trumps || !HoldsAtLeast(f.Partner, d, 5) || Partners(f, d, 1) != kAce) return false;
     if (!HoldsExactly(CurSeat, d, 1) || !SolidTrumps || RankAccountedFor(kJack)) return false;
     if (!FindLongSuitSideAKNoQ() || !FindLongestSuitSideAKNoQ()) return false;
@@ -121,7 +120,7 @@ Below FinesseTowardPartnersAceQueen(bool& Done, const Fact& f)
 Below SlamCashMasterOfSuitLed(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Level() != '6' || SideTrumpHonourCount() >= 4 || !SolidTrumps || SideTrumpLen < 9 || PlayedAtLeast(t, 1))
+    if (ContractLevelChar() != '6' || SideTrumpHonourCount() >= 4 || !SolidTrumps || SideTrumpLen < 9 || PlayedAtLeast(t, 1))
         return Below::NotFired;
     if (!OwnHoldsAtLeast(t, 2) || !HoldsAtLeast(f.Partner, t, 2) || !FindVoidSideSuit() || !LastPartnerSideSingleton(CurSeat))
         return Below::NotFired;
@@ -135,7 +134,7 @@ Below SlamCashMasterOfSuitLed(bool& Done, const Fact& f)
 Below FinessePlanInDummysLongSuit(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (Prefs.Basic || Level() >= '6' || f.CardsPlayed != 1 || !f.IsDecl || SideTrumpHonourCount() != 5) return Below::NotFired;
+    if (Prefs.Basic || ContractLevelChar() >= '6' || f.CardsPlayed != 1 || !f.IsDecl || SideTrumpHonourCount() != 5) return Below::NotFired;
     if (SideTrumpLen != 9 || PlayedAtLeast(t, 1) || !OwnHoldsAtLeast(t, 6) || Partners(f, t, 2) < kNine) return Below::NotFired;
     if (!RankAccountedForInSuit(t, kNine) || Partners(f, t, 1) < kTen || !FindPartnerEntry(false)) return Below::NotFired;
     if (!IsSuit(d) || !PartnerHoldsMasterIn(d) || Partners(f, d, 2) != kQueen || CombinedSuitLenOf(d) <= 6) return Below::NotFired;
@@ -169,7 +168,7 @@ void TrumpBelowDummysTop(const Fact& f)
     const bool oppsBidHigh = (opp.Level > '2' && OppFirstBidByRHO()) || (LeadDirDbl && !LhoMadePenaltyDbl());
     const bool partnerOneWinner = PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners();
     const bool fourSmallFourth = OwnHoldsAtLeast(t, 4) && OwnTop(t, 4) < kJack;
-    if (SolidTrumps && !PlayedAtLeast(t, 1) && (Level() == '4' || Level() == '5') && oppsBidHigh && partnerOneWinner
+    if (SolidTrumps && !PlayedAtLeast(t, 1) && (ContractLevelChar() == '4' || ContractLevelChar() == '5') && oppsBidHigh && partnerOneWinner
         && OwnTop(t, 2) >= kQueen && fourSmallFourth && HoldsAtLeast(p, t, 4) && Partners(f, t, 2) < kJack) {
         ChosenCardIdx = 1;
         return;
@@ -179,14 +178,14 @@ void TrumpBelowDummysTop(const Fact& f)
         ChosenCardIdx = mineLen - 1;
         return;
     }
-    if (Level() == '6' && !PlayedAtLeast(t, 1) && !RankAccountedFor(kAce) && !RankAccountedFor(kTen)
+    if (ContractLevelChar() == '6' && !PlayedAtLeast(t, 1) && !RankAccountedFor(kAce) && !RankAccountedFor(kTen)
         && SideTrumpHonourCount() == 3 && DealtRankOf(t, 1) >= kQueen && SideTrumpLen == 9 && FindSideSingleton()
         && Partners(f, ChosenSuit, 1) == kAce && DealtRankOf(ChosenSuit, 1) < kJack && ChooseTopCard(true) != 0) {
         ChosenCardIdx = 1;
         return;
     }
     CurSuit = ChosenSuit = t;
-    if (Level() < '6' && f.CardsPlayed == 1 && !PlayedAtLeast(t, 1) && DealtCountOf(t) == 5 && RankAccountedFor(kNine)
+    if (ContractLevelChar() < '6' && f.CardsPlayed == 1 && !PlayedAtLeast(t, 1) && DealtCountOf(t) == 5 && RankAccountedFor(kNine)
         && SideTrumpHonourCount() == 5 && SideTrumpLen == 9 && FindVoidSideSuit() && HoldsAtLeast(p, ChosenSuit, 1)
         && Partners(f, ChosenSuit, 1) < kQueen && FindSharedSuitNoMaster() && DealtRankOf(ChosenSuit, 1) == kKing
         && DealtCountOf(ChosenSuit) == 4 && DealtRankOf(ChosenSuit, 2) < kTen && HoldsExactly(p, ChosenSuit, 2)
@@ -199,9 +198,9 @@ void TrumpBelowDummysTop(const Fact& f)
         return LdForPartnerRuff() && ChosenSuit != t && !HasMasterIn(ChosenSuit)
                && PartnerTrumpCount() >= BidSeatChosenSuitLen() && !OppsDefeatWith(1, false) && IsOneOfTopFiveOut(t);
     };
-    if (SolidTrumps && partnerOneWinner && Level() < '6' && ruffingSuitLow() && ChooseLowestCd()) return;
+    if (SolidTrumps && partnerOneWinner && ContractLevelChar() < '6' && ruffingSuitLow() && ChooseLowestCd()) return;
     CurSuit = t;
-    if (TricksCompleted() < 4 && !SolidTrumps && SideTrumpHonourCount() == 4 && !RankAccountedFor(kAce) && Level() == '4'
+    if (TricksCompleted() < 4 && !SolidTrumps && SideTrumpHonourCount() == 4 && !RankAccountedFor(kAce) && ContractLevelChar() == '4'
         && LdForPartnerRuff() && ChosenSuit != t && OwnHoldsAtLeast(ChosenSuit, 2) && !HasMasterIn(ChosenSuit)
         && PartnerTrumpCount() >= BidSeatChosenSuitLen() && !OppsDefeatWith(1, false) && IsOneOfTopFiveOut(t)
         && SideUsedStayman() && PartnerLacksMasterOutside(ChosenSuit, false) && ChooseLowestCd()) {
@@ -211,7 +210,7 @@ void TrumpBelowDummysTop(const Fact& f)
     CurSuit = t;
     const i32 d = DummyShape.LongSuit;
     if (TricksCompleted() <= 5 && SolidTrumps && f.IsDecl && SideTrumpLen == 8 && SideTrumpHonourCount() == 5
-        && RankAccountedFor(kNine) && Level() == '4' && Partners(f, t, 1) >= kQueen && Partners(f, t, 2) < kNine
+        && RankAccountedFor(kNine) && ContractLevelChar() == '4' && Partners(f, t, 1) >= kQueen && Partners(f, t, 2) < kNine
         && HoldsAtLeast(p, t, 3) && PartnerShorterInSuit() && IsSuit(d) && HoldsAtLeast(p, d, 5) && DealtCountOf(d) <= 2
         && Partners(f, d, 2) >= kQueen && FindPartnerWinnerSuitExcept(d, t) == 0 && CombinedSuitLenOf(d) == 7
         && ChooseTopCard(true) != 0) {
@@ -275,7 +274,7 @@ bool TowardPartnersVoidJackFourthTrumps(bool& Done, Fact& f)
 bool SlamLateTowardPartnersEntry(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Level() != '6' || f.CardsPlayed < 7 || PlayedAtLeast(t, 5) || SideTrumpLen != 9) return false;
+    if (ContractLevelChar() != '6' || f.CardsPlayed < 7 || PlayedAtLeast(t, 5) || SideTrumpLen != 9) return false;
     if (OwnTop(t, 1) != kAce || OwnTop(t, 2) < kJack || !OwnHoldsAtLeast(t, 3) || DealtCountOf(t) != 5) return false;
     if (!TrumpsAreLongFit(f) || !HoldsAtLeast(f.Partner, t, 3) || !EitherHandTrumpsAndOneSideSuit()) return false;
     const i32 s = ChosenSuit;
@@ -298,7 +297,7 @@ bool RuffingSuitQualifies()
 bool LeadForRuffPartnerTwoSuited(bool& Done, Fact& f)
 {
     i32 x = 0;
-    if (!TrumpsAreLongFit(f) || f.CardsPlayed <= 5 || Level() >= '6' || SideTrumpLen < 9 || !SolidTrumps) return false;
+    if (!TrumpsAreLongFit(f) || f.CardsPlayed <= 5 || ContractLevelChar() >= '6' || SideTrumpLen < 9 || !SolidTrumps) return false;
     if (!PartnerTrumpsAndOneSuit(x) || PlanSuits[0] != x || PlanActiveF || PlayedAtLeast(x, 8)) return false;
     if (SideDealtTopHonours(x, false) || !HoldsTopTrump(false) || !HoldsTopTrump(true)) return false;
     const bool found = (FindSideSuitPartnerVoid() && RuffingSuitQualifies())
@@ -310,7 +309,7 @@ bool DuckIntoPartnersQueen(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, last = LastTrick[1].Suit;
     if (!TrumpsAreLongFit(f) || f.CardsPlayed >= 4 || !IsGameReached() || !HoldsExactly(f.Partner, t, 1)) return false;
-    if (Partners(f, t, 1) >= kEight || Level() >= '7' || SideTrumpLen != 8) return false;
+    if (Partners(f, t, 1) >= kEight || ContractLevelChar() >= '7' || SideTrumpLen != 8) return false;
     if (OwnTop(t, 3) != kQueen || OwnTop(t, 4) >= kJack || OwnTop(t, 5) != kEight || PlayedAtLeast(t, 3)) return false;
     if (!FindVoidSideSuit() || ChosenSuit != last || !HoldsAtLeast(f.Partner, ChosenSuit, 2)) return false;
     if (LhoOutOfChosenSuit() || !OppOutOfSuitOf(ChosenSuit) || PartnerTopIsWinner(true) || LongestSideLongSuit(true) != 0) return false;

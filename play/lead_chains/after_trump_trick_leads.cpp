@@ -183,7 +183,7 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
         Done = true;
         return true;
     }
-    if (Level() == '7' && SideTrumpLen == 9 && !PlanHoldF && ps == l && LeadPlan.DeclMark && PlanActiveF &&
+    if (ContractLevelLetter() == '7' && SideTrumpLen == 9 && !PlanHoldF && ps == l && LeadPlan.DeclMark && PlanActiveF &&
         PHeld(v, l) == 0 && PHeld(v, t) > 0 && HasMasterIn(l) && ChooseLowOrTopCd() != 0) {
         Done = true;
         return true;

@@ -61,7 +61,6 @@
 
 namespace kestrix::cascade_terms {
 
-using lead_terms::Level;
 
 // The leader's (CurSeat's) and partner's k-th card of s now, 0 when fewer.
 inline i32 Mine(i32 s, i32 k) { return lead_terms::Top(CurSeat, s, k); }
@@ -79,8 +78,8 @@ inline bool Untouched(i32 s) { return IsSuit(s) && lead_terms::Played(s, 1) == 0
 // The opponents may hold rank r of s.
 inline bool Out(i32 s, i32 r) { return IsSuit(s) && !RankAccountedForInSuit(s, r); }
 
-inline bool SmallSlam() { return Level() == '6'; }
-inline bool BelowSlam() { return Level() < '6'; }
+inline bool SmallSlam() { return ContractLevelLetter() == '6'; }
+inline bool BelowSlam() { return ContractLevelLetter() < '6'; }
 
 // The top card of s, decided only when the leader holds a card there.
 inline bool LeadTopIn(i32 s, bool& Done)

@@ -15,7 +15,6 @@ namespace kestrix::cascade_terms {
 
 using Facts = TLeadFacts;
 
-inline char Level() { return ContractLevelChar(); }
 inline i32 Plan() { return PlanSuits[0]; }
 // The plan suit names a side suit.
 inline bool PlanOnSideSuit(const Facts& f) { return IsSuit(Plan()) && Plan() != f.Trumps; }

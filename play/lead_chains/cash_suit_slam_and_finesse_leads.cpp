@@ -173,7 +173,7 @@ bool SafetyPlayInCAfterDummysSuit(const TChainAValues& v, i32 c, bool& Done)
 
 bool FinesseAgainstATwoNotrumpBidder(const TChainAValues& v, i32 c, bool& Done)
 {
-    if (!IsMajorSuit(c) || !SideDealtTopHonours(c, false) || Level() < '6' || P(v, c, 1) != P(v, c, 2) + 3 ||
+    if (!IsMajorSuit(c) || !SideDealtTopHonours(c, false) || ContractLevelLetter() < '6' || P(v, c, 1) != P(v, c, 2) + 3 ||
         P(v, c, 1) != L(c, 1) + 1 || LHeld(c) < 2 || L(c, 2) > kTen || OppOutOfSuitOf(c) || !PartnerHasMasterIn(c) ||
         RankAccountedForInSuit(c, kJack))
         return false;
@@ -301,7 +301,7 @@ bool CashCWithAnEntryToPartner(const TChainAValues& v, i32 c, bool& Done)
 {
     if (!FindPartnerEntry(false) || !HasMasterIn(c) || LHeld(c) < 2 || PHeld(v, c) > 1 || FindSuitToCash(c) == 0)
         return false;
-    if (Level() == '7' && LHeld(c) >= 3 && PHeld(v, v.Trump) == 0 && !SideDealtTopHonours(c, false)) return false;
+    if (ContractLevelLetter() == '7' && LHeld(c) >= 3 && PHeld(v, v.Trump) == 0 && !SideDealtTopHonours(c, false)) return false;
     ChosenSuit = c;
     if (PartnerTopIsWinner(true) && DecideLowestCard(Done)) return true;
     return DecideTopOf(c, Done);
@@ -349,7 +349,7 @@ bool UnblockTowardPartnersEqualHonour(const TChainAValues& v, i32 c, bool& Done)
 
 bool LowTowardPartnersQueenTen(const TChainAValues& v, i32 c, bool& Done)
 {
-    return v.NPlayed >= 6 && Level() < '6' && c != v.Trump && LHeld(c) >= 3 && L(c, 1) >= kQueen &&
+    return v.NPlayed >= 6 && ContractLevelLetter() < '6' && c != v.Trump && LHeld(c) >= 3 && L(c, 1) >= kQueen &&
            PlayedIn(c) == 0 && PHeld(v, c) >= 4 && P(v, c, 2) >= kQueen && P(v, c, 3) == kTen &&
            !RankAccountedForInSuit(c, kJack) && !PartnerLacksMasterOutside(c, false) && FindSuitToCash(c) == 0 &&
            LowestSlotOf(c, Done);
@@ -391,7 +391,7 @@ bool LowFromTheLongMasterHand(const TChainAValues& v, i32 c, bool& Done)
 
 bool LowInASideSuitPartnerCanRuff(const TChainAValues& v, i32 c, bool& Done)
 {
-    return Level() < '6' && c != v.Trump && PHeld(v, v.Trump) > 0 && FindSideSuitPartnerVoid() &&
+    return ContractLevelLetter() < '6' && c != v.Trump && PHeld(v, v.Trump) > 0 && FindSideSuitPartnerVoid() &&
            !HasMasterIn(ChosenSuit) && HoldsTopTrump(false) && DecideLowestCard(Done);
 }
 

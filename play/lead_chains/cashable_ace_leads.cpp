@@ -49,7 +49,7 @@ bool AceSuitToCash(const TChainCValues& v, i32& s)
 
 bool CashOrRunTheAceSuit(const TChainCValues& v, i32 s, bool& Done)
 {
-    if (!v.TrumpsDrawn && !(Level() < '6' && OppRuffedSuit() != s)) return false;
+    if (!v.TrumpsDrawn && !(ContractLevelLetter() < '6' && OppRuffedSuit() != s)) return false;
     if (SideTopsAreWinners(false) && ChooseLowOrTopCd() != 0) Done = true;
     else LeadTop(s, Done);
     LeadPlan.DeclSuit = ChosenSuit;
@@ -77,7 +77,7 @@ bool SlamAcePlanningTheVoidSuit(const TChainCValues& v, bool& Done)
 
 bool SixLevelAceInTheMemoTrumpCase(const TChainCValues& v, i32 s, bool& Done)
 {
-    if (Level() != '6' || OwnTop(s, 1) != kAce || v.T != SuitMemo || PlanHoldF || ChooseTopCard(true) == 0) return false;
+    if (ContractLevelLetter() != '6' || OwnTop(s, 1) != kAce || v.T != SuitMemo || PlanHoldF || ChooseTopCard(true) == 0) return false;
     Done = true;
     RecordPlan(s);
     return true;
@@ -99,7 +99,7 @@ bool SlamSixCardAceKingSuit(const TChainCValues& v, bool& Done)
 bool SixLevelAceWithATopTrumpEachSide(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 3 || !FindVoidSideSuit() || Level() != '6' || SolidTrumps || OwnTop(t, 1) <= kQueen ||
+    if (v.N >= 3 || !FindVoidSideSuit() || ContractLevelLetter() != '6' || SolidTrumps || OwnTop(t, 1) <= kQueen ||
         Top(v.P, t, 1) <= kQueen || RankAccountedForInSuit(t, kJack) || !AceOppPartnerSingleton())
         return false;
     const i32 s2 = ChosenSuit;
@@ -114,7 +114,7 @@ bool SixLevelAceWithATopTrumpEachSide(const TChainCValues& v, bool& Done)
 bool GrandSlamTowardPartnersVoid(const TChainCValues& v, i32 s, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 6 || Level() != '7' || !SolidTrumps || !AceOppPartnerSingleton() || IsChosenSuitSideLong() ||
+    if (v.N >= 6 || ContractLevelLetter() != '7' || !SolidTrumps || !AceOppPartnerSingleton() || IsChosenSuitSideLong() ||
         Top(v.P, t, 1) <= kTen)
         return false;
     const i32 q = PlanSuits[0];
@@ -132,7 +132,7 @@ bool GrandSlamTowardPartnersVoid(const TChainCValues& v, i32 s, bool& Done)
 bool DummyDucksInTheAceKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (!Prefs.Advanced || v.N >= 4 || Level() != '6' || Dealt(t, 3) != 0 || Dealt(t, 1) <= kJack || IsDeclarer() ||
+    if (!Prefs.Advanced || v.N >= 4 || ContractLevelLetter() != '6' || Dealt(t, 3) != 0 || Dealt(t, 1) <= kJack || IsDeclarer() ||
         !SolidTrumps || !RankAccountedForInSuit(t, kJack) || SideTrumpLen != 7 || !AceOppPartnerSingleton() ||
         IsChosenSuitSideLong())
         return false;
@@ -146,7 +146,7 @@ bool DummyDucksInTheAceKingSuit(const TChainCValues& v, bool& Done)
 bool FinesseTowardPartnerAfterTheirPreempt(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (SideTrumpLen <= 8 || !OppsFirstBidThreePlus() || SideOvercaller() == ' ' || v.N >= 5 || Level() >= '6' ||
+    if (SideTrumpLen <= 8 || !OppsFirstBidThreePlus() || SideOvercaller() == ' ' || v.N >= 5 || ContractLevelLetter() >= '6' ||
         Dealt(t, 7) == 0 || SideTrumpHonourCount() != 5 || !AceOppPartnerSingleton())
         return false;
     const i32 s2 = ChosenSuit;
@@ -162,7 +162,7 @@ bool FinesseTowardPartnerAfterTheirPreempt(const TChainCValues& v, bool& Done)
 bool SixLevelAceAfterTheVoidSuitIsRun(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (PlanHoldF || SideTrumpLen <= 8 || v.N <= 2 || v.N >= 6 || Level() != '6' || Dealt(t, 6) != 0 ||
+    if (PlanHoldF || SideTrumpLen <= 8 || v.N <= 2 || v.N >= 6 || ContractLevelLetter() != '6' || Dealt(t, 6) != 0 ||
         SideTrumpHonourCount() != 2 || Played(t, 3) <= kNine || !FindVoidSideSuit())
         return false;
     const i32 voidSuit = ChosenSuit;
@@ -186,7 +186,7 @@ bool DummyNineTrumpsTwoHonours()
 bool DummyFourthCardAfterThreeTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (!DummyNineTrumpsTwoHonours() || v.N <= 1 || v.N >= 4 || Level() != '6' || Dealt(t, 6) != 0 ||
+    if (!DummyNineTrumpsTwoHonours() || v.N <= 1 || v.N >= 4 || ContractLevelLetter() != '6' || Dealt(t, 6) != 0 ||
         SideTrumpHonourCount() != 2 || Played(t, 3) == 0 || Played(t, 4) != 0 || !FindVoidSideSuit())
         return false;
     const i32 voidSuit = ChosenSuit;
@@ -207,7 +207,7 @@ bool DummyFourthCardAfterThreeTrumps(const TChainCValues& v, bool& Done)
 bool DummyFourthCardAfterFourTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (!DummyNineTrumpsTwoHonours() || LeadPlan.DeclSeat != v.P || v.N <= 2 || v.N >= 5 || Level() != '6' ||
+    if (!DummyNineTrumpsTwoHonours() || LeadPlan.DeclSeat != v.P || v.N <= 2 || v.N >= 5 || ContractLevelLetter() != '6' ||
         Dealt(t, 6) != 0 || SideTrumpHonourCount() != 2 || Played(t, 5) != 0 || Played(t, 4) == 0 || !IsSuit(d) ||
         !FindVoidSideSuit())
         return false;
@@ -229,7 +229,7 @@ bool KingSuitToCash(i32 x) { return OwnTop(x, 2) == kKing && Played(x, 4) == 0 &
 bool DummyCashesAKingSuitOfTwo(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (!DummyNineTrumpsTwoHonours() || LeadPlan.DeclSeat != v.P || v.N <= 4 || v.N >= 8 || Level() != '6' ||
+    if (!DummyNineTrumpsTwoHonours() || LeadPlan.DeclSeat != v.P || v.N <= 4 || v.N >= 8 || ContractLevelLetter() != '6' ||
         Dealt(t, 6) != 0 || SideTrumpHonourCount() != 2 || Played(t, 6) != 0 || Played(t, 5) == 0 || !IsSuit(d) ||
         !FindVoidSideSuit())
         return false;
@@ -251,7 +251,7 @@ bool DummyCashesAKingSuitOfTwo(const TChainCValues& v, bool& Done)
 bool DeclarerAceKingOfNineTrumps(const TChainCValues& v)
 {
     const i32 t = v.T;
-    return SideTrumpLen == 9 && !LeaderIsDummy() && Level() == '6' && Dealt(t, 6) == 0 && Dealt(t, 2) == kKing &&
+    return SideTrumpLen == 9 && !LeaderIsDummy() && ContractLevelLetter() == '6' && Dealt(t, 6) == 0 && Dealt(t, 2) == kKing &&
            Dealt(t, 4) > kEight && Top(v.P, t, 2) > kNine;
 }
 
@@ -272,7 +272,7 @@ bool TrickTwoTopTrumpPlanningDummysSuit(const TChainCValues& v, bool& Done)
 bool LowestTrumpAfterFiveTrumpsGone(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (Level() != '6' || PlanHoldF || SideTrumpHonourCount() != 3 || v.N >= 6 || !DeclarerAceKingOfNineTrumps(v) ||
+    if (ContractLevelLetter() != '6' || PlanHoldF || SideTrumpHonourCount() != 3 || v.N >= 6 || !DeclarerAceKingOfNineTrumps(v) ||
         Played(t, 6) != 0 || Played(t, 5) == 0 || !IsSuit(d) || Played(d, 8) == 0 || Top(v.P, d, 1) <= kTen ||
         PlanSuits[0] != d || OwnTop(d, 1) != 0 || Top(v.P, d, 2) == 0 || RankAccountedForInSuit(d, kQueen) ||
         !FindSharedSuitLackingMaster(false) || !HoldsTopTrump(false) || !HoldsTopTrump(true))

@@ -61,7 +61,7 @@ void CashAMasterWherePartnerIsVoid(const TChainAValues& v, bool& Done)
 void UnblockTowardPartnersKing(const TChainAValues& v, bool& Done)
 {
     const i32 ls = LastLedSuit;
-    if (Done || Level() >= '6' || ls == v.Trump || !IsSuit(ls) || !v.TrumpsDrawn || WinnerMemo.Seat != CurSeat ||
+    if (Done || ContractLevelLetter() >= '6' || ls == v.Trump || !IsSuit(ls) || !v.TrumpsDrawn || WinnerMemo.Seat != CurSeat ||
         WinnerMemo.Suit != ls || !WinnerMemo.Flag)
         return;
     if ((L(ls, 1) != kTen && L(ls, 1) != kJack) || P(v, ls, 1) != kKing || PHeld(v, ls) < 2 ||
@@ -91,7 +91,7 @@ void PlanSuitPartnerCanRuff(const TChainAValues& v, bool& Done)
 
 void TowardPartnersRuffOnlyTrumpsToCash(const TChainAValues& v, bool& Done)
 {
-    if (Done || Level() >= '6' || !v.TrumpsDrawn || !OnlyTrumpsToCash(v) || TwoSuiterToPartnerSingleton() ||
+    if (Done || ContractLevelLetter() >= '6' || !v.TrumpsDrawn || !OnlyTrumpsToCash(v) || TwoSuiterToPartnerSingleton() ||
         !FindVoidSideSuit() || PHeld(v, ChosenSuit) == 0 || !FindSideSuitPartnerVoid() || PHeld(v, v.Trump) == 0)
         return;
     Lowest(Done);
@@ -118,7 +118,7 @@ void SideSuitsAfterATrumpLead(const TChainAValues& v, bool& Done)
     const i32 f = LastTrick[1].Suit;
     if (LHeld(b) >= 3 && PHeld(v, t) > 0 && LHeld(t) > 0 && P(v, t, 1) > LLow(t) && PHeld(v, b) >= 3 &&
         LongFitSuit == b && L(b, 1) == kAce && L(b, 2) == kQueen && !RankAccountedForInSuit(b, kKing) &&
-        PlanSuits[0] == b && PlanActiveF && Level() == '6' && LeadPlan.DeclSeat == CurSeat &&
+        PlanSuits[0] == b && PlanActiveF && ContractLevelLetter() == '6' && LeadPlan.DeclSeat == CurSeat &&
         LeadPlan.DeclSuit == b && !LeadPlan.DeclMark && f != t && LhoOutOfSuitOf(f) && SideUsedStayman()) {
         ChooseTopCd(Done);
         LeadPlan.DeclSuit = t;

@@ -125,7 +125,7 @@ bool PartnerRuffsNearlyGoneSuit(const Facts& f, i32 s)
 bool FourthTrickTopTrumpForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed != 3 || Level() >= '6' || f.TrumpsGone || SideTrumpLen < 9 || PlayedAtLeast(t, 2)) return false;
+    if (f.CardsPlayed != 3 || ContractLevelChar() >= '6' || f.TrumpsGone || SideTrumpLen < 9 || PlayedAtLeast(t, 2)) return false;
     if (SolidTrumps || DealtRankOf(t, 2) != kKing || !PartnerRuffsNearlyGoneSuit(f, LastTrick[1].Suit)) return false;
     return LeadTopOf(t, Done);
 }
@@ -133,7 +133,7 @@ bool FourthTrickTopTrumpForPartnersRuff(bool& Done, Facts& f)
 bool FifthTrickTopTrumpForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed != 4 || Level() >= '6' || f.TrumpsGone || SideTrumpLen < 9 || PlayedAtLeast(t, 5)) return false;
+    if (f.CardsPlayed != 4 || ContractLevelChar() >= '6' || f.TrumpsGone || SideTrumpLen < 9 || PlayedAtLeast(t, 5)) return false;
     if (SolidTrumps || DealtRankOf(t, 2) != kKing || Mine(t, 1) < kKing) return false;
     if (!PartnerRuffsNearlyGoneSuit(f, SuitLedToTrick(3)) || !LhoOutOfTrumps()) return false;
     return LeadTopOf(t, Done);
@@ -141,7 +141,7 @@ bool FifthTrickTopTrumpForPartnersRuff(bool& Done, Facts& f)
 
 bool LateSingletonUnderPartnersKingQueen(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed <= 7 || !f.TrumpsGone || Level() >= '6' || FindSideSuitToCash(CurSuit) != 0) return false;
+    if (f.CardsPlayed <= 7 || !f.TrumpsGone || ContractLevelChar() >= '6' || FindSideSuitToCash(CurSuit) != 0) return false;
     if (!PartnerLacksMasterOutside(CurSuit, false) || !FindPartnerKQxSuit()) return false;
     const i32 s = ChosenSuit;
     if (!HoldsExactly(CurSeat, s, 1) || RankAccountedForInSuit(s, kAce) || OppsDefeatWith(1, false)) return false;
@@ -151,7 +151,7 @@ bool LateSingletonUnderPartnersKingQueen(bool& Done, Facts& f)
 bool LowTowardPartnersVoidTenCardFit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || f.TrumpsGone || SolidTrumps || Level() >= '6' || !AdvancedLevel()) return false;
+    if (f.CardsPlayed >= 5 || f.TrumpsGone || SolidTrumps || ContractLevelChar() >= '6' || !AdvancedLevel()) return false;
     if (!IHold(t, 2) || Mine(t, 2) < kJack || SideTrumpLen < 10 || !TwoTopTrumpsF) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     return LeadLowInChosen(Done);
@@ -160,7 +160,7 @@ bool LowTowardPartnersVoidTenCardFit(bool& Done, Facts& f)
 bool DrawTrumpsBeforeDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (f.CardsPlayed >= 5 || !NoTrumpPlayed(f) || SolidTrumps || Level() >= '6' || !AdvancedLevel()) return false;
+    if (f.CardsPlayed >= 5 || !NoTrumpPlayed(f) || SolidTrumps || ContractLevelChar() >= '6' || !AdvancedLevel()) return false;
     if (Mine(t, 1) < kKing || His(f, t, 1) < kKing || Mine(t, 2) >= kJack || SideTrumpLen != 8) return false;
     if (!IsSuit(l) || l == t || l != LongFitSuit || !HoldsAtLeast(f.Dummy, l, 5)) return false;
     if (RankOf(f.Dummy, l, 1) < kQueen || RankOf(f.Dummy, l, 2) >= kQueen || PlayedAtLeast(l, 1)) return false;
@@ -181,7 +181,7 @@ bool SwitchToKingSecondSuitWithTrickToSpare(bool& Done, Facts& f)
     const i32 t = f.Trumps, c = CurSuit;
     if (f.CardsPlayed >= 6 || f.TrumpsGone || !OppOutOfSuitOf(t) || !OppTopTrumpJackPlus() || !PlayedAtLeast(t, 8))
         return false;
-    if (SideTrumpHonourCount() < 1 || Level() >= '6' || TrickMargin <= 0) return false;
+    if (SideTrumpHonourCount() < 1 || ContractLevelChar() >= '6' || TrickMargin <= 0) return false;
     if (!IHold(c, 1) || c == t || !IsCurSuitSideLong() || !PlayedAtLeast(c, 4) || SideSuitLen() < 6) return false;
     if (OppsDefeatWith(1, false) || SolidTrumps || SideTrumpLen != 8 || PlayedRankOf(c, 2) < kQueen) return false;
     if (DummyLongSuit() != 0 || LongFitSuit != 0) return false;

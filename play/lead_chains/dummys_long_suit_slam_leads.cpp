@@ -51,7 +51,7 @@ bool DummysFreshSideSuit(const TChainBValues& v, i32 d)
 bool TrickFiveDummysLongSuitAfterItsAceFell(const TChainBValues& v, bool& Done)
 {
     const i32 x = ChosenSuit;
-    if (Done || !Prefs.Advanced || v.NPlayed != 4 || Level() != '6' || v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || !Prefs.Advanced || v.NPlayed != 4 || ContractLevelLetter() != '6' || v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 5 || Played(v.Tr, 3) != 0 || OppFirstBidSuit() < 1 || !HasSingleton() ||
         !IsSuit(x) || x == OppFirstBidSuit() || Held(v.Pd, x) != 0 || OwnTop(x, 2) != kQueen || !RankPlayedIn(x, kAce) ||
         x != DummyShape.LongSuit || LeadPlan.DeclSuit != x || !LeadPlan.DeclMark || LeadPlan.DeclSeat != CurSeat ||
@@ -64,7 +64,7 @@ bool TrickFiveDummysLongSuitAfterItsAceFell(const TChainBValues& v, bool& Done)
 bool SlamLowInTheSuitLedLastToPartnersKing(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit();
-    if (Done || Prefs.Basic || v.NPlayed >= 5 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 || SolidTrumps ||
+    if (Done || Prefs.Basic || v.NPlayed >= 5 || ContractLevelLetter() != '6' || !v.IsDecl || SideTrumpLen != 10 || SolidTrumps ||
         !IsSuit(s) || Played(s, 5) != 0 || Played(v.Tr, 3) == 0 || !OppOutOfTrumps() || OppFirstBidSuit() >= 0 ||
         OwnHeld(s) > 1 || !HoldsExactly(v.Pd, s, 2) || Top(v.Pd, s, 2) != kKing || !LastPartnerSideSingleton(CurSeat) ||
         OwnHeld(ChosenSuit) != 1 || HasMasterIn(ChosenSuit) || Held(v.Pd, v.Tr) == 0 || PlanSuits[0] != 0 ||
@@ -79,7 +79,7 @@ bool SlamLowInTheSuitLedLastToPartnersKing(const TChainBValues& v, bool& Done)
 bool GrandSlamTrickTwoLowInDummysLongSuit(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), d = DummyShape.LongSuit;
-    if (Done || Prefs.Basic || v.NPlayed != 1 || Level() != '7' || v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || Prefs.Basic || v.NPlayed != 1 || ContractLevelLetter() != '7' || v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 4 || !IsSuit(s) || Played(s, 1) < kTen || v.TrumpsDrawn || OppFirstBidSuit() >= 0 ||
         OwnTop(s, 2) < kJack || DealtCountOf(s) < 4 || Top(v.Pd, s, 2) != kTen || !IsSuit(d) || d == v.Tr ||
         Held(v.Pd, d) != 0 || OwnHeld(d) < 6 || Held(v.Pd, v.Tr) == 0 || PartnerLowestIn(v, v.Tr) >= OwnTop(v.Tr, 1) ||
@@ -114,7 +114,7 @@ bool OppsMadeASecondBid()
 bool LowFromAKingDoubletonAgainstTheirTwoNotrump(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), d = DummyShape.LongSuit;
-    if (Done || Prefs.Basic || v.NPlayed >= 3 || Level() >= '7' || v.SideFirst.Level != '1' || v.IsDecl ||
+    if (Done || Prefs.Basic || v.NPlayed >= 3 || ContractLevelLetter() >= '7' || v.SideFirst.Level != '1' || v.IsDecl ||
         SideTrumpLen != 11 || SideTrumpHonourCount() != 4 || !IsSuit(s) || Played(s, 2) != 0 || v.TrumpsDrawn ||
         !OppFirstBidByLHO())
         return false;
@@ -129,7 +129,7 @@ bool LowFromAKingDoubletonAgainstTheirTwoNotrump(const TChainBValues& v, bool& D
 
 bool EarlyLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 {
-    if (Done || v.NPlayed >= 3 || Level() >= '7' || SideTrumpLen < 11 || SideTrumpHonourCount() < 4 || !SolidTrumps ||
+    if (Done || v.NPlayed >= 3 || ContractLevelLetter() >= '7' || SideTrumpLen < 11 || SideTrumpHonourCount() < 4 || !SolidTrumps ||
         v.TrumpsDrawn || !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 c = ChosenSuit;
@@ -145,7 +145,7 @@ bool EarlyLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 bool TrickTwoLowTowardPartnersWinnerWithSevenTrumps(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), t = v.Tr;
-    if (Done || Prefs.Basic || v.NPlayed != 1 || Level() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || Prefs.Basic || v.NPlayed != 1 || ContractLevelLetter() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 5 || !IsSuit(s) || Played(s, 4) == 0 || v.TrumpsDrawn || OwnHeld(s) > 1 ||
         Held(v.Pd, s) > 1 || DummyShape.LongSuit != 0 || OwnTop(t, 1) < kKing || Top(v.Pd, t, 1) < kKing || OwnTop(t, 3) < kTen ||
         Top(v.Pd, t, 2) < kTen || Held(v.Pd, t) < 3 || OwnHeld(t) < 7)
@@ -159,7 +159,7 @@ bool TrickTwoLowTowardPartnersWinnerWithSevenTrumps(const TChainBValues& v, bool
 bool TopOfDummysLongSuitAfterTheLeadersPreempt(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Done || !Prefs.Advanced || v.NPlayed >= 3 || Level() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || !Prefs.Advanced || v.NPlayed >= 3 || ContractLevelLetter() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() < 4 || !SideDealtTopHonours(v.Tr, true) || v.TrumpsDrawn || Played(LastLeadSuit(), 4) != 0 ||
         !IsSuit(d) || Top(v.Pd, d, 1) != kKing || OwnHeld(d) != 1 || OwnTop(d, 1) >= kKing || Played(d, 1) != 0 ||
         OwnHeld(v.Tr) < 7 || !OppFirstBidByLHO() || PreemptBidder != BidLetter || v.SideFirst.Level < '4' ||
@@ -173,7 +173,7 @@ bool TopOfDummysLongSuitAfterTheLeadersPreempt(const TChainBValues& v, bool& Don
 bool SlamFourthTrumpPlanningARuff(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), t = v.Tr, w = ShortWeakSuit, x = ChosenSuit;
-    if (Done || !Prefs.Advanced || v.NPlayed >= 5 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || !Prefs.Advanced || v.NPlayed >= 5 || ContractLevelLetter() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
         OwnTop(t, 6) != kEight || Top(v.Pd, t, 1) < kJack || Top(v.Pd, t, 2) >= kEight || Held(v.Pd, t) < 3 ||
         DealtCountOf(t) < 7 || Dealt(t, 7) >= Top(v.Pd, t, 2) || !IsSuit(w) || w == s || DealtCountOf(w) > 1 ||
         Held(v.Pd, w) < 3 || !IsSuit(s) || s != DummyShape.LongSuit || s == t || Held(v.Pd, s) > 2 || OwnHeld(s) > 1 ||
@@ -200,7 +200,7 @@ bool DummyShortInTrumps(const TChainBValues& v)
 bool SlamFinesseChainForAShortDummy(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Done || !Prefs.Advanced || Level() != '6' || !DummyShortInTrumps(v) || SideTrumpHonourCount() != 5 ||
+    if (Done || !Prefs.Advanced || ContractLevelLetter() != '6' || !DummyShortInTrumps(v) || SideTrumpHonourCount() != 5 ||
         OwnTop(v.Tr, 1) >= kTen || ShortWeakSuit != 0 || !DummysFreshSideSuit(v, d) || Held(v.Pd, d) != 0 ||
         Played(d, 1) != 0 || HasMasterIn(d) || !FindFinesseTowardPartner(true) || FindSuitToCash(CurSuit) != 0)
         return false;
@@ -223,7 +223,7 @@ bool LowInTheShortWeakSuitToPartnersBareAce(const TChainBValues& v, bool& Done)
 bool FinesseInDummysLongSuit(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Done || Level() >= '6' || !DummyShortInTrumps(v) || SideTrumpHonourCount() != 4 ||
+    if (Done || ContractLevelLetter() >= '6' || !DummyShortInTrumps(v) || SideTrumpHonourCount() != 4 ||
         ShortWeakSuit != OpeningLd.Suit || !DummysFreshSideSuit(v, d) || Top(v.Pd, d, 1) != kAce ||
         Played(d, 1) != 0 || HasMasterIn(d) || !FindFinesseTowardPartner(true) || CurSuit != d ||
         FindSuitToCash(v.Tr) != 0)
@@ -236,7 +236,7 @@ bool FinesseInDummysLongSuit(const TChainBValues& v, bool& Done)
 bool TrickTwoTopTrumpWithTwoSideSingletons(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Done || v.NPlayed != 1 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 || Held(v.Pd, v.Tr) > 3 ||
+    if (Done || v.NPlayed != 1 || ContractLevelLetter() != '6' || !v.IsDecl || SideTrumpLen != 10 || Held(v.Pd, v.Tr) > 3 ||
         OppsDefeatWith(1, false) || SideTrumpHonourCount() != 3 || ShortWeakSuit != 0 || !DummysFreshSideSuit(v, d) ||
         Top(v.Pd, d, 1) < kKing || Top(v.Pd, d, 4) < kEight || OwnTop(d, 1) < kKing || OwnHeld(d) < 3 || Played(d, 1) != 0 ||
         FindSuitToCash(v.Tr) != d || !FindSideSingleton() || OtherSingletonSuit(false) == 0 || OwnHeld(v.Tr) == 0)
@@ -249,7 +249,7 @@ bool TrickTwoTopTrumpWithTwoSideSingletons(const TChainBValues& v, bool& Done)
 bool DummyLongOppositePartnersTwoSuiter(const TChainBValues& v, i32 except, i32& c)
 {
     const i32 d = DummyShape.LongSuit;
-    return Level() == '6' && !v.IsDecl && SideTrumpLen == 10 && Top(v.Pd, v.Tr, 4) == kJack &&
+    return ContractLevelLetter() == '6' && !v.IsDecl && SideTrumpLen == 10 && Top(v.Pd, v.Tr, 4) == kJack &&
            !OppsDefeatWith(1, false) && SideTrumpHonourCount() >= 4 && ShortWeakSuit == 0 &&
            DummysFreshSideSuit(v, d) && Held(v.Pd, d) == 0 && OwnHeld(d) >= 5 && OwnTop(d, 1) != kAce && Played(d, 1) == 0 &&
            FindSuitToCash(except) == 0 && FindSideSingleton() && OtherSingletonSuit(false) == 0 &&
@@ -282,7 +282,7 @@ bool TrickThreeLowInPartnersVoidContinuingThePlan(const TChainBValues& v, bool& 
 {
     const i32 s = LastLeadSuit();
     i32 c = 0;
-    if (Done || v.NPlayed != 2 || Level() != '6' || v.IsDecl || SideTrumpLen < 11 || Held(v.Pd, v.Tr) < 8 ||
+    if (Done || v.NPlayed != 2 || ContractLevelLetter() != '6' || v.IsDecl || SideTrumpLen < 11 || Held(v.Pd, v.Tr) < 8 ||
         OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5 || !IsSuit(s) || s != DummyShape.LongSuit ||
         s == v.Tr || Held(v.Pd, s) != 0 || OwnHeld(s) < 4 || OwnTop(s, 1) == kAce || Played(s, 5) != 0 ||
         !FindSideSingleton() || OtherSingletonSuit(false) != 0 || !PartnerTrumpsAndOneSuit(c) ||
@@ -295,7 +295,7 @@ bool TrickThreeLowInPartnersVoidContinuingThePlan(const TChainBValues& v, bool& 
 bool TrickTwoSingletonUnderPartnersAcePlanningDummysSuit(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), w = ShortWeakSuit;
-    if (Done || v.NPlayed != 1 || Level() != '6' || v.IsDecl || SideTrumpLen < 11 || OwnHeld(v.Tr) > 4 ||
+    if (Done || v.NPlayed != 1 || ContractLevelLetter() != '6' || v.IsDecl || SideTrumpLen < 11 || OwnHeld(v.Tr) > 4 ||
         OwnTop(v.Tr, 2) >= kTen || OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5 || !IsSuit(s) ||
         s != DummyShape.LongSuit || s == v.Tr || Held(v.Pd, s) != 0 || OwnTop(s, 1) < kJack || OwnHeld(s) < 4 ||
         Played(s, 4) == 0 || Played(s, 2) < kJack || !FindSideSingleton() || ChosenSuit != w || !IsSuit(w) ||

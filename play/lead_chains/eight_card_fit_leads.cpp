@@ -37,7 +37,7 @@ using namespace lead_terms;
 bool TopOfAFitSuitWithTheMiddleCards(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 5 || Level() >= '6' || OwnTop(t, 1) == 0 || Top(v.P, t, 1) == 0 || !FindVoidSideSuit() ||
+    if (v.N >= 5 || ContractLevelLetter() >= '6' || OwnTop(t, 1) == 0 || Top(v.P, t, 1) == 0 || !FindVoidSideSuit() ||
         SideTrumpLen != 8 || !OppsHoldTrumpCount(1) || !IsTrumpSideLongSuit() || !CanDrawTrumpsForLongSuit())
         return false;
     const i32 l = LongestSideLongSuit(true);
@@ -50,7 +50,7 @@ bool TopOfAFitSuitWithTheMiddleCards(const TChainCValues& v, bool& Done)
 
 bool EarlyLowInAnEightFitTowardPartnersWinner(const TChainCValues& v, bool& Done)
 {
-    if (v.N >= 3 || Level() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen <= 7 || SideTrumpLen >= 10 ||
+    if (v.N >= 3 || ContractLevelLetter() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen <= 7 || SideTrumpLen >= 10 ||
         !(HasSingleton() || FindVoidSideSuit()) || !FindEightFitPartnerTopWins())
         return false;
     const i32 s = ChosenSuit;
@@ -65,7 +65,7 @@ bool EarlyLowInAnEightFitTowardPartnersWinner(const TChainCValues& v, bool& Done
 bool EarlyLowTowardPartnersEntryBesideHisDoubleton(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 3 || Level() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen != 8 || !FindVoidSideSuit())
+    if (v.N >= 3 || ContractLevelLetter() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen != 8 || !FindVoidSideSuit())
         return false;
     const i32 vd = ChosenSuit;
     if (Top(v.P, vd, 2) == 0 || Top(v.P, vd, 3) != 0 || Top(v.P, vd, 1) >= kTen || FindSuitToCash(t) != 0 ||
@@ -85,7 +85,7 @@ bool EarlyLowTowardPartnersEntryBesideHisDoubleton(const TChainCValues& v, bool&
 bool LowTowardPartnersEntryAsThePlannedVoidRunsOut(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, honours = SideTrumpHonourCount();
-    if (v.N >= 6 || Level() >= '6' || !(honours == 5 || (honours > 3 && Played(t, 1) > kTen)) || SideTrumpLen != 8 ||
+    if (v.N >= 6 || ContractLevelLetter() >= '6' || !(honours == 5 || (honours > 3 && Played(t, 1) > kTen)) || SideTrumpLen != 8 ||
         !FindVoidSideSuit())
         return false;
     const i32 vd = ChosenSuit;
@@ -138,7 +138,7 @@ bool RuffPlanAfterTheCashSuit(const TChainCValues& v, i32 c)
 bool TopTrumpWithARuffPlan(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() >= '6' || v.TrumpsDrawn || t != CurSuit || !HasMasterIn(t) || Top(v.P, t, 2) == 0 ||
+    if (ContractLevelLetter() >= '6' || v.TrumpsDrawn || t != CurSuit || !HasMasterIn(t) || Top(v.P, t, 2) == 0 ||
         Top(v.P, t, 1) <= kNine || OwnTop(t, 2) == 0 || !SolidTrumps || SideTrumpLen != 8 ||
         !AreRanksEquivalent(OwnTop(t, 1), Top(v.P, t, 1)) || !PartnerTopIsWinner(false))
         return false;
@@ -162,7 +162,7 @@ bool OpponentsOpenedAtTwoOrHigher()
 bool SecondTrumpAgainstTheRightHandOvercaller(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N != 3 || !Prefs.Advanced || TrickMargin <= 0 || Level() != '6' || !IsTrumpSideLongSuit() || SolidTrumps ||
+    if (v.N != 3 || !Prefs.Advanced || TrickMargin <= 0 || ContractLevelLetter() != '6' || !IsTrumpSideLongSuit() || SolidTrumps ||
         v.TrumpsDrawn || !FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit) || !FindVoidSideSuit() ||
         PartnerTopIsWinner(true))
         return false;
@@ -194,7 +194,7 @@ bool LowInPartnersSingletonWithEqualTopTrumps(const TChainCValues& v, bool& Done
     if (v.TrumpsDrawn || !HasMasterIn(ChosenSuit) || Top(v.P, t, 1) == 0 ||
         !AreRanksEquivalentIn(OwnTop(t, 1), Top(v.P, t, 1), t) || !LastSingletonPartnerVoid() || HasMasterIn(ChosenSuit) ||
         !SideHasMoreTrumps() || FindPartnerEntry(true) || PartnerRunsHisOnlySuit() ||
-        !(Level() < '6' || !OppsDefeatWith(1, false)))
+        !(ContractLevelLetter() < '6' || !OppsDefeatWith(1, false)))
         return false;
     return LeadLow(ChosenSuit, Done);
 }

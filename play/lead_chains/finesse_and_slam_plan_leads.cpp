@@ -89,7 +89,7 @@ bool SlamLowInTheSuitLedLastWithATrumpEntry(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), t = v.Tr;
     if (Done || !IsSuit(s) || HasMasterIn(s) || PartnerHoldsMasterIn(s) || OwnHeld(s) == 0 || Held(v.Pd, s) == 0 ||
-        Played(t, 1) != 0 || Level() != '6' || SideTrumpHonourCount() != 5 || OwnHeld(t) < 2 ||
+        Played(t, 1) != 0 || ContractLevelLetter() != '6' || SideTrumpHonourCount() != 5 || OwnHeld(t) < 2 ||
         Top(v.Pd, t, 3) <= OwnTop(t, OwnHeld(t) - 1) || !FindSingletonPartnerAJLong())
         return false;
     const i32 x = ChosenSuit;
@@ -106,7 +106,7 @@ bool SlamLowInTheSuitLedLastWithATrumpEntry(const TChainBValues& v, bool& Done)
 bool TrickTwoTrumpAfterTheSingletonAce(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit(), t = v.Tr;
-    if (Level() >= '6' || s == t || !IsSuit(s) || v.NPlayed != 1 || Played(t, 1) != 0 || Done || !SolidTrumps ||
+    if (ContractLevelLetter() >= '6' || s == t || !IsSuit(s) || v.NPlayed != 1 || Played(t, 1) != 0 || Done || !SolidTrumps ||
         OwnTop(t, 1) < kQueen || OwnTop(t, 2) >= kJack || Top(v.Pd, t, 3) >= kJack || OwnHeld(t) > 3 || !HoldsExactly(CurSeat, s, 1) ||
         OwnTop(s, 1) != kAce || Held(v.Pd, s) < 2 || SideTrumpLen != 10)
         return false;
@@ -139,7 +139,7 @@ bool CashTheSuitLedLastPlanTheOpeningLeadSuit(const TChainBValues& v, bool& Done
 bool SlamLowFromQueenJackTenToPartnersSingletonAce(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (!Prefs.Advanced || Level() != '6' || Done || SideTrumpHonourCount() != 5 || DealtCountOf(t) < 4 ||
+    if (!Prefs.Advanced || ContractLevelLetter() != '6' || Done || SideTrumpHonourCount() != 5 || DealtCountOf(t) < 4 ||
         Dealt(t, 2) < kTen || Held(v.Pd, t) < 4 || Top(v.Pd, t, 2) < kTen || !FindSingletonLacksMaster() ||
         Held(v.Pd, ChosenSuit) > 1 || !PartnerSingletonAceSuit(true))
         return false;
@@ -154,7 +154,7 @@ bool SlamLowFromQueenJackTenToPartnersSingletonAce(const TChainBValues& v, bool&
 bool SlamQueenOfThePlannedSuitAfterAHighTrump(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
-    if (Level() != '6' || Done || p == 0 || !PlanActiveF || p != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat ||
+    if (ContractLevelLetter() != '6' || Done || p == 0 || !PlanActiveF || p != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat ||
         PlanHoldF || SideTrumpLen < 10 || SideTrumpHonourCount() != 4 || LeadCard.Suit != v.Tr ||
         LeadCard.Rank < kTen || Held(v.Pd, p) != 0 || OwnTop(p, 1) != kQueen)
         return false;
@@ -166,7 +166,7 @@ bool SlamQueenOfThePlannedSuitAfterAHighTrump(const TChainBValues& v, bool& Done
 bool SlamOpeningLeadSuitThenPartnersLongFit(const TChainBValues& v, bool& Done)
 {
     const i32 o = OpeningLd.Suit;
-    if (Done || !SolidTrumps || Held(v.Pd, v.Tr) < 7 || Level() != '6' || v.NPlayed != 1 ||
+    if (Done || !SolidTrumps || Held(v.Pd, v.Tr) < 7 || ContractLevelLetter() != '6' || v.NPlayed != 1 ||
         DefeatThreatWithTopTrump() || !IsSuit(o) || OwnTop(o, 1) < kTen || Held(v.Pd, LastLeadSuit()) != 0 ||
         !LongFitPartnerOneWinner())
         return false;
@@ -184,7 +184,7 @@ bool SlamOpeningLeadSuitThenPartnersLongFit(const TChainBValues& v, bool& Done)
 bool FiveLevelLowToPartnersLongAceSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || Level() != '5' || SideTrumpHonourCount() != 5 || Played(t, 2) != 0 || !HasTrumpsAndOneSideSuit(true))
+    if (Done || ContractLevelLetter() != '5' || SideTrumpHonourCount() != 5 || Played(t, 2) != 0 || !HasTrumpsAndOneSideSuit(true))
         return false;
     const i32 c = ChosenSuit;
     if (PartnerLowestIn(v, t) >= OwnTop(t, 1) || DealtCountOf(c) < 3 || Dealt(c, 1) != kAce || Held(v.Pd, c) < 6 ||
@@ -201,7 +201,7 @@ bool FiveLevelLowToPartnersLongAceSuit(const TChainBValues& v, bool& Done)
 bool FiveLevelTrumpTowardPartnersLongAceSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || PlanHoldF || Level() != '5' || SideTrumpHonourCount() != 5 || Played(t, 4) != 0 ||
+    if (Done || PlanHoldF || ContractLevelLetter() != '5' || SideTrumpHonourCount() != 5 || Played(t, 4) != 0 ||
         !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 c = ChosenSuit;
@@ -242,7 +242,7 @@ bool TrickFourTrumpAfterTheirHighLeads(const TChainBValues& v, bool& Done)
 bool SlamTopTrumpWithPartnersAceQueenJack(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || Level() != '6' || DefeatThreatWithTopTrump() || SolidTrumps || Played(t, 1) != 0 ||
+    if (Done || ContractLevelLetter() != '6' || DefeatThreatWithTopTrump() || SolidTrumps || Played(t, 1) != 0 ||
         Top(v.Pd, t, 1) < kKing || Dealt(t, 1) < kKing || SideTrumpHonourCount() != 4 || !PartnerAQJSuit(true) ||
         FindMarkedHonourSuit() == 0)
         return false;
@@ -279,7 +279,7 @@ bool QueenSingletonUnderPartnersAce(const TChainBValues& v, i32 x)
 
 void SlamSingletonQueenUnderPartnersAce(const TChainBValues& v, bool& Done)
 {
-    if (Done || !v.IsDecl || PlanHoldF || Level() != '6' || v.NPlayed != 1 || !SolidTrumps || Played(v.Tr, 1) != 0 ||
+    if (Done || !v.IsDecl || PlanHoldF || ContractLevelLetter() != '6' || v.NPlayed != 1 || !SolidTrumps || Played(v.Tr, 1) != 0 ||
         DefeatThreatWithTopTrump() || PlanSuits[0] != 0 || !PartnersTrumpOverTheLeadersLowest(v) ||
         SideTrumpHonourCount() != 5 || FindMarkedHonourSuit() != 0 || SideTrumpLen != 12 ||
         DummyShape.LongSuit != v.Tr)
@@ -373,7 +373,7 @@ bool LowInTheShortWeakSuit(const TChainBValues& v, bool& Done)
 bool BackToPartnersBareAceSuit(const TChainBValues& v, bool& Done)
 {
     const i32 w = WinnerMemo.Suit;
-    if (Done || Level() >= '6' || v.NPlayed >= 5 || ShortWeakSuit == 0 || !IsSuit(w) || w == ShortWeakSuit ||
+    if (Done || ContractLevelLetter() >= '6' || v.NPlayed >= 5 || ShortWeakSuit == 0 || !IsSuit(w) || w == ShortWeakSuit ||
         w == LastLeadSuit() || WinnerMemo.Seat != v.Pd || WinnerMemo.Flag || !HoldsExactly(v.Pd, w, 1) ||
         Top(v.Pd, w, 1) != kAce || OwnHeld(w) == 0 || Played(w, 1) < kJack || Played(w, 2) >= kJack ||
         CombinedSuitLenOf(w) >= 6)
@@ -383,7 +383,7 @@ bool BackToPartnersBareAceSuit(const TChainBValues& v, bool& Done)
 
 bool GrandSlamAfterAFiveLevelFirstBid(const TChainBValues& v, bool& Done)
 {
-    if (v.NPlayed >= 3 || Done || Level() != '7' || v.SideFirst.Level != '5' || v.SideFirst.Strain <= 'g' ||
+    if (v.NPlayed >= 3 || Done || ContractLevelLetter() != '7' || v.SideFirst.Level != '5' || v.SideFirst.Strain <= 'g' ||
         OwnTop(v.Tr, 1) < kJack || !HasTrumpsAndOneSideSuit(true))
         return false;
     const i32 c = ChosenSuit;
@@ -399,7 +399,7 @@ bool GrandSlamAfterAFiveLevelFirstBid(const TChainBValues& v, bool& Done)
 bool SlamFinesseFromASingleton(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
-    if (v.NPlayed >= 3 || Done || Level() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
+    if (v.NPlayed >= 3 || Done || ContractLevelLetter() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
         LeadPlan.DeclSuit != p || LastLeadSuit() == v.Tr || LastLeadSuit() == p || LeadPlan.DeclSeat != CurSeat ||
         !LeadPlan.DeclMark || SideTrumpHonourCount() != 5 || !FindWeakSideSuit() || OppsDefeatWith(1, false) ||
         !FindFinesseTowardPartner(false) || OwnHeld(CurSuit) > 1 || ChooseLowOrTopCd() == 0)
@@ -427,7 +427,7 @@ void ChainBFinesseAndSlamPlanRules(const TChainBValues& v, bool& Done)
     SlamFinesseWithPartnersSingletonAce(v, Done);
     if (SlamLowInTheSuitLedLastWithATrumpEntry(v, Done)) return;
     if (TrickTwoTrumpAfterTheSingletonAce(v, Done) || CashTheSuitLedLastPlanTheOpeningLeadSuit(v, Done)) return;
-    if (!Done && Level() < '6' && FindDealtJTxPartnerHonour() && ChooseLowestCd()) {
+    if (!Done && ContractLevelLetter() < '6' && FindDealtJTxPartnerHonour() && ChooseLowestCd()) {
         Done = true;
         return;
     }

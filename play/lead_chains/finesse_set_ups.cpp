@@ -52,7 +52,7 @@ bool SideFinesseTowardPartner(const TLeadFacts& f)
 bool FinesseHandsOverToTheStrongSuitRules(bool& Done, const TLeadFacts& f)
 {
     if (Done || !AdvancedLevel() || !f.TrumpsGone || !SideFinesseTowardPartner(f)) return false;
-    if (CurSuit == SuitMemo && Level() >= '5' && OppFirstBidByRHO()) return false;
+    if (CurSuit == SuitMemo && ContractLevelLetter() >= '5' && OppFirstBidByRHO()) return false;
     if (CrossruffPlan(false) || RuffLeadVetoesTheFinesse(f)) return false;
     StrongSuitLeadRules(Done);
     return true;
@@ -61,7 +61,7 @@ bool FinesseHandsOverToTheStrongSuitRules(bool& Done, const TLeadFacts& f)
 void SmallSlamCrossruffHandsOverToTheLaterRules(bool& Done, const TLeadFacts& f)
 {
     const bool fires = [&] {
-        if (Done || Level() != '6' || !AdvancedLevel() || !f.TrumpsGone || !SideFinesseTowardPartner(f)) return false;
+        if (Done || ContractLevelLetter() != '6' || !AdvancedLevel() || !f.TrumpsGone || !SideFinesseTowardPartner(f)) return false;
         if (CurSuit == SuitMemo && OppFirstBidByRHO()) return false;
         if (!CrossruffPlan(false)) return false;
         const i32 p = PlanSuits[0];
@@ -166,7 +166,7 @@ void SlamAfterATrumpLeadTowardPartnersAceKing(bool& Done, const TLeadFacts& f)
 void SmallSlamToPartnersEntryForATrumpPlan(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, w = WinnerMemo.Suit;
-    if (Done || f.CardsPlayed >= 5 || Level() != '6' || w <= 0 || w == t || PHeld(f, w) > 1 ||
+    if (Done || f.CardsPlayed >= 5 || ContractLevelLetter() != '6' || w <= 0 || w == t || PHeld(f, w) > 1 ||
         Dealt(t, 1) < kKing || Dealt(t, 2) != kJack || PTop(f, t, 1) < kKing || PHeld(f, t) < 5 || SideTrumpLen != 8 ||
         SolidTrumps || !SideDealtTopHonours(t, true) || !TrumpQueenTenOutSpotsEquivalent() || !FindPartnerEntry(false) ||
         !LeadLow(ChosenSuit, Done))
@@ -181,7 +181,7 @@ void SmallSlamToPartnersEntryForATrumpPlan(bool& Done, const TLeadFacts& f)
 void SmallSlamCashTheTrumpAcePlanningTheAKQSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (Done || Level() != '6' || Played(t, 1) != 0 || SideTrumpLen < 9 || OwnTop(t, 1) != kAce || Dealt(t, 3) != 0 ||
+    if (Done || ContractLevelLetter() != '6' || Played(t, 1) != 0 || SideTrumpLen < 9 || OwnTop(t, 1) != kAce || Dealt(t, 3) != 0 ||
         RankAccountedForInSuit(t, kKing) || !AceOppositeSingletonNoKing() || Played(ChosenSuit, 1) != 0 ||
         !NoSideSingletonOrVoid() || !FindSideAKQSuitUnder(5))
         return;
@@ -227,14 +227,14 @@ bool RunningSuitReached(const TLeadFacts& f)
 {
     if (!f.TrumpsGone || MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun() || OwnHeld(ChosenSuit) == 0) return false;
     const i32 r = ChosenSuit;
-    return !(Level() == '6' && Played(f.Trumps, 2) == 0 && f.CardsPlayed < 5 && SolidTrumps && PlanSuits[0] > 0 &&
+    return !(ContractLevelLetter() == '6' && Played(f.Trumps, 2) == 0 && f.CardsPlayed < 5 && SolidTrumps && PlanSuits[0] > 0 &&
              PlanActiveF && LeadPlan.DeclSeat == f.Leader && LeadPlan.DeclSuit != r);
 }
 
 bool GrandSlamCashTheAceKingOppositePartnersLowSingleton(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, r = ChosenSuit, led = LastLeadSuit();
-    if (f.CardsPlayed >= 3 || Level() != '7' || OwnHeld(r) != 1 || OwnHeld(led) != 0 || led == t || Played(r, 1) != 0 ||
+    if (f.CardsPlayed >= 3 || ContractLevelLetter() != '7' || OwnHeld(r) != 1 || OwnHeld(led) != 0 || led == t || Played(r, 1) != 0 ||
         !SolidTrumps || SideTrumpLen <= 8 || PTop(f, r, 1) != kAce || OwnTop(r, 1) != kQueen ||
         RankAccountedForInChosen(kKing) || !LastPartnerSideSingleton(f.Leader))
         return false;
@@ -279,7 +279,7 @@ void QueenSecondLongSuitPartnerVoid(bool& Done, const TLeadFacts& f)
 {
     // FindQueenSecondLongPartnerVoid is the vocabulary's test of a long suit
     // with the queen second in which partner is void.
-    if (Done || !AdvancedLevel() || !FindQueenSecondLongPartnerVoid() || Level() >= '6') return;
+    if (Done || !AdvancedLevel() || !FindQueenSecondLongPartnerVoid() || ContractLevelLetter() >= '6') return;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = f.Leader;
     LeadTopHeld(ChosenSuit, Done);

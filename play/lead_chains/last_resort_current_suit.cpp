@@ -36,8 +36,7 @@ struct CurFacts {
     i32 C = 0;
 };
 
-char Level() { return ContractLevelChar(); }
-bool BelowSlam() { return Level() >= '1' && Level() <= '5'; }
+bool BelowSlam() { return ContractLevelChar() >= '1' && ContractLevelChar() <= '5'; }
 bool CIsTrumps(const CurFacts& v) { return v.C == v.f.Trumps; }
 bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
 bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
@@ -164,7 +163,7 @@ bool SlamTwoSuiterSideSuitAfterTrumpTrick(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
     const i32 p = PlanSuits[0];
-    if (!CIsTrumps(v) || !IsSuit(p) || Level() != '6' || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
+    if (!CIsTrumps(v) || !IsSuit(p) || ContractLevelChar() != '6' || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
     if (!OwnHolds(f.Trumps) || !PartnerHolds(f, f.Trumps) || p == f.Trumps) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || OwnHolds(p) || !PartnerHolds(f, p) || !PlaySideSuitOfTwoSuiter(a, b)) return false;

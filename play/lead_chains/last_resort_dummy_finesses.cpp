@@ -26,7 +26,6 @@ namespace {
 
 using Fact = TLastLeadFacts;
 
-char Level() { return ContractLevelChar(); }
 bool PartnerHoldsTrumps(const Fact& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 bool OwnHolds(i32 s) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, 1); }
 
@@ -46,14 +45,14 @@ bool DummySlamCashSideKingOrAce(bool& Done, Fact& f)
 
 bool LowToPartnersEntryBothShortInVoid(bool& Done, Fact& f)
 {
-    if (Level() >= '6' || !FindVoidSideSuit() || HoldsAtLeast(f.Partner, ChosenSuit, 2) || PlayedCountOf(f.Trumps) >= 2) return false;
+    if (ContractLevelChar() >= '6' || !FindVoidSideSuit() || HoldsAtLeast(f.Partner, ChosenSuit, 2) || PlayedCountOf(f.Trumps) >= 2) return false;
     if (SolidTrumps || !TrumpsFirstSecondTouchSuit() || !FindPartnerEntry(false)) return false;
     return DecideLowestCard(Done);
 }
 
 bool LowTrumpHonourTowardPartnersTouch(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || Level() >= '6' || f.TrumpsGone || !TrumpsFirstSecondTouchSuit() || !SecondTouchSuitFound()) return false;
+    if (!AdvancedLevel() || ContractLevelChar() >= '6' || f.TrumpsGone || !TrumpsFirstSecondTouchSuit() || !SecondTouchSuitFound()) return false;
     if (!ChooseLowTrumpHonour()) return false;
     Done = true;
     return true;
@@ -111,7 +110,7 @@ bool SlamAKOppositeSingleton(bool& Done, Fact& f)
 
 bool LowTowardPartnersQueenTen(bool& Done, Fact& f)
 {
-    if (!f.TrumpsGone || Level() >= '6' || OppsDefeatWith(2, false) || !FindQTenSuitAKOut() || !DecideLowestCard(Done)) return false;
+    if (!f.TrumpsGone || ContractLevelChar() >= '6' || OppsDefeatWith(2, false) || !FindQTenSuitAKOut() || !DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     PlanActiveF = true;
     PlanLeadF = true;
@@ -154,7 +153,7 @@ bool SlamCashShortAKAfterTrickOne(bool& Done, Fact& f)
 {
     const i32 l = LongFitSuit, t = f.Trumps;
     if (f.CardsPlayed != 1 || !FindVoidSideSuit() || f.TrumpsGone || !IsSuit(l) || l == t) return false;
-    if (BidHand[l][4].Rank < kTen || BidHand[l][3].Rank != kQueen || RankOf(f.Partner, t, 1) < kJack || Level() != '6') return false;
+    if (BidHand[l][4].Rank < kTen || BidHand[l][3].Rank != kQueen || RankOf(f.Partner, t, 1) < kJack || ContractLevelChar() != '6') return false;
     if (OppsDefeatWith(1, false) || OwnTop(t, 1) != kAce || OwnTop(t, 2) < kJack || PlayedCountOf(t) >= 2 || SolidTrumps || SideTrumpLen != 8) return false;
     if (!FindAKxSuitNoQueen(5) || HoldsAtLeast(f.Partner, ChosenSuit, 3) || !DecideHeldTop(Done)) return false;
     PlanSuits[0] = ChosenSuit;

@@ -43,7 +43,6 @@ struct CloseFacts {
     bool PassGroup = false;
 };
 
-char Level() { return ContractLevelChar(); }
 bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
 bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 i32 LowestOf(i32 seat, i32 s) { return IsSuit(s) ? RankOf(seat, s, HeldCountChecked(seat, s)) : 0; }
@@ -156,7 +155,7 @@ bool HandOverToLongSuitRules(bool& Done, CloseFacts& c)
 bool CashLoneMasterBesideFinesse(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (Level() >= '6' || !f.TrumpsGone || !FindFinesseTowardPartner(false) || CurSuit == f.Trumps) return false;
+    if (ContractLevelChar() >= '6' || !f.TrumpsGone || !FindFinesseTowardPartner(false) || CurSuit == f.Trumps) return false;
     const i32 fin = CurSuit;
     if (!FindLoneMasterSuit() || ChosenSuit == fin) return false;
     const i32 m = ChosenSuit;
@@ -261,7 +260,7 @@ bool LowTrumpToPartnersWinningTrump(bool& Done, CloseFacts& c)
 bool LowTowardPartnerInSixCardAKSuit(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (Level() >= '6' || !f.TrumpsGone || !FindThreeThreeSuitWithWinner(true) || !FindLongSuitSideAKNoQ()) return false;
+    if (ContractLevelChar() >= '6' || !f.TrumpsGone || !FindThreeThreeSuitWithWinner(true) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
     if (OwnTop(s, 1) < kKing || RankOf(f.Partner, s, 1) < kKing || OwnTop(s, 2) != kJack || RankAccountedForInSuit(s, kQueen)) return false;
     if (CombinedChosenSuitLen() != 6 || BidHand[s][3].Rank == 0 || BidHand[s][4].Rank != 0 || !LowIn(s, Done)) return false;
@@ -290,7 +289,7 @@ bool TenTrumpsRuffPlanLowestTrump(bool& Done, CloseFacts& c)
     i32 x = 0;
     if (!HasTrumpsAndOneSideSuit(false)) return false;
     const i32 side = ChosenSuit;
-    if (!PartnerTrumpsAndOneSuit(x) || x != side || Level() >= '6' || SideTrumpLen != 10 || SolidTrumps || !OppLastTrumpBeatsOurs()) return false;
+    if (!PartnerTrumpsAndOneSuit(x) || x != side || ContractLevelChar() >= '6' || SideTrumpLen != 10 || SolidTrumps || !OppLastTrumpBeatsOurs()) return false;
     if (!RuffPlanF || PlanSuits[0] != f.Trumps || RuffPlanSuit != f.Trumps) return false;
     ChosenSuit = f.Trumps;
     ChosenCardIdx = HeldCountChecked(CurSeat, f.Trumps);
@@ -301,7 +300,7 @@ bool TenTrumpsRuffPlanLowestTrump(bool& Done, CloseFacts& c)
 bool CashSixCardAKSuitAndPlan(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (Level() >= '6' || !f.TrumpsGone || !FindSuitBothJackHighNoAK() || !FindVoidSideSuit() || PartnerHolds(f, ChosenSuit)) return false;
+    if (ContractLevelChar() >= '6' || !f.TrumpsGone || !FindSuitBothJackHighNoAK() || !FindVoidSideSuit() || PartnerHolds(f, ChosenSuit)) return false;
     if (SideTrumpLen < 9 || !OwnHolds(f.Trumps) || !PartnerHolds(f, f.Trumps) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
     if (CombinedChosenSuitLen() != 6 || OwnHolds(s, 4) || PartnerHolds(f, s, 4) || !TopOf(s, Done)) return false;
@@ -315,7 +314,7 @@ bool CashSixCardAKSuitAndPlan(bool& Done, CloseFacts& c)
 bool SolidTrumpsLowInCashingSuit(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (f.CardsPlayed != 7 || Level() >= '6' || !f.TrumpsGone || SideTrumpLen < 9 || !OwnHolds(f.Trumps) || !PartnerHolds(f, f.Trumps) || !SolidTrumps) return false;
+    if (f.CardsPlayed != 7 || ContractLevelChar() >= '6' || !f.TrumpsGone || SideTrumpLen < 9 || !OwnHolds(f.Trumps) || !PartnerHolds(f, f.Trumps) || !SolidTrumps) return false;
     if (!FindVoidSideSuit() || PartnerHolds(f, ChosenSuit)) return false;
     const i32 v = ChosenSuit;
     const i32 x = FindSuitToCash(f.Trumps);
@@ -334,7 +333,7 @@ bool SolidTrumpsLowInCashingSuit(bool& Done, CloseFacts& c)
 bool LowTrumpTowardPartnersFinesse(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (TrickMargin <= 0 || Level() >= '6' || PlayedCountOf(f.Trumps) >= 2 || SideTrumpLen >= 9 || SolidTrumps) return false;
+    if (TrickMargin <= 0 || ContractLevelChar() >= '6' || PlayedCountOf(f.Trumps) >= 2 || SideTrumpLen >= 9 || SolidTrumps) return false;
     if (RankOf(f.Partner, f.Trumps, 1) < kQueen || OwnTop(f.Trumps, 1) < kQueen || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 x = ChosenSuit;
     const i32 cash = FindSuitToCash(f.Trumps);
@@ -366,7 +365,7 @@ bool CrossruffTopTrumpOneFromDefeat(bool& Done, CloseFacts& c)
 bool SlamLowInSharedSuitAfterRhoOvercall(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (!f.TrumpsGone || Level() != '6' || OppOvercaller() != RhoLetter() || !FindSharedSuitNoMaster()) return false;
+    if (!f.TrumpsGone || ContractLevelChar() != '6' || OppOvercaller() != RhoLetter() || !FindSharedSuitNoMaster()) return false;
     const i32 s = ChosenSuit;
     i32 a = 0, b = 0;
     if (PartnerHolds(f, s, 2) || !PartnerHolds(f, f.Trumps) || OwnHolds(f.Trumps) || OppsDefeatWith(1, false)) return false;
@@ -378,7 +377,7 @@ bool SlamLowInSharedSuitAfterRhoOvercall(bool& Done, CloseFacts& c)
 bool SingletonForPartnersLowRuff(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
-    if (f.TrumpsGone || Level() >= '6' || SideTrumpLen != 8 || PlayedCountOf(f.Trumps) < 4 || SolidTrumps || OppsDefeatWith(1, false)) return false;
+    if (f.TrumpsGone || ContractLevelChar() >= '6' || SideTrumpLen != 8 || PlayedCountOf(f.Trumps) < 4 || SolidTrumps || OppsDefeatWith(1, false)) return false;
     if (!FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
     if (HasMasterIn(s) || !PartnerHolds(f, f.Trumps) || RankOf(f.Partner, f.Trumps, PartnerTrumpCount()) >= kTen) return false;

@@ -39,7 +39,6 @@ struct VoidFacts {
 
 bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool OwnTrumps(const Fact& f) { return OwnTop(f.Trumps, 1) != 0; }
-char Level() { return ContractLevelChar(); }
 
 bool LeadTopTrump(bool& Done, const Fact& f)
 {
@@ -76,7 +75,7 @@ bool DrawLastTrumpJackHighSecond(bool& Done, Fact& f)
 
 bool GrandSlamToPartnersEntryPlanRuff(bool& Done, Fact& f)
 {
-    if (Level() != '7' || f.TrumpsGone || !FindSideSuitPartnerVoid() || PlayedCountOf(ChosenSuit) < 9) return false;
+    if (ContractLevelChar() != '7' || f.TrumpsGone || !FindSideSuitPartnerVoid() || PlayedCountOf(ChosenSuit) < 9) return false;
     if (!OppsHoldTrumpCount(2) || OwnTrumps(f) || OppOutOfSuitOf(f.Trumps) || OppsHoldTopTrump() || !FindPartnerEntry(false)) return false;
     if (!DecideLowestCard(Done)) return false;
     PlanHoldF = true;
@@ -151,7 +150,7 @@ bool SlamVForPartnersRuffOneTrumpOut(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     i32 a = 0, b = 0;
-    if (Level() != '6' || !FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b) || SideTrumpLen != 8 || !SolidTrumps) return false;
+    if (ContractLevelChar() != '6' || !FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b) || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (PartnerVoid(f, f.Trumps) || !HasMasterCard() || HasTwoTopWinners() || !HoldsAtLeast(CurSeat, v.V, 3)) return false;
     if (f.TrumpsGone || OppOutOfCurSuit() || !LastPartnerSideSingleton(CurSeat) || OwnTop(ChosenSuit, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(ChosenSuit, false) || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || OppsDefeatWith(1, false)) return false;
@@ -278,7 +277,7 @@ bool CashMasterElsewhereNoTrumps(bool& Done, VoidFacts& v)
 bool LowContractKingQueenSecondNoEntry(bool& Done, VoidFacts& v)
 {
     const i32 s = v.V;
-    if (Level() >= '4' || v.f.TrumpsGone || s == v.f.Trumps || OwnTop(s, 2) != kQueen || PlayedRankOf(s, 1) >= kAce) return false;
+    if (ContractLevelChar() >= '4' || v.f.TrumpsGone || s == v.f.Trumps || OwnTop(s, 2) != kQueen || PlayedRankOf(s, 1) >= kAce) return false;
     if (PlayedCountOf(s) >= 4 || !PartnerVoid(v.f, s) || CombinedSuitLen() < 6 || FindPartnerEntry(false)) return false;
     CurSuit = s;
     return TopOfCurSuit(Done);
@@ -295,7 +294,7 @@ bool LowContractHandOverLongFit(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     const i32 l = LongFitSuit;
-    if (Level() >= '4' || f.CardsPlayed < 7 || v.V == f.Trumps || !IsSuit(l) || l == v.V || l == f.Trumps) return false;
+    if (ContractLevelChar() >= '4' || f.CardsPlayed < 7 || v.V == f.Trumps || !IsSuit(l) || l == v.V || l == f.Trumps) return false;
     if (PlayedCountOf(l) >= 5 || !(OppsHoldTrumpCount(1) || f.TrumpsGone) || CombinedSuitLenOf(l) < 9 || !f.MoreTrumps) return false;
     i32 other = 0;
     if (!PartnerTrumpsAndOneSuit(other)) return false;
@@ -421,7 +420,7 @@ bool DefaultPlayInV(bool& Done, VoidFacts& v)
     if (ChooseLowOrTopCd() == 0) return true;
     ChosenSuit = v.V;
     const i32 l = LongFitSuit;
-    const bool longFitStillToRun = Level() < '4' && f.CardsPlayed >= 7 && f.TrumpsGone && v.V != f.Trumps && IsSuit(l)
+    const bool longFitStillToRun = ContractLevelChar() < '4' && f.CardsPlayed >= 7 && f.TrumpsGone && v.V != f.Trumps && IsSuit(l)
         && PlayedCountOf(l) < 5 && CombinedSuitLenOf(l) >= 8;
     const bool lastTricksPartnerFollows = f.CardsPlayed == 11 && OwnTrumps(f) && f.TrumpsGone && v.V != f.Trumps && !OppsOutOfLedSuit()
         && !OppOutOfSuitOf(v.V) && IsSuit(l) && !OppOutOfSuitOf(l) && HoldsAtLeast(f.Partner, l, 2);
@@ -483,7 +482,7 @@ bool CashVMasterEarly(bool& Done, VoidFacts& v)
 bool PlayVBothOppsHoldTrumps(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (f.TrumpsGone || Level() > '5' || HasMasterIn(f.Trumps) || LhoOutOfTrumps() || RhoOutOfTrumps()) return false;
+    if (f.TrumpsGone || ContractLevelChar() > '5' || HasMasterIn(f.Trumps) || LhoOutOfTrumps() || RhoOutOfTrumps()) return false;
     if (!OppsOutOfLedSuit() || OppsDefeatWith(2, false)) return false;
     CurSuit = v.V;
     if (ChooseLowOrTopCd() == 0) return false;
@@ -495,7 +494,7 @@ bool SlamNineTrumpsCashThreeOfV(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     if (f.TrumpsGone || SideTrumpLen < 9 || SolidTrumps || SideTrumpHonourCount() != 4 || PlayedRankOf(f.Trumps, 1) > kNine) return false;
-    if (Level() != '6' || !HasMasterCard() || !HasThreeTopWinners() || !LhoOutOfSuit() || LhoOutOfTrumps() || OppsDefeatWith(1, false)) return false;
+    if (ContractLevelChar() != '6' || !HasMasterCard() || !HasThreeTopWinners() || !LhoOutOfSuit() || LhoOutOfTrumps() || OppsDefeatWith(1, false)) return false;
     CurSuit = v.V;
     if (!TopOfCurSuit(Done)) return false;
     PlanOn(v.V);

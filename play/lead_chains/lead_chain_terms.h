@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/state.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
@@ -19,8 +20,7 @@ inline i32 Held(i32 seat, i32 s) { return IsSeat(seat) && IsSuit(s) ? HeldCount(
 inline i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
 // The leader's k-th card of the suit as dealt.
 inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
-inline WideChar Level() { return Auction.Contract.Level; }
-inline bool Slam() { return Level() == '6' || Level() == '7'; }
+inline bool Slam() { return ContractLevelLetter() == '6' || ContractLevelLetter() == '7'; }
 
 // The top card of s; decides whatever the leader holds.
 inline void LeadTop(i32 s, bool& Done)

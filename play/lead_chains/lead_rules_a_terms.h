@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/lead_chains/lead_rules_a.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
@@ -20,7 +21,6 @@ inline i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v
 // Partner's lowest card of a suit.
 inline i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
 inline i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-inline WideChar Level() { return Auction.Contract.Level; }
 
 inline void SetDeclPlan(i32 seat, i32 suit, bool mark)
 {

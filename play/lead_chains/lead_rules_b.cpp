@@ -67,7 +67,7 @@ bool LaterRulesOverTheOpponentsVoidSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
     if (StrongSideSuit != 0 || PlanHoldF || PlanSuits[0] == 0 || SideTrumpLen != 7 || PlanSuits[0] == t ||
-        PlanSuits[0] != LeadPlan.DeclSuit || CurSuit != t || Level() >= '6' || !IsGameReached() || !SolidTrumps ||
+        PlanSuits[0] != LeadPlan.DeclSuit || CurSuit != t || ContractLevelLetter() >= '6' || !IsGameReached() || !SolidTrumps ||
         Played(t, 9) == 0 || Played(t, 10) != 0 || OppOutOfCurSuit() || v.NPlayed >= 5 || Top(CurSeat, t, 1) == 0 ||
         OppsHoldTopTrump())
         return false;
@@ -94,7 +94,7 @@ bool SingletonUnderPartnersAceInDummysSuit(const TChainBValues& v, bool& Done)
 bool SlamOnDummysLongSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr, d = DummyShape.LongSuit;
-    if (!Prefs.Advanced || Level() != '6' || Dealt(t, 3) != 0 || Dealt(t, 1) < kQueen || v.IsDecl || !SolidTrumps ||
+    if (!Prefs.Advanced || ContractLevelLetter() != '6' || Dealt(t, 3) != 0 || Dealt(t, 1) < kQueen || v.IsDecl || !SolidTrumps ||
         !RankAccountedForInSuit(t, kJack) || SideTrumpLen != 7 || !IsSuit(d) || d == t || Top(v.Pd, d, 1) != 0 ||
         Played(d, 5) != 0 || Played(d, 1) < kJack || Top(CurSeat, d, 2) != kKing || CountSideNinesUp(d) != 3 ||
         !IsSuit(OpeningLd.Suit) || Top(CurSeat, OpeningLd.Suit, 1) != 0 || FindSuitToCash(d) == 0)

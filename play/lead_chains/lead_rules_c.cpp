@@ -30,7 +30,7 @@ using namespace lead_terms;
 
 bool SlamRunOfPartnersSuit(const TChainCValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || Level() != '6' || v.N >= 5 || !IsDeclarer() || SideTrumpLen != 8 || !SolidTrumps ||
+    if (!Prefs.Advanced || ContractLevelLetter() != '6' || v.N >= 5 || !IsDeclarer() || SideTrumpLen != 8 || !SolidTrumps ||
         !FindSuitPartnerCanRun())
         return false;
     const i32 s = ChosenSuit;
@@ -45,7 +45,7 @@ bool SlamRunOfPartnersSuit(const TChainCValues& v, bool& Done)
     return true;
 }
 
-bool BelowSlamAndSafe() { return Level() < '6' && !OppsDefeatWith(1, false); }
+bool BelowSlamAndSafe() { return ContractLevelLetter() < '6' && !OppsDefeatWith(1, false); }
 
 bool LongSideSuitWithTheAceOut(bool& Done)
 {
@@ -58,7 +58,7 @@ bool LongSideSuitWithTheAceOut(bool& Done)
 bool TrumpBeforeDummysLongSuit(const TChainCValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit, d = DummyShape.LongSuit;
-    if (Level() >= '6') return false;
+    if (ContractLevelLetter() >= '6') return false;
     if (!HoldsTopTrump(false) && !(Top(CurSeat, v.T, 1) != 0 && HoldsTopTrump(true))) return false;
     if (OppsDefeatWith(1, false) || !OppsHoldTrumpCount(1) || !IsTrumpSideLongSuit() || !IsSuit(w) ||
         Top(v.P, w, 1) != 0 || Top(CurSeat, w, 1) != 0 || !IsSuit(d) || !LongSideSuitMissingAce() ||
@@ -108,7 +108,7 @@ bool EstablishTheVeryLongSuit(const TChainCValues& v, bool& Done)
 bool TrumpPlanWithFourDealtTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() >= '6' || SideTrumpLen != 8 || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 || SideTrumpHonourCount() != 4 ||
+    if (ContractLevelLetter() >= '6' || SideTrumpLen != 8 || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 || SideTrumpHonourCount() != 4 ||
         Played(t, 1) <= kNine || Played(t, 2) != 0 || !RankAccountedForInSuit(t, kNine) ||
         (Dealt(t, 4) != kEight && Top(v.P, t, 4) != kEight) || !AceOppPartnerSingleton())
         return false;

@@ -59,7 +59,7 @@ bool SlamAceOfTrumps(const TChainBValues& v, i32 l, bool& Done)
 
 bool GrandSlamPlanInTheLongSuit(const TChainBValues& v, i32 l, bool& Done)
 {
-    if (Top(v.Pd, v.Tr, 1) < kJack || v.TrumpsDrawn || Level() != '7' || PlanSuits[0] != l || !PlanActiveF ||
+    if (Top(v.Pd, v.Tr, 1) < kJack || v.TrumpsDrawn || ContractLevelLetter() != '7' || PlanSuits[0] != l || !PlanActiveF ||
         PlanHoldF || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != l || LeadPlan.DeclMark ||
         !HasTrumpsAndOneSideSuit(false))
         return false;
@@ -70,7 +70,7 @@ bool GrandSlamPlanInTheLongSuit(const TChainBValues& v, i32 l, bool& Done)
 bool DummysLongSuitAtTrickTwoOfASmallSlam(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!v.IsDecl || v.TrumpsDrawn || Level() != '6' || v.NPlayed != 1 || !IsSuit(d) || d == v.Tr ||
+    if (!v.IsDecl || v.TrumpsDrawn || ContractLevelLetter() != '6' || v.NPlayed != 1 || !IsSuit(d) || d == v.Tr ||
         Top(v.Pd, d, 1) != kKing || Top(v.Pd, d, 3) != kTen || OwnHeld(d) != 1 || OwnTop(d, 1) == kAce ||
         SideTrumpHonourCount() != 5 || OwnHeld(v.Tr) < 8)
         return false;
@@ -97,7 +97,7 @@ void LeadsInTheSidesLongSuit(const TChainBValues& v, bool& Done)
 bool TrickThreeTrumpForPartnersAceKingDoubleton(const TChainBValues& v, bool& Done)
 {
     const i32 s = ChosenSuit;
-    if (v.NPlayed != 2 || Level() != '6' || SideTrumpLen < 10 || !HoldsExactly(v.Pd, s, 2) ||
+    if (v.NPlayed != 2 || ContractLevelLetter() != '6' || SideTrumpLen < 10 || !HoldsExactly(v.Pd, s, 2) ||
         Top(v.Pd, s, 2) != kKing || SideTrumpHonourCount() != 4 || OwnTop(v.Tr, 1) < kTen || Played(v.Tr, 4) == 0 ||
         Played(v.Tr, 1) < kTen)
         return false;
@@ -143,7 +143,7 @@ bool LongSuitOppositePartnersSingleton(const TChainBValues& v, bool& Done)
 // True when it decided: the section's block then ends.
 bool SlamAceOfATouchingSuit(const TChainBValues& v, bool& Done)
 {
-    if (Level() != '6' || SideTrumpHonourCount() != 5 || Held(v.Pd, v.Tr) < 5 || Top(v.Pd, v.Tr, 2) < kJack) return false;
+    if (ContractLevelLetter() != '6' || SideTrumpHonourCount() != 5 || Held(v.Pd, v.Tr) < 5 || Top(v.Pd, v.Tr, 2) < kJack) return false;
     const i32 l = LongestSideLongSuit(true);
     if (l == 0 || OwnTop(l, 4) < kTen || l == ChosenSuit || !FindTouchingTopsSuit()) return false;
     const i32 s = CurSuit;
@@ -184,7 +184,7 @@ bool LowForPartnersRuff(const TChainBValues& v, i32 w, bool& Done)
 bool LowForARuffAfterTheirHighSecondBid(const TChainBValues& v, bool& Done)
 {
     i32 w = 0;
-    if (Level() != '6' || !OppsSecondBidAtTheThreeLevel() || v.NPlayed >= 5 || SideTrumpLen < 11 ||
+    if (ContractLevelLetter() != '6' || !OppsSecondBidAtTheThreeLevel() || v.NPlayed >= 5 || SideTrumpLen < 11 ||
         SideTrumpHonourCount() < 4 || Held(v.Pd, v.Tr) < 5 || Top(v.Pd, v.Tr, 2) < kJack || !RuffingSuitOppositeTheVoid(w))
         return false;
     return LowForPartnersRuff(v, w, Done);
@@ -193,7 +193,7 @@ bool LowForARuffAfterTheirHighSecondBid(const TChainBValues& v, bool& Done)
 bool LowForTheRuffAlreadyPlanned(const TChainBValues& v, bool& Done)
 {
     i32 w = 0;
-    if (Level() != '6' || !OppsSecondBidAtTheThreeLevel() || v.NPlayed < 2 || v.NPlayed > 4 || SideTrumpLen < 11 ||
+    if (ContractLevelLetter() != '6' || !OppsSecondBidAtTheThreeLevel() || v.NPlayed < 2 || v.NPlayed > 4 || SideTrumpLen < 11 ||
         SideTrumpHonourCount() < 4 || !RuffingSuitOppositeTheVoid(w) || LeadPlan.DeclSuit != w ||
         LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark)
         return false;
@@ -212,7 +212,7 @@ bool TopTrumpWithoutSolidTrumps(const TChainBValues& v, bool& Done)
 
 bool TopTrumpBeforeAKingSecondSuit(const TChainBValues& v, bool& Done)
 {
-    if (!SolidTrumps || !Prefs.Advanced || Level() != '6' || !KingSecondLeadToDoubleton() ||
+    if (!SolidTrumps || !Prefs.Advanced || ContractLevelLetter() != '6' || !KingSecondLeadToDoubleton() ||
         Top(v.Pd, ChosenSuit, 1) != kJack || ChosenSuit == v.Tr || !OnlyTrumpsMarkedLong() || !HasVoidInCountedHands() ||
         ChooseTopCard(true) == 0)
         return false;
@@ -222,7 +222,7 @@ bool TopTrumpBeforeAKingSecondSuit(const TChainBValues& v, bool& Done)
 
 bool AceOfTrumpsWithAllFourAces(const TChainBValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || !SolidTrumps || !Prefs.Advanced || Level() != '6' || Top(v.Pd, v.Tr, 1) < kJack ||
+    if (v.NPlayed != 1 || !SolidTrumps || !Prefs.Advanced || ContractLevelLetter() != '6' || Top(v.Pd, v.Tr, 1) < kJack ||
         OwnTop(v.Tr, 3) < kJack || CountAces() != 4 || !PartnerLacksMasterOutside(v.Tr, false) || !FindLoneMasterSuit() ||
         CountKings() != 1 || !OnlyTrumpsMarkedLong() || !FindAceDoubletonPartnerQT())
         return false;
@@ -239,7 +239,7 @@ bool NotedCardIsTheLeadersTrumpAt(i32 slot, i32 suit)
 // True when it ran: the block then ends without a decision.
 bool NotedTrumpLeavesTheChoiceOpen(const TChainBValues& v)
 {
-    if (v.NPlayed >= 5 || !SolidTrumps || !Prefs.Advanced || Level() >= '6' || !BothTopTrumpsHigh(v) ||
+    if (v.NPlayed >= 5 || !SolidTrumps || !Prefs.Advanced || ContractLevelLetter() >= '6' || !BothTopTrumpsHigh(v) ||
         DealtCountOf(v.Tr) < 7 || !PartnerLacksMasterOutside(v.Tr, false) || LastTrick[1].Suit == v.Tr ||
         LeadCard.Suit != v.Tr || !NotedCardIsTheLeadersTrumpAt(OwnHeld(v.Tr), v.Tr) || !FindLoneMasterSuit() ||
         CountKings() != 1)

@@ -56,7 +56,7 @@ bool LowIn(i32 s, bool& Done)
     return true;
 }
 
-bool GameLevel() { return Level() == '4' || Level() == '5'; }
+bool GameLevel() { return ContractLevelLetter() == '4' || ContractLevelLetter() == '5'; }
 // The side's longest marked long suit other than trumps the leader holds.
 i32 LongSuit() { return LongestSideLongSuit(true); }
 
@@ -85,7 +85,7 @@ bool KeptPlanStillAlive(const TChainAValues& v, bool& Done)
 
 bool GrandSlamFiveTrumpHonours(const TChainAValues& v, bool& Done)
 {
-    if (Level() != '7' || v.NPlayed != 1 || !PlanKeepF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8 ||
+    if (ContractLevelLetter() != '7' || v.NPlayed != 1 || !PlanKeepF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8 ||
         PlanSuits[0] != 0)
         return false;
     KeptPlanRules(Done);
@@ -95,7 +95,7 @@ bool GrandSlamFiveTrumpHonours(const TChainAValues& v, bool& Done)
 bool SlamDummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Level() != '6' || v.NPlayed >= 5 || !PlanKeepF || L(t, 1) < kEight || !DummyIsToPlay() || PHeld(v, t) == 0 ||
+    if (ContractLevelLetter() != '6' || v.NPlayed >= 5 || !PlanKeepF || L(t, 1) < kEight || !DummyIsToPlay() || PHeld(v, t) == 0 ||
         PLow(v, t) >= L(t, 1) || PlanSuits[0] != 0 || OppsHoldTopTrump() || d <= 0 || DealtRankOf(d, 5) != 0 ||
         SideTrumpLen != 8 || SideDealtTopHonours(d, true) || LHeld(d) == 0)
         return false;
@@ -110,7 +110,7 @@ bool SlamDummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
 bool GrandSlamLowInDummysLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Level() != '7' || v.NPlayed != 1 || !PlanKeepF || !DummyIsToPlay() || DealtRankOf(t, 4) != 0 ||
+    if (ContractLevelLetter() != '7' || v.NPlayed != 1 || !PlanKeepF || !DummyIsToPlay() || DealtRankOf(t, 4) != 0 ||
         SideTrumpLen != 9 || !SolidTrumps || PlayedRankOf(t, 4) == 0 || SideTrumpHonourCount() != 4 ||
         PlanSuits[0] != 0 || d <= 0 || DealtRankOf(d, 1) >= kJack || DealtRankOf(d, 5) != 0 || PHeld(v, d) != 0 ||
         !LowIn(d, Done))
@@ -185,7 +185,7 @@ bool KeepTheRuffingPlan(const TChainAValues& v, bool& Done)
 bool SlamCashTheLongSuitWithItsJackOut(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, ps = PlanSuits[0];
-    if (Level() != '6' || PlanHoldF || ps <= 0 || ps == t || !PlanActiveF || SideTrumpLen != 8 ||
+    if (ContractLevelLetter() != '6' || PlanHoldF || ps <= 0 || ps == t || !PlanActiveF || SideTrumpLen != 8 ||
         DealtRankOf(t, 5) < kNine || P(v, t, 1) < kNine || !LhoOutOfSuit() || PlayedCount(false) + SideSuitLen() != 11 ||
         RankAccountedFor(kJack) || LongSuit() != CurSuit || !OppsHoldTrumpCount(1) || LHeld(t) == 0 ||
         !HasWinnersForContract(0) || ChooseTopCard(true) == 0)
@@ -246,7 +246,7 @@ bool SingletonTowardPartnersRuffWhenSafe(const TChainAValues& v, bool& Done)
 bool SlamHoldingWithPartnersWeakSuitMaster(const TChainAValues& v)
 {
     const i32 t = v.Trump, w = ShortWeakSuit;
-    return v.NPlayed < 5 && PlayedRankOf(t, 4) != 0 && SolidTrumps && Level() == '6' && SideTrumpLen >= 9 &&
+    return v.NPlayed < 5 && PlayedRankOf(t, 4) != 0 && SolidTrumps && ContractLevelLetter() == '6' && SideTrumpLen >= 9 &&
            PHeld(v, t) > 0 && P(v, t, 1) <= kTen && DealtRankOf(t, 5) == kTen && w > 0 && LHeld(w) == 0 &&
            PartnerHoldsMasterIn(w) && HasWinnersForContract(0);
 }
@@ -277,7 +277,7 @@ bool RuffingPlanWithTheContractInHand(const TChainAValues& v, bool& Done)
 
 bool SlamLowToPartnersAceDoubletonRuff(const TChainAValues& v, bool& Done)
 {
-    if (v.TrumpsDrawn || !Prefs.Advanced || CurSuit != v.Trump || v.NPlayed != 2 || !SolidTrumps || Level() != '6' ||
+    if (v.TrumpsDrawn || !Prefs.Advanced || CurSuit != v.Trump || v.NPlayed != 2 || !SolidTrumps || ContractLevelLetter() != '6' ||
         !PartnerIsTheDummy() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || !FindVoidSideSuit() ||
         CountAces() != 4 || !PartnerLacksMasterOutside(CurSuit, false) || !FindLoneMasterSuit() || CountKings() != 1 ||
         !OnlyTrumpsMarkedLong() || !FindAceDoubletonPartnerQT())
@@ -287,7 +287,7 @@ bool SlamLowToPartnersAceDoubletonRuff(const TChainAValues& v, bool& Done)
 
 bool SlamTopTrumpAfterTheLeftHandOpponentShowsOut(const TChainAValues& v, bool& Done)
 {
-    if (v.TrumpsDrawn || CurSuit != v.Trump || v.NPlayed > 3 || !SolidTrumps || Level() != '6' ||
+    if (v.TrumpsDrawn || CurSuit != v.Trump || v.NPlayed > 3 || !SolidTrumps || ContractLevelLetter() != '6' ||
         !PartnerIsTheDummy() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || ChooseTopCard(true) == 0)
         return false;
     Done = true;

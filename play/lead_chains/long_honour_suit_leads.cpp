@@ -78,7 +78,7 @@ bool TopTowardPartnersWinnerJustAbove(const TChainCValues& v, i32 h, bool& Done)
 bool LowestTrumpAfterDummysFitSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit, f = LongFitSuit, dummy = DummySeat();
-    if (OwnTop(t, 1) == 0 || Level() >= '6' || !OppsHoldTrumpCount(1) || OppsDefeatWith(1, false) || SideTrumpLen != 8 ||
+    if (OwnTop(t, 1) == 0 || ContractLevelLetter() >= '6' || !OppsHoldTrumpCount(1) || OppsDefeatWith(1, false) || SideTrumpLen != 8 ||
         SolidTrumps || !IsSuit(d) || d == t || f != d)
         return false;
     if (Top(dummy, f, 4) == 0 || Played(f, 1) < kQueen || Played(f, 3) == 0 || Played(f, 4) != 0 ||
@@ -124,7 +124,7 @@ bool OpponentsOpenedHigh()
 bool DummyStartsItsLongAceSuit(bool& Done)
 {
     if (DummySeat() != CurSeat || SideTrumpLen <= 8 || SideTrumpHonourCount() != 5 ||
-        !(Level() < '6' || OpponentsOpenedHigh()) || !PlanEstablishLongAceSuit())
+        !(ContractLevelLetter() < '6' || OpponentsOpenedHigh()) || !PlanEstablishLongAceSuit())
         return false;
     LeadTop(ChosenSuit, Done);
     return true;
@@ -176,7 +176,7 @@ bool LowFromTheSingletonHonour(const TChainCValues& v, bool& Done)
 
 bool SixLevelOpeningLeadSuitRules(const TChainCValues& v, bool& Done)
 {
-    return !v.TrumpsDrawn && Level() == '6' && SideTrumpLen == 8 && SolidTrumps && OpeningLeadSuitVoidRules(Done);
+    return !v.TrumpsDrawn && ContractLevelLetter() == '6' && SideTrumpLen == 8 && SolidTrumps && OpeningLeadSuitVoidRules(Done);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ bool LongSuitMarkBlock(bool& Done, Fact& f)
 
 bool FourLevelSetUpByPlan(bool& Done, Fact& f)
 {
-    if (Done || Level() != '4' || !f.TrumpsGone || SideTrumpLen != 10 || !AdvancedLevel() || f.CardsPlayed < 7) return false;
+    if (Done || ContractLevelLetter() != '4' || !f.TrumpsGone || SideTrumpLen != 10 || !AdvancedLevel() || f.CardsPlayed < 7) return false;
     if (OppsDefeatWith(1, false) || !FindSuitToSetUp()) return false;
     const i32 s = ChosenSuit;
     if (Mine(s, 1) < kJack || Pard(f, s, 1) < kJack || !Out(s, kAce) || !Out(s, kQueen) || CombinedChosenSuitLen() > 5) return false;

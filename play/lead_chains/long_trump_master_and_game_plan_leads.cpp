@@ -141,7 +141,7 @@ bool SlamSingletonAceThenTheSuitToCash(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
     if (v.NPlayed != 1 || SideTrumpLen != 9 || SideTrumpHonourCount() != 4 || PHeld(v, t) == 0 || P(v, t, 1) >= kTen ||
-        SolidTrumps || Level() != '6' || !FindSideSingleton())
+        SolidTrumps || ContractLevelLetter() != '6' || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
     if (s != OpeningLd.Suit || s != DummyShape.LongSuit || HasMasterIn(s)) return false;
@@ -164,7 +164,7 @@ bool SlamTopOfThePlanThenPlanTheVoid(const TChainAValues& v, bool& Done)
 {
     const i32 ps = PlanSuits[0];
     if (v.NPlayed != 2 || SolidTrumps || SideTrumpLen != 9 || !PlanActiveF || SideTrumpHonourCount() != 4 ||
-        P(v, v.Trump, 1) >= kTen || Level() != '6' || !FindVoidSideSuit() || !FindSideSuitPartnerVoid() ||
+        P(v, v.Trump, 1) >= kTen || ContractLevelLetter() != '6' || !FindVoidSideSuit() || !FindSideSuitPartnerVoid() ||
         ChosenSuit != ps || LeadPlan.DeclSuit != ps || LeadPlan.DeclSeat != CurSeat || L(ps, 5) != kTen ||
         PHeld(v, ps) != 0)
         return false;
@@ -303,7 +303,7 @@ bool SlamLowTowardPartnersRuff(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
     i32 s = 0;
-    if (!Prefs.Advanced || PlanKeepF || PlanSuits[0] == 0 || v.NPlayed >= 5 || Level() != '6' || SideTrumpLen != 9 ||
+    if (!Prefs.Advanced || PlanKeepF || PlanSuits[0] == 0 || v.NPlayed >= 5 || ContractLevelLetter() != '6' || SideTrumpLen != 9 ||
         PlayedRankOf(t, 1) < kJack || PlayedRankOf(t, 3) != 0 || SideTrumpHonourCount() != 3 || !TrumpAceFree(v) ||
         DealtRankOf(t, 4) != kEight || FindFreshShortTopHonourSuit() || FindLongSuitSideAKNoQ() ||
         OppFirstBidSuit() >= 0 || !RuffingPlanSuit(v, s) || !IsTrumpSideLongSuit() || P(v, t, 1) < kJack)
@@ -319,7 +319,7 @@ bool SlamContinueTheMarkedRuffingPlan(const TChainAValues& v, bool& Done)
     const i32 t = v.Trump;
     const i32 ps = PlanSuits[0];
     i32 s = 0;
-    if (!Prefs.Advanced || PlanKeepF || v.NPlayed < 5 || v.NPlayed > 7 || Level() != '6' || LeadPlan.DeclSuit != ps ||
+    if (!Prefs.Advanced || PlanKeepF || v.NPlayed < 5 || v.NPlayed > 7 || ContractLevelLetter() != '6' || LeadPlan.DeclSuit != ps ||
         LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark || SideTrumpLen != 9 || PlayedRankOf(t, 2) < kTen ||
         PlayedRankOf(t, 4) != 0 || SideTrumpHonourCount() != 2 || !TrumpAceFree(v) || FindFreshShortTopHonourSuit() ||
         !FindLongSuitSideAKNoQ() || ChosenSuit != ps || OppFirstBidSuit() >= 0 || !RuffingPlanSuit(v, s) || s != ps ||
@@ -446,7 +446,7 @@ bool SlamSecondCardOfTheWeakSuit(const TChainAValues& v, bool& Done)
     const i32 t = v.Trump, w = ShortWeakSuit;
     if (v.NPlayed != 1 || PlanKeepF || PlanSuits[0] != 0 || SideTrumpLen != 9 || SideTrumpHonourCount() != 3 ||
         DealtRankOf(t, 4) != 0 || w <= 0 || PHeld(v, t) < 6 || P(v, t, 1) != kQueen || L(t, 1) != kKing ||
-        Level() != '6' || OpeningLd.Suit != w || LastLedSuit != w || LHeld(w) < 2 || L(w, 1) >= kQueen ||
+        ContractLevelLetter() != '6' || OpeningLd.Suit != w || LastLedSuit != w || LHeld(w) < 2 || L(w, 1) >= kQueen ||
         PHeld(v, w) != 0 || HasMasterIn(w) || DummyShape.LongSuit != t)
         return false;
     const i32 c = FindSuitToCash(t);
@@ -461,7 +461,7 @@ bool SlamLowestTrumpWhilePartnerRuffsTheWeakSuit(const TChainAValues& v, bool& D
     const i32 t = v.Trump, w = ShortWeakSuit;
     if (v.NPlayed != 2 || PlanKeepF || PlanSuits[0] != 0 || SideTrumpLen != 9 || SideTrumpHonourCount() != 3 ||
         PHeld(v, t) < 3 || LastLedSuit != t || w <= 0 || LHeld(t) < 5 || DealtRankOf(t, 6) == 0 ||
-        P(v, t, 1) != kKing || L(t, 1) != kQueen || Level() != '6' || OpeningLd.Suit != w || LHeld(w) != 0 ||
+        P(v, t, 1) != kKing || L(t, 1) != kQueen || ContractLevelLetter() != '6' || OpeningLd.Suit != w || LHeld(w) != 0 ||
         PHeld(v, w) == 0 || HasMasterIn(w) || DummyShape.LongSuit != t)
         return false;
     const i32 c = FindSuitToCash(t);

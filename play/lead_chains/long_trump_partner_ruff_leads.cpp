@@ -48,7 +48,7 @@ bool CashTheTopOfTheSuitPartnerRuffs(const TChainAValues& v, bool& Done)
 
 bool TwoWinnersOverPartnersSingleton(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed >= 5 || Level() >= '6' || !FindSideSuitBothSingleton() || !FindTwoWinnersOverPartnerSingleton())
+    if (v.NPlayed >= 5 || ContractLevelLetter() >= '6' || !FindSideSuitBothSingleton() || !FindTwoWinnersOverPartnerSingleton())
         return false;
     ChooseTopCd(Done);
     return true;
@@ -56,7 +56,7 @@ bool TwoWinnersOverPartnersSingleton(const TChainAValues& v, bool& Done)
 
 bool TrickTwoHonourDoubletonPlan(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || Level() >= '6' || PHeld(v, CurSuit) != 0 || LHeld(CurSuit) != 0 || SideTrumpLen < 10 ||
+    if (v.NPlayed != 1 || ContractLevelLetter() >= '6' || PHeld(v, CurSuit) != 0 || LHeld(CurSuit) != 0 || SideTrumpLen < 10 ||
         SolidTrumps || !FindHonourDoubletonPlanSuit())
         return false;
     PlanSuits[0] = ChosenSuit;
@@ -69,7 +69,7 @@ bool TrickTwoHonourDoubletonPlan(const TChainAValues& v, bool& Done)
 bool CashThePlannedMasterSuit(const TChainAValues& v, bool& Done)
 {
     const i32 ps = PlanSuits[0];
-    if (v.NPlayed >= 5 || ps <= 0 || Level() >= '6' || LeadPlan.DeclSuit <= 0 || LeadPlan.DeclSuit != ps ||
+    if (v.NPlayed >= 5 || ps <= 0 || ContractLevelLetter() >= '6' || LeadPlan.DeclSuit <= 0 || LeadPlan.DeclSuit != ps ||
         LeadPlan.DeclSeat != CurSeat || !HasMasterIn(ps) || !PlanActiveF || PHeld(v, ps) != 0)
         return false;
     return DecideTopOf(ps, Done);
@@ -78,7 +78,7 @@ bool CashThePlannedMasterSuit(const TChainAValues& v, bool& Done)
 bool TrickTwoLongSuitToTheLaterRules(const TChainAValues& v, bool& Done)
 {
     const i32 s = CurSuit;
-    if (Level() >= '6' || SideTrumpLen < 10 || v.NPlayed != 1 || DealtRankOf(v.Trump, 6) == 0 || !IsSuit(s) ||
+    if (ContractLevelLetter() >= '6' || SideTrumpLen < 10 || v.NPlayed != 1 || DealtRankOf(v.Trump, 6) == 0 || !IsSuit(s) ||
         s != ShortWeakSuit || DealtRankOf(s, 2) == 0 || DealtRankOf(s, 3) != 0 || PHeld(v, s) != 1 ||
         SideHasMasterCard())
         return false;
@@ -110,7 +110,7 @@ bool MarkedSuitAfterTheirOneBid(i32& m)
 bool SlamKingSecondMarkedSuit(const TChainAValues& v, bool& Done)
 {
     i32 m = 0;
-    if (v.NPlayed != 1 || Level() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 2) != kKing || PHeld(v, m) > 2 ||
+    if (v.NPlayed != 1 || ContractLevelLetter() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 2) != kKing || PHeld(v, m) > 2 ||
         LHeld(m) < 5)
         return false;
     return DecideTopOf(m, Done);
@@ -119,7 +119,7 @@ bool SlamKingSecondMarkedSuit(const TChainAValues& v, bool& Done)
 bool SlamContinueTheMarkedSuit(const TChainAValues& v, bool& Done)
 {
     i32 m = 0;
-    if (v.NPlayed != 2 || Level() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 1) < kKing || PHeld(v, m) > 1 ||
+    if (v.NPlayed != 2 || ContractLevelLetter() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 1) < kKing || PHeld(v, m) > 1 ||
         LHeld(m) < 4 || PlayedRankOf(m, 1) < kKing || PlayedRankOf(m, 4) == 0)
         return false;
     return DecideTopOf(m, Done);
@@ -132,7 +132,7 @@ bool TrumpTopsOut(const TChainAValues& v)
 
 bool SingletonTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || Level() >= '6' || !FindLongSuitSideAKNoQ() || !TrumpTopsOut(v) || !FindSideSingleton() ||
+    if (v.NPlayed != 1 || ContractLevelLetter() >= '6' || !FindLongSuitSideAKNoQ() || !TrumpTopsOut(v) || !FindSideSingleton() ||
         ChosenSuit == v.Trump)
         return false;
     const i32 s = ChosenSuit;
@@ -143,7 +143,7 @@ bool SingletonTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
 
 bool LowToPartnersWinnerWhereVoid(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed >= 5 || Level() >= '6' || !FindLongSuitSideAKNoQ() || !TrumpTopsOut(v) || !FindVoidSideSuit() ||
+    if (v.NPlayed >= 5 || ContractLevelLetter() >= '6' || !FindLongSuitSideAKNoQ() || !TrumpTopsOut(v) || !FindVoidSideSuit() ||
         ChosenSuit == v.Trump)
         return false;
     const i32 s = ChosenSuit;
@@ -154,7 +154,7 @@ bool LowToPartnersWinnerWhereVoid(const TChainAValues& v, bool& Done)
 bool LowTowardPartnersEntryWithTwoSingletons(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (v.NPlayed >= 5 || SideTrumpLen != 9 || Level() >= '6' || PlayedIn(t) != 0 || SideTrumpHonourCount() != 3 ||
+    if (v.NPlayed >= 5 || SideTrumpLen != 9 || ContractLevelLetter() >= '6' || PlayedIn(t) != 0 || SideTrumpHonourCount() != 3 ||
         !LastVoidPartnerSingleton())
         return false;
     const i32 s = ChosenSuit;

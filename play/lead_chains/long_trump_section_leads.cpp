@@ -79,7 +79,7 @@ bool LowToASideAceKingQueenAfterTheTrumps(const TChainBValues& v, bool& Done)
 bool SingletonQueenOppositePartnersAce(const TChainBValues& v, i32& s)
 {
     const i32 t = v.Tr;
-    if (Level() >= '6' || v.NPlayed > 4 || Dealt(t, 7) == 0 || Held(v.Pd, t) < 2 || Top(v.Pd, t, 1) < kKing ||
+    if (ContractLevelLetter() >= '6' || v.NPlayed > 4 || Dealt(t, 7) == 0 || Held(v.Pd, t) < 2 || Top(v.Pd, t, 1) < kKing ||
         FindSuitToCash(t) != 0 || SideTrumpHonourCount() != 4 || Played(t, 4) != 0 || Played(t, 1) < kKing ||
         !FindSideSingleton() || ChosenSuit == t)
         return false;
@@ -124,14 +124,14 @@ void TrumpPlanContinuation(const TChainBValues& v, bool& Done)
 void LowToPartnersLongKingQueenSuit(const TChainBValues& v, bool& Done)
 {
     const i32 n = OwnHeld(v.Tr);
-    if (Done || Level() >= '6' || n == 0 || Top(v.Pd, v.Tr, n) != 0 || !FindPartnerKQTenFiveSuit()) return;
+    if (Done || ContractLevelLetter() >= '6' || n == 0 || Top(v.Pd, v.Tr, n) != 0 || !FindPartnerKQTenFiveSuit()) return;
     DecideLowestCard(Done);
 }
 
 void LowInALongSideSuitAfterATrumpLead(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || LeadCard.Suit != t || Held(v.Pd, t) == 0 || Level() >= '6' || v.TrumpsDrawn || !LhoOutOfTrumps() ||
+    if (Done || LeadCard.Suit != t || Held(v.Pd, t) == 0 || ContractLevelLetter() >= '6' || v.TrumpsDrawn || !LhoOutOfTrumps() ||
         Top(v.Pd, t, 1) >= OwnTop(t, 1) || !SideHasMasterCard() || !OppTopTrumpJackPlus() || !SideLongSuitLowCard())
         return;
     const i32 s = ChosenSuit;
@@ -142,7 +142,7 @@ void LowInALongSideSuitAfterATrumpLead(const TChainBValues& v, bool& Done)
 void TopTrumpToPartnersHonours(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || v.TrumpsDrawn || Level() >= '6' || SideTrumpLen < 10 || !RhoOutOfTrumps() || OwnHeld(t) == 0 ||
+    if (Done || v.TrumpsDrawn || ContractLevelLetter() >= '6' || SideTrumpLen < 10 || !RhoOutOfTrumps() || OwnHeld(t) == 0 ||
         OwnTop(t, 1) >= kJack || Top(v.Pd, t, 1) < kJack || OppsHoldTopTrump())
         return;
     DecideTopOf(t, Done);
@@ -151,7 +151,7 @@ void TopTrumpToPartnersHonours(const TChainBValues& v, bool& Done)
 void TrumpBeforePartnersRuff(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || Level() >= '6' || !LdForPartnerRuff()) return;
+    if (Done || ContractLevelLetter() >= '6' || !LdForPartnerRuff()) return;
     const i32 s = ChosenSuit;
     if (s == t || Played(s, 8) != 0 || OwnHeld(s) != 1 || Held(v.Pd, t) < 2 || OwnHeld(t) == 0 || !SolidTrumps ||
         !OppOutOfSuitOf(s) || !OppsHoldTrumpCount(1))
@@ -164,7 +164,7 @@ void LowTrumpTowardPartnersAceAfterTheirOneBid(const TChainBValues& v, bool& Don
     const i32 t = v.Tr;
     TCallRec second{' ', ' ', ' '};
     OppSecondBid(second);
-    if (Done || Level() >= '6' || !LdForPartnerRuff() || Top(v.Pd, t, 1) != kAce || RankAccountedForInSuit(t, kKing) ||
+    if (Done || ContractLevelLetter() >= '6' || !LdForPartnerRuff() || Top(v.Pd, t, 1) != kAce || RankAccountedForInSuit(t, kKing) ||
         OwnHeld(t) == 0 || !(second.By == ' ' || second.By == SavedCall.By) || SavedCall.Level != '1' ||
         !OppFirstBidByRHO() || SideHCPOfCurSeat() != 21 || SideOvercaller() == ' ')
         return;
@@ -176,7 +176,7 @@ void LowTrumpTowardPartnersAceAfterTheirOneBid(const TChainBValues& v, bool& Don
 void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (v.NPlayed != 1 || v.TrumpsDrawn || Done || Level() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
+    if (v.NPlayed != 1 || v.TrumpsDrawn || Done || ContractLevelLetter() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
         FindSuitToCash(t) != 0 || SideHCPOfCurSeat() >= 25 || RankAccountedForInSuit(t, kKing) ||
         !RankAccountedForInSuit(t, kAce) || !OppsMadeNoSecondBid() || !OppFirstBidByLHO() || SideOvercaller() == ' ' ||
         !FindSuitPartnerQJx())

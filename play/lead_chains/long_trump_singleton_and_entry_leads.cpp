@@ -90,7 +90,7 @@ bool AceWherePartnerIsVoid(bool& Done)
 
 bool LowFromASingletonInAnAceKingSuit(const TChainAValues& v, bool& Done)
 {
-    if (Level() >= '6' || v.NPlayed >= 5 || OpeningLd.Rank < kEight || !FindSingletonInAKSuit() ||
+    if (ContractLevelLetter() >= '6' || v.NPlayed >= 5 || OpeningLd.Rank < kEight || !FindSingletonInAKSuit() ||
         ChosenSuit == OpeningLd.Suit)
         return false;
     // The exclusion's tests stop at the first that fails; a singleton it

@@ -79,7 +79,7 @@ bool CashKingOfPartnersOtherSuit(bool& Done, Facts& f)
 bool DeclarerKJxxLowTowardPartnersKing(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
-    if (Level() >= '6' || !f.IsDecl || His(f, f.Trumps, 1) != kAce || DealtCountOf(c) != 4) return false;
+    if (ContractLevelChar() >= '6' || !f.IsDecl || His(f, f.Trumps, 1) != kAce || DealtCountOf(c) != 4) return false;
     if (DealtRankOf(c, 1) != kKing || DealtRankOf(c, 2) != kJack || PlayedAtLeast(c, 1) || SolidTrumps || CountAces() != 2)
         return false;
     if (!PartnerLacksMasterOutside(c, false) || !FindJTDoubletonUnderPartnerKing()) return false;
@@ -105,7 +105,7 @@ bool TopTrumpWithSidesMaster(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!SideHasMasterCard() || CurSuit != t || SideTrumpLen < 9 || WinnerMemo.Suit != 0 || Mine(t, 1) < kJack) return false;
-    if (Level() >= '6' || !PartnerTopIsWinner(true) || HasTwoTopWinners() || !OppTopTrumpJackPlus()) return false;
+    if (ContractLevelChar() >= '6' || !PartnerTopIsWinner(true) || HasTwoTopWinners() || !OppTopTrumpJackPlus()) return false;
     if (SideTrumpHonourCount() != 4) return false;
     if (!SolidTrumps && NoTrumpPlayed(f) && !IsBlankCallLetter(OppOvercaller()) && OppFirstBidByLHO()) return false;
     return LeadTopOf(ChosenSuit, Done);
@@ -114,7 +114,7 @@ bool TopTrumpWithSidesMaster(bool& Done, Facts& f)
 bool EarlyTopTrumpPlanningAceDoubleton(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 3 || Level() >= '6' || !TopsKingUp(f) || CurSuit != t || SideTrumpLen < 9 || !SolidTrumps) return false;
+    if (f.CardsPlayed >= 3 || ContractLevelChar() >= '6' || !TopsKingUp(f) || CurSuit != t || SideTrumpLen < 9 || !SolidTrumps) return false;
     if (SideTrumpHonourCount() < 4 || !PartnerLacksMasterOutside(CurSuit, false) || CountAces() < 3) return false;
     if (!FindAxOppositeQJx()) return false;
     const i32 s = ChosenSuit;
@@ -142,7 +142,7 @@ bool DeclarerTowardWeakSuitLength(const Facts& f)
 {
     const i32 w = ShortWeakSuit;
     if (!f.IsDecl || !TopsKingUp(f) || !PartnerShorterInSuit() || !PartnerLacksMasterOutside(CurSuit, false)) return false;
-    if (Level() >= '6' || FindShortAKQTripletonSuit() || SideTrumpLen <= 8) return false;
+    if (ContractLevelChar() >= '6' || FindShortAKQTripletonSuit() || SideTrumpLen <= 8) return false;
     return IsSuit(w) && !IHold(w, 1) && HeHolds(f, w, 3) && !PartnerHasMasterIn(w);
 }
 
@@ -165,7 +165,7 @@ bool DeclarerLowestTrumpUnlessLongTrumpsWait(bool& Done, Facts& f)
     if (!f.IsDecl || !TopsKingUp(f)) return false;
     const bool wait = c == t && !PlayedAtLeast(c, 1) && DealtCountOf(c) >= 4 && HeHolds(f, c, 5) &&
                       !RankAccountedForInSuit(t, kQueen) && IHold(t, 2) && His(f, t, 2) >= kJack && PartnerMatchesLength() &&
-                      PartnerLacksMasterOutside(c, false) && Level() < '6';
+                      PartnerLacksMasterOutside(c, false) && ContractLevelChar() < '6';
     if (wait || ChooseLowestCard(true) == 0) return false;
     Done = true;
     return true;
@@ -189,7 +189,7 @@ bool SecondTrickCashAfterLhosJackLead(bool& Done, Facts& f)
 bool DummyLeadsLongSuitLowest(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (Level() >= '6' || f.LedSuit == t || f.IsDecl || f.CardsPlayed >= 4 || SideTrumpLen < 9) return false;
+    if (ContractLevelChar() >= '6' || f.LedSuit == t || f.IsDecl || f.CardsPlayed >= 4 || SideTrumpLen < 9) return false;
     if (RankAccountedForInSuit(t, kKing) || !NoTrumpPlayed(f) || !FindVoidSideSuit() || ChosenSuit != ShortWeakSuit) return false;
     if (!IsSuit(l) || l == t || l == f.LedSuit || !IHold(l, 6) || Mine(l, 1) < kQueen || His(f, l, 1) < kQueen) return false;
     if (SideDealtTopHonours(l, true) || !HoldsTopTrump(false)) return false;
@@ -225,7 +225,7 @@ bool RuffingPlanAfterTwoSuitedBidding(bool& Done, DrawFacts& d)
 {
     Facts& f = d.F;
     const i32 t = f.Trumps, c = ChosenSuit;
-    if (Level() >= '6' || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4 || His(f, t, 1) >= kTen || SideTrumpLen < 9 ||
+    if (ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4 || His(f, t, 1) >= kTen || SideTrumpLen < 9 ||
         HasMasterIn(c) || !PartnerTopIsWinner(true) || !PartnerLacksMasterOutside(c, false) || !OppsTwoSuitedBidding(f)) {
         d.ToClosing = true;
         return true;
@@ -280,7 +280,7 @@ bool BothVoidTowardPartnersSequence(bool& Done, Facts& f)
 bool PreviousSuitAgainForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 l = f.LedSuit;
-    if (Level() >= '6' || !NoTrumpPlayed(f) || !SideHasMasterCard() || !FindSideSuitPartnerVoid() || ChosenSuit != l) return false;
+    if (ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || !SideHasMasterCard() || !FindSideSuitPartnerVoid() || ChosenSuit != l) return false;
     if (l == f.Trumps || PlayedAtLeast(l, 9) || SideTrumpLen < 9 || HasMasterIn(l) || OppOutOfSuitOf(l)) return false;
     return LeadLowInChosen(Done);
 }
@@ -298,7 +298,7 @@ bool FourthTrumpAfterOneTrumpTrick(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
     if (PlayedCountOf(c) != 1 || f.LedSuit != t || !HeHolds(f, c, 3) || Mine(c, BidSeatTrumpLen()) >= His(f, c, 1)) return false;
-    if (Mine(c, 2) != kKing || DealtCountOf(c) < 6 || Level() >= '6' || SideTrumpLen <= 8 || !BothVoidSideSuit(f)) return false;
+    if (Mine(c, 2) != kKing || DealtCountOf(c) < 6 || ContractLevelChar() >= '6' || SideTrumpLen <= 8 || !BothVoidSideSuit(f)) return false;
     if (!FindPartnerEntry(false)) return false;
     const i32 s = ChosenSuit;
     if (s == c || PlayedAtLeast(s, 1) || !(IsChosenSuitSideLong() || FirstSolidMidFitSuit() == s) || SolidTrumps) return false;

@@ -197,7 +197,7 @@ bool SecondTrickKnockOutAceShortFit(bool& Done, Facts& f)
 
 bool DeclarerCashesSingletonSuitTop(bool& Done, Facts& f)
 {
-    if (Level() >= '6' || SideTrumpLen < 9 || !f.IsDecl || PlayedAtLeast(f.Trumps, 2) || FindPartnerEntry(false)) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpLen < 9 || !f.IsDecl || PlayedAtLeast(f.Trumps, 2) || FindPartnerEntry(false)) return false;
     if (!DummyTopTrumpOverLowTrump() || !FindVoidSideSuit() || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
     if (Mine(s, 1) < kQueen || His(f, s, 2) < kQueen) return false;
@@ -208,7 +208,7 @@ bool DeclarerCashesSingletonSuitTop(bool& Done, Facts& f)
 // auction, with trumps not solid.
 bool ShortWeakSuitOfThree(i32 w, i32 maxTricks, const Facts& f)
 {
-    return Level() < '4' && f.CardsPlayed < maxTricks && SideTrumpLen < 10 && !SolidTrumps && IsSuit(w) &&
+    return ContractLevelChar() < '4' && f.CardsPlayed < maxTricks && SideTrumpLen < 10 && !SolidTrumps && IsSuit(w) &&
            CombinedSuitLenOf(w) == 3;
 }
 
@@ -241,7 +241,7 @@ bool PlanPartnersOtherSuitAfterWeakSuitGone(bool& Done, Facts& f)
 bool CashShortWeakSuitMasterAndPlanIt(bool& Done, Facts& f)
 {
     const i32 w = ShortWeakSuit, t = f.Trumps;
-    if (Level() >= '6' || !IsSuit(w) || !HasMasterIn(w) || !PlayedAtLeast(w, 4) || OppOutOfSuitOf(w)) return false;
+    if (ContractLevelChar() >= '6' || !IsSuit(w) || !HasMasterIn(w) || !PlayedAtLeast(w, 4) || OppOutOfSuitOf(w)) return false;
     if (SideTrumpLen < 9 || f.TrumpsGone || !HeHolds(f, t, 1) || !IsTrumpSideLongSuit() || !SideHasMasterCard()) return false;
     if (!LhoOutOfTrumps() || HasMasterIn(t) || !PartnerLacksMasterOutside(t, false) || !LeadTopOf(w, Done)) return false;
     if (IHold(w, 2) && !HeHolds(f, w, 2)) {
@@ -268,7 +268,7 @@ constexpr RuleFn<Facts> kGroupB[] = {
 
 CascadeStep NineCardFitEntryGroups(bool& Decided, TLeadFacts& f)
 {
-    if (Decided || LeadPlan.DeclSeat == CurSeat || !NineFitTopTrumpsF || f.TrumpsGone || Level() >= '6')
+    if (Decided || LeadPlan.DeclSeat == CurSeat || !NineFitTopTrumpsF || f.TrumpsGone || ContractLevelChar() >= '6')
         return CascadeStep::PastNineCardFit;
     ChosenSuit = CurSuit = f.Trumps;
     FirstThatFires(kGroupA, Decided, f);

@@ -160,7 +160,7 @@ bool TowardPartnersAceQueen(bool& Done)
 bool SlamRuffingPlanInDummysSuit(const TChainAValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!DummyIsToPlay() || !SolidTrumps || L(v.Trump, 1) < kJack || Level() != '6' || !IsSuit(d) || d == v.Trump)
+    if (!DummyIsToPlay() || !SolidTrumps || L(v.Trump, 1) < kJack || ContractLevelLetter() != '6' || !IsSuit(d) || d == v.Trump)
         return false;
     if (DummyStartSuitLenOf(d) <= 5 || L(d, 3) != kJack || L(d, 4) > kEight || Pl(d, 2) > kEight || PHeld(v, d) != 0)
         return false;
@@ -180,7 +180,7 @@ bool SlamRuffingPlanInDummysSuit(const TChainAValues& v, bool& Done)
 bool KeptPlanSuit(const TChainAValues& v, bool& Done, bool marked)
 {
     const i32 s = LeadPlan.DeclSuit;
-    if (Level() >= '6' || !PlanActiveF || PlanHoldF || !IsSuit(s) || LeadPlan.DeclSeat != CurSeat) return false;
+    if (ContractLevelLetter() >= '6' || !PlanActiveF || PlanHoldF || !IsSuit(s) || LeadPlan.DeclSeat != CurSeat) return false;
     if (LeadPlan.DeclMark != marked || PlanSuits[0] != s) return false;
     if (marked) {
         if (LHeld(s) == 0 || PHeld(v, s) < 3 || OppsDefeatWith(3, false) || OppsHoldTopTrump() || !HoldsTopTrump(true))
@@ -266,7 +266,7 @@ bool Idx(i32 slot, bool& Done)
 // beating it: the common ground of several slam steps.
 bool SmallSlamDummyOneTrickToSpare()
 {
-    return Level() == '6' && OppsDefeatWith(1, false) && PartnerIsTheDummy();
+    return ContractLevelLetter() == '6' && OppsDefeatWith(1, false) && PartnerIsTheDummy();
 }
 
 // The held plan suit, partner ruffing short: keep it going in a slam.
@@ -344,7 +344,7 @@ bool SlamUnequalMastersInPlanSuit(const TChainAValues& v, bool& Done)
 bool LowInThePlanSuitForPartnersRuff(const TChainAValues& v, bool& Done)
 {
     const i32 ls = Ls(), t = v.Trump;
-    if (Level() >= '6' || SideTrumpLen != 8 || ls == t || !IsSuit(ls) || Ps() != ls || !PlanActiveF || PlanHoldF ||
+    if (ContractLevelLetter() >= '6' || SideTrumpLen != 8 || ls == t || !IsSuit(ls) || Ps() != ls || !PlanActiveF || PlanHoldF ||
         PHeld(v, ls) != 0 || !HasMasterIn(ls) || PHeld(v, t) < 2 || PLow(v, t) >= L(t, 1) ||
         !PartnerTopTrumpIsWinner() || LeadPlan.DeclSuit != ls || !LeaderPlan(true))
         return false;
@@ -357,7 +357,7 @@ bool LowInThePlanSuitForPartnersRuff(const TChainAValues& v, bool& Done)
 // partner's king second in the leader's void suit.
 bool TrumpTowardPartnersKingAfterTheirPreempt(const TChainAValues& v, bool& Done)
 {
-    if (Level() != '6' || SideTrumpLen != 10 || PHeld(v, v.Trump) != 0 || !SolidTrumps ||
+    if (ContractLevelLetter() != '6' || SideTrumpLen != 10 || PHeld(v, v.Trump) != 0 || !SolidTrumps ||
         SideOvercaller() != BidLetter)
         return false;
     TCallRec first{' ', ' ', ' '};
@@ -377,7 +377,7 @@ bool TrumpTowardPartnersKingAfterTheirPreempt(const TChainAValues& v, bool& Done
 bool SingletonHonourOfThePlanSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, ps = Ps();
-    if (Ls() != t || Level() >= '6' || ps < 1 || ps == t || !SolidTrumps || !PlanActiveF || SideTrumpLen <= 7 ||
+    if (Ls() != t || ContractLevelLetter() >= '6' || ps < 1 || ps == t || !SolidTrumps || !PlanActiveF || SideTrumpLen <= 7 ||
         !PartnerTopIsWinner(false) || L(t, 2) < kTen)
         return false;
     if (LLow(t) >= P(v, t, 1) || LHeld(t) < 2 || PlayedIn(ps) < 8 || PHeld(v, ps) != 3 || L(ps, 1) < kQueen ||
@@ -393,7 +393,7 @@ bool SingletonHonourOfThePlanSuit(const TChainAValues& v, bool& Done)
 bool MasterOfDummysLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Ls() != t || v.NPlayed < 2 || v.NPlayed > 4 || Level() <= '5' || Ps() != 0 || !SolidTrumps ||
+    if (Ls() != t || v.NPlayed < 2 || v.NPlayed > 4 || ContractLevelLetter() <= '5' || Ps() != 0 || !SolidTrumps ||
         SideTrumpLen <= 9 || !PartnerTopIsWinner(false) || L(t, 2) < kTen)
         return false;
     if (LLow(t) >= P(v, t, 1) || PHeld(v, t) != 1 || !PartnerIsTheDummy() || !IsSuit(d) || PHeld(v, d) < 6 ||
@@ -409,7 +409,7 @@ bool MasterOfDummysLongSuit(const TChainAValues& v, bool& Done)
 bool LowTrumpBesideTheSingletonLed(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, ls = Ls(), ps = Ps();
-    if (ls == t || v.NPlayed >= 5 || !Prefs.Advanced || Level() != '4' || !SolidTrumps || SideTrumpLen != 10 ||
+    if (ls == t || v.NPlayed >= 5 || !Prefs.Advanced || ContractLevelLetter() != '4' || !SolidTrumps || SideTrumpLen != 10 ||
         LHeld(ls) > 1 || WinningCard.Suit == t || !PlanActiveF)
         return false;
     if (ps < 1 || LHeld(ps) != 0 || ps == t || PHeld(v, ps) == 0 || ps == ls || PHeld(v, t) == 0 || LHeld(t) < 3 ||
@@ -461,7 +461,7 @@ bool StartTheDummysLongSuit(const TChainAValues& v, bool& Done)
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() != t || v.NPlayed <= 5 || !IsSuit(d) || d == Ls() ||
         PHeld(v, d) != 0)
         return false;
-    if (!HasMasterIn(d) || Ps() != 0 || LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || Level() >= '6' ||
+    if (!HasMasterIn(d) || Ps() != 0 || LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || ContractLevelLetter() >= '6' ||
         !OppsDefeatWith(1, false) || !SideDealtTopHonours(d, false) || PlayedIn(d) >= 5 || OppOutOfSuitOf(d) ||
         FindSuitToCash(d) != 0)
         return false;
@@ -477,7 +477,7 @@ bool ContinueTheDummysLongSuit(const TChainAValues& v, bool& Done)
     const i32 d = DummyLongSuit();
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() == v.Trump || v.NPlayed < 7 || !PlanActiveF ||
         PlanHoldF || d != Ls() || !IsSuit(d) || PHeld(v, d) != 0 || !HasMasterIn(d) || Ps() != d ||
-        LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || Level() > '5' || !OppsDefeatWith(1, false) ||
+        LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || ContractLevelLetter() > '5' || !OppsDefeatWith(1, false) ||
         !SideDealtTopHonours(d, false) || OppOutOfSuitOf(d))
         return false;
     if (!HasTrumpsAndOneSideSuit(true) || ChosenSuit == d || L(ChosenSuit, 1) > kNine ||
@@ -491,7 +491,7 @@ bool ContinueTheDummysLongSuit(const TChainAValues& v, bool& Done)
 bool PlannedSuitWithTheLastTrump(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || Level() >= '6' || v.TrumpsDrawn || !PlanActiveF ||
+    if (Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || ContractLevelLetter() >= '6' || v.TrumpsDrawn || !PlanActiveF ||
         PlanHoldF || !IsSuit(d) || d != Ps() || d == Ls() || LeadPlan.DeclSuit != Ps() ||
         LeadPlan.DeclSeat != CurSeat || PHeld(v, d) != 0 || LHeld(d) != 1 || !OppsHoldTrumpCount(1) ||
         OppsDefeatWith(2, false) || FindSuitToCash(d) != 0 || OppsHoldTopTrump() ||
@@ -505,7 +505,7 @@ bool PlannedSuitWithTheLastTrump(const TChainAValues& v, bool& Done)
 bool LowTrumpWithTricksToSpare(const TChainAValues& v, bool& Done)
 {
     if (TrickMargin < 1 || !HoldsTopTrump(true) || !HoldsTopTrump(false) || PlanHoldF || LeadPlan.DeclSeat != 0 ||
-        Level() > '5' || !PartnerLacksMasterOutside(CurSuit, false) || !FindTouchingTopsSuit())
+        ContractLevelLetter() > '5' || !PartnerLacksMasterOutside(CurSuit, false) || !FindTouchingTopsSuit())
         return false;
     ChosenSuit = v.Trump;
     return Idx(LHeld(v.Trump), Done);
@@ -513,7 +513,7 @@ bool LowTrumpWithTricksToSpare(const TChainAValues& v, bool& Done)
 
 bool LowToPartnersLastSingleton(bool& Done)
 {
-    if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || PlanHoldF || Level() > '5' || FindSuitToCash(CurSuit) < 1 ||
+    if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || PlanHoldF || ContractLevelLetter() > '5' || FindSuitToCash(CurSuit) < 1 ||
         !FindVoidSideSuit() || PartnerLacksMasterOutside(CurSuit, false) || !LastSingletonPartnerVoid())
         return false;
     return DecideLowestCard(Done);

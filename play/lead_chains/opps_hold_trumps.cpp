@@ -44,7 +44,7 @@ bool SlamPlanTheShortWeakSuit(bool& Done, const TLeadFacts&)
 bool SmallSlamTopTrumpBeforeReachingPartner(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() != '6' || OneMoreTrickDefeats() || f.CardsPlayed < 6 || !f.MoreTrumps || !RhoOutOfTrumps() ||
+    if (ContractLevelLetter() != '6' || OneMoreTrickDefeats() || f.CardsPlayed < 6 || !f.MoreTrumps || !RhoOutOfTrumps() ||
         !OppsHoldTrumpCount(2) || PHeld(f, t) < 2 || PTop(f, t, 1) <= OwnTop(t, 1) || !OppsHoldTopTrump() ||
         !CanReachPartnerWhileVoid())
         return false;
@@ -78,7 +78,7 @@ bool SlamLeadForPartnersRuff(bool& Done, const TLeadFacts& f)
 bool OnlyTrumpsLeftDummyOutOfTrumps(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (LongFitSuit != t || !HoldsOnlyTrumps(false) || DummyTrumps(f) != 0 || Level() > '5' || OneMoreTrickDefeats() ||
+    if (LongFitSuit != t || !HoldsOnlyTrumps(false) || DummyTrumps(f) != 0 || ContractLevelLetter() > '5' || OneMoreTrickDefeats() ||
         f.CardsPlayed < 6 || !OppsHoldTopTrump() || !f.MoreTrumps)
         return false;
     LeadTopHeld(t, Done);
@@ -88,7 +88,7 @@ bool OnlyTrumpsLeftDummyOutOfTrumps(bool& Done, const TLeadFacts& f)
 bool DummyShortInTrumpsPlayTheLongFit(bool& Done, const TLeadFacts& f)
 {
     const i32 l = LongFitSuit;
-    if (l == 0 || DummyTrumps(f) > 1 || Level() > '5' || OneMoreTrickDefeats() || f.CardsPlayed < 6 || !OppsHoldTopTrump() ||
+    if (l == 0 || DummyTrumps(f) > 1 || ContractLevelLetter() > '5' || OneMoreTrickDefeats() || f.CardsPlayed < 6 || !OppsHoldTopTrump() ||
         !f.MoreTrumps || (PlayedOf(l) < 8 && !OppOutOfSuitOf(l)))
         return false;
     CurSuit = l;
@@ -166,7 +166,7 @@ bool TopOfTheLedSuitTheyAreOutOf(bool& Done, const TLeadFacts& f)
 bool DeclarerCashesTheTopTrumpForDummysLongSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, p = PlanSuits[0], d = DummyShape.LongSuit;
-    if (Level() > '5' || !f.IsDecl || PlanHoldF || p <= 0 || p == t || f.CardsPlayed < 5 || CurSuit == t ||
+    if (ContractLevelLetter() > '5' || !f.IsDecl || PlanHoldF || p <= 0 || p == t || f.CardsPlayed < 5 || CurSuit == t ||
         !SolidTrumps || PTop(f, t, 1) < kQueen || PTop(f, t, 2) == 0 || PTop(f, t, 2) > kEight ||
         OwnTop(t, 2) < kQueen || d <= 0 || d != p || d == t || OwnHeld(d) != 0 || OtherSingletonSuit(false) <= 0 ||
         HasMasterInOtherSideSuit(false, false) || !DummyTopIsMasterInSuit(p))
@@ -179,7 +179,7 @@ bool DeclarerCashesTheTopTrumpForDummysLongSuit(bool& Done, const TLeadFacts& f)
 bool LowInASuitPartnerIsVoidIn(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, p = PlanSuits[0];
-    return Level() <= '5' && !PlanHoldF && p > 0 && p != t && f.CardsPlayed >= 5 && CurSuit != t && SolidTrumps &&
+    return ContractLevelLetter() <= '5' && !PlanHoldF && p > 0 && p != t && f.CardsPlayed >= 5 && CurSuit != t && SolidTrumps &&
            FindSideSuitPartnerVoid() && OwnHeld(ChosenSuit) > 0 && !OppOutOfSuitOf(ChosenSuit) && OwnHeld(t) > 0 &&
            LeadLow(ChosenSuit, Done);
 }
@@ -187,7 +187,7 @@ bool LowInASuitPartnerIsVoidIn(bool& Done, const TLeadFacts& f)
 bool TopOfCurSuitWithTheWeakSuitGone(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, c = CurSuit, w = ShortWeakSuit;
-    if (Level() > '5' || PHeld(f, c) == 0 || PlayedOf(c) >= 8 || Played(t, 7) == 0 || c == t || f.StrongSuit != 0 ||
+    if (ContractLevelLetter() > '5' || PHeld(f, c) == 0 || PlayedOf(c) >= 8 || Played(t, 7) == 0 || c == t || f.StrongSuit != 0 ||
         OwnHeld(w) != 0 || PHeld(f, w) != 0 || PlayedOf(w) >= 13 || !OppsHoldTrumpCount(2) || Dealt(c, 3) < kJack ||
         OwnTop(c, 1) < kJack || SideHasMasterCard() || OppsHoldTopTrump() || !TopOfCurSuit(Done))
         return false;
@@ -205,14 +205,14 @@ bool RuffLeadForPartnerWithoutAStrongSuit(bool& Done, const TLeadFacts& f)
 bool GrandSlamBareHighTrumpLeadForPartnersRuff(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    return Level() == '7' && FindSuitToCash(t) <= 0 && OwnHeld(t) == 1 && OwnTop(t, 1) >= kJack && SolidTrumps &&
+    return ContractLevelLetter() == '7' && FindSuitToCash(t) <= 0 && OwnHeld(t) == 1 && OwnTop(t, 1) >= kJack && SolidTrumps &&
            f.CardsPlayed >= 6 && f.StrongSuit == 0 && FindRuffLeadForPartner() && LeadLow(ChosenSuit, Done);
 }
 
 bool SevenTrumpsPlanTheStrongSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, s = f.StrongSuit;
-    if (Level() > '5' || PlanHoldF || s == 0 || SideTrumpLen != 7 || Played(t, 2) != kKing || Played(t, 8) == 0 ||
+    if (ContractLevelLetter() > '5' || PlanHoldF || s == 0 || SideTrumpLen != 7 || Played(t, 2) != kKing || Played(t, 8) == 0 ||
         RankAccountedForInSuit(t, kQueen) || !RankAccountedForInSuit(t, kJack) || SideTrumpHonourCount() != 1 ||
         !FindSolidSevenFitSuit() || ChosenSuit != s || CombinedSuitLenOf(s) < 8 || PartnerLacksMasterOutside(s, true) ||
         !PartnerHasTwoTopWinnersInChosenSuit())
@@ -249,7 +249,7 @@ bool StrongSuitTopTrumpPartnerVoidInTrumps(bool& Done, const TLeadFacts& f)
 bool GrandSlamLowInTheSingletonTowardPartnersWinner(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit, l = LongFitSuit;
-    if (f.StrongSuit != 0 || PlanHoldF || Level() != '7' || f.CardsPlayed < 6 || OwnHeld(w) != 0 || PHeld(f, w) != 0 ||
+    if (f.StrongSuit != 0 || PlanHoldF || ContractLevelLetter() != '7' || f.CardsPlayed < 6 || OwnHeld(w) != 0 || PHeld(f, w) != 0 ||
         !f.MoreTrumps || l <= 0 || l == t || !OppsHoldTrumpCount(2) || !SkipLongFitF || SideTrumpLen != 8 ||
         !f.IsDecl || !LhoOutOfTrumps() || !SecondCardBeatsOpps(false, t) || !FindSideSingleton())
         return false;

@@ -34,7 +34,7 @@ namespace {
 
 using namespace lead_terms;
 
-bool BelowSlamWithEightSolidTrumps() { return Level() < '6' && SolidTrumps && SideTrumpLen == 8; }
+bool BelowSlamWithEightSolidTrumps() { return ContractLevelLetter() < '6' && SolidTrumps && SideTrumpLen == 8; }
 
 // ---- the opponents' suit and the trump leads ----
 
@@ -83,7 +83,7 @@ bool SlamLowInTheWeakSideSuit(const TChainCValues& v, bool& Done)
 
 bool SingletonHonourOppositePartnersLongSuit(const TChainCValues& v)
 {
-    return Level() < '6' && SolidTrumps && IsTrumpSideLongSuit() && !OppsHoldTopTrump() && OppsHoldTrumpCount(2) &&
+    return ContractLevelLetter() < '6' && SolidTrumps && IsTrumpSideLongSuit() && !OppsHoldTopTrump() && OppsHoldTrumpCount(2) &&
            !OppsDefeatWith(2, false) && OppOutOfSuitOf(v.T) && FindHonourSingletonPartnerLong();
 }
 
@@ -156,7 +156,7 @@ bool CashTheKQJSuitOverPartnersWinningTrump(const TChainCValues& v, bool& Done)
 bool LowInTheWeakSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p1 = Top(v.P, t, 1);
-    if (Level() >= '6' || !SideHasMoreTrumps() || SideTrumpLen <= 7 || p1 == 0 || p1 >= kTen) return false;
+    if (ContractLevelLetter() >= '6' || !SideHasMoreTrumps() || SideTrumpLen <= 7 || p1 == 0 || p1 >= kTen) return false;
     const i32 honours = SideTrumpHonourCount();
     if (!(honours == 5 || (Played(t, 1) > kNine && honours == 4)) || !FindWeakSuitPartnerVoid()) return false;
     const i32 w = ChosenSuit;
@@ -184,7 +184,7 @@ bool WeakSuitDownToItsWinner(i32 w, const TChainCValues& v)
 bool SixLevelTopOfTheWeakSuitWithTenTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (Level() != '6' || v.N != 1 || SideTrumpHonourCount() != 5 || SideTrumpLen < 10 || !IsSuit(w) ||
+    if (ContractLevelLetter() != '6' || v.N != 1 || SideTrumpHonourCount() != 5 || SideTrumpLen < 10 || !IsSuit(w) ||
         !WeakSuitDownToItsWinner(w, v) || !FindOtherSideAKQSuit() || !IsChosenSuitSideLong() ||
         !FindShortSuitOneWinner())
         return false;
@@ -198,7 +198,7 @@ bool SixLevelTopOfTheWeakSuitWithTenTrumps(const TChainCValues& v, bool& Done)
 bool SixLevelLowInTheWeakSuitWithFourTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, w = ShortWeakSuit;
-    if (Level() != '6' || PlanKeepF || v.TrumpsDrawn || v.N != 1 || !IsSuit(w) || Dealt(w, 1) >= kKing ||
+    if (ContractLevelLetter() != '6' || PlanKeepF || v.TrumpsDrawn || v.N != 1 || !IsSuit(w) || Dealt(w, 1) >= kKing ||
         Dealt(w, 2) == 0 || Top(v.P, w, 1) >= kKing || Played(w, 1) != 0 || SideTrumpLen != 8 || Dealt(t, 4) == 0 ||
         Dealt(t, 5) != 0 || SideTrumpHonourCount() != 5 || !FindLoneMasterSuit())
         return false;

@@ -86,7 +86,7 @@ bool SlamLowFromMasterSuitForPartnersRuff(const TChainCValues& v, bool& Done)
 bool SixLevelLowTowardPartnersLongJackSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (Done || Level() != '6' || v.TrumpsDrawn || SideTrumpLen >= 9 || CountAces() >= 2 || !LongSideSuitMissingAce())
+    if (Done || ContractLevelLetter() != '6' || v.TrumpsDrawn || SideTrumpLen >= 9 || CountAces() >= 2 || !LongSideSuitMissingAce())
         return false;
     const i32 s = ChosenSuit;
     if (Top(v.P, s, 6) == 0 || Top(v.P, s, 3) != kJack || Top(v.P, t, 2) != kKing || Dealt(t, 5) == 0 ||
@@ -113,7 +113,7 @@ bool SecondSuitOppositePartnersJack(const TChainCValues& v, i32 f, bool partnerT
 
 bool SixLevelTopTrumpTowardPartnersThreeTrumps(const TChainCValues& v, i32 f, bool& Done)
 {
-    if (Level() != '6' || Done || !HasVoid() || SideTrumpHonourCount() != 5 ||
+    if (ContractLevelLetter() != '6' || Done || !HasVoid() || SideTrumpHonourCount() != 5 ||
         !SecondSuitOppositePartnersJack(v, f, true))
         return false;
     LeadTop(v.T, Done);
@@ -123,7 +123,7 @@ bool SixLevelTopTrumpTowardPartnersThreeTrumps(const TChainCValues& v, i32 f, bo
 bool SixLevelTopTrumpAfterTheTrumpAce(const TChainCValues& v, i32 f, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() != '6' || Done || !HasVoid() || SideTrumpHonourCount() != 4 || Played(t, 1) != kAce ||
+    if (ContractLevelLetter() != '6' || Done || !HasVoid() || SideTrumpHonourCount() != 4 || Played(t, 1) != kAce ||
         PlayedCards[t][1].Seat != CurSeat || !SecondSuitOppositePartnersJack(v, f, false))
         return false;
     LeadTop(t, Done);
@@ -153,7 +153,7 @@ bool LowTowardPartnersSingletonAce(const TChainCValues& v, bool& Done)
 bool SixLevelSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, w = ShortWeakSuit;
-    if (Level() != '6' || Done || t == CurSuit || Played(t, 4) == 0 || Played(t, 5) != 0 || !IsSuit(w) ||
+    if (ContractLevelLetter() != '6' || Done || t == CurSuit || Played(t, 4) == 0 || Played(t, 5) != 0 || !IsSuit(w) ||
         Top(v.P, t, 2) <= kJack || OwnTop(w, 1) != 0 || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != w)
         return false;
     const i32 c = CountedLongestSuitForSeat();
@@ -173,7 +173,7 @@ bool SixLevelSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 bool DummyLowFromSideSingletonTowardPartnersKing(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, c = CurSuit;
-    if (Done || v.TrumpsDrawn || v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter ||
+    if (Done || v.TrumpsDrawn || v.N != 1 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter ||
         !SolidTrumps || !RankAccountedForInSuit(t, kJack) || OwnTop(t, 1) <= kJack || Dealt(t, 3) != 0 ||
         Top(v.P, c, 1) != 0 || OwnTop(c, 4) == 0 || OwnTop(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
         return false;
@@ -196,7 +196,7 @@ bool HandOverToDrawingTrumps(bool& Done)
 bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (!Done || Level() != '7' || v.TrumpsDrawn || SideTrumpLen != 9 || t == LeadPlan.DeclSuit ||
+    if (!Done || ContractLevelLetter() != '7' || v.TrumpsDrawn || SideTrumpLen != 9 || t == LeadPlan.DeclSuit ||
         LeadPlan.DeclSeat != v.P || !LeadPlan.DeclMark || PlanHoldF || PlanSuits[0] != LeadPlan.DeclSuit ||
         OwnTop(t, 1) == 0 || !PlanActiveF || !NextToLowestTrumpUnderPartners(v) || !FindVoidSideSuit() ||
         ChosenSuit != PlanSuits[0])
@@ -210,7 +210,7 @@ bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
 bool BelowSlamSingleTrumpOppositeSeven(const TChainCValues& v, i32 f, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() >= '6' || Top(v.P, f, 1) != 0 || SideDealtTopHonours(f, false) || OwnTop(t, 1) == 0 || OwnTop(t, 2) != 0 ||
+    if (ContractLevelLetter() >= '6' || Top(v.P, f, 1) != 0 || SideDealtTopHonours(f, false) || OwnTop(t, 1) == 0 || OwnTop(t, 2) != 0 ||
         Top(v.P, t, 7) == 0 || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 || LongestSideLongSuit(true) != 0)
         return false;
     ChosenSuit = t;
@@ -224,7 +224,7 @@ bool BelowSlamSingleTrumpOppositeSeven(const TChainCValues& v, i32 f, bool& Done
 void GrandSlamRechooseInTheSuitLed(const TChainCValues& v)
 {
     const i32 t = v.T, d = DummyShape.LongSuit, c = CurSuit;
-    if (Level() != '7' || v.N != 1 || v.TrumpsDrawn || SideTrumpLen != 8 || DummySeat() != CurSeat ||
+    if (ContractLevelLetter() != '7' || v.N != 1 || v.TrumpsDrawn || SideTrumpLen != 8 || DummySeat() != CurSeat ||
         Top(v.P, t, 7) != kEight || !TwoOrMoreSingletons() || !IsSuit(d) || OwnTop(d, 1) < kKing ||
         Top(v.P, d, 1) < kKing || OwnTop(d, 6) == 0 || Top(v.P, d, 3) == 0 || OwnTop(c, 1) > kJack || Top(v.P, c, 1) != 0)
         return;

@@ -44,7 +44,7 @@ bool OwnPlanInASlam(const TChainCValues& v)
 bool DummyCashesTheKingQueenSuitPartnerIsOutOf(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (t != CurSuit || v.N >= 5 || !LeaderIsDummy() || Level() != '6' || SideTrumpLen != 8 || !SolidTrumps ||
+    if (t != CurSuit || v.N >= 5 || !LeaderIsDummy() || ContractLevelLetter() != '6' || SideTrumpLen != 8 || !SolidTrumps ||
         Played(t, 7) != 0 || OppsDefeatWith(1, false) || DummyShape.LongSuit != 0 || !FindKQxSuit())
         return false;
     const i32 k = ChosenSuit;
@@ -57,7 +57,7 @@ bool DummyCashesTheKingQueenSuitPartnerIsOutOf(const TChainCValues& v, bool& Don
 bool DummyCashesTheOpeningLeadSuitUnderThreat(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit, o = OpeningLd.Suit;
-    if (t == CurSuit || v.N >= 4 || !LeaderIsDummy() || Level() != '6' || SideTrumpLen <= 8 || !SolidTrumps ||
+    if (t == CurSuit || v.N >= 4 || !LeaderIsDummy() || ContractLevelLetter() != '6' || SideTrumpLen <= 8 || !SolidTrumps ||
         Played(t, 1) != 0 || !OppsDefeatWith(1, false) || !IsSuit(d) || d != CurSuit || !IsSuit(o) ||
         LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclMark || !HasMasterIn(o) || d == t || d == o ||
         Top(v.P, d, 1) != kAce || Top(v.P, d, 2) != 0)
@@ -90,7 +90,7 @@ bool HonourDoubletonBesideAQueenSuit(bool& Done)
 
 bool EarlyHonourDoubletonBesideAQueenSuit(const TChainCValues& v, bool& Done)
 {
-    if (v.N >= 5 || !(v.TrumpsDrawn || SideTrumpLen < 9 || !SolidTrumps) || Level() >= '6' || Prefs.Basic ||
+    if (v.N >= 5 || !(v.TrumpsDrawn || SideTrumpLen < 9 || !SolidTrumps) || ContractLevelLetter() >= '6' || Prefs.Basic ||
         !IsTrumpSideLongSuit())
         return false;
     return HonourDoubletonBesideAQueenSuit(Done);
@@ -98,7 +98,7 @@ bool EarlyHonourDoubletonBesideAQueenSuit(const TChainCValues& v, bool& Done)
 
 bool DrawnHonourDoubletonBesideAQueenSuit(const TChainCValues& v, bool& Done)
 {
-    if (!v.TrumpsDrawn || SideTrumpLen <= 8 || !SolidTrumps || Level() >= '6' || Prefs.Basic) return false;
+    if (!v.TrumpsDrawn || SideTrumpLen <= 8 || !SolidTrumps || ContractLevelLetter() >= '6' || Prefs.Basic) return false;
     return HonourDoubletonBesideAQueenSuit(Done);
 }
 
@@ -106,7 +106,7 @@ bool LateTrumpWhenBothHandsHoldOneSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (!Prefs.Advanced || v.N <= 6 || SideTrumpLen <= 7 || OwnTop(t, 2) == 0 || !HoldsTopTrump(false) || v.TrumpsDrawn ||
-        Level() >= '6' || !IsTrumpSideLongSuit() || !SolidTrumps || !BothHandsTrumpsAndOneSuit())
+        ContractLevelLetter() >= '6' || !IsTrumpSideLongSuit() || !SolidTrumps || !BothHandsTrumpsAndOneSuit())
         return false;
     const i32 x = ChosenSuit;
     if (!HasMasterIn(x) || Played(x, 8) == 0 || !HasTrumpsAndOneSideSuit(true) || HasMasterIn(ChosenSuit))
@@ -149,7 +149,7 @@ bool TheLongMasterSuitBesideAWeakSuit(bool& Done)
 bool SixLevelCashTheSuitJustLed(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, e = LeadCard.Suit;
-    if (!Prefs.Advanced || v.N >= 5 || t == CurSuit || Level() != '6' || !IsSuit(e) || !HasMasterIn(e) ||
+    if (!Prefs.Advanced || v.N >= 5 || t == CurSuit || ContractLevelLetter() != '6' || !IsSuit(e) || !HasMasterIn(e) ||
         Top(v.P, e, 1) != 0 || FindSuitToCash(e) != 0 || SideTrumpLen != 8 || !IsTrumpSideLongSuit() ||
         v.TrumpsDrawn || !HasTrumpsAndOneSideSuit(true) || Played(t, 1) != 0 || SideTrumpHonourCount() <= 3 ||
         RankAccountedForInSuit(t, kAce) || OwnTop(t, 1) <= kJack || Top(v.P, t, 1) <= kJack || OwnTop(t, 2) == 0)
@@ -161,7 +161,7 @@ bool SixLevelCashTheSuitJustLed(const TChainCValues& v, bool& Done)
 bool SixLevelRuffPlanWhenOneLoserDefeats(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, e = LeadCard.Suit;
-    if (Level() != '6' || v.N >= 3 || PlanHoldF || !SolidTrumps || Played(t, 1) != 0 || SideTrumpLen <= 8 ||
+    if (ContractLevelLetter() != '6' || v.N >= 3 || PlanHoldF || !SolidTrumps || Played(t, 1) != 0 || SideTrumpLen <= 8 ||
         Dealt(t, 4) != 0 || Dealt(t, 1) <= kJack || !IsSuit(e) || t == e || Top(v.P, e, 1) != 0 ||
         Top(v.P, t, 1) == 0 || HasMasterIn(e) || !OppsDefeatWith(1, false))
         return false;

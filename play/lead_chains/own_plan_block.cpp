@@ -51,7 +51,7 @@ void DropDeclPlan()
 bool PlanPreviousSuitForPartner(bool& Done, Facts& f)
 {
     const i32 l = f.LedSuit;
-    if (Done || Level() >= '6' || f.CardsPlayed != 1 || !TrumpTopThreeOutNineFit() || !FindSharedSuitLackingMaster(false)) return false;
+    if (Done || ContractLevelChar() >= '6' || f.CardsPlayed != 1 || !TrumpTopThreeOutNineFit() || !FindSharedSuitLackingMaster(false)) return false;
     if (!SideDealtTopHonours(l, false) || CombinedSuitLenOf(l) != 6 || DealtCountOf(l) > 2) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -63,7 +63,7 @@ bool PlanPreviousSuitForPartner(bool& Done, Facts& f)
 bool CashOpeningLeadSuitLeaveSharedSuit(bool& Done, Facts& f)
 {
     const i32 o = OpeningLd.Suit, l = f.LedSuit;
-    if (Done || Level() >= '6' || !NoTrumpPlayed(f) || f.CardsPlayed >= 4 || !IsSuit(o) || Plan() != o || !PlanActiveF) return false;
+    if (Done || ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || f.CardsPlayed >= 4 || !IsSuit(o) || Plan() != o || !PlanActiveF) return false;
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != CurSuit || LeadPlan.DeclMark) return false;
     if (!TrumpTopThreeOutNineFit() || !FindSharedSuitLackingMaster(true)) return false;
     if (!SideDealtTopHonours(l, false) || CombinedSuitLenOf(l) != 6 || HeHolds(f, l, 2)) return false;
@@ -127,7 +127,7 @@ bool CashPlanSuitTopOppsTwoTrumps(bool& Done, Facts& f)
     const i32 d = DeclPlanSuit(), c = CurSuit;
     if (PlanKeepF || f.TrumpsGone || d == f.Trumps || d != c || IHold(d, 2) || !PlayedAtLeast(d, 8)) return false;
     if (!OppsHoldTrumpCount(2) || SkipLongFitF || PlanHoldF || Plan() != c || LongestSideLongSuit(true) != c) return false;
-    if (Mine(c, 1) <= His(f, c, 1) || !PartnerMatchesLength() || Level() >= '6' || SideTrumpLen != 8 || !SolidTrumps) return false;
+    if (Mine(c, 1) <= His(f, c, 1) || !PartnerMatchesLength() || ContractLevelChar() >= '6' || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (OppsHoldTopTrump() || !OppOutOfSuitOf(f.Trumps) || FindSuitToCash(c) != 0 || !PartnerLacksMasterOutside(c, false))
         return false;
     if (ChooseTopCard(true) == 0) return false;
@@ -171,7 +171,7 @@ bool DropFinishedTrumpPlan(bool&, Facts& f)
 
 bool SlamCashTowardPartnersSingletonKingSecond(bool& Done, Facts& f)
 {
-    if (Level() < '6' || DeclPlanSuit() == f.Trumps || !f.TrumpsGone || LeadPlan.DeclMark || !FindWeakSideSuit()) return false;
+    if (ContractLevelChar() < '6' || DeclPlanSuit() == f.Trumps || !f.TrumpsGone || LeadPlan.DeclMark || !FindWeakSideSuit()) return false;
     const i32 s = FindPartnerSingleton();
     if (!IsSuit(s) || Mine(s, 2) != kKing) return false;
     if (!LeadTopOf(s, Done)) return true;
@@ -183,7 +183,7 @@ bool SlamCashTowardPartnersSingletonKingSecond(bool& Done, Facts& f)
 bool CrossToPartnersTrumpOverFallenAce(bool& Done, Facts& f)
 {
     const i32 d = DeclPlanSuit();
-    if (TrickMargin <= 0 || Level() >= '6' || d == f.Trumps || !f.TrumpsGone || Mine(d, 1) != kKing || Mine(d, 2) != kJack) return false;
+    if (TrickMargin <= 0 || ContractLevelChar() >= '6' || d == f.Trumps || !f.TrumpsGone || Mine(d, 1) != kKing || Mine(d, 2) != kJack) return false;
     if (His(f, d, 1) >= kJack || PlayedRankOf(d, 1) != kAce || PlayedRankOf(d, 2) >= kQueen || !LowTrumpUnderPartner(f)) return false;
     if (OppOutOfSuitOf(d)) return false;
     CurSuit = f.Trumps;
@@ -196,7 +196,7 @@ bool CrossToPartnersTrumpOverFallenAce(bool& Done, Facts& f)
 bool CrossToPartnersTrumpForFinesse(bool& Done, Facts& f)
 {
     const i32 d = DeclPlanSuit();
-    if (!f.TrumpsGone || TrickMargin <= 0 || Level() >= '6' || d == f.Trumps || PlayedAtLeast(d, 1)) return false;
+    if (!f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() >= '6' || d == f.Trumps || PlayedAtLeast(d, 1)) return false;
     if (Mine(d, 1) != kAce || Mine(d, 2) < kJack || d != FinesseSuit || !LowTrumpUnderPartner(f)) return false;
     CurSuit = f.Trumps;
     LowOrTopInCurSuit(Done);
@@ -207,7 +207,7 @@ bool CrossToPartnersTrumpForFinesse(bool& Done, Facts& f)
 bool StopForPartnersFollowUp(bool&, Facts& f)
 {
     const i32 d = DeclPlanSuit();
-    if (!f.TrumpsGone || TrickMargin != 0 || Level() >= '6' || d == f.Trumps || His(f, d, 1) != kAce) return false;
+    if (!f.TrumpsGone || TrickMargin != 0 || ContractLevelChar() >= '6' || d == f.Trumps || His(f, d, 1) != kAce) return false;
     if (!IHold(d, 2) || PlayedAtLeast(d, 5) || d != FollowUpLead.Suit) return false;
     return LeadPlan.DeclSeat == FollowUpLead.Seat;
 }
@@ -217,7 +217,7 @@ bool PartnersSideSingleton(const Facts& f) { return LastPartnerSideSingleton(Cur
 
 bool SmallSlamPlanAndCashTowardVoid(bool& Done, Facts& f)
 {
-    if (!f.TrumpsGone || TrickMargin <= 0 || Level() != '6' || !PartnersSideSingleton(f)) return false;
+    if (!f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || !PartnersSideSingleton(f)) return false;
     if (!IHold(ChosenSuit, 2) || HasMasterIn(ChosenSuit) || !HeHolds(f, f.Trumps, 1) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1))
         return false;
     if (SideSuitLenOf(ChosenSuit) + PlayedCountOf(CurSuit) < 12 || !FindMasterSuitPartnerVoid()) return false;
@@ -234,7 +234,7 @@ bool SmallSlamPlanAndCashTowardVoid(bool& Done, Facts& f)
 // Passes on when no card is found.
 bool SmallSlamLowTowardPartnersVoid(bool& Done, Facts& f)
 {
-    if (f.TrumpsGone || TrickMargin <= 0 || Level() != '6' || !PartnersSideSingleton(f) || IHold(ChosenSuit, 1)) return false;
+    if (f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || !PartnersSideSingleton(f) || IHold(ChosenSuit, 1)) return false;
     if (!HeHolds(f, f.Trumps, 2) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1)) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     return LeadLowInChosen(Done);
@@ -245,7 +245,7 @@ bool SmallSlamLowTowardPartnersVoid(bool& Done, Facts& f)
 // trumps or more not solid, and `trumpsGone` of them played.
 bool SlamSingletonNineTrumps(const Facts& f, i32 trumpsGone)
 {
-    if (f.TrumpsGone || TrickMargin <= 0 || Level() != '6' || !PartnersSideSingleton(f)) return false;
+    if (f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || !PartnersSideSingleton(f)) return false;
     const i32 s = ChosenSuit;
     if (PartnerTopIsWinner(true) || HasMasterIn(s) || !HoldsExactly(CurSeat, s, 1)) return false;
     return SideTrumpLen >= 9 && !SolidTrumps && PlayedAtLeast(f.Trumps, trumpsGone);
@@ -277,7 +277,7 @@ bool SmallSlamCashShortMasterTowardVoid(bool& Done, Facts& f)
 bool SmallSlamLowestOfJackHighPlanSuit(bool& Done, Facts& f)
 {
     const i32 d = DeclPlanSuit();
-    if (!f.TrumpsGone || TrickMargin <= 0 || Level() != '6' || d == f.Trumps || Mine(d, 1) != kJack) return false;
+    if (!f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || d == f.Trumps || Mine(d, 1) != kJack) return false;
     if (RankAccountedForInSuit(d, kQueen) || !HoldsExactly(f.Partner, d, 1) || PlayedRankOf(d, 2) != kKing) return false;
     if (!PlayedAtLeast(d, 8) || SideTrumpLen != 10 || CombinedSuitLenOf(d) != 7 || !HoldsTopTrump(true)) return false;
     LeadLowestOf(d, Done);
@@ -288,7 +288,7 @@ bool OutOfTrumpsCashMasterOfTwoSuits(bool& Done, Facts& f)
 {
     const i32 c = CurSuit, t = f.Trumps;
     if (!f.TrumpsGone || !FindTwoSuitsHeld(f.Suit1, f.Suit2) || IHold(t, 1) || !HeHolds(f, t, 1) || Mine(c, 2) != kKing) return false;
-    if (Level() >= '6' || PlayedAtLeast(c, 5) || c != StrongSideSuit || c != SuitMemo || c == t || !IsSuit(StrongSideSuit)) return false;
+    if (ContractLevelChar() >= '6' || PlayedAtLeast(c, 5) || c != StrongSideSuit || c != SuitMemo || c == t || !IsSuit(StrongSideSuit)) return false;
     if (DeclPlanSuit() != StrongSideSuit || CombinedSuitLen() <= 7 || !SideHasMasterCard()) return false;
     ChosenSuit = HasMasterIn(f.Suit1) ? f.Suit1 : f.Suit2;
     SuitMemo = 0;
@@ -375,7 +375,7 @@ bool CashSingletonAceOppositeLongSuit(bool& Done, Facts& f)
 bool DeclarerLowestTowardDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 l = DummyLongSuit();
-    if (Done || !f.TrumpsGone || !f.IsDecl || Level() >= '6' || !IsSuit(l) || PlayedAtLeast(l, 2)) return false;
+    if (Done || !f.TrumpsGone || !f.IsDecl || ContractLevelChar() >= '6' || !IsSuit(l) || PlayedAtLeast(l, 2)) return false;
     if (CombinedSuitLenOf(l) < 7 || !HeHolds(f, l, 5) || His(f, l, 2) != kJack || !IHold(l, 2) || SideDealtTopHonours(l, true))
         return false;
     return LeadLowestOf(l, Done);
@@ -393,7 +393,7 @@ bool AKFiveCardSuitThenLongerThenHoldUp(bool& Done, Facts& f)
     }
     if (!longer) ChosenSuit = five;
     // A possible hold-up: the opponents' few points sit over the leader.
-    if (40 - SideHCPOfCurSeat() <= 12 && OppFirstBidByRHO() && Level() >= '5' && FindFinesseTowardPartner(false) &&
+    if (40 - SideHCPOfCurSeat() <= 12 && OppFirstBidByRHO() && ContractLevelChar() >= '5' && FindFinesseTowardPartner(false) &&
         IHold(CurSuit, 3)) {
         Done = false;
         SuitMemo = CurSuit;
@@ -436,7 +436,7 @@ bool OneTopCardOut(i32 s)
 
 bool SlamKnockOutAcePartnerCannotRuff(bool& Done, Facts& f)
 {
-    if (Done || !AdvancedLevel() || !f.TrumpsGone || !FindFinesseTowardPartner(false) || CurSuit == f.Trumps || Level() != '6') return false;
+    if (Done || !AdvancedLevel() || !f.TrumpsGone || !FindFinesseTowardPartner(false) || CurSuit == f.Trumps || ContractLevelChar() != '6') return false;
     if (CurSuit == SuitMemo && OppFirstBidByRHO()) return false;
     if (CrossruffPlan(false)) return false;
     if (LdForPartnerRuff() && ChosenSuit != f.Trumps && OneTopCardOut(ChosenSuit) && Mine(ChosenSuit, 1) >= kTen &&
@@ -454,7 +454,7 @@ bool SlamTenTrumpsLowFromKJxxTowardK98(bool& Done, Facts& f)
 {
     const i32 l = LongFitSuit;
     if (Done || !AdvancedLevel() || !f.TrumpsGone || SideTrumpLen != 10 || !FindFinesseTowardPartner(false)) return false;
-    if (CurSuit == f.Trumps || CurSuit == SuitMemo || Level() != '6' || CrossruffPlan(false) || LdForPartnerRuff()) return false;
+    if (CurSuit == f.Trumps || CurSuit == SuitMemo || ContractLevelChar() != '6' || CrossruffPlan(false) || LdForPartnerRuff()) return false;
     if (!FindVoidSideSuit() || ChosenSuit == f.Trumps || !IsSuit(l) || l == f.Trumps || PlayedAtLeast(l, 1)) return false;
     if (Mine(l, 1) < kKing || His(f, l, 1) < kKing || !IHold(l, 4) || Mine(l, 2) != kJack) return false;
     if (His(f, l, 2) != kNine || His(f, l, 3) != kEight || RankAccountedForInSuit(l, kTen) || OppsDefeatWith(1, false)) return false;

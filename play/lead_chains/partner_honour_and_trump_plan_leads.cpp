@@ -28,7 +28,7 @@ using namespace lead_terms;
 
 bool DeclarerWithSolidLongTrumpsBelowSlam(const TChainBValues& v)
 {
-    return v.NPlayed < 5 && SolidTrumps && v.IsDecl && !RuffPlanF && IsTrumpSideLongSuit() && Level() < '6';
+    return v.NPlayed < 5 && SolidTrumps && v.IsDecl && !RuffPlanF && IsTrumpSideLongSuit() && ContractLevelLetter() < '6';
 }
 
 void LowInASharedSuitPlanningDummysSuitForPartner(const TChainBValues& v, bool& Done)
@@ -57,7 +57,7 @@ void TowardPartnersHonours(const TChainBValues& v, bool& Done)
 bool FiveLevelWithOneTopTrumpOut(const TChainBValues& v)
 {
     return SideTrumpLen == 10 && !SolidTrumps && !PlanHoldF && PlanActiveF && OppsHoldTrumpCount(1) &&
-           Dealt(v.Tr, 1) >= kNine && Level() == '5' && !HasMasterIn(CurSuit);
+           Dealt(v.Tr, 1) >= kNine && ContractLevelLetter() == '5' && !HasMasterIn(CurSuit);
 }
 
 // Low in the planned suit, the plan moved to the void suit.
@@ -122,7 +122,7 @@ bool QueenHighTrumpsOppositeOne(const TChainBValues& v)
 bool LowInTheLongFit(const TChainBValues& v, bool& Done)
 {
     const i32 f = LongFitSuit;
-    if (v.NPlayed >= 4 || Level() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(f) ||
+    if (v.NPlayed >= 4 || ContractLevelLetter() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(f) ||
         f == v.Tr || !HoldsExactly(v.Pd, f, 2) || Top(v.Pd, f, 1) < kQueen || OwnTop(f, 1) < kQueen || OwnTop(f, 3) < kNine ||
         Played(f, 1) != 0 || RankAccountedForInSuit(f, kAce))
         return false;
@@ -136,7 +136,7 @@ bool LowInTheLongFit(const TChainBValues& v, bool& Done)
 bool TopOfThePlannedSuit(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
-    if (v.NPlayed >= 5 || Level() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(p) ||
+    if (v.NPlayed >= 5 || ContractLevelLetter() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(p) ||
         p == v.Tr || !PlanActiveF || Held(v.Pd, p) != 0 || OwnTop(p, 2) < kNine || OwnHeld(p) < 3 || Played(p, 8) == 0)
         return false;
     ChosenSuit = p;

@@ -36,7 +36,7 @@ bool OppsMadeNoSecondBid()
 bool TrickFourLowInPartnersVoidSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (v.NPlayed != 3 || v.TrumpsDrawn || Done || Level() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
+    if (v.NPlayed != 3 || v.TrumpsDrawn || Done || ContractLevelLetter() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
         Played(t, 1) != 0 || FindSuitToCash(t) != 0 || SideHCPOfCurSeat() >= 25 || RankAccountedForInSuit(t, kKing) ||
         OwnTop(t, 1) != kAce || Top(v.Pd, t, 1) != kQueen || !OppsMadeNoSecondBid())
         return false;

@@ -40,7 +40,7 @@ bool LastTrumpOutUnderBothTops(i32 t)
 
 bool SixLevelLateLeadTheSuitPartnerRuffs(const TChainCValues& v, bool& Done)
 {
-    if (Level() != '6' || v.N <= 4 || SideTrumpLen <= 8 || !SolidTrumps) return false;
+    if (ContractLevelLetter() != '6' || v.N <= 4 || SideTrumpLen <= 8 || !SolidTrumps) return false;
     const i32 r = FindSuitPartnerRuffs();
     if (r <= 0 || LastTrumpOutUnderBothTops(v.T)) return false;
     CurSuit = r;
@@ -63,7 +63,7 @@ i32 PartnersSingletonAceSuit(i32 p, i32 other)
 bool SixLevelTenTrumpsLowToPartnersSingletonAce(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
-    if (Level() != '6' || SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
+    if (ContractLevelLetter() != '6' || SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
         SideTrumpLen <= 9 || !SideHoldsThreeTrumpsJackUp() || Top(p, e, 2) != 0 || OwnTop(e, 2) == 0 ||
         HasMasterInLedSuit() || !PartnerHoldsMasterIn(e))
         return false;
@@ -85,7 +85,7 @@ bool NextToLowestTrumpUnderPartnersTop(i32 t, i32 p) { return OwnTop(t, BidSeatT
 bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 4 || Level() != '7' || SideTrumpLen != 9 || OwnTop(t, 1) == 0 || Top(p, t, 1) == 0 ||
+    if (v.N != 4 || ContractLevelLetter() != '7' || SideTrumpLen != 9 || OwnTop(t, 1) == 0 || Top(p, t, 1) == 0 ||
         !NextToLowestTrumpUnderPartnersTop(t, p) || t == LeadPlan.DeclSuit || LeadPlan.DeclSeat != p ||
         !LeadPlan.DeclMark || PlanHoldF || PlanSuits[0] != LeadPlan.DeclSuit || !PlanActiveF)
         return false;
@@ -107,7 +107,7 @@ bool DealtTwoTrumpsHonourAndSmall(i32 t)
 bool LowerTrumpPlanPartnersSingletonAce(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.TrumpsDrawn || Level() >= '6' || t != LongFitSuit || !SolidTrumps || v.N != 1 ||
+    if (v.TrumpsDrawn || ContractLevelLetter() >= '6' || t != LongFitSuit || !SolidTrumps || v.N != 1 ||
         !DealtTwoTrumpsHonourAndSmall(t) || !PlanHoldF || FindSuitToCash(t) != 0 ||
         !LastPartnerSideSingleton(CurSeat))
         return false;
@@ -126,7 +126,7 @@ bool LowerTrumpPlanPartnersSingletonAce(const TChainCValues& v, bool& Done)
 // and partner's last side singleton g (ChosenSuit) not yet touched.
 bool TrickTwoSingletonPlanOpens(const TChainCValues& v)
 {
-    return !v.TrumpsDrawn && Level() == '6' && v.T == LongFitSuit && SideTrumpHonourCount() == 5 && v.N == 1 &&
+    return !v.TrumpsDrawn && ContractLevelLetter() == '6' && v.T == LongFitSuit && SideTrumpHonourCount() == 5 && v.N == 1 &&
            PlanHoldF && LastPartnerSideSingleton(CurSeat);
 }
 
@@ -174,7 +174,7 @@ bool MasterOverSmallCardsPartnerVoid(i32 t, i32 p)
 bool SixLevelLowFromAMasterSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0];
-    if (Level() != '6' || !SuitContract || TrickMargin <= 1 || v.TrumpsDrawn || q <= 0 || !PlanActiveF ||
+    if (ContractLevelLetter() != '6' || !SuitContract || TrickMargin <= 1 || v.TrumpsDrawn || q <= 0 || !PlanActiveF ||
         OwnTop(q, 1) != 0 || !PartnerTopTrumpIsWinner() || !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
@@ -186,7 +186,7 @@ bool SixLevelLowFromAMasterSuitPartnerIsVoidIn(const TChainCValues& v, bool& Don
 bool SixLevelFollowUpLowFromAMasterSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.TrumpsDrawn || Level() != '6' || TrickMargin <= 1 || !SolidTrumps || !FindSideSuitPartnerVoid())
+    if (v.TrumpsDrawn || ContractLevelLetter() != '6' || TrickMargin <= 1 || !SolidTrumps || !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
     const i32 honours = SideTrumpHonourCount();

@@ -54,7 +54,7 @@ void TrumpRuffPlan(const TLeadFacts& f)
 bool ShortTrumpsPlanACrossruff(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (SideTrumpLen > 7 || PTop(f, t, 5) != kEight || OwnHeld(t) == 0 || OwnTop(t, 1) > kEight || Level() < '4')
+    if (SideTrumpLen > 7 || PTop(f, t, 5) != kEight || OwnHeld(t) == 0 || OwnTop(t, 1) > kEight || ContractLevelLetter() < '4')
         return false;
     LeadTopHeld(t, Done);
     TrumpRuffPlan(f);
@@ -92,7 +92,7 @@ void TopFromTwoHighCards(bool& Done, const TLeadFacts& f)
 void TowardPartnersSingletonWithTheirTrumpTops(bool& Done, const TLeadFacts& f)
 {
     if (Done || !AdvancedLevel() || !f.MoreTrumps || !OppsHoldTrumpAceKing() || SkipLongFitF ||
-        TrumpFitSixOrSevenLong() || Level() >= '6' || !FindPartnerSingletonAceOut())
+        TrumpFitSixOrSevenLong() || ContractLevelLetter() >= '6' || !FindPartnerSingletonAceOut())
         return;
     const i32 s = ChosenSuit;
     if (ShortTrumpsPlanACrossruff(Done, f)) return;
@@ -134,7 +134,7 @@ void LowInTheLongSuitMissingTheAce(bool& Done, const TLeadFacts& f)
 
 // ---- ten-card fits below slam ----
 
-bool TenCardFitBelowSlam() { return !SkipLongFitF && Level() < '6' && !TenFitTwoTopF && SideTrumpLen >= 10; }
+bool TenCardFitBelowSlam() { return !SkipLongFitF && ContractLevelLetter() < '6' && !TenFitTwoTopF && SideTrumpLen >= 10; }
 
 void UnblockASideSuitAfterATrumpTrick(bool& Done, const TLeadFacts& f)
 {
@@ -245,7 +245,7 @@ bool ThreeOthersPassed() { return RhoIsPassedHand() && LhoIsPassedHand() && Part
 bool FiveTrumpsOfASolidEightFit(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    return AdvancedLevel() && Level() < '6' && f.IsDecl && Dealt(t, 5) != 0 && Dealt(t, 6) == 0 && FitTests() &&
+    return AdvancedLevel() && ContractLevelLetter() < '6' && f.IsDecl && Dealt(t, 5) != 0 && Dealt(t, 6) == 0 && FitTests() &&
            SideTrumpLen == 8 && SolidTrumps && SideTrumpHonourCount() >= 4 && PartnerLacksMasterOutside(t, false);
 }
 
@@ -349,7 +349,7 @@ void GameSingletonToPartnersWinner(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (Done || !AdvancedLevel() || !IsGameReached()) return;
-    if (!((!SkipLongFitF && Level() < '6') || (SkipLongFitF && (OwnHeld(t) == 0 || PHeld(f, t) == 0)))) return;
+    if (!((!SkipLongFitF && ContractLevelLetter() < '6') || (SkipLongFitF && (OwnHeld(t) == 0 || PHeld(f, t) == 0)))) return;
     if (!FindSingletonToPartnerWinner()) return;
     const i32 s = ChosenSuit;
     if (ChosenSuitPartnersOnlyOtherWinner() || (ChosenSuit = s, IsChosenSuitSideLong()) ||

@@ -150,7 +150,7 @@ Then EarlyCashTheBareMasterOfTheOpeningSuit(bool& Done, TLeadFacts& f)
 
 Then TrumpPlanLowInTheSingletonPartnerIsVoidIn(bool& Done, TLeadFacts& f)
 {
-    if (f.TrumpsGone || f.CardsPlayed < 6 || !AdvancedLevel() || SuitMemo != f.Trumps || Level() >= '6' ||
+    if (f.TrumpsGone || f.CardsPlayed < 6 || !AdvancedLevel() || SuitMemo != f.Trumps || ContractLevelLetter() >= '6' ||
         SideTrumpLen != 8 || !PartnerLacksMasterOutside(0, false) || !FindSideSingleton())
         return Then::Pass;
     const i32 s = ChosenSuit;
@@ -161,7 +161,7 @@ Then TrumpPlanLowInTheSingletonPartnerIsVoidIn(bool& Done, TLeadFacts& f)
 Then SmallSlamLowCardOfTheAceDoubletonInDummysLongSuit(bool& Done, TLeadFacts& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (f.TrumpsGone || f.CardsPlayed >= 4 || !AdvancedLevel() || Level() != '6' || SideTrumpLen != 9 || !SolidTrumps ||
+    if (f.TrumpsGone || f.CardsPlayed >= 4 || !AdvancedLevel() || ContractLevelLetter() != '6' || SideTrumpLen != 9 || !SolidTrumps ||
         !f.IsDecl || d <= 0 || d == t || PTop(f, d, 1) != kNine || OwnHeld(d) != 2 || OwnTop(d, 1) != kAce ||
         OwnTop(d, 2) >= kTen || PlayedOf(d) >= 2 || OwnHeld(FirstPartnerVoidSuit()) != 0 || Played(t, 1) != 0 ||
         SideTrumpHonourCount() != 3 || PartnerLacksMasterOutside(t, false) || !HoldsTopTrump(false) ||
@@ -177,7 +177,7 @@ Then SmallSlamLowCardOfTheAceDoubletonInDummysLongSuit(bool& Done, TLeadFacts& f
 
 Then LateLowInTheSingletonTowardPartnersMasterTrump(bool& Done, TLeadFacts& f)
 {
-    if (f.TrumpsGone || f.CardsPlayed < 6 || !AdvancedLevel() || SuitMemo != 0 || OppsHoldTopTrump() || Level() >= '6' ||
+    if (f.TrumpsGone || f.CardsPlayed < 6 || !AdvancedLevel() || SuitMemo != 0 || OppsHoldTopTrump() || ContractLevelLetter() >= '6' ||
         SideTrumpLen != 8 || !SolidTrumps || !FindSharedSuitNoMaster() || !FindVoidSideSuit())
         return Then::Pass;
     const i32 v = ChosenSuit;

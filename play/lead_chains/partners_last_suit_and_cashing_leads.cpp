@@ -104,7 +104,7 @@ bool LowToPartnersAceQueenLong(const TChainAValues& v, bool& Done)
 bool SlamLowTrumpWithStayman(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (Level() != '6' || v.NPlayed != 9 || LLow(t) >= P(v, t, 1) || LeadPlan.DeclSeat != CurSeat ||
+    if (ContractLevelLetter() != '6' || v.NPlayed != 9 || LLow(t) >= P(v, t, 1) || LeadPlan.DeclSeat != CurSeat ||
         LeadPlan.DeclSuit != t || !LeadPlan.DeclMark || PlanSuits[0] != ChosenSuit || !PlanActiveF || Acc(kKing) ||
         !SideUsedStayman())
         return false;
@@ -186,7 +186,7 @@ bool SideMastersReachTheContract(const TChainAValues& v)
 bool KeepsTheMarkedPlan(const TChainAValues& v)
 {
     const i32 s = LeadPlan.DeclSuit;
-    return IsSuit(s) && v.TrumpsDrawn && TrickMargin == 0 && Level() <= '5' && s != v.Trump &&
+    return IsSuit(s) && v.TrumpsDrawn && TrickMargin == 0 && ContractLevelLetter() <= '5' && s != v.Trump &&
            LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclMark && PlayedIn(s) < 5 && FollowUpLead.Suit == 0 &&
            FindFreshLongSuitNoMaster() && P(v, ChosenSuit, 1) >= kQueen;
 }
@@ -201,7 +201,7 @@ void CashByTheCashingSuitChoice(const TChainAValues& v, bool& Done)
 
 void FourLevelTenCardFit(const TChainAValues& v, bool& Done)
 {
-    if (Done || v.NPlayed != 8 || !v.TrumpsDrawn || !CashWinnersForContract(true, 0) || Level() != '4' ||
+    if (Done || v.NPlayed != 8 || !v.TrumpsDrawn || !CashWinnersForContract(true, 0) || ContractLevelLetter() != '4' ||
         SideTrumpLen != 10 || !FindVoidSideSuit() || PHeld(v, ChosenSuit) != 0 || !FindSharedSuitNoMaster() ||
         !PlanActiveF || LeadPlan.DeclSuit != LastLedSuit)
         return;
@@ -238,7 +238,7 @@ void TowardPartnersRuffAfterItsLead(const TChainAValues& v, bool& Done)
 {
     const i32 ol = OpeningLd.Suit;
     if (Done || !v.TrumpsDrawn || !SideMastersReachTheContract(v) || v.NPlayed < 6 || v.NPlayed > 8 ||
-        Level() >= '6' || LeadPlan.DeclSuit != 0 || TrickMargin <= 0 || TwoSuiterToPartnerSingleton() || !IsSuit(ol))
+        ContractLevelLetter() >= '6' || LeadPlan.DeclSuit != 0 || TrickMargin <= 0 || TwoSuiterToPartnerSingleton() || !IsSuit(ol))
         return;
     if (PlayedIn(ol) >= 5 || P(v, ol, 1) < kKing || PHeld(v, ol) < 3 || P(v, ol, 2) != kTen || LHeld(ol) < 3 ||
         OpeningLd.Seat != v.Partner || PlayedRankOf(ol, 2) > kTen)
@@ -249,7 +249,7 @@ void TowardPartnersRuffAfterItsLead(const TChainAValues& v, bool& Done)
 
 void SlamPlanInPartnersAceQueen(const TChainAValues& v, bool& Done)
 {
-    if (Done || !v.TrumpsDrawn || !CashWinnersForContract(true, 0) || v.NPlayed >= 3 || Level() != '6' ||
+    if (Done || !v.TrumpsDrawn || !CashWinnersForContract(true, 0) || v.NPlayed >= 3 || ContractLevelLetter() != '6' ||
         SideTrumpLen <= 9)
         return;
     const i32 x = FindSuitToCash(CurSuit);

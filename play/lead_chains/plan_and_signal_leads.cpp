@@ -114,7 +114,7 @@ bool BackToThePlannedSuitAfterATrump(const TChainBValues& v, bool& Done)
 
 bool SlamShortWeakSuitToPartnersKingQueen(const TChainBValues& v, bool& Done)
 {
-    if (Done || Level() != '6' || !SolidTrumps || v.TrumpsDrawn || !OppOutOfTrumps() || OppsDefeatWith(1, false) ||
+    if (Done || ContractLevelLetter() != '6' || !SolidTrumps || v.TrumpsDrawn || !OppOutOfTrumps() || OppsDefeatWith(1, false) ||
         ShortWeakSuit == 0 || !ShortWeakSuitPartnerKQ())
         return false;
     ChosenSuit = ShortWeakSuit;

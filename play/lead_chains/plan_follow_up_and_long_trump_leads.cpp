@@ -91,7 +91,7 @@ bool LowFromJackThirdTowardPartnersSingleton(const TChainAValues& v, bool& Done)
 bool LowTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (v.NPlayed != 1 || Level() >= '6' || !IsTrumpSideLongSuit() || !IsSuit(w) || PHeld(v, w) == 0 ||
+    if (v.NPlayed != 1 || ContractLevelLetter() >= '6' || !IsTrumpSideLongSuit() || !IsSuit(w) || PHeld(v, w) == 0 ||
         LHeld(w) == 0 || P(v, w, 1) >= kJack || L(w, 1) >= kJack || SuitMemo == v.Trump ||
         !LongTrumpsWithTheAceOut(v, 9) || !FindAceWithPartnerKQ() || DealtRankOf(ChosenSuit, 2) != kJack ||
         !DecideLowestCard(Done))
@@ -105,7 +105,7 @@ bool LowTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
 // a void, and a long A-K suit S of CurSeat's opposite a short low holding.
 bool SlamLongAceKingSuit(const TChainAValues& v)
 {
-    return Level() == '6' && IsTrumpSideLongSuit() && SuitMemo != v.Trump && TrumpAceFree(v) && SideTrumpLen == 9 &&
+    return ContractLevelLetter() == '6' && IsTrumpSideLongSuit() && SuitMemo != v.Trump && TrumpAceFree(v) && SideTrumpLen == 9 &&
            LHeld(v.Trump) > 0 && !DefeatThreatWithTopTrump() && FindVoidSideSuit() && FindLongSuitSideAKNoQ();
 }
 
@@ -124,7 +124,7 @@ bool SlamStartTheLongAceKingSuit(const TChainAValues& v, bool& Done)
 
 bool SlamContinueThePlannedSuit(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed < 2 || Level() != '6' || LeadPlan.DeclMark || PlanSuits[0] < 1 || LeadPlan.DeclSeat != CurSeat ||
+    if (v.NPlayed < 2 || ContractLevelLetter() != '6' || LeadPlan.DeclMark || PlanSuits[0] < 1 || LeadPlan.DeclSeat != CurSeat ||
         !PlanActiveF || PlanHoldF || !SlamLongAceKingSuit(v))
         return false;
     const i32 s = ChosenSuit;

@@ -53,7 +53,7 @@ void LeadLowestBySlot(i32 s, bool& Done)
 // winner.
 bool PartnerCanRuffThePlanSuit(const TChainCValues& v, i32 q)
 {
-    return Level() == '6' && TrickMargin > 1 && SuitContract && q > 0 && PlanActiveF && Top(v.P, q, 1) == 0 &&
+    return ContractLevelLetter() == '6' && TrickMargin > 1 && SuitContract && q > 0 && PlanActiveF && Top(v.P, q, 1) == 0 &&
            HasMasterIn(q) && OwnTop(q, 2) != 0 && OwnTop(q, 2) < kJack && CurSeatSuitLenOf(q) - 1 <= PartnerTrumpCount();
 }
 
@@ -108,7 +108,7 @@ bool NoTrumpLedEightTrumpsNineOurs(i32 t)
 bool SixLevelTopOfAFreshShortHonourSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (Level() != '6' || v.N != 1 || TrickMargin <= 0 || !SuitContract || PlanSuits[0] != 0 || OwnTop(t, 4) != 0 ||
+    if (ContractLevelLetter() != '6' || v.N != 1 || TrickMargin <= 0 || !SuitContract || PlanSuits[0] != 0 || OwnTop(t, 4) != 0 ||
         OwnTop(t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || !FindFreshShortTopHonourSuit())
         return false;
     const i32 s = ChosenSuit;
@@ -125,7 +125,7 @@ bool SixLevelTopOfAFreshShortHonourSuit(const TChainCValues& v, bool& Done)
 bool SixLevelTopOfTheOpeningLeadSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0], o = OpeningLd.Suit;
-    if (Level() != '6' || v.N != 4 || TrickMargin <= 0 || !SuitContract || q <= 0 || Top(p, t, 4) != 0 ||
+    if (ContractLevelLetter() != '6' || v.N != 4 || TrickMargin <= 0 || !SuitContract || q <= 0 || Top(p, t, 4) != 0 ||
         Top(p, t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || Dealt(q, 3) == 0 || OwnTop(q, 1) != 0 ||
         Top(p, q, 1) != 0 || !IsBalanced() || !NoTrumpLedEightTrumpsNineOurs(t) || LeadPlan.DeclSuit != q ||
         !AceKingOfASixCardFitThreeDealt(o))
@@ -158,7 +158,7 @@ bool EarlySlamTrumpsOut(const TChainCValues& v) { return !v.TrumpsDrawn && v.N <
 bool DummyLowTowardPartnersAceKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (!EarlySlamTrumpsOut(v) || Level() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 ||
+    if (!EarlySlamTrumpsOut(v) || ContractLevelLetter() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 ||
         FindMasterSuitPartnerVoidTwoSuits() || DummyLetter != BidLetter || !IsSuit(d) || d == t ||
         OwnTop(d, 5) != kTen || Top(p, d, 2) != 0 || Top(p, d, 1) >= kJack || Top(p, t, 1) <= kTen ||
         Top(p, t, 2) == 0 || Top(p, t, 2) >= kJack || OwnTop(t, 2) == 0 || SideTrumpHonourCount() != 3 ||
@@ -176,7 +176,7 @@ bool DummyLowTowardPartnersAceKingSuit(const TChainCValues& v, bool& Done)
 // partner's void with two weak suits beside it.
 bool DeclarerEightTrumpsLedSuitNotOut(const TChainCValues& v)
 {
-    return EarlySlamTrumpsOut(v) && Level() == '6' && !OppOutOfCurSuit() && SideTrumpLen == 8 &&
+    return EarlySlamTrumpsOut(v) && ContractLevelLetter() == '6' && !OppOutOfCurSuit() && SideTrumpLen == 8 &&
            !FindMasterSuitPartnerVoidTwoSuits() && DummyLetter != BidLetter;
 }
 
@@ -218,7 +218,7 @@ bool DeclarerAfterAnOvercallLowTowardPartnersEntry(const TChainCValues& v, bool&
 bool SevenTrumpsLowTowardPartnersEntryPlanDummysSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (!EarlySlamTrumpsOut(v) || Level() != '6' || OppOutOfCurSuit() || SideTrumpLen != 7 || SolidTrumps ||
+    if (!EarlySlamTrumpsOut(v) || ContractLevelLetter() != '6' || OppOutOfCurSuit() || SideTrumpLen != 7 || SolidTrumps ||
         FindMasterSuitPartnerVoidTwoSuits() || DummyLetter == BidLetter || t == d || d == 0 ||
         PartnerHoldsMasterIn(d) || OwnTop(d, 1) != 0 || Played(t, 1) <= kQueen || Played(t, 2) != kJack ||
         OwnTop(t, 1) <= kQueen || Dealt(t, 2) != kJack || Top(p, t, 1) != 0 || SideTrumpHonourCount() != 2 ||
@@ -232,7 +232,7 @@ bool SevenTrumpsLowTowardPartnersEntryPlanDummysSuit(const TChainCValues& v, boo
 bool DummyPlansItsLongSuitWithEqualTops(const TChainCValues& v, bool&)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (!EarlySlamTrumpsOut(v) || Level() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 || !SolidTrumps ||
+    if (!EarlySlamTrumpsOut(v) || ContractLevelLetter() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 || !SolidTrumps ||
         !FindMasterSuitPartnerVoidTwoSuits() || DummyLetter != BidLetter || t == d || d == 0 || !HasMasterIn(d) ||
         !AreRanksEquivalentIn(OwnTop(d, 1), OwnTop(d, 2), d) || Top(p, d, 1) != 0 || Played(d, 5) != 0 || OwnTop(t, 2) <= kTen ||
         SideTrumpHonourCount() != 2 || OppOvercaller() != ' ' || WinnerMemo.Seat != 0)
@@ -246,7 +246,7 @@ bool DummyPlansItsLongSuitWithEqualTops(const TChainCValues& v, bool&)
 bool GrandSlamLowTowardPartnersEntryPlanTheOpeningLeadSuit(const TChainCValues& v, bool& Done)
 {
     const i32 p = v.P, d = DummyShape.LongSuit, o = OpeningLd.Suit;
-    if (!EarlySlamTrumpsOut(v) || Level() != '7' || OppOutOfCurSuit() || SideTrumpLen != 8 ||
+    if (!EarlySlamTrumpsOut(v) || ContractLevelLetter() != '7' || OppOutOfCurSuit() || SideTrumpLen != 8 ||
         DummyLetter == BidLetter || Dealt(v.T, 7) != kEight || d <= 0 || OwnTop(d, 1) <= kQueen ||
         Top(p, d, 1) <= kQueen || Top(p, d, 6) == 0 || OwnTop(d, 3) == 0 || OwnTop(o, 1) != 0 || Top(p, o, 1) >= kQueen ||
         WinnerMemo.Seat != 0 || OppOutOfSuitOf(o) || !FindPartnerEntry(false) || !LeadLow(ChosenSuit, Done))
@@ -278,7 +278,7 @@ bool DeclarerTopOfTheSolidLongSuitToPartnersSingleton(const TChainCValues& v, bo
 bool DeclarerPlansDummysLongKingSuit(const TChainCValues& v, bool&)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 1 || Level() != '6' || OppOutOfCurSuit() || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || OppOutOfCurSuit() || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 ||
         PartnerLetter() != DummyLetter || d == t || d == 0 || Dealt(d, 1) != 0 || Played(d, 1) != 0 ||
         Top(p, d, 2) != kKing || Top(p, d, 7) == 0 || Held(p, t) != 2 || !FindSideSuitPartnerVoid())
         return false;
@@ -293,7 +293,7 @@ bool DeclarerPlansDummysLongKingSuit(const TChainCValues& v, bool&)
 bool SixTrumpsAndOneSolidSuitRuffPlan(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 4 || Level() != '6' || SideTrumpLen >= 8 || DummyLetter == BidLetter || Dealt(t, 6) == 0 ||
+    if (v.N >= 4 || ContractLevelLetter() != '6' || SideTrumpLen >= 8 || DummyLetter == BidLetter || Dealt(t, 6) == 0 ||
         !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 x = ChosenSuit;
@@ -318,7 +318,7 @@ bool DummysEightCardHonourSuit(i32 p, i32 d, i32 t)
 bool DummyTopTrumpBeforeItsEightCardSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, c = CurSuit;
-    if (v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || SolidTrumps ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || SolidTrumps ||
         Top(p, c, 2) == 0 || Top(p, c, 1) >= kQueen || Top(p, t, 2) != kKing || Top(p, t, 3) <= kNine ||
         OwnTop(t, 1) <= kNine || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 ||
         !DummysEightCardHonourSuit(p, DummyShape.LongSuit, t))
@@ -338,7 +338,7 @@ bool AdvancedLowSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Do
 {
     const i32 t = v.T, p = v.P, w = ShortWeakSuit;
     if (!Prefs.Advanced || v.N != 1 || !IsSuit(w) || Top(p, w, 2) != 0 || OwnTop(w, 3) == 0 || HasMasterIn(w) ||
-        Level() != '6' || SideTrumpLen != 8 || PartnerLetter() != DummyLetter || SideTrumpHonourCount() != 5 ||
+        ContractLevelLetter() != '6' || SideTrumpLen != 8 || PartnerLetter() != DummyLetter || SideTrumpHonourCount() != 5 ||
         Top(p, t, 4) != kEight || Top(p, t, 5) != 0 || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
@@ -355,7 +355,7 @@ bool AdvancedLowSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Do
 bool DummyLowSingletonTowardPartnersKing(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, c = CurSuit;
-    if (v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || !SolidTrumps ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || !SolidTrumps ||
         !RankAccountedForInSuit(t, kJack) || OwnTop(t, 1) <= kJack || Dealt(t, 3) != 0 || Top(p, c, 1) != 0 ||
         OwnTop(c, 4) == 0 || OwnTop(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
         return false;
@@ -368,7 +368,7 @@ bool DummyLowSingletonTowardPartnersKing(const TChainCValues& v, bool& Done)
 // trumps and two trumps out.
 bool GrandSlamTrickFourTwoTrumpsOut(const TChainCValues& v)
 {
-    return v.N == 3 && Level() == '7' && SideTrumpLen == 8 && LhoOutOfTrumps() && OppsHoldTrumpCount(2);
+    return v.N == 3 && ContractLevelLetter() == '7' && SideTrumpLen == 8 && LhoOutOfTrumps() && OppsHoldTrumpCount(2);
 }
 
 bool GrandSlamCashTheWeakSuitMaster(const TChainCValues& v, bool& Done)
@@ -385,7 +385,7 @@ bool GrandSlamCashTheWeakSuitMaster(const TChainCValues& v, bool& Done)
 bool ExactCountLowInDummysQueenSuit(const TChainCValues& v, bool& Done)
 {
     const i32 p = v.P, w = ShortWeakSuit, d = DummyShape.LongSuit;
-    if (v.N != 2 || TrickMargin != 0 || TwoTopHonourSuitsJTOut() || Level() != '6' || SideTrumpLen != 9 ||
+    if (v.N != 2 || TrickMargin != 0 || TwoTopHonourSuitsJTOut() || ContractLevelLetter() != '6' || SideTrumpLen != 9 ||
         PartnerLetter() != DummyLetter || SolidTrumps || !IsSuit(w) || Dealt(w, 2) != kKing || OwnTop(w, 2) != 0 ||
         !IsSuit(d) || d == v.T || Top(p, d, 3) != kQueen || Top(p, d, 5) == 0 || OwnTop(d, 2) == 0)
         return false;
@@ -407,7 +407,7 @@ bool GrandSlamDummyLowSingletonTowardPartnersWinner(const TChainCValues& v, bool
 bool TopTrumpOverPartnersDoubletonAfterDummysSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.N != 3 || Level() != '6' || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 ||
+    if (v.N != 3 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 ||
         PartnerLetter() != DummyLetter || FollowUpLead.Suit != DummyShape.LongSuit || FollowUpLead.Seat != p ||
         Top(p, t, 1) <= kJack || Top(p, t, 1) >= OwnTop(t, 1) || Held(p, t) != 2 || Top(p, t, 2) >= kTen)
         return false;
@@ -418,7 +418,7 @@ bool TopTrumpOverPartnersDoubletonAfterDummysSuit(const TChainCValues& v, bool& 
 bool DummyOutOfTrumpsLowInItsLongSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (v.N <= 4 || Level() != '6' || SideTrumpLen != 8 || !SolidTrumps || SideTrumpHonourCount() != 3 ||
+    if (v.N <= 4 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || !SolidTrumps || SideTrumpHonourCount() != 3 ||
         DummyLetter != BidLetter || FollowUpLead.Suit != d || FollowUpLead.Seat != CurSeat || OwnTop(t, 1) != 0 ||
         !HasMasterIn(d) || FindSideSuitToCash(d) <= 0 || Played(t, 8) == 0)
         return false;
@@ -443,7 +443,7 @@ bool SolidLongTrumpsBesideDummysSuit(i32 t, i32 d)
 bool AfterFourTrumpsPlanTrumpsForTheLaterLeads(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (v.N >= 4 || Level() != '6' || !SolidLongTrumpsBesideDummysSuit(t, d) || SideTrumpHonourCount() != 3 ||
+    if (v.N >= 4 || ContractLevelLetter() != '6' || !SolidLongTrumpsBesideDummysSuit(t, d) || SideTrumpHonourCount() != 3 ||
         PartnerLetter() != DummyLetter || Played(t, 4) == 0 || Played(t, 5) != 0 ||
         !NoMasterInDummysSuitCashElsewhere(d) || !FindSideSuitPartnerVoid())
         return false;
@@ -457,7 +457,7 @@ bool AfterFourTrumpsPlanTrumpsForTheLaterLeads(const TChainCValues& v, bool& Don
 bool DeclarerLowInTheOpeningLeadSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 1 || Level() != '6' || Dealt(t, 5) == 0 || !PartnersNextToLowestTrumpBelow(t, p, kJack) ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || Dealt(t, 5) == 0 || !PartnersNextToLowestTrumpBelow(t, p, kJack) ||
         !SolidLongTrumpsBesideDummysSuit(t, d) || SideTrumpHonourCount() <= 3 || PartnerLetter() != DummyLetter ||
         Played(t, 1) != 0 || !NoMasterInDummysSuitCashElsewhere(d) || !FindVoidSideSuit() || ChosenSuit == t ||
         !FindSideSuitPartnerVoid())
@@ -471,7 +471,7 @@ bool DeclarerLowInTheOpeningLeadSuitPartnerIsVoidIn(const TChainCValues& v, bool
 bool DummyLowInItsLongSuitOpeningLeadSuitVoid(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 2 || Level() != '6' || Dealt(t, 4) != 0 || !PartnersNextToLowestTrumpBelow(t, p, kJack) ||
+    if (v.N != 2 || ContractLevelLetter() != '6' || Dealt(t, 4) != 0 || !PartnersNextToLowestTrumpBelow(t, p, kJack) ||
         !SolidLongTrumpsBesideDummysSuit(t, d) || SideTrumpHonourCount() <= 3 || DummyLetter != BidLetter ||
         Top(p, d, 1) != 0 || Played(t, 2) != 0 || !NoMasterInDummysSuitCashElsewhere(d) || !FindVoidSideSuit())
         return false;
@@ -484,7 +484,7 @@ bool DummyLowInItsLongSuitOpeningLeadSuitVoid(const TChainCValues& v, bool& Done
 bool DummyNineTrumpsLowInItsSideSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() != '6' || Dealt(t, 6) == 0 || Top(v.P, t, 2) != 0 || SideTrumpLen != 9 || SolidTrumps ||
+    if (ContractLevelLetter() != '6' || Dealt(t, 6) == 0 || Top(v.P, t, 2) != 0 || SideTrumpLen != 9 || SolidTrumps ||
         DummyLetter != BidLetter || t != DummyShape.LongSuit || !LhoOutOfTrumps() || !HasMasterCard() ||
         OppsHoldTopTrump() || !OppsHoldTrumpCount(2) || !HasTrumpsAndOneSideSuit(false))
         return false;
@@ -506,7 +506,7 @@ bool FinesseTowardPartnersDoubletonFits(i32 s, i32 p)
 bool DeclarerFinesseInPartnersMasterSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 1 || Level() != '6' || Dealt(t, 1) != kAce || SideTrumpLen != 9 || SolidTrumps ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || Dealt(t, 1) != kAce || SideTrumpLen != 9 || SolidTrumps ||
         SideTrumpHonourCount() != 3 || DummyLetter == BidLetter || d <= 0 || d == t || d == OpeningLd.Suit ||
         Dealt(t, 5) == 0 || Top(p, t, 1) >= kQueen || Played(t, 1) != 0 || TrickMargin <= 0 || HasMasterIn(d))
         return false;
@@ -521,7 +521,7 @@ bool DeclarerFinesseInPartnersMasterSuit(const TChainCValues& v, bool& Done)
 bool DeclarerTopTrumpPlanDummysSixCardFit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 1 || Level() != '6' || DummySeat() != p || Dealt(t, 1) <= kJack || Top(p, t, 1) <= kJack ||
+    if (v.N != 1 || ContractLevelLetter() != '6' || DummySeat() != p || Dealt(t, 1) <= kJack || Top(p, t, 1) <= kJack ||
         Top(p, t, 2) >= kQueen || Top(p, t, 3) == 0 || Top(p, t, 4) != 0 || SideTrumpLen != 9 || !SolidTrumps ||
         d <= 0 || OwnTop(d, 2) <= kJack || OwnTop(d, 3) != 0 || !SideDealtTopHonours(d, false) || CombinedSuitLenOf(d) != 6 ||
         !PartnerLacksMasterOutside(d, false))

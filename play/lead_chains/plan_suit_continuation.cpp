@@ -42,7 +42,7 @@ bool AdvancedPlanStart(const Facts&)
 
 bool ContinueOwnPlanSuitAtFiveLevel(bool& Done, Facts& f)
 {
-    if (Done || !AdvancedPlanStart(f) || Level() < '5' || !PlanSuitLeaderOnly(f) || f.TrumpsGone) return false;
+    if (Done || !AdvancedPlanStart(f) || ContractLevelChar() < '5' || !PlanSuitLeaderOnly(f) || f.TrumpsGone) return false;
     const i32 p = Plan();
     if (FindMasterCardSuit() || !PlanActiveF || LeadPlan.DeclSuit != p || LeadPlan.DeclSeat != CurSeat) return false;
     if (Mine(p, 2) < kJack || PlayedRankOf(p, 1) >= kJack) return false;
@@ -56,7 +56,7 @@ bool FourthTrickLowWithEightTrumps(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (Done || f.CardsPlayed != 3 || !AdvancedPlanStart(f) || SideTrumpLen != 8 || DealtCountOf(t) != 4) return false;
-    if (!IsGameReached() || Level() >= '6' || !PlanSuitLeaderOnly(f) || PlanHoldF || f.TrumpsGone) return false;
+    if (!IsGameReached() || ContractLevelChar() >= '6' || !PlanSuitLeaderOnly(f) || PlanHoldF || f.TrumpsGone) return false;
     if (!PartnerLacksMasterOutside(Plan(), false) || FindMasterCardSuit() || FindSuitToCash(t) != 0) return false;
     if (SideTrumpHonourCount() != 5 || His(f, t, 2) != kKing || His(f, t, 3) >= kQueen) return false;
     if (Mine(t, 4) != kEight || !NoTrumpPlayed(f)) return false;
@@ -65,7 +65,7 @@ bool FourthTrickLowWithEightTrumps(bool& Done, Facts& f)
 
 bool KingFinesseFirstThenTrumps(bool& Done, Facts& f)
 {
-    if (Done || f.CardsPlayed >= 3 || SideTrumpLen != 8 || !AdvancedPlanStart(f) || Level() >= '6') return false;
+    if (Done || f.CardsPlayed >= 3 || SideTrumpLen != 8 || !AdvancedPlanStart(f) || ContractLevelChar() >= '6') return false;
     if (!PlanSuitLeaderOnly(f) || f.TrumpsGone || !NoTrumpPlayed(f)) return false;
     if (!FindKingFinesseLd() || FindMasterCardSuit()) return false;
     const i32 c = ChosenSuit;
@@ -83,7 +83,7 @@ bool KingFinesseFirstThenTrumps(bool& Done, Facts& f)
 // Keeps the card the finesse finder chose, the touching card included.
 bool TakeKingFinesseInGame(bool& Done, Facts& f)
 {
-    if (Done || !AdvancedPlanStart(f) || !IsGameReached() || Level() >= '6') return false;
+    if (Done || !AdvancedPlanStart(f) || !IsGameReached() || ContractLevelChar() >= '6') return false;
     if (!PlanSuitLeaderOnly(f) || f.TrumpsGone) return false;
     if (!FindKingFinesseLd() || FindMasterCardSuit()) return false;
     const i32 c = ChosenSuit, k = ChosenCardIdx;
@@ -96,7 +96,7 @@ bool TakeKingFinesseInGame(bool& Done, Facts& f)
 bool SwitchPlanToShortFitWinner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (Done || !NoTrumpPlayed(f) || !AdvancedLevel() || !IsGameReached() || Level() >= '6' || Plan() != t) return false;
+    if (Done || !NoTrumpPlayed(f) || !AdvancedLevel() || !IsGameReached() || ContractLevelChar() >= '6' || Plan() != t) return false;
     if (SideTrumpHonourCount() != 5 || His(f, t, 3) != kNine || SideTrumpLen != 8) return false;
     if (!IsSuit(l) || l == t || HasMasterIn(l) || !FindShortFitTopWinnerSuit() || ChosenSuit == l) return false;
     PlanHoldF = false;
@@ -119,7 +119,7 @@ constexpr RuleFn<Facts> kOpeningRules[] = {
 
 bool SetUpThreeThreeSuitAsPlan(bool& Done, Facts& f)
 {
-    if (Level() >= '6' || PlanHoldF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
+    if (ContractLevelChar() >= '6' || PlanHoldF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
     if (!PlanOnSideSuit(f) || HeHolds(f, Plan(), 1) || HasMasterIn(Plan())) return false;
     if (!FindSharedSuitLackingMaster(false) || !FindThreeThreeSuitWithWinner(false)) return false;
     const i32 c = ChosenSuit;
@@ -135,7 +135,7 @@ bool SetUpThreeThreeSuitAsPlan(bool& Done, Facts& f)
 
 bool SlamCashLongPlanSuitUnderKing(bool& Done, Facts& f)
 {
-    if (Level() < '6' || !f.TrumpsGone || !PlanKxxOppJackSuit() || !PlanOnSideSuit(f)) return false;
+    if (ContractLevelChar() < '6' || !f.TrumpsGone || !PlanKxxOppJackSuit() || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
     if (PlayedAtLeast(p, 1) || SideDealtTopHonours(p, false) || His(f, p, 2) != kKing) return false;
     if (!HeHolds(f, p, 4) || !IHold(p, 6) || FindSuitToCash(p) != 0) return false;
@@ -147,7 +147,7 @@ bool SlamCashLongPlanSuitUnderKing(bool& Done, Facts& f)
 bool DropPlanWithNoTrickToSpare(bool&, Facts&)
 {
     if (TrickMargin != 0 || !PlanKxxOppJackSuit()) return false;
-    if (Level() >= '6') ClearPlanRec(1);
+    if (ContractLevelChar() >= '6') ClearPlanRec(1);
     PlanSuits[0] = 0;
     return true;
 }
@@ -155,7 +155,7 @@ bool DropPlanWithNoTrickToSpare(bool&, Facts&)
 bool TopTrumpKeepsPartnersKingSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '6' || !PlanOnSideSuit(f)) return false;
+    if (ContractLevelChar() >= '6' || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
     if (PlayedAtLeast(p, 1) || !NoTrumpPlayed(f) || SideDealtTopHonours(p, false) || His(f, p, 2) != kKing) return false;
     if (!HeHolds(f, p, 5) || !HoldsExactly(CurSeat, p, 2) || !SolidTrumps || !f.IsDecl) return false;
@@ -169,7 +169,7 @@ bool TopTrumpKeepsPartnersKingSuit(bool& Done, Facts& f)
 bool LowPlanCardOneOut(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '6' || CurSuit != t || !PlanOnSideSuit(f)) return false;
+    if (ContractLevelChar() >= '6' || CurSuit != t || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
     if (!PartnerTrumpsAndOneSuit(f.Suit2) || f.Suit2 == p || !IHold(p, 2) || !PartnerTopTwoAreWinners()) return false;
     const i32 hisLowest = His(f, t, LowestSlotOf(f.Partner, t));
@@ -184,7 +184,7 @@ bool LowPlanCardOneOut(bool& Done, Facts& f)
 bool TrumpThroughWithRhoOut(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '6' || CurSuit != t || !PlanOnSideSuit(f) || !OppsHoldTrumpCount(2) || !RhoOutOfTrumps()) return false;
+    if (ContractLevelChar() >= '6' || CurSuit != t || !PlanOnSideSuit(f) || !OppsHoldTrumpCount(2) || !RhoOutOfTrumps()) return false;
     if (!PartnerTopIsWinner(false) || RankOf(LhoOf(CurSeat), t, 2) >= His(f, t, 2)) return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -193,7 +193,7 @@ bool TrumpThroughWithRhoOut(bool& Done, Facts& f)
 bool LowToPartnersWinnerNotingHisSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '6' || CurSuit != t || !WinnerMemoNamesLeaderIn(t) || PlanHoldF || Plan() != t) return false;
+    if (ContractLevelChar() >= '6' || CurSuit != t || !WinnerMemoNamesLeaderIn(t) || PlanHoldF || Plan() != t) return false;
     if (!HasMasterCard() || PartnerTopIsWinner(false) || !HeHolds(f, t, 1) || !OppsDefeatWith(1, false)) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || !PartnerTopIsWinner(true) || !LeadLowInChosen(Done)) return false;
     SeatSuitMemo.Seat = f.Partner;
@@ -205,7 +205,7 @@ bool LowToPartnersWinnerNotingHisSuit(bool& Done, Facts& f)
 bool ShortWeakSuitTowardPartnerAfterLhoOpened(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (Level() >= '6' || !IHold(t, 1) || !HeHolds(f, t, 1) || !OppFirstBidByLHO() || OppsDefeatWith(1, false)) return false;
+    if (ContractLevelChar() >= '6' || !IHold(t, 1) || !HeHolds(f, t, 1) || !OppFirstBidByLHO() || OppsDefeatWith(1, false)) return false;
     if (!OppsHoldTopTrump() || !OppsHoldTrumpCount(1) || !IsSuit(w) || w == OppFirstBidSuit()) return false;
     if (DealtRankOf(w, 1) < kQueen || DealtRankOf(w, 2) == 0 || DealtRankOf(w, 2) >= kTen) return false;
     if (His(f, w, 1) < kQueen || RankAccountedForInSuit(w, kAce)) return false;
@@ -217,7 +217,7 @@ bool ShortWeakSuitTowardPartnerAfterLhoOpened(bool& Done, Facts& f)
 bool SlamShortWeakSuitTowardPartnerVoid(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (Level() < '6' || f.CardsPlayed != 1 || SideTrumpLen < 9 || !HeHolds(f, t, 1) || HeHolds(f, t, 3)) return false;
+    if (ContractLevelChar() < '6' || f.CardsPlayed != 1 || SideTrumpLen < 9 || !HeHolds(f, t, 1) || HeHolds(f, t, 3)) return false;
     if (!IsSuit(w) || HasMasterIn(w) || DealtCountOf(w) < 2 || HeHolds(f, w, 1)) return false;
     if (SideTrumpHonourCount() < 4 || !SideDealtTopHonours(t, true)) return false;
     CurSuit = w;
@@ -228,7 +228,7 @@ bool SlamShortWeakSuitTowardPartnerVoid(bool& Done, Facts& f)
 bool TrumpTowardPartnersJackQueenOut(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (Level() >= '6' || SideTrumpLen < 9 || SolidTrumps || His(f, t, 2) != kJack || !IHold(t, 1)) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpLen < 9 || SolidTrumps || His(f, t, 2) != kJack || !IHold(t, 1)) return false;
     if (PlayedRankOf(t, 1) < kKing || !IsSuit(w) || HasMasterIn(w) || PartnerHasMasterIn(w)) return false;
     if (DealtCountOf(w) < 2 || !HeHolds(f, w, 2) || !SideDealtTopHonours(t, true) || HoldsTopTrump(false)) return false;
     if (!FindOtherMarkedSuitOppsHoldRank(kQueen)) return false;
@@ -246,7 +246,7 @@ bool SlamTrumpKingOutLhoOut(const Facts& f)
 bool SmallSlamCashAceOfPartnersSingleton(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, d = LeadPlan.DeclSuit;
-    if (Level() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || f.TrumpsGone) return false;
+    if (ContractLevelChar() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || f.TrumpsGone) return false;
     if (His(f, t, 1) != kAce || His(f, t, 2) < kJack || PlayedAtLeast(t, 4) || !SlamTrumpKingOutLhoOut(f)) return false;
     if (!IsSuit(d) || !PlayedAtLeast(d, 8) || d != Plan() || PlanHoldF || !PlanActiveF) return false;
     if (HeHolds(f, d, 1) || !IHold(d, 1) || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat)) return false;
@@ -266,7 +266,7 @@ bool SlamOneTrumpOutQueenOut(const Facts& f)
 
 bool SmallSlamCashAKSuitPartnerShort(bool& Done, Facts& f)
 {
-    if (Level() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || !OppsHoldTrumpCount(1)) return false;
+    if (ContractLevelChar() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || !OppsHoldTrumpCount(1)) return false;
     if (!FindAKSuitPartnerShortWithTrumps() || HeHolds(f, ChosenSuit, 2) || !SlamOneTrumpOutQueenOut(f)) return false;
     if (LeadPlan.DeclSuit != 0 || PlanHoldF || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat)) return false;
     if (Mine(ChosenSuit, 1) != kAce) return false;
@@ -279,7 +279,7 @@ bool SmallSlamCashAKSuitPartnerShort(bool& Done, Facts& f)
 
 bool SmallSlamCashTowardPartnersTwoSuiter(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed <= 5 || Level() != '6' || SideTrumpLen != 9 || !SlamOneTrumpOutQueenOut(f)) return false;
+    if (f.CardsPlayed <= 5 || ContractLevelChar() != '6' || SideTrumpLen != 9 || !SlamOneTrumpOutQueenOut(f)) return false;
     if (PlanHoldF || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat) || !HeHolds(f, f.Trumps, 1)) return false;
     if (!PartnerTrumpsAndOneSuit(f.Suit2) || !FindSharedSuitLackingMaster(true) || ChosenSuit != f.Suit2) return false;
     const i32 c = FindSuitToCash(ChosenSuit);
@@ -292,7 +292,7 @@ bool SmallSlamCashTowardPartnersTwoSuiter(bool& Done, Facts& f)
 bool SmallSlamSwitchToDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (f.LedSuit == t || f.CardsPlayed < 4 || f.CardsPlayed > 5 || f.TrumpsGone || Level() != '6') return false;
+    if (f.LedSuit == t || f.CardsPlayed < 4 || f.CardsPlayed > 5 || f.TrumpsGone || ContractLevelChar() != '6') return false;
     if (!SolidTrumps || SideTrumpLen != 8 || Plan() != CurSuit || HasMasterCard() || !HeHolds(f, t, 1) || !f.IsDecl)
         return false;
     if (!IsSuit(l) || !HoldsExactly(CurSeat, l, 1) || His(f, l, 5) != kTen || PlayedAtLeast(l, 2)) return false;
@@ -316,7 +316,7 @@ bool DummyLeadsTowardPartnersMasterSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (!AdvancedLevel() || f.LedSuit == t || f.CardsPlayed < 2 || f.CardsPlayed > 4 || f.TrumpsGone) return false;
-    if (Level() >= '6' || LeadPlan.DeclSuit != 0 || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
+    if (ContractLevelChar() >= '6' || LeadPlan.DeclSuit != 0 || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
     if (Plan() != CurSuit || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
     if (!IHold(s, 1) || HasMasterIn(s) || PartnerTopIsWinner(true) || HasMasterCard()) return false;
@@ -338,7 +338,7 @@ bool SmallSlamRecordOwnPlanInMasterSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
     if (!AdvancedLevel() || f.LedSuit == t || f.CardsPlayed < 2 || f.CardsPlayed > 4 || f.TrumpsGone) return false;
-    if (Level() != '6' || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c || LeadPlan.DeclMark) return false;
+    if (ContractLevelChar() != '6' || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c || LeadPlan.DeclMark) return false;
     if (SideTrumpHonourCount() != 4 || SideTrumpLen != 8 || Plan() != c || HeHolds(f, c, 1) || !HasMasterCard()) return false;
     if (!HeHolds(f, t, 2) || !f.IsDecl || DummyLongSuit() != 0 || !FindVoidSideSuit()) return false;
     if (PartnerLacksMasterOutside(ChosenSuit, true)) return false;
@@ -355,7 +355,7 @@ bool SmallSlamRecordOwnPlanInMasterSuit(bool& Done, Facts& f)
 bool SmallSlamLowToPartnersVoidSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.TrumpsGone || f.CardsPlayed < 2 || f.CardsPlayed > 4 || PlanHoldF || Level() != '6' || SideTrumpLen != 8) return false;
+    if (f.TrumpsGone || f.CardsPlayed < 2 || f.CardsPlayed > 4 || PlanHoldF || ContractLevelChar() != '6' || SideTrumpLen != 8) return false;
     if (!f.IsDecl || !SolidTrumps || !RankAccountedForInSuit(t, kJack) || Mine(t, 1) < kQueen || !IHold(t, 3)) return false;
     if (CurSuit != t || !HoldsExactly(f.Partner, t, 1) || His(f, t, 1) < kQueen || DummyLongSuit() != 0) return false;
     if (!FindSideSingleton() || !PartnerTopIsWinner(true)) return false;
@@ -368,7 +368,7 @@ bool SmallSlamLowToPartnersVoidSuit(bool& Done, Facts& f)
 bool DummyWithoutTrumpsLeadsForDeclarersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (f.TrumpsGone || PlanHoldF || Level() >= '6' || SideTrumpLen < 9 || f.IsDecl || !SolidTrumps) return false;
+    if (f.TrumpsGone || PlanHoldF || ContractLevelChar() >= '6' || SideTrumpLen < 9 || f.IsDecl || !SolidTrumps) return false;
     if (!HeHolds(f, t, 7) || !PlanOnSideSuit(f) || SideTrumpHonourCount() != 4 || IHold(t, 1)) return false;
     if (PlayedAtLeast(t, 5) || PlayedRankOf(t, 1) < kQueen || !IsSuit(l) || l != ChosenSuit) return false;
     if (SideDealtTopHonours(ChosenSuit, false) || !FindTwoSuitsHeld(f.Suit1, f.Suit2)) return false;
@@ -388,7 +388,7 @@ bool DummyWithoutTrumpsLeadsForDeclarersRuff(bool& Done, Facts& f)
 // Passes on when no card is found.
 bool DummyLowTowardDeclarersVoid(bool& Done, Facts& f)
 {
-    if (!f.TrumpsGone || PlanHoldF || Level() >= '6' || f.IsDecl || !PlanOnSideSuit(f) || Plan() != CurSuit) return false;
+    if (!f.TrumpsGone || PlanHoldF || ContractLevelChar() >= '6' || f.IsDecl || !PlanOnSideSuit(f) || Plan() != CurSuit) return false;
     if (SideHasMasterCard() || !HeHolds(f, f.Trumps, 1) || !OppsDefeatWith(1, false) || !FindSideSuitPartnerVoid()) return false;
     return LeadLowInChosen(Done);
 }
@@ -419,7 +419,7 @@ constexpr RuleFn<Facts> kPlanBlock[] = {
 // a usable plan suit or a new one the K-x-x finder plans.
 bool EnterPlanBlock(bool Done, const Facts& f)
 {
-    if (Done || !AdvancedLevel() || !IsGameReached() || Level() >= '7') return false;
+    if (Done || !AdvancedLevel() || !IsGameReached() || ContractLevelChar() >= '7') return false;
     const i32 p = Plan();
     const bool usable = IsSuit(p) && IHold(p, 1) && !(p == f.Trumps && f.TrumpsGone);
     return usable || PlanKxxOppJackSuit();

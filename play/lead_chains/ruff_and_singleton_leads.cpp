@@ -96,7 +96,7 @@ bool TrumpForALongAceKingSuit(const TChainBValues& v, bool& Done)
 
 bool TopOfAShortHonourSuit(const TChainBValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || Level() >= '6' || !FindShortHonourSuitAceOut() || !SideDealtTopHonours(v.Tr, true))
+    if (v.NPlayed != 1 || ContractLevelLetter() >= '6' || !FindShortHonourSuitAceOut() || !SideDealtTopHonours(v.Tr, true))
         return false;
     ChooseTopCd(Done);
     return true;
@@ -106,7 +106,7 @@ bool TopOfAShortHonourSuit(const TChainBValues& v, bool& Done)
 bool FiveLevelDummyHolding(const TChainBValues& v, i32 d)
 {
     const i32 last = LastLeadSuit();
-    return Level() == '5' && OppsAgreedAStrain() && !FindShortHonourSuitAceOut() && SideTrumpHonourCount() == 5 &&
+    return ContractLevelLetter() == '5' && OppsAgreedAStrain() && !FindShortHonourSuitAceOut() && SideTrumpHonourCount() == 5 &&
            OpeningLd.Suit != v.Tr && !v.IsDecl && IsSuit(d) && d != last && d != v.Tr &&
            FindSuitToCash(d) == v.Tr && Held(v.Pd, last) == 0;
 }
@@ -145,7 +145,7 @@ bool FiveLevelTrickThreeAfterTheAceFell(const TChainBValues& v, bool& Done)
 
 bool BareTrumpHonour(const TChainBValues& v, bool& Done)
 {
-    if (SolidTrumps || Level() >= '6' || Dealt(v.Tr, 2) != 0 || OwnTop(v.Tr, 1) < kQueen) return false;
+    if (SolidTrumps || ContractLevelLetter() >= '6' || Dealt(v.Tr, 2) != 0 || OwnTop(v.Tr, 1) < kQueen) return false;
     ChosenSuit = v.Tr;
     ChooseTopCd(Done);
     return true;
@@ -161,7 +161,7 @@ bool ShortRuffingSuitWithoutTheMaster()
 // The five-level trump holdings the two plays of dummy's long suit share.
 bool FiveLevelTrumpsForDummysLongSuit(const TChainBValues& v)
 {
-    return OppsHoldTrumpCount(1) && Dealt(v.Tr, 4) >= kNine && Level() == '5' && Played(v.Tr, 4) != 0 &&
+    return OppsHoldTrumpCount(1) && Dealt(v.Tr, 4) >= kNine && ContractLevelLetter() == '5' && Played(v.Tr, 4) != 0 &&
            Top(v.Pd, v.Tr, 1) >= kNine;
 }
 
@@ -201,7 +201,7 @@ bool FinesseTowardPartner(const TChainBValues& v, bool& Done)
 {
     if (SideCueBid() || BlackwoodAsker != 'b' || GerberAsker != 'b' || v.NPlayed >= 4 || !SolidTrumps || !v.IsDecl ||
         PlanHoldF || PlanActiveF || SideTrumpLen < 11 || DummyShape.LongSuit != 0 || PlanSuits[0] != 0 ||
-        Level() != '5' || Played(v.Tr, 2) != 0 || Top(v.Pd, v.Tr, 1) < kNine || !LdForPartnerRuff() ||
+        ContractLevelLetter() != '5' || Played(v.Tr, 2) != 0 || Top(v.Pd, v.Tr, 1) < kNine || !LdForPartnerRuff() ||
         OwnHeld(ChosenSuit) > 2)
         return false;
     const i32 r = ChosenSuit;
@@ -227,7 +227,7 @@ void Refinements(const TChainBValues& v, i32 s13, bool& Done)
 
 bool LowInARuffingOrSingletonSuit(const TChainBValues& v, bool& Done)
 {
-    if (Done || Level() >= '6' || !(LdForPartnerRuff() || PickSingletonSuit())) return false;
+    if (Done || ContractLevelLetter() >= '6' || !(LdForPartnerRuff() || PickSingletonSuit())) return false;
     const i32 s = ChosenSuit;
     if (s == v.Tr || Played(s, 8) != 0 || OwnHeld(s) == 0 || !ChosenSuitShortFit() || !LeadLow(s, Done)) return false;
     Refinements(v, s, Done);
@@ -258,7 +258,7 @@ bool LowTowardPartnersHonoursInThePlannedSuit(const TChainBValues& v, bool& Done
 bool SlamLowInTheLongSuitTheyGuard(const TChainBValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (v.TrumpsDrawn || Level() != '6' || w <= 0 || Held(v.Pd, w) != 0 || OwnTop(w, 1) == kAce || Played(w, 1) == kAce ||
+    if (v.TrumpsDrawn || ContractLevelLetter() != '6' || w <= 0 || Held(v.Pd, w) != 0 || OwnTop(w, 1) == kAce || Played(w, 1) == kAce ||
         !OppOutOfSuitOf(v.Tr) || !HasNoSideWinners() || !LongestMarkedSuitOppsHoldRank(kKing) || !ChooseLowestCd())
         return false;
     Done = true;

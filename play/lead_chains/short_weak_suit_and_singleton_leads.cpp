@@ -40,7 +40,7 @@ bool TopOfChosen(i32 s, bool& Done)
 bool SlamCashTheMasterOfThePlannedSuit(const TChainBValues& v, bool& Done)
 {
     const i32 s = LastLeadSuit();
-    if (v.NPlayed < 3 || Done || Level() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
+    if (v.NPlayed < 3 || Done || ContractLevelLetter() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
         s == v.Tr || s != PlanSuits[0] || s != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat ||
         LeadPlan.DeclMark || SideTrumpHonourCount() != 5 || !FindWeakSideSuit() || OppsDefeatWith(1, false) ||
         Held(v.Pd, s) != 0 || Played(s, 5) != 0 || !HasMasterIn(s))
@@ -59,7 +59,7 @@ bool SlamCashTheMasterOfThePlannedSuit(const TChainBValues& v, bool& Done)
 bool FinesseTheShortWeakSuitAfterTheirKingLead(const TChainBValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit, o = OpeningLd.Suit;
-    if (TrickMargin < 1 || v.NPlayed > 3 || Done || Level() >= '6' || PlanHoldF || SolidTrumps ||
+    if (TrickMargin < 1 || v.NPlayed > 3 || Done || ContractLevelLetter() >= '6' || PlanHoldF || SolidTrumps ||
         OppsDefeatWith(1, false) || LeadPlan.DeclSuit == v.Tr || LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark ||
         !IsSuit(w) || Top(v.Pd, w, 1) != kKing || Top(v.Pd, w, 2) != kJack || OpeningLd.Rank != kKing || o != w ||
         OpeningLd.Leader != LhoLetter() || Played(o, 2) > kJack || OwnHeld(o) == 0 || PartnerLacksMasterOutside(o, false))
@@ -72,7 +72,7 @@ bool FinesseTheShortWeakSuitAfterTheirKingLead(const TChainBValues& v, bool& Don
 bool ExactCountTrickTwoTopTrumpBeforeTheFinesse(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr, w = ShortWeakSuit;
-    if (TrickMargin != 0 || v.NPlayed != 1 || Done || Level() != '6' || DefeatThreatWithTopTrump() || PlanHoldF ||
+    if (TrickMargin != 0 || v.NPlayed != 1 || Done || ContractLevelLetter() != '6' || DefeatThreatWithTopTrump() || PlanHoldF ||
         DealtCountOf(t) < 5 || Dealt(t, 1) != kAce || Dealt(t, 3) < kEight || Held(v.Pd, t) < 5 ||
         Top(v.Pd, t, 1) != kKing || Top(v.Pd, t, 3) < kEight || RankAccountedForInSuit(t, kJack) || Played(t, 1) != 0 ||
         OppsDefeatWith(1, false) || !IsSuit(w) || w != OpeningLd.Suit || !HasMasterIn(w) || Held(v.Pd, w) > 1 ||
@@ -84,7 +84,7 @@ bool ExactCountTrickTwoTopTrumpBeforeTheFinesse(const TChainBValues& v, bool& Do
 bool ExactCountTrickThreeTopTrumpPlanTheFinesse(const TChainBValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (TrickMargin != 0 || v.NPlayed != 2 || Done || Level() != '6' || DefeatThreatWithTopTrump() || PlanHoldF ||
+    if (TrickMargin != 0 || v.NPlayed != 2 || Done || ContractLevelLetter() != '6' || DefeatThreatWithTopTrump() || PlanHoldF ||
         !HoldsTopTrump(false) || OppsDefeatWith(1, false) || !IsSuit(w) || w == OpeningLd.Suit ||
         !FindLongSuitSplitHonours())
         return false;
@@ -98,7 +98,7 @@ bool ExactCountTrickThreeTopTrumpPlanTheFinesse(const TChainBValues& v, bool& Do
 bool ExactCountSecondLowestTrumpBeforeARuff(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (TrickMargin != 0 || v.NPlayed >= 4 || Done || Level() >= '6' || DefeatThreatWithTopTrump() ||
+    if (TrickMargin != 0 || v.NPlayed >= 4 || Done || ContractLevelLetter() >= '6' || DefeatThreatWithTopTrump() ||
         !FindVoidSideSuit())
         return false;
     const i32 vs = ChosenSuit;
@@ -123,7 +123,7 @@ bool OpeningLeadInTheirAgreedSuit()
 bool FiveLevelAfterTheAceOfDummysSuitFell(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (Done || !Prefs.Advanced || v.NPlayed != 3 || Level() != '5' || LeadPlan.DeclSuit == d ||
+    if (Done || !Prefs.Advanced || v.NPlayed != 3 || ContractLevelLetter() != '5' || LeadPlan.DeclSuit == d ||
         LeadPlan.DeclSeat != CurSeat || OppAgreedSuit() == 'b' || FindShortHonourSuitAceOut() ||
         SideTrumpHonourCount() != 5 || OpeningLd.Suit == v.Tr || !v.IsDecl || !IsSuit(d) || d == PlanSuits[0] ||
         d == v.Tr || OwnHeld(d) != 0 || !RankPlayedIn(d, kAce) || !PartnerLacksMasterOutside(0, false) ||
@@ -138,7 +138,7 @@ bool FiveLevelAfterTheAceOfDummysSuitFell(const TChainBValues& v, bool& Done)
 // True when it decided: the section is left.
 bool SlamAfterTheirSuitOverOurStrongTwo(const TChainBValues& v, bool& Done)
 {
-    if (Done || !Prefs.Advanced || v.NPlayed != 3 || Level() != '6' || !SideFirstBidStrongTwo() || !SolidTrumps ||
+    if (Done || !Prefs.Advanced || v.NPlayed != 3 || ContractLevelLetter() != '6' || !SideFirstBidStrongTwo() || !SolidTrumps ||
         !FindSideSuitPartnerVoid())
         return false;
     const i32 s = ChosenSuit;
@@ -152,7 +152,7 @@ bool SlamAfterTheirSuitOverOurStrongTwo(const TChainBValues& v, bool& Done)
 // True when it decided: the section is left.
 bool SlamPartnersSingletonSuitAfterOurStrongTwo(const TChainBValues& v, bool& Done)
 {
-    if (Done || !Prefs.Advanced || v.NPlayed >= 5 || Level() != '6' || !SideFirstBidStrongTwo() || !SolidTrumps ||
+    if (Done || !Prefs.Advanced || v.NPlayed >= 5 || ContractLevelLetter() != '6' || !SideFirstBidStrongTwo() || !SolidTrumps ||
         !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 s = ChosenSuit;
@@ -168,7 +168,7 @@ bool SlamPartnersSingletonSuitAfterOurStrongTwo(const TChainBValues& v, bool& Do
 // True when it decided: the section is left.
 bool SlamSingletonTowardPartnersKingQueen(const TChainBValues& v, bool& Done)
 {
-    if (Done || !Prefs.Advanced || v.NPlayed != 1 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
+    if (Done || !Prefs.Advanced || v.NPlayed != 1 || ContractLevelLetter() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 5 || Played(v.Tr, 1) != 0 || Held(v.Pd, LastLeadSuit()) != 0 || OppFirstBidSuit() < 1)
         return false;
     const i32 o = OtherSingletonSuit(false);

@@ -48,7 +48,7 @@ bool PartnersTrumpAceMatchesOurs(i32 t, i32 p)
 bool LowInTheWeakSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0];
-    if (Level() >= '6' || v.TrumpsDrawn || Top(p, t, 1) != kAce || !SolidTrumps || q <= 0 || q == t ||
+    if (ContractLevelLetter() >= '6' || v.TrumpsDrawn || Top(p, t, 1) != kAce || !SolidTrumps || q <= 0 || q == t ||
         Top(p, q, 1) == 0 || OwnTop(q, 1) != 0 || !PartnersTrumpAceMatchesOurs(t, p) || !FindWeakSuitPartnerVoid() ||
         !LeadLow(ChosenSuit, Done))
         return false;
@@ -59,7 +59,7 @@ bool LowInTheWeakSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 bool LowTowardPartnersKingQueenBothVoidElsewhere(const TChainCValues& v, bool& Done)
 {
     const i32 p = v.P;
-    if (Level() >= '6' || Played(v.T, 2) != 0 || !FindVoidSideSuit() || Top(p, ChosenSuit, 1) != 0 ||
+    if (ContractLevelLetter() >= '6' || Played(v.T, 2) != 0 || !FindVoidSideSuit() || Top(p, ChosenSuit, 1) != 0 ||
         !FindPartnerKQxSuit())
         return false;
     const i32 k = ChosenSuit;
@@ -81,7 +81,7 @@ bool TrickOneWonHighInTheSuitInHand(i32 p)
 bool SixLevelAllFourAcesLowFromTheSingletonAce(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.N != 1 || !TrickOneWonHighInTheSuitInHand(p) || Level() != '6' || Played(t, 1) != 0 ||
+    if (v.N != 1 || !TrickOneWonHighInTheSuitInHand(p) || ContractLevelLetter() != '6' || Played(t, 1) != 0 ||
         SideTrumpHonourCount() <= 3 || RankAccountedForInSuit(t, kTen) || Top(p, t, 2) != kEight ||
         Top(p, t, 3) != 0 || CountAces() != 4 || !FindSideSingleton())
         return false;
@@ -96,7 +96,7 @@ bool SixLevelAllFourAcesLowFromTheSingletonAce(const TChainCValues& v, bool& Don
 bool OneTrumpDealtCashTheSuitJustLed(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
-    if (Level() >= '6' || Played(t, 1) != 0 || Dealt(t, 2) != 0 || v.N >= 4 || t == e || Played(e, 5) != 0 ||
+    if (ContractLevelLetter() >= '6' || Played(t, 1) != 0 || Dealt(t, 2) != 0 || v.N >= 4 || t == e || Played(e, 5) != 0 ||
         !HasMasterIn(e) || Top(p, e, 1) != 0 || !OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 g = ChosenSuit;
@@ -125,7 +125,7 @@ bool DummysLongAceSuitOverSmallCards(i32 p, i32 d)
 bool DeclarerStartsDummysLongAceSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (!DeclarerAfterTheWeakSuitLead(v) || Level() >= '6' || !IsSuit(d) || d == t ||
+    if (!DeclarerAfterTheWeakSuitLead(v) || ContractLevelLetter() >= '6' || !IsSuit(d) || d == t ||
         !DummysLongAceSuitOverSmallCards(p, d) || Top(p, t, 1) <= kNine || Top(p, t, 3) == 0 || OwnTop(t, 5) == 0 ||
         DummyShape.HCP >= 8)
         return false;
@@ -141,7 +141,7 @@ bool DeclarerStartsDummysLongAceSuit(const TChainCValues& v, bool& Done)
 // and the leader's top trump the jack or higher.
 bool SixLevelTrumpsOutLeaderHoldsHighTrump(const TChainCValues& v)
 {
-    return Level() == '6' && !v.TrumpsDrawn && !DefeatThreatWithTopTrump() && OwnTop(v.T, 1) > kTen;
+    return ContractLevelLetter() == '6' && !v.TrumpsDrawn && !DefeatThreatWithTopTrump() && OwnTop(v.T, 1) > kTen;
 }
 
 // The suit just led is partner's last singleton h, and we hold its master
@@ -197,7 +197,7 @@ bool PartnersSingletonAceAndDummysQueenSuit(i32 p, i32 g, i32 e)
 bool SixLevelLowTowardPartnersSingletonAcePlanDummysSuit(const TChainCValues& v, bool& Done)
 {
     const i32 p = v.P, e = LeadCard.Suit, d = DummyShape.LongSuit;
-    if (v.TrumpsDrawn || Level() != '6' || DummySeat() != p || v.T != LongFitSuit || SideTrumpHonourCount() != 5 ||
+    if (v.TrumpsDrawn || ContractLevelLetter() != '6' || DummySeat() != p || v.T != LongFitSuit || SideTrumpHonourCount() != 5 ||
         v.N != 1 || !PlanHoldF || !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 g = ChosenSuit;
@@ -211,7 +211,7 @@ bool SixLevelLowTowardPartnersSingletonAcePlanDummysSuit(const TChainCValues& v,
 bool SixLevelAfterTrumpsLowInPartnersVoidPlanSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.TrumpsDrawn || SideTrumpLen <= 8 || v.N <= 0 || v.N >= 5 || Level() != '6' || Dealt(t, 6) != 0 ||
+    if (v.TrumpsDrawn || SideTrumpLen <= 8 || v.N <= 0 || v.N >= 5 || ContractLevelLetter() != '6' || Dealt(t, 6) != 0 ||
         SideTrumpHonourCount() != 3 || Played(t, 2) <= kNine || !FindVoidSideSuit() || t != LeadCard.Suit ||
         !FindSideSuitPartnerVoid())
         return false;
@@ -241,7 +241,7 @@ bool TheSingletonTowardPartnersAce(const TChainCValues& v, bool& Done)
 bool SixLevelLowSingletonTowardPartnersQueenSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
-    if (Level() != '6' || !SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
+    if (ContractLevelLetter() != '6' || !SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
         !SideHoldsThreeTrumpsJackUp() || Top(p, e, 1) != 0 || OwnTop(e, 2) == 0 || HasMasterInLedSuit() ||
         !FindSideSuitPartnerVoid() || !FindSideSingleton())
         return false;

@@ -164,7 +164,7 @@ void EarlyTrumpWithPartnerOutOfTrumps(bool& Done, const TLeadFacts& f)
 
 void SmallSlamTrickTwoLowTowardPartnersSingletonAce(bool& Done, const TLeadFacts& f)
 {
-    if (Done || TrickMargin <= 1 || !AdvancedLevel() || f.TrumpsGone || Level() != '6' || LongFitSuit != f.Trumps ||
+    if (Done || TrickMargin <= 1 || !AdvancedLevel() || f.TrumpsGone || ContractLevelLetter() != '6' || LongFitSuit != f.Trumps ||
         SideTrumpHonourCount() != 4 || f.CardsPlayed != 1 || PlanHoldF || !FindSideSingleton())
         return;
     const i32 s = ChosenSuit;
@@ -251,7 +251,7 @@ void SlamBareTrumpTowardPartnersAceQueen(bool& Done, const TLeadFacts& f)
 bool DummyTrickTwoLowerOfTwoTrumpsPlanningItsLongSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (Done || !AdvancedLevel() || Level() != '6' || !FindAKxOppositePartnerSingleton() || f.CardsPlayed != 1 ||
+    if (Done || !AdvancedLevel() || ContractLevelLetter() != '6' || !FindAKxOppositePartnerSingleton() || f.CardsPlayed != 1 ||
         f.IsDecl || SideTrumpLen < 9 || d <= 0 || PHeld(f, d) != 1 || PTop(f, d, 1) < kKing || SolidTrumps ||
         OwnHeld(t) != 2)
         return false;

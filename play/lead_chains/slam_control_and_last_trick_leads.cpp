@@ -132,7 +132,7 @@ bool SlamLowToPartnersShortHonour(const TChainAValues& v, bool& Done)
 
 bool SlamRuffInDummysFit(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 4 || v.TrumpsDrawn || !LhoOutOfTrumps() || Level() != '6' || SideTrumpLen != 10) return false;
+    if (v.NPlayed != 4 || v.TrumpsDrawn || !LhoOutOfTrumps() || ContractLevelLetter() != '6' || SideTrumpLen != 10) return false;
     if (PHeld(v, v.Trump) < 2 || OppsDefeatWith(1, false) || SideTrumpHonourCount() <= 2 || ShortWeakSuit != 0)
         return false;
     if (!DummyLongSuitBesideVoid(v, 5, 1) || FindSuitToCash(v.Trump) != 0 || !EitherHandTrumpsAndOneSideSuit())
@@ -145,7 +145,7 @@ bool SlamRuffInDummysFit(const TChainAValues& v, bool& Done)
 
 bool SlamPartnersSingletonPlan(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 3 || Level() != '6' || DummyIsToPlay() || SideTrumpLen <= 10 || LHeld(v.Trump) < 7) return false;
+    if (v.NPlayed != 3 || ContractLevelLetter() != '6' || DummyIsToPlay() || SideTrumpLen <= 10 || LHeld(v.Trump) < 7) return false;
     if (OppsDefeatWith(1, false) || !TrumpHonoursEnough(v) || !DummyLongSuitBesideVoid(v, 4, 5)) return false;
     if (!LastPartnerSideSingleton(CurSeat) || OtherSingletonSuit(false) != 0) return false;
     if (ChosenSuit != LeadPlan.DeclSuit || LeadPlan.DeclSeat != v.Partner) return false;
@@ -154,7 +154,7 @@ bool SlamPartnersSingletonPlan(const TChainAValues& v, bool& Done)
 
 bool SlamLongTrumpsRuff(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed < 4 || Level() != '6' || DummyIsToPlay() || SideTrumpLen < 11 || DealtCountOf(v.Trump) < 8) return false;
+    if (v.NPlayed < 4 || ContractLevelLetter() != '6' || DummyIsToPlay() || SideTrumpLen < 11 || DealtCountOf(v.Trump) < 8) return false;
     if (!OppsDefeatWith(1, false) || !TrumpHonoursEnough(v)) return false;
     if (!v.TrumpsDrawn && !(OppsHoldTrumpCount(1) && !OppsHoldTopTrump())) return false;
     if (!DummyLongSuitBesideVoid(v, 4, 5) || P(v, v.Trump, 1) < kTen || !EitherHandTrumpsAndOneSideSuit()) return false;
@@ -163,7 +163,7 @@ bool SlamLongTrumpsRuff(const TChainAValues& v, bool& Done)
 
 void SlamWithTrumpsUnderControl(const TChainAValues& v, bool& Done)
 {
-    if (Done || Level() <= '5' || v.TrumpsDrawn || OppsHoldTopTrump() || !HasTrumpsAndOneSideSuit(false)) return;
+    if (Done || ContractLevelLetter() <= '5' || v.TrumpsDrawn || OppsHoldTopTrump() || !HasTrumpsAndOneSideSuit(false)) return;
     if (HasMasterInAnySuit(true) || !CanDrawRemainingTrumps()) return;
     bool ended = false;
     if (SlamLowToPartnersVoid(v, Done) || SlamPlanSuit(v, Done, ended)) return;
@@ -260,7 +260,7 @@ void FinessePartnersAceSuit(const TChainAValues&, bool& Done)
 {
     if (Done) return;
     i32 s = 0;
-    const bool guard = Level() < '6' && PartnerTrumpsAndOneSuit(s) && OppsHoldTrumpCount(1) &&
+    const bool guard = ContractLevelLetter() < '6' && PartnerTrumpsAndOneSuit(s) && OppsHoldTrumpCount(1) &&
                        !OppsDefeatWith(1, false) && FindMasterPartnerVoid();
     if (guard) {
         const i32 c = ChosenSuit;
@@ -287,7 +287,7 @@ void PartnerHoldsOnlyTrumps(const TChainAValues& v, bool& Done)
         if (ChooseLowOrTopCd() != 0) Done = true;
         return;
     }
-    if (Level() == '6' && v.NPlayed > 8 && !v.TrumpsDrawn && !SolidTrumps && SideTrumpLen == 8 && !RhoOutOfTrumps() &&
+    if (ContractLevelLetter() == '6' && v.NPlayed > 8 && !v.TrumpsDrawn && !SolidTrumps && SideTrumpLen == 8 && !RhoOutOfTrumps() &&
         LhoOutOfTrumps() && HasTrumpsAndOneSideSuit(false) && !PlanHoldF && PlanSuits[0] == ChosenSuit &&
         LeadPlan.DeclSuit == ChosenSuit && LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclMark) {
         CurSuit = PlanSuits[0];

@@ -70,7 +70,7 @@ bool TrumpTowardALongSideSuit(const TChainBValues& v, i32 run, bool& Done)
 
 bool SlamLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 {
-    if (Level() != '6' || Top(v.Pd, v.Tr, 2) < kJack || !SolidTrumps || !HasTrumpsAndOneSideSuit(false)) return false;
+    if (ContractLevelLetter() != '6' || Top(v.Pd, v.Tr, 2) < kJack || !SolidTrumps || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s2 = ChosenSuit;
     if (!SideDealtTopHonours(s2, true) || SideDealtTopHonours(s2, false) || Held(v.Pd, s2) > 1 ||
         Played(s2, 4) == 0 || Played(s2, 1) < kKing || OwnTop(s2, 1) < kKing || CombinedChosenSuitLen() != 8 ||
@@ -137,7 +137,7 @@ bool TopOfALongSuitMissingAnHonour(const TChainBValues& v, bool& Done)
 bool DummysLongSuitWithATrumpEntry(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr, d = DummyShape.LongSuit;
-    if (Level() != '6' || PlanKeepF || OwnHeld(CurSuit) == 0 || v.TrumpsDrawn || SideTrumpLen <= 8 || !v.IsDecl ||
+    if (ContractLevelLetter() != '6' || PlanKeepF || OwnHeld(CurSuit) == 0 || v.TrumpsDrawn || SideTrumpLen <= 8 || !v.IsDecl ||
         !IsSuit(d) || d == t || !SideDealtTopHonours(d, false) || PlayedCountChecked(d) != 0 || Dealt(d, 3) == 0 ||
         Dealt(d, 4) != 0 || Dealt(d, 3) >= kTen || Dealt(d, 2) < kQueen || Top(v.Pd, d, 1) < kQueen ||
         !PartnerTopIsWinner(false) || !AreRanksEquivalent(Top(v.Pd, t, 1), OwnTop(t, 1)) || PartnerTopTwoAreWinners() ||
@@ -158,7 +158,7 @@ bool DummysLongSuitWithATrumpEntry(const TChainBValues& v, bool& Done)
 bool SlamFromTheBareTrumpHonours(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (!Prefs.Advanced || Level() != '6' || PlayedCountChecked(t) != 0 || v.NPlayed > 4 || !SolidTrumps || OwnTop(t, 3) > kTen ||
+    if (!Prefs.Advanced || ContractLevelLetter() != '6' || PlayedCountChecked(t) != 0 || v.NPlayed > 4 || !SolidTrumps || OwnTop(t, 3) > kTen ||
         Held(v.Pd, t) != 2 || Top(v.Pd, t, 1) < kQueen || Top(v.Pd, t, 2) > kTen || SideTrumpHonourCount() != 4 ||
         !FindDealtAKFourPartnerDoubleton())
         return false;
@@ -173,7 +173,7 @@ bool SlamFromTheBareTrumpHonours(const TChainBValues& v, bool& Done)
 
 bool GrandSlamOnTheLeadersLongSuit(const TChainBValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || !SolidTrumps || Level() != '7' || MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun() ||
+    if (!Prefs.Advanced || !SolidTrumps || ContractLevelLetter() != '7' || MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun() ||
         OwnHeld(ChosenSuit) == 0)
         return false;
     const i32 ls = LongestSuit();
@@ -192,7 +192,7 @@ bool TrickTwoWithSixTrumps(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
     if (v.NPlayed != 1 || PlayedCountChecked(t) != 0 || MasterSuitPartnerCanRuff() || PlanSuits[0] != 0 ||
-        !FindSuitPartnerCanRun() || Level() != '6' || SideTrumpLen != 8 || Dealt(t, 6) == 0 || Dealt(t, 7) != 0 ||
+        !FindSuitPartnerCanRun() || ContractLevelLetter() != '6' || SideTrumpLen != 8 || Dealt(t, 6) == 0 || Dealt(t, 7) != 0 ||
         Top(v.Pd, t, 2) <= kSix || !SideDealtTopHonours(t, true) || SolidTrumps || Top(v.Pd, t, 1) < kKing ||
         OwnTop(t, 5) < kSeven || !OppTopTrumpJackPlus() || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != CurSuit ||
         Dealt(CurSuit, 4) == 0 || Dealt(CurSuit, 5) != 0 || !HasMasterCard() || !FindAxSideSuit() ||
@@ -226,14 +226,14 @@ bool LowInTheSuitLedLastForPartnersRuff(const TChainBValues& v, bool& Done)
 // The plan already under way in a slam for the leader's own suit.
 bool SlamPlanUnderWay(const TChainBValues& v, i32 s9)
 {
-    return Level() == '6' && Played(v.Tr, 2) == 0 && v.NPlayed <= 4 && SolidTrumps && PlanSuits[0] >= 1 &&
+    return ContractLevelLetter() == '6' && Played(v.Tr, 2) == 0 && v.NPlayed <= 4 && SolidTrumps && PlanSuits[0] >= 1 &&
            PlanActiveF && LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit != s9;
 }
 
 bool GrandSlamSingletonQueenUnderPartnersAce(const TChainBValues& v, i32 s9, bool& Done)
 {
     const i32 c = CurSuit;
-    if (v.NPlayed >= 3 || Level() != '7' || OwnHeld(s9) != 1 || OwnTop(s9, 1) != kQueen || OwnHeld(c) != 0 || c == v.Tr ||
+    if (v.NPlayed >= 3 || ContractLevelLetter() != '7' || OwnHeld(s9) != 1 || OwnTop(s9, 1) != kQueen || OwnHeld(c) != 0 || c == v.Tr ||
         PlayedCountChecked(s9) != 0 || !SolidTrumps || SideTrumpLen <= 8 || Top(v.Pd, s9, 1) != kAce)
         return false;
     ChosenSuit = s9;
@@ -251,7 +251,7 @@ bool SlamTopTrumpOverTheirOvercall(const TChainBValues& v, bool& Done)
 {
     TCallRec second{' ', ' ', ' '};
     OppSecondBid(second);
-    if (Level() != '6' || OppOvercaller() != LhoLetter() || second.By != ' ' || !FindSuitPartnerCanRun() ||
+    if (ContractLevelLetter() != '6' || OppOvercaller() != LhoLetter() || second.By != ' ' || !FindSuitPartnerCanRun() ||
         !OppsHoldTrumpCount(1) || !HoldsTopTrump(false) || !LastPartnerSideSingleton(CurSeat) ||
         ChosenSuit != OppFirstBidSuit())
         return false;

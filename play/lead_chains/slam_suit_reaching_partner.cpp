@@ -87,7 +87,7 @@ bool ThreeToAnHonourPartnerWithoutAnEntry(bool& Done, TLeadFacts& f, i32 c)
 bool GrandSlamKingJackOppositeAKingDoubleton(bool& Done, TLeadFacts& f, i32 c)
 {
     i32 a = 0, b = 0;
-    return TrickMargin > 1 && Level() == '7' && PlayedOf(c) < 2 && OwnTop(c, 1) >= kKing && OwnTop(c, 2) == kJack &&
+    return TrickMargin > 1 && ContractLevelLetter() == '7' && PlayedOf(c) < 2 && OwnTop(c, 1) >= kKing && OwnTop(c, 2) == kJack &&
            PTop(f, c, 1) >= kKing && PHeld(f, c) == 2 && In(c, SideLong) && TwoSuitsHeld(f, a, b) &&
            EitherIsTrump(a, b) && SideDealtTopHonours(c, true) && !RankAccountedForInSuit(c, kQueen) &&
            CombinedSuitLenOf(c) >= 8 && LowOrTopInCurSuit(Done);
@@ -95,7 +95,7 @@ bool GrandSlamKingJackOppositeAKingDoubleton(bool& Done, TLeadFacts& f, i32 c)
 
 bool SmallSlamLowInTheSingletonOppositePartnersSingleton(bool& Done, TLeadFacts& f, i32 c)
 {
-    if (PlanActiveF || Level() != '6' || Played(c, 1) != 0 || !LongSuitWithTheQueenOut(c) || c != DummyShape.LongSuit ||
+    if (PlanActiveF || ContractLevelLetter() != '6' || Played(c, 1) != 0 || !LongSuitWithTheQueenOut(c) || c != DummyShape.LongSuit ||
         PHeld(f, c) < 4 || PTop(f, c, 4) < kEight || !LastPartnerSideSingleton(f.Leader) ||
         OtherSingletonSuit(true) <= 0 || !FindSideSingleton())
         return false;
@@ -159,7 +159,7 @@ bool OpponentWeakJumped(const TLeadFacts& f)
 
 bool AfterAWeakJumpLowInASharedSuitWhoseAceFell(bool& Done, TLeadFacts& f, i32 c)
 {
-    if (Level() != '6' || !OpponentWeakJumped(f) || SideTrumpLen < 10 || !OppFirstBidByLHO() || !In(c, SideMaster) ||
+    if (ContractLevelLetter() != '6' || !OpponentWeakJumped(f) || SideTrumpLen < 10 || !OppFirstBidByLHO() || !In(c, SideMaster) ||
         !RankAccountedForInSuit(c, kKing) || !RankAccountedForInSuit(c, kJack) || RankAccountedForInSuit(c, kQueen) ||
         SideSuitLenOf(c) != 6 || !FindVoidSideSuit() || PHeld(f, ChosenSuit) != 1 || CombinedChosenSuitLen() >= 5 ||
         !FindSharedSuitLackingMaster(true))
@@ -217,7 +217,7 @@ bool FewHonoursOverPartnersSingleton(const TLeadFacts& f, i32 p)
 
 bool SmallSlamCashCBeforeTheSecondTouchSuit(bool& Done, TLeadFacts& f, i32 c)
 {
-    if (Level() != '6' || OwnTop(c, 2) < kQueen || !SideDealtTopHonours(c, false) || !LastPartnerSideSingleton(f.Leader))
+    if (ContractLevelLetter() != '6' || OwnTop(c, 2) < kQueen || !SideDealtTopHonours(c, false) || !LastPartnerSideSingleton(f.Leader))
         return false;
     const i32 p = ChosenSuit;
     if (!PartnerLacksMasterOutside(c, false) || PTop(f, p, 1) < kJack || !FewHonoursOverPartnersSingleton(f, p) ||
@@ -248,7 +248,7 @@ bool SmallSlamLowTowardPartnersSingletonHonour(bool& Done, TLeadFacts& f, i32 c)
 {
     const WideChar dealtVoid = SuitOfLength(0);
     const i32 v = dealtVoid == 'b' ? 0 : LetterToSuit(dealtVoid);
-    if (ChosenSuit == f.Trumps || Level() != '6' || !IsSuit(v) || PartnerHoldsMasterIn(v) || Played(ChosenSuit, 1) != 0 ||
+    if (ChosenSuit == f.Trumps || ContractLevelLetter() != '6' || !IsSuit(v) || PartnerHoldsMasterIn(v) || Played(ChosenSuit, 1) != 0 ||
         PTop(f, CurSuit, 1) < kKing || OwnTop(CurSuit, 1) < kKing || !FindHonoursOppositeSingletonHonour() ||
         OneMoreTrickDefeats() || !LeadLow(ChosenSuit, Done))
         return false;
@@ -262,7 +262,7 @@ bool SmallSlamLhoOvercalledCashTheTopTrump(bool& Done, TLeadFacts& f, i32)
 {
     const i32 t = f.Trumps;
     i32 a = 0, b = 0;
-    if (Level() != '6' || TrickMargin <= 0 || OppOvercaller() != LhoLetter() || OwnHeld(t) == 0 || PHeld(f, t) != 0 ||
+    if (ContractLevelLetter() != '6' || TrickMargin <= 0 || OppOvercaller() != LhoLetter() || OwnHeld(t) == 0 || PHeld(f, t) != 0 ||
         !OneMoreTrickDefeats() || !TwoSuitsHeld(f, a, b) || !(HasMasterIn(a) || HasMasterIn(b)) ||
         !LastPartnerSideSingleton(f.Leader) || !PartnerLacksMasterOutside(CurSuit, false) ||
         !FindFinesseTowardPartner(false))
@@ -273,7 +273,7 @@ bool SmallSlamLhoOvercalledCashTheTopTrump(bool& Done, TLeadFacts& f, i32)
 
 bool SmallSlamNoTrickToSpareLowInASingleton(bool& Done, TLeadFacts& f, i32)
 {
-    if (Level() != '6' || TrickMargin != 0 || OwnHeld(f.Trumps) == 0 || OppOvercaller() != ' ' || !FindSideSingleton())
+    if (ContractLevelLetter() != '6' || TrickMargin != 0 || OwnHeld(f.Trumps) == 0 || OppOvercaller() != ' ' || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
     return !OneMoreTrickDefeats() && HasSingleton() && TwoOrMoreSingletons() && PTop(f, s, 1) >= kKing &&
@@ -283,7 +283,7 @@ bool SmallSlamNoTrickToSpareLowInASingleton(bool& Done, TLeadFacts& f, i32)
 bool SmallSlamShortTrumpsRunDummysLongSuit(bool& Done, TLeadFacts& f, i32)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (Level() != '6' || SideTrumpLen >= 8 || TrickMargin <= 1 || OwnHeld(t) == 0 || OppOvercaller() != ' ' ||
+    if (ContractLevelLetter() != '6' || SideTrumpLen >= 8 || TrickMargin <= 1 || OwnHeld(t) == 0 || OppOvercaller() != ' ' ||
         !OneMoreTrickDefeats() || !HasSingleton() || !PartnerTopIsWinner(true) ||
         !PartnerLacksMasterOutside(ChosenSuit, false) || !f.IsDecl || PHeld(f, t) != 0 || d <= 0 || d == t ||
         PlayedOf(d) != 4 || Dealt(d, 3) != kQueen || Dealt(d, 4) != 0 || CombinedSuitLenOf(d) <= 8 || OwnHeld(d) == 0)
@@ -297,7 +297,7 @@ bool SmallSlamShortTrumpsRunDummysLongSuit(bool& Done, TLeadFacts& f, i32)
 
 bool SilentOpponentsLowWhereBothHoldASingleton(bool& Done, TLeadFacts& f, i32 c)
 {
-    return f.CardsPlayed >= 6 && Level() == '6' && Played(c, 1) == 0 && SideTrumpLen < 10 && TrickMargin > 0 &&
+    return f.CardsPlayed >= 6 && ContractLevelLetter() == '6' && Played(c, 1) == 0 && SideTrumpLen < 10 && TrickMargin > 0 &&
            OwnHeld(f.Trumps) > 0 && PHeld(f, f.Trumps) > 0 && f.OppFirst.By == ' ' && !OneMoreTrickDefeats() &&
            FindAKNoQSevenFitSuit() == c && FindSideSuitBothSingleton() && LeadLow(ChosenSuit, Done);
 }

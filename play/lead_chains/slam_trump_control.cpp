@@ -29,7 +29,7 @@ using namespace cascade_terms;
 bool SlamTrumpAceGone(const Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.TrumpsGone || Level() < '6' || SideTrumpLen < 9 || PlayedRankOf(t, 1) != kAce) return false;
+    if (f.TrumpsGone || ContractLevelChar() < '6' || SideTrumpLen < 9 || PlayedRankOf(t, 1) != kAce) return false;
     if (His(f, t, 2) == kQueen || Mine(t, 2) == kQueen) return true;
     return Mine(t, 1) >= kQueen && His(f, t, 1) >= kQueen && (IHold(t, 2) || HeHolds(f, t, 2));
 }
@@ -37,7 +37,7 @@ bool SlamTrumpAceGone(const Facts& f)
 bool GrandSlamDummyLowTowardPlanSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, d = LeadPlan.DeclSuit;
-    if (f.IsDecl || f.CardsPlayed >= 4 || Level() != '7' || SideTrumpLen != 9) return false;
+    if (f.IsDecl || f.CardsPlayed >= 4 || ContractLevelChar() != '7' || SideTrumpLen != 9) return false;
     if (LeadPlan.DeclSeat != CurSeat || !IsSuit(d) || d == t || !LeadPlan.DeclMark || PlanHoldF) return false;
     if (Plan() != d || !PlanActiveF || !FindSideSuitPartnerVoid() || ChosenSuit != Plan() || !LhoOutOfChosenSuit()) return false;
     if (DummyLongSuit() != ChosenSuit || !HasMasterIn(ChosenSuit) || HasTwoTopWinnersInChosenSuit()) return false;
@@ -48,7 +48,7 @@ bool GrandSlamDummyLowTowardPlanSuit(bool& Done, Facts& f)
 
 bool TenFitTrumpTenFourth(const Facts& f)
 {
-    return !TenFitTwoTopF && Level() >= '6' && Mine(f.Trumps, 4) == kTen && His(f, f.Trumps, 1) <= kNine;
+    return !TenFitTwoTopF && ContractLevelChar() >= '6' && Mine(f.Trumps, 4) == kTen && His(f, f.Trumps, 1) <= kNine;
 }
 
 bool UnblockFromAKSixth(bool& Done, Facts& f)
@@ -98,7 +98,7 @@ constexpr RuleFn<Facts> kTenFitRules[] = {
 
 bool TenFitAllAcesKingsLowOrTopTrump(bool& Done, Facts& f)
 {
-    if (Done || TenFitTwoTopF || Level() < '6' || !AllAcesKingsPlanTestTrumps(2)) return false;
+    if (Done || TenFitTwoTopF || ContractLevelChar() < '6' || !AllAcesKingsPlanTestTrumps(2)) return false;
     CurSuit = f.Trumps;
     return LowOrTopInCurSuit(Done);
 }
@@ -128,7 +128,7 @@ bool TurnToRuffingPlan(bool& Done, Facts& f)
 // Nothing is led here: the cash waits while the side can ruff or draw.
 bool KeepTheCashForLater(bool&, Facts& f)
 {
-    if (f.TrumpsGone || Level() < '6' || OppsDefeatWith(1, false) || HeHolds(f, f.Trumps, 1)) return false;
+    if (f.TrumpsGone || ContractLevelChar() < '6' || OppsDefeatWith(1, false) || HeHolds(f, f.Trumps, 1)) return false;
     if (!OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || !FindSideSuitPartnerVoid() || !RuffOrDrawTrumps()) return false;
     return IsChosenSuitSideLong();
 }
@@ -147,7 +147,7 @@ bool CashMasterSideSuit(bool& Done, Facts& f)
 bool NineFitTrumpPlanOrShortKing(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Done || !AdvancedLevel() || !NineFitTopTrumpsF || f.TrumpsGone || Level() >= '6' || !PlanSideSuitJackThird()) return false;
+    if (Done || !AdvancedLevel() || !NineFitTopTrumpsF || f.TrumpsGone || ContractLevelChar() >= '6' || !PlanSideSuitJackThird()) return false;
     if (His(f, t, 3) == kQueen && HeHolds(f, t, 5) && IHold(t, 4)) {
         PlanSuits[0] = t;
         PlanHoldF = true;
@@ -160,7 +160,7 @@ bool NineFitTrumpPlanOrShortKing(bool& Done, Facts& f)
 
 bool LowTowardPartnersKingUntouched(bool& Done, Facts& f)
 {
-    if (Done || f.CardsPlayed >= 5 || Level() >= '6' || HasMasterInAnySuit(false) || !FindKxDoubletonSuit()) return false;
+    if (Done || f.CardsPlayed >= 5 || ContractLevelChar() >= '6' || HasMasterInAnySuit(false) || !FindKxDoubletonSuit()) return false;
     if (PlayedAtLeast(ChosenSuit, 1) || His(f, ChosenSuit, 1) != kKing) return false;
     return LeadLowInChosen(Done);
 }
@@ -189,7 +189,7 @@ CascadeStep SlamTrumpControlCashing(bool& Decided, TLeadFacts& f)
     }
     CurSuit = f.LedSuit;
     const i32 t = f.Trumps;
-    if (!Decided && !TenFitTwoTopF && Level() >= '6' && His(f, t, 4) == kTen && Mine(t, 1) <= kNine) {
+    if (!Decided && !TenFitTwoTopF && ContractLevelChar() >= '6' && His(f, t, 4) == kTen && Mine(t, 1) <= kNine) {
         ChosenSuit = CurSuit = t;
         if (ChooseLowestCard(true) != 0) Decided = true;
     }

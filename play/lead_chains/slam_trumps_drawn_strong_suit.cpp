@@ -253,7 +253,7 @@ bool SlamTakeKingFinesse(bool& Done, Fact& f)
 // Rules seventeen and eighteen share their opening tests.
 bool SlamSingletonSetting(const Fact& f, bool smallSlamOnly)
 {
-    const bool level = smallSlamOnly ? SmallSlam() : Level() < '7';
+    const bool level = smallSlamOnly ? SmallSlam() : ContractLevelLetter() < '7';
     return AdvancedLevel() && f.MoreTrumps && level && !PlanKeepF && f.TrumpsGone && !SideAKQSuitF &&
            !FindSideAKQSuitUnder(6) && FindSecondTouchSuit();
 }

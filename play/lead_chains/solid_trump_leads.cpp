@@ -52,7 +52,7 @@ bool TrumpsAndOnlySuit(i32 s)
 bool GrandSlamLowTrumpTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (!Prefs.Advanced || !SolidLongTrumps() || !RankAccountedForInSuit(t, kJack) || Level() != '7' ||
+    if (!Prefs.Advanced || !SolidLongTrumps() || !RankAccountedForInSuit(t, kJack) || ContractLevelLetter() != '7' ||
         v.TrumpsDrawn || Played(t, 4) != 0 || Dealt(t, 2) == 0 || Top(v.P, t, 2) < kQueen || OwnTop(t, 2) >= kTen)
         return false;
     i32 singleton = 0;
@@ -64,7 +64,7 @@ bool GrandSlamLowTrumpTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 bool SixLevelCashWithTheLeaderOutOfTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.TrumpsDrawn || !SolidLongTrumps() || SideTrumpLen <= 7 || !NoTouchNoSolidSideSuit() || Level() != '6' ||
+    if (v.TrumpsDrawn || !SolidLongTrumps() || SideTrumpLen <= 7 || !NoTouchNoSolidSideSuit() || ContractLevelLetter() != '6' ||
         OwnTop(t, 1) != 0 || SideTrumpHonourCount() <= 3 || t == RuffPlanSuit)
         return false;
     const i32 c = FindSuitToCash(t);
@@ -88,7 +88,7 @@ bool LateTwoSuiterPlansTrumps(const TChainCValues& v, bool& Done)
 bool GrandSlamLowTowardPartnersAceKingQueen(const TChainCValues& v, bool& Done)
 {
     if (v.N >= 3 || v.TrumpsDrawn || !SolidLongTrumps() || SideTrumpLen != 8 || !NoTouchNoSolidSideSuit() ||
-        Level() != '7' || SideTrumpHonourCount() != 5 || v.T == RuffPlanSuit || !PlanShortHonourSuitSevenFit() ||
+        ContractLevelLetter() != '7' || SideTrumpHonourCount() != 5 || v.T == RuffPlanSuit || !PlanShortHonourSuitSevenFit() ||
         !FindLowToPartnerAKQ())
         return false;
     LeadTop(ChosenSuit, Done);
@@ -98,7 +98,7 @@ bool GrandSlamLowTowardPartnersAceKingQueen(const TChainCValues& v, bool& Done)
 bool PlanTheKingQueenJackTenSuit(const TChainCValues& v, bool& Done)
 {
     if (Prefs.Basic || Played(v.T, 1) != 0 || !SolidLongTrumps() || SideTrumpLen != 8 || !NoTouchNoSolidSideSuit() ||
-        (Level() == '7' && SideTrumpHonourCount() <= 4) || v.T == RuffPlanSuit || !PlanShortHonourSuitSevenFit() ||
+        (ContractLevelLetter() == '7' && SideTrumpHonourCount() <= 4) || v.T == RuffPlanSuit || !PlanShortHonourSuitSevenFit() ||
         !FindKQJTSuitAceOut())
         return false;
     PlanSuits[0] = ChosenSuit;
@@ -180,7 +180,7 @@ bool PlanTheKingOppositeJackNine(const TChainCValues& v, bool& Done)
 bool SixLevelCashTheKingQueenJackSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, q = LeadPlan.DeclSuit;
-    if (v.TrumpsDrawn || v.N >= 5 || Level() != '6' || SideTrumpLen <= 8 || !SolidTrumps ||
+    if (v.TrumpsDrawn || v.N >= 5 || ContractLevelLetter() != '6' || SideTrumpLen <= 8 || !SolidTrumps ||
         SideTrumpHonourCount() <= 3 || Played(t, 5) != 0 || !OppOutOfSuitOf(t) || !IsSuit(q) ||
         LeadPlan.DeclSeat != CurSeat || OwnTop(q, 1) == 0 || !FindKQxSuit())
         return false;

@@ -72,7 +72,7 @@ bool SolidTrumpsLowInPartnersVoidSuitWithoutItsMaster(bool& Done, const TLeadFac
 bool TrickTwoTopOfTheRunningSuitOppositeASingleton(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, c = ChosenSuit;
-    if (SideTrumpLen != 8 || SolidTrumps || f.CardsPlayed != 1 || Level() >= '6' || OwnHeld(t) == 0 ||
+    if (SideTrumpLen != 8 || SolidTrumps || f.CardsPlayed != 1 || ContractLevelLetter() >= '6' || OwnHeld(t) == 0 ||
         !PartnersLongSuitOverTheLeadersShortness(f, c) || Dealt(t, 1) < kQueen || PTop(f, t, 1) >= kTen ||
         !PartnerLacksMasterOutside(c, false) || !LastPartnerSideSingleton(f.Leader))
         return false;
@@ -88,7 +88,7 @@ bool TrickTwoTopOfTheRunningSuitOppositeASingleton(bool& Done, const TLeadFacts&
 bool TrickThreeLowInAFreshLongSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, c = ChosenSuit;
-    return SideTrumpLen == 8 && !SolidTrumps && f.CardsPlayed == 2 && Level() < '6' && Played(t, 2) >= kQueen &&
+    return SideTrumpLen == 8 && !SolidTrumps && f.CardsPlayed == 2 && ContractLevelLetter() < '6' && Played(t, 2) >= kQueen &&
            OwnHeld(t) > 0 && PartnersLongSuitOverTheLeadersShortness(f, c) && Dealt(t, 1) >= kQueen &&
            PTop(f, t, 1) < kTen && PartnerLacksMasterOutside(c, false) && FindFreshLongSuitNoMaster() &&
            LeadLow(ChosenSuit, Done);
@@ -122,7 +122,7 @@ bool RunningSuitLeaderShort()
 bool SmallSlamLowTrumpFirstWithTheTenFifth(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || Level() != '6' || SideTrumpLen != 8 || !RunningSuitLeaderShort() ||
+    if (f.CardsPlayed >= 5 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || !RunningSuitLeaderShort() ||
         PTop(f, ChosenSuit, 5) != kTen || PTop(f, t, 2) < kJack || OwnTop(t, 1) < kJack || OwnTop(t, 2) >= kJack)
         return false;
     CurSuit = t;

@@ -359,7 +359,7 @@ CascadeStep TrumpBlockBelowSlam(bool& Decided, TLeadFacts& facts)
 
 CascadeStep PartScoreTrumpHandOvers(bool& Decided, TLeadFacts& facts)
 {
-    if (Decided || Prefs.Basic || Level() >= '4' || facts.TrumpsGone) return CascadeStep::Next;
+    if (Decided || Prefs.Basic || ContractLevelLetter() >= '4' || facts.TrumpsGone) return CascadeStep::Next;
     if (IHold(facts.Trumps, 1) && SideTrumpLen >= 7 && SideTrumpHonourCount() >= 3) PartnerTopTrumpLeadRules(Decided);
     if (Decided || SideTrumpLen < 9) return CascadeStep::Next;
     PlanHoldF = true;

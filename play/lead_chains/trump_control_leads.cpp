@@ -38,7 +38,7 @@ bool NoPlanHeldOrKept() { return !PlanHoldF && !PlanKeepF; }
 bool SlamLoneMasterWithLongTrumps(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (Level() != '6' || !FindVoidSideSuit() || P(v, ChosenSuit, 1) != kAce || P(v, t, 1) < kTen ||
+    if (ContractLevelLetter() != '6' || !FindVoidSideSuit() || P(v, ChosenSuit, 1) != kAce || P(v, t, 1) < kTen ||
         ChosenSuit == t || SideTrumpHonourCount() != 5 || SideTrumpLen != 9 || DealtRankOf(t, 7) == 0 ||
         !FindLoneMasterSuit() || P(v, ChosenSuit, 1) != kQueen || P(v, ChosenSuit, 2) != kJack)
         return false;
@@ -51,7 +51,7 @@ bool SlamLoneMasterWithLongTrumps(const TChainAValues& v, bool& Done)
 bool LowBesideDummysMarkedSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Level() >= '6' || PartnerLetter() != DummyLetter || d == t || LeadPlan.DeclSeat != v.Partner ||
+    if (ContractLevelLetter() >= '6' || PartnerLetter() != DummyLetter || d == t || LeadPlan.DeclSeat != v.Partner ||
         LeadPlan.DeclSuit != d || !LeadPlan.DeclMark || P(v, t, 1) < kTen || LLow(t) >= P(v, t, 1) ||
         SideTrumpHonourCount() != 5 || SideTrumpLen <= 8 || LHeld(d) != 0 || OppOutOfSuitOf(d) || !DecideLowestCard(Done))
         return false;
@@ -62,7 +62,7 @@ bool LowBesideDummysMarkedSuit(const TChainAValues& v, bool& Done)
 bool SlamSingletonMasterOfTheOpeningSuit(const TChainAValues& v, bool& Done)
 {
     const i32 ol = OpeningLd.Suit;
-    if (v.NPlayed >= 4 || Level() != '6' || !FindSideSuitPartnerVoid() || ChosenSuit != ol) return false;
+    if (v.NPlayed >= 4 || ContractLevelLetter() != '6' || !FindSideSuitPartnerVoid() || ChosenSuit != ol) return false;
     const i32 c = ChosenSuit;
     const i32 f = FollowUpLead.Suit;
     if (LHeld(c) != 1 || !HasMasterIn(c) || CombinedChosenSuitLen() >= 5 || FollowUpLead.Seat != v.Partner ||
@@ -76,7 +76,7 @@ bool SlamSingletonMasterOfTheOpeningSuit(const TChainAValues& v, bool& Done)
 bool SlamLowInTheRuffedSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (Level() != '6' || !NoPlanHeldOrKept() || P(v, t, 4) != kTen || L(CurSuit, 1) < kJack ||
+    if (ContractLevelLetter() != '6' || !NoPlanHeldOrKept() || P(v, t, 4) != kTen || L(CurSuit, 1) < kJack ||
         SideTrumpHonourCount() != 5 || SideTrumpLen != 8 || FindSuitToCash(t) != PlanSuits[0] || !PlanActiveF ||
         !FindVoidSideSuit() || PHeld(v, ChosenSuit) == 0 || !FindSideSuitPartnerVoid() || LHeld(ChosenSuit) == 0 ||
         !FindOtherSideAKQSuit() || PlayedIn(ChosenSuit) < 8 || PHeld(v, ChosenSuit) > 1)
@@ -87,7 +87,7 @@ bool SlamLowInTheRuffedSuit(const TChainAValues& v, bool& Done)
 bool DummysSevenCardSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Level() >= '6' || v.TrumpsDrawn || v.NPlayed >= 5 || !NoPlanHeldOrKept() || SideTrumpLen <= 9) return false;
+    if (ContractLevelLetter() >= '6' || v.TrumpsDrawn || v.NPlayed >= 5 || !NoPlanHeldOrKept() || SideTrumpLen <= 9) return false;
     if (SideTrumpHonourCount() <= 3 || !SolidTrumps || !LeaderIsDummy() || PlanSuits[0] != 0 || !IsSuit(d) ||
         LHeld(d) < 7 || PHeld(v, d) > 1 || PlayedIn(d) != 0 || !EitherHandTrumpsAndOneSideSuit() ||
         PHeld(v, ChosenSuit) > 1 || L(ChosenSuit, 2) != kKing || PLow(v, t) >= L(t, 1))
@@ -102,7 +102,7 @@ bool DummysSevenCardSuit(const TChainAValues& v, bool& Done)
 bool SlamLowBesideDummysLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Level() != '6' || v.TrumpsDrawn || !NoPlanHeldOrKept() || SideTrumpLen != 8) return false;
+    if (ContractLevelLetter() != '6' || v.TrumpsDrawn || !NoPlanHeldOrKept() || SideTrumpLen != 8) return false;
     return SideTrumpHonourCount() == 5 && !LeaderIsDummy() && IsSuit(d) && d == PlanSuits[0] && PHeld(v, d) >= 5 &&
            LHeld(d) == 0 && PlayedIn(d) < 7 && PHeld(v, t) > 0 && FindSideSuitPartnerVoid() &&
            LHeld(ChosenSuit) > 0 && !HasMasterIn(ChosenSuit) && OppsDefeatWith(1, false) && DecideLowestCard(Done);
@@ -111,7 +111,7 @@ bool SlamLowBesideDummysLongSuit(const TChainAValues& v, bool& Done)
 bool KeptPlanLowToPartnersEntry(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    return Level() < '6' && v.NPlayed < 3 && !v.TrumpsDrawn && DealtRankOf(t, 6) != 0 && !PlanHoldF && PlanKeepF &&
+    return ContractLevelLetter() < '6' && v.NPlayed < 3 && !v.TrumpsDrawn && DealtRankOf(t, 6) != 0 && !PlanHoldF && PlanKeepF &&
            !LeaderIsDummy() && DealtRankOf(t, 4) >= kJack && PHeld(v, t) <= 3 && SideTrumpLen == 9 && SolidTrumps &&
            PlayedIn(t) < 2 && SideTrumpHonourCount() == 5 && PlanSuits[0] == 0 && IsSuit(d) &&
            DealtRankOf(d, 1) <= kTen && DealtRankOf(d, 5) == 0 && PlayedIn(d) == 0 && PHeld(v, d) > 0 &&
@@ -121,7 +121,7 @@ bool KeptPlanLowToPartnersEntry(const TChainAValues& v, bool& Done)
 
 bool SlamUnderPartnersTouchingTop(const TChainAValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || Level() != '6' || !PartnerWinnerNoOtherEntry() || PlayedIn(ChosenSuit) >= 4 ||
+    if (!Prefs.Advanced || ContractLevelLetter() != '6' || !PartnerWinnerNoOtherEntry() || PlayedIn(ChosenSuit) >= 4 ||
         !FindTouchingTopsSuit() || P(v, CurSuit, 1) != L(CurSuit, 2) + 1)
         return false;
     Done = true;

@@ -41,7 +41,7 @@ bool LowTowardPartnersMasterSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, d = LeadPlan.DeclSuit;
     if (Done || f.CardsPlayed >= 5 || !AdvancedLevel() || TrumpLedF || PlanHoldF || f.TrumpsGone) return false;
-    if (!IsGameReached() || SideTrumpLen != 8 || SideTrumpHonourCount() != 4 || Level() >= '6') return false;
+    if (!IsGameReached() || SideTrumpLen != 8 || SideTrumpHonourCount() != 4 || ContractLevelChar() >= '6') return false;
     if (PlayedRankOf(t, 1) < kTen || CurSuit != t || SuitMemo != t) return false;
     if (LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark || !HeHolds(f, d, 1) || IHold(d, 1) || !IHold(t, 1)) return false;
     // The master test leaves ChosenSuit on partner's master suit.
@@ -63,7 +63,7 @@ bool SingletonSuitRuffAndDraw()
 
 bool LowFromSingletonSuitTowardPartnersAK(bool& Done, Facts& f)
 {
-    if (Level() >= '6' || !SingletonSuitRuffAndDraw() || FindAceKingSuitBothHold(ChosenSuit) == 0) return false;
+    if (ContractLevelChar() >= '6' || !SingletonSuitRuffAndDraw() || FindAceKingSuitBothHold(ChosenSuit) == 0) return false;
     if (!FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
     if (s == f.Trumps || His(f, s, 1) < kKing || HeHolds(f, s, 3)) return false;
@@ -75,7 +75,7 @@ bool LowFromSingletonSuitTowardPartnersAK(bool& Done, Facts& f)
 bool TopOfSingletonSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '7' || !SingletonSuitRuffAndDraw()) return false;
+    if (ContractLevelChar() >= '7' || !SingletonSuitRuffAndDraw()) return false;
     if (SideTrumpLen == 8 && HoldsExactly(f.Partner, t, 1) && His(f, t, 1) >= kQueen && SolidTrumps) return false;
     if (ChooseTopCard(true) == 0) return false;
     PlanSuits[0] = ChosenSuit;
@@ -85,7 +85,7 @@ bool TopOfSingletonSuit(bool& Done, Facts& f)
 
 bool LowSideSuitBelowSlam(bool& Done, Facts& f)
 {
-    if ((Level() != '4' && Level() != '5') || f.CardsPlayed >= 5 || SideTrumpLen < 9 || OppsDefeatWith(1, false)) return false;
+    if ((ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.CardsPlayed >= 5 || SideTrumpLen < 9 || OppsDefeatWith(1, false)) return false;
     if (!SideTrumpTopsForFit() || !PlanPartnerSingletonSuit() || !LeadLowInChosen(Done)) return false;
     if (HasMasterIn(ChosenSuit) && HasTwoTopWinnersInChosenSuit() && !PartnerTopIsWinner(true)) ChosenCardIdx = 1;
     return true;
@@ -118,7 +118,7 @@ bool SecondTrickAfterAceQueenWin(bool& Done, Facts& f)
 
 bool SevenSolidTrumpsLowToPartnersWinner(bool& Done, Facts& f)
 {
-    if (Level() >= '6' || DealtCountOf(f.Trumps) < 7 || !SolidTrumps || !PartnerTopTrumpIsWinner()) return false;
+    if (ContractLevelChar() >= '6' || DealtCountOf(f.Trumps) < 7 || !SolidTrumps || !PartnerTopTrumpIsWinner()) return false;
     if (FindPartnerEntry(false) || !PlanFinesseSuitAceTenHigh()) return false;
     return LeadLowInChosen(Done);
 }
@@ -127,7 +127,7 @@ bool SevenSolidTrumpsLowToPartnersWinner(bool& Done, Facts& f)
 bool SlamCashTopTrumpLongerTrumps(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!Early(f) || f.LedSuit == t || Level() != '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || !f.IsDecl) return false;
+    if (!Early(f) || f.LedSuit == t || ContractLevelChar() != '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || !f.IsDecl) return false;
     if (His(f, t, 2) < kTen || Mine(t, 2) < kTen || !LeaderHoldsMoreTrumps(f) || !FindDoubletonOppositeLongSuit()) return false;
     CurSuit = t;
     if (ChooseTopCard(true) != 0) Done = true;
@@ -136,7 +136,7 @@ bool SlamCashTopTrumpLongerTrumps(bool& Done, Facts& f)
 
 bool SlamLowTowardKQDoubleton(bool& Done, Facts& f)
 {
-    if (!Early(f) || f.LedSuit == f.Trumps || Level() != '6' || SideTrumpLen >= 9 || !LeaderHoldsMoreTrumps(f)) return false;
+    if (!Early(f) || f.LedSuit == f.Trumps || ContractLevelChar() != '6' || SideTrumpLen >= 9 || !LeaderHoldsMoreTrumps(f)) return false;
     if (!PartnerTopTrumpIsWinner() && !FindPartnerEntry(false)) return false;
     if (!FindKQDoubletonPartnerAce() || !LeadLowInChosen(Done)) return false;
     LeadPlan.DeclSuit = ChosenSuit;
@@ -149,7 +149,7 @@ bool SlamLowTowardKQDoubleton(bool& Done, Facts& f)
 bool SlamCashMasterForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || f.LedSuit == t || Level() != '6' || !NoTrumpPlayed(f) || !LeaderHoldsMoreTrumps(f)) return false;
+    if (f.CardsPlayed >= 5 || f.LedSuit == t || ContractLevelChar() != '6' || !NoTrumpPlayed(f) || !LeaderHoldsMoreTrumps(f)) return false;
     if (IHold(f.LedSuit, 1) || His(f, t, 2) >= kTen || !HeHolds(f, t, 3) || !PartnerTopTrumpIsWinner()) return false;
     if (!MasterSuitPartnerCanRuff() || !LeadTopOf(ChosenSuit, Done)) return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
@@ -162,7 +162,7 @@ bool SlamCashMasterForPartnersRuff(bool& Done, Facts& f)
 bool TowardPartnersAceInDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (!Early(f) || !f.IsDecl || f.LedSuit == t || Level() >= '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5)
+    if (!Early(f) || !f.IsDecl || f.LedSuit == t || ContractLevelChar() >= '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5)
         return false;
     if (!IsSuit(l) || l == t || !HeHolds(f, l, 5) || His(f, l, 1) != kAce || His(f, l, 2) >= kJack) return false;
     if (!IHold(l, 2) || Mine(l, 1) >= kJack || !FindLoneMasterSuit() || !FindSharedSuitNoMaster()) return false;
@@ -175,7 +175,7 @@ bool TowardPartnersAceInDummysLongSuit(bool& Done, Facts& f)
 
 bool CashKingHighSuitForDiscard(bool& Done, Facts& f)
 {
-    if (!Early(f) || Level() < '6' || SideTrumpLen != 8 || !SolidTrumps || !HoldsTopTrump(false)) return false;
+    if (!Early(f) || ContractLevelChar() < '6' || SideTrumpLen != 8 || !SolidTrumps || !HoldsTopTrump(false)) return false;
     if (SideTrumpHonourCount() < 4 || !FindSharedSuitNoMaster() || !IHold(ChosenSuit, 2)) return false;
     if (!FindSideSuitPartnerVoid()) return false;
     const i32 s = ChosenSuit;
@@ -194,7 +194,7 @@ bool CashKingHighSuitForDiscard(bool& Done, Facts& f)
 bool TowardPartnersLongSuitPlanTrumpReturn(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!Early(f) || SideTrumpLen != 8 || SideTrumpTopsForFit() || Level() >= '6') return false;
+    if (!Early(f) || SideTrumpLen != 8 || SideTrumpTopsForFit() || ContractLevelChar() >= '6') return false;
     if (Mine(t, 1) != kAce || Mine(t, 2) < kTen || Mine(t, 2) == kKing || !IHold(t, 3) || His(f, t, 1) == kKing) return false;
     if (!NoTrumpPlayed(f) || FindPartnerEntry(true) || !LongSideSuitMissingAce() || His(f, ChosenSuit, 1) < kJack) return false;
     if (!LeadLowInChosen(Done)) return false;
@@ -206,7 +206,7 @@ bool TowardPartnersLongSuitPlanTrumpReturn(bool& Done, Facts& f)
 bool SlamSingletonTowardPartnersKingSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!Early(f) || SideTrumpLen != 8 || !SolidTrumps || Level() != '6' || DealtCountOf(t) > 3) return false;
+    if (!Early(f) || SideTrumpLen != 8 || !SolidTrumps || ContractLevelChar() != '6' || DealtCountOf(t) > 3) return false;
     if (!FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
     if (s == t || His(f, s, 2) != kKing || His(f, s, 3) >= kQueen || !HeHolds(f, s, 6)) return false;
@@ -220,7 +220,7 @@ bool SlamSingletonTowardPartnersKingSuit(bool& Done, Facts& f)
 
 bool SingletonTowardPartnersKingEntry(bool& Done, Facts& f)
 {
-    if (!Early(f) || f.LedSuit == f.Trumps || Level() >= '6' || SideTrumpLen < 9 || FindSuitToCash(f.Trumps) != 0) return false;
+    if (!Early(f) || f.LedSuit == f.Trumps || ContractLevelChar() >= '6' || SideTrumpLen < 9 || FindSuitToCash(f.Trumps) != 0) return false;
     if (SideTrumpHonourCount() != 5 || !FindPartnerEntry(false)) return false;
     const i32 s = ChosenSuit;
     if (IHold(s, 2) || His(f, s, 2) != kKing || !PartnerLacksMasterOutside(s, false) || !LeadLowInChosen(Done)) return false;
@@ -233,7 +233,7 @@ bool SingletonTowardPartnersKingEntry(bool& Done, Facts& f)
 bool SlamCashAKSuitTrumpJackFourth(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!Early(f) || f.LedSuit == t || Level() != '6' || SideTrumpLen != 8 || DealtRankOf(t, 4) != kJack) return false;
+    if (!Early(f) || f.LedSuit == t || ContractLevelChar() != '6' || SideTrumpLen != 8 || DealtRankOf(t, 4) != kJack) return false;
     if (!FindVoidSideSuit() || FindPartnerEntry(false) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
     if (DealtCountOf(s) != 4 || HeHolds(f, s, 4) || !HeHolds(f, t, 2) || !LeadTopOf(s, Done)) return false;
@@ -246,7 +246,7 @@ bool SlamCashAKSuitTrumpJackFourth(bool& Done, Facts& f)
 bool LowestOfLeadersLongSideSuit(bool& Done, Facts& f)
 {
     const i32 l = LongestSuit();
-    if (!Early(f) || Level() > '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || LongestSuitLen() < 7) return false;
+    if (!Early(f) || ContractLevelChar() > '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || LongestSuitLen() < 7) return false;
     if (l == f.Trumps || !HeHolds(f, f.Trumps, 1) || HasMasterIn(l) || !LeadLowestOf(l, Done)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -258,7 +258,7 @@ bool LowestOfLeadersLongSideSuit(bool& Done, Facts& f)
 bool SecondTrickCashAceQueenSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed != 1 || Level() >= '6' || SideTrumpLen != 8 || DealtRankOf(t, 5) != kEight) return false;
+    if (f.CardsPlayed != 1 || ContractLevelChar() >= '6' || SideTrumpLen != 8 || DealtRankOf(t, 5) != kEight) return false;
     if (LongestSuitLen() != 6 || LongestSuit() != t || His(f, t, 2) != kKing || !PartnerLacksMasterOutside(t, false)) return false;
     if (!FindAQxSuitPartnerDoubleton() || FindSideSuitToCash(ChosenSuit) == 0 || !LeadTopOf(ChosenSuit, Done)) return false;
     PlanHoldF = false;
@@ -270,7 +270,7 @@ bool SecondTrickCashAceQueenSuit(bool& Done, Facts& f)
 bool TopTrumpNotingLongSuitForPartner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 4 || Level() >= '6' || SideTrumpLen != 8 || Mine(t, 3) != kQueen) return false;
+    if (f.CardsPlayed >= 4 || ContractLevelChar() >= '6' || SideTrumpLen != 8 || Mine(t, 3) != kQueen) return false;
     if (LongestSuitLen() < 7 || LongestSuit() != t || HeHolds(f, t, 2) || !EitherHandTrumpsAndOneSideSuit()) return false;
     if (!ChooseLongSuitToSetUp() || !RankAccountedForInChosen(kAce)) return false;
     const i32 s = ChosenSuit;
@@ -285,7 +285,7 @@ bool TopTrumpNotingLongSuitForPartner(bool& Done, Facts& f)
 bool SlamDummyLowestTrumpSecondTrick(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = LongestSuit();
-    if (f.CardsPlayed != 1 || Level() < '6' || f.IsDecl || SideTrumpLen != 8 || !SolidTrumps) return false;
+    if (f.CardsPlayed != 1 || ContractLevelChar() < '6' || f.IsDecl || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (Mine(t, 1) < kQueen || Mine(t, 2) >= kTen || DummyTrumpLen() != PartnerTrumpCount() || !RankAccountedForInSuit(t, kJack))
         return false;
     if (l == t || l != DummyLongSuit() || f.LedSuit == t || f.LedSuit != ShortWeakSuit || HeHolds(f, CurSuit, 2)) return false;
@@ -298,7 +298,7 @@ bool SlamDummyLowestTrumpSecondTrick(bool& Done, Facts& f)
 bool DummyLongSuitForRuffAtFiveLevel(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = LongestSuit();
-    if (f.CardsPlayed >= 4 || TrickMargin <= 0 || Level() != '5' || f.IsDecl || SideTrumpLen != 8 || His(f, t, 5) != kTen)
+    if (f.CardsPlayed >= 4 || TrickMargin <= 0 || ContractLevelChar() != '5' || f.IsDecl || SideTrumpLen != 8 || His(f, t, 5) != kTen)
         return false;
     if (!IsSuit(l) || l == t || l != DummyLongSuit() || HeHolds(f, l, 2) || !LhoOutOfSuitOf(l)) return false;
     if (!IHold(l, 4) || Mine(l, 3) < kJack || SideDealtTopHonours(l, true) || PlayedAtLeast(l, 4)) return false;
@@ -340,7 +340,7 @@ bool EnterTrumpPlanBlock(bool Done, const Facts& f)
 {
     if (Done || !AdvancedLevel() || TrumpLedF || SideTrumpLen < 8 || f.TrumpsGone) return false;
     if (!SideTrumpTopsForFit() && !(IsGameReached() && SideTrumpLen == 8 && SideFourTrumpsTenUp())) return false;
-    return !(Level() >= '6' && SuitMemo == f.Trumps);
+    return !(ContractLevelChar() >= '6' && SuitMemo == f.Trumps);
 }
 
 } // namespace
@@ -353,7 +353,7 @@ CascadeStep TrumpPlanBlock(bool& Decided, TLeadFacts& f)
         // A block that no rule ended leaves the lead to the closing rules;
         // one that a rule ended goes on to the middle trump-plan rules.
         if (!FirstThatFires(kTrumpPlanBlock, Decided, f)) {
-            if (Early(f) && Level() >= '6') PlanLeadF = false;
+            if (Early(f) && ContractLevelChar() >= '6') PlanLeadF = false;
             return CascadeStep::ToClosing;
         }
     }

@@ -195,7 +195,7 @@ bool SplitHonoursToSingletonAce(const TChainAValues& v, i32 V, bool& Done)
 
 bool SlamSplitHonoursMasterFirst(const TChainAValues& v, i32 V, bool& Done)
 {
-    if (V == v.Trump || Level() < '6' || CombinedSuitLenOf(V) > 4 || LHeld(V) < 2 || !v.TrumpsDrawn ||
+    if (V == v.Trump || ContractLevelLetter() < '6' || CombinedSuitLenOf(V) > 4 || LHeld(V) < 2 || !v.TrumpsDrawn ||
         PHeld(v, V) < 2 || !HasMasterIn(V) || HasTwoTopWinnersInChosenSuit() || PartnerTopIsWinner(true) ||
         !SplitHonoursGapOut(v, V))
         return false;
@@ -249,7 +249,7 @@ bool PartnersWinnerOrSharedMaster(const TChainAValues& v, i32 V)
 
 bool LowAfterPartnersWin(const TChainAValues& v, i32 V, bool& Done)
 {
-    if (V == v.Trump || !v.TrumpsDrawn || Level() > '5' || !OppsDefeatWith(1, false) || !HasMasterInAnySuit(true) ||
+    if (V == v.Trump || !v.TrumpsDrawn || ContractLevelLetter() > '5' || !OppsDefeatWith(1, false) || !HasMasterInAnySuit(true) ||
         PartnersWinnerOrSharedMaster(v, V))
         return false;
     if (PrevWinnerMemo.Seat != v.Partner || PrevWinnerMemo.Suit != V || PrevWinnerMemo.Flag || P(v, V, 1) < kTen ||
@@ -260,7 +260,7 @@ bool LowAfterPartnersWin(const TChainAValues& v, i32 V, bool& Done)
 
 bool TenCardFitAceQueenPlan(const TChainAValues& v, i32 V, bool& Done)
 {
-    if (V == v.Trump || !v.TrumpsDrawn || Level() >= '6' || OppsDefeatWith(1, false) || !FindVoidSideSuit() ||
+    if (V == v.Trump || !v.TrumpsDrawn || ContractLevelLetter() >= '6' || OppsDefeatWith(1, false) || !FindVoidSideSuit() ||
         PHeld(v, ChosenSuit) != 0 || SideTrumpLen != 10 || TrickMargin <= 0 || !FindAQSuitPartnerThreeLow() ||
         !PartnerLacksMasterOutside(ChosenSuit, false))
         return false;
@@ -285,7 +285,7 @@ void CashTheFirstMasterSuit(const TChainAValues& v, i32 V, bool& Done)
     if (!trumpClause || LHeld(V) == 0 || SuitMemo == ChosenSuit || CashableMasterSuit(v, V)) return;
     ChosenSuit = V;
     // A small slam with partner's entry: low, keeping the master.
-    if (Level() == '6' && !OppsDefeatWith(1, false) && CashWinnersForContract(true, 0) && ChosenSuit != t &&
+    if (ContractLevelLetter() == '6' && !OppsDefeatWith(1, false) && CashWinnersForContract(true, 0) && ChosenSuit != t &&
         ChosenSuit == V && (!HoldsOnlyOneSuit() || !HasMasterIn(ChosenSuit)) &&
         (!HasMasterIn(ChosenSuit) || !OppsOutOfLedSuit()) && DecideLowestCard(Done))
         return;

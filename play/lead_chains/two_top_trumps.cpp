@@ -31,7 +31,7 @@ using namespace inline_terms;
 bool TrickTwoCashTheAceOppositePartnersSingleton(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (Level() >= '6' || f.CardsPlayed != 1 || SideTrumpLen < 10 || Played(t, 1) != 0 ||
+    if (ContractLevelLetter() >= '6' || f.CardsPlayed != 1 || SideTrumpLen < 10 || Played(t, 1) != 0 ||
         RankAccountedForInSuit(t, kAce) || !PartnerSameLenInSuit() || !FindLongSuitSideAKNoQ() ||
         Dealt(ChosenSuit, 3) != 0 || !FindVoidSideSuit() || !LastPartnerSideSingleton(f.Leader))
         return false;
@@ -56,7 +56,7 @@ bool SlamLowInTheLedSuitForPartnersRuff(bool& Done, const TLeadFacts& f)
 bool TrickTwoTrumpQueenFromTheSecondSlot(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (SideTrumpLen != 10 || f.CardsPlayed != 1 || PlanHoldF || Level() != '4' || SideTrumpHonourCount() != 3 ||
+    if (SideTrumpLen != 10 || f.CardsPlayed != 1 || PlanHoldF || ContractLevelLetter() != '4' || SideTrumpHonourCount() != 3 ||
         !SideHasMasterCard() || OwnTop(t, 2) != kQueen || PHeld(f, t) == 0 || RankAccountedForInSuit(t, kKing) ||
         RankAccountedForInSuit(t, kJack) || ChosenSuit != t || !FindVoidSideSuit() || !OppTopTrumpJackPlus() ||
         !OppsFirstBidThreePlus())
@@ -72,8 +72,8 @@ bool TrickTwoTrumpQueenFromTheSecondSlot(bool& Done, const TLeadFacts& f)
 bool VoidHoldsTheTopTrumpBack(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    const bool low = !PlanHoldF && Level() < '6' && SideTrumpHonourCount() < 3 && !SideHasMasterCard();
-    const bool slam = !low && !PlanHoldF && Level() == '6' && OwnTop(t, 2) == kQueen && PHeld(f, t) > 0 &&
+    const bool low = !PlanHoldF && ContractLevelLetter() < '6' && SideTrumpHonourCount() < 3 && !SideHasMasterCard();
+    const bool slam = !low && !PlanHoldF && ContractLevelLetter() == '6' && OwnTop(t, 2) == kQueen && PHeld(f, t) > 0 &&
                       SideTrumpHonourCount() <= 3 && !RankAccountedForInSuit(t, kKing);
     if (!low && !slam) return false;
     CurSuit = t;
@@ -86,7 +86,7 @@ bool VoidHoldsTheTopTrumpBack(const TLeadFacts& f)
 bool PartnersBareHighTrumpHoldsBack(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    return !PlanHoldF && Level() < '6' && SideTrumpHonourCount() <= 3 && SideHasMasterCard() && !SolidTrumps &&
+    return !PlanHoldF && ContractLevelLetter() < '6' && SideTrumpHonourCount() <= 3 && SideHasMasterCard() && !SolidTrumps &&
            PHeld(f, t) == 1 && PTop(f, t, 1) >= kQueen && !OneMoreTrickDefeats();
 }
 
@@ -144,7 +144,7 @@ void TwoTopTrumpsBlock(bool& Done, const TLeadFacts& f)
 
 void LowTowardPartnersKingAfterLhosLead(bool& Done)
 {
-    if (Done || Level() >= '6' || !FindPartnerKingAfterLhoLead()) return;
+    if (Done || ContractLevelLetter() >= '6' || !FindPartnerKingAfterLhoLead()) return;
     LeadLow(ChosenSuit, Done);
 }
 
@@ -153,7 +153,7 @@ void LowTowardPartnersKingAfterLhosLead(bool& Done)
 bool TrumpsMarkedLongAfterATrumpTrick(const TLeadFacts& f)
 {
     return OwnHeld(f.Trumps) > 0 && SideAnyLongSuitMark() && IsTrumpSideLongSuit() && OppsHoldTopTrump() &&
-           f.MoreTrumps && Level() < '6' && f.CardsPlayed < 5 && LastLeadSuit() == f.Trumps;
+           f.MoreTrumps && ContractLevelLetter() < '6' && f.CardsPlayed < 5 && LastLeadSuit() == f.Trumps;
 }
 
 void TrumpPlanCashAnAceKingOppositePartnersShortness(bool& Done, const TLeadFacts& f)
@@ -196,7 +196,7 @@ void DummyCashesAMasterPartnerIsVoidIn(bool& Done, const TLeadFacts& f)
 void SmallSlamLowTrumpTowardPartnersAceQueen(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (Done || !AdvancedLevel() || Level() != '6' || f.CardsPlayed != 1 || SideTrumpLen != 8 || ShortWeakSuit == 0 ||
+    if (Done || !AdvancedLevel() || ContractLevelLetter() != '6' || f.CardsPlayed != 1 || SideTrumpLen != 8 || ShortWeakSuit == 0 ||
         FirstPartnerVoidSuit() != CurSuit || PTop(f, t, 1) != kAce || PTop(f, t, 2) != kQueen ||
         RankAccountedForInSuit(t, kKing) || OwnTop(t, 1) >= kTen || PHeld(f, t) > 3)
         return;
