@@ -111,25 +111,29 @@ private:
     decltype(Prefs.Advanced) advanced_{};
 };
 
+// A row of a block's table: the position, the card led and the step the
+// block ends on.
+struct BlockCase {
+    const char* Name;
+    Position P;
+    const char* Expected;
+    DrawStep Step;
+};
+
 } // namespace
 
 // The opponents hold two trumps, the left-hand one has shown out: the group
 // ends with a card, its default the top trump.
 TEST_F(DrawTrumpSafety, TwoTrumpsOutGroup)
 {
-    struct Case {
-        const char* Name;
-        Position P;
-        const char* Expected;
-        DrawStep Step;
-    } cases[] = {
+    const BlockCase cases[] = {
         {"nothing better: cash the top trump", {"AK765.432.Q2.432", "432.765.8765.765", "QJT"}, "SA", DrawStep::Convergence},
         {"low heart to partner's ace", {"AK765.432.Q2.432", "432.A65.8765.765", "QJT"}, "H2", DrawStep::Convergence},
         {"the right-hand opponent out as well: no group", {"AK765.432.Q2.432", "432.765.8765.765", "QJT", true, true}, "none", DrawStep::Next},
         {"three trumps out: no group", {"AK765.432.Q2.432", "432.765.8765.765", "QJ"}, "none", DrawStep::Next},
         {"the trumps not the side's long suit", {"AK765.432.Q2.432", "432.765.8765.765", "QJT", true, false, false}, "none", DrawStep::Next},
     };
-    for (const Case& c : cases) {
+    for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const Outcome o = RunBlock(c.P);
         EXPECT_EQ(o.Card, c.Expected);
@@ -192,12 +196,7 @@ TEST_F(DrawTrumpSafety, OneTrumpOutLeaderWithTrumpsAndOneSuit)
 // toward it, and its rules replace that card.
 TEST_F(DrawTrumpSafety, OneTrumpOutTowardPartnersEntry)
 {
-    struct Case {
-        const char* Name;
-        Position P;
-        const char* Expected;
-        DrawStep Step;
-    } cases[] = {
+    const BlockCase cases[] = {
         {"nothing else: low toward partner's ace", {"AK7.432.Q32.432", "6543.A65.765.765", "QJT98"}, "H2", DrawStep::Convergence},
         {"K-Q doubleton in the marked suit under partner's ace: unblock", {"AK7.KQ.Q32.432", "6543.A6.765.765", "QJT98", true, false, true, kHearts}, "HK", DrawStep::Convergence},
         {"partner's master trump: low trump to it", {"J7.432.Q32.432", "A6543.A65.765.76", "KT982", true, false, true, 0, "Q..."}, "S7", DrawStep::Convergence},
@@ -205,7 +204,7 @@ TEST_F(DrawTrumpSafety, OneTrumpOutTowardPartnersEntry)
         {"two trumps out: no group", {"AK7.432.Q32.432", "6543.A65.765.765", "QJT9"}, "none", DrawStep::Next},
         {"the leader with one card of the entry suit", {"AK7.4.Q32.432", "6543.A65.765.765", "QJT98"}, "none", DrawStep::Next},
     };
-    for (const Case& c : cases) {
+    for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const Outcome o = RunBlock(c.P, OneTrumpOutTowardEntry);
         EXPECT_EQ(o.Card, c.Expected);
