@@ -32,6 +32,7 @@
 #include "play/second_hand/plan_setters.h"
 #include "play/second_hand/second_hand_rules.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -39,13 +40,13 @@ namespace {
 
 using F = TSecondFacts;
 
-enum class Act { None, Follow, Cheapest, Top, Done };
+using Act = SecondAct;
 
 bool NotTrumpsLed(const F& f) { return !TrumpsLedIn(f); }
 bool NotOpeningSuit(const F& f) { return f.LedSuit != OpeningLd.Suit; }
 bool GapOut(const F& f) { return OwnLedRank(f, 1) == OwnLedRank(f, 2) + 2 && RankStillOut(OwnLedRank(f, 2) + 1); }
 
-using Rule = Act (*)(bool&, F&);
+using Rule = SecondRule<F>;
 
 Act CheapOverDummysSingletonKing(bool&, F& f)
 {
@@ -387,18 +388,7 @@ constexpr Rule kRules[] = {
 
 bool DeclarerSecondHonourRules(bool& Decided, TSecondFacts& f)
 {
-    for (Rule r : kRules) {
-        CurSuit = f.LedSuit;
-        const Act a = r(Decided, f);
-        if (a == Act::None) continue;
-        CurSuit = f.LedSuit;
-        if (a == Act::Follow) FollowCardRules(Decided);
-        else if (a == Act::Cheapest) PlayLowInLedSuit(Decided);
-        else if (a == Act::Top) PlayTopCardDone(Decided);
-        return true;
-    }
-    CurSuit = f.LedSuit;
-    return false;
+    return RunSecondRules(kRules, Decided, f);
 }
 
 } // namespace kestrix

@@ -36,6 +36,7 @@
 #include "play/second_hand/singleton_in_dummy_long_suit.h"
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -52,8 +53,8 @@ bool Adjacent(i32 a, i32 b) { return a == b + 1 || b == a + 1; }
 bool PTW() { return PartnerTopIsWinner(false); }
 bool PTUM() { return PartnerTopIsUnruffedMaster(); }
 
-enum class Act { None, Top, Cheapest, Done };
-using Row = Act (*)(bool&, F&);
+using Act = SecondAct;
+using Row = SecondRule<F>;
 
 Act Card(bool& D, const F& f, i32 k)
 {
@@ -531,20 +532,7 @@ constexpr Row kRows[] = {
 
 void DeclarerSecondTopCardRules(bool& Decided, TSecondFacts& f)
 {
-    for (Row r : kRows) {
-        CurSuit = f.LedSuit;
-        const Act a = r(Decided, f);
-        if (a == Act::None) continue;
-        if (a == Act::Top) {
-            CurSuit = f.LedSuit;
-            PlayTopCardDone(Decided);
-        } else if (a == Act::Cheapest) {
-            CurSuit = f.LedSuit;
-            PlayLowInLedSuit(Decided);
-        }
-        return;
-    }
-    CurSuit = f.LedSuit;
+    RunSecondRules(kRows, Decided, f);
 }
 
 } // namespace kestrix

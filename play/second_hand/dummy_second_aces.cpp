@@ -32,6 +32,7 @@
 #include "play/second_hand/long_fit_plans.h"
 #include "play/second_hand/notrump_plans.h"
 #include "play/second_hand/plan_setters.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -39,7 +40,7 @@ namespace {
 
 using F = TDummySecondFacts;
 
-enum class Act { None, Top, Cheapest, Follow, Done };
+using Act = SecondAct;
 
 // The dummy's (d) and the declarer's (p) cards of the suit led.
 struct Led {
@@ -462,7 +463,7 @@ Act CheapUnderDeclarersMaster(bool&, F& f)
     return Act::Cheapest;
 }
 
-using Rule = Act (*)(bool&, F&);
+using Rule = SecondRule<F>;
 constexpr Rule kRules[] = {
     SlamKingJackForShortFitWinner, AceAfterNotrumpOpeningToGame, AceInPreemptorsSuitAfterOvercall,
     AceWithSolidTrumpsAndLongSuit, SlamAceOverKingDeclarerVoid, AceInPreemptorsSuit,
@@ -484,20 +485,7 @@ constexpr Rule kRules[] = {
 
 bool DummySecondAceRules(bool& Decided, TDummySecondFacts& f)
 {
-    for (Rule r : kRules) {
-        // Every rule reads the suit led; a predicate of an earlier rule may
-        // have moved CurSuit.
-        CurSuit = f.LedSuit;
-        const Act a = r(Decided, f);
-        if (a == Act::None) continue;
-        CurSuit = f.LedSuit;
-        if (a == Act::Top) PlayTopCardDone(Decided);
-        else if (a == Act::Cheapest) PlayLowInLedSuit(Decided);
-        else if (a == Act::Follow) FollowCardRules(Decided);
-        return true;
-    }
-    CurSuit = f.LedSuit;
-    return false;
+    return RunSecondRules(kRules, Decided, f);
 }
 
 } // namespace kestrix

@@ -36,6 +36,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/dummy_second_card.h"
 #include "play/second_hand/preempt_fit_tests.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -43,7 +44,7 @@ namespace {
 
 using F = TDummySecondFacts;
 
-enum class Act { None, Top, Cheapest, Follow, Done };
+using Act = SecondAct;
 
 i32 PLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.Partner, s) : 0; }
 
@@ -585,7 +586,7 @@ Act CheapKingAfterQueenLeadIntoRhoBid(bool&, F& f)
     return OppFirstBidByRHO() && l.D(1) == kKing && l.D(2) <= kNine ? Act::Cheapest : Act::None;
 }
 
-using Rule = Act (*)(bool&, F&);
+using Rule = SecondRule<F>;
 constexpr Rule kRules[] = {
     SlamAfterLeadDirectingDouble,       DeclarerRuffsOverLho,
     SecondInLongSuitForDeclarersRuffs,  SlamSevenTrumpFitKingSecond,
@@ -614,20 +615,7 @@ constexpr Rule kRules[] = {
 
 bool DummySecondMasterRules(bool& Decided, TDummySecondFacts& f)
 {
-    for (Rule r : kRules) {
-        // Every rule reads the suit led; a predicate of an earlier rule may
-        // have moved CurSuit.
-        CurSuit = f.LedSuit;
-        const Act a = r(Decided, f);
-        if (a == Act::None) continue;
-        CurSuit = f.LedSuit;
-        if (a == Act::Top) PlayTopCardDone(Decided);
-        else if (a == Act::Cheapest) PlayLowInLedSuit(Decided);
-        else if (a == Act::Follow) FollowCardRules(Decided);
-        return true;
-    }
-    CurSuit = f.LedSuit;
-    return false;
+    return RunSecondRules(kRules, Decided, f);
 }
 
 } // namespace kestrix

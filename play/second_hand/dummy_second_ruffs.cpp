@@ -27,6 +27,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/second_hand/dummy_second_card.h"
 #include "play/second_hand/plan_setters.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -34,7 +35,7 @@ namespace {
 
 using F = TDummySecondFacts;
 
-enum class Act { None, Top, Cheapest, Follow, Done };
+using Act = SecondAct;
 
 i32 DLen(i32 s) { return HeldCount(CurSeat, s); }
 i32 PLen(const F& f, i32 s) { return HeldCount(f.Partner, s); }
@@ -480,7 +481,7 @@ Act ClosingCardInShortWeakSuit(bool& Dc, F& f)
     return Act::Done;
 }
 
-using Rule = Act (*)(bool&, F&);
+using Rule = SecondRule<F>;
 
 constexpr Rule kOpeningRules[] = {
     TopAndRunLongSuitForRuffs,
@@ -505,29 +506,10 @@ constexpr Rule kRuffRules[] = {
     ClosingCardInShortWeakSuit,
 };
 
-template <std::size_t N>
-bool RunRules(const Rule (&rules)[N], bool& Decided, F& f)
-{
-    for (Rule r : rules) {
-        // Each rule reads the suit led; a predicate of an earlier rule may
-        // have moved CurSuit.
-        CurSuit = f.LedSuit;
-        const Act a = r(Decided, f);
-        if (a == Act::None) continue;
-        if (a != Act::Done) CurSuit = f.LedSuit;
-        if (a == Act::Top) PlayTopCardDone(Decided);
-        else if (a == Act::Cheapest) PlayLowInLedSuit(Decided);
-        else if (a == Act::Follow) FollowCardRules(Decided);
-        return true;
-    }
-    CurSuit = f.LedSuit;
-    return false;
-}
-
 } // namespace
 
-bool DummySecondOpeningRules(bool& Decided, TDummySecondFacts& f) { return RunRules(kOpeningRules, Decided, f); }
+bool DummySecondOpeningRules(bool& Decided, TDummySecondFacts& f) { return RunSecondRules(kOpeningRules, Decided, f); }
 
-bool DummySecondRuffRules(bool& Decided, TDummySecondFacts& f) { return RunRules(kRuffRules, Decided, f); }
+bool DummySecondRuffRules(bool& Decided, TDummySecondFacts& f) { return RunSecondRules(kRuffRules, Decided, f); }
 
 } // namespace kestrix

@@ -4,6 +4,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/second_hand/cashing_plans.h"
@@ -31,10 +32,12 @@ struct Case {
 };
 
 // Stage 1: the first rules; 2: the winning rules; 3: the honour rules.
-std::string Play(const Case& c, int stage = 1, i32 margin = 0)
+// history, when given, sets what earlier tricks would have noted.
+std::string Play(const Case& c, int stage = 1, i32 margin = 0, void (*history)() = nullptr)
 {
     ClearPlayRuleMemory();
     SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
+    if (history) history();
     CardsPlayedBy(kSouth) = c.PlayedByMe;
     OpeningLd = TOpeningLdRec{};
     ChosenSuit = 0;
@@ -190,4 +193,17 @@ TEST(DeclarerSecondHonourRules, HonoursAgainstTheDummysAndFinesses)
          false, false, "DQ"},
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c, 3), c.Want) << c.Name;
+}
+
+// A rule of the honour table that ruffs names a trump; the table's runner
+// must not put the suit led back in the cursors over it.
+TEST(DeclarerSecondHonourRules, AHighRuffKeepsTheTrumpItNamed)
+{
+    // Void in clubs after two club tricks, all five trump honours and nine
+    // trumps between the hands, the dummy's king able to win and East's
+    // first club a middling card (the nine, noted as such): the ace ruffs
+    // before West can overruff.
+    const Case c{"high ruff against an overruff", "4s", {"JT76.K32.K43.A2", "54.JT9.8.QJT3", "AKQ98.AQ5..K765", "32.8764.765.98"},
+                 "..AQJT2.", "C9", 3, false, false, "SA"};
+    EXPECT_EQ(Play(c, 3, 0, [] { FirstPlays[kEast][kClubs][1] = CurrentTrick[1]; }), c.Want);
 }
