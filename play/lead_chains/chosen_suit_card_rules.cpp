@@ -47,7 +47,7 @@ bool FinesseTowardPartnersAceTen(bool&, Facts& f)
     const i32 c = ChosenSuit;
     if (f.CardsPlayed <= 5 || !f.TrumpsGone || PlayedAtLeast(CurSuit, 1) || !TwoSuitsOneTrumps(f)) return false;
     if (FindSuitToCash(f.Trumps) != 0 || !PartnerLacksMasterOutside(c, false)) return false;
-    if (!HeHolds(f, c, 3) || His(f, c, 1) != kAce || His(f, c, 2) < kTen || !IHold(c, 3) || Mine(c, 1) < kTen) return false;
+    if (!PardHolds(f, c, 3) || Pard(f, c, 1) != kAce || Pard(f, c, 2) < kTen || !IHold(c, 3) || Mine(c, 1) < kTen) return false;
     if (RankAccountedForInSuit(c, kKing) || RankAccountedForInSuit(c, kQueen) || OppsDefeatWith(1, false)) return false;
     ChosenCardIdx = 1;
     FinesseSuit = c;
@@ -60,7 +60,7 @@ bool LowOrTopTrumpAfterOvercall(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 5 || !f.TrumpsGone || ChosenSuit != t) return false;
-    if (Mine(t, OwnLowestSlot(t)) >= His(f, t, 1) || IsBlankCallLetter(SideOvercaller()) || !OppsFirstBidThreePlus())
+    if (Mine(t, OwnLowestSlot(t)) >= Pard(f, t, 1) || IsBlankCallLetter(SideOvercaller()) || !OppsFirstBidThreePlus())
         return false;
     const i32 chosen = ChosenSuit;
     if (!LastPartnerSideSingleton(CurSeat) || ChosenSuit != OppFirstBidSuit() || PartnerTopIsWinner(true)) {
@@ -98,7 +98,7 @@ constexpr RuleFn<Facts> kLowestCardRules[] = {
 bool TopFromShortHonoursOppositeLength(bool& Done, Facts& f)
 {
     const i32 c = ChosenSuit;
-    if (IHold(c, 3) || !HeHolds(f, c, 3) || Mine(c, 1) < kQueen || His(f, c, 2) < kQueen) return false;
+    if (IHold(c, 3) || !PardHolds(f, c, 3) || Mine(c, 1) < kQueen || Pard(f, c, 2) < kQueen) return false;
     return LeadTopOf(c, Done);
 }
 
@@ -119,7 +119,7 @@ bool DrawTrumpsBeforeAKJackTenSuit(bool& Done, Facts& f)
 // top trump before partner ruffs it.
 bool PartnerRuffsNearlyGoneSuit(const Facts& f, i32 s)
 {
-    return IsSuit(s) && PlayedAtLeast(s, 11) && HeHolds(f, s, 1) && !IHold(s, 1);
+    return IsSuit(s) && PlayedAtLeast(s, 11) && PardHolds(f, s, 1) && !IHold(s, 1);
 }
 
 bool FourthTrickTopTrumpForPartnersRuff(bool& Done, Facts& f)
@@ -161,7 +161,7 @@ bool DrawTrumpsBeforeDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (f.CardsPlayed >= 5 || !NoTrumpPlayed(f) || SolidTrumps || ContractLevelChar() >= '6' || !AdvancedLevel()) return false;
-    if (Mine(t, 1) < kKing || His(f, t, 1) < kKing || Mine(t, 2) >= kJack || SideTrumpLen != 8) return false;
+    if (Mine(t, 1) < kKing || Pard(f, t, 1) < kKing || Mine(t, 2) >= kJack || SideTrumpLen != 8) return false;
     if (!IsSuit(l) || l == t || l != LongFitSuit || !HoldsAtLeast(f.Dummy, l, 5)) return false;
     if (RankOf(f.Dummy, l, 1) < kQueen || RankOf(f.Dummy, l, 2) >= kQueen || PlayedAtLeast(l, 1)) return false;
     if (!SideDealtTopHonours(l, false)) return false;
@@ -186,7 +186,7 @@ bool SwitchToKingSecondSuitWithTrickToSpare(bool& Done, Facts& f)
     if (OppsDefeatWith(1, false) || SolidTrumps || SideTrumpLen != 8 || PlayedRankOf(c, 2) < kQueen) return false;
     if (DummyLongSuit() != 0 || LongFitSuit != 0) return false;
     const i32 s = FindSideSuitToCash(c);
-    if (!IsSuit(s) || Mine(s, 2) != kKing || HeHolds(f, s, 3) || CombinedSuitLenOf(s) < 6 || !HeHolds(f, t, 2)) return false;
+    if (!IsSuit(s) || Mine(s, 2) != kKing || PardHolds(f, s, 3) || CombinedSuitLenOf(s) < 6 || !PardHolds(f, t, 2)) return false;
     LeadTopOf(s, Done);
     PlanSuits[0] = s;
     return true;
@@ -196,7 +196,7 @@ bool MasterDoubletonForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     if (!f.TrumpsGone || !HasMasterCard() || !HoldsExactly(CurSeat, c, 2) || HasTwoTopWinners()) return false;
-    if (HeHolds(f, c, 2) || !HeHolds(f, f.Trumps, 1) || PartnerTopIsWinner(false)) return false;
+    if (PardHolds(f, c, 2) || !PardHolds(f, f.Trumps, 1) || PartnerTopIsWinner(false)) return false;
     if (ChooseTopCard(true) != 0) Done = true;
     return true;
 }
@@ -228,7 +228,7 @@ void OpponentShowedOutOfChosenSuit(bool& Decided, Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 5 && SideTrumpLen >= 9 && IsTrumpSideLongSuit() && OppsHoldTrumpCount(1) &&
-        FindAKSuitPartnerShortWithTrumps() && !HeHolds(f, t, 2)) {
+        FindAKSuitPartnerShortWithTrumps() && !PardHolds(f, t, 2)) {
         LeadTopOf(ChosenSuit, Decided);
         return;
     }

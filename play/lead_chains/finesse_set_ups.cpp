@@ -6,7 +6,7 @@
 #include "core/auction_position.h"
 #include "core/play_state.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/lead_state.h"
@@ -30,7 +30,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 // ---- the hand-overs when a finesse toward partner is on ----
 
@@ -155,8 +156,8 @@ void SlamAfterATrumpLeadTowardPartnersAceKing(bool& Done, const TLeadFacts& f)
     const i32 l = LongFitSuit, t = f.Trumps;
     if (Done || l <= 0 || f.CardsPlayed >= 5 || OpeningLd.Suit != t || !Slam() || !AceOppositeSingletonNoKing() ||
         PlayedOf(ChosenSuit) >= 8 || !NoSideSingletonOrVoid() || l == t || SideDealtTopHonours(l, false) ||
-        PTop(f, l, 2) != kKing || OwnHeld(l) > 2 || SideTrumpLen != 8 || SideTrumpHonourCount() != 4 ||
-        !LeadTopHeld(l, Done))
+        Pard(f, l, 2) != kKing || OwnHeld(l) > 2 || SideTrumpLen != 8 || SideTrumpHonourCount() != 4 ||
+        !LeadTopIn(l, Done))
         return;
     RecordPlan(l);
     PlanHoldF = false;
@@ -167,7 +168,7 @@ void SmallSlamToPartnersEntryForATrumpPlan(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, w = WinnerMemo.Suit;
     if (Done || f.CardsPlayed >= 5 || ContractLevelLetter() != '6' || w <= 0 || w == t || PHeld(f, w) > 1 ||
-        Dealt(t, 1) < kKing || Dealt(t, 2) != kJack || PTop(f, t, 1) < kKing || PHeld(f, t) < 5 || SideTrumpLen != 8 ||
+        Dealt(t, 1) < kKing || Dealt(t, 2) != kJack || Pard(f, t, 1) < kKing || PHeld(f, t) < 5 || SideTrumpLen != 8 ||
         SolidTrumps || !SideDealtTopHonours(t, true) || !TrumpQueenTenOutSpotsEquivalent() || !FindPartnerEntry(false) ||
         !LeadLow(ChosenSuit, Done))
         return;
@@ -186,11 +187,11 @@ void SmallSlamCashTheTrumpAcePlanningTheAKQSuit(bool& Done, const TLeadFacts& f)
         !NoSideSingletonOrVoid() || !FindSideAKQSuitUnder(5))
         return;
     const i32 a = ChosenSuit;
-    if (Played(a, 1) != 0 || OwnTop(a, 2) != kQueen || PHeld(f, a) != 1 || PTop(f, a, 1) != kAce || d <= 0 ||
+    if (Played(a, 1) != 0 || OwnTop(a, 2) != kQueen || PHeld(f, a) != 1 || Pard(f, a, 1) != kAce || d <= 0 ||
         OwnHeld(d) < 5 || PHeld(f, d) != 1 || SideDealtTopHonours(d, true))
         return;
     if (FindSideAKQSuitUnder(5)) SetLeadPlan(f.Leader, ChosenSuit, true);
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
 }
 
 // ---- the slam block on a side ace opposite partner's singleton ----
@@ -201,8 +202,8 @@ bool SideTopsWin(bool& Done) { return SideTopsAreWinners(false) && LowOrTopInCur
 bool LowTrumpTowardPartnersKing(bool& Done, const TLeadFacts& f, i32 s)
 {
     const i32 t = f.Trumps;
-    if (FindSuitToCash(s) <= 0 || Played(t, 1) != 0 || SideTrumpLen < 10 || SolidTrumps || PTop(f, t, 2) != kKing ||
-        PTop(f, t, 3) >= kTen || OwnHeld(t) == 0 || OwnLowest(t) >= kTen)
+    if (FindSuitToCash(s) <= 0 || Played(t, 1) != 0 || SideTrumpLen < 10 || SolidTrumps || Pard(f, t, 2) != kKing ||
+        Pard(f, t, 3) >= kTen || OwnHeld(t) == 0 || MyLowest(t) >= kTen)
         return false;
     CurSuit = t;
     LowOrTopInCurSuit(Done);
@@ -213,7 +214,7 @@ bool NineSolidTrumpsStartTheTrumps(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (Played(t, 1) != 0 || f.CardsPlayed >= 3 || !SolidTrumps || SideTrumpLen != 9 || Dealt(t, 1) < kQueen ||
-        Dealt(t, 4) != 0 || PTop(f, t, 2) < kQueen || RankAccountedForInSuit(t, kJack) ||
+        Dealt(t, 4) != 0 || Pard(f, t, 2) < kQueen || RankAccountedForInSuit(t, kJack) ||
         RankAccountedForInSuit(t, kTen))
         return false;
     CurSuit = t;
@@ -235,12 +236,12 @@ bool GrandSlamCashTheAceKingOppositePartnersLowSingleton(bool& Done, const TLead
 {
     const i32 t = f.Trumps, r = ChosenSuit, led = LastLeadSuit();
     if (f.CardsPlayed >= 3 || ContractLevelLetter() != '7' || OwnHeld(r) != 1 || OwnHeld(led) != 0 || led == t || Played(r, 1) != 0 ||
-        !SolidTrumps || SideTrumpLen <= 8 || PTop(f, r, 1) != kAce || OwnTop(r, 1) != kQueen ||
+        !SolidTrumps || SideTrumpLen <= 8 || Pard(f, r, 1) != kAce || OwnTop(r, 1) != kQueen ||
         RankAccountedForInChosen(kKing) || !LastPartnerSideSingleton(f.Leader))
         return false;
     const i32 p = ChosenSuit;
-    if (OwnTop(p, 2) != kKing || OwnTop(p, 3) >= kJack || PTop(f, p, 1) >= kJack || PTop(f, t, 2) < kJack ||
-        !LeadTopHeld(p, Done))
+    if (OwnTop(p, 2) != kKing || OwnTop(p, 3) >= kJack || Pard(f, p, 1) >= kJack || Pard(f, t, 2) < kJack ||
+        !LeadTopIn(p, Done))
         return false;
     PlanHoldF = false;
     RecordPlan(p);
@@ -251,7 +252,7 @@ bool EarlyLowTrumpTowardPartnersKing(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 3 || PHeld(f, ChosenSuit) == 0 || OpeningLd.Suit == t || SolidTrumps ||
-        SideTrumpHonourCount() > 3 || PTop(f, t, 2) != kKing || !TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus() ||
+        SideTrumpHonourCount() > 3 || Pard(f, t, 2) != kKing || !TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus() ||
         !LowestTrumpBySlot(f, Done))
         return false;
     SkipLongFitF = true;
@@ -268,10 +269,10 @@ bool SlamAceOppositePartnersSingletonBlock(bool& Done, const TLeadFacts& f)
     if (SideTopsWin(Done) || LowTrumpTowardPartnersKing(Done, f, s) || NineSolidTrumpsStartTheTrumps(Done, f)) return true;
     if (RunningSuitReached(f)) {
         if (!GrandSlamCashTheAceKingOppositePartnersLowSingleton(Done, f) && FindSuitPartnerCanRun())
-            LeadTopHeld(ChosenSuit, Done);
+            LeadTopIn(ChosenSuit, Done);
         return true;
     }
-    if (!EarlyLowTrumpTowardPartnersKing(Done, f)) LeadTopHeld(s, Done);
+    if (!EarlyLowTrumpTowardPartnersKing(Done, f)) LeadTopIn(s, Done);
     return true;
 }
 
@@ -282,7 +283,7 @@ void QueenSecondLongSuitPartnerVoid(bool& Done, const TLeadFacts& f)
     if (Done || !AdvancedLevel() || !FindQueenSecondLongPartnerVoid() || ContractLevelLetter() >= '6') return;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = f.Leader;
-    LeadTopHeld(ChosenSuit, Done);
+    LeadTopIn(ChosenSuit, Done);
 }
 
 } // namespace

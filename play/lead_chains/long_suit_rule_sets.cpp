@@ -1,7 +1,7 @@
 // The last inline leads: the side's bid-suit rules, an unblock after the
 // king fell, the long fit suit's rules, the long-suit-mark block and the
 // strong-suit rules, a four-level set-up plan and the set-up rules.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

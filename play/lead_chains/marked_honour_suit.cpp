@@ -2,7 +2,7 @@
 // finesses and trump leads while it waits, or the suit itself; then a game's
 // jump to the closing rules, an early singleton, and the two leads that pass
 // over the trump block below slam.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

@@ -35,7 +35,7 @@ namespace {
 using namespace cascade_terms;
 
 i32 LowestTrump(const Facts& f) { return Mine(f.Trumps, BidSeatTrumpLen()); }
-bool TopsKingUp(const Facts& f) { return His(f, f.Trumps, 1) >= kKing && Mine(CurSuit, 1) >= kKing; }
+bool TopsKingUp(const Facts& f) { return Pard(f, f.Trumps, 1) >= kKing && Mine(CurSuit, 1) >= kKing; }
 bool WinnerMemoOnOwnTrumps(const Facts& f)
 {
     return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == f.Trumps && !WinnerMemo.Flag;
@@ -47,7 +47,7 @@ bool OppsFirstBidAtLeast(char level)
     return first.Level >= level && first.Level <= '7';
 }
 // A void side suit (FindVoidSideSuit) that partner is void in too.
-bool BothVoidSideSuit(const Facts& f) { return FindVoidSideSuit() && !HeHolds(f, ChosenSuit, 1); }
+bool BothVoidSideSuit(const Facts& f) { return FindVoidSideSuit() && !PardHolds(f, ChosenSuit, 1); }
 
 // How a group's rule ends the cascade's own course: a ruffing plan whose
 // guard fails leaves the lead to the closing rules.
@@ -60,7 +60,7 @@ struct DrawFacts {
 
 bool TopTrumpPartnerMatchesLength(bool& Done, Facts& f)
 {
-    if (PlayedAtLeast(f.Trumps, 2) || His(f, f.Trumps, 1) < kQueen || Mine(CurSuit, 1) == kAce || !SolidTrumps) return false;
+    if (PlayedAtLeast(f.Trumps, 2) || Pard(f, f.Trumps, 1) < kQueen || Mine(CurSuit, 1) == kAce || !SolidTrumps) return false;
     if (IHold(f.Trumps, 3) || !PartnerMatchesLength() || ChooseTopCard(true) == 0) return false;
     Done = true;
     return true;
@@ -68,10 +68,10 @@ bool TopTrumpPartnerMatchesLength(bool& Done, Facts& f)
 
 bool CashKingOfPartnersOtherSuit(bool& Done, Facts& f)
 {
-    if (His(f, f.Trumps, 1) < kJack || f.TrumpsGone || Mine(CurSuit, 1) == kAce || SolidTrumps || SideTrumpLen != 9) return false;
+    if (Pard(f, f.Trumps, 1) < kJack || f.TrumpsGone || Mine(CurSuit, 1) == kAce || SolidTrumps || SideTrumpLen != 9) return false;
     if (DealtCountOf(f.Trumps) > 2 || !PartnerTrumpsAndOneSuit(f.Suit2)) return false;
     const i32 s = f.Suit2;
-    if (Mine(s, 2) != kKing || HeHolds(f, s, 2) || PlayedAtLeast(s, 5) || OppOutOfSuitOf(s) || IsGameReached()) return false;
+    if (Mine(s, 2) != kKing || PardHolds(f, s, 2) || PlayedAtLeast(s, 5) || OppOutOfSuitOf(s) || IsGameReached()) return false;
     if (!SideHasMasterCard()) return false;
     return LeadTopOf(s, Done);
 }
@@ -79,7 +79,7 @@ bool CashKingOfPartnersOtherSuit(bool& Done, Facts& f)
 bool DeclarerKJxxLowTowardPartnersKing(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
-    if (ContractLevelChar() >= '6' || !f.IsDecl || His(f, f.Trumps, 1) != kAce || DealtCountOf(c) != 4) return false;
+    if (ContractLevelChar() >= '6' || !f.IsDecl || Pard(f, f.Trumps, 1) != kAce || DealtCountOf(c) != 4) return false;
     if (DealtRankOf(c, 1) != kKing || DealtRankOf(c, 2) != kJack || PlayedAtLeast(c, 1) || SolidTrumps || CountAces() != 2)
         return false;
     if (!PartnerLacksMasterOutside(c, false) || !FindJTDoubletonUnderPartnerKing()) return false;
@@ -88,14 +88,14 @@ bool DeclarerKJxxLowTowardPartnersKing(bool& Done, Facts& f)
 
 bool TopTrumpAfterRhoOpened(bool& Done, Facts& f)
 {
-    if (!TopsKingUp(f) || His(f, f.Trumps, 2) < kTen || Mine(CurSuit, 2) < kTen || RankAccountedFor(kQueen)) return false;
+    if (!TopsKingUp(f) || Pard(f, f.Trumps, 2) < kTen || Mine(CurSuit, 2) < kTen || RankAccountedFor(kQueen)) return false;
     if (!OppFirstBidByRHO()) return false;
     return LeadTopOf(ChosenSuit, Done);
 }
 
 bool TopTrumpAfterDealerOnRightShowedStrength(bool& Done, Facts& f)
 {
-    if (!AdvancedLevel() || His(f, f.Trumps, 1) < kJack || Mine(CurSuit, 1) < kJack || HasMasterCard()) return false;
+    if (!AdvancedLevel() || Pard(f, f.Trumps, 1) < kJack || Mine(CurSuit, 1) < kJack || HasMasterCard()) return false;
     if (WinnerMemo.Suit != 0 || SolidTrumps || !PartnerTopIsWinner(true) || Auction.Dealer != RhoOf(CurSeat)) return false;
     if (OppFirstBidByRHO() || PointsShownBy(RhoLetter()) < 10) return false;
     return LeadTopOf(ChosenSuit, Done);
@@ -129,7 +129,7 @@ bool EarlyTopTrumpPlanningAceDoubleton(bool& Done, Facts& f)
 
 bool LowTrumpUnlessPartnerAlreadyWins(bool& Done, Facts& f)
 {
-    if (His(f, f.Trumps, 1) < kJack || Mine(CurSuit, 1) == kAce || !(SideHasMasterCard() || TwoTopTrumpsF)) return false;
+    if (Pard(f, f.Trumps, 1) < kJack || Mine(CurSuit, 1) == kAce || !(SideHasMasterCard() || TwoTopTrumpsF)) return false;
     if (RhoOutOfTrumps() && WinnerMemoOnOwnTrumps(f) && PartnerTopIsWinner(true)) return false;
     if (ChooseLowestCard(true) == 0) return false;
     Done = true;
@@ -143,7 +143,7 @@ bool DeclarerTowardWeakSuitLength(const Facts& f)
     const i32 w = ShortWeakSuit;
     if (!f.IsDecl || !TopsKingUp(f) || !PartnerShorterInSuit() || !PartnerLacksMasterOutside(CurSuit, false)) return false;
     if (ContractLevelChar() >= '6' || FindShortAKQTripletonSuit() || SideTrumpLen <= 8) return false;
-    return IsSuit(w) && !IHold(w, 1) && HeHolds(f, w, 3) && !PartnerHasMasterIn(w);
+    return IsSuit(w) && !IHold(w, 1) && PardHolds(f, w, 3) && !PartnerHasMasterIn(w);
 }
 
 bool DeclarerEarlyTowardLoneMaster(bool& Done, Facts& f)
@@ -163,8 +163,8 @@ bool DeclarerLowestTrumpUnlessLongTrumpsWait(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
     if (!f.IsDecl || !TopsKingUp(f)) return false;
-    const bool wait = c == t && !PlayedAtLeast(c, 1) && DealtCountOf(c) >= 4 && HeHolds(f, c, 5) &&
-                      !RankAccountedForInSuit(t, kQueen) && IHold(t, 2) && His(f, t, 2) >= kJack && PartnerMatchesLength() &&
+    const bool wait = c == t && !PlayedAtLeast(c, 1) && DealtCountOf(c) >= 4 && PardHolds(f, c, 5) &&
+                      !RankAccountedForInSuit(t, kQueen) && IHold(t, 2) && Pard(f, t, 2) >= kJack && PartnerMatchesLength() &&
                       PartnerLacksMasterOutside(c, false) && ContractLevelChar() < '6';
     if (wait || ChooseLowestCard(true) == 0) return false;
     Done = true;
@@ -177,7 +177,7 @@ bool SecondTrickCashAfterLhosJackLead(bool& Done, Facts& f)
     if (f.CardsPlayed != 1 || f.LedSuit == f.Trumps || !IsTrumpSideLongSuit() || !SideHasMasterCard() || SideTrumpLen > 10)
         return false;
     if (RankAccountedFor(kKing) || Mine(f.Trumps, 1) != kAce || PlayedAtLeast(f.Trumps, 4)) return false;
-    if (OpeningLd.Seat != LhoOf(CurSeat) || OpeningLd.Rank != kJack || His(f, o, 1) < kKing) return false;
+    if (OpeningLd.Seat != LhoOf(CurSeat) || OpeningLd.Rank != kJack || Pard(f, o, 1) < kKing) return false;
     if (DummyLongSuit() != o || !HoldsExactly(CurSeat, o, 1) || LastTrick[4].Rank < kKing) return false;
     if (!LeadTopOf(f.LedSuit, Done)) return false;
     PlanSuits[0] = f.LedSuit;
@@ -191,7 +191,7 @@ bool DummyLeadsLongSuitLowest(bool& Done, Facts& f)
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (ContractLevelChar() >= '6' || f.LedSuit == t || f.IsDecl || f.CardsPlayed >= 4 || SideTrumpLen < 9) return false;
     if (RankAccountedForInSuit(t, kKing) || !NoTrumpPlayed(f) || !FindVoidSideSuit() || ChosenSuit != ShortWeakSuit) return false;
-    if (!IsSuit(l) || l == t || l == f.LedSuit || !IHold(l, 6) || Mine(l, 1) < kQueen || His(f, l, 1) < kQueen) return false;
+    if (!IsSuit(l) || l == t || l == f.LedSuit || !IHold(l, 6) || Mine(l, 1) < kQueen || Pard(f, l, 1) < kQueen) return false;
     if (SideDealtTopHonours(l, true) || !HoldsTopTrump(false)) return false;
     return LeadLowestOf(l, Done);
 }
@@ -205,8 +205,8 @@ bool LowTowardPartnersEntry(bool& Done, Facts&)
 // Passes on when no card is found.
 bool LowTowardPartnersQueenDoubleton(bool& Done, Facts& f)
 {
-    if (!FindAceSuitPartnerQueenDoubleton() || !HeHolds(f, ChosenSuit, 2)) return false;
-    if (!f.TrumpsGone && !HeHolds(f, f.Trumps, 1)) return false;
+    if (!FindAceSuitPartnerQueenDoubleton() || !PardHolds(f, ChosenSuit, 2)) return false;
+    if (!f.TrumpsGone && !PardHolds(f, f.Trumps, 1)) return false;
     return LeadLowInChosen(Done);
 }
 
@@ -225,7 +225,7 @@ bool RuffingPlanAfterTwoSuitedBidding(bool& Done, DrawFacts& d)
 {
     Facts& f = d.F;
     const i32 t = f.Trumps, c = ChosenSuit;
-    if (ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4 || His(f, t, 1) >= kTen || SideTrumpLen < 9 ||
+    if (ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4 || Pard(f, t, 1) >= kTen || SideTrumpLen < 9 ||
         HasMasterIn(c) || !PartnerTopIsWinner(true) || !PartnerLacksMasterOutside(c, false) || !OppsTwoSuitedBidding(f)) {
         d.ToClosing = true;
         return true;
@@ -261,7 +261,7 @@ bool DealtKxxTenAfterTheAceFell(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 5 || !SideHasMasterCard() || !RhoOutOfTrumps() || !IsTrumpSideLongSuit() || SolidTrumps) return false;
     if (DealtRankOf(t, 2) != kKing || DealtRankOf(t, 4) != kTen || Mine(t, 1) < kKing) return false;
-    if (PlayedRankOf(t, 1) < kKing || PlayedRankOf(t, 2) >= kTen || PlayedAtLeast(t, 5) || !HeHolds(f, t, 2)) return false;
+    if (PlayedRankOf(t, 1) < kKing || PlayedRankOf(t, 2) >= kTen || PlayedAtLeast(t, 5) || !PardHolds(f, t, 2)) return false;
     if (!LowOrTopInCurSuit(Done)) return false;
     // The third card, when the leader still holds one there.
     if (IHold(ChosenSuit, 3)) ChosenCardIdx = 3;
@@ -271,8 +271,8 @@ bool DealtKxxTenAfterTheAceFell(bool& Done, Facts& f)
 bool BothVoidTowardPartnersSequence(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!SideHasMasterCard() || !OppsHoldTrumpCount(1) || !BothVoidSideSuit(f) || !HeHolds(f, t, 1)) return false;
-    if (IHold(t, 1) && LowestTrump(f) >= His(f, t, 1)) return false;
+    if (!SideHasMasterCard() || !OppsHoldTrumpCount(1) || !BothVoidSideSuit(f) || !PardHolds(f, t, 1)) return false;
+    if (IHold(t, 1) && LowestTrump(f) >= Pard(f, t, 1)) return false;
     if (!FindPartnerSeqOverDoubleton()) return false;
     return LeadLowInChosen(Done);
 }
@@ -289,15 +289,15 @@ bool TowardPartnersKingSecondLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!SideHasMasterCard() || TwoTopTrumpsF || SideTrumpLen != 9 || SolidTrumps || !SideDealtTopHonours(t, true)) return false;
-    if (PlayedAtLeast(CurSuit, 1) || HeHolds(f, t, 3) || LowestTrump(f) >= His(f, t, 1) || !FindVoidSideSuit()) return false;
-    if (!HeHolds(f, ChosenSuit, 6) || His(f, ChosenSuit, 2) != kKing || !PartnerLacksMasterOutside(ChosenSuit, false)) return false;
+    if (PlayedAtLeast(CurSuit, 1) || PardHolds(f, t, 3) || LowestTrump(f) >= Pard(f, t, 1) || !FindVoidSideSuit()) return false;
+    if (!PardHolds(f, ChosenSuit, 6) || Pard(f, ChosenSuit, 2) != kKing || !PartnerLacksMasterOutside(ChosenSuit, false)) return false;
     return LowOrTopInCurSuit(Done);
 }
 
 bool FourthTrumpAfterOneTrumpTrick(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
-    if (PlayedCountOf(c) != 1 || f.LedSuit != t || !HeHolds(f, c, 3) || Mine(c, BidSeatTrumpLen()) >= His(f, c, 1)) return false;
+    if (PlayedCountOf(c) != 1 || f.LedSuit != t || !PardHolds(f, c, 3) || Mine(c, BidSeatTrumpLen()) >= Pard(f, c, 1)) return false;
     if (Mine(c, 2) != kKing || DealtCountOf(c) < 6 || ContractLevelChar() >= '6' || SideTrumpLen <= 8 || !BothVoidSideSuit(f)) return false;
     if (!FindPartnerEntry(false)) return false;
     const i32 s = ChosenSuit;
@@ -330,7 +330,7 @@ bool DummysLongSuitPlannedForPartner(bool& Done, Facts& f)
     OppFirstBid(first);
     if (!SideHasMasterCard() || (first.Level >= '1' && first.Level <= '7') || f.CardsPlayed != 1 || SolidTrumps) return false;
     if (SideTrumpLen != 9 || !SideDealtTopHonours(t, true) || f.IsDecl || !IsSuit(l) || l == t) return false;
-    if (DealtCountOf(l) < 5 || Mine(l, 1) < kKing || His(f, l, 1) < kKing || !HeHolds(f, l, 2)) return false;
+    if (DealtCountOf(l) < 5 || Mine(l, 1) < kKing || Pard(f, l, 1) < kKing || !PardHolds(f, l, 2)) return false;
     if (RankAccountedForInSuit(l, kQueen) || !PartnerLacksMasterOutside(l, false) || !LastPartnerSideSingleton(CurSeat)) return false;
     if (ChosenSuit != f.LedSuit || HasMasterIn(f.LedSuit) || PartnerTopIsWinner(true)) return false;
     PlanSuits[0] = l;
@@ -345,7 +345,7 @@ bool TopCardUnlessPartnerShouldWin(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!SideHasMasterCard() && !TwoTopTrumpsF) return false;
-    if (CurSuit == t && LhoOutOfTrumps() && WinnerMemoOnOwnTrumps(f) && Mine(t, 2) >= kJack && HeHolds(f, t, 1) &&
+    if (CurSuit == t && LhoOutOfTrumps() && WinnerMemoOnOwnTrumps(f) && Mine(t, 2) >= kJack && PardHolds(f, t, 1) &&
         !HasTwoTopWinners() && FindPartnerEntry(false) && OppTopTrumpJackPlus())
         return false;
     if (ChooseTopCard(true) == 0) return false;
@@ -356,7 +356,7 @@ bool TopCardUnlessPartnerShouldWin(bool& Done, Facts& f)
 bool TenHighTrumpsUnderPartnersQueen(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!AdvancedLevel() || Mine(t, 1) != kTen || His(f, t, 1) < kQueen || Mine(t, 2) >= kJack || His(f, t, 2) >= kJack) return false;
+    if (!AdvancedLevel() || Mine(t, 1) != kTen || Pard(f, t, 1) < kQueen || Mine(t, 2) >= kJack || Pard(f, t, 2) >= kJack) return false;
     return LeadTopOf(t, Done);
 }
 

@@ -41,7 +41,7 @@ bool LhoOutOfTrumpsEarly(bool&, Facts& f)
 bool DeclarerLowestTrumpTowardPartner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!f.IsDecl || !IHold(t, 1) || Mine(t, OwnLowestSlot(t)) >= His(f, t, 1) || !PlanActiveF) return false;
+    if (!f.IsDecl || !IHold(t, 1) || Mine(t, OwnLowestSlot(t)) >= Pard(f, t, 1) || !PlanActiveF) return false;
     if (!PlanOnSideSuit(f) || !HoldsAtLeast(f.Dummy, Plan(), 1) || OppsHoldTopTrump()) return false;
     const i32 lowestRank = Mine(t, OwnLowestSlot(t));
     if (!LeadLowInChosen(Done)) return false;
@@ -55,7 +55,7 @@ bool DeclarerLowestTrumpTowardPartner(bool& Done, Facts& f)
 bool DummyTowardPlanSuit(bool& Done, Facts& f)
 {
     if (f.IsDecl || !PlanActiveF || !PlanOnSideSuit(f) || OppsHoldTopTrump() || !IHold(Plan(), 1)) return false;
-    if (!HeHolds(f, f.Trumps, 1)) return false;
+    if (!PardHolds(f, f.Trumps, 1)) return false;
     CurSuit = Plan();
     LowOrTopInCurSuit(Done);
     return true;
@@ -66,7 +66,7 @@ bool TenTrumpsCashPartnersSingletonSuit(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     if (Mine(t, 1) < kKing || PlayedRankOf(t, 1) < kKing || PlayedAtLeast(t, 5)) return false;
     if (RankAccountedForInSuit(t, kQueen) || !RankAccountedForInSuit(t, kJack) || SideTrumpLen < 10) return false;
-    if (PlayedRankOf(t, 1) != kAce || !LhoOutOfTrumps() || !OppsDefeatWith(1, false) || !IHold(t, 2) || !HeHolds(f, t, 3))
+    if (PlayedRankOf(t, 1) != kAce || !LhoOutOfTrumps() || !OppsDefeatWith(1, false) || !IHold(t, 2) || !PardHolds(f, t, 3))
         return false;
     if (!LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
@@ -90,7 +90,7 @@ bool TenTrumpsPlayTheKing(bool& Done, Facts& f)
 bool CashTopTrumpBothHighTrumps(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Prefs.Basic || His(f, t, 1) < kKing || Mine(t, 1) < kKing || His(f, t, 2) < kTen || Mine(t, 2) >= kTen) return false;
+    if (Prefs.Basic || Pard(f, t, 1) < kKing || Mine(t, 1) < kKing || Pard(f, t, 2) < kTen || Mine(t, 2) >= kTen) return false;
     if (SideTrumpLen < 10 || f.CardsPlayed >= 5) return false;
     return LeadTopOf(ChosenSuit, Done);
 }
@@ -98,9 +98,9 @@ bool CashTopTrumpBothHighTrumps(bool& Done, Facts& f)
 bool TrumpFinesseTowardPartnersAce(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Prefs.Basic || TrickMargin <= 0 || PlayedRankOf(t, 1) >= kQueen || His(f, t, 1) != kAce) return false;
-    if ((His(f, t, 2) != kJack && His(f, t, 2) != kTen) || (Mine(t, 1) != kJack && Mine(t, 1) != kTen)) return false;
-    if (IHold(t, 3) || !HeHolds(f, t, 3) || !f.MoreTrumps) return false;
+    if (Prefs.Basic || TrickMargin <= 0 || PlayedRankOf(t, 1) >= kQueen || Pard(f, t, 1) != kAce) return false;
+    if ((Pard(f, t, 2) != kJack && Pard(f, t, 2) != kTen) || (Mine(t, 1) != kJack && Mine(t, 1) != kTen)) return false;
+    if (IHold(t, 3) || !PardHolds(f, t, 3) || !f.MoreTrumps) return false;
     FinesseSuit = t;
     return LeadTopOf(ChosenSuit, Done);
 }
@@ -118,7 +118,7 @@ bool NineTrumpsQueenOutTowardLongSuitAce(bool& Done, Facts& f)
     if (!AdvancedLevel() || f.TrumpsGone || PlayedPlusHeldTrumps() != 11 || SideTrumpLen != 9 || !IsTrumpSideLongSuit())
         return false;
     if (RankAccountedFor(kQueen) || !PlayedAtLeast(t, 4) || PlayedAtLeast(t, 5) || PlayedRankOf(t, 1) != kKing) return false;
-    if (His(f, c, 1) != kAce || !IHold(c, 1) || !PlanAKLongSuitTenFourth()) return false;
+    if (Pard(f, c, 1) != kAce || !IHold(c, 1) || !PlanAKLongSuitTenFourth()) return false;
     return LeadTopOf(ChosenSuit, Done);
 }
 
@@ -127,8 +127,8 @@ bool OneSuitedLowOrTopTowardPartner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!EitherHandTrumpsAndOneSideSuit() || HasMasterIn(ChosenSuit)) return false;
-    const bool lowUnderPartner = BidSeatTrumpLen() > 0 && LowestTrump(f) < His(f, t, 1);
-    if (!lowUnderPartner && !(BidSeatTrumpLen() == 0 && HeHolds(f, t, 1))) return false;
+    const bool lowUnderPartner = BidSeatTrumpLen() > 0 && LowestTrump(f) < Pard(f, t, 1);
+    if (!lowUnderPartner && !(BidSeatTrumpLen() == 0 && PardHolds(f, t, 1))) return false;
     if (!OppsHoldTrumpCount(1) || !PartnerTopIsWinner(false) || PartnerLacksMasterOutside(ChosenSuit, false)) return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -138,10 +138,10 @@ bool OneSuitedLowOrTopTowardPartner(bool& Done, Facts& f)
 bool HandOverToSidesLongSuit(bool& Done, Facts& f)
 {
     if (!AdvancedLevel() || !FindVoidSideSuit() || !FindSharedSuitLackingMaster(false) || f.TrumpsGone) return false;
-    if (PlayedPlusHeldTrumps() != 11 || SideTrumpLen < 9 || !SideHasMasterCard() || !HeHolds(f, CurSuit, 1)) return false;
+    if (PlayedPlusHeldTrumps() != 11 || SideTrumpLen < 9 || !SideHasMasterCard() || !PardHolds(f, CurSuit, 1)) return false;
     if (!OppTopTrumpJackPlus() || !OppOutOfSuitOf(f.Trumps)) return false;
     const i32 l = LongestSideLongSuit(true);
-    if (!IHold(l, 2) || !HeHolds(f, l, 2) || !SideDealtTopHonours(l, false) || OppOutOfSuitOf(l)) return false;
+    if (!IHold(l, 2) || !PardHolds(f, l, 2) || !SideDealtTopHonours(l, false) || OppOutOfSuitOf(l)) return false;
     CurSuit = l;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -169,21 +169,21 @@ bool DrawWithTheAceOrTowardPartnersAce(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     if (!AdvancedLevel() || f.TrumpsGone || PlayedPlusHeldTrumps() < 11 || SideTrumpLen < 9) return false;
-    if (Mine(c, 1) != kAce && !(His(f, c, 1) == kAce && IHold(c, 1))) return false;
+    if (Mine(c, 1) != kAce && !(Pard(f, c, 1) == kAce && IHold(c, 1))) return false;
     return LeadTopOf(ChosenSuit, Done);
 }
 
 bool TowardPartnersAceQueenOfTrumps(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (His(f, t, 1) != kAce || His(f, t, 2) != kQueen || Mine(CurSuit, 2) != kTen || RankAccountedFor(kKing)) return false;
+    if (Pard(f, t, 1) != kAce || Pard(f, t, 2) != kQueen || Mine(CurSuit, 2) != kTen || RankAccountedFor(kKing)) return false;
     return LeadTopOf(ChosenSuit, Done);
 }
 
 // Passes on when no card is found.
 bool KingTowardPartnersTrumpJack(bool& Done, Facts& f)
 {
-    if (His(f, f.Trumps, 1) != kJack || Mine(CurSuit, 1) != kKing || !SideHasMasterCard() || RankAccountedFor(kQueen)) return false;
+    if (Pard(f, f.Trumps, 1) != kJack || Mine(CurSuit, 1) != kKing || !SideHasMasterCard() || RankAccountedFor(kQueen)) return false;
     if (FindPartnerEntry(true) || ChooseTopCard(true) == 0) return false;
     Done = true;
     return true;
@@ -200,7 +200,7 @@ bool DeclarerCashesSingletonSuitTop(bool& Done, Facts& f)
     if (ContractLevelChar() >= '6' || SideTrumpLen < 9 || !f.IsDecl || PlayedAtLeast(f.Trumps, 2) || FindPartnerEntry(false)) return false;
     if (!DummyTopTrumpOverLowTrump() || !FindVoidSideSuit() || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (Mine(s, 1) < kQueen || His(f, s, 2) < kQueen) return false;
+    if (Mine(s, 1) < kQueen || Pard(f, s, 2) < kQueen) return false;
     return LeadTopOf(s, Done);
 }
 
@@ -228,9 +228,9 @@ bool PlayShortWeakSuitOfThree(bool& Done, Facts& f)
 bool PlanPartnersOtherSuitAfterWeakSuitGone(bool& Done, Facts& f)
 {
     const i32 w = ShortWeakSuit;
-    if (!ShortWeakSuitOfThree(w, 6, f) || IHold(w, 1) || HeHolds(f, w, 1) || !PartnerTrumpsAndOneSuit(f.Suit2)) return false;
+    if (!ShortWeakSuitOfThree(w, 6, f) || IHold(w, 1) || PardHolds(f, w, 1) || !PartnerTrumpsAndOneSuit(f.Suit2)) return false;
     const i32 s = f.Suit2;
-    if (!HeHolds(f, s, 1) || HasMasterIn(s) || PartnerHasMasterIn(s) || !OppsDefeatWith(CurSeatSuitLenOf(s), false)) return false;
+    if (!PardHolds(f, s, 1) || HasMasterIn(s) || PartnerHasMasterIn(s) || !OppsDefeatWith(CurSeatSuitLenOf(s), false)) return false;
     PlanHoldF = false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -242,9 +242,9 @@ bool CashShortWeakSuitMasterAndPlanIt(bool& Done, Facts& f)
 {
     const i32 w = ShortWeakSuit, t = f.Trumps;
     if (ContractLevelChar() >= '6' || !IsSuit(w) || !HasMasterIn(w) || !PlayedAtLeast(w, 4) || OppOutOfSuitOf(w)) return false;
-    if (SideTrumpLen < 9 || f.TrumpsGone || !HeHolds(f, t, 1) || !IsTrumpSideLongSuit() || !SideHasMasterCard()) return false;
+    if (SideTrumpLen < 9 || f.TrumpsGone || !PardHolds(f, t, 1) || !IsTrumpSideLongSuit() || !SideHasMasterCard()) return false;
     if (!LhoOutOfTrumps() || HasMasterIn(t) || !PartnerLacksMasterOutside(t, false) || !LeadTopOf(w, Done)) return false;
-    if (IHold(w, 2) && !HeHolds(f, w, 2)) {
+    if (IHold(w, 2) && !PardHolds(f, w, 2)) {
         PlanHoldF = false;
         PlanSuits[0] = w;
         PlanActiveF = true;

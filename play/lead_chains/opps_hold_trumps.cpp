@@ -6,7 +6,7 @@
 // rules. The rules only choose.
 #include "core/play_state.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/lead_chains/lead_dispatcher_finders.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/cash_suits.h"
@@ -27,7 +27,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 i32 DummyTrumps(const TLeadFacts& f) { return Held(f.Dummy, f.Trumps); }
 
@@ -45,11 +46,11 @@ bool SmallSlamTopTrumpBeforeReachingPartner(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelLetter() != '6' || OneMoreTrickDefeats() || f.CardsPlayed < 6 || !f.MoreTrumps || !RhoOutOfTrumps() ||
-        !OppsHoldTrumpCount(2) || PHeld(f, t) < 2 || PTop(f, t, 1) <= OwnTop(t, 1) || !OppsHoldTopTrump() ||
+        !OppsHoldTrumpCount(2) || PHeld(f, t) < 2 || Pard(f, t, 1) <= OwnTop(t, 1) || !OppsHoldTopTrump() ||
         !CanReachPartnerWhileVoid())
         return false;
     PlanHoldF = true;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 
@@ -81,7 +82,7 @@ bool OnlyTrumpsLeftDummyOutOfTrumps(bool& Done, const TLeadFacts& f)
     if (LongFitSuit != t || !HoldsOnlyTrumps(false) || DummyTrumps(f) != 0 || ContractLevelLetter() > '5' || OneMoreTrickDefeats() ||
         f.CardsPlayed < 6 || !OppsHoldTopTrump() || !f.MoreTrumps)
         return false;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 
@@ -103,7 +104,7 @@ bool FollowUpThePlanPartnerToRuff(bool& Done, const TLeadFacts& f)
     const i32 t = f.Trumps, p = PlanSuits[0];
     if (SideHasMasterCard() || PlanHoldF || FollowUpLead.Seat != f.Leader || FollowUpLead.Suit != p ||
         !f.MoreTrumps || !OppsHoldTrumpCount(3) || OppOutOfSuitOf(t) || OwnHeld(p) != 0 || OwnTop(t, 1) < kQueen ||
-        PTop(f, t, 1) < kQueen || Played(t, 6) != 0 || PHeld(f, t) < 2 || OwnLowest(t) >= PTop(f, t, 1) ||
+        Pard(f, t, 1) < kQueen || Played(t, 6) != 0 || PHeld(f, t) < 2 || MyLowest(t) >= Pard(f, t, 1) ||
         !PartnerHasMasterIn(p))
         return false;
     PlanHoldF = true;
@@ -156,10 +157,10 @@ bool LowToPartnersWinnerThroughTheSingletonSuit(bool& Done, const TLeadFacts& f)
 bool TopOfTheLedSuitTheyAreOutOf(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
-    if (c == t || OwnHeld(c) == 0 || PHeld(f, c) != 0 || !OppsOutOfLedSuit() || PTop(f, t, 1) < kNine ||
+    if (c == t || OwnHeld(c) == 0 || PHeld(f, c) != 0 || !OppsOutOfLedSuit() || Pard(f, t, 1) < kNine ||
         Dealt(t, 5) < kNine || LhoOutOfTrumps() || !OppOutOfSuitOf(t))
         return false;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     return true;
 }
 
@@ -167,12 +168,12 @@ bool DeclarerCashesTheTopTrumpForDummysLongSuit(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps, p = PlanSuits[0], d = DummyShape.LongSuit;
     if (ContractLevelLetter() > '5' || !f.IsDecl || PlanHoldF || p <= 0 || p == t || f.CardsPlayed < 5 || CurSuit == t ||
-        !SolidTrumps || PTop(f, t, 1) < kQueen || PTop(f, t, 2) == 0 || PTop(f, t, 2) > kEight ||
+        !SolidTrumps || Pard(f, t, 1) < kQueen || Pard(f, t, 2) == 0 || Pard(f, t, 2) > kEight ||
         OwnTop(t, 2) < kQueen || d <= 0 || d != p || d == t || OwnHeld(d) != 0 || OtherSingletonSuit(false) <= 0 ||
         HasMasterInOtherSideSuit(false, false) || !DummyTopIsMasterInSuit(p))
         return false;
     PlanHoldF = true;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 
@@ -242,7 +243,7 @@ bool StrongSuitTopTrumpPartnerVoidInTrumps(bool& Done, const TLeadFacts& f)
         Dealt(t, 3) < kJack)
         return false;
     PlanHoldF = true;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 

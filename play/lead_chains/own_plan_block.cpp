@@ -36,9 +36,9 @@ namespace {
 using namespace cascade_terms;
 
 i32 LowestTrump(const Facts& f) { return Mine(f.Trumps, OwnLowestSlot(f.Trumps)); }
-i32 PartnersLowestTrump(const Facts& f) { return His(f, f.Trumps, LowestSlotOf(f.Partner, f.Trumps)); }
+i32 PartnersLowestTrump(const Facts& f) { return Pard(f, f.Trumps, LowestSlotOf(f.Partner, f.Trumps)); }
 // The leader holds a trump below partner's top trump.
-bool LowTrumpUnderPartner(const Facts& f) { return IHold(f.Trumps, 1) && LowestTrump(f) < His(f, f.Trumps, 1); }
+bool LowTrumpUnderPartner(const Facts& f) { return IHold(f.Trumps, 1) && LowestTrump(f) < Pard(f, f.Trumps, 1); }
 i32 DeclPlanSuit() { return LeadPlan.DeclSuit; }
 void DropDeclPlan()
 {
@@ -66,7 +66,7 @@ bool CashOpeningLeadSuitLeaveSharedSuit(bool& Done, Facts& f)
     if (Done || ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || f.CardsPlayed >= 4 || !IsSuit(o) || Plan() != o || !PlanActiveF) return false;
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != CurSuit || LeadPlan.DeclMark) return false;
     if (!TrumpTopThreeOutNineFit() || !FindSharedSuitLackingMaster(true)) return false;
-    if (!SideDealtTopHonours(l, false) || CombinedSuitLenOf(l) != 6 || HeHolds(f, l, 2)) return false;
+    if (!SideDealtTopHonours(l, false) || CombinedSuitLenOf(l) != 6 || PardHolds(f, l, 2)) return false;
     const i32 shared = ChosenSuit;
     if (!LeadTopOf(o, Done)) return false;
     FollowUpLead.Suit = shared;
@@ -90,7 +90,7 @@ bool HoldTrumpPlanBelowGame(bool& Done, Facts& f)
 bool SecondCardFromTenHighLength(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
-    if (Mine(c, 1) != kTen || !IHold(c, 2) || His(f, c, 1) >= kTen) return false;
+    if (Mine(c, 1) != kTen || !IHold(c, 2) || Pard(f, c, 1) >= kTen) return false;
     if (PlayedCountOf(c) + BidSeatCurSuitLen() + PartnerSuitLenCounted(false) >= 12) return false;
     Done = true;
     ChosenSuit = c;
@@ -102,7 +102,7 @@ bool PlanSuitNearlyPlayedOut(bool& Done, Facts& f)
 {
     const i32 d = DeclPlanSuit();
     if (f.TrumpsGone || !PlayedAtLeast(d, 8) || d != Plan() || PlanHoldF || !PlanActiveF) return false;
-    if (HeHolds(f, d, 1) || !IHold(d, 1) || OppsDefeatWith(1, false)) return false;
+    if (PardHolds(f, d, 1) || !IHold(d, 1) || OppsDefeatWith(1, false)) return false;
     ChosenSuit = d;
     if (LeadPlan.DeclMark && LeadLowInChosen(Done)) return true;
     LeadTopOf(d, Done);
@@ -115,7 +115,7 @@ bool TrumpPlanKingSecondPlanShortAKQ(bool& Done, Facts& f)
     if (PlanKeepF || f.TrumpsGone || DeclPlanSuit() != t || Mine(t, 2) != kKing || !OppsHoldTrumpCount(2)) return false;
     if (!FindSideAKQSuitUnder(7)) return false;
     const i32 s = ChosenSuit;
-    if (!IHold(s, 2) || !HeHolds(f, s, 2) || PlayedAtLeast(s, 4) || PlayedRankOf(s, 1) >= kQueen) return false;
+    if (!IHold(s, 2) || !PardHolds(f, s, 2) || PlayedAtLeast(s, 4) || PlayedRankOf(s, 1) >= kQueen) return false;
     PlanSuits[0] = s;
     LeadTopOf(t, Done);
     return true;
@@ -127,7 +127,7 @@ bool CashPlanSuitTopOppsTwoTrumps(bool& Done, Facts& f)
     const i32 d = DeclPlanSuit(), c = CurSuit;
     if (PlanKeepF || f.TrumpsGone || d == f.Trumps || d != c || IHold(d, 2) || !PlayedAtLeast(d, 8)) return false;
     if (!OppsHoldTrumpCount(2) || SkipLongFitF || PlanHoldF || Plan() != c || LongestSideLongSuit(true) != c) return false;
-    if (Mine(c, 1) <= His(f, c, 1) || !PartnerMatchesLength() || ContractLevelChar() >= '6' || SideTrumpLen != 8 || !SolidTrumps) return false;
+    if (Mine(c, 1) <= Pard(f, c, 1) || !PartnerMatchesLength() || ContractLevelChar() >= '6' || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (OppsHoldTopTrump() || !OppOutOfSuitOf(f.Trumps) || FindSuitToCash(c) != 0 || !PartnerLacksMasterOutside(c, false))
         return false;
     if (ChooseTopCard(true) == 0) return false;
@@ -140,7 +140,7 @@ bool DropLapsedPlan(bool&, Facts& f)
 {
     const i32 d = DeclPlanSuit();
     if (PlanKeepF || f.TrumpsGone || !IsGameReached() || !PlayedAtLeast(d, 8) || SkipLongFitF) return false;
-    const bool stillRuffing = IHold(d, 2) && !HeHolds(f, d, 1) && HeHolds(f, f.Trumps, 1) && SideTrumpLen >= 10 &&
+    const bool stillRuffing = IHold(d, 2) && !PardHolds(f, d, 1) && PardHolds(f, f.Trumps, 1) && SideTrumpLen >= 10 &&
                               d == Plan() && !PlanHoldF && PlanActiveF;
     if (stillRuffing) return false;
     DropDeclPlan();
@@ -184,7 +184,7 @@ bool CrossToPartnersTrumpOverFallenAce(bool& Done, Facts& f)
 {
     const i32 d = DeclPlanSuit();
     if (TrickMargin <= 0 || ContractLevelChar() >= '6' || d == f.Trumps || !f.TrumpsGone || Mine(d, 1) != kKing || Mine(d, 2) != kJack) return false;
-    if (His(f, d, 1) >= kJack || PlayedRankOf(d, 1) != kAce || PlayedRankOf(d, 2) >= kQueen || !LowTrumpUnderPartner(f)) return false;
+    if (Pard(f, d, 1) >= kJack || PlayedRankOf(d, 1) != kAce || PlayedRankOf(d, 2) >= kQueen || !LowTrumpUnderPartner(f)) return false;
     if (OppOutOfSuitOf(d)) return false;
     CurSuit = f.Trumps;
     PlanSuits[0] = d;
@@ -207,7 +207,7 @@ bool CrossToPartnersTrumpForFinesse(bool& Done, Facts& f)
 bool StopForPartnersFollowUp(bool&, Facts& f)
 {
     const i32 d = DeclPlanSuit();
-    if (!f.TrumpsGone || TrickMargin != 0 || ContractLevelChar() >= '6' || d == f.Trumps || His(f, d, 1) != kAce) return false;
+    if (!f.TrumpsGone || TrickMargin != 0 || ContractLevelChar() >= '6' || d == f.Trumps || Pard(f, d, 1) != kAce) return false;
     if (!IHold(d, 2) || PlayedAtLeast(d, 5) || d != FollowUpLead.Suit) return false;
     return LeadPlan.DeclSeat == FollowUpLead.Seat;
 }
@@ -218,7 +218,7 @@ bool PartnersSideSingleton(const Facts& f) { return LastPartnerSideSingleton(Cur
 bool SmallSlamPlanAndCashTowardVoid(bool& Done, Facts& f)
 {
     if (!f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || !PartnersSideSingleton(f)) return false;
-    if (!IHold(ChosenSuit, 2) || HasMasterIn(ChosenSuit) || !HeHolds(f, f.Trumps, 1) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1))
+    if (!IHold(ChosenSuit, 2) || HasMasterIn(ChosenSuit) || !PardHolds(f, f.Trumps, 1) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1))
         return false;
     if (SideSuitLenOf(ChosenSuit) + PlayedCountOf(CurSuit) < 12 || !FindMasterSuitPartnerVoid()) return false;
     if (LastPartnerSideSingleton(CurSeat)) {
@@ -235,7 +235,7 @@ bool SmallSlamPlanAndCashTowardVoid(bool& Done, Facts& f)
 bool SmallSlamLowTowardPartnersVoid(bool& Done, Facts& f)
 {
     if (f.TrumpsGone || TrickMargin <= 0 || ContractLevelChar() != '6' || !PartnersSideSingleton(f) || IHold(ChosenSuit, 1)) return false;
-    if (!HeHolds(f, f.Trumps, 2) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1)) return false;
+    if (!PardHolds(f, f.Trumps, 2) || PartnersLowestTrump(f) >= Mine(f.Trumps, 1)) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     return LeadLowInChosen(Done);
 }
@@ -287,7 +287,7 @@ bool SmallSlamLowestOfJackHighPlanSuit(bool& Done, Facts& f)
 bool OutOfTrumpsCashMasterOfTwoSuits(bool& Done, Facts& f)
 {
     const i32 c = CurSuit, t = f.Trumps;
-    if (!f.TrumpsGone || !FindTwoSuitsHeld(f.Suit1, f.Suit2) || IHold(t, 1) || !HeHolds(f, t, 1) || Mine(c, 2) != kKing) return false;
+    if (!f.TrumpsGone || !FindTwoSuitsHeld(f.Suit1, f.Suit2) || IHold(t, 1) || !PardHolds(f, t, 1) || Mine(c, 2) != kKing) return false;
     if (ContractLevelChar() >= '6' || PlayedAtLeast(c, 5) || c != StrongSideSuit || c != SuitMemo || c == t || !IsSuit(StrongSideSuit)) return false;
     if (DeclPlanSuit() != StrongSideSuit || CombinedSuitLen() <= 7 || !SideHasMasterCard()) return false;
     ChosenSuit = HasMasterIn(f.Suit1) ? f.Suit1 : f.Suit2;
@@ -331,7 +331,7 @@ bool CashSuitWhoseKingFellForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     if (Done || !AdvancedLevel() || c == f.Trumps || !f.TrumpsGone || OppsDefeatWith(1, false)) return false;
-    if (HeHolds(f, c, 1) || !HeHolds(f, f.Trumps, 1) || Mine(c, 2) != kJack || PlayedRankOf(c, 1) < kKing) return false;
+    if (PardHolds(f, c, 1) || !PardHolds(f, f.Trumps, 1) || Mine(c, 2) != kJack || PlayedRankOf(c, 1) < kKing) return false;
     return LeadTopOf(c, Done);
 }
 
@@ -365,7 +365,7 @@ bool CashSingletonAceOppositeLongSuit(bool& Done, Facts& f)
 {
     if (Done || !f.TrumpsGone || f.CardsPlayed >= 5 || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (PlayedAtLeast(s, 1) || s == f.Trumps || Mine(s, 1) != kAce || !HeHolds(f, s, 5) || His(f, s, 3) != kJack) return false;
+    if (PlayedAtLeast(s, 1) || s == f.Trumps || Mine(s, 1) != kAce || !PardHolds(f, s, 5) || Pard(f, s, 3) != kJack) return false;
     if (!LeadTopOf(s, Done)) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -376,7 +376,7 @@ bool DeclarerLowestTowardDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 l = DummyLongSuit();
     if (Done || !f.TrumpsGone || !f.IsDecl || ContractLevelChar() >= '6' || !IsSuit(l) || PlayedAtLeast(l, 2)) return false;
-    if (CombinedSuitLenOf(l) < 7 || !HeHolds(f, l, 5) || His(f, l, 2) != kJack || !IHold(l, 2) || SideDealtTopHonours(l, true))
+    if (CombinedSuitLenOf(l) < 7 || !PardHolds(f, l, 5) || Pard(f, l, 2) != kJack || !IHold(l, 2) || SideDealtTopHonours(l, true))
         return false;
     return LeadLowestOf(l, Done);
 }
@@ -385,7 +385,7 @@ bool AKFiveCardSuitThenLongerThenHoldUp(bool& Done, Facts& f)
 {
     if (Done || !f.TrumpsGone || !FindAKFiveCardSuitBothHold()) return false;
     const i32 five = ChosenSuit, fiveLen = SideSuitLenOf(five);
-    if (!(Mine(five, 1) >= kKing && His(f, five, 1) >= kKing && IHold(five, 3) && LeadLowInChosen(Done))) LeadTopOf(five, Done);
+    if (!(Mine(five, 1) >= kKing && Pard(f, five, 1) >= kKing && IHold(five, 3) && LeadLowInChosen(Done))) LeadTopOf(five, Done);
     bool longer = false;
     if (OppFirstBidByRHO() && FindVoidSideSuit() && ChosenSuit != f.Trumps && FindLongestSuitSideAKNoQ()) {
         const i32 s = ChosenSuit;
@@ -408,9 +408,9 @@ bool SingletonToPartnersWinnersInLongSuit(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     if (Done || !f.TrumpsGone || !FindTwoSuitsHeld(f.Suit1, f.Suit2) || !SingletonToPartnerWinners()) return false;
-    if (!HeHolds(f, ChosenSuit, 1) || IsChosenSuitSideLong() || !IsCurSuitSideLong()) return false;
-    const i32 top = His(f, c, 1);
-    if (His(f, c, 2) != top - 2 || RankAccountedForInSuit(c, top - 1) || PlayedAtLeast(c, 5) || HeHolds(f, c, 3)) return false;
+    if (!PardHolds(f, ChosenSuit, 1) || IsChosenSuitSideLong() || !IsCurSuitSideLong()) return false;
+    const i32 top = Pard(f, c, 1);
+    if (Pard(f, c, 2) != top - 2 || RankAccountedForInSuit(c, top - 1) || PlayedAtLeast(c, 5) || PardHolds(f, c, 3)) return false;
     return LowOrTopInCurSuit(Done);
 }
 
@@ -419,7 +419,7 @@ bool SingletonToPartnersWinners(bool& Done, Facts& f)
     if (Done || !f.TrumpsGone || !SingletonToPartnerWinners() || IsChosenSuitSideLong()) return false;
     const i32 s = ChosenSuit;
     i32 hisOther = 0;
-    if (HeHolds(f, s, 1) && !PartnerTopIsWinner(true) && PartnerTrumpsAndOneSuit(hisOther) &&
+    if (PardHolds(f, s, 1) && !PartnerTopIsWinner(true) && PartnerTrumpsAndOneSuit(hisOther) &&
         FindTwoSuitsHeld(f.Suit1, f.Suit2) && f.Suit1 != f.Trumps && f.Suit2 != f.Trumps)
         PartnerVoidSuitRhoOut(f.Suit1, f.Suit2);
     return LeadTopOf(ChosenSuit, Done);
@@ -444,9 +444,9 @@ bool SlamKnockOutAcePartnerCannotRuff(bool& Done, Facts& f)
         return false;
     if (!FindSideSuitPartnerVoid() || !FindSuitToKnockOutAce()) return false;
     const i32 s = ChosenSuit;
-    if (PlayedAtLeast(s, 1) || His(f, s, 1) < kJack || HeHolds(f, s, 3)) return false;
+    if (PlayedAtLeast(s, 1) || Pard(f, s, 1) < kJack || PardHolds(f, s, 3)) return false;
     const i32 cash = FindSuitToCash(s);
-    if (!IsSuit(cash) || HeHolds(f, cash, 1)) return false;
+    if (!IsSuit(cash) || PardHolds(f, cash, 1)) return false;
     return LeadLowInChosen(Done);
 }
 
@@ -456,8 +456,8 @@ bool SlamTenTrumpsLowFromKJxxTowardK98(bool& Done, Facts& f)
     if (Done || !AdvancedLevel() || !f.TrumpsGone || SideTrumpLen != 10 || !FindFinesseTowardPartner(false)) return false;
     if (CurSuit == f.Trumps || CurSuit == SuitMemo || ContractLevelChar() != '6' || CrossruffPlan(false) || LdForPartnerRuff()) return false;
     if (!FindVoidSideSuit() || ChosenSuit == f.Trumps || !IsSuit(l) || l == f.Trumps || PlayedAtLeast(l, 1)) return false;
-    if (Mine(l, 1) < kKing || His(f, l, 1) < kKing || !IHold(l, 4) || Mine(l, 2) != kJack) return false;
-    if (His(f, l, 2) != kNine || His(f, l, 3) != kEight || RankAccountedForInSuit(l, kTen) || OppsDefeatWith(1, false)) return false;
+    if (Mine(l, 1) < kKing || Pard(f, l, 1) < kKing || !IHold(l, 4) || Mine(l, 2) != kJack) return false;
+    if (Pard(f, l, 2) != kNine || Pard(f, l, 3) != kEight || RankAccountedForInSuit(l, kTen) || OppsDefeatWith(1, false)) return false;
     ChosenSuit = l;
     return LeadLowInChosen(Done);
 }

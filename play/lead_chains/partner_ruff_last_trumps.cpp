@@ -1,7 +1,7 @@
 // Partner's ruff (a safer lead or the ruff itself), the last trumps, a trump
 // toward partner's Q-10, a suit the opponents are nearly out of, and the
 // leader's bid suit by plan.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

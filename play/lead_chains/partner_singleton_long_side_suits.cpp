@@ -11,7 +11,7 @@
 #include "core/sides.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
 #include "play/lead_chains/declarer_plan_finders.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/cascade_lead_tests.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
@@ -37,7 +37,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 bool BasicOff() { return Prefs.Basic == 0; }
 
@@ -54,9 +55,9 @@ void TrumpRuffPlan(const TLeadFacts& f)
 bool ShortTrumpsPlanACrossruff(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (SideTrumpLen > 7 || PTop(f, t, 5) != kEight || OwnHeld(t) == 0 || OwnTop(t, 1) > kEight || ContractLevelLetter() < '4')
+    if (SideTrumpLen > 7 || Pard(f, t, 5) != kEight || OwnHeld(t) == 0 || OwnTop(t, 1) > kEight || ContractLevelLetter() < '4')
         return false;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     TrumpRuffPlan(f);
     return true;
 }
@@ -65,7 +66,7 @@ bool PartnersBareTrumpTouches(bool& Done) { return PartnerBareTrumpTouchesLeader
 
 bool BothHandsHigh(bool& Done, const TLeadFacts& f, i32 s)
 {
-    if (OwnTop(s, 2) < kJack || PTop(f, s, 1) < kJack) return false;
+    if (OwnTop(s, 2) < kJack || Pard(f, s, 1) < kJack) return false;
     LowOrTopInCurSuit(Done);
     return true;
 }
@@ -85,7 +86,7 @@ bool TrumpsToPartnerForATrumpPlan(bool& Done, const TLeadFacts& f, i32 s)
 void TopFromTwoHighCards(bool& Done, const TLeadFacts& f)
 {
     const i32 c = CurSuit;
-    if (OwnTop(c, 2) >= kJack && OwnTop(c, 3) < kTen && PTop(f, c, 1) < kJack) LeadTopHeld(ChosenSuit, Done);
+    if (OwnTop(c, 2) >= kJack && OwnTop(c, 3) < kTen && Pard(f, c, 1) < kJack) LeadTopIn(ChosenSuit, Done);
     else CurSuit = f.LedSuit;
 }
 
@@ -109,7 +110,7 @@ void LowInPartnersVoidSuitAfterRhosOpening(bool& Done, const TLeadFacts& f)
     if (Done || PHeld(f, f.Trumps) == 0 || !BasicOff() || !f.TrumpsGone || !LongSideSuitMissingAce()) return;
     const i32 l = ChosenSuit;
     if (OwnTop(l, 3) == kJack || PHeld(f, l) == 0 || !OppFirstBidByRHO() || OppOvercaller() != ' ' || w <= 0 ||
-        PHeld(f, w) != 2 || PTop(f, w, 1) != kKing || RankAccountedForInSuit(w, kAce) || !FindSideSuitPartnerVoid() ||
+        PHeld(f, w) != 2 || Pard(f, w, 1) != kKing || RankAccountedForInSuit(w, kAce) || !FindSideSuitPartnerVoid() ||
         HasMasterIn(ChosenSuit))
         return;
     LeadLow(ChosenSuit, Done);
@@ -120,8 +121,8 @@ bool TopOfTheHonourDoubletonInPartnersLongSuit(bool& Done, const TLeadFacts& f)
 {
     if (Done || OneMoreTrickDefeats() || !f.TrumpsGone || !LongSideSuitMissingAce()) return false;
     const i32 l = ChosenSuit;
-    return OwnHeld(l) == 2 && OwnTop(l, 1) >= kQueen && OwnTop(l, 2) < kJack && PTop(f, l, 1) >= kQueen &&
-           PHeld(f, l) >= 5 && PartnerLacksMasterOutside(l, false) && LeadTopHeld(l, Done);
+    return OwnHeld(l) == 2 && OwnTop(l, 1) >= kQueen && OwnTop(l, 2) < kJack && Pard(f, l, 1) >= kQueen &&
+           PHeld(f, l) >= 5 && PartnerLacksMasterOutside(l, false) && LeadTopIn(l, Done);
 }
 
 void LowInTheLongSuitMissingTheAce(bool& Done, const TLeadFacts& f)
@@ -146,12 +147,12 @@ void UnblockASideSuitAfterATrumpTrick(bool& Done, const TLeadFacts& f)
     CurSuit = b;
     // Partner holds fewer trumps than the leader's (declarer's) count.
     const i32 slot = f.IsDecl ? BidSeatTrumpLen() : DummyTrumpLen();
-    if (PartnerShorterInSuit() || IsCurSuitSideLong() || slot < 1 || PTop(f, t, slot) != 0) {
+    if (PartnerShorterInSuit() || IsCurSuitSideLong() || slot < 1 || Pard(f, t, slot) != 0) {
         CurSuit = f.LedSuit;
         return;
     }
-    if (OwnTop(b, 1) == PTop(f, b, 1) + 1) LeadLow(b, Done);
-    else LeadTopHeld(b, Done);
+    if (OwnTop(b, 1) == Pard(f, b, 1) + 1) LeadLow(b, Done);
+    else LeadTopIn(b, Done);
 }
 
 void FourHighCardsWithTheAceOut(bool& Done, const TLeadFacts& f)
@@ -160,7 +161,7 @@ void FourHighCardsWithTheAceOut(bool& Done, const TLeadFacts& f)
         !FindFourTenPlusSuitAceOut())
         return;
     const i32 s = ChosenSuit;
-    if (OwnTop(s, 1) >= kJack && OwnTop(s, 2) != 0 && OwnTop(s, 2) < kTen) LeadTopHeld(s, Done);
+    if (OwnTop(s, 1) >= kJack && OwnTop(s, 2) != 0 && OwnTop(s, 2) < kTen) LeadTopIn(s, Done);
     else LeadLow(s, Done);
 }
 
@@ -183,7 +184,7 @@ void TopOfALongJackSecondSuit(bool& Done, const TLeadFacts& f)
     if (Done || !AdvancedLevel() || !PartScoreEightFit() || Dealt(t, 1) < kQueen || Dealt(t, 4) == 0 ||
         Dealt(t, 5) != 0 || !SolidTrumps || !FindLongJackSecondSuitPartnerLow() || PlayedOf(ChosenSuit) >= 8)
         return;
-    LeadTopHeld(ChosenSuit, Done);
+    LeadTopIn(ChosenSuit, Done);
 }
 
 void EarlyLowTowardPartnersHighSingleton(bool& Done, const TLeadFacts& f)
@@ -192,7 +193,7 @@ void EarlyLowTowardPartnersHighSingleton(bool& Done, const TLeadFacts& f)
         !RankAccountedForInSuit(CurSuit, kAce) || !LastPartnerSideSingleton(f.Leader))
         return;
     const i32 p = ChosenSuit;
-    if (p == f.LedSuit || Dealt(p, 1) < kQueen || PTop(f, p, 1) < kQueen || RankAccountedForInSuit(p, kAce)) return;
+    if (p == f.LedSuit || Dealt(p, 1) < kQueen || Pard(f, p, 1) < kQueen || RankAccountedForInSuit(p, kAce)) return;
     LeadLow(p, Done);
 }
 
@@ -201,7 +202,7 @@ void EarlyTopOfTheDealtAceFourthOppositePartnersVoid(bool& Done, const TLeadFact
     if (Done || f.CardsPlayed >= 3 || !PartScoreEightFit() || !FindSideSuitPartnerVoid()) return;
     const i32 v = ChosenSuit;
     if (v == f.LedSuit || Dealt(v, 1) != kAce || OwnHeld(v) < 4 || PHeld(f, f.Trumps) == 0) return;
-    LeadTopHeld(v, Done);
+    LeadTopIn(v, Done);
 }
 
 // Both top trumps of the king or better, no trump gone, four trump
@@ -210,7 +211,7 @@ bool PassedOpponentsEightFit(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     return AdvancedLevel() && Played(t, 1) == 0 && SideTrumpHonourCount() == 4 && PartScoreEightFit() &&
-           !SolidTrumps && PTop(f, t, 1) >= kKing && OwnTop(t, 1) >= kKing && LhoIsPassedHand() && RhoIsPassedHand();
+           !SolidTrumps && Pard(f, t, 1) >= kKing && OwnTop(t, 1) >= kKing && LhoIsPassedHand() && RhoIsPassedHand();
 }
 
 void TowardAKingQueenJackAfterFourteenPointsShown(bool& Done, const TLeadFacts& f)
@@ -226,7 +227,7 @@ void TowardAKingQueenJackAfterFourteenPointsShown(bool& Done, const TLeadFacts& 
     // Partner's K-Q-J suit may be one the leader is void in: the top card
     // then comes from the leader's own K-Q-J suit.
     if (OwnHeld(ChosenSuit) == 0 && !FindKQJSuit(false)) return;
-    LeadTopHeld(ChosenSuit, Done);
+    LeadTopIn(ChosenSuit, Done);
 }
 
 void TrumpLeadByLhosPointsAfterEighteenShown(bool& Done, const TLeadFacts& f)
@@ -234,8 +235,8 @@ void TrumpLeadByLhosPointsAfterEighteenShown(bool& Done, const TLeadFacts& f)
     if (Done || !PassedOpponentsEightFit(f) || OppsPointsShown() != 18) return;
     const i32 lho = LhoPointsShown(), t = f.Trumps;
     ChosenSuit = t;
-    if (lho == 11 && !LeadLow(t, Done)) LeadTopHeld(t, Done);
-    else if (lho == 7) LeadTopHeld(t, Done);
+    if (lho == 11 && !LeadLow(t, Done)) LeadTopIn(t, Done);
+    else if (lho == 7) LeadTopIn(t, Done);
 }
 
 bool ThreeOthersPassed() { return RhoIsPassedHand() && LhoIsPassedHand() && PartnerIsPassedHand(); }
@@ -254,7 +255,7 @@ bool TrickTwoPlanPartnersRuffsInTheSuitLed(bool& Done, TLeadFacts& f)
 {
     if (Done || f.CardsPlayed != 1 || !FiveTrumpsOfASolidEightFit(f) || !FindVoidSideSuit()) return false;
     const i32 v = ChosenSuit;
-    if (v != LastLeadSuit() || PTop(f, v, 1) >= kTen || PHeld(f, v) < 3 || !ThreeOthersPassed() ||
+    if (v != LastLeadSuit() || Pard(f, v, 1) >= kTen || PHeld(f, v) < 3 || !ThreeOthersPassed() ||
         !FindSharedSuitLackingMaster(false))
         return false;
     SuitMemo = f.Trumps;
@@ -271,11 +272,11 @@ bool TrickFourCashAMasterOppositePartnersSingleton(bool& Done, const TLeadFacts&
     const i32 plan = PlanSuits[0];
     if (Done || f.CardsPlayed != 3 || SuitMemo != f.Trumps || plan != LeadPlan.DeclSuit || LeadPlan.DeclSeat != f.Dummy ||
         !FiveTrumpsOfASolidEightFit(f) || !FindVoidSideSuit() || ChosenSuit != plan || LastLeadSuit() != f.Trumps ||
-        PTop(f, plan, 1) >= kTen || PHeld(f, plan) < 2 || !ThreeOthersPassed() || !FindSharedSuitLackingMaster(false) ||
+        Pard(f, plan, 1) >= kTen || PHeld(f, plan) < 2 || !ThreeOthersPassed() || !FindSharedSuitLackingMaster(false) ||
         !LastPartnerSideSingleton(f.Leader))
         return false;
     const i32 p = ChosenSuit;
-    return OwnHeld(p) >= 2 && !HasTwoTopWinnersInChosenSuit() && HasMasterIn(p) && LeadTopHeld(p, Done);
+    return OwnHeld(p) >= 2 && !HasTwoTopWinnersInChosenSuit() && HasMasterIn(p) && LeadTopIn(p, Done);
 }
 
 void EightFitTopTrumpsHandOver(bool& Done, const TLeadFacts& f)
@@ -316,7 +317,7 @@ void NineTrumpsSingletonInTheSidesLongSuit(bool& Done, const TLeadFacts& f)
 void LowInAnAceKingSuitPartnerIsVoidIn(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (Done || !AdvancedLevel() || f.CardsPlayed >= 6 || !IsTrumpSideLongSuit() || PTop(f, t, 2) >= kTen ||
+    if (Done || !AdvancedLevel() || f.CardsPlayed >= 6 || !IsTrumpSideLongSuit() || Pard(f, t, 2) >= kTen ||
         !(PHeld(f, t) >= 3 || (PHeld(f, t) == 2 && PlayedOf(t) >= 4)) ||
         !(OwnTop(t, 2) == kKing || (OwnTop(t, 1) >= kKing && Played(t, 1) == kAce)) || !FindAKSuitPartnerVoidQueenOut())
         return;
@@ -330,7 +331,7 @@ void CashTheKingAfterTheAceWithQueenAndTenOut(bool& Done, const TLeadFacts& f)
         PHeld(f, c) < 2 || Played(c, 1) != kAce || PlayedOf(c) < 4 || OwnTop(c, 1) != kKing ||
         RankAccountedForInSuit(c, kQueen) || RankAccountedForInSuit(c, kTen) || !FindPartnerEntry(false))
         return;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
 }
 
 void GameCashTheTopTrumpPartnerDownToOneSuit(bool& Done, const TLeadFacts& f)
@@ -342,7 +343,7 @@ void GameCashTheTopTrumpPartnerDownToOneSuit(bool& Done, const TLeadFacts& f)
     const i32 s = ChosenSuit;
     if (PlanSuits[0] != t || !RuffPlanF || RuffPlanSuit != t || PartnerOnlySuit() != s || !OppsDefeatWith(1, false))
         return;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
 }
 
 void GameSingletonToPartnersWinner(bool& Done, const TLeadFacts& f)
@@ -357,7 +358,7 @@ void GameSingletonToPartnersWinner(bool& Done, const TLeadFacts& f)
         return;
     ChosenSuit = s;
     if (OppsDefeatWith(1, false) && !HasMasterIn(s) && !PartnerTopIsWinner(true)) return;
-    LeadTopHeld(s, Done);
+    LeadTopIn(s, Done);
 }
 
 } // namespace

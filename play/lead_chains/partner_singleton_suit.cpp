@@ -1,7 +1,7 @@
 // The partner-singleton block (a late ruff lead, then the rule set for the
 // suit of partner's singleton and the adjustments of its choice), and the
 // leads after the trumps are drawn or when partner holds only trumps.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

@@ -8,7 +8,7 @@
 #include "core/prefs.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
 #include "play/lead_chains/declarer_plan_finders.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/cascade_lead_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
@@ -27,7 +27,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 // What a rule does to the block: pass on to the next rule, end it, or
 // continue the cascade in the partner-singleton block.
@@ -55,20 +56,20 @@ Then PartnersSingletonGoesToTheLateTrumpRules(bool&, TLeadFacts& f)
 Then OutOfTrumpsCashAMaster(bool& Done, TLeadFacts& f)
 {
     if (OwnHeld(f.Trumps) != 0 || !ChooseCashingSuit(false)) return Then::Pass;
-    return EndIf(LeadTopHeld(ChosenSuit, Done));
+    return EndIf(LeadTopIn(ChosenSuit, Done));
 }
 
 Then LateCashASideSuitBeforePartnersLastTrump(bool& Done, TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (f.TrumpsGone || f.CardsPlayed < 8 || SkipLongFitF || SideTrumpLen != 8 || SolidTrumps || Played(t, 2) >= kJack ||
-        PlayedOf(t) >= 8 || PHeld(f, t) != 1 || PTop(f, t, 1) >= kJack || !SkipLongFitTrumpTest() || OwnHeld(t) != 1 ||
+        PlayedOf(t) >= 8 || PHeld(f, t) != 1 || Pard(f, t, 1) >= kJack || !SkipLongFitTrumpTest() || OwnHeld(t) != 1 ||
         !HasMasterIn(t) || !FindVoidSideSuit())
         return Then::Pass;
     const i32 c = FindSuitToCash(t);
     if (c <= 0 || OppOutOfSuitOf(c) || !LhoOutOfTrumps() || FindPartnerEntry(false)) return Then::Pass;
     ChosenSuit = c;
-    return EndIf(LeadTopHeld(c, Done));
+    return EndIf(LeadTopIn(c, Done));
 }
 
 Then SkipTheLongFitSuit(bool& Done, TLeadFacts&)
@@ -105,7 +106,7 @@ Then SlamInDangerCashAnAceAfterAShortSuitPlan(bool& Done, TLeadFacts&)
     if (!Slam() || !IsSuit(c) || OwnTop(c, 1) != kAce || !OneMoreTrickDefeats() || SideTrumpLen < 9 || !SolidTrumps ||
         !PlanShortSuitOneWinner())
         return Then::Pass;
-    return EndIf(LeadTopHeld(ChosenSuit, Done));
+    return EndIf(LeadTopIn(ChosenSuit, Done));
 }
 
 Then CashTheLedSuitsMasterPartnerVoid(bool& Done, TLeadFacts& f)
@@ -115,7 +116,7 @@ Then CashTheLedSuitsMasterPartnerVoid(bool& Done, TLeadFacts& f)
         return Then::Pass;
     // The master is tested in CurSuit while the card goes in the suit led:
     // when the leader holds none of that suit nothing is named there.
-    return EndIf(LeadTopHeld(f.LedSuit, Done));
+    return EndIf(LeadTopIn(f.LedSuit, Done));
 }
 
 Then TrumpsDrawnLowTowardPartnersSingletonSuit(bool& Done, TLeadFacts& f)
@@ -145,7 +146,7 @@ Then EarlyCashTheBareMasterOfTheOpeningSuit(bool& Done, TLeadFacts& f)
     if (!f.TrumpsGone || f.CardsPlayed >= 5 || !IsSuit(o) || PHeld(f, o) != 0 || OwnHeld(o) != 1 || !HasMasterIn(o) ||
         PlayedOf(o) >= 5)
         return Then::Pass;
-    return EndIf(LeadTopHeld(o, Done));
+    return EndIf(LeadTopIn(o, Done));
 }
 
 Then TrumpPlanLowInTheSingletonPartnerIsVoidIn(bool& Done, TLeadFacts& f)
@@ -162,7 +163,7 @@ Then SmallSlamLowCardOfTheAceDoubletonInDummysLongSuit(bool& Done, TLeadFacts& f
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
     if (f.TrumpsGone || f.CardsPlayed >= 4 || !AdvancedLevel() || ContractLevelLetter() != '6' || SideTrumpLen != 9 || !SolidTrumps ||
-        !f.IsDecl || d <= 0 || d == t || PTop(f, d, 1) != kNine || OwnHeld(d) != 2 || OwnTop(d, 1) != kAce ||
+        !f.IsDecl || d <= 0 || d == t || Pard(f, d, 1) != kNine || OwnHeld(d) != 2 || OwnTop(d, 1) != kAce ||
         OwnTop(d, 2) >= kTen || PlayedOf(d) >= 2 || OwnHeld(FirstPartnerVoidSuit()) != 0 || Played(t, 1) != 0 ||
         SideTrumpHonourCount() != 3 || PartnerLacksMasterOutside(t, false) || !HoldsTopTrump(false) ||
         !HoldsTopTrump(true))

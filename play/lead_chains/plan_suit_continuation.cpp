@@ -30,7 +30,7 @@ namespace {
 using namespace cascade_terms;
 
 // The plan suit is a side suit the leader holds and partner is void in.
-bool PlanSuitLeaderOnly(const Facts& f) { return PlanOnSideSuit(f) && IHold(Plan(), 1) && !HeHolds(f, Plan(), 1); }
+bool PlanSuitLeaderOnly(const Facts& f) { return PlanOnSideSuit(f) && IHold(Plan(), 1) && !PardHolds(f, Plan(), 1); }
 
 // The opening guards the plan-suit rules share at the Advanced level.
 bool AdvancedPlanStart(const Facts&)
@@ -58,7 +58,7 @@ bool FourthTrickLowWithEightTrumps(bool& Done, Facts& f)
     if (Done || f.CardsPlayed != 3 || !AdvancedPlanStart(f) || SideTrumpLen != 8 || DealtCountOf(t) != 4) return false;
     if (!IsGameReached() || ContractLevelChar() >= '6' || !PlanSuitLeaderOnly(f) || PlanHoldF || f.TrumpsGone) return false;
     if (!PartnerLacksMasterOutside(Plan(), false) || FindMasterCardSuit() || FindSuitToCash(t) != 0) return false;
-    if (SideTrumpHonourCount() != 5 || His(f, t, 2) != kKing || His(f, t, 3) >= kQueen) return false;
+    if (SideTrumpHonourCount() != 5 || Pard(f, t, 2) != kKing || Pard(f, t, 3) >= kQueen) return false;
     if (Mine(t, 4) != kEight || !NoTrumpPlayed(f)) return false;
     return LeadLowInChosen(Done);
 }
@@ -87,7 +87,7 @@ bool TakeKingFinesseInGame(bool& Done, Facts& f)
     if (!PlanSuitLeaderOnly(f) || f.TrumpsGone) return false;
     if (!FindKingFinesseLd() || FindMasterCardSuit()) return false;
     const i32 c = ChosenSuit, k = ChosenCardIdx;
-    if (HoldsExactly(CurSeat, c, 1) && HeHolds(f, f.Trumps, 1) && FindSideSuitPartnerVoid()) return false;
+    if (HoldsExactly(CurSeat, c, 1) && PardHolds(f, f.Trumps, 1) && FindSideSuitPartnerVoid()) return false;
     if (!IHold(c, k) || k < 1) return false;
     Done = true;
     return true;
@@ -97,7 +97,7 @@ bool SwitchPlanToShortFitWinner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (Done || !NoTrumpPlayed(f) || !AdvancedLevel() || !IsGameReached() || ContractLevelChar() >= '6' || Plan() != t) return false;
-    if (SideTrumpHonourCount() != 5 || His(f, t, 3) != kNine || SideTrumpLen != 8) return false;
+    if (SideTrumpHonourCount() != 5 || Pard(f, t, 3) != kNine || SideTrumpLen != 8) return false;
     if (!IsSuit(l) || l == t || HasMasterIn(l) || !FindShortFitTopWinnerSuit() || ChosenSuit == l) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -120,7 +120,7 @@ constexpr RuleFn<Facts> kOpeningRules[] = {
 bool SetUpThreeThreeSuitAsPlan(bool& Done, Facts& f)
 {
     if (ContractLevelChar() >= '6' || PlanHoldF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
-    if (!PlanOnSideSuit(f) || HeHolds(f, Plan(), 1) || HasMasterIn(Plan())) return false;
+    if (!PlanOnSideSuit(f) || PardHolds(f, Plan(), 1) || HasMasterIn(Plan())) return false;
     if (!FindSharedSuitLackingMaster(false) || !FindThreeThreeSuitWithWinner(false)) return false;
     const i32 c = ChosenSuit;
     if (SideSuitLenOf(c) != 7) return false;
@@ -137,8 +137,8 @@ bool SlamCashLongPlanSuitUnderKing(bool& Done, Facts& f)
 {
     if (ContractLevelChar() < '6' || !f.TrumpsGone || !PlanKxxOppJackSuit() || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
-    if (PlayedAtLeast(p, 1) || SideDealtTopHonours(p, false) || His(f, p, 2) != kKing) return false;
-    if (!HeHolds(f, p, 4) || !IHold(p, 6) || FindSuitToCash(p) != 0) return false;
+    if (PlayedAtLeast(p, 1) || SideDealtTopHonours(p, false) || Pard(f, p, 2) != kKing) return false;
+    if (!PardHolds(f, p, 4) || !IHold(p, 6) || FindSuitToCash(p) != 0) return false;
     LeadPlan.DeclMark = false;
     LeadTopOf(p, Done);
     return true;
@@ -157,11 +157,11 @@ bool TopTrumpKeepsPartnersKingSuit(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     if (ContractLevelChar() >= '6' || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
-    if (PlayedAtLeast(p, 1) || !NoTrumpPlayed(f) || SideDealtTopHonours(p, false) || His(f, p, 2) != kKing) return false;
-    if (!HeHolds(f, p, 5) || !HoldsExactly(CurSeat, p, 2) || !SolidTrumps || !f.IsDecl) return false;
+    if (PlayedAtLeast(p, 1) || !NoTrumpPlayed(f) || SideDealtTopHonours(p, false) || Pard(f, p, 2) != kKing) return false;
+    if (!PardHolds(f, p, 5) || !HoldsExactly(CurSeat, p, 2) || !SolidTrumps || !f.IsDecl) return false;
     if (SideTrumpHonourCount() != 5 || SideTrumpLen < 9) return false;
     const i32 nextToLowest = OwnLowestSlot(t) - 1;
-    if (nextToLowest < 1 || Mine(t, nextToLowest) >= His(f, t, 2)) return false;
+    if (nextToLowest < 1 || Mine(t, nextToLowest) >= Pard(f, t, 2)) return false;
     LeadTopOf(t, Done);
     return true;
 }
@@ -172,7 +172,7 @@ bool LowPlanCardOneOut(bool& Done, Facts& f)
     if (ContractLevelChar() >= '6' || CurSuit != t || !PlanOnSideSuit(f)) return false;
     const i32 p = Plan();
     if (!PartnerTrumpsAndOneSuit(f.Suit2) || f.Suit2 == p || !IHold(p, 2) || !PartnerTopTwoAreWinners()) return false;
-    const i32 hisLowest = His(f, t, LowestSlotOf(f.Partner, t));
+    const i32 hisLowest = Pard(f, t, LowestSlotOf(f.Partner, t));
     if (hisLowest >= Mine(t, 1) || !OppsHoldTrumpCount(1) || FindPartnerEntry(false)) return false;
     if (SideSuitLenOf(p) + PlayedCountOf(p) != 12) return false;
     ChosenSuit = p;
@@ -185,7 +185,7 @@ bool TrumpThroughWithRhoOut(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() >= '6' || CurSuit != t || !PlanOnSideSuit(f) || !OppsHoldTrumpCount(2) || !RhoOutOfTrumps()) return false;
-    if (!PartnerTopIsWinner(false) || RankOf(LhoOf(CurSeat), t, 2) >= His(f, t, 2)) return false;
+    if (!PartnerTopIsWinner(false) || RankOf(LhoOf(CurSeat), t, 2) >= Pard(f, t, 2)) return false;
     return LowOrTopInCurSuit(Done);
 }
 
@@ -194,7 +194,7 @@ bool LowToPartnersWinnerNotingHisSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() >= '6' || CurSuit != t || !WinnerMemoNamesLeaderIn(t) || PlanHoldF || Plan() != t) return false;
-    if (!HasMasterCard() || PartnerTopIsWinner(false) || !HeHolds(f, t, 1) || !OppsDefeatWith(1, false)) return false;
+    if (!HasMasterCard() || PartnerTopIsWinner(false) || !PardHolds(f, t, 1) || !OppsDefeatWith(1, false)) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || !PartnerTopIsWinner(true) || !LeadLowInChosen(Done)) return false;
     SeatSuitMemo.Seat = f.Partner;
     SeatSuitMemo.Suit = ChosenSuit;
@@ -205,10 +205,10 @@ bool LowToPartnersWinnerNotingHisSuit(bool& Done, Facts& f)
 bool ShortWeakSuitTowardPartnerAfterLhoOpened(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (ContractLevelChar() >= '6' || !IHold(t, 1) || !HeHolds(f, t, 1) || !OppFirstBidByLHO() || OppsDefeatWith(1, false)) return false;
+    if (ContractLevelChar() >= '6' || !IHold(t, 1) || !PardHolds(f, t, 1) || !OppFirstBidByLHO() || OppsDefeatWith(1, false)) return false;
     if (!OppsHoldTopTrump() || !OppsHoldTrumpCount(1) || !IsSuit(w) || w == OppFirstBidSuit()) return false;
     if (DealtRankOf(w, 1) < kQueen || DealtRankOf(w, 2) == 0 || DealtRankOf(w, 2) >= kTen) return false;
-    if (His(f, w, 1) < kQueen || RankAccountedForInSuit(w, kAce)) return false;
+    if (Pard(f, w, 1) < kQueen || RankAccountedForInSuit(w, kAce)) return false;
     CurSuit = w;
     LowOrTopInCurSuit(Done);
     return true;
@@ -217,8 +217,8 @@ bool ShortWeakSuitTowardPartnerAfterLhoOpened(bool& Done, Facts& f)
 bool SlamShortWeakSuitTowardPartnerVoid(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (ContractLevelChar() < '6' || f.CardsPlayed != 1 || SideTrumpLen < 9 || !HeHolds(f, t, 1) || HeHolds(f, t, 3)) return false;
-    if (!IsSuit(w) || HasMasterIn(w) || DealtCountOf(w) < 2 || HeHolds(f, w, 1)) return false;
+    if (ContractLevelChar() < '6' || f.CardsPlayed != 1 || SideTrumpLen < 9 || !PardHolds(f, t, 1) || PardHolds(f, t, 3)) return false;
+    if (!IsSuit(w) || HasMasterIn(w) || DealtCountOf(w) < 2 || PardHolds(f, w, 1)) return false;
     if (SideTrumpHonourCount() < 4 || !SideDealtTopHonours(t, true)) return false;
     CurSuit = w;
     LowOrTopInCurSuit(Done);
@@ -228,9 +228,9 @@ bool SlamShortWeakSuitTowardPartnerVoid(bool& Done, Facts& f)
 bool TrumpTowardPartnersJackQueenOut(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (ContractLevelChar() >= '6' || SideTrumpLen < 9 || SolidTrumps || His(f, t, 2) != kJack || !IHold(t, 1)) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpLen < 9 || SolidTrumps || Pard(f, t, 2) != kJack || !IHold(t, 1)) return false;
     if (PlayedRankOf(t, 1) < kKing || !IsSuit(w) || HasMasterIn(w) || PartnerHasMasterIn(w)) return false;
-    if (DealtCountOf(w) < 2 || !HeHolds(f, w, 2) || !SideDealtTopHonours(t, true) || HoldsTopTrump(false)) return false;
+    if (DealtCountOf(w) < 2 || !PardHolds(f, w, 2) || !SideDealtTopHonours(t, true) || HoldsTopTrump(false)) return false;
     if (!FindOtherMarkedSuitOppsHoldRank(kQueen)) return false;
     CurSuit = t;
     LowOrTopInCurSuit(Done);
@@ -247,9 +247,9 @@ bool SmallSlamCashAceOfPartnersSingleton(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, d = LeadPlan.DeclSuit;
     if (ContractLevelChar() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || f.TrumpsGone) return false;
-    if (His(f, t, 1) != kAce || His(f, t, 2) < kJack || PlayedAtLeast(t, 4) || !SlamTrumpKingOutLhoOut(f)) return false;
+    if (Pard(f, t, 1) != kAce || Pard(f, t, 2) < kJack || PlayedAtLeast(t, 4) || !SlamTrumpKingOutLhoOut(f)) return false;
     if (!IsSuit(d) || !PlayedAtLeast(d, 8) || d != Plan() || PlanHoldF || !PlanActiveF) return false;
-    if (HeHolds(f, d, 1) || !IHold(d, 1) || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat)) return false;
+    if (PardHolds(f, d, 1) || !IHold(d, 1) || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat)) return false;
     if (!HoldsExactly(CurSeat, ChosenSuit, 2) || Mine(ChosenSuit, 1) != kAce) return false;
     LeadTopOf(ChosenSuit, Done);
     PlanSuits[0] = ChosenSuit;
@@ -267,7 +267,7 @@ bool SlamOneTrumpOutQueenOut(const Facts& f)
 bool SmallSlamCashAKSuitPartnerShort(bool& Done, Facts& f)
 {
     if (ContractLevelChar() != '6' || f.CardsPlayed != 5 || SideTrumpLen != 9 || !OppsHoldTrumpCount(1)) return false;
-    if (!FindAKSuitPartnerShortWithTrumps() || HeHolds(f, ChosenSuit, 2) || !SlamOneTrumpOutQueenOut(f)) return false;
+    if (!FindAKSuitPartnerShortWithTrumps() || PardHolds(f, ChosenSuit, 2) || !SlamOneTrumpOutQueenOut(f)) return false;
     if (LeadPlan.DeclSuit != 0 || PlanHoldF || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat)) return false;
     if (Mine(ChosenSuit, 1) != kAce) return false;
     const i32 c = ChosenSuit;
@@ -280,7 +280,7 @@ bool SmallSlamCashAKSuitPartnerShort(bool& Done, Facts& f)
 bool SmallSlamCashTowardPartnersTwoSuiter(bool& Done, Facts& f)
 {
     if (f.CardsPlayed <= 5 || ContractLevelChar() != '6' || SideTrumpLen != 9 || !SlamOneTrumpOutQueenOut(f)) return false;
-    if (PlanHoldF || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat) || !HeHolds(f, f.Trumps, 1)) return false;
+    if (PlanHoldF || OppsDefeatWith(1, false) || !LastPartnerSideSingleton(CurSeat) || !PardHolds(f, f.Trumps, 1)) return false;
     if (!PartnerTrumpsAndOneSuit(f.Suit2) || !FindSharedSuitLackingMaster(true) || ChosenSuit != f.Suit2) return false;
     const i32 c = FindSuitToCash(ChosenSuit);
     if (!IsSuit(c)) return false;
@@ -293,9 +293,9 @@ bool SmallSlamSwitchToDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (f.LedSuit == t || f.CardsPlayed < 4 || f.CardsPlayed > 5 || f.TrumpsGone || ContractLevelChar() != '6') return false;
-    if (!SolidTrumps || SideTrumpLen != 8 || Plan() != CurSuit || HasMasterCard() || !HeHolds(f, t, 1) || !f.IsDecl)
+    if (!SolidTrumps || SideTrumpLen != 8 || Plan() != CurSuit || HasMasterCard() || !PardHolds(f, t, 1) || !f.IsDecl)
         return false;
-    if (!IsSuit(l) || !HoldsExactly(CurSeat, l, 1) || His(f, l, 5) != kTen || PlayedAtLeast(l, 2)) return false;
+    if (!IsSuit(l) || !HoldsExactly(CurSeat, l, 1) || Pard(f, l, 5) != kTen || PlayedAtLeast(l, 2)) return false;
     if (!PartnerLacksMasterOutside(l, false) || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
     if (s != Plan() || s == t || OppOutOfSuitOf(s) || !HoldsExactly(f.Partner, s, 1)) return false;
@@ -320,12 +320,12 @@ bool DummyLeadsTowardPartnersMasterSuit(bool& Done, Facts& f)
     if (Plan() != CurSuit || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
     if (!IHold(s, 1) || HasMasterIn(s) || PartnerTopIsWinner(true) || HasMasterCard()) return false;
-    if (!HeHolds(f, t, 5) || f.IsDecl || !IsSuit(l) || !IHold(l, 2) || HeHolds(f, l, 1)) return false;
+    if (!PardHolds(f, t, 5) || f.IsDecl || !IsSuit(l) || !IHold(l, 2) || PardHolds(f, l, 1)) return false;
     // The master test leaves ChosenSuit on the other suit where partner
     // holds the master.
     if (PartnerLacksMasterOutside(l, true)) return false;
     const i32 c = ChosenSuit;
-    if (!HeHolds(f, c, 3) || !IHold(c, 2) || Mine(c, 1) >= kTen || !FewGoneNoTwoTopsWithPartner()) return false;
+    if (!PardHolds(f, c, 3) || !IHold(c, 2) || Mine(c, 1) >= kTen || !FewGoneNoTwoTopsWithPartner()) return false;
     if (OppsDefeatWith(2, false)) return false;
     LeadTopOf(c, Done);
     PlanSuits[0] = c;
@@ -339,8 +339,8 @@ bool SmallSlamRecordOwnPlanInMasterSuit(bool& Done, Facts& f)
     const i32 t = f.Trumps, c = CurSuit;
     if (!AdvancedLevel() || f.LedSuit == t || f.CardsPlayed < 2 || f.CardsPlayed > 4 || f.TrumpsGone) return false;
     if (ContractLevelChar() != '6' || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c || LeadPlan.DeclMark) return false;
-    if (SideTrumpHonourCount() != 4 || SideTrumpLen != 8 || Plan() != c || HeHolds(f, c, 1) || !HasMasterCard()) return false;
-    if (!HeHolds(f, t, 2) || !f.IsDecl || DummyLongSuit() != 0 || !FindVoidSideSuit()) return false;
+    if (SideTrumpHonourCount() != 4 || SideTrumpLen != 8 || Plan() != c || PardHolds(f, c, 1) || !HasMasterCard()) return false;
+    if (!PardHolds(f, t, 2) || !f.IsDecl || DummyLongSuit() != 0 || !FindVoidSideSuit()) return false;
     if (PartnerLacksMasterOutside(ChosenSuit, true)) return false;
     const i32 m = ChosenSuit;
     if (IHold(m, 2) || Mine(m, 1) >= kTen || !FewGoneNoTwoTopsWithPartner() || !OppsDefeatWith(2, false)) return false;
@@ -357,7 +357,7 @@ bool SmallSlamLowToPartnersVoidSuit(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     if (f.TrumpsGone || f.CardsPlayed < 2 || f.CardsPlayed > 4 || PlanHoldF || ContractLevelChar() != '6' || SideTrumpLen != 8) return false;
     if (!f.IsDecl || !SolidTrumps || !RankAccountedForInSuit(t, kJack) || Mine(t, 1) < kQueen || !IHold(t, 3)) return false;
-    if (CurSuit != t || !HoldsExactly(f.Partner, t, 1) || His(f, t, 1) < kQueen || DummyLongSuit() != 0) return false;
+    if (CurSuit != t || !HoldsExactly(f.Partner, t, 1) || Pard(f, t, 1) < kQueen || DummyLongSuit() != 0) return false;
     if (!FindSideSingleton() || !PartnerTopIsWinner(true)) return false;
     if (!FindSideSuitPartnerVoid() || ChosenSuit != Plan()) return false;
     if (!HasMasterIn(ChosenSuit) || HasTwoTopWinnersInChosenSuit()) return false;
@@ -369,10 +369,10 @@ bool DummyWithoutTrumpsLeadsForDeclarersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (f.TrumpsGone || PlanHoldF || ContractLevelChar() >= '6' || SideTrumpLen < 9 || f.IsDecl || !SolidTrumps) return false;
-    if (!HeHolds(f, t, 7) || !PlanOnSideSuit(f) || SideTrumpHonourCount() != 4 || IHold(t, 1)) return false;
+    if (!PardHolds(f, t, 7) || !PlanOnSideSuit(f) || SideTrumpHonourCount() != 4 || IHold(t, 1)) return false;
     if (PlayedAtLeast(t, 5) || PlayedRankOf(t, 1) < kQueen || !IsSuit(l) || l != ChosenSuit) return false;
     if (SideDealtTopHonours(ChosenSuit, false) || !FindTwoSuitsHeld(f.Suit1, f.Suit2)) return false;
-    const bool voidIn1 = !HeHolds(f, f.Suit1, 1), voidIn2 = !HeHolds(f, f.Suit2, 1);
+    const bool voidIn1 = !PardHolds(f, f.Suit1, 1), voidIn2 = !PardHolds(f, f.Suit2, 1);
     if ((!voidIn1 && !voidIn2) || !OppsDefeatWith(1, false)) return false;
     ChosenSuit = voidIn1 ? f.Suit1 : f.Suit2;
     PlanSuits[0] = t;
@@ -389,7 +389,7 @@ bool DummyWithoutTrumpsLeadsForDeclarersRuff(bool& Done, Facts& f)
 bool DummyLowTowardDeclarersVoid(bool& Done, Facts& f)
 {
     if (!f.TrumpsGone || PlanHoldF || ContractLevelChar() >= '6' || f.IsDecl || !PlanOnSideSuit(f) || Plan() != CurSuit) return false;
-    if (SideHasMasterCard() || !HeHolds(f, f.Trumps, 1) || !OppsDefeatWith(1, false) || !FindSideSuitPartnerVoid()) return false;
+    if (SideHasMasterCard() || !PardHolds(f, f.Trumps, 1) || !OppsDefeatWith(1, false) || !FindSideSuitPartnerVoid()) return false;
     return LeadLowInChosen(Done);
 }
 

@@ -9,7 +9,7 @@
 #include "core/auction_tests.h"
 #include "core/play_state.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/cascade_lead_tests.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/lead_state.h"
@@ -32,7 +32,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 // ---- the long-fit-skip group; each answers true when it fired ----
 
@@ -41,7 +42,7 @@ bool LateCashTheSingletonPartnerOutOfTrumps(bool& Done, TLeadFacts& f)
     const i32 s = FirstSingletonSuit();
     if (!SkipLongFitF || f.CardsPlayed < 10 || OneMoreTrickDefeats() || PHeld(f, f.Trumps) != 0 || s == 0) return false;
     ChosenSuit = s;
-    return LeadTopHeld(s, Done);
+    return LeadTopIn(s, Done);
 }
 
 bool TheLongSuitMissingItsAce(bool& Done, TLeadFacts& f)
@@ -50,8 +51,8 @@ bool TheLongSuitMissingItsAce(bool& Done, TLeadFacts& f)
     const i32 l = ChosenSuit;
     // Low toward partner's ten or better is chosen but not decided: a later
     // rule may still choose another card.
-    if (PTop(f, l, 1) >= kTen) ChooseLowestCd();
-    else LeadTopHeld(l, Done);
+    if (Pard(f, l, 1) >= kTen) ChooseLowestCd();
+    else LeadTopIn(l, Done);
     return true;
 }
 
@@ -109,7 +110,7 @@ bool StrongDeclarerCashesTheAceOfADealtAceKingDoubleton(bool& Done, TLeadFacts& 
         f.OppFirst.Level < '4' || !FindLongSuitSideAKNoQ())
         return false;
     const i32 l = ChosenSuit;
-    return Dealt(l, 2) == kKing && Dealt(l, 3) == 0 && LeadTopHeld(l, Done);
+    return Dealt(l, 2) == kKing && Dealt(l, 3) == 0 && LeadTopIn(l, Done);
 }
 
 bool LateTheSingletonInTheSuitLhoIsOutOf(bool& Done, TLeadFacts& f)
@@ -120,7 +121,7 @@ bool LateTheSingletonInTheSuitLhoIsOutOf(bool& Done, TLeadFacts& f)
         !LhoOutOfSuitOf(led) || !LhoOutOfTrumps())
         return false;
     ChosenSuit = s;
-    return LeadTopHeld(s, Done);
+    return LeadTopIn(s, Done);
 }
 
 using SkipRule = bool (*)(bool&, TLeadFacts&);
@@ -149,7 +150,7 @@ bool LongFitSkipGroup(bool& Done, TLeadFacts& f)
 void FinesseTowardPartnersAceQueen(bool& Done, const TLeadFacts& f)
 {
     if (Done || !AdvancedLevel() || TrickMargin <= 0 || !FindAQOppositeTenSuit() || !ChooseLowestCd()) return;
-    if (ChosenSuit == f.Trumps && f.MoreTrumps && FindLongRunningSuitPartnerVoid()) LeadTopHeld(ChosenSuit, Done);
+    if (ChosenSuit == f.Trumps && f.MoreTrumps && FindLongRunningSuitPartnerVoid()) LeadTopIn(ChosenSuit, Done);
     else Done = true;
 }
 
@@ -159,7 +160,7 @@ void EarlyTrumpWithPartnerOutOfTrumps(bool& Done, const TLeadFacts& f)
     if (Done || !AdvancedLevel() || f.MoreTrumps || OwnTop(t, 1) < kJack || PHeld(f, t) != 0 || f.CardsPlayed >= 5 ||
         !IsGameReached())
         return;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
 }
 
 void SmallSlamTrickTwoLowTowardPartnersSingletonAce(bool& Done, const TLeadFacts& f)
@@ -168,11 +169,11 @@ void SmallSlamTrickTwoLowTowardPartnersSingletonAce(bool& Done, const TLeadFacts
         SideTrumpHonourCount() != 4 || f.CardsPlayed != 1 || PlanHoldF || !FindSideSingleton())
         return;
     const i32 s = ChosenSuit;
-    if (OwnTop(s, 1) < kKing || !SideDealtTopHonours(s, true) || PHeld(f, s) < 3 || PTop(f, s, 2) >= kJack ||
+    if (OwnTop(s, 1) < kKing || !SideDealtTopHonours(s, true) || PHeld(f, s) < 3 || Pard(f, s, 2) >= kJack ||
         !LastPartnerSideSingleton(f.Leader))
         return;
     const i32 p = ChosenSuit;
-    if (PTop(f, p, 1) != kAce || OwnHeld(p) < 3 || OwnTop(p, 1) >= kJack || !ChooseLowestCd()) return;
+    if (Pard(f, p, 1) != kAce || OwnHeld(p) < 3 || OwnTop(p, 1) >= kJack || !ChooseLowestCd()) return;
     const i32 slot = ChosenCardIdx;
     if (FindSideSingleton()) SetLeadPlan(f.Leader, ChosenSuit, true);
     ChosenSuit = p;
@@ -190,7 +191,7 @@ bool SlamTrumpsUnderWay(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     return Slam() && !f.TrumpsGone && SolidTrumps && RankAccountedForInSuit(t, kJack) && Dealt(t, 2) >= kQueen &&
-           PTop(f, t, 1) >= kQueen && PTop(f, t, 2) < kTen && f.CardsPlayed < 4;
+           Pard(f, t, 1) >= kQueen && Pard(f, t, 2) < kTen && f.CardsPlayed < 4;
 }
 
 bool SlamLowTowardPartnersWinningSingleton(bool& Done, const TLeadFacts& f, i32 u)
@@ -224,7 +225,7 @@ void BlockingSingletonGroup(bool& Done, TLeadFacts& f)
     f.Suit2 = u;
     if (SlamLowTowardPartnersWinningSingleton(Done, f, u) || SlamNoTrumpPlayedHandOverWithARuffPlan(Done, f, u)) return;
     ChosenSuit = u;
-    LeadTopHeld(u, Done);
+    LeadTopIn(u, Done);
 }
 
 // ---- slam leads on partner's singletons ----
@@ -234,7 +235,7 @@ void SlamLowInPartnersSingletonJackSuit(bool& Done, const TLeadFacts& f)
     if (Done || !AdvancedLevel() || SideTrumpLen < 9 || !Slam() || !f.TrumpsGone || !FindAKxOppositePartnerSingleton())
         return;
     const i32 s = ChosenSuit;
-    if (PTop(f, s, 1) != kJack || !TrumpIsOnlyLongMarkedSuit() || !HasVoidInCountedHands()) return;
+    if (Pard(f, s, 1) != kJack || !TrumpIsOnlyLongMarkedSuit() || !HasVoidInCountedHands()) return;
     LeadLow(s, Done);
 }
 
@@ -242,9 +243,9 @@ void SlamBareTrumpTowardPartnersAceQueen(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (Done || !Slam() || f.CardsPlayed >= 3 || IsTrumpSideLongSuit() || OwnHeld(t) != 1 || OwnTop(t, 1) >= kQueen ||
-        PTop(f, t, 1) != kAce || PTop(f, t, 2) != kQueen || Played(t, 1) >= kQueen)
+        Pard(f, t, 1) != kAce || Pard(f, t, 2) != kQueen || Played(t, 1) >= kQueen)
         return;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
 }
 
 // True when it decided: the next two rules are passed.
@@ -252,7 +253,7 @@ bool DummyTrickTwoLowerOfTwoTrumpsPlanningItsLongSuit(bool& Done, const TLeadFac
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
     if (Done || !AdvancedLevel() || ContractLevelLetter() != '6' || !FindAKxOppositePartnerSingleton() || f.CardsPlayed != 1 ||
-        f.IsDecl || SideTrumpLen < 9 || d <= 0 || PHeld(f, d) != 1 || PTop(f, d, 1) < kKing || SolidTrumps ||
+        f.IsDecl || SideTrumpLen < 9 || d <= 0 || PHeld(f, d) != 1 || Pard(f, d, 1) < kKing || SolidTrumps ||
         OwnHeld(t) != 2)
         return false;
     ChosenSuit = t;
@@ -270,7 +271,7 @@ bool SlamLowestTrumpForPartnersPlannedRunningSuit(bool& Done, const TLeadFacts& 
         return false;
     const i32 r = ChosenSuit;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != r || LeadPlan.DeclMark || PlanHoldF ||
-        PlanSuits[0] != r || !PlanActiveF || !SolidTrumps || !PartnerTopIsWinner(true) || OwnLowest(t) >= PTop(f, t, 1))
+        PlanSuits[0] != r || !PlanActiveF || !SolidTrumps || !PartnerTopIsWinner(true) || MyLowest(t) >= Pard(f, t, 1))
         return false;
     return LowestTrumpBySlot(f, Done);
 }
@@ -282,7 +283,7 @@ bool SlamTrickTwoSingletonTowardPartnersAce(bool& Done, const TLeadFacts& f)
         SolidTrumps || SideTrumpLen >= 9 || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
-    if (PTop(f, s, 1) != kAce || OwnTop(s, 1) >= kQueen || PartnerHasTwoTopWinnersInChosenSuit() ||
+    if (Pard(f, s, 1) != kAce || OwnTop(s, 1) >= kQueen || PartnerHasTwoTopWinnersInChosenSuit() ||
         !FindAKxOppositePartnerSingleton())
         return false;
     SuitMemo = ChosenSuit;
@@ -294,7 +295,7 @@ void SlamCashTheAceKingOppositePartnersSingleton(bool& Done, const TLeadFacts& f
 {
     if (Done) return;
     if (AdvancedLevel() && Slam() && FindAKxOppositePartnerSingleton() && SuitMemo != ChosenSuit) {
-        LeadTopHeld(ChosenSuit, Done);
+        LeadTopIn(ChosenSuit, Done);
         return;
     }
     CurSuit = f.LedSuit;
@@ -326,7 +327,7 @@ void SlamContinueInASuitMarkedForTheLeader(bool& Done, const TLeadFacts& f)
         CurSuit = f.LedSuit;
         return;
     }
-    if (f.TrumpsGone) LeadTopHeld(m, Done);
+    if (f.TrumpsGone) LeadTopIn(m, Done);
     else CurSuit = f.LedSuit;
 }
 

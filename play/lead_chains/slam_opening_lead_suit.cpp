@@ -1,6 +1,6 @@
 // The slam leads keyed to the opening lead's suit, the slam leads toward
 // partner's winners, and the long side suit with an honour out.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

@@ -12,7 +12,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/lead_chains/lead_dispatcher_finders.h"
 #include "play/predicates/cascade_lead_tests.h"
 #include "play/predicates/cash_suits.h"
@@ -34,7 +34,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 // A CurSuit test read in suit s, CurSuit kept.
 bool In(i32 s, bool (*test)())
@@ -67,19 +68,19 @@ bool LongSuitWithTheQueenOut(i32 c)
 
 bool TouchingTopsWithPartnersTwoWinners(bool& Done, TLeadFacts& f, i32 c)
 {
-    const i32 gap = OwnTop(c, 1) - PTop(f, c, 1);
+    const i32 gap = OwnTop(c, 1) - Pard(f, c, 1);
     if (OwnHeld(c) > 2 || (gap != 1 && gap != -1) || !PartnerMatchesLengthIn(c) || !In(c, PartnerTopTwoAreWinners))
         return false;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     return true;
 }
 
 bool ThreeToAnHonourPartnerWithoutAnEntry(bool& Done, TLeadFacts& f, i32 c)
 {
-    if (OwnHeld(c) != 3 || OwnTop(c, 2) < kJack || OwnTop(c, 3) >= PTop(f, c, 1) || !PartnerMatchesLengthIn(c) ||
+    if (OwnHeld(c) != 3 || OwnTop(c, 2) < kJack || OwnTop(c, 3) >= Pard(f, c, 1) || !PartnerMatchesLengthIn(c) ||
         !SideDealtTopHonours(c, false) || !RankAccountedForInSuit(c, kJack) || FindPartnerEntry(true))
         return false;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     SetLeadPlan(f.Leader, c, false);
     return true;
 }
@@ -88,7 +89,7 @@ bool GrandSlamKingJackOppositeAKingDoubleton(bool& Done, TLeadFacts& f, i32 c)
 {
     i32 a = 0, b = 0;
     return TrickMargin > 1 && ContractLevelLetter() == '7' && PlayedOf(c) < 2 && OwnTop(c, 1) >= kKing && OwnTop(c, 2) == kJack &&
-           PTop(f, c, 1) >= kKing && PHeld(f, c) == 2 && In(c, SideLong) && TwoSuitsHeld(f, a, b) &&
+           Pard(f, c, 1) >= kKing && PHeld(f, c) == 2 && In(c, SideLong) && TwoSuitsHeld(f, a, b) &&
            EitherIsTrump(a, b) && SideDealtTopHonours(c, true) && !RankAccountedForInSuit(c, kQueen) &&
            CombinedSuitLenOf(c) >= 8 && LowOrTopInCurSuit(Done);
 }
@@ -96,7 +97,7 @@ bool GrandSlamKingJackOppositeAKingDoubleton(bool& Done, TLeadFacts& f, i32 c)
 bool SmallSlamLowInTheSingletonOppositePartnersSingleton(bool& Done, TLeadFacts& f, i32 c)
 {
     if (PlanActiveF || ContractLevelLetter() != '6' || Played(c, 1) != 0 || !LongSuitWithTheQueenOut(c) || c != DummyShape.LongSuit ||
-        PHeld(f, c) < 4 || PTop(f, c, 4) < kEight || !LastPartnerSideSingleton(f.Leader) ||
+        PHeld(f, c) < 4 || Pard(f, c, 4) < kEight || !LastPartnerSideSingleton(f.Leader) ||
         OtherSingletonSuit(true) <= 0 || !FindSideSingleton())
         return false;
     return PHeld(f, ChosenSuit) == 1 && LeadLow(ChosenSuit, Done);
@@ -106,7 +107,7 @@ bool RunTheLongSuitFromTheTop(bool& Done, TLeadFacts&, i32 c)
 {
     if (PlayedOf(c) >= 4 || !LongSuitWithTheQueenOut(c) || CombinedSuitLenOf(c) >= 9) return false;
     ChosenSuit = c;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     return true;
 }
 
@@ -127,7 +128,7 @@ bool PartnerLedThePlannedSuitHandOver(bool& Done, TLeadFacts& f, i32 c)
     const i32 x = LastTrick[1].Suit;
     if (PlanActiveF || !In(c, PartnerTopWins) || c == f.LedSuit || c == f.Trumps || !IsSuit(x) || x != PlanSuits[0] ||
         x == f.Trumps || LastTrick[1].Seat != f.Partner || PHeld(f, x) == 0 || !PartnerHasTwoSuitsNoTrump() ||
-        !SideDealtTopHonours(x, false) || PTop(f, x, 1) < kQueen)
+        !SideDealtTopHonours(x, false) || Pard(f, x, 1) < kQueen)
         return false;
     PlanSuits[0] = c;
     LaterLeadRules(Done);
@@ -136,10 +137,10 @@ bool PartnerLedThePlannedSuitHandOver(bool& Done, TLeadFacts& f, i32 c)
 
 bool TrickElevenCashCWithOneCardOut(bool& Done, TLeadFacts& f, i32 c)
 {
-    const bool ours = HasMasterIn(c) || (In(c, PartnerTopWins) && PTop(f, c, 1) == OwnTop(c, 1) + 1);
+    const bool ours = HasMasterIn(c) || (In(c, PartnerTopWins) && Pard(f, c, 1) == OwnTop(c, 1) + 1);
     if (f.CardsPlayed != 10 || !ours || PHeld(f, c) > 1 || PlayedOf(c) + SideSuitLenOf(c) != 12) return false;
     ChosenSuit = c;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     return true;
 }
 
@@ -171,17 +172,17 @@ bool AfterAWeakJumpLowInASharedSuitWhoseAceFell(bool& Done, TLeadFacts& f, i32 c
 bool KingJackNineOppositePartnersHonour(bool& Done, TLeadFacts&, i32 c)
 {
     if (!FindKJ9SuitOppositePartnerHonour() || ChosenSuit != c) return false;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     return true;
 }
 
 bool TrumpsAndOneSideSuitLowTrumpTowardPartner(bool& Done, TLeadFacts& f, i32)
 {
     const i32 t = f.Trumps;
-    if (OwnHeld(t) == 0 || PTop(f, t, 1) <= kTwo || PTop(f, t, 1) <= OwnLowest(t) || !HasTrumpsAndOneSideSuit(false))
+    if (OwnHeld(t) == 0 || Pard(f, t, 1) <= kTwo || Pard(f, t, 1) <= MyLowest(t) || !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 y = ChosenSuit;
-    if (HasMasterIn(y) || OwnTop(y, 2) != kEight || PTop(f, y, 2) != kQueen || !PartnerTopIsWinner(true) ||
+    if (HasMasterIn(y) || OwnTop(y, 2) != kEight || Pard(f, y, 2) != kQueen || !PartnerTopIsWinner(true) ||
         RankAccountedForInSuit(y, kKing) || !LastPartnerSideSingleton(f.Leader))
         return false;
     if (OwnHeld(ChosenSuit) != 0 && !PartnerTopIsWinner(true)) return false;
@@ -192,14 +193,14 @@ bool TrumpsAndOneSideSuitLowTrumpTowardPartner(bool& Done, TLeadFacts& f, i32)
 
 bool TopOfCFromTheSidesAceKingQueen(bool& Done, TLeadFacts& f, i32 c)
 {
-    return SideDealtTopHonours(c, false) && OwnTop(c, 1) >= kQueen && PTop(f, c, 2) >= kQueen && Played(c, 1) == 0 &&
+    return SideDealtTopHonours(c, false) && OwnTop(c, 1) >= kQueen && Pard(f, c, 2) >= kQueen && Played(c, 1) == 0 &&
            PartnerMatchesLengthIn(c) && TopOfCurSuit(Done);
 }
 
 bool TopOfCBeforePartnersKingQueenJackSuit(bool& Done, TLeadFacts& f, i32 c)
 {
     if (PlayedOf(c) >= 5 || PlayedOf(c) < 3 || Played(c, 3) < kNine || OwnTop(c, 1) < kNine ||
-        OwnTop(c, 2) >= PTop(f, c, 2) || !In(c, PartnerTopWins) || !FindKQJSuit(true))
+        OwnTop(c, 2) >= Pard(f, c, 2) || !In(c, PartnerTopWins) || !FindKQJSuit(true))
         return false;
     const i32 k = ChosenSuit;
     if (OwnHeld(k) != 0 || Played(k, 1) == kAce || !TopOfCurSuit(Done)) return false;
@@ -212,7 +213,7 @@ bool FewHonoursOverPartnersSingleton(const TLeadFacts& f, i32 p)
 {
     CursorScope keep(CurSuit);
     CurSuit = p;
-    return CountOppHonoursAbove(PTop(f, p, 1)) <= 1;
+    return CountOppHonoursAbove(Pard(f, p, 1)) <= 1;
 }
 
 bool SmallSlamCashCBeforeTheSecondTouchSuit(bool& Done, TLeadFacts& f, i32 c)
@@ -220,14 +221,14 @@ bool SmallSlamCashCBeforeTheSecondTouchSuit(bool& Done, TLeadFacts& f, i32 c)
     if (ContractLevelLetter() != '6' || OwnTop(c, 2) < kQueen || !SideDealtTopHonours(c, false) || !LastPartnerSideSingleton(f.Leader))
         return false;
     const i32 p = ChosenSuit;
-    if (!PartnerLacksMasterOutside(c, false) || PTop(f, p, 1) < kJack || !FewHonoursOverPartnersSingleton(f, p) ||
+    if (!PartnerLacksMasterOutside(c, false) || Pard(f, p, 1) < kJack || !FewHonoursOverPartnersSingleton(f, p) ||
         !FindSecondTouchSuit())
         return false;
     // The finder leaves CurSuit on its suit, also when the rule then fails.
     const i32 t2 = CurSuit;
     if (t2 == f.Trumps || SideDealtTopHonours(t2, false) || PHeld(f, t2) < 3 || OwnHeld(t2) < 3) return false;
     ChosenSuit = c;
-    LeadTopHeld(c, Done);
+    LeadTopIn(c, Done);
     PlanSuits[0] = c;
     SetLeadPlan(f.Leader, c, false);
     return true;
@@ -236,7 +237,7 @@ bool SmallSlamCashCBeforeTheSecondTouchSuit(bool& Done, TLeadFacts& f, i32 c)
 bool LongSuitThreeToTwoHonoursAVoidElsewhere(bool& Done, TLeadFacts& f, i32)
 {
     const i32 s = CurSuit;
-    if (OwnTop(s, 2) < kQueen || OwnHeld(s) != 3 || PTop(f, s, 1) < kQueen || s == f.Trumps || !IsCurSuitSideLong() ||
+    if (OwnTop(s, 2) < kQueen || OwnHeld(s) != 3 || Pard(f, s, 1) < kQueen || s == f.Trumps || !IsCurSuitSideLong() ||
         !FindVoidSideSuit() || !TopOfCurSuit(Done))
         return false;
     PlanSuits[0] = s;
@@ -249,7 +250,7 @@ bool SmallSlamLowTowardPartnersSingletonHonour(bool& Done, TLeadFacts& f, i32 c)
     const WideChar dealtVoid = SuitOfLength(0);
     const i32 v = dealtVoid == 'b' ? 0 : LetterToSuit(dealtVoid);
     if (ChosenSuit == f.Trumps || ContractLevelLetter() != '6' || !IsSuit(v) || PartnerHoldsMasterIn(v) || Played(ChosenSuit, 1) != 0 ||
-        PTop(f, CurSuit, 1) < kKing || OwnTop(CurSuit, 1) < kKing || !FindHonoursOppositeSingletonHonour() ||
+        Pard(f, CurSuit, 1) < kKing || OwnTop(CurSuit, 1) < kKing || !FindHonoursOppositeSingletonHonour() ||
         OneMoreTrickDefeats() || !LeadLow(ChosenSuit, Done))
         return false;
     RecordPlan(c);
@@ -267,7 +268,7 @@ bool SmallSlamLhoOvercalledCashTheTopTrump(bool& Done, TLeadFacts& f, i32)
         !LastPartnerSideSingleton(f.Leader) || !PartnerLacksMasterOutside(CurSuit, false) ||
         !FindFinesseTowardPartner(false))
         return false;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 
@@ -276,7 +277,7 @@ bool SmallSlamNoTrickToSpareLowInASingleton(bool& Done, TLeadFacts& f, i32)
     if (ContractLevelLetter() != '6' || TrickMargin != 0 || OwnHeld(f.Trumps) == 0 || OppOvercaller() != ' ' || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
-    return !OneMoreTrickDefeats() && HasSingleton() && TwoOrMoreSingletons() && PTop(f, s, 1) >= kKing &&
+    return !OneMoreTrickDefeats() && HasSingleton() && TwoOrMoreSingletons() && Pard(f, s, 1) >= kKing &&
            LeadLow(s, Done);
 }
 
@@ -291,7 +292,7 @@ bool SmallSlamShortTrumpsRunDummysLongSuit(bool& Done, TLeadFacts& f, i32)
     ChosenSuit = d;
     RecordPlan(d);
     SetLeadPlan(f.Leader, d, false);
-    LeadTopHeld(d, Done);
+    LeadTopIn(d, Done);
     return true;
 }
 
@@ -305,7 +306,7 @@ bool SilentOpponentsLowWhereBothHoldASingleton(bool& Done, TLeadFacts& f, i32 c)
 bool HonourDoubletonBelowPartnersTop(bool& Done, TLeadFacts& f, i32)
 {
     const i32 s = CurSuit;
-    return ChosenSuit == s && OwnHeld(s) == 2 && OwnTop(s, 1) >= kQueen && PTop(f, s, 1) > OwnTop(s, 1) &&
+    return ChosenSuit == s && OwnHeld(s) == 2 && OwnTop(s, 1) >= kQueen && Pard(f, s, 1) > OwnTop(s, 1) &&
            PartnerMatchesLength() && SideDealtTopHonours(s, false) && CombinedSuitLen() > 6 && TopOfCurSuit(Done);
 }
 

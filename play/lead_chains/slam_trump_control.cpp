@@ -30,8 +30,8 @@ bool SlamTrumpAceGone(const Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.TrumpsGone || ContractLevelChar() < '6' || SideTrumpLen < 9 || PlayedRankOf(t, 1) != kAce) return false;
-    if (His(f, t, 2) == kQueen || Mine(t, 2) == kQueen) return true;
-    return Mine(t, 1) >= kQueen && His(f, t, 1) >= kQueen && (IHold(t, 2) || HeHolds(f, t, 2));
+    if (Pard(f, t, 2) == kQueen || Mine(t, 2) == kQueen) return true;
+    return Mine(t, 1) >= kQueen && Pard(f, t, 1) >= kQueen && (IHold(t, 2) || PardHolds(f, t, 2));
 }
 
 bool GrandSlamDummyLowTowardPlanSuit(bool& Done, Facts& f)
@@ -48,7 +48,7 @@ bool GrandSlamDummyLowTowardPlanSuit(bool& Done, Facts& f)
 
 bool TenFitTrumpTenFourth(const Facts& f)
 {
-    return !TenFitTwoTopF && ContractLevelChar() >= '6' && Mine(f.Trumps, 4) == kTen && His(f, f.Trumps, 1) <= kNine;
+    return !TenFitTwoTopF && ContractLevelChar() >= '6' && Mine(f.Trumps, 4) == kTen && Pard(f, f.Trumps, 1) <= kNine;
 }
 
 bool UnblockFromAKSixth(bool& Done, Facts& f)
@@ -71,7 +71,7 @@ bool FourthTrumpForThePlan(bool& Done, Facts& f)
 bool SolidMidFitSuitToTheLaterRules(bool& Done, Facts& f)
 {
     const i32 l = f.LedSuit;
-    if (f.CardsPlayed != 1 || RankAccountedForInSuit(f.Trumps, kAce) || !IHold(l, 1) || !HeHolds(f, l, 1)) return false;
+    if (f.CardsPlayed != 1 || RankAccountedForInSuit(f.Trumps, kAce) || !IHold(l, 1) || !PardHolds(f, l, 1)) return false;
     if (SideSuitLenOf(l) >= 6 || HasMasterIn(l) || PartnerLacksMasterOutside(l, false) || !FindSolidMidFitSuit()) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -107,7 +107,7 @@ bool LowInMasterSuitForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (Done || !NoTrumpPlayed(f) || f.TrumpsGone || Mine(t, 1) != kAce || !AdvancedLevel()) return false;
-    if (!ChooseCashingSuit(false) || ChosenSuit == t || HeHolds(f, ChosenSuit, 1) || !ChooseCashingSuit(true)) return false;
+    if (!ChooseCashingSuit(false) || ChosenSuit == t || PardHolds(f, ChosenSuit, 1) || !ChooseCashingSuit(true)) return false;
     if (!LhoOutOfTrumps() || !OppTopTrumpJackPlus()) return false;
     return LeadLowInChosen(Done);
 }
@@ -128,7 +128,7 @@ bool TurnToRuffingPlan(bool& Done, Facts& f)
 // Nothing is led here: the cash waits while the side can ruff or draw.
 bool KeepTheCashForLater(bool&, Facts& f)
 {
-    if (f.TrumpsGone || ContractLevelChar() < '6' || OppsDefeatWith(1, false) || HeHolds(f, f.Trumps, 1)) return false;
+    if (f.TrumpsGone || ContractLevelChar() < '6' || OppsDefeatWith(1, false) || PardHolds(f, f.Trumps, 1)) return false;
     if (!OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || !FindSideSuitPartnerVoid() || !RuffOrDrawTrumps()) return false;
     return IsChosenSuitSideLong();
 }
@@ -148,7 +148,7 @@ bool NineFitTrumpPlanOrShortKing(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (Done || !AdvancedLevel() || !NineFitTopTrumpsF || f.TrumpsGone || ContractLevelChar() >= '6' || !PlanSideSuitJackThird()) return false;
-    if (His(f, t, 3) == kQueen && HeHolds(f, t, 5) && IHold(t, 4)) {
+    if (Pard(f, t, 3) == kQueen && PardHolds(f, t, 5) && IHold(t, 4)) {
         PlanSuits[0] = t;
         PlanHoldF = true;
         LaterLeadRules(Done);
@@ -161,7 +161,7 @@ bool NineFitTrumpPlanOrShortKing(bool& Done, Facts& f)
 bool LowTowardPartnersKingUntouched(bool& Done, Facts& f)
 {
     if (Done || f.CardsPlayed >= 5 || ContractLevelChar() >= '6' || HasMasterInAnySuit(false) || !FindKxDoubletonSuit()) return false;
-    if (PlayedAtLeast(ChosenSuit, 1) || His(f, ChosenSuit, 1) != kKing) return false;
+    if (PlayedAtLeast(ChosenSuit, 1) || Pard(f, ChosenSuit, 1) != kKing) return false;
     return LeadLowInChosen(Done);
 }
 
@@ -189,7 +189,7 @@ CascadeStep SlamTrumpControlCashing(bool& Decided, TLeadFacts& f)
     }
     CurSuit = f.LedSuit;
     const i32 t = f.Trumps;
-    if (!Decided && !TenFitTwoTopF && ContractLevelChar() >= '6' && His(f, t, 4) == kTen && Mine(t, 1) <= kNine) {
+    if (!Decided && !TenFitTwoTopF && ContractLevelChar() >= '6' && Pard(f, t, 4) == kTen && Mine(t, 1) <= kNine) {
         ChosenSuit = CurSuit = t;
         if (ChooseLowestCard(true) != 0) Decided = true;
     }

@@ -1,7 +1,7 @@
 // The inline leads after the trumps are drawn: a king finesse toward a
 // ten-second holding, the strong-side-suit block, and the slam leads toward
 // partner's trump entries, a lone master trump or a king finesse.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

@@ -5,7 +5,7 @@
 // that suit. The rules only choose.
 #include "core/play_state.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/finesse.h"
@@ -25,16 +25,17 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 // Partner's lowest trump, read from the slot of dummy's counted trumps.
-i32 PartnersLowestTrump(const TLeadFacts& f) { return PTop(f, f.Trumps, DummyTrumpLen()); }
+i32 PartnersLowestTrump(const TLeadFacts& f) { return Pard(f, f.Trumps, DummyTrumpLen()); }
 
 // The running suit's holding as the rules above left ChosenSuit: partner
 // four or more with the queen or better second, the leader at most one.
 bool PartnersLongSuitOverTheLeadersShortness(const TLeadFacts& f, i32 c)
 {
-    return c != f.Trumps && PTop(f, c, 2) >= kQueen && PHeld(f, c) >= 4 && OwnHeld(c) <= 1;
+    return c != f.Trumps && Pard(f, c, 2) >= kQueen && PHeld(f, c) >= 4 && OwnHeld(c) <= 1;
 }
 
 // Each rule answers true when the block ends there.
@@ -73,16 +74,16 @@ bool TrickTwoTopOfTheRunningSuitOppositeASingleton(bool& Done, const TLeadFacts&
 {
     const i32 t = f.Trumps, c = ChosenSuit;
     if (SideTrumpLen != 8 || SolidTrumps || f.CardsPlayed != 1 || ContractLevelLetter() >= '6' || OwnHeld(t) == 0 ||
-        !PartnersLongSuitOverTheLeadersShortness(f, c) || Dealt(t, 1) < kQueen || PTop(f, t, 1) >= kTen ||
+        !PartnersLongSuitOverTheLeadersShortness(f, c) || Dealt(t, 1) < kQueen || Pard(f, t, 1) >= kTen ||
         !PartnerLacksMasterOutside(c, false) || !LastPartnerSideSingleton(f.Leader))
         return false;
     const i32 p = ChosenSuit;
-    if (Played(p, 1) != 0 || Dealt(p, 1) >= kKing || PTop(f, p, 1) >= kKing || SideSuitLenOf(p) < 4 ||
+    if (Played(p, 1) != 0 || Dealt(p, 1) >= kKing || Pard(f, p, 1) >= kKing || SideSuitLenOf(p) < 4 ||
         !FindSuitPartnerCanRun())
         return false;
     // The suit found last may be one the leader no longer holds: then no
     // card is named there and the block goes on to a suit the leader holds.
-    return LeadTopHeld(ChosenSuit, Done);
+    return LeadTopIn(ChosenSuit, Done);
 }
 
 bool TrickThreeLowInAFreshLongSuit(bool& Done, const TLeadFacts& f)
@@ -90,7 +91,7 @@ bool TrickThreeLowInAFreshLongSuit(bool& Done, const TLeadFacts& f)
     const i32 t = f.Trumps, c = ChosenSuit;
     return SideTrumpLen == 8 && !SolidTrumps && f.CardsPlayed == 2 && ContractLevelLetter() < '6' && Played(t, 2) >= kQueen &&
            OwnHeld(t) > 0 && PartnersLongSuitOverTheLeadersShortness(f, c) && Dealt(t, 1) >= kQueen &&
-           PTop(f, t, 1) < kTen && PartnerLacksMasterOutside(c, false) && FindFreshLongSuitNoMaster() &&
+           Pard(f, t, 1) < kTen && PartnerLacksMasterOutside(c, false) && FindFreshLongSuitNoMaster() &&
            LeadLow(ChosenSuit, Done);
 }
 
@@ -107,7 +108,7 @@ bool DrawWithTheMasterTrump(bool& Done, const TLeadFacts& f)
     if (PlayedOf(t) >= 4 || !(HasMasterIn(t) || SideTopsAreWinners(false)) ||
         (PartnerTopIsWinner(true) && PHeld(f, t) < 2))
         return false;
-    LeadTopHeld(t, Done);
+    LeadTopIn(t, Done);
     return true;
 }
 
@@ -123,7 +124,7 @@ bool SmallSlamLowTrumpFirstWithTheTenFifth(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 5 || ContractLevelLetter() != '6' || SideTrumpLen != 8 || !RunningSuitLeaderShort() ||
-        PTop(f, ChosenSuit, 5) != kTen || PTop(f, t, 2) < kJack || OwnTop(t, 1) < kJack || OwnTop(t, 2) >= kJack)
+        Pard(f, ChosenSuit, 5) != kTen || Pard(f, t, 2) < kJack || OwnTop(t, 1) < kJack || OwnTop(t, 2) >= kJack)
         return false;
     CurSuit = t;
     return LowOrTopInCurSuit(Done);
@@ -134,7 +135,7 @@ bool LowTowardTheRunningSuit(bool& Done) { return RunningSuitLeaderShort() && Le
 bool PartnersSingleHighTrumpLeadTrumps(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (!FindSuitPartnerCanRun() || !PartnerHasTwoTopWinnersInChosenSuit() || OwnLowest(t) >= PTop(f, t, 1) ||
+    if (!FindSuitPartnerCanRun() || !PartnerHasTwoTopWinnersInChosenSuit() || MyLowest(t) >= Pard(f, t, 1) ||
         PHeld(f, t) != 1)
         return false;
     CurSuit = t;
@@ -148,9 +149,9 @@ bool TrumpsDrawnCashTheHonourDoubleton(bool& Done, const TLeadFacts& f)
     if (!f.TrumpsGone || !FindSuitPartnerCanRun() || !PartnerHasTwoTopWinnersInChosenSuit()) return false;
     const i32 r = ChosenSuit;
     if (OwnHeld(r) != 2 || OwnTop(r, 2) < kJack || !SideDealtTopHonours(r, false) || !IsChosenSuitSideLong() || n < 2 ||
-        OwnTop(t, n) >= PTop(f, t, 1) || OwnTop(t, n - 1) >= PTop(f, t, 2))
+        OwnTop(t, n) >= Pard(f, t, 1) || OwnTop(t, n - 1) >= Pard(f, t, 2))
         return false;
-    LeadTopHeld(r, Done);
+    LeadTopIn(r, Done);
     PlanSuits[0] = r;
     return true;
 }
@@ -186,18 +187,18 @@ void RunningSuitBlock(bool& Done, TLeadFacts& f)
 bool SlamTrumpKingFirstPlanningPartnersEntry(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
-    if (!Slam() || SolidTrumps || f.TrumpsGone || DefeatThreatWithTopTrump() || PlanKeepF || PTop(f, t, 1) != kAce ||
+    if (!Slam() || SolidTrumps || f.TrumpsGone || DefeatThreatWithTopTrump() || PlanKeepF || Pard(f, t, 1) != kAce ||
         OwnTop(t, 1) != kKing || OwnTop(t, 2) != kJack || Played(t, 1) >= kQueen || !PartnerSideSuitEntry())
         return false;
     SetLeadPlan(f.Leader, ChosenSuit, true);
-    return LeadTopHeld(t, Done);
+    return LeadTopIn(t, Done);
 }
 
 // Partner's long trumps and a suit to cash make the contract without it.
 bool PartnersLongTrumpsAndACashingSuitMakeIt(const TLeadFacts& f, i32 c)
 {
     const i32 t = f.Trumps;
-    if (PlayedOf(c) < 8 || f.TrumpsGone || PHeld(f, t) < 6 || PTop(f, t, 3) != kQueen || OwnHeld(t) == 0 ||
+    if (PlayedOf(c) < 8 || f.TrumpsGone || PHeld(f, t) < 6 || Pard(f, t, 3) != kQueen || OwnHeld(t) == 0 ||
         PHeld(f, c) != 0)
         return false;
     const i32 cash = FindSuitToCash(c);

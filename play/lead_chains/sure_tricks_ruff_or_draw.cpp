@@ -2,7 +2,7 @@
 // all ours when the sure winners make the contract exactly, continue the long
 // suit while its ace is out, a few trump-management leads, and the
 // ruff-or-draw block.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

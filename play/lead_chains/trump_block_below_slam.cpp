@@ -1,7 +1,7 @@
 // The trump-lead block below slam (the long-trump sub-block, then the
 // finesses toward partner and the lone high trump), and the part-score
 // hand-overs after it.
-#include "play/lead_chains/cascade_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 
 namespace kestrix {
 

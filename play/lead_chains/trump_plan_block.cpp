@@ -43,7 +43,7 @@ bool LowTowardPartnersMasterSuit(bool& Done, Facts& f)
     if (Done || f.CardsPlayed >= 5 || !AdvancedLevel() || TrumpLedF || PlanHoldF || f.TrumpsGone) return false;
     if (!IsGameReached() || SideTrumpLen != 8 || SideTrumpHonourCount() != 4 || ContractLevelChar() >= '6') return false;
     if (PlayedRankOf(t, 1) < kTen || CurSuit != t || SuitMemo != t) return false;
-    if (LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark || !HeHolds(f, d, 1) || IHold(d, 1) || !IHold(t, 1)) return false;
+    if (LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark || !PardHolds(f, d, 1) || IHold(d, 1) || !IHold(t, 1)) return false;
     // The master test leaves ChosenSuit on partner's master suit.
     if (PartnerLacksMasterOutside(t, true)) return false;
     return LeadLowInChosen(Done);
@@ -66,7 +66,7 @@ bool LowFromSingletonSuitTowardPartnersAK(bool& Done, Facts& f)
     if (ContractLevelChar() >= '6' || !SingletonSuitRuffAndDraw() || FindAceKingSuitBothHold(ChosenSuit) == 0) return false;
     if (!FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
-    if (s == f.Trumps || His(f, s, 1) < kKing || HeHolds(f, s, 3)) return false;
+    if (s == f.Trumps || Pard(f, s, 1) < kKing || PardHolds(f, s, 3)) return false;
     if (BidSeatChosenSuitLen() - 2 > PartnerTrumpCount() || !LeadLowInChosen(Done)) return false;
     PlanHoldF = false;
     return true;
@@ -76,7 +76,7 @@ bool TopOfSingletonSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() >= '7' || !SingletonSuitRuffAndDraw()) return false;
-    if (SideTrumpLen == 8 && HoldsExactly(f.Partner, t, 1) && His(f, t, 1) >= kQueen && SolidTrumps) return false;
+    if (SideTrumpLen == 8 && HoldsExactly(f.Partner, t, 1) && Pard(f, t, 1) >= kQueen && SolidTrumps) return false;
     if (ChooseTopCard(true) == 0) return false;
     PlanSuits[0] = ChosenSuit;
     Done = true;
@@ -111,7 +111,7 @@ bool SecondTrickAfterAceQueenWin(bool& Done, Facts& f)
 {
     const i32 s = WinnerMemo.Suit;
     if (f.CardsPlayed != 1 || WinnerMemo.Seat != CurSeat || !WinnerMemo.Flag || !IHold(s, 1)) return false;
-    if (His(f, s, 1) != kAce || His(f, s, 2) != kQueen) return false;
+    if (Pard(f, s, 1) != kAce || Pard(f, s, 2) != kQueen) return false;
     MoreExtraLdRules(Done);
     return true;
 }
@@ -128,7 +128,7 @@ bool SlamCashTopTrumpLongerTrumps(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!Early(f) || f.LedSuit == t || ContractLevelChar() != '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || !f.IsDecl) return false;
-    if (His(f, t, 2) < kTen || Mine(t, 2) < kTen || !LeaderHoldsMoreTrumps(f) || !FindDoubletonOppositeLongSuit()) return false;
+    if (Pard(f, t, 2) < kTen || Mine(t, 2) < kTen || !LeaderHoldsMoreTrumps(f) || !FindDoubletonOppositeLongSuit()) return false;
     CurSuit = t;
     if (ChooseTopCard(true) != 0) Done = true;
     return true;
@@ -150,7 +150,7 @@ bool SlamCashMasterForPartnersRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 5 || f.LedSuit == t || ContractLevelChar() != '6' || !NoTrumpPlayed(f) || !LeaderHoldsMoreTrumps(f)) return false;
-    if (IHold(f.LedSuit, 1) || His(f, t, 2) >= kTen || !HeHolds(f, t, 3) || !PartnerTopTrumpIsWinner()) return false;
+    if (IHold(f.LedSuit, 1) || Pard(f, t, 2) >= kTen || !PardHolds(f, t, 3) || !PartnerTopTrumpIsWinner()) return false;
     if (!MasterSuitPartnerCanRuff() || !LeadTopOf(ChosenSuit, Done)) return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
     PlanHoldF = false;
@@ -164,7 +164,7 @@ bool TowardPartnersAceInDummysLongSuit(bool& Done, Facts& f)
     const i32 t = f.Trumps, l = DummyLongSuit();
     if (!Early(f) || !f.IsDecl || f.LedSuit == t || ContractLevelChar() >= '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5)
         return false;
-    if (!IsSuit(l) || l == t || !HeHolds(f, l, 5) || His(f, l, 1) != kAce || His(f, l, 2) >= kJack) return false;
+    if (!IsSuit(l) || l == t || !PardHolds(f, l, 5) || Pard(f, l, 1) != kAce || Pard(f, l, 2) >= kJack) return false;
     if (!IHold(l, 2) || Mine(l, 1) >= kJack || !FindLoneMasterSuit() || !FindSharedSuitNoMaster()) return false;
     if (ChosenSuit != f.LedSuit) return false;
     CurSuit = l;
@@ -195,8 +195,8 @@ bool TowardPartnersLongSuitPlanTrumpReturn(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (!Early(f) || SideTrumpLen != 8 || SideTrumpTopsForFit() || ContractLevelChar() >= '6') return false;
-    if (Mine(t, 1) != kAce || Mine(t, 2) < kTen || Mine(t, 2) == kKing || !IHold(t, 3) || His(f, t, 1) == kKing) return false;
-    if (!NoTrumpPlayed(f) || FindPartnerEntry(true) || !LongSideSuitMissingAce() || His(f, ChosenSuit, 1) < kJack) return false;
+    if (Mine(t, 1) != kAce || Mine(t, 2) < kTen || Mine(t, 2) == kKing || !IHold(t, 3) || Pard(f, t, 1) == kKing) return false;
+    if (!NoTrumpPlayed(f) || FindPartnerEntry(true) || !LongSideSuitMissingAce() || Pard(f, ChosenSuit, 1) < kJack) return false;
     if (!LeadLowInChosen(Done)) return false;
     if (Mine(ChosenSuit, 1) >= kJack) ChosenCardIdx = 1;
     SetDeclarerLeadPlan(f.Partner, t, false);
@@ -209,7 +209,7 @@ bool SlamSingletonTowardPartnersKingSuit(bool& Done, Facts& f)
     if (!Early(f) || SideTrumpLen != 8 || !SolidTrumps || ContractLevelChar() != '6' || DealtCountOf(t) > 3) return false;
     if (!FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (s == t || His(f, s, 2) != kKing || His(f, s, 3) >= kQueen || !HeHolds(f, s, 6)) return false;
+    if (s == t || Pard(f, s, 2) != kKing || Pard(f, s, 3) >= kQueen || !PardHolds(f, s, 6)) return false;
     if (!NoTrumpPlayed(f) || PlayedAtLeast(s, 1) || Mine(s, 1) >= kTen || !LeadLowInChosen(Done)) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -223,7 +223,7 @@ bool SingletonTowardPartnersKingEntry(bool& Done, Facts& f)
     if (!Early(f) || f.LedSuit == f.Trumps || ContractLevelChar() >= '6' || SideTrumpLen < 9 || FindSuitToCash(f.Trumps) != 0) return false;
     if (SideTrumpHonourCount() != 5 || !FindPartnerEntry(false)) return false;
     const i32 s = ChosenSuit;
-    if (IHold(s, 2) || His(f, s, 2) != kKing || !PartnerLacksMasterOutside(s, false) || !LeadLowInChosen(Done)) return false;
+    if (IHold(s, 2) || Pard(f, s, 2) != kKing || !PartnerLacksMasterOutside(s, false) || !LeadLowInChosen(Done)) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
     PlanHoldF = false;
@@ -236,7 +236,7 @@ bool SlamCashAKSuitTrumpJackFourth(bool& Done, Facts& f)
     if (!Early(f) || f.LedSuit == t || ContractLevelChar() != '6' || SideTrumpLen != 8 || DealtRankOf(t, 4) != kJack) return false;
     if (!FindVoidSideSuit() || FindPartnerEntry(false) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
-    if (DealtCountOf(s) != 4 || HeHolds(f, s, 4) || !HeHolds(f, t, 2) || !LeadTopOf(s, Done)) return false;
+    if (DealtCountOf(s) != 4 || PardHolds(f, s, 4) || !PardHolds(f, t, 2) || !LeadTopOf(s, Done)) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
     PlanHoldF = false;
@@ -247,7 +247,7 @@ bool LowestOfLeadersLongSideSuit(bool& Done, Facts& f)
 {
     const i32 l = LongestSuit();
     if (!Early(f) || ContractLevelChar() > '6' || SideTrumpLen < 9 || SideTrumpHonourCount() != 5 || LongestSuitLen() < 7) return false;
-    if (l == f.Trumps || !HeHolds(f, f.Trumps, 1) || HasMasterIn(l) || !LeadLowestOf(l, Done)) return false;
+    if (l == f.Trumps || !PardHolds(f, f.Trumps, 1) || HasMasterIn(l) || !LeadLowestOf(l, Done)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
     PlanHoldF = false;
@@ -259,7 +259,7 @@ bool SecondTrickCashAceQueenSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed != 1 || ContractLevelChar() >= '6' || SideTrumpLen != 8 || DealtRankOf(t, 5) != kEight) return false;
-    if (LongestSuitLen() != 6 || LongestSuit() != t || His(f, t, 2) != kKing || !PartnerLacksMasterOutside(t, false)) return false;
+    if (LongestSuitLen() != 6 || LongestSuit() != t || Pard(f, t, 2) != kKing || !PartnerLacksMasterOutside(t, false)) return false;
     if (!FindAQxSuitPartnerDoubleton() || FindSideSuitToCash(ChosenSuit) == 0 || !LeadTopOf(ChosenSuit, Done)) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -271,7 +271,7 @@ bool TopTrumpNotingLongSuitForPartner(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed >= 4 || ContractLevelChar() >= '6' || SideTrumpLen != 8 || Mine(t, 3) != kQueen) return false;
-    if (LongestSuitLen() < 7 || LongestSuit() != t || HeHolds(f, t, 2) || !EitherHandTrumpsAndOneSideSuit()) return false;
+    if (LongestSuitLen() < 7 || LongestSuit() != t || PardHolds(f, t, 2) || !EitherHandTrumpsAndOneSideSuit()) return false;
     if (!ChooseLongSuitToSetUp() || !RankAccountedForInChosen(kAce)) return false;
     const i32 s = ChosenSuit;
     if (!LeadTopOf(t, Done)) return false;
@@ -288,19 +288,19 @@ bool SlamDummyLowestTrumpSecondTrick(bool& Done, Facts& f)
     if (f.CardsPlayed != 1 || ContractLevelChar() < '6' || f.IsDecl || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (Mine(t, 1) < kQueen || Mine(t, 2) >= kTen || DummyTrumpLen() != PartnerTrumpCount() || !RankAccountedForInSuit(t, kJack))
         return false;
-    if (l == t || l != DummyLongSuit() || f.LedSuit == t || f.LedSuit != ShortWeakSuit || HeHolds(f, CurSuit, 2)) return false;
+    if (l == t || l != DummyLongSuit() || f.LedSuit == t || f.LedSuit != ShortWeakSuit || PardHolds(f, CurSuit, 2)) return false;
     if (Mine(l, 2) != kKing || HasMasterCard() || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (s == t || !HoldsExactly(CurSeat, s, 1) || !HeHolds(f, s, 6) || His(f, s, 4) != kJack) return false;
+    if (s == t || !HoldsExactly(CurSeat, s, 1) || !PardHolds(f, s, 6) || Pard(f, s, 4) != kJack) return false;
     return LeadLowestOf(t, Done);
 }
 
 bool DummyLongSuitForRuffAtFiveLevel(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = LongestSuit();
-    if (f.CardsPlayed >= 4 || TrickMargin <= 0 || ContractLevelChar() != '5' || f.IsDecl || SideTrumpLen != 8 || His(f, t, 5) != kTen)
+    if (f.CardsPlayed >= 4 || TrickMargin <= 0 || ContractLevelChar() != '5' || f.IsDecl || SideTrumpLen != 8 || Pard(f, t, 5) != kTen)
         return false;
-    if (!IsSuit(l) || l == t || l != DummyLongSuit() || HeHolds(f, l, 2) || !LhoOutOfSuitOf(l)) return false;
+    if (!IsSuit(l) || l == t || l != DummyLongSuit() || PardHolds(f, l, 2) || !LhoOutOfSuitOf(l)) return false;
     if (!IHold(l, 4) || Mine(l, 3) < kJack || SideDealtTopHonours(l, true) || PlayedAtLeast(l, 4)) return false;
     if (FindSuitToCash(l) == 0 || !PartnerLacksMasterOutside(t, false) || !LeadLowestOf(l, Done)) return false;
     PlanSuits[0] = t;

@@ -7,7 +7,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
-#include "play/lead_chains/inline_lead_terms.h"
+#include "play/lead_chains/cascade_terms.h"
 #include "play/lead_chains/lead_dispatcher_finders.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/lead_state.h"
@@ -23,7 +23,8 @@ namespace kestrix {
 
 namespace {
 
-using namespace inline_terms;
+using namespace cascade_terms;
+using namespace lead_terms;
 
 
 // ---- the two-top-trumps block; each answers true when it ends the block ----
@@ -39,7 +40,7 @@ bool TrickTwoCashTheAceOppositePartnersSingleton(bool& Done, const TLeadFacts& f
     if (OwnTop(p, 1) != kAce || HasTwoTopWinnersInChosenSuit() || PartnerTopIsWinner(true)) return false;
     PlanHoldF = false;
     RecordPlan(p);
-    LeadTopHeld(p, Done);
+    LeadTopIn(p, Done);
     return true;
 }
 
@@ -87,14 +88,14 @@ bool PartnersBareHighTrumpHoldsBack(const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     return !PlanHoldF && ContractLevelLetter() < '6' && SideTrumpHonourCount() <= 3 && SideHasMasterCard() && !SolidTrumps &&
-           PHeld(f, t) == 1 && PTop(f, t, 1) >= kQueen && !OneMoreTrickDefeats();
+           PHeld(f, t) == 1 && Pard(f, t, 1) >= kQueen && !OneMoreTrickDefeats();
 }
 
 bool TenTrumpsDrawWithTheTopTrump(bool& Done, const TLeadFacts& f)
 {
     if (SideTrumpLen < 10 || VoidHoldsTheTopTrumpBack(f) || PartnersBareHighTrumpHoldsBack(f)) return false;
     ChosenSuit = f.Trumps;
-    LeadTopHeld(f.Trumps, Done);
+    LeadTopIn(f.Trumps, Done);
     return true;
 }
 
@@ -113,7 +114,7 @@ bool TenTrumpsLateLowInThePlanSuit(bool& Done, const TLeadFacts& f)
 
 bool LowTrumpTowardPartnersHighTrump(bool& Done, const TLeadFacts& f)
 {
-    if (PTop(f, f.Trumps, 1) < kJack) return false;
+    if (Pard(f, f.Trumps, 1) < kJack) return false;
     CurSuit = f.Trumps;
     LowestOfCurSuit(Done);
     return true;
@@ -163,7 +164,7 @@ void TrumpPlanCashAnAceKingOppositePartnersShortness(bool& Done, const TLeadFact
         !TrumpsMarkedLongAfterATrumpTrick(f) || !FindAKSuitPartnerShortWithTrumps() || ChosenSuit == p)
         return;
     const i32 a = ChosenSuit;
-    if (!LeadTopHeld(a, Done)) return;
+    if (!LeadTopIn(a, Done)) return;
     PlanSuits[0] = a;
     SetLeadPlan(f.Leader, a, false);
 }
@@ -197,7 +198,7 @@ void SmallSlamLowTrumpTowardPartnersAceQueen(bool& Done, const TLeadFacts& f)
 {
     const i32 t = f.Trumps;
     if (Done || !AdvancedLevel() || ContractLevelLetter() != '6' || f.CardsPlayed != 1 || SideTrumpLen != 8 || ShortWeakSuit == 0 ||
-        FirstPartnerVoidSuit() != CurSuit || PTop(f, t, 1) != kAce || PTop(f, t, 2) != kQueen ||
+        FirstPartnerVoidSuit() != CurSuit || Pard(f, t, 1) != kAce || Pard(f, t, 2) != kQueen ||
         RankAccountedForInSuit(t, kKing) || OwnTop(t, 1) >= kTen || PHeld(f, t) > 3)
         return;
     LowestTrumpBySlot(f, Done);
@@ -225,7 +226,7 @@ void LowInTheWeakSuitTowardPartnersBareHonours(bool& Done, const TLeadFacts& f, 
     // Partner's lowest card of the suit is the king or the ace, read from
     // the slot of the counted length.
     const i32 n = DummyIsToPlay() ? bidSeatLen : dummyLen;
-    if (OwnHeld(CurSuit) > 0 && n > 0 && PTop(f, CurSuit, n) > kQueen && LowestOfCurSuit(Done)) {
+    if (OwnHeld(CurSuit) > 0 && n > 0 && Pard(f, CurSuit, n) > kQueen && LowestOfCurSuit(Done)) {
         PlanSuits[0] = w;
         LaterLeadRules(Done);
         return;
