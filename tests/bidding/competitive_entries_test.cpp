@@ -16,6 +16,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -33,13 +34,7 @@ struct EntryRow {
 
 void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<EntryRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<EntryRow>;
 
 class CompetitiveEntries : public ::testing::TestWithParam<EntryRow> {};
 

@@ -14,6 +14,7 @@
 #include "core/bid_memory.h"
 #include "core/sides.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -36,13 +37,7 @@ const std::vector<ConvSetting> kBrozel = {{"NaturalF", 0}, {"BrozelF", 1}};
 
 void PrintTo(const CompetitiveRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<CompetitiveRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<CompetitiveRow>;
 
 // Every row ends with the convention switches put back, so that the next
 // row starts from the defaults.

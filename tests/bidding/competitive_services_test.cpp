@@ -23,6 +23,7 @@
 #include "core/sides.h"
 #include "tests/bidding/competitive_support.h"
 #include "bidding/common/response_choices.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -42,13 +43,7 @@ struct TransferRow {
 
 void PrintTo(const TransferRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<TransferRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<TransferRow>;
 
 class TransferResponse : public ::testing::TestWithParam<TransferRow> {};
 

@@ -16,6 +16,7 @@
 #include "core/auction_record.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -37,13 +38,7 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<Row>;
 
 std::string StrainText(WideChar strain)
 {

@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -41,13 +42,7 @@ struct RunRow {
 
 void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<RunRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<RunRow>;
 
 const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"SupportDbF", 0}, {"SplinterF", 0}, {"LmtRF", 1}};
 

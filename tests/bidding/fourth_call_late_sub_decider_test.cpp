@@ -17,6 +17,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -37,13 +38,7 @@ struct LateRow {
 
 void PrintTo(const LateRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<LateRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<LateRow>;
 
 const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"Forcing1NTF", 0}, {"SupportDbF", 0}};
 

@@ -18,6 +18,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::fourth_call;
@@ -49,13 +50,7 @@ struct RunRow {
 void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
 template <class Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<Row>;
 
 using Run = RunEnd (*)(FourthCallFrame&);
 

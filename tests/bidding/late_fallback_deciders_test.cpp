@@ -23,6 +23,7 @@
 #include "core/evaluation.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/hands.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -43,13 +44,7 @@ struct FallbackRow {
 
 void PrintTo(const FallbackRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<FallbackRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<FallbackRow>;
 
 const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"Forcing1NTF", 0}};
 

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -43,13 +44,7 @@ struct ContinuationRow {
 
 void PrintTo(const ContinuationRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<ContinuationRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<ContinuationRow>;
 
 class DefenceContinuation : public ::testing::TestWithParam<ContinuationRow> {};
 

@@ -28,6 +28,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -44,13 +45,7 @@ struct LaterRow {
 
 void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<LaterRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<LaterRow>;
 
 // The documented defaults with `settings` on top: rows and cases do not
 // inherit each other's switches.

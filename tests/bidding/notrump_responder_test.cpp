@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/hands.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -32,13 +33,7 @@ struct ResponderRow {
 
 void PrintTo(const ResponderRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<ResponderRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<ResponderRow>;
 
 const std::vector<ConvSetting> kAllTransfers = {{"MajOnly", 0}};
 const std::vector<ConvSetting> kLebensohl = {{"LebensohlF", 1}};

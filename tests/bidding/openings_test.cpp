@@ -13,6 +13,7 @@
 #include "core/sides.h"
 #include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 #include "core/alert_flags.h"
 
 using namespace kestrix;
@@ -41,14 +42,7 @@ const std::vector<ConvSetting> kIntermediateT12 = {{"T12_14", 1}, {"T15_17", 0},
 
 void PrintTo(const OpeningRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-// A test name from the row's description: letters and digits only.
-std::string RowName(const ::testing::TestParamInfo<OpeningRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<OpeningRow>;
 
 class Openings : public ::testing::TestWithParam<OpeningRow> {};
 

@@ -14,6 +14,7 @@
 #include "core/auction_record.h"
 #include "core/sides.h"
 #include "tests/bidding/competitive_support.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -30,13 +31,7 @@ struct DeciderRow {
 
 void PrintTo(const DeciderRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<DeciderRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<DeciderRow>;
 
 std::string OvercallOf(const DeciderRow& row)
 {

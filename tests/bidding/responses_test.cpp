@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -30,13 +31,7 @@ struct ResponseRow {
 
 void PrintTo(const ResponseRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<ResponseRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<ResponseRow>;
 
 class Responses : public ::testing::TestWithParam<ResponseRow> {};
 

@@ -21,6 +21,7 @@
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/hands.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -41,13 +42,7 @@ struct SixthRow {
 
 void PrintTo(const SixthRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<SixthRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<SixthRow>;
 
 const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}, {"NwMinorF", 1},
                                             {"BlackWoodF", 1}, {"GerberF", 0}, {"ACOLF", 0}};

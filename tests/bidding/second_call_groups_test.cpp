@@ -23,6 +23,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -40,13 +41,7 @@ struct GroupRow {
 
 void PrintTo(const GroupRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<GroupRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<GroupRow>;
 
 class SecondCallGroups : public ::testing::TestWithParam<GroupRow> {};
 

@@ -15,6 +15,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -36,13 +37,7 @@ const std::vector<ConvSetting> kHerbertOnly = {{"HerbF", 1}};
 
 void PrintTo(const AnsweredRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<AnsweredRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<AnsweredRow>;
 
 // The rebid as text: "P", "-", or the level character ('?' when the rule
 // left the one it found) followed by the strain letter.

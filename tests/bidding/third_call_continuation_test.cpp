@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -38,13 +39,7 @@ struct TurnRow {
 
 void PrintTo(const TurnRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<TurnRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<TurnRow>;
 
 std::string RunThirdCall(const TurnRow& row)
 {

@@ -24,6 +24,7 @@
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/hands.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -42,13 +43,7 @@ struct MinimumRow {
 
 void PrintTo(const MinimumRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<MinimumRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<MinimumRow>;
 
 void NegativeDouble(i32 seat)
 {

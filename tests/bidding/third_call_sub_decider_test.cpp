@@ -22,6 +22,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -43,13 +44,7 @@ struct SubRow {
 
 void PrintTo(const SubRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<SubRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<SubRow>;
 
 const std::vector<ConvSetting> kDefaults = {{"T12_14", 0},    {"T15_17", 1},   {"T16_18", 0},
                                             {"Forcing1NTF", 0}, {"SplinterF", 0}, {"ACOLF", 0}};

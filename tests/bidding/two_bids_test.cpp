@@ -17,6 +17,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -35,13 +36,7 @@ const std::vector<ConvSetting> kGerberOnly = {{"BlackWoodF", 0}, {"GerberF", 1}}
 
 void PrintTo(const TwoBidRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<TwoBidRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<TwoBidRow>;
 
 class TwoBids : public ::testing::TestWithParam<TwoBidRow> {
 protected:
