@@ -28,6 +28,18 @@ struct FontSpec {
     Color Colour = 0;
 };
 
+// A font by face, size in points, weight, colour and underline.
+inline FontSpec MakeFont(const char* face, int size, bool bold, Color colour, bool underline = false)
+{
+    FontSpec f;
+    f.Face = face;
+    f.Size = size;
+    f.Bold = bold;
+    f.Underline = underline;
+    f.Colour = colour;
+    return f;
+}
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

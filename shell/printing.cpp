@@ -18,17 +18,6 @@ namespace {
 
 constexpr Color kRed = 0x0000FF, kBlack = 0, kBlue = 0xFF0000;
 
-FontSpec Font(const char* face, int size, bool bold, Color colour, bool underline = false)
-{
-    FontSpec f;
-    f.Face = face;
-    f.Size = size;
-    f.Bold = bold;
-    f.Underline = underline;
-    f.Colour = colour;
-    return f;
-}
-
 // The card font's rank characters: "2".."9", "]" for the ten, J, Q, K, A.
 std::string RankText(i32 rank)
 {
@@ -97,7 +86,7 @@ void SingleHandLines(PrintStream& p, const HandRows& hands, i32 seat)
 // The hands' lines are written in the card font at this size; East's part
 // of a line, the auction's header and its calls stand on the tab stops of
 // this font.
-FontSpec HandFont() { return Font("QeltorF", 18, true, kBlack); }
+FontSpec HandFont() { return MakeFont("QeltorF", 18, true, kBlack); }
 
 // East's part of a line starts at the sixth tab stop, under the end of
 // North's. (Counting tab advances after West's cards by their kinds, as
@@ -158,7 +147,7 @@ PrintJob HandPrintJob(bool current)
     const CallList& calls = current ? AuctionCalls : PrevAuctionCalls;
 
     PrintStream p(current ? "Kestrix Current Hand" : "Kestrix Previous Board");
-    p.SetFont(Font("QeltorF", 10, true, kBlack));
+    p.SetFont(MakeFont("QeltorF", 10, true, kBlack));
     for (int i = 0; i < 5; ++i) {
         p.Write(" ");
         p.NewLine();
@@ -170,7 +159,7 @@ PrintJob HandPrintJob(bool current)
     WestEastLines(p, hands);
     SingleHandLines(p, hands, kSouth);
 
-    p.SetFont(Font("Arial", 14, true, kBlack));
+    p.SetFont(MakeFont("Arial", 14, true, kBlack));
     for (int i = 0; i < 3; ++i) p.NewLine();
     static const char* const seatNames[5] = {"", "North", "East", "South", "West"};
     for (int t = 0; t < 4; ++t) p.Tab();
@@ -184,7 +173,7 @@ PrintJob HandPrintJob(bool current)
     p.NewLine();
 
     if (!calls.empty()) {
-        const FontSpec heading = Font("Arial", 18, true, kBlue, true);
+        const FontSpec heading = MakeFont("Arial", 18, true, kBlue, true);
         FontSpec plain = heading;
         plain.Bold = plain.Underline = false;
         p.SetFont(heading);
@@ -220,9 +209,9 @@ PrintJob HandPrintJob(bool current)
 PrintJob TrickReviewPrintJob()
 {
     PrintStream p("Kestrix Trick Review");
-    const FontSpec heading = Font("Arial", 24, true, kBlue, true);
-    const FontSpec card = Font("QeltorF", 22, true, kBlack);
-    p.SetFont(Font("Arial", 24, true, kBlue));
+    const FontSpec heading = MakeFont("Arial", 24, true, kBlue, true);
+    const FontSpec card = MakeFont("QeltorF", 22, true, kBlack);
+    p.SetFont(MakeFont("Arial", 24, true, kBlue));
     p.NewLine();
     // The seat letters over the columns of the cards: the second to fifth
     // tab stops of the card font, North and East after their columns'

@@ -24,17 +24,6 @@ double WindowScale()
 
 int Scaled(int v) { return static_cast<int>(std::lround(v * WindowScale())); }
 
-FontSpec Font(const char* face, int size, bool bold, Color colour, bool underline = false)
-{
-    FontSpec f;
-    f.Face = face;
-    f.Size = size;
-    f.Bold = bold;
-    f.Underline = underline;
-    f.Colour = colour;
-    return f;
-}
-
 // A bevel: light edges top and left, dark bottom and right (raised), or the
 // other way round.
 void Bevel(Canvas& c, const Rect& r, bool raised)
@@ -96,7 +85,7 @@ void DrawPrevBoardAuction(Canvas& c, const PrevBoardView& board)
         const int y = rows[b][row] + 320 + layoutOffset[b];
         const bool red = call.Strain == 'd' || call.Strain == 'h' || call.Level == 'D' || call.Level == 'R';
         const Color colour = red ? kCardRed : kCardBlack;
-        c.SetFont(Font("Times New Roman", textSize[b], true, colour));
+        c.SetFont(MakeFont("Times New Roman", textSize[b], true, colour));
         if (call.Level >= '1' && call.Level <= '7') {
             int dx = 0;
             if (b == 1) dx = seatCol == 2 ? -10 : seatCol == 3 ? -6 : seatCol == 1 ? 5 : 0;
@@ -104,14 +93,14 @@ void DrawPrevBoardAuction(Canvas& c, const PrevBoardView& board)
             if (call.Strain == 't') {
                 static const int nSize[3] = {12, 18, 22};
                 const int nx = b == 0 ? 10 : b == 1 ? (seatCol == 1 ? 20 : 10) : 20;
-                c.SetFont(Font("Times New Roman", nSize[b], true, colour));
+                c.SetFont(MakeFont("Times New Roman", nSize[b], true, colour));
                 c.TextOut(x + dx + nx, y, "N");
             } else {
                 const i32 suit = LetterToSuit(call.Strain);
                 if (IsSuit(suit)) {
                     static const int size[3][4] = {{14, 12, 14, 12}, {18, 16, 22, 16}, {24, 22, 24, 22}};
                     const int up = (suit == kClubs && b == 1) ? 4 : 1;
-                    c.SetFont(Font("QeltorF", size[b][suit - 1], false, colour));
+                    c.SetFont(MakeFont("QeltorF", size[b][suit - 1], false, colour));
                     c.TextOut(base + glyphOffset[b][seatCol], y - up, std::string(1, SuitGlyph(suit, true)));
                 }
             }
@@ -125,13 +114,13 @@ void DrawPrevBoardAuction(Canvas& c, const PrevBoardView& board)
             static const int bSize[3] = {12, 16, 20};
             const int bx = b == 0 ? 14 : b == 1 ? (seatCol == 1 ? 19 : 16) : 21;
             const int by = b == 0 ? 0 : b == 1 ? 2 : 1;
-            c.SetFont(Font("Times New Roman", bSize[b], true, colour));
+            c.SetFont(MakeFont("Times New Roman", bSize[b], true, colour));
             c.TextOut(x + bx, y + by, "b");
         } else if (call.Level == 'R') {
             c.TextOut(x, y, "R");
             static const int dSize[3] = {12, 18, 20};
             const int dx = b == 0 ? 13 : b == 1 ? 14 : 24;
-            c.SetFont(Font("Times New Roman", dSize[b], true, colour));
+            c.SetFont(MakeFont("Times New Roman", dSize[b], true, colour));
             c.TextOut(x + dx, y + (b == 2 ? 1 : 0), "D");
         }
         ++col;
@@ -183,7 +172,7 @@ void DrawPrevBoardHands(Canvas& c, const PrevBoardView& board)
         return std::string(1, rank == kJack ? 'J' : rank == kQueen ? 'Q' : rank == kKing ? 'K' : 'A');
     };
     c.SetBrushClear(true);
-    c.SetFont(Font("Times New Roman", size[b], true, 0));
+    c.SetFont(MakeFont("Times New Roman", size[b], true, 0));
     for (i32 seat = 1; seat <= 4; ++seat) {
         const auto& hand = (*board.Hands)[seat];
         i32 suit = 0;
@@ -237,7 +226,7 @@ void DrawPrevBoardSuitSymbols(Canvas& c)
     for (const Column& col : places[b])
         for (int r = 0; r < 4; ++r) {
             const i32 suit = rowSuit[r];
-            c.SetFont(Font("QeltorF", size[b], false, (suit == kHearts || suit == kDiamonds) ? kCardRed : kCardBlack));
+            c.SetFont(MakeFont("QeltorF", size[b], false, (suit == kHearts || suit == kDiamonds) ? kCardRed : kCardBlack));
             c.TextOut(col.X, col.Y[r], std::string(1, SuitGlyph(suit, true)));
         }
     c.SetBrushClear(false);
@@ -259,18 +248,18 @@ void DrawPrevBoardVul(Canvas& c, const PrevBoardView& board)
     c.RoundRect(disc[b], disc[b].Width(), disc[b].Height());
     c.SetBrushClear(true);
     if (board.VulNS) {
-        c.SetFont(Font("Arial", labelSize[b], true, 0x008080));
+        c.SetFont(MakeFont("Arial", labelSize[b], true, 0x008080));
         c.TextOut(nsX[b], labelY[b], "NS");
-        c.SetFont(Font("Wingdings", arrowSize[b], true, 0x008080));
+        c.SetFont(MakeFont("Wingdings", arrowSize[b], true, 0x008080));
         c.TextOut(raX[b], arrowY[b], kRightArrow);
     }
     if (board.VulEW) {
-        c.SetFont(Font("Arial", labelSize[b], true, 0x008080));
+        c.SetFont(MakeFont("Arial", labelSize[b], true, 0x008080));
         c.TextOut(ewX[b], labelY[b], "EW");
-        c.SetFont(Font("Wingdings", arrowSize[b], true, 0x008080));
+        c.SetFont(MakeFont("Wingdings", arrowSize[b], true, 0x008080));
         c.TextOut(laX[b], arrowY[b], kLeftArrow);
     }
-    c.SetFont(Font("Arial", vSize[b], true, 0x000080));
+    c.SetFont(MakeFont("Arial", vSize[b], true, 0x000080));
     c.TextOut(vX[b], vY[b], "V");
     c.SetBrushClear(false);
 }
@@ -291,7 +280,7 @@ void PaintPrevBoardWindow(Canvas& c, const PrevBoardView& board)
     static const int x[3][4] = {{128, 183, 230, 283}, {168, 238, 295, 363}, {258, 344, 420, 508}};
     static const char* const names[4] = {"South", "West", "North", "East"};
     c.SetBrushClear(true);
-    c.SetFont(Font("Arial", size[b], true, 0xFF0000, true));
+    c.SetFont(MakeFont("Arial", size[b], true, 0xFF0000, true));
     for (int k = 0; k < 4; ++k) c.TextOut(x[b][k], y[b], names[k]);
     c.SetBrushClear(false);
     DrawPrevBoardAuction(c, board);

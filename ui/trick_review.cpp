@@ -21,17 +21,6 @@ void (*gClosed)(int, int) = nullptr;
 
 int B() { return static_cast<int>(LayoutBand()); }
 
-FontSpec Font(const char* face, int size, bool bold, Color colour, bool underline = false)
-{
-    FontSpec f;
-    f.Face = face;
-    f.Size = size;
-    f.Bold = bold;
-    f.Underline = underline;
-    f.Colour = colour;
-    return f;
-}
-
 Color SuitColour(i32 suit) { return (suit == kHearts || suit == kDiamonds) ? kCardRed : kCardBlack; }
 
 // The column of a seat, whatever its place in the order of play.
@@ -59,7 +48,7 @@ void DrawReviewRankGlyph(Canvas& c, const TCardRec& card, int x, int y)
 {
     static const int size[3] = {12, 16, 20};
     const int b = B();
-    c.SetFont(Font("QeltorF", size[b], true, SuitColour(card.Suit)));
+    c.SetFont(MakeFont("QeltorF", size[b], true, SuitColour(card.Suit)));
     int e = 0;
     if (b == 1) e = card.Rank == kQueen ? 0 : 3;
     else if (b == 2) e = card.Rank == kTen ? 3 : card.Rank == kQueen ? 4 : 6;
@@ -88,7 +77,7 @@ void DrawReviewSuitGlyph(Canvas& c, const TCardRec& card, int column, int r)
     const int s = card.Suit - 1;
     const int group = card.Rank <= 8 ? 0 : card.Rank - 8;
     const int offset = (card.Seat == kSouth ? dxSouth : dx)[b][s][group];
-    c.SetFont(Font("QeltorF", size[b][s], false, SuitColour(card.Suit)));
+    c.SetFont(MakeFont("QeltorF", size[b][s], false, SuitColour(card.Suit)));
     c.TextOut(column + offset, r + dy[b][s], std::string(1, SuitGlyph(card.Suit, true)));
 }
 
@@ -140,7 +129,7 @@ void DrawReviewedTricks(Canvas& c)
                 c.SetBrushClear(false);
                 return;
             }
-            c.SetFont(Font("Times New Roman", size[b], true, SuitColour(card.Suit)));
+            c.SetFont(MakeFont("Times New Roman", size[b], true, SuitColour(card.Suit)));
             AdvanceReviewRow(r, written);
             const int column = Column(card.Seat);
             const int x = column - (card.Seat == kSouth ? 8 : 6);
@@ -150,7 +139,7 @@ void DrawReviewedTricks(Canvas& c)
             DrawReviewSuitGlyph(c, card, column, r);
             if (card.Seat == AllTricks.Winner[t]) {
                 static const int starSize[3] = {14, 18, 24}, starX[3] = {28, 34, 42}, starY[3] = {-3, -3, 0};
-                c.SetFont(Font("Arial", starSize[b], true, 0x008000));
+                c.SetFont(MakeFont("Arial", starSize[b], true, 0x008000));
                 c.TextOut(x + starX[b], y + starY[b], "*");
             }
             ++written;
@@ -176,7 +165,7 @@ void PaintTrickReview(Canvas& c)
     c.Line(c.Width() - 2, 1, c.Width() - 2, c.Height() - 2);
     c.Line(1, c.Height() - 2, c.Width() - 2, c.Height() - 2);
     c.SetBrushClear(true);
-    c.SetFont(Font("Arial", size[b], true, 0xFF0000, true));
+    c.SetFont(MakeFont("Arial", size[b], true, 0xFF0000, true));
     c.TextOut(18, 8, "South");
     c.TextOut(73 + d, 8, "West");
     c.TextOut(119 + 2 * d, 8, "North");

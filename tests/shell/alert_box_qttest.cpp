@@ -27,29 +27,18 @@
 #include "shell/qt/main_window.h"
 #include "tests/support/decks.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/user_call_state.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-QString DataFolder()
-{
-    const QByteArray env = qgetenv("KESTRIX_DATA");
-    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
-}
 
 void Save(const QImage& img, const std::string& name)
 {
     ASSERT_FALSE(img.isNull()) << name;
-    ASSERT_TRUE(img.save(QString::fromStdString(OutDir() + "/" + name + ".png"))) << name;
+    ASSERT_TRUE(img.save(QString::fromStdString(ScreenshotDir() + "/" + name + ".png"))) << name;
 }
 
 QString LabelText(QDialog& d, const char* id)
@@ -68,11 +57,11 @@ struct Seen {
 Seen ShowBoxIn(int w, int h)
 {
     test::TestApp();
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(OutDir() + "/alert_box.ini"));
-    std::filesystem::remove(OutDir() + "/alert_box.ini");
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(ScreenshotDir() + "/alert_box.ini"));
+    std::filesystem::remove(ScreenshotDir() + "/alert_box.ini");
     Prefs = TPrefsRec{};
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    MainWindow win(w, h, DataFolder());
+    MainWindow win(w, h, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     Seen seen;
@@ -129,7 +118,7 @@ TEST(AlertBoxQt, TheBoxInTheThreeLayouts)
 TEST(AlertBoxQt, TheOtherPlayersAlertsShowWhenSouthIsToCall)
 {
     test::TestApp();
-    const std::string prefs = OutDir() + "/alert_box_turn.ini";
+    const std::string prefs = ScreenshotDir() + "/alert_box_turn.ini";
     {
         std::ofstream f(prefs);
         f << "[prefs]\nWarningF=0\nAnimationF=0\n";
@@ -137,7 +126,7 @@ TEST(AlertBoxQt, TheOtherPlayersAlertsShowWhenSouthIsToCall)
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(prefs));
     Prefs = TPrefsRec{};
     ExitProgramF = QuitAuctionF = QuitDealF = false;
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });

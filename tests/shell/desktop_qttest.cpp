@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include <QDir>
 #include <QImage>
 #include <deque>
@@ -25,6 +26,7 @@
 #include "core/auction_record.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
 
@@ -37,32 +39,11 @@ QApplication& App()
     return app;
 }
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 void UseFreshPrefs(const std::string& name)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::filesystem::remove(p);
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
-}
-
-// The build's data folder (the test runner may not pass KESTRIX_DATA on).
-QString DataFolder()
-{
-    const QByteArray env = qgetenv("KESTRIX_DATA");
-    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
-}
-
-void EndRun()
-{
-    ExitProgramF = true;
-    QuitAuctionF = true;
-    QuitDealF = true;
 }
 
 // Colour of a surface pixel as 0xRRGGBB.
@@ -74,7 +55,7 @@ void CheckFirstDealTable(int w, int h, const char* name)
 {
     App();
     UseFreshPrefs(name);
-    MainWindow win(w, h, DataFolder());
+    MainWindow win(w, h, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
     QImage shot;
@@ -89,7 +70,7 @@ void CheckFirstDealTable(int w, int h, const char* name)
     win.show();
     win.StartGameLoop();
     ASSERT_FALSE(shot.isNull()) << "the first call of South was never awaited";
-    const std::string file = OutDir() + "/first_deal_" + name + ".png";
+    const std::string file = ScreenshotDir() + "/first_deal_" + name + ".png";
     ASSERT_TRUE(shot.save(QString::fromStdString(file)));
 
     // South deals the first deal and its label is underlined; North's cards
@@ -128,7 +109,7 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
 {
     App();
     UseFreshPrefs("auction");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
 
@@ -196,7 +177,7 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
         const bool contract = k.Level >= '1' && k.Level <= '7';
         if (contract && !midShotSaved) {
             // The table during the auction, with the calls in the panel.
-            midShotSaved = plat.Surface().Image().save(QString::fromStdString(OutDir() + "/auction_1024x768.png"));
+            midShotSaved = plat.Surface().Image().save(QString::fromStdString(ScreenshotDir() + "/auction_1024x768.png"));
         }
         if (!triedMisbid && contract) {
             triedMisbid = true;
@@ -239,11 +220,11 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
     EXPECT_GE(finalContract.Level, '1');
     EXPECT_LE(finalContract.Level, '7');
     ASSERT_FALSE(endShot.isNull());
-    endShot.save(QString::fromStdString(OutDir() + "/auction_end_1024x768.png"));
+    endShot.save(QString::fromStdString(ScreenshotDir() + "/auction_end_1024x768.png"));
     // The Review Bids window shows the same auction.
     ASSERT_FALSE(reviewShot.isNull());
     EXPECT_EQ(reviewShot.width(), 233 * 768 / 600);
-    reviewShot.save(QString::fromStdString(OutDir() + "/review_bids_1024x768.png"));
+    reviewShot.save(QString::fromStdString(ScreenshotDir() + "/review_bids_1024x768.png"));
 }
 
 TEST(DesktopPrefs, MenuOptionIsWrittenAtExitAndReadBackNextRun)
@@ -252,7 +233,7 @@ TEST(DesktopPrefs, MenuOptionIsWrittenAtExitAndReadBackNextRun)
     UseFreshPrefs("options");
     const std::string path = qgetenv("KESTRIX_PREFS").toStdString();
     {
-        MainWindow win(1024, 768, DataFolder());
+        MainWindow win(1024, 768, TestDataFolder());
         QtPlatform& plat = win.Platform();
         plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
         bool done = false;
@@ -277,7 +258,7 @@ TEST(DesktopPrefs, MenuOptionIsWrittenAtExitAndReadBackNextRun)
     Prefs = TPrefsRec{};
     ExitProgramF = false;
     QuitAuctionF = QuitDealF = false;
-    MainWindow again(1024, 768, DataFolder());
+    MainWindow again(1024, 768, TestDataFolder());
     QtPlatform& plat = again.Platform();
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
     bool checked = true;
@@ -299,7 +280,7 @@ TEST(DesktopExit, ClosingTheWindowDuringTheAuctionAsksAndEndsCleanly)
     App();
     UseFreshPrefs("exit");
     const std::string path = qgetenv("KESTRIX_PREFS").toStdString();
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     int asked = 0;
     plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
@@ -329,7 +310,7 @@ TEST(DesktopPrefs, ShowHcpsSwitchedDuringTheAuctionIsRedrawnAtOnce)
 {
     App();
     UseFreshPrefs("show_hcps");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
     QAction* showPts = win.findChild<QAction*>("ShowPts");
@@ -357,5 +338,5 @@ TEST(DesktopPrefs, ShowHcpsSwitchedDuringTheAuctionIsRedrawnAtOnce)
     EXPECT_FALSE(afterOff) << "the points box stays after Show HCPs is switched off";
     EXPECT_TRUE(afterOn) << "the points box is not drawn when Show HCPs is switched on";
     EXPECT_EQ(Prefs.ShowHCP, 1);
-    offShot.save(QString::fromStdString(OutDir() + "/show_hcps_off_1024x768.png"));
+    offShot.save(QString::fromStdString(ScreenshotDir() + "/show_hcps_off_1024x768.png"));
 }

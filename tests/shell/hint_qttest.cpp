@@ -25,20 +25,15 @@
 #include "tests/support/decks.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "core/auction_record.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 using kestrix::test::LoadDeck;
 using kestrix::test::MakeDeck;
 
 namespace {
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // A deck the headless driver, South dealing, plays to the end with South
 // declaring, and that deal.
@@ -99,12 +94,10 @@ void ExpectSamePlay(const kestrix::test::PlayedDealFacts& facts, const DealRecor
     }
 }
 
-void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
-
 // A preferences file of the test's own with no warning beeps or animation.
 void UseQuietPrefs(const std::string& name)
 {
-    auto prefs = std::filesystem::path(OutDir()) / name;
+    auto prefs = std::filesystem::path(ScreenshotDir()) / name;
     {
         std::ofstream f(prefs);
         f << "[prefs]\nWarningF=0\nAnimationF=0\n";
@@ -204,7 +197,7 @@ TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
     EXPECT_EQ(run.PlayFault, "");
     ExpectSamePlay(run.Facts, driver);
     ASSERT_FALSE(run.AfterCardHint.isNull());
-    run.AfterCardHint.save(QString::fromStdString(OutDir() + "/hint_card_1024x768.png"));
+    run.AfterCardHint.save(QString::fromStdString(ScreenshotDir() + "/hint_card_1024x768.png"));
 }
 
 // Undo Last Trick/Card from the menu in the middle of the play: the last

@@ -26,31 +26,24 @@
 #include "shell/qt/score_window.h"
 #include "tests/support/decks.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 void UsePrefs(const std::string& name)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::ofstream f(p);
     f << "[prefs]\nWarningF=0\nAnimationF=0\n";
     f.close();
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     ExitProgramF = QuitAuctionF = QuitDealF = false;
 }
-
-void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
 
 // Ctrl (or Alt) and a letter, with the modifier let go first, as a user
 // often does.
@@ -133,7 +126,7 @@ TEST(MenuKeys, ChordsDuringTheAuctionLeaveTheCallBeingEntered)
     EXPECT_TRUE(ScoreWindow()->isVisible()) << "Ctrl+T showed no score window";
     ASSERT_NE(ReviewBidWindow(), nullptr);
     EXPECT_TRUE(ReviewBidWindow()->isVisible()) << "Ctrl+B showed no review of the bids";
-    win.grab().save(QString::fromStdString(OutDir() + "/menu_keys_auction_1024x768.png"));
+    win.grab().save(QString::fromStdString(ScreenshotDir() + "/menu_keys_auction_1024x768.png"));
 }
 
 // A strain typed alone once the opponents have bid is no call: the wait

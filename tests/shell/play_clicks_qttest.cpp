@@ -42,46 +42,27 @@
 #include "ui/play_penalty.h"
 #include "play/predicates/played_cards.h"
 #include "tests/support/play_checks.h"
+#include "tests/support/desktop_run.h"
 #include "ui/user_call_state.h"
 #include "ui/table_layout.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 using kestrix::test::LoadDeck;
 using kestrix::test::MakeDeck;
 
 namespace {
-
-QApplication& App()
-{
-    QApplication& app = test::TestApp();
-    return app;
-}
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // A preferences file with the options the clicks rely on: Disable Revoke
 // (a wrong card is refused, not put in the penalty pile), no warning
 // flashes and no card-back slide, to keep the run short.
 void UsePrefs(const std::string& name, bool animation)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::ofstream f(p);
     f << "[prefs]\nDisableRevkF=1\nWarningF=0\nAnimationF=" << (animation ? 1 : 0) << "\n";
     f.close();
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
-}
-
-// The data folder of the build when the environment names none.
-QString DataFolder()
-{
-    const QByteArray env = qgetenv("KESTRIX_DATA");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    return QString::fromStdString((std::filesystem::path(KESTRIX_BUILD_DIR) / "data").string());
 }
 
 struct HintPlay {
@@ -156,13 +137,6 @@ struct ClickRun {
     bool DealMatched = false;
 };
 
-void EndRun()
-{
-    ExitProgramF = true;
-    QuitAuctionF = true;
-    QuitDealF = true;
-}
-
 int CountMessages(QtPlatform& plat, const std::string& text)
 {
     int n = 0;
@@ -216,10 +190,10 @@ bool WrongSuitCard(i32 seat, i32& suit, i32& slot)
 
 void RunClicks(int w, int h, const std::string& name, const HintPlay& hint, ClickRun& run, bool animation)
 {
-    App();
+    test::TestApp();
     UsePrefs(name, animation);
     ExitProgramF = QuitAuctionF = QuitDealF = false;
-    MainWindow win(w, h, DataFolder());
+    MainWindow win(w, h, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
         if (d.Id == "HandResult" && run.Phase == 1) {
@@ -380,11 +354,11 @@ void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::strin
         const Rect panel = LastTrickPanel();
         EXPECT_EQ(run.LastTrickShot.pixel(panel.Left + 3, panel.Top + 3) & 0xFFFFFF, 0xFFFF00u);
         EXPECT_NE(run.AfterLastTrick.pixel(panel.Left + 3, panel.Top + 3) & 0xFFFFFF, 0xFFFF00u);
-        run.LastTrickShot.save(QString::fromStdString(OutDir() + "/play_" + name + "_last_trick.png"));
+        run.LastTrickShot.save(QString::fromStdString(ScreenshotDir() + "/play_" + name + "_last_trick.png"));
     }
-    run.TrickOne.save(QString::fromStdString(OutDir() + "/play_" + name + "_trick1.png"));
-    run.MidPlay.save(QString::fromStdString(OutDir() + "/play_" + name + "_midplay.png"));
-    run.ScoreSheet.save(QString::fromStdString(OutDir() + "/play_" + name + "_score.png"));
+    run.TrickOne.save(QString::fromStdString(ScreenshotDir() + "/play_" + name + "_trick1.png"));
+    run.MidPlay.save(QString::fromStdString(ScreenshotDir() + "/play_" + name + "_midplay.png"));
+    run.ScoreSheet.save(QString::fromStdString(ScreenshotDir() + "/play_" + name + "_score.png"));
 }
 
 } // namespace
@@ -456,19 +430,19 @@ void CheckPenaltyCardLead(bool scoreOnLead, const char* shot)
     }
     ASSERT_NE(spot.Trick, 0) << "no deck lets South win a trick it could revoke in";
 
-    App();
+    test::TestApp();
     {
         // One preferences file per test: the two penalty-card tests run side
         // by side, and one truncating a shared file as the other read it
         // left that one with the default (revokes refused).
-        auto p = std::filesystem::path(OutDir()) / (std::string(shot) + ".ini");
+        auto p = std::filesystem::path(ScreenshotDir()) / (std::string(shot) + ".ini");
         std::ofstream f(p);
         f << "[prefs]\nDisableRevkF=0\nClickedCdF=0\nWarningF=0\nAnimationF=0\n";
         f.close();
         qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     }
     ExitProgramF = QuitAuctionF = QuitDealF = false;
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     QAction* hintItem = win.findChild<QAction*>("Hint6");
     ASSERT_NE(hintItem, nullptr);
@@ -577,7 +551,7 @@ void CheckPenaltyCardLead(bool scoreOnLead, const char* shot)
     EXPECT_GE(stage, 5);
     EXPECT_GE(phase, 2) << "the result window never appeared";
     ASSERT_FALSE(onLead.isNull());
-    onLead.save(QString::fromStdString(OutDir() + "/" + shot));
+    onLead.save(QString::fromStdString(ScreenshotDir() + "/" + shot));
 }
 
 } // namespace

@@ -26,29 +26,22 @@
 #include "shell/main_commands.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 void UsePrefs(const std::string& name)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::ofstream f(p);
     f << "[prefs]\nWarningF=0\nAnimationF=0\nCummulativeNSwins=0\nCummulativeWEwins=0\n";
     f.close();
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     ExitProgramF = QuitAuctionF = QuitDealF = false;
 }
-
-void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
 
 bool SouthBidSevenNotrump()
 {

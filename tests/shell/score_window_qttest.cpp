@@ -25,36 +25,23 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/score_window.h"
 #include "tests/support/deal_scoring.h"
+#include "tests/support/desktop_run.h"
 #include "ui/score_sheet_paint.h"
 #include "ui/score_window.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 using namespace kestrix::testing;
 
 namespace {
 
-QApplication& App()
-{
-    QApplication& app = test::TestApp();
-    return app;
-}
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 std::string UseFreshPrefs(const std::string& name)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::filesystem::remove(p);
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     return p.string();
 }
-
-QString DataFolder() { return QString::fromLocal8Bit(qgetenv("KESTRIX_DATA")); }
 
 bool WaitFor(const std::function<bool()>& done, int ms = 3000)
 {
@@ -84,12 +71,12 @@ int Darkish(const QImage& img)
 
 void ShowAndSave(int w, int h, const char* name)
 {
-    App();
+    test::TestApp();
     UseFreshPrefs(name);
-    MainWindow win(w, h, DataFolder());
+    MainWindow win(w, h, TestDataFolder());
     PlaySmallRubber();  // each deal paints the table's panel
     const QImage panel = win.Platform().Back().Image().copy();
-    panel.save(QString::fromStdString(OutDir() + "/score_panel_" + name + ".png"));
+    panel.save(QString::fromStdString(ScreenshotDir() + "/score_panel_" + name + ".png"));
 
     QAction* item = win.findChild<QAction*>("CurrentScore6");
     ASSERT_TRUE(item);
@@ -106,7 +93,7 @@ void ShowAndSave(int w, int h, const char* name)
     EXPECT_EQ(form->pos(), QPoint(400, 59));
 
     const QImage shot = form->grab().toImage();
-    ASSERT_TRUE(shot.save(QString::fromStdString(OutDir() + "/score_window_" + name + ".png")));
+    ASSERT_TRUE(shot.save(QString::fromStdString(ScreenshotDir() + "/score_window_" + name + ".png")));
     // The light orange background and a good deal of black figures and lines.
     const QRgb bg = shot.pixel(cw - 4, ch / 2);
     EXPECT_EQ(qRed(bg), 254);
@@ -122,9 +109,9 @@ TEST(ScoreWindowQt, LargeLayoutPicture) { ShowAndSave(1920, 1080, "1920x1080"); 
 
 TEST(ScoreWindowQt, ChicagoCyclePicture)
 {
-    App();
+    test::TestApp();
     UseFreshPrefs("chicago");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     FreshRubber();
     Prefs.Chicago = 1;
     const DealResult deals[] = {
@@ -139,21 +126,21 @@ TEST(ScoreWindowQt, ChicagoCyclePicture)
         ScoreResult(deals[k]);
     }
     ASSERT_TRUE(IsRubberOver());
-    win.Platform().Back().Image().save(QString::fromStdString(OutDir() + "/score_panel_chicago_1024x768.png"));
+    win.Platform().Back().Image().save(QString::fromStdString(ScreenshotDir() + "/score_panel_chicago_1024x768.png"));
     ShowScoreWindow(&win);
     ScoreForm* form = ScoreWindow();
     ASSERT_TRUE(form);
     ASSERT_TRUE(WaitFor([&] { return form->isVisible(); }));
     const QImage shot = form->grab().toImage();
-    ASSERT_TRUE(shot.save(QString::fromStdString(OutDir() + "/score_window_chicago_1024x768.png")));
+    ASSERT_TRUE(shot.save(QString::fromStdString(ScreenshotDir() + "/score_window_chicago_1024x768.png")));
     EXPECT_GT(Darkish(shot), 400);
 }
 
 TEST(ScoreWindowQt, PositionWrittenWhenTheMoveEndsAndOnClose)
 {
-    App();
+    test::TestApp();
     const std::string path = UseFreshPrefs("score_window_pos");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     FreshRubber();
     ShowScoreWindow(&win);
     ScoreForm* form = ScoreWindow();
@@ -185,7 +172,7 @@ TEST(ScoreWindowQt, PositionWrittenWhenTheMoveEndsAndOnClose)
 
 TEST(ScoreWindowQt, FirstUseReadsTheStoredPlace)
 {
-    App();
+    test::TestApp();
     const std::string path = UseFreshPrefs("score_window_stored");
     {
         IniFile ini(path);
@@ -193,7 +180,7 @@ TEST(ScoreWindowQt, FirstUseReadsTheStoredPlace)
         ini.WriteInteger("WnPos", "ScoreY", 111);
         ASSERT_TRUE(ini.UpdateFile());
     }
-    MainWindow win(1024, 700, DataFolder());
+    MainWindow win(1024, 700, TestDataFolder());
     ShowScoreWindow(&win);
     ASSERT_TRUE(ScoreWindow());
     EXPECT_EQ(ScoreWindow()->pos(), QPoint(222, 111));

@@ -20,29 +20,22 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/bidding_box.h"
 #include "ui/user_call_state.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 void UseFreshPrefs(const std::string& name)
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::filesystem::remove(p);
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     ExitProgramF = QuitAuctionF = QuitDealF = false;
 }
-
-void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
 
 unsigned Rgb(const QImage& img, QPoint p) { return img.pixel(p) & 0xFFFFFF; }
 
@@ -92,7 +85,7 @@ TEST(WindowFit, ASmallerWindowShowsTheWholeTableAndClicksReachItsCells)
     win.StartGameLoop();
     ASSERT_TRUE(done);
     ASSERT_FALSE(view.isNull());
-    view.save(QString::fromStdString(OutDir() + "/window_640x520_table_1024x768.png"));
+    view.save(QString::fromStdString(ScreenshotDir() + "/window_640x520_table_1024x768.png"));
     // The whole table, proportions kept: 1023 x 767 into the view.
     EXPECT_LE(shown.width(), table->width());
     EXPECT_LE(shown.height(), table->height());
@@ -163,5 +156,5 @@ TEST(WindowFit, AScaledScreenKeepsTheLogicalLayoutAndSharpPixels)
     win.resize(plat.Surface().Width(), plat.Surface().Height() + 30);
     const QImage view = win.centralWidget()->grab().toImage();
     EXPECT_DOUBLE_EQ(view.devicePixelRatio(), 1.5);
-    view.save(QString::fromStdString(OutDir() + "/window_scaled_1_5.png"));
+    view.save(QString::fromStdString(ScreenshotDir() + "/window_scaled_1_5.png"));
 }

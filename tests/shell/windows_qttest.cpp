@@ -43,21 +43,16 @@
 #include "shell/saved_deals.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 std::string UseFreshPrefs(const std::string& name, const std::string& contents = "[prefs]\nAnimationF=0\n")
 {
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    auto p = std::filesystem::path(ScreenshotDir()) / (name + ".ini");
     std::filesystem::remove(p);
     if (!contents.empty()) {
         std::ofstream f(p);
@@ -65,12 +60,6 @@ std::string UseFreshPrefs(const std::string& name, const std::string& contents =
     }
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
     return p.string();
-}
-
-QString DataFolder()
-{
-    const QByteArray env = qgetenv("KESTRIX_DATA");
-    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
 }
 
 void StartAfresh()
@@ -83,17 +72,10 @@ void StartAfresh()
     EditEnemyCardF = false;
 }
 
-void EndRun()
-{
-    ExitProgramF = true;
-    QuitAuctionF = true;
-    QuitDealF = true;
-}
-
 void Save(const QImage& img, const std::string& name)
 {
     ASSERT_FALSE(img.isNull()) << name;
-    ASSERT_TRUE(img.save(QString::fromStdString(OutDir() + "/" + name + ".png"))) << name;
+    ASSERT_TRUE(img.save(QString::fromStdString(ScreenshotDir() + "/" + name + ".png"))) << name;
 }
 
 unsigned Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
@@ -178,7 +160,7 @@ void ShowEveryWindow(int w, int h)
     StartAfresh();
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     UseFreshPrefs("windows_" + size);
-    MainWindow win(w, h, DataFolder());
+    MainWindow win(w, h, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -263,7 +245,7 @@ TEST(WindowsQt, DealSavedIsReplayedAfterTheProgramStartsAgain)
     i32 dealer = 0;
     bool vulNS = false, vulEW = false;
     {
-        MainWindow win(1024, 768, DataFolder());
+        MainWindow win(1024, 768, TestDataFolder());
         QtPlatform& plat = win.Platform();
         plat.SetSleepCap(0);
         plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -301,7 +283,7 @@ TEST(WindowsQt, DealSavedIsReplayedAfterTheProgramStartsAgain)
     SavedDeals = TSavedDealsRec{};
     SavedSlotCards = {};
     StartAfresh();
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -350,11 +332,11 @@ TEST(WindowsQt, CurrentHandAndTrickReviewPrintToPdf)
 {
     StartAfresh();
     UseFreshPrefs("print");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
-    const std::string hand = OutDir() + "/print_current_hand.pdf", tricks = OutDir() + "/print_trick_review.pdf";
+    const std::string hand = ScreenshotDir() + "/print_current_hand.pdf", tricks = ScreenshotDir() + "/print_trick_review.pdf";
     std::filesystem::remove(hand);
     std::filesystem::remove(tricks);
     HandTable dealt;
@@ -422,7 +404,7 @@ TEST(WindowsQt, ConventionCardsOfBothSidesAreReadBackAfterARestart)
     StartAfresh();
     const std::string prefs = UseFreshPrefs("conventions");
     {
-        MainWindow win(1024, 768, DataFolder());
+        MainWindow win(1024, 768, TestDataFolder());
         QtPlatform& plat = win.Platform();
         plat.SetSleepCap(0);
         plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -461,7 +443,7 @@ TEST(WindowsQt, ConventionCardsOfBothSidesAreReadBackAfterARestart)
     }
     Prefs = TPrefsRec{};
     StartAfresh();
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -494,7 +476,7 @@ TEST(WindowsQt, BasicLevelLimitsTheCardsAndTheLevelWindowKeepsIt)
 {
     StartAfresh();
     UseFreshPrefs("level", "[prefs]\nAnimationF=0\nBasic=1\nIntm=0\nAdvanced=0\n");
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     plat.SetSleepCap(0);
     plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
@@ -539,7 +521,7 @@ TEST(WindowsQt, KeptPlaceOnNoScreenIsNotUsed)
     StartAfresh();
     UseFreshPrefs("places");
     // The window is not shown: no deal starts.
-    MainWindow win(1024, 768, DataFolder());
+    MainWindow win(1024, 768, TestDataFolder());
     QtPlatform& plat = win.Platform();
     struct Case {
         const char* Name;

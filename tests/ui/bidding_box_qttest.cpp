@@ -10,19 +10,14 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/back_buffer.h"
 #include "ui/bidding_box.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // Ink of a sign: black or the box's red, not the felt, not the cell's line.
 bool Ink(QRgb p)
@@ -47,7 +42,7 @@ int InkAround(const QImage& img, const Rect& cell)
 void CheckSuitCells(int w, int h)
 {
     test::TestApp();
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(OutDir() + "/bidding_box.ini"));
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(ScreenshotDir() + "/bidding_box.ini"));
     MainWindow win(w, h, FindDataFolder());
     LoadWallpaper();
     PaintBiddingBox();
@@ -58,7 +53,7 @@ void CheckSuitCells(int w, int h)
     } cells[] = {{"spade", SpadeCell}, {"heart", HeartCell}, {"diamond", DiamondCell}, {"club", ClubCell}};
     for (const auto& c : cells)
         EXPECT_EQ(InkAround(img, c.Cell), 0) << w << "x" << h << ": the " << c.Name << " sign stands out of its cell";
-    img.copy(0, 0, w / 2, h / 3).save(QString::fromStdString(OutDir() + "/bidding_box_" + std::to_string(w) + "x" +
+    img.copy(0, 0, w / 2, h / 3).save(QString::fromStdString(ScreenshotDir() + "/bidding_box_" + std::to_string(w) + "x" +
                                                              std::to_string(h) + ".png"));
 }
 

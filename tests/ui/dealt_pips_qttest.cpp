@@ -11,20 +11,15 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/back_buffer.h"
 #include "ui/dealt_hand.h"
 #include "ui/table_layout.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 bool Ink(QRgb p) { return qGray(p) < 140 || (qRed(p) > 110 && qGreen(p) < 90 && qBlue(p) < 90); }
 
@@ -45,7 +40,7 @@ constexpr int kLeftColumn = 19, kCentreColumn = 30, kRightColumn = 42;
 TEST(DealtPips, TheCentrePipsOfTheNineAndTenStandBetweenTheRows)
 {
     test::TestApp();
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(OutDir() + "/dealt_pips.ini"));
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(ScreenshotDir() + "/dealt_pips.ini"));
     MainWindow win(800, 600, FindDataFolder());
     for (i32 suit = 1; suit <= 4; ++suit)
         for (i32 rank : {8, 9}) {  // the nine, the ten
@@ -69,6 +64,6 @@ TEST(DealtPips, TheCentrePipsOfTheNineAndTenStandBetweenTheRows)
                     << "the " << rank + 1 << " of suit " << suit << ": a centre pip runs into the row on line " << dy;
             }
             if (rank == 9 && suit == 4)
-                img.copy(r.Left, r.Top, r.Width(), r.Height()).save(QString::fromStdString(OutDir() + "/dealt_ten_800x600.png"));
+                img.copy(r.Left, r.Top, r.Width(), r.Height()).save(QString::fromStdString(ScreenshotDir() + "/dealt_ten_800x600.png"));
         }
 }

@@ -11,25 +11,20 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/desktop_run.h"
 #include "ui/back_buffer.h"
 #include "ui/play_drawing.h"
 #include "ui/play_trick.h"
 
 using namespace kestrix;
+using namespace kestrix::test;
 
 namespace {
-
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 void CheckWipe(int w, int h, i32 declarer)
 {
     test::TestApp();
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(OutDir() + "/trick_area.ini"));
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(ScreenshotDir() + "/trick_area.ini"));
     MainWindow win(w, h, FindDataFolder());
     QtPlatform& plat = win.Platform();
     Auction.DeclarerSeat = declarer;  // North declaring turns the table
@@ -58,7 +53,7 @@ void CheckWipe(int w, int h, i32 declarer)
     EXPECT_EQ(left, 0) << w << "x" << h << ", declarer " << declarer << ": " << left
                        << " pixels of the played cards stay at " << where.x() << "," << where.y() << " "
                        << where.width() << "x" << where.height();
-    if (left) wiped.save(QString::fromStdString(OutDir() + "/trick_area_left_" + std::to_string(w) + ".png"));
+    if (left) wiped.save(QString::fromStdString(ScreenshotDir() + "/trick_area_left_" + std::to_string(w) + ".png"));
 }
 
 } // namespace
