@@ -26,6 +26,7 @@
 #include "play/second_hand/plan_setters.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "tests/support/lead_chain_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -81,14 +82,6 @@ void OppsHold(i32 suit, const std::string& east)
     PutHandInPlay(kEast, parts[0] + "." + parts[1] + "." + parts[2] + "." + parts[3]);
 }
 
-std::string Choice()
-{
-    if (!IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
-}
-
 } // namespace
 
 TEST(PartnerRunSuit, FindsTheSuitTheDummyCanRun)
@@ -138,7 +131,7 @@ TEST(PartnerRunSuit, ChoosesTheCardInTheChosenSuit)
         ChosenSuit = kHearts;
         bool done = false;
         ChooseCardInChosenSuit(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(PlanSuits[0], done ? kHearts : 0) << "a chosen card plans the suit";
         EXPECT_EQ(CurSuit, kClubs);
     }
@@ -167,7 +160,7 @@ TEST(LeadRulesC, PlaysTheLongSuitWithTheAceOut)
         MarkLongSuit(kHearts);
         bool done = false;
         LeadRulesC(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -197,7 +190,7 @@ TEST(LeadRulesB, ContinuesTheSideLongSuitLedLast)
         StrongSideSuit = c.Strong;
         bool done = false;
         LeadRulesB(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(PlanSuits[0], c.PlanSuit);
     }
 }
@@ -253,7 +246,7 @@ TEST(LeadRulesATrumpsDrawn, PlaysTheSuitThatIsAllOurs)
         LastLedSuit = kClubs;
         bool done = false;
         ChainATrumpsDrawnBlock(v, done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -292,7 +285,7 @@ TEST(LeadRulesAPlanLeader, TheSeatThatBeganThePlanDrawsTheLastTrump)
         PlanLeaderSeat = c.Leader;
         bool done = false;
         ChainAAfterTrumpsDrawnBlock(ChainValues(5, false), done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -314,7 +307,7 @@ TEST(LeadRulesALastBranches, FollowsUpThePlanAtTrickTwo)
         LeadPlan.DeclMark = c.Mark;
         bool done = false;
         ChainALastBranches(ChainValues(1, false), done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(LeadPlan.DeclSuit, 0) << "the plan is followed once";
         EXPECT_EQ(LeadPlan.DeclSeat, 0);
     }
@@ -347,7 +340,7 @@ TEST(LeadRulesALongTrumpMasters, TrumpHonourAndSingletonMasterRules)
         SideTrumpLen = c.TrumpLen;
         bool done = false;
         ChainALongTrumpBranchMasters(ChainValues(1, false), done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -378,7 +371,7 @@ TEST(LeadRulesAOtherBranch, SlamTrumpsTwoSuitersAndTheTrickTwoGate)
         PlanKeepF = c.KeepPlan;
         bool done = false;
         ChainAOtherBranch(ChainValues(c.Tricks, false), done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(RuffPlanF, c.RuffPlan);
     }
 }
@@ -425,7 +418,7 @@ TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
         v.NPlayed = 1;
         bool done = false;
         ChainBLongTrumpSection(v, done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
     Prefs.Advanced = advanced;
 }
@@ -453,7 +446,7 @@ TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
         v.NPlayed = 1;
         bool done = false;
         ChainBLongTrumpSection(v, done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -526,7 +519,7 @@ TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
         PlanSuits[0] = kHearts;
         bool done = false;
         KeptPlanRules(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -558,7 +551,7 @@ TEST(LeadRulesBLongTrumpSection, TrumpToTheSuitPartnerCanRun)
         v.NPlayed = 3;
         bool done = false;
         ChainBVoidPlanAndSignalRules(v, done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 

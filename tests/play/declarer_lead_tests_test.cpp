@@ -17,6 +17,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "tests/support/lead_chain_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -51,14 +52,6 @@ void NorthToLead(i32 tricks, const std::string& north, const std::string& south,
     SavedSeat = kNorth;
     CurSuit = kClubs;
     ChosenSuit = ChosenCardIdx = 0;
-}
-
-std::string Choice()
-{
-    if (!IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
 }
 
 } // namespace
@@ -138,7 +131,7 @@ TEST(LeadRulesC, TrumpBeforeDummysLongSuit)
         DummyShape.LongSuit = kHearts;
         bool done = false;
         LeadRulesC(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -165,6 +158,6 @@ TEST(LeadRulesALongTrumps, CashesThePlannedMasterSuitPartnerIsVoidIn)
         v.Partner = kSouth;
         bool done = false;
         ChainALongTrumpBranchRuffs(v, done);
-        EXPECT_EQ(done && Choice() == "HA", c.Cashed);
+        EXPECT_EQ(done && NorthChoice(true) == "HA", c.Cashed);
     }
 }

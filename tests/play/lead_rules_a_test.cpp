@@ -13,6 +13,7 @@
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "tests/support/lead_chain_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -48,14 +49,6 @@ void NorthLeadsAfter(i32 tricks, const std::string& north, const std::string& so
     ChosenCardIdx = 0;
 }
 
-std::string Choice()
-{
-    if (!IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
-}
-
 } // namespace
 
 TEST(LeadRulesA, CashesTheSideSuitAtTrickTwelve)
@@ -66,7 +59,7 @@ TEST(LeadRulesA, CashesTheSideSuitAtTrickTwelve)
     bool done = false;
     LeadRulesA(done);
     ASSERT_TRUE(done);
-    EXPECT_EQ(Choice(), "HA");
+    EXPECT_EQ(NorthChoice(true), "HA");
     EXPECT_EQ(LastLedSuit, kClubs) << "the suit led to the last trick";
 }
 
@@ -118,7 +111,7 @@ TEST(LeadRulesA, LastTricksWithTheTrumpsDrawn)
         NorthLeadsAfter(c.Tricks, c.North, c.South, c.TrumpsPlayed, kNorth, kClubs, 13);
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -148,7 +141,7 @@ TEST(LeadRulesA, OneTrumpOutKeepsThePlanAfterATrumpLead)
         PlanSuits[0] = kHearts;
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -190,7 +183,7 @@ TEST(LeadRulesA, OneTrumpOutWithTheMasterTrump)
         }
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -226,7 +219,7 @@ TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
         }
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -254,7 +247,7 @@ TEST(LeadRulesA, UnblocksTowardPartnersKing)
         WinnerMemo = TWinnerMemoRec{kNorth, kHearts, c.WonWithTheSuit};
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }
 
@@ -281,7 +274,7 @@ TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
         PlanHoldF = false;
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(PlanSuits[0], kHearts) << "partner's suit is the plan";
     }
 }
@@ -318,7 +311,7 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         }
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_EQ(PlanHoldF, c.Held);
         if (!c.Held) {
             EXPECT_EQ(CurSuit, kDiamonds) << "the suit led to the last trick";
@@ -379,7 +372,7 @@ TEST(LeadRulesA, TrumpsThatMakeTheContract)
         PlayCounts.TricksNS = 8;
         bool done = false;
         LeadRulesA(done);
-        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
         EXPECT_TRUE(PlanHoldF) << "the trumps carry the contract";
     }
 }
@@ -402,7 +395,7 @@ TEST(LeadRulesA, TrumpTowardPartnersMasterSuit)
         PlanSuits[0] = c.Plan;
         bool done = false;
         LeadRulesA(done);
-        const std::string lead = done ? Choice() : "none";
+        const std::string lead = done ? NorthChoice(true) : "none";
         if (c.Plan != 0) {
             EXPECT_EQ(lead, c.Want);
         } else {
@@ -432,7 +425,7 @@ TEST(LeadRulesA, RuffsOutTheLastSideSuit)
         bool done = false;
         LeadRulesA(done);
         if (c.Fires) {
-            EXPECT_EQ(done ? Choice() : "none", "H2");
+            EXPECT_EQ(done ? NorthChoice(true) : "none", "H2");
         }
         EXPECT_EQ(PlanSuits[0], c.Fires ? kHearts : 0);
         EXPECT_EQ(PlanActiveF, c.Fires);
