@@ -107,8 +107,8 @@ TEST_P(MinimumHandAndDoubles, MakesOneCallAsTheRulesSay)
 const MinimumRow kMinimumRows[] = {
     {"partner's 1NT rebid, a flat minimum responder: the notrump jump", "K32.Q32.K432.J32", 3,
      {"1C", "P", "1H", "P", "1N", "P"}, {}, false, "3N"},
-    {"partner's 1NT rebid, weak spades and four good diamonds: the diamonds", "T9432.2.K32.AQJ3", 3,
-     {"1H", "P", "1S", "P", "1N", "P"}, {}, false, "2D"},
+    {"partner's 1NT rebid, weak spades and four good diamonds: the preference returns to partner's hearts",
+     "T9432.2.K32.AQJ3", 3, {"1H", "P", "1S", "P", "1N", "P"}, {}, false, "2H"},
     {"opener's six hearts with ten points: the hearts again", "2.AQJ432.K32.432", 1, {"1H", "P", "1S", "P"}, {},
      false, "2H"},
     {"partner's game: pass", "K32.Q432.K32.J32", 3, {"1H", "P", "2H", "P", "4H", "P"}, {}, false, "P"},
