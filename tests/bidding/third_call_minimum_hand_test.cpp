@@ -130,7 +130,8 @@ const MinimumRow kNegativeDoubleRows[] = {
      "P"},
     {"1H-1S-XN: five hearts and four clubs: the clubs", "32.AKJ32.KQ32.32", 1, {"1H", "1S", "XN", "P"}, {}, false,
      "2C"},
-    {"1H-1S-XN: six hearts, no minor: the hearts", "32.AKJ432.K32.32", 1, {"1H", "1S", "XN", "P"}, {}, false, "2H"},
+    {"1H-1S-XN: six hearts and three clubs: the clubs the double asks for", "32.AKJ432.K32.32", 1,
+     {"1H", "1S", "XN", "P"}, {}, false, "2C"},
     {"1H-1S-XN: balanced 18 with spades held: the notrump jump", "KQ3.AKJ32.Q32.K2", 1, {"1H", "1S", "XN", "P"}, {},
      false, "2N"},
 };
