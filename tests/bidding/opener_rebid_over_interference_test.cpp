@@ -121,6 +121,12 @@ const InterferenceRow kAlone[] = {
      kTheirDiamondsAtThree, 'c', "X penalty"},
     {"their three diamonds already doubled by partner: no second double, no call", "K3.K432.A32.AQJ2",
      {"1C", "1S", "XN", "3D", "P", "P", "X", "P"}, 'c', "- no call"},
+    {"a weak hand, six clubs headed by the queen, one diamond: the long clubs after the negative double",
+     "5432.2.QJ5432.2", kOverTheirDiamonds, 'h', "c-"},
+    {"their four diamonds, 19 points and two diamonds: the penalty double comes first", "A2.AKQ32.KQJ2.32",
+     {"1C", "1S", "XN", "4D"}, 'h', "X penalty"},
+    {"their four diamonds, 19 points and one diamond: the hearts over their game", "A32.AKQ32.KQJ2.2",
+     {"1C", "1S", "XN", "4D"}, 'h', "h1"},
 };
 INSTANTIATE_TEST_SUITE_P(Steps, RebidOverInterferenceAlone, ::testing::ValuesIn(kAlone), RowName);
 
