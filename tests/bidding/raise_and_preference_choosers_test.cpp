@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(RaiseOrRebidFirstSuit, RaiseAndPreferenceChoosers, ::te
 const ChooserRow kWithoutAgreedRows[] = {
     {"partner's 1NT and three of a new suit after their two bids, a minimum: stop", Chooser::WithoutAgreed,
      "K32.Q32.AQ32.432", 1, {"1C", "1D", "1N", "2D", "P", "P", "3H", "P"}, 'b', "- stop"},
+    {"partner's new suit at three after their two bids, a very weak hand short in it: stop", Chooser::WithoutAgreed,
+     "5432.5432.32.432", 1, {"1C", "1D", "1H", "2D", "P", "P", "3C", "P"}, 'b', "- stop"},
+    {"their game over partner's diamonds, two hearts and 14 points: stop", Chooser::WithoutAgreed, "AQ32.32.KQ43.K32",
+     1, {"1C", "P", "1H", "P", "1S", "P", "2D", "4S"}, 'b', "- stop"},
     {"void in partner's second suit, three of the last, six clubs: the clubs", Chooser::WithoutAgreed,
      "AQ32..KQJ432.K32", 1, {"1C", "P", "1H", "P", "1S", "P", "2D", "P"}, 'b', "c"},
     {"as long in partner's second suit as in the last: the second suit", Chooser::WithoutAgreed, "AQ32.K32.KQ32.32", 1,
