@@ -4,6 +4,7 @@
 // reverse; they end in the step that sets or clears the side's call flag.
 #include "bidding/common/response_choices.h"
 #include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "bidding/common/slam_calls.h"
@@ -215,7 +216,7 @@ bool LongSuitRebid(RebidState& c)
     TCallRec third = kEmptyCall;
     OppThirdBid(third);
     if (TotalPts >= 19 && ContractLevelChar() <= '2' && v.LastSuitLen >= 4) {
-        JumpRaisePartnerSuit(c.Decided, c.Strain);
+        RaiseWithLevelByStrain(c.Decided, c.Strain);
     } else if (v.AgreedStrain == 'b' && HCP >= 19 && HCP < 26 && v.OwnLast.Strain != 't' && ContractLevelChar() == '1' &&
                c.SuitsToStop == 2 && c.StoppersHeld == 2 && v.LongLen >= 6 && MinorLong(v) && v.LastSuitLen < 3 && quiet &&
                !HasVoid() && !HasSingleton()) {

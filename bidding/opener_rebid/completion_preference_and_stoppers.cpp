@@ -4,7 +4,7 @@
 // jump overcall or take-out double, a take-out double with a six-four hand,
 // and the closing step that makes the call.
 #include "bidding/common/hand_tests.h"
-#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
@@ -227,7 +227,7 @@ void AfterJumpOvercallOrTakeoutDouble(RebidState& c)
     if (Undecided(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && NoIntervener() && AdjPts >= 6 && OppsOvercalled() &&
         IsEnemyConvOn("int_OvercallF") && v.OppFirst.Strain < v.OwnFirst.Strain && v.OppFirst.Level == '3' &&
         v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain && LhoIsPassedHand())
-        CompetitivePreferenceRebid(c.Decided, c.Strain);
+        RaiseOrRebidFirstSuit(c.Decided, c.Strain);
     if (Undecided(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() == '1' && OppMadeTakeoutDbl() &&
         v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain && RhoIsPassedHand() &&
         v.OwnFirst.Strain < 'h' && IsMajorStrain(v.OwnLast.Strain) && v.LastSuitLen + 2 <= v.FirstSuitLen)

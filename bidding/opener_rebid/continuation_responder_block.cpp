@@ -7,8 +7,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/common/side_call_tests.h"
 #include "bidding/common/hand_tests.h"
-#include "bidding/opener_rebid/raise_partner_last_suit.h"
-#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
@@ -378,7 +377,7 @@ bool PartnersOvercall(ContinuationState& c)
         return true;
     }
     if (base) {
-        CompetitivePreferenceRebid(c.Decided, c.CallStrain);
+        RaiseOrRebidFirstSuit(c.Decided, c.CallStrain);
         c.Ended = true;
         return true;
     }

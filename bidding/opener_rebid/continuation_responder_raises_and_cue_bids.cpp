@@ -4,7 +4,8 @@
 // after partner's 1NT, the veto of weak preferences and the rebids after
 // the side's own cue bid; the block ends with a pass.
 #include "bidding/common/side_call_tests.h"
-#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
+#include "core/auction_record.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
@@ -277,8 +278,12 @@ bool AfterPartnersNotrumpOrJump(ContinuationState& c)
             c.PassNow();
             return true;
         }
-        CompetitivePreferenceRebid(c.Decided, c.CallStrain);
-        if (PassChosenF)
+        const i32 before = RecordedCallCount();
+        RaiseOrRebidFirstSuit(c.Decided, c.CallStrain);
+        // Its penalty double over partner's redouble is the call.
+        if (FinishChooserCall(before))
+            c.Made();
+        else if (PassChosenF)
             c.PassNow();
         else
             c.Ended = true;
@@ -317,7 +322,13 @@ bool PreferenceWithVeto(ContinuationState& c)
         return true;
     }
     if (ContractLevelChar() < '4' && v.OwnLast.Strain != v.OwnFirst.Strain) {
-        CompetitivePreferenceRebid(c.Decided, c.CallStrain);
+        const i32 before = RecordedCallCount();
+        RaiseOrRebidFirstSuit(c.Decided, c.CallStrain);
+        // Its penalty double over partner's redouble is the call.
+        if (FinishChooserCall(before)) {
+            c.Made();
+            return true;
+        }
         if (AdjPts >= 12 && v.LastSuitLen < 2 && v.LongLen >= 7 && LongScore(v) >= 10 && (HasVoid() || HasSingleton())) {
             c.CallStrain = v.LongLetter;
             Auction.NewLevel = LongScore(v) >= 11 && IsMinorStrain(v.LongLetter) ? '5' : '4';

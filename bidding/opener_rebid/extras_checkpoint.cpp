@@ -4,6 +4,7 @@
 // and partner's 2NT and 3NT with a balanced or an unbalanced hand.
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/opening_hand_tests.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/slam_hand_tests.h"
 #include "bidding/opener_rebid/control_cue_bid.h"
@@ -55,7 +56,7 @@ void VeryStrongHands(ExtrasState& x)
         if (x.Open() && slam) x.CueBid(0);
     }
     if (!Prefs.Advanced && TotalPts >= 19 && x.Open() && v.AgreedStrain != 'b' && !SideJumpBid())
-        JumpRaisePartnerSuit(x.Decided, x.CallStrain);
+        RaiseWithLevelByStrain(x.Decided, x.CallStrain);
 }
 
 bool StrongBalancedEntry(const ExtrasState& x)

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "bidding/common/hand_tests.h"
-#include "bidding/opener_rebid/neg_double_rebid_rules.h"
+#include "bidding/opener_rebid/opener_rebid_over_interference.h"
 #include "bidding/opener_rebid/rebid_values.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
@@ -86,7 +86,12 @@ void BidNow(NegDoubleRebid& r)
 void RunRebidRules(NegDoubleRebid& r)
 {
     const i32 before = RecordedCallCount();
-    NegDoubleRebidRules(r.Decided, r.PassNowF, r.DoubleMadeF, r.Strain);
+    OpenerRebidOverInterference(r.Decided, r.PassNowF, r.DoubleMadeF, r.Strain);
+    // A call found stands even when the first step found no working strain;
+    // with no call found and no double made the seat passes.
+    const bool doubled = r.DoubleMadeF || (ResponsiveDblAlert && RecordedCallCount() > before);
+    if (r.Decided) r.PassNowF = false;
+    else if (!doubled) r.PassNowF = true;
     // An alert left over from an earlier call is no double of this one: only
     // a call entered here is finished and stored.
     if ((r.DoubleMadeF || ResponsiveDblAlert) && RecordedCallCount() > before) {

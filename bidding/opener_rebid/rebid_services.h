@@ -5,10 +5,6 @@
 
 namespace kestrix {
 
-// The choice between partner's suit and the side's first suit after the
-// opponents' overcall.
-void CompetitivePreferenceRebid(bool& decided, WideChar& strain);
-
 // A new four-card suit for the opener's rebid, with its level.
 void NewSuitRebid(bool& found, bool& decided, WideChar& strain);
 
@@ -24,12 +20,6 @@ bool ReverseBidChoice(WideChar& strain);
 // The opener's answer to partner's reverse; built with the later
 // constructive rounds, until then it leaves the strain empty.
 void AnswerOpenerReverse(WideChar& strain);
-
-// A raise of partner's last strain with a jump; decides.
-void JumpRaisePartnerSuit(bool& decided, WideChar& strain);
-
-// A jump shift into `strain`: one level above the cheapest; decides.
-void JumpShiftBid(bool& decided, bool& callFlagWanted, WideChar& strain);
 
 // A suit nobody has named, chosen by length; decided when it finds one.
 void LongestUnbidSuitBid(bool& decided, WideChar& strain);

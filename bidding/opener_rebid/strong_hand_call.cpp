@@ -2,6 +2,7 @@
 // more: the choice of a call, its refinements, and the notrump, long-suit,
 // jump-shift and competitive calls that may replace it.
 #include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
@@ -38,7 +39,7 @@ void ChooseStrongCall(RebidState& r)
     if (v.OwnLast.Strain == v.OppFirst.Strain && SideOvercaller() == BidLetter && v.LongLen >= 6 &&
         ContractStrain() < v.LongLetter) {
         r.Strain = v.LongLetter;
-        JumpRaisePartnerSuit(r.Decided, r.Strain);
+        RaiseWithLevelByStrain(r.Decided, r.Strain);
         return;
     }
     const i32 aces = CountAces();
@@ -81,12 +82,12 @@ bool RefineStrongCall(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Strain <= 'd' && IsMajorStrain(v.OwnLast.Strain) && PartnersSuitGood(v) && v.OwnLast.Strain == v.OppFirst.Strain) {
-        JumpRaisePartnerSuit(r.Decided, r.Strain);
+        RaiseWithLevelByStrain(r.Decided, r.Strain);
         return true;
     }
     if (v.OwnLast.Level < '4' && StrainLength(r.Strain, 0) < v.LastSuitLen && PartnersSuitGood(v) &&
         v.OwnLast.Strain == v.OppFirst.Strain) {
-        JumpRaisePartnerSuit(r.Decided, r.Strain);
+        RaiseWithLevelByStrain(r.Decided, r.Strain);
         return true;
     }
     const i32 inChoice = StrainLength(r.Strain, 0);
@@ -221,7 +222,7 @@ bool ShapeAndJumpShiftCalls(RebidState& r)
     }
     if (HCP >= 19 && Auction.NewLevel < '4' && r.Strain != v.OwnFirst.Strain &&
         !(SideJumpBid() && r.Strain == v.OwnLast.Strain && v.OwnFirst.Strain != v.OwnLast.Strain)) {
-        JumpShiftBid(r.Decided, r.CallFlagWanted, r.Strain);
+        MakeJumpShiftCall(r.Decided, r.CallFlagWanted, r.Strain);
         return true;
     }
     return false;

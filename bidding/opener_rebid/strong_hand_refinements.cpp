@@ -1,7 +1,7 @@
 // The later refinements of the strong hand's rebid: cue bids of the
 // opponents' suit, notrump jumps by range and stoppers, long-suit jumps,
 // and the withdrawals after the side's penalty double.
-#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/common/stopped_suits.h"
 #include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
@@ -210,7 +210,7 @@ bool LastStrongCalls(RebidState& r)
     if (v.LongLen <= 6 && ContractLevelChar() == '1' && IsMajorSuit(v.LongSuit) && TotalPts < 22 && (HCP == 18 || HCP == 19) &&
         v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && r.SuitsToStop == 2 && r.StoppersHeld == 2 && NoShortSuit()) {
         Set(r, 't', '2');
-        JumpShiftBid(r.Decided, r.CallFlagWanted, r.Strain);
+        MakeJumpShiftCall(r.Decided, r.CallFlagWanted, r.Strain);
         SetSideFlag(true);
         return true;
     }

@@ -102,8 +102,8 @@ TEST_P(MinimumHandAndDoubles, MakesOneCallAsTheRulesSay)
 const MinimumRow kMinimumRows[] = {
     {"partner's 1NT rebid, a flat minimum responder: the notrump jump", "K32.Q32.K432.J32", 3,
      {"1C", "P", "1H", "P", "1N", "P"}, {}, false, "3N"},
-    {"partner's 1NT rebid, weak spades and four good diamonds: the diamonds", "T9432.2.K32.AQJ3", 3,
-     {"1H", "P", "1S", "P", "1N", "P"}, {}, false, "2D"},
+    {"partner's 1NT rebid, weak spades and four good diamonds: the preference returns to partner's hearts",
+     "T9432.2.K32.AQJ3", 3, {"1H", "P", "1S", "P", "1N", "P"}, {}, false, "2H"},
     {"opener's six hearts with ten points: the hearts again", "2.AQJ432.K32.432", 1, {"1H", "P", "1S", "P"}, {},
      false, "2H"},
     {"partner's game: pass", "K32.Q432.K32.J32", 3, {"1H", "P", "2H", "P", "4H", "P"}, {}, false, "P"},
@@ -125,7 +125,8 @@ const MinimumRow kNegativeDoubleRows[] = {
      "P"},
     {"1H-1S-XN: five hearts and four clubs: the clubs", "32.AKJ32.KQ32.32", 1, {"1H", "1S", "XN", "P"}, {}, false,
      "2C"},
-    {"1H-1S-XN: six hearts, no minor: the hearts", "32.AKJ432.K32.32", 1, {"1H", "1S", "XN", "P"}, {}, false, "2H"},
+    {"1H-1S-XN: six hearts and three clubs: the clubs the double asks for", "32.AKJ432.K32.32", 1,
+     {"1H", "1S", "XN", "P"}, {}, false, "2C"},
     {"1H-1S-XN: balanced 18 with spades held: the notrump jump", "KQ3.AKJ32.Q32.K2", 1, {"1H", "1S", "XN", "P"}, {},
      false, "2N"},
 };

@@ -263,8 +263,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // D, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
-    // partner-void, current-suit, dummy and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x56422fd0b796d8e7ull);
+    // partner-void, current-suit, dummy and closing blocks; then when the
+    // opener's rebid over their interference came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf322c5624b3bb018ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -343,8 +344,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 512 with the closing rules of that chain's first half: the play alone
     // changed again. 500 once the fourth call's sub-decider hands the
     // negative doubler's turn to its rebid and the continuation's later runs
-    // call (fourth call 196 -> 177).
-    EXPECT_LE(s.CallGuardActivations, 500);
+    // call (fourth call 196 -> 177). 502 once the opener's rebid over their
+    // interference came: its responsive double of their raise leaves the
+    // overcaller a turn that no rule decides yet (second call 60 -> 61), and
+    // the auctions after it change (fifth call 243 -> 244).
+    EXPECT_LE(s.CallGuardActivations, 502);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

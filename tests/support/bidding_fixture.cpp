@@ -153,6 +153,19 @@ void ScriptCall(i32 seat, const std::string& call)
         if (round == 0) MarkPassedHand();
         return;
     }
+    if (call == "XN") {
+        // The negative double as the responder's rules make it.
+        CallFlags = {};
+        SideDblF = true;
+        RecordSideTakeoutDbl();
+        NoteOpponentLetters();
+        MakeDoubleCall();
+        FinishCall();
+        SideDblF = false;
+        CallFlags = {};
+        NegDoubler = BidLetter;
+        return;
+    }
     if (call == "X" || call == "XX") {
         CallFlags = {};
         if (call == "XX") {

@@ -42,7 +42,8 @@ std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS = f
 
 // Records `call` ("P", "1H", "2N", "X", "XX") for `seat` as a computer seat
 // would make it: through the call makers, with the side's first, second and
-// third bids booked. A bid followed by 'M' ("2HM") is a Michaels cue bid,
+// third bids booked. "XN" is a negative double, marked as the responder's
+// rules mark it. A bid followed by 'M' ("2HM") is a Michaels cue bid,
 // one followed by 'J' ("2NJ") a jump shift (a Jacoby 2NT).
 // A double is for take-out while the doubler's side has
 // made no bid, for penalty after. A notrump opening starts the side's

@@ -1,5 +1,4 @@
-// The jump raise of partner's suit, the jump shift and the longest unbid
-// suit, as the opener's rebid uses them.
+// The longest unbid suit, as the opener's rebid uses it.
 #include "bidding/common/auction_predicates.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "core/calls.h"
@@ -10,34 +9,6 @@
 #include "core/sides.h"
 
 namespace kestrix {
-
-void JumpRaisePartnerSuit(bool& decided, WideChar& strain)
-{
-    TCallRec first;
-    SideFirstBid(first);
-    if (Auction.Contract.By != PartnerLetter() && Auction.Contract.Level > '2') {
-        Auction.NewLevel = '1';
-    } else {
-        if (Auction.Contract.Strain < first.Strain)
-            SetNextLevel();
-        else
-            SetJumpLevel();
-        MarkSideJumpBid();
-    }
-    if (NegDoubler != PartnerLetter()) strain = PartnerLastCallStrain();
-    SetSideAgreedSuit(strain);
-    if (IsMajorStrain(strain) && Auction.Contract.Level >= '3') Auction.NewLevel = '1';
-    decided = true;
-}
-
-void JumpShiftBid(bool& decided, bool& callFlagWanted, WideChar& strain)
-{
-    callFlagWanted = true;
-    SetSideFlag(true);
-    decided = true;
-    MarkJumpShift(strain);
-    SetJumpShiftLevel(strain);
-}
 
 namespace {
 
