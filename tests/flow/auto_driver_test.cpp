@@ -263,8 +263,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // D, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
-    // partner-void, current-suit, dummy and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x56422fd0b796d8e7ull);
+    // partner-void, current-suit, dummy and closing blocks; then the
+    // last-resort trump-control, partner-entry and long-fit-suit blocks.
+    EXPECT_EQ(BehaviourFingerprint(), 0x29824ae2a8494d16ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -343,8 +344,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 512 with the closing rules of that chain's first half: the play alone
     // changed again. 500 once the fourth call's sub-decider hands the
     // negative doubler's turn to its rebid and the continuation's later runs
-    // call (fourth call 196 -> 177).
-    EXPECT_LE(s.CallGuardActivations, 500);
+    // call (fourth call 196 -> 177). 507 with the last-resort trump-control
+    // block: the play alone changed, later deals are bid at other scores
+    // (third call 177 -> 185).
+    EXPECT_LE(s.CallGuardActivations, 507);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
