@@ -265,7 +265,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks; then the
     // last-resort trump-control, partner-entry and long-fit-suit blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0xba065fa54e4471eaull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x61240d3af2364400ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
