@@ -265,7 +265,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks; then the
     // last-resort trump-control, partner-entry and long-fit-suit blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x61240d3af2364400ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x156d775bf853039eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -344,10 +344,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 512 with the closing rules of that chain's first half: the play alone
     // changed again. 500 once the fourth call's sub-decider hands the
     // negative doubler's turn to its rebid and the continuation's later runs
-    // call (fourth call 196 -> 177). 507 with the last-resort trump-control
-    // block: the play alone changed, later deals are bid at other scores
-    // (third call 177 -> 185).
-    EXPECT_LE(s.CallGuardActivations, 507);
+    // call (fourth call 196 -> 177). 498 with the last-resort trump-control,
+    // partner-entry and long-fit-suit blocks: the play alone changed, later
+    // deals are bid at other scores (third call 177 -> 184, fourth 243 -> 236).
+    EXPECT_LE(s.CallGuardActivations, 498);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

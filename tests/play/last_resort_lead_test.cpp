@@ -184,7 +184,7 @@ TEST(LastResortLeads, ThroughTheChainsEntry)
     decided = false;
     LeadRulesLast(decided);
     EXPECT_EQ(ChosenLeadOf(kSouth, decided), "HK");
-    SouthOnLead("4s", ".32.5432.5432", "AKJ5432.QJT987..");
+    SouthOnLead("4s", "..65432.65432", "KQJ5432.QJT987..");
     decided = false;
     LeadRulesLast(decided);
     EXPECT_FALSE(decided);
