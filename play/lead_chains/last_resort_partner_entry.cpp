@@ -106,7 +106,8 @@ bool AdoptCrossruffPartnersTwoSuits(bool& Done, EntryFacts& v)
     if (!f.TrumpsGone || !OwnTrumps(f) || !PartnerHasTwoSuitsNoTrump() || !PartnerLacksMasterOutside(v.E, false)) return false;
     const i32 c = ChosenSuit;
     if (!IsSuit(c) || !Equivalent(HisTop(f, c, 1), OwnTop(c, 1), c) || !FindSharedSuitNoMaster()) return false;
-    if (OwnHeldCount(v.E) - 1 >= BidSeatTrumpLen()) return false;
+    CurSuit = v.E;
+    if (BidSeatCurSuitLen() - 1 >= BidSeatTrumpLen()) return false;
     TrumpRuffPlan(f);
     SetDeclarerLeadPlan(CurSeat, f.Trumps, false);
     return TopOf(f.Trumps, Done);

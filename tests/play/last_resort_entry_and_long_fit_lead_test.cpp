@@ -141,3 +141,31 @@ TEST(LastResortLongFitLeads, LastRulesAndTheNoFitRules)
     };
     RunRows(NoFitSuitLeads, noFitRows);
 }
+
+TEST(LastResortLongFitLeads, CashAfterSplitAceKingSixCardSuitNamesOnlyAHeldCard)
+{
+    // Clubs split A-10-x opposite K-9-x, untouched; trumps drawn, South has
+    // none and nothing to cash; hearts were led last and both hands are
+    // short there; the first rules left diamonds current. The lead is the
+    // top card of the current suit (the default play would lead low): with
+    // no diamond, the rule passes and nothing is named from an empty slot.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+        bool Decided;
+    } cases[] = {
+        {"Q-x-x of diamonds: the queen", "..AT2.Q32", "DQ", true},
+        {"no diamond: nothing decided", "..AT2.", "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LastResortPosition(c.South, "5.7.K93.876", "AKQJT9876432", 3, "4s", kHearts);
+        TLastLeadFacts f = LastResortEntryFacts();
+        CurSuit = kDiamonds;
+        bool decided = false;
+        EXPECT_EQ(LongFitSuitLastRules(decided, f), LastStep::ToFinalRules);
+        EXPECT_EQ(decided, c.Decided);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Want);
+    }
+}
