@@ -102,3 +102,29 @@ TEST(LastResortFinders, TopCardNextBelowTheHonoursPlayed)
         EXPECT_EQ(TopCardNextBelowPlayedRun(true), c.Want);
     }
 }
+
+TEST(LastResortFinders, PartnersTwoSuiterReachedThroughTheLongSuit)
+{
+    // North holds hearts and a singleton diamond only; the side's hearts
+    // are marked long. South leads.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        bool Marked;
+        bool Want;
+    } cases[] = {
+        {"the long suit held by both, partner longer and higher", "32.32.5432.543", ".AKQJ65..2", true, true},
+        {"hearts not marked long", "32.32.5432.543", ".AKQJ65..2", false, false},
+        {"South's diamonds headed by the ten", "32.32.5432.T43", ".AKQJ65..2", true, false},
+        {"partner in three suits", "32.32.5432.543", ".AKQJ6.5.2", true, false},
+        {"partner as short as South in hearts", "32.32.5432.543", ".AK..2", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LastResortPosition(c.South, c.North, "AKQJT98765", 3);
+        LongSuitMarksNS.Suits[kHearts].Marked = c.Marked;
+        LongSuitMarksNS.Any = c.Marked;
+        EXPECT_EQ(PartnerTwoSuiterLongSuitEntry(), c.Want);
+    }
+}
