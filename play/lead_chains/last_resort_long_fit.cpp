@@ -25,7 +25,6 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/suit_leads/entries.h"
-#include "play/suit_leads/partner_king_aq_out.h"
 
 namespace kestrix {
 

@@ -8,7 +8,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/lead_chains/last_resort_terms.h"
-#include "play/notrump/last_resort_honour_finders.h"
+#include "play/notrump/entries.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"

@@ -10,7 +10,7 @@
 #include "core/sides.h"
 #include "play/lead_chains/last_resort_terms.h"
 #include "play/lead_chains/side_winner_tests.h"
-#include "play/notrump/last_resort_honour_finders.h"
+#include "play/notrump/entries.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/closing_lead_services.h"
 #include "play/predicates/counting.h"
@@ -31,7 +31,6 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/second_hand/entries.h"
-#include "play/suit_leads/declarer_lead_services.h"
 #include "play/suit_leads/entries.h"
 
 namespace kestrix {
