@@ -1,9 +1,9 @@
 // The last-resort leads on trump control and honour positions: trumps drawn
 // while the opponents hold the top trump or few trumps, and side-suit leads
 // built on promoted top cards, king-queen suits missing the ace and
-// partner's honour sequences, several of them for slams. Rules 1 to 15 of
-// the first run close by putting the current suit back; a late ruff lead in
-// dummy's long suit passes the rest of that run.
+// partner's honour sequences, several of them for slams. The first run
+// closes by putting the current suit back; a late ruff lead in dummy's long
+// suit passes the rest of that run, close included.
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/play_state.h"
@@ -51,7 +51,7 @@ bool JackLeadThroughOwnQueen(const Fact& f)
     return His(f, o) && HisTop(f, o, 1) < kJack && PlayedRankOf(o, 2) == kJack;
 }
 
-// --- Rules 1 to 10.
+// --- The trump and honour-suit leads of the first run.
 
 // The opponents hold the top trump: the top trump goes only when the
 // second trump beats theirs; otherwise a low trump.
@@ -201,8 +201,8 @@ constexpr RuleFn<Fact> kTrumpAndHonourRules[] = {
     PlayCurrentSuitAfterPreemptOnRight,
 };
 
-// --- Rule 11: true when it fires, found or not, and the rules up to the
-// close of the run are passed.
+// --- The low trump after dummy's long suit is ruffed: true when it fires,
+// found or not, and the rest of the first run, close included, is passed.
 bool EightTrumpsLowTrumpAfterDummysSuitRuffed(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
@@ -214,7 +214,7 @@ bool EightTrumpsLowTrumpAfterDummysSuitRuffed(bool& Done, Fact& f)
     return true;
 }
 
-// --- Rules 12 to 14.
+// --- The promoted-card leads that end the first run.
 
 bool SingletonTrumpHonourAfterTrickOne(bool& Done, Fact& f)
 {
@@ -247,6 +247,9 @@ bool GameTrumplessSingletonStop(const Fact& f)
     return !ChosenSuitHasSideWinner() && OppsDefeatWith(4, false) && !PartnerSideSuitEntry();
 }
 
+// Where cashing would be wrong, nothing is decided and the first run goes on
+// to its close and the later leads: those positions are theirs, and no
+// earlier stop is needed for them.
 bool CashPromotedCardUnlessStopped(bool& Done, Fact& f)
 {
     if (TwoSuiterSideLong() || !FindPromotedTopCdSuit()) return false;
@@ -265,7 +268,7 @@ constexpr RuleFn<Fact> kPromotedCardRules[] = {
     CashPromotedCardUnlessStopped,
 };
 
-// --- Rules 16 to 25.
+// --- The later trump-control and honour-suit leads.
 
 bool CashAbovePartnersKingAfterSignal(bool& Done, Fact& f)
 {
@@ -290,7 +293,7 @@ bool RuffPlanCashTopTrumpKQSuit(bool& Done, Fact& f)
     return TopOf(t, Done);
 }
 
-// Step e: the low card of the long fit suit, the K-Q suit planned for partner.
+// The K-Q suit's refinement with an overcall: the low card of the long fit suit, the K-Q suit planned for partner.
 bool LongFitLowPlanningKQSuit(bool& Done, Fact& f, i32 k)
 {
     const i32 l = LongFitSuit;
@@ -305,7 +308,7 @@ bool LongFitLowPlanningKQSuit(bool& Done, Fact& f, i32 k)
     return true;
 }
 
-// Step f: the top of a long K-Q suit with partner short, in a small slam.
+// The K-Q suit's refinement in a small slam: the top of a long K-Q suit with partner short, in a small slam.
 bool SlamTopOfLongKQSuit(bool& Done, Fact& f, i32 k)
 {
     const i32 l = LongFitSuit;
