@@ -6,6 +6,7 @@
 #include "core/state.h"
 // Services the declaring side's lead chains call as well.
 #include "play/notrump/trump_and_cash_services.h"
+#include "play/notrump/last_resort_honour_finders.h"
 
 namespace kestrix {
 

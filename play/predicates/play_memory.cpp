@@ -1,5 +1,6 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -120,6 +121,9 @@ void ClearPlayRuleMemory()
     ClearCashPlans();
     ClearCashingPlans();
     SeatSuitMemo = TSeatSuitMemoRec{};
+    // The lead rules' recorded plan belongs to one deal: left raised, it
+    // steered the next deal's leads and plays.
+    PlanRecFlag = false;
     SuitSeatNote = TSuitSeatNoteRec{};
     DefPlanRecFlag = false;
     LastRuleSuit = PlanLeaderSeat = 0;

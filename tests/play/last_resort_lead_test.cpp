@@ -172,14 +172,19 @@ TEST(LastResortLeads, SafeContractWithTrumpsDrawnPassesTheStretch)
 TEST(LastResortLeads, ThroughTheChainsEntry)
 {
     // The whole last-resort chain from its entry: its first stretch decides
-    // the long-trump lead, and a position none of its rules fits ends
-    // undecided.
+    // the long-trump lead, the trump-control rules the K-Q suit, and a
+    // position none of its rules fits ends undecided.
     AdvancedOff basic;
     SouthOnLead("2s", "AQJ98765.2.432.", "4.A5432.7654.543", "", 4);
     bool decided = false;
     LeadRulesLast(decided);
     EXPECT_EQ(ChosenLeadOf(kSouth, decided), "SA");
+    // The king beside partner's Q-J, the ace out: the K-Q suit is led, the king first.
     SouthOnLead("4s", ".K2.5432.5432", "AKJ543.QJT987.2.");
+    decided = false;
+    LeadRulesLast(decided);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "HK");
+    SouthOnLead("4s", "..65432.65432", "KQJ5432.QJT987..");
     decided = false;
     LeadRulesLast(decided);
     EXPECT_FALSE(decided);

@@ -73,6 +73,9 @@ void DealTheRestToTheOpponents(const std::string& south, const std::string& nort
 // start clear; the facts are gathered as the lead dispatcher gathers them.
 TLeadFacts SouthToLead(const char* call, const char* south, const char* north, const char* played = "")
 {
+    // Plans and memos start clear, as each deal starts.
+    ClearPlayRuleMemory();
+    ClearPlayStateMemory();
     SouthLeadsAsDeclarer(call, south, north, played, kEast);
     DealTheRestToTheOpponents(south, north, played);
     SeatToPlay(kSouth);
