@@ -6,6 +6,7 @@
 #include "core/state.h"
 // Services the declaring side's lead chains call as well.
 #include "play/notrump/trump_and_cash_services.h"
+#include "play/notrump/partner_plan_services.h"
 
 namespace kestrix {
 
