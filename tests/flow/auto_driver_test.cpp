@@ -264,8 +264,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks, then the
-    // trump-drawing chain's blocks of entries, finesses and partner's plans.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd6cb9dcc8f5d3d27ull);
+    // trump-drawing chain's blocks of entries, finesses, partner's plans,
+    // side suits with the trumps in control and partner's winners.
+    EXPECT_EQ(BehaviourFingerprint(), 0x31fefce8647e4177ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
