@@ -318,3 +318,70 @@ TEST_F(DrawTrumpPartnerPlans, PartnersWinnersTopCardWhenTopsAreNotEquals)
     };
     ExpectLeads(PartnerWinnersKeptPlan, std::begin(cases), std::end(cases));
 }
+
+// Early, short of a slam, with seven trumps headed toward the ten fourth
+// and the trump ace out: the trumps become the plan and the general lead
+// rules take the lead; the group ends whether or not they chose.
+TEST_F(DrawTrumpPartnerPlans, TrumpsPlannedForTheGeneralLeadRules)
+{
+    struct Case {
+        const char* Name;
+        Position P;
+        i32 Plan;  // PlanSuits[0]
+    } cases[] = {
+        {"K-Q-J-10 fifth opposite a doubleton", {"KQJT2.A32.A32.32", "43.7654.K654.765"}, kSpades},
+        {"the trump ace gone", {"KQJT2.A32.A32.32", "43.7654.K654.765", "4s", kSpades, 3, "A"}, 0},
+        {"eight trumps", {"KQJT2.A32.A3.432", "543.7654.K654.76"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(TrumpFinessePartnerEntryPlans, c.P);
+        EXPECT_EQ(o.Card, "none");
+        EXPECT_EQ(o.Step, DrawStep::Next);
+        EXPECT_EQ(PlanSuits[0], c.Plan);
+    }
+}
+
+// The master of the suit led last, toward partner's singleton there.
+TEST_F(DrawTrumpPartnerPlans, MasterOfTheSuitLedLastTowardPartnersSingleton)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Expected;
+    } cases[] = {
+        {"partner's singleton heart: the ace", "K5432.5.K76543.6", "HA"},
+        {"partner's two hearts: not this rule", "K543.54.K76543.6", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead({"AQJ76.A32.A32.32", c.North, "4s", kDiamonds});
+        LeadCard.Suit = kHearts;
+        LeadCard.Rank = kKing;
+        bool decided = false;
+        SideSuitsTrumpsInControl(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+}
+
+// Partner short in the current suit with low trumps and void in a suit the
+// leader holds: the lowest card there for partner's ruff, not at the Basic
+// level.
+TEST_F(DrawTrumpPartnerPlans, LeadForPartnersRuffWithLowTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Basic;
+        const char* Expected;
+    } cases[] = {
+        {"partner void in hearts: the lowest heart", "AK43..K7654.7654", false, "H2"},
+        {"at the Basic level: not this rule", "AK43..K7654.7654", true, "none"},
+        {"partner's lowest trump the ten", "AKT..K7654.76543", false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Prefs.Basic = c.Basic;
+        EXPECT_EQ(RunBlock(PartnerWinnersKeptPlan, {"QJ765.432.A32.32", c.North}).Card, c.Expected);
+    }
+}
