@@ -151,7 +151,7 @@ bool SlamRhoOutOfTrumps(const Fact& f)
     const i32 t = f.Trumps, w = ShortWeakSuit;
     if (!AtSixLevel() || SideTrumpLen != 9 || !PlayedExactly(t, 4) || CurSuit != t || !TrumpsAreLongFit(f)) return false;
     if (!TrumpOverDummyNoCover() || !RhoOutOfTrumps() || !IsSuit(w) || OwnTop(w, 1) != 0 || Partners(f, w, 1) != 0) return false;
-    return Partners(f, t, 1) < kTen && DealtCountOf(t) == 5 && LongestSideLongSuit(true) == 0 && f.IsDecl;
+    return Partners(f, t, 1) < kTen && DealtCountOf(t) >= 5 && LongestSideLongSuit(true) == 0 && f.IsDecl;
 }
 
 bool SlamToPartnersEntryRhoOut(bool& Done, Fact& f)
