@@ -385,3 +385,32 @@ TEST_F(DrawTrumpPartnerPlans, LeadForPartnersRuffWithLowTrumps)
         EXPECT_EQ(RunBlock(PartnerWinnersKeptPlan, {"QJ765.432.A32.32", c.North}).Card, c.Expected);
     }
 }
+
+// After trick one, the third card as dealt of the dummy's weak doubleton
+// suit, planned from the leader's hand; once the leader has played one of
+// those cards the slot is empty and the rule gives way (here to the top
+// trump).
+TEST_F(DrawTrumpPartnerPlans, ThirdCardOfTheDummysWeakDoubletonSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Played;
+        const char* Expected;
+        i32 Plan;  // PlanSuits[0]
+    } cases[] = {
+        {"three hearts held: the third", "AKQ76.876.32.AKQ", "", "H6", kHearts},
+        {"a heart played at trick one: no empty slot led", "AKQ76.87.32.AKQ", ".6", "SA", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead({c.South, "JT9.54.KJ765.432", "4s", kSpades, 1, c.Played});
+        // The hand as dealt held the three hearts.
+        BidHand[kHearts][3].Rank = kSix;
+        BidHand[kHearts][3].Suit = kHearts;
+        bool decided = false;
+        EntriesFinessesRuffingLeads(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        EXPECT_EQ(PlanSuits[0], c.Plan);
+    }
+}
