@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "play/defence_leads/entries.h"
 #include "play/predicates/defence_services.h"
+#include "play/predicates/draw_trump_side_finders.h"  // DummyWeakDoubletonSideSuit
 
 namespace kestrix {
 
@@ -17,9 +18,6 @@ bool LastTrickAceThenQueen();
 // partner's first lead was low: ChosenSuit.
 bool FindPartnerLowLeadSuit();
 bool LowerCardsOfLeadAccounted();
-// The first side suit in which the dummy holds a doubleton below the jack
-// at its second card; 0 when none.
-i32 DummyWeakDoubletonSideSuit();
 bool AceJackLongVsDummyTen();
 bool RuleOfElevenOneUnseen();
 bool PartnerRenewedHonourLead();

@@ -15,8 +15,6 @@ bool LastTrickAceThenQueen() { return false; }
 bool FindPartnerLowLeadSuit() { return false; }
 // The later defence rules bring this test.
 bool LowerCardsOfLeadAccounted() { return false; }
-// The later defence rules bring this finder.
-i32 DummyWeakDoubletonSideSuit() { return 0; }
 // The later defence rules bring this test.
 bool AceJackLongVsDummyTen() { return false; }
 // The later defence rules bring this test.

@@ -1,10 +1,15 @@
 // Short reads the trump-drawing chain's blocks share.
 #pragma once
 
+#include <cstddef>
+
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/lead_tests.h"
+#include "play/predicates/ruff_entry_finders.h"
 
 namespace kestrix::draw_terms {
 
@@ -19,6 +24,45 @@ inline void CashTopTrump(bool& Done, const TDrawTrumpFacts& f)
 {
     ChosenSuit = f.Trumps;
     DecideHeldTop(Done);
+}
+
+// The trump suit is the side's long fit.
+inline bool TrumpsAreLongFit(const TDrawTrumpFacts& f) { return f.Trumps == LongFitSuit; }
+// At least n cards of suit s are gone.
+inline bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
+// Exactly n cards of suit s are gone.
+inline bool PlayedExactly(i32 s, i32 n) { return PlayedAtLeast(s, n) && !PlayedAtLeast(s, n + 1); }
+inline bool BelowSlam() { return ContractLevelChar() < '6'; }
+inline bool AtSixLevel() { return ContractLevelChar() == '6'; }
+// Partner's k-th card of suit s.
+inline i32 Partners(const TDrawTrumpFacts& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
+inline bool PartnerAtMostOne(const TDrawTrumpFacts& f, i32 s) { return RankOf(f.Partner, s, 2) == 0; }
+// A picker's answer: the decided flag goes up when it chose a card.
+inline bool Decide(bool& Done, bool chosen)
+{
+    if (chosen) Done = true;
+    return Done;
+}
+// The tops of CurSuit are equals, partner holds at most one card there and
+// the leader two or more.
+inline bool PartnerShortBesideEqualTops(const TDrawTrumpFacts& f)
+{
+    const i32 c = CurSuit;
+    return IsSuit(c) && PartnerAtMostOne(f, c) && OwnHoldsAtLeast(c, 2)
+           && AreRanksEquivalentIn(OwnTop(c, 1), RankOf(f.Partner, c, 1), c);
+}
+// Partner's cards add nothing to the leader's sequence in CurSuit.
+inline bool NoSequenceHelpFromPartner() { return !PartnerCardJustBelowChosen() && !PartnerTopExtendsSequence(); }
+
+// Tries a block's rules in order; the first that fires (decides, or ends
+// the group as its text says) ends them. True when one did, or when a card
+// was already decided.
+template <std::size_t N>
+bool FirstRuleThatFires(const RuleFn<TDrawTrumpFacts> (&rules)[N], bool& Done, TDrawTrumpFacts& f)
+{
+    for (RuleFn<TDrawTrumpFacts> rule : rules)
+        if (Done || rule(Done, f)) return true;
+    return false;
 }
 
 } // namespace kestrix::draw_terms

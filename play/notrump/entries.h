@@ -7,6 +7,7 @@
 // Services the declaring side's lead chains call as well.
 #include "play/notrump/trump_and_cash_services.h"
 #include "play/notrump/last_resort_honour_finders.h"
+#include "play/notrump/partner_plan_services.h"
 
 namespace kestrix {
 

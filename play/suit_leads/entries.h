@@ -8,6 +8,7 @@
 // Services the declaring side's lead chains call as well.
 #include "play/suit_leads/declarer_lead_services.h"
 #include "play/suit_leads/partner_king_aq_out.h"
+#include "play/suit_leads/partner_trump_services.h"
 #include "play/suit_leads/trump_leads.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.

@@ -372,10 +372,11 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         bool Advanced;
         const char* South;
         bool Planned;
+        bool Decided;  // the trump-drawing rules lead low from A-K-Q toward partner's jack
     } cases[] = {
-        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true},
-        {"below Advanced play", false, "J543.J982.A5.654", false},
-        {"partner out of trumps", true, ".J982.A54.65432", false},
+        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true, false},
+        {"below Advanced play", false, "J543.J982.A5.654", false, true},
+        {"partner out of trumps", true, ".J982.A54.65432", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -385,7 +386,7 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         Prefs.Advanced = c.Advanced;
         bool done = false;
         LeadRulesC(done);
-        EXPECT_FALSE(done) << "the later rules choose nothing yet";
+        EXPECT_EQ(done, c.Decided);
         EXPECT_EQ(LeadPlan.DeclSuit, c.Planned ? kHearts : 0);
         EXPECT_EQ(RuffPlanF, c.Planned);
         EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);

@@ -42,6 +42,8 @@ void NorthLeads(const std::string& north, const std::string& south, const std::s
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
     DeriveStartOfPlay();
+    // The long fit the lead dispatcher counts before it calls the chain.
+    LongFitSuit = LongestCountedFitSuit();
     SavedSeat = kNorth;
     LongSuitMarksNS.Any = trumpsMarked;
     LongSuitMarksNS.Suits[kSpades].Marked = trumpsMarked;
