@@ -132,9 +132,7 @@ void FourthCallContinuation2NTBlock(FourthCallContinuationFrame& f)
     TryInOrder(f, kTwoNotrumpBlock);
 }
 
-// Run D's six-card chain and its closing rules come later: they decide
-// nothing yet.
+// Run D's six-card chain comes later: it decides nothing yet.
 void continuation::RunDSixCardChain(Frame&) {}
-void continuation::RunDClosingRules(Frame&) {}
 
 } // namespace kestrix::fourth_call

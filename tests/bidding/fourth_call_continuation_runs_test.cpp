@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "bidding/common/hand_tests.h"
+#include "bidding/fourth_call/continuation_calls.h"
 #include "bidding/fourth_call/fourth_call_continuation_frame.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
+#include "core/cursor_scope.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "flow/resets.h"
@@ -234,5 +236,112 @@ const RunRow kSecondChain[] = {
     {"a doubleton spade, flat, the red suits stopped: 3NT", "32.KQ2.AQ432.K32", kSpadesClubsSpades, "t3"},
 };
 INSTANTIATE_TEST_SUITE_P(SecondChain, ContinuationRunD, ::testing::ValuesIn(kSecondChain), RowName);
+
+// ---- Run D's closing rules, called as run D calls them: the suit cursor on
+// the suit of the side's second bid, the earlier chains passed over.
+
+void ClosingRules(fourth_call::FourthCallContinuationFrame& f)
+{
+    CursorScope keep(CurSuit);
+    CurSuit = SuitOfCallOrNone(f.Second);
+    fourth_call::continuation::RunDClosingRules(f);
+}
+
+class ContinuationClosingRules : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationClosingRules, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, ClosingRules), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's clubs rebid after South's hearts; the same after their diamond
+// overcall; partner's jump rebid; partner's 1NT rebid.
+const std::vector<std::string> kClubsRebid = {"1C", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kClubsRebidOverDiamonds = {"1C", "1D", "1H", "P", "2C", "P"};
+const std::vector<std::string> kClubsJumpRebid = {"1C", "P", "1H", "P", "3C", "P"};
+const std::vector<std::string> kNotrumpRebid = {"1C", "P", "1H", "P", "1N", "P"};
+// Partner raised South's spades after his heart opening.
+const std::vector<std::string> kSpadesRaised = {"1H", "P", "1S", "P", "2S", "P"};
+// Partner raised South's hearts after his club opening.
+const std::vector<std::string> kHeartsRaised = {"1C", "P", "1H", "P", "2H", "P"};
+
+const std::vector<ConvSetting> kAdvanced = {{"Advanced", 1}, {"Basic", 0}};
+
+const RunRow kNotrumpAndRaises[] = {
+    {"five hearts, 11, three good clubs, the spades unstopped: the clubs again", "32.KQ432.QJ2.K32", kClubsRebid,
+     "c1"},
+    {"the same values with the spades stopped: nothing", "K2.KQ432.QJ2.432", kClubsRebid, "-"},
+    {"11, balanced, two clubs: notrump", "KJ32.KQ32.32.Q32", kClubsRebid, "t1"},
+    {"the same shape with 10 and no Acol: nothing", "KJ32.KJ32.32.Q32", kClubsRebid, "-"},
+    {"their diamonds unstopped, a flat 13: cue bid of their suit", "KQ32.AJ32.K32.32", kClubsRebidOverDiamonds,
+     "d1"},
+    {"their diamonds stopped, a flat 13: 3NT", "KQ2.AJ32.32.K432", kClubsRebidOverDiamonds, "t3"},
+    {"a flat 13 after partner's clubs, nobody else bidding: 3NT", "KQ2.AJ32.32.K432", kClubsRebid, "t3"},
+    {"partner's jump in clubs, three aces and 18: ace ask", "A32.AKJ2.A32.Q32", kClubsJumpRebid, "t4"},
+    {"the same with two aces: 3NT", "A32.KQJ2.A32.Q32", kClubsJumpRebid, "t3"},
+    {"a flat 13 over partner's 1NT: 3NT", "KQ32.AJ32.32.K32", kNotrumpRebid, "t3"},
+    {"18 with three aces over 1NT: 4NT, not a slam", "AK2.AJ32.A32.Q32", kNotrumpRebid, "t4"},
+    {"19 with two aces over 1NT: 6NT", "AK2.KQJ2.A32.Q32", kNotrumpRebid, "t6"},
+    {"a weak hand with three jacks and two stoppers over 1NT: pass", "J32.KJ32.J32.Q32", kNotrumpRebid, "-P"},
+    {"the same with two jacks: nothing", "Q32.KJ32.J32.Q32", kNotrumpRebid, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(NotrumpAndRaises, ContinuationClosingRules, ::testing::ValuesIn(kNotrumpAndRaises),
+                         RowName);
+
+const RunRow kAgreedMajors[] = {
+    {"hearts raised, a weak top in them and 8: notrump at the kept level", "KQ2.T9432.32.K32", kHeartsRaised, "t=",
+     'h', 'b', kAdvanced},
+    {"the same with the heart jack on top: nothing", "KQ2.J9432.32.K32", kHeartsRaised, "-", 'h', 'b',
+     kAdvanced},
+    {"spades raised, 10 and four clubs to the ten, no help-suit tries: pass", "KQ32.32.T932.AJ2", kSpadesRaised,
+     "-P", 's', 'b', {{"HelpSuitGF", 0}}},
+    {"the same with the clubs headed by the jack: nothing", "KQ32.32.J932.AT2", kSpadesRaised, "-", 's', 'b',
+     {{"HelpSuitGF", 0}}},
+};
+INSTANTIATE_TEST_SUITE_P(AgreedMajors, ContinuationClosingRules, ::testing::ValuesIn(kAgreedMajors), RowName);
+
+TEST(ContinuationSuitFinders, TwoTopHonourSuitSkipsTheLongestAndTheSidesFirstSuit)
+{
+    struct Case {
+        const char* Hand;
+        WideChar Expected;
+    };
+    // After 1C-1H-2C: clubs are the side's first suit.
+    const Case cases[] = {
+        {"KQ2.A5432.32.432", 's'},   // spades: K-Q second card the queen
+        {"K32.AKJ32.32.432", 'b'},   // two top honours only in the longest suit
+        {"32.A5432.AK2.432", 'b'},   // only in partner's clubs
+        {"AQ32.KQ32.2.5432", 's'},   // equal longest suits are not excluded
+        {"32.AQ432.32.KQ32", 'd'},   // diamonds come last in the order
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, kClubsRebid);
+        EXPECT_EQ(fourth_call::continuation::TwoTopHonourSuit(), c.Expected) << c.Hand;
+    }
+}
+
+TEST(ContinuationSuitFinders, HonourlessFourCardSuitSkipsTheLastAndFirstBidSuits)
+{
+    struct Case {
+        const char* Hand;
+        bool Expected;
+    };
+    // After 1H-1S-2S: hearts the side's first suit, spades its last call.
+    const Case cases[] = {
+        {"KQ32.32.T932.AJ2", true},    // clubs headed by the ten count
+        {"KQ32.32.J932.AT2", false},   // headed by the jack they do not
+        {"T932.32.AQ2.KJ32", false},   // the spades of the last call do not count
+        {"KQ2.T932.A32.K32", false},   // nor partner's first-bid hearts
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, kSpadesRaised);
+        bool decided = false, passWanted = false, stopNow = false;
+        WideChar strain = 'b';
+        fourth_call::FourthCallContinuationFrame f{decided, passWanted, stopNow, strain};
+        fourth_call::LoadContinuationValues(f);
+        EXPECT_EQ(fourth_call::continuation::HonourlessFourCardSuit(f), c.Expected) << c.Hand;
+    }
+}
 
 } // namespace

@@ -263,8 +263,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // D, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
-    // partner-void, current-suit, dummy and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x56422fd0b796d8e7ull);
+    // partner-void, current-suit, dummy and closing blocks. Then the closing
+    // rules of the continuation's run D: notrump, cue bids, minor raises and
+    // passes for the responder with no fit after partner's minor.
+    EXPECT_EQ(BehaviourFingerprint(), 0x93ec66aa1dbcbb40ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -343,8 +345,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 512 with the closing rules of that chain's first half: the play alone
     // changed again. 500 once the fourth call's sub-decider hands the
     // negative doubler's turn to its rebid and the continuation's later runs
-    // call (fourth call 196 -> 177).
-    EXPECT_LE(s.CallGuardActivations, 500);
+    // call (fourth call 196 -> 177). 506 with the closing rules of the
+    // continuation's run D: the fourth call's round falls (177 -> 176), while
+    // the auctions they keep going reach the fifth call, whose decider is
+    // still empty (243 -> 249).
+    EXPECT_LE(s.CallGuardActivations, 506);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
