@@ -78,6 +78,10 @@ WideChar TwoTopHonourSuit();
 // more cards headed below the jack.
 bool HonourlessFourCardSuit(const Frame& f);
 
+// Fourth suit forcing: the call flag, the bidder and its alert, the fourth
+// suit at the cheapest level; shared by run D's chains.
+bool FourthSuitForcing(Frame& f);
+
 inline bool ContractNotByPartnerOrSelf() { return !PartnerHoldsContract() && !BidderHoldsContract(); }
 inline bool LevelAtMostOrAboveIn(WideChar level, WideChar strain)
 {

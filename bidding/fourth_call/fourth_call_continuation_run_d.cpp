@@ -132,7 +132,4 @@ void FourthCallContinuation2NTBlock(FourthCallContinuationFrame& f)
     TryInOrder(f, kTwoNotrumpBlock);
 }
 
-// Run D's six-card chain comes later: it decides nothing yet.
-void continuation::RunDSixCardChain(Frame&) {}
-
 } // namespace kestrix::fourth_call

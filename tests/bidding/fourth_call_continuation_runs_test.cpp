@@ -344,4 +344,77 @@ TEST(ContinuationSuitFinders, HonourlessFourCardSuitSkipsTheLastAndFirstBidSuits
     }
 }
 
+// ---- Run D's six-card chain, called as run D calls it for six cards in
+// the suit of the side's second bid. Every row ends in the chain's common
+// tail, which fixes the level; a pass wish reads "-P".
+
+bool gSixCardPass = false;
+
+void SixCardChain(fourth_call::FourthCallContinuationFrame& f)
+{
+    CursorScope keep(CurSuit);
+    CurSuit = SuitOfCallOrNone(f.Second);
+    fourth_call::continuation::RunDSixCardChain(f);
+    gSixCardPass = f.PassWanted;
+}
+
+std::string RunSixCard(const RunRow& row)
+{
+    gSixCardPass = false;
+    const std::string made = RunOne(row, SixCardChain);
+    return gSixCardPass ? "-P" : made;
+}
+
+class ContinuationSixCardChain : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationSixCardChain, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunSixCard(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const std::vector<std::string> kDiamondsThenPartnersHearts = {"1C", "P", "1D", "P", "2H", "P"};
+const std::vector<std::string> kHeartsThenPartnersSpades = {"1C", "P", "1H", "P", "1S", "P"};
+const std::vector<std::string> kDiamondsThenNotrump = {"1C", "P", "1D", "P", "1N", "P"};
+const std::vector<std::string> kSpadesThenHeartsAgain = {"1H", "P", "1S", "P", "2H", "P"};
+const std::vector<std::string> kHeartsThenDiamondsAgain = {"1D", "P", "1H", "P", "2D", "P"};
+const std::vector<std::string> kHeartsThenClubsAgain = {"1C", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kHeartsThenClubs = {"1D", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kHeartsOverTheirSpadeGame = {"1C", "P", "1H", "4S", "P", "P"};
+
+const RunRow kSixCardRows[] = {
+    {"six good diamonds and 16 after partner's two-level hearts: five diamonds", "A2.K32.32.AKQ432",
+     kDiamondsThenPartnersHearts, "d5+fix"},
+    {"seven hearts and 13 over partner's 1NT: game in hearts", "K2.AQJ5432.32.32", kClubsHeartsNotrump, "h4+fix"},
+    {"six diamonds and 14 over partner's 1NT: 3NT", "K32.A2.32.AQJ432", kDiamondsThenNotrump, "t3+fix"},
+    {"six hearts and 10 after partner's new spades: the jump in hearts", "32.AQ5432.K32.32",
+     kHeartsThenPartnersSpades, "h3+fix"},
+    {"a weak six-card spade suit with a singleton heart: pass", "J98765.2.K32.Q32", kSpadesThenHeartsAgain, "-P"},
+    {"six hearts, a singleton queen and 10 after partner's diamonds again: hearts, no jump", "Q932.AQ5432.Q.32",
+     kHeartsThenDiamondsAgain, "h=+fix"},
+    {"three clubs, six weak hearts and 13 after partner's clubs again: the clubs, agreed", "K2.Q95432.AJ2.K2",
+     kHeartsThenClubsAgain, "c=+fix"},
+    {"four spades and six hearts after partner's clubs: the spades, the fourth suit", "J932.AK5432.K2.2",
+     kHeartsThenClubs, "s1+fix"},
+    {"the same with hearts that score exactly nine: the jump in hearts instead", "J932.AQJ432.K2.2",
+     kHeartsThenClubs, "h3+fix"},
+    {"the same shape with 8: the hearts again", "J932.AK5432.32.2", kHeartsThenClubs, "h1+fix"},
+    {"their spade game with no spade stopper, their suit agreed: pass", "2.KQJ5432.K32.32",
+     kHeartsOverTheirSpadeGame, "-P", 'b', 's'},
+    {"the same with their suit not agreed: the hearts at the cheapest level", "2.KQJ5432.K32.32",
+     kHeartsOverTheirSpadeGame, "h1+fix"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationSixCardChain, ::testing::ValuesIn(kSixCardRows), RowName);
+
+// The common tail marks a rebid two levels above the side's second bid in
+// its own suit as a jump, except after the row that bid game with a solid
+// seven-card suit.
+TEST(ContinuationSixCardTail, SolidSuitGameIsNoJump)
+{
+    const RunRow row{"seven solid hearts after 1S-2H-2S: game, no jump", "2.AKJ5432.K32.32",
+                     {"1S", "P", "2H", "P", "2S", "P"}, "h4+fix"};
+    EXPECT_EQ(RunSixCard(row), row.Expected);
+    EXPECT_FALSE(SideJumpBid());
+}
+
 } // namespace

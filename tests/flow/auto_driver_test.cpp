@@ -265,8 +265,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks. Then the closing
     // rules of the continuation's run D: notrump, cue bids, minor raises and
-    // passes for the responder with no fit after partner's minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0x93ec66aa1dbcbb40ull);
+    // passes for the responder with no fit after partner's minor; and its
+    // six-card chain, the rebids of a six-card suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x592db562b6cbb6f2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -348,8 +349,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call (fourth call 196 -> 177). 506 with the closing rules of the
     // continuation's run D: the fourth call's round falls (177 -> 176), while
     // the auctions they keep going reach the fifth call, whose decider is
-    // still empty (243 -> 249).
-    EXPECT_LE(s.CallGuardActivations, 506);
+    // still empty (243 -> 249). 511 with the run's six-card chain: every
+    // turn that reaches it calls, and the fifth call's round rises again as
+    // those auctions go on (249 -> 254).
+    EXPECT_LE(s.CallGuardActivations, 511);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
