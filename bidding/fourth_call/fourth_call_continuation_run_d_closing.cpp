@@ -8,7 +8,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/stopped_suits.h"
 #include "bidding/fourth_call/continuation_calls.h"
-#include "bidding/opener_rebid/help_suit_tries.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_tests.h"
 #include "core/play_state.h"
 

@@ -378,6 +378,7 @@ const std::vector<std::string> kHeartsThenPartnersSpades = {"1C", "P", "1H", "P"
 const std::vector<std::string> kDiamondsThenNotrump = {"1C", "P", "1D", "P", "1N", "P"};
 const std::vector<std::string> kSpadesThenHeartsAgain = {"1H", "P", "1S", "P", "2H", "P"};
 const std::vector<std::string> kHeartsThenDiamondsAgain = {"1D", "P", "1H", "P", "2D", "P"};
+const std::vector<std::string> kSpadesThenNotrump = {"1C", "P", "1S", "P", "1N", "P"};
 const std::vector<std::string> kHeartsThenClubsAgain = {"1C", "P", "1H", "P", "2C", "P"};
 const std::vector<std::string> kHeartsThenClubs = {"1D", "P", "1H", "P", "2C", "P"};
 const std::vector<std::string> kHeartsOverTheirSpadeGame = {"1C", "P", "1H", "4S", "P", "P"};
@@ -386,6 +387,9 @@ const RunRow kSixCardRows[] = {
     {"six good diamonds and 16 after partner's two-level hearts: five diamonds", "A2.K32.32.AKQ432",
      kDiamondsThenPartnersHearts, "d5+fix"},
     {"seven hearts and 13 over partner's 1NT: game in hearts", "K2.AQJ5432.32.32", kClubsHeartsNotrump, "h4+fix"},
+    {"six spades, five diamonds and 9 over partner's 1NT: the diamonds, a jump shift", "AJ9432.2.2.KJ932",
+     kSpadesThenNotrump, "d3+fix"},
+    {"the same shape with 3: the spades, a jump", "T98432.2.2.QJ932", kSpadesThenNotrump, "s3+fix"},
     {"six diamonds and 14 over partner's 1NT: 3NT", "K32.A2.32.AQJ432", kDiamondsThenNotrump, "t3+fix"},
     {"six hearts and 10 after partner's new spades: the jump in hearts", "32.AQ5432.K32.32",
      kHeartsThenPartnersSpades, "h3+fix"},
