@@ -421,4 +421,26 @@ TEST(ContinuationSixCardTail, SolidSuitGameIsNoJump)
     EXPECT_FALSE(SideJumpBid());
 }
 
+// Through the partnership's dispatcher: the turns these rows decide end in
+// exactly one call of the seat, the one the row names.
+TEST(ContinuationRunDCalls, TheRowsMakeOneCallThroughTheDispatcher)
+{
+    struct Case {
+        const char* Name;
+        const char* Hand;
+        std::vector<std::string> Calls;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"partner's jump in clubs, three aces and 18: ace ask", "A32.AKJ2.A32.Q32", kClubsJumpRebid, "4N"},
+        {"18 with three aces over partner's 1NT: 4NT", "AK2.AJ32.A32.Q32", kNotrumpRebid, "4N"},
+        {"six hearts and 9 over partner's 1NT: the jump to three", "32.KQJ654.32.K32", kClubsHeartsNotrump, "3H"},
+    };
+    for (const Case& c : cases) {
+        SetConvs(kDefaults);
+        EXPECT_EQ(CallAfter(c.Hand, 1, c.Calls), c.Expected) << c.Name;
+        EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.Calls.size()) + 1) << c.Name;
+    }
+}
+
 } // namespace
