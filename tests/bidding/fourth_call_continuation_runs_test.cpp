@@ -379,6 +379,7 @@ const std::vector<std::string> kDiamondsThenNotrump = {"1C", "P", "1D", "P", "1N
 const std::vector<std::string> kSpadesThenHeartsAgain = {"1H", "P", "1S", "P", "2H", "P"};
 const std::vector<std::string> kHeartsThenDiamondsAgain = {"1D", "P", "1H", "P", "2D", "P"};
 const std::vector<std::string> kSpadesThenNotrump = {"1C", "P", "1S", "P", "1N", "P"};
+const std::vector<std::string> kDiamondsThenPartnersSpades = {"1C", "P", "1D", "P", "1S", "P"};
 const std::vector<std::string> kHeartsThenClubsAgain = {"1C", "P", "1H", "P", "2C", "P"};
 const std::vector<std::string> kHeartsThenClubs = {"1D", "P", "1H", "P", "2C", "P"};
 const std::vector<std::string> kHeartsOverTheirSpadeGame = {"1C", "P", "1H", "4S", "P", "P"};
@@ -403,6 +404,10 @@ const RunRow kSixCardRows[] = {
     {"the same with hearts that score exactly nine: the jump in hearts instead", "J932.AQJ432.K2.2",
      kHeartsThenClubs, "h3+fix"},
     {"the same shape with 8: the hearts again", "J932.AK5432.32.2", kHeartsThenClubs, "h1+fix"},
+    {"four of partner's new spades, 13 and a singleton heart: the jump raise", "KQ32.2.32.AKJ432",
+     kDiamondsThenPartnersSpades, "s3+fix"},
+    {"the same with splinters on: the splinter in hearts", "KQ32.2.32.AKJ432", kDiamondsThenPartnersSpades,
+     "h4+fix", 'b', 'b', {{"SplinterF", 1}}},
     {"their spade game with no spade stopper, their suit agreed: pass", "2.KQJ5432.K32.32",
      kHeartsOverTheirSpadeGame, "-P", 'b', 's'},
     {"the same with their suit not agreed: the hearts at the cheapest level", "2.KQJ5432.K32.32",
