@@ -70,6 +70,18 @@ bool RunDSecondChain(Frame& f);
 void RunDSixCardChain(Frame& f);
 void RunDClosingRules(Frame& f);
 
+// The first suit (S, H, C, D), neither the strictly longest nor the side's
+// first-bid suit, of three or more cards with two of the top three honours;
+// 'b' none.
+WideChar TwoTopHonourSuit();
+// A suit other than the side's last-call and first-bid suits with four or
+// more cards headed below the jack.
+bool HonourlessFourCardSuit(const Frame& f);
+
+// Fourth suit forcing: the call flag, the bidder and its alert, the fourth
+// suit at the cheapest level; shared by run D's chains.
+bool FourthSuitForcing(Frame& f);
+
 inline bool ContractNotByPartnerOrSelf() { return !PartnerHoldsContract() && !BidderHoldsContract(); }
 inline bool LevelAtMostOrAboveIn(WideChar level, WideChar strain)
 {

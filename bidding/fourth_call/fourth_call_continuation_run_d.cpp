@@ -132,9 +132,4 @@ void FourthCallContinuation2NTBlock(FourthCallContinuationFrame& f)
     TryInOrder(f, kTwoNotrumpBlock);
 }
 
-// Run D's six-card chain and its closing rules come later: they decide
-// nothing yet.
-void continuation::RunDSixCardChain(Frame&) {}
-void continuation::RunDClosingRules(Frame&) {}
-
 } // namespace kestrix::fourth_call

@@ -22,16 +22,6 @@ WideChar LevelPlus(i32 n) { return ContractLevelPlus(n); }
 bool SameFirstAndLast(const Frame& f) { return f.First.Strain == f.Last.Strain; }
 bool FirstByPartner(const Frame& f) { return f.First.By == PartnerLetter(); }
 
-// Fourth suit forcing: the side's call flag, the bidder and its alert, the
-// fourth suit at the cheapest level.
-bool FourthSuitForcing(Frame& f)
-{
-    SetSideCallFlag();
-    FourthSuitBidder = BidLetter;
-    if (Prefs.A4thSuitF) FourthSuitForcingAlert = true;
-    return Choose(f, '1', FourthSuitStrain(false));
-}
-
 // A jump by the side: the mark, and the call flag below game at the lower levels.
 void MarkJumpBelowGame(WideChar level)
 {
@@ -400,6 +390,16 @@ constexpr Rule kSecondChain[] = {
 };
 
 } // namespace
+
+// Fourth suit forcing: the side's call flag, the bidder and its alert, the
+// fourth suit at the cheapest level.
+bool continuation::FourthSuitForcing(Frame& f)
+{
+    SetSideCallFlag();
+    FourthSuitBidder = BidLetter;
+    if (Prefs.A4thSuitF) FourthSuitForcingAlert = true;
+    return Choose(f, '1', FourthSuitStrain(false));
+}
 
 bool continuation::RunDSecondChain(Frame& f) { return TryInOrder(f, kSecondChain); }
 

@@ -14,4 +14,8 @@ void ThirdCallDecider();
 // A side suit (not trumps) of exactly two cards with the queen second.
 bool HasHonourQueenDoubleton();
 
+// The help-suit game try's suit (a side suit of three or four cards that
+// needs help); writes its letter and raises the alert.
+bool PickHelpSuitTry(WideChar& strain);
+
 } // namespace kestrix

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "bidding/common/hand_tests.h"
+#include "bidding/fourth_call/continuation_calls.h"
 #include "bidding/fourth_call/fourth_call_continuation_frame.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
+#include "core/cursor_scope.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "flow/resets.h"
@@ -229,5 +231,216 @@ const RunRow kSecondChain[] = {
     {"a doubleton spade, flat, the red suits stopped: 3NT", "32.KQ2.AQ432.K32", kSpadesClubsSpades, "t3"},
 };
 INSTANTIATE_TEST_SUITE_P(SecondChain, ContinuationRunD, ::testing::ValuesIn(kSecondChain), RowName);
+
+// ---- Run D's closing rules, called as run D calls them: the suit cursor on
+// the suit of the side's second bid, the earlier chains passed over.
+
+void ClosingRules(fourth_call::FourthCallContinuationFrame& f)
+{
+    CursorScope keep(CurSuit);
+    CurSuit = SuitOfCallOrNone(f.Second);
+    fourth_call::continuation::RunDClosingRules(f);
+}
+
+class ContinuationClosingRules : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationClosingRules, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunOne(row, ClosingRules), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner's clubs rebid after South's hearts; the same after their diamond
+// overcall; partner's jump rebid; partner's 1NT rebid.
+const std::vector<std::string> kClubsRebid = {"1C", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kClubsRebidOverDiamonds = {"1C", "1D", "1H", "P", "2C", "P"};
+const std::vector<std::string> kClubsJumpRebid = {"1C", "P", "1H", "P", "3C", "P"};
+const std::vector<std::string> kNotrumpRebid = {"1C", "P", "1H", "P", "1N", "P"};
+// Partner raised South's spades after his heart opening.
+const std::vector<std::string> kSpadesRaised = {"1H", "P", "1S", "P", "2S", "P"};
+// Partner raised South's hearts after his club opening.
+const std::vector<std::string> kHeartsRaised = {"1C", "P", "1H", "P", "2H", "P"};
+
+const std::vector<ConvSetting> kAdvanced = {{"Advanced", 1}, {"Basic", 0}};
+
+const RunRow kNotrumpAndRaises[] = {
+    {"five hearts, 11, three good clubs, the spades unstopped: the clubs again", "32.KQ432.QJ2.K32", kClubsRebid,
+     "c1"},
+    {"the same values with the spades stopped: nothing", "K2.KQ432.QJ2.432", kClubsRebid, "-"},
+    {"11, balanced, two clubs: notrump", "KJ32.KQ32.32.Q32", kClubsRebid, "t1"},
+    {"the same shape with 10 and no Acol: nothing", "KJ32.KJ32.32.Q32", kClubsRebid, "-"},
+    {"their diamonds unstopped, a flat 13: cue bid of their suit", "KQ32.AJ32.K32.32", kClubsRebidOverDiamonds,
+     "d1"},
+    {"their diamonds stopped, a flat 13: 3NT", "KQ2.AJ32.32.K432", kClubsRebidOverDiamonds, "t3"},
+    {"a flat 13 after partner's clubs, nobody else bidding: 3NT", "KQ2.AJ32.32.K432", kClubsRebid, "t3"},
+    {"partner's jump in clubs, three aces and 18: ace ask", "A32.AKJ2.A32.Q32", kClubsJumpRebid, "t4"},
+    {"the same with two aces: 3NT", "A32.KQJ2.A32.Q32", kClubsJumpRebid, "t3"},
+    {"a flat 13 over partner's 1NT: 3NT", "KQ32.AJ32.32.K32", kNotrumpRebid, "t3"},
+    {"18 with three aces over 1NT: 4NT, not a slam", "AK2.AJ32.A32.Q32", kNotrumpRebid, "t4"},
+    {"19 with two aces over 1NT: 6NT", "AK2.KQJ2.A32.Q32", kNotrumpRebid, "t6"},
+    {"a weak hand with three jacks and two stoppers over 1NT: pass", "J32.KJ32.J32.Q32", kNotrumpRebid, "-P"},
+    {"the same with two jacks: nothing", "Q32.KJ32.J32.Q32", kNotrumpRebid, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(NotrumpAndRaises, ContinuationClosingRules, ::testing::ValuesIn(kNotrumpAndRaises),
+                         RowName);
+
+const RunRow kAgreedMajors[] = {
+    {"hearts raised, a weak top in them and 8: notrump at the kept level", "KQ2.T9432.32.K32", kHeartsRaised, "t=",
+     'h', 'b', kAdvanced},
+    {"the same with the heart jack on top: nothing", "KQ2.J9432.32.K32", kHeartsRaised, "-", 'h', 'b',
+     kAdvanced},
+    {"spades raised, 10 and four clubs to the ten, no help-suit tries: pass", "KQ32.32.T932.AJ2", kSpadesRaised,
+     "-P", 's', 'b', {{"HelpSuitGF", 0}}},
+    {"the same with the clubs headed by the jack: nothing", "KQ32.32.J932.AT2", kSpadesRaised, "-", 's', 'b',
+     {{"HelpSuitGF", 0}}},
+};
+INSTANTIATE_TEST_SUITE_P(AgreedMajors, ContinuationClosingRules, ::testing::ValuesIn(kAgreedMajors), RowName);
+
+TEST(ContinuationSuitFinders, TwoTopHonourSuitSkipsTheLongestAndTheSidesFirstSuit)
+{
+    struct Case {
+        const char* Hand;
+        WideChar Expected;
+    };
+    // After 1C-1H-2C: clubs are the side's first suit.
+    const Case cases[] = {
+        {"KQ2.A5432.32.432", 's'},   // spades: K-Q second card the queen
+        {"K32.AKJ32.32.432", 'b'},   // two top honours only in the longest suit
+        {"32.A5432.AK2.432", 'b'},   // only in partner's clubs
+        {"AQ32.KQ32.2.5432", 's'},   // equal longest suits are not excluded
+        {"32.AQ432.32.KQ32", 'd'},   // diamonds come last in the order
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, kClubsRebid);
+        EXPECT_EQ(fourth_call::continuation::TwoTopHonourSuit(), c.Expected) << c.Hand;
+    }
+}
+
+TEST(ContinuationSuitFinders, HonourlessFourCardSuitSkipsTheLastAndFirstBidSuits)
+{
+    struct Case {
+        const char* Hand;
+        bool Expected;
+    };
+    // After 1H-1S-2S: hearts the side's first suit, spades its last call.
+    const Case cases[] = {
+        {"KQ32.32.T932.AJ2", true},    // clubs headed by the ten count
+        {"KQ32.32.J932.AT2", false},   // headed by the jack they do not
+        {"T932.32.AQ2.KJ32", false},   // the spades of the last call do not count
+        {"KQ2.T932.A32.K32", false},   // nor partner's first-bid hearts
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, kSpadesRaised);
+        bool decided = false, passWanted = false, stopNow = false;
+        WideChar strain = 'b';
+        fourth_call::FourthCallContinuationFrame f{decided, passWanted, stopNow, strain};
+        fourth_call::LoadContinuationValues(f);
+        EXPECT_EQ(fourth_call::continuation::HonourlessFourCardSuit(f), c.Expected) << c.Hand;
+    }
+}
+
+// ---- Run D's six-card chain, called as run D calls it for six cards in
+// the suit of the side's second bid. Every row ends in the chain's common
+// tail, which fixes the level; a pass wish reads "-P".
+
+bool gSixCardPass = false;
+
+void SixCardChain(fourth_call::FourthCallContinuationFrame& f)
+{
+    CursorScope keep(CurSuit);
+    CurSuit = SuitOfCallOrNone(f.Second);
+    fourth_call::continuation::RunDSixCardChain(f);
+    gSixCardPass = f.PassWanted;
+}
+
+std::string RunSixCard(const RunRow& row)
+{
+    gSixCardPass = false;
+    const std::string made = RunOne(row, SixCardChain);
+    return gSixCardPass ? "-P" : made;
+}
+
+class ContinuationSixCardChain : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(ContinuationSixCardChain, ChoosesWhatItsRuleSays)
+{
+    const RunRow& row = GetParam();
+    EXPECT_EQ(RunSixCard(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const std::vector<std::string> kDiamondsThenPartnersHearts = {"1C", "P", "1D", "P", "2H", "P"};
+const std::vector<std::string> kHeartsThenPartnersSpades = {"1C", "P", "1H", "P", "1S", "P"};
+const std::vector<std::string> kDiamondsThenNotrump = {"1C", "P", "1D", "P", "1N", "P"};
+const std::vector<std::string> kSpadesThenHeartsAgain = {"1H", "P", "1S", "P", "2H", "P"};
+const std::vector<std::string> kHeartsThenDiamondsAgain = {"1D", "P", "1H", "P", "2D", "P"};
+const std::vector<std::string> kSpadesThenNotrump = {"1C", "P", "1S", "P", "1N", "P"};
+const std::vector<std::string> kDiamondsThenPartnersSpades = {"1C", "P", "1D", "P", "1S", "P"};
+const std::vector<std::string> kHeartsThenClubsAgain = {"1C", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kHeartsThenClubs = {"1D", "P", "1H", "P", "2C", "P"};
+const std::vector<std::string> kHeartsOverTheirSpadeGame = {"1C", "P", "1H", "4S", "P", "P"};
+
+const RunRow kSixCardRows[] = {
+    {"six good diamonds and 16 after partner's two-level hearts: five diamonds", "A2.K32.32.AKQ432",
+     kDiamondsThenPartnersHearts, "d5+fix"},
+    {"seven hearts and 13 over partner's 1NT: game in hearts", "K2.AQJ5432.32.32", kClubsHeartsNotrump, "h4+fix"},
+    {"six spades, five diamonds and 9 over partner's 1NT: the diamonds, a jump shift", "AJ9432.2.2.KJ932",
+     kSpadesThenNotrump, "d3+fix"},
+    {"the same shape with 3: the spades, a jump", "T98432.2.2.QJ932", kSpadesThenNotrump, "s3+fix"},
+    {"six diamonds and 14 over partner's 1NT: 3NT", "K32.A2.32.AQJ432", kDiamondsThenNotrump, "t3+fix"},
+    {"six hearts and 10 after partner's new spades: the jump in hearts", "32.AQ5432.K32.32",
+     kHeartsThenPartnersSpades, "h3+fix"},
+    {"a weak six-card spade suit with a singleton heart: pass", "J98765.2.K32.Q32", kSpadesThenHeartsAgain, "-P"},
+    {"six hearts, a singleton queen and 10 after partner's diamonds again: hearts, no jump", "Q932.AQ5432.Q.32",
+     kHeartsThenDiamondsAgain, "h=+fix"},
+    {"three clubs, six weak hearts and 13 after partner's clubs again: the clubs, agreed", "K2.Q95432.AJ2.K2",
+     kHeartsThenClubsAgain, "c=+fix"},
+    {"four spades and six hearts after partner's clubs: the spades, the fourth suit", "J932.AK5432.K2.2",
+     kHeartsThenClubs, "s1+fix"},
+    {"the same with hearts that score exactly nine: the jump in hearts instead", "J932.AQJ432.K2.2",
+     kHeartsThenClubs, "h3+fix"},
+    {"the same shape with 8: the hearts again", "J932.AK5432.32.2", kHeartsThenClubs, "h1+fix"},
+    {"four of partner's new spades, 13 and a singleton heart: the jump raise", "KQ32.2.32.AKJ432",
+     kDiamondsThenPartnersSpades, "s3+fix"},
+    {"the same with splinters on: the splinter in hearts", "KQ32.2.32.AKJ432", kDiamondsThenPartnersSpades,
+     "h4+fix", 'b', 'b', {{"SplinterF", 1}}},
+    {"their spade game with no spade stopper, their suit agreed: pass", "2.KQJ5432.K32.32",
+     kHeartsOverTheirSpadeGame, "-P", 'b', 's'},
+    {"the same with their suit not agreed: the hearts at the cheapest level", "2.KQJ5432.K32.32",
+     kHeartsOverTheirSpadeGame, "h1+fix"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ContinuationSixCardChain, ::testing::ValuesIn(kSixCardRows), RowName);
+
+// The common tail marks a rebid two levels above the side's second bid in
+// its own suit as a jump, except after the row that bid game with a solid
+// seven-card suit.
+TEST(ContinuationSixCardTail, SolidSuitGameIsNoJump)
+{
+    const RunRow row{"seven solid hearts after 1S-2H-2S: game, no jump", "2.AKJ5432.K32.32",
+                     {"1S", "P", "2H", "P", "2S", "P"}, "h4+fix"};
+    EXPECT_EQ(RunSixCard(row), row.Expected);
+    EXPECT_FALSE(SideJumpBid());
+}
+
+// Through the partnership's dispatcher: the turns these rows decide end in
+// exactly one call of the seat, the one the row names.
+TEST(ContinuationRunDCalls, TheRowsMakeOneCallThroughTheDispatcher)
+{
+    struct Case {
+        const char* Name;
+        const char* Hand;
+        std::vector<std::string> Calls;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"partner's jump in clubs, three aces and 18: ace ask", "A32.AKJ2.A32.Q32", kClubsJumpRebid, "4N"},
+        {"18 with three aces over partner's 1NT: 4NT", "AK2.AJ32.A32.Q32", kNotrumpRebid, "4N"},
+        {"six hearts and 9 over partner's 1NT: the jump to three", "32.KQJ654.32.K32", kClubsHeartsNotrump, "3H"},
+    };
+    for (const Case& c : cases) {
+        SetConvs(kDefaults);
+        EXPECT_EQ(CallAfter(c.Hand, 1, c.Calls), c.Expected) << c.Name;
+        EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.Calls.size()) + 1) << c.Name;
+    }
+}
 
 } // namespace

@@ -413,8 +413,9 @@ const ContinuationRow kContinuationRows[] = {
     {"partner's rebid suit over their three diamonds, three cards and 11 points: raised", "AQ432.K32.Q32.32", k1H1S2H, kNoLimitRaises, true,
      '1', 'h', false},
     {"the same with 15 points: game", "AQ432.K32.A32.32", k1H1S2H, kNoLimitRaises, true, '4', 'h', false},
-    {"a singleton in partner's rebid suit: no raise", "AQ4322.2.Q32.K32", k1H1S2H, kNoLimitRaises, false, 0, 'b',
-     false},
+    // The six-card chain of run D rebids the spades instead.
+    {"a singleton in partner's rebid suit: no raise, the spades again", "AQ4322.2.Q32.K32", k1H1S2H, kNoLimitRaises,
+     true, '1', 's', false},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallContinuationRows, ::testing::ValuesIn(kContinuationRows),
                          RowName<ContinuationRow>);

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(FirstRules, WeakHandRun, ::testing::ValuesIn(kFirstRule
 // ---- After partner's notrump: the side's second suit and notrump games.
 const RunDRow kAfterNotrump[] = {
     {"a six-card second suit over partner's 2NT goes to game", "32.KQJ654.32.K32", k1C1H2N, {}, "4H"},
-    {"the same suit over partner's 1NT: the cheapest level", "32.KQJ654.32.K32", k1C1H1N, {}, "2H"},
+    {"a weaker six-card suit over partner's 1NT: the cheapest level", "32.QJ7654.32.K32", k1C1H1N, {}, "2H"},
+    // With 9 to 11 the continuation's six-card chain decides first.
+    {"the six-card suit and 9 over partner's 1NT: the invitational jump", "32.KQJ654.32.K32", k1C1H1N, {}, "3H"},
     {"balanced 14 over 1NT: the notrump game", "K32.AQ54.432.KQ2", k1C1H1N, {}, "3N"},
     {"a weak six-card major over 1NT with the Acol card", "KJ9854.32.32.432", {"1C", "P", "1S", "P", "1N", "P"},
      {{"ACOLF", 1}}, "!2S"},

@@ -176,7 +176,7 @@ TEST(DealLaws, SeededBoardsOnceUnfinishedArePlayedToTheEnd)
         {"seed 1001 board 104716", 1001, 104716, 2,
          {kEastGame, {'N', 2, 's', 1, 8}, {'E', 2, 't', 1, 8}},
          "E:Q742.J.A3.KQT432 KT96.K8.KQT9862. 8.AT9764.J5.AJ86 AJ53.Q532.74.975",
-         "1C 1D 1H Pass 1S Pass 3C Pass Pass 4D Pass Pass Pass", "4D", 'S'},
+         "1C 1D 1H Pass 1S Pass 3H Pass Pass Pass", "3H", 'W'},
         {"seed 1003 board 105362", 1003, 105362, 4, {{'N', 2, 's', 1, 8}},
          "W:KQT4.AQ73.AQ73.9 A8.KJ862.KJT.A32 932.9.96542.8654 J765.T54.8.KQJT7",
          "1D 1NT Pass 2C X Pass Pass XX Pass 3C Pass Pass Pass", "3C", 'S'},
