@@ -1,0 +1,207 @@
+// The trump-drawing chain's blocks on the trump honours and the long fit,
+// each called as the chain calls it: from the convergence point, the trumps
+// as the side's longest fit, the leads toward dummy's long suit and the late
+// rules. South declares spades and is on lead; North is the dummy; the long
+// fit suit, the side's long-suit marks and the cards South has played are
+// derived or set as the deal's start and the trick loop set them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/hand_shape.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "play/draw_trumps/draw_trump_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/trump_tests.h"
+#include "play/predicates/long_fit_plan_finders.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Position {
+    const char* South;
+    const char* North;
+    const char* Played = "";  // the cards gone, S.H.C.D
+    const char* Call = "4s";
+    i32 SouthPlayed = 0;      // the cards the leader has played this deal
+    bool Solid = false;       // SolidTrumps
+    bool Advanced = false;
+    bool TrumpsMarked = true;  // the trumps carry the side's long-suit mark
+    i32 Marked = 0;            // another suit with the mark
+    i32 LedSuit = kSpades;     // the suit led to the last trick
+    i32 Leader = kSouth;       // North leads from the dummy
+};
+
+struct LevelScope {
+    decltype(Prefs.Advanced) Advanced = Prefs.Advanced;
+    decltype(Prefs.Basic) Basic = Prefs.Basic;
+    ~LevelScope()
+    {
+        Prefs.Advanced = Advanced;
+        Prefs.Basic = Basic;
+        ShowedOut = {};
+        LongSuitMarksNS = TLongSuitMarkRec{};
+        PlanSuits = {};
+        PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = SolidTrumps = LdToPartnerF = false;
+        LeadPlan = TLeadPlanRec{};
+        WinnerMemo = TWinnerMemoRec{};
+        RuffPlanSuit = 0;
+    }
+};
+
+// The position as the chain's earlier blocks leave it: the entry facts
+// taken, CurSuit and ChosenSuit on the trumps, no plan running.
+TDrawTrumpFacts SouthOnLead(const Position& p)
+{
+    SouthLeadsAsDeclarer(p.Call, p.South, p.North, p.Played, 2);
+    if (p.Leader != kSouth) SeatToPlay(p.Leader);
+    TrumpsPlayedEW = PlayedCountOf(kSpades);
+    CardsPlayedBy(p.Leader) = p.SouthPlayed;
+    LongSuitMarksNS.Suits[kSpades].Marked = p.TrumpsMarked;
+    if (IsSuit(p.Marked)) LongSuitMarksNS.Suits[p.Marked].Marked = true;
+    LongSuitMarksNS.Any = p.TrumpsMarked || IsSuit(p.Marked);
+    PlanSuits = {};
+    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = PlanRecFlag = LdToPartnerF = false;
+    SolidTrumps = p.Solid;
+    Prefs.Advanced = p.Advanced;
+    Prefs.Basic = 0;
+    LeadPlan = TLeadPlanRec{};
+    WinnerMemo = TWinnerMemoRec{};
+    OpeningLd = TOpeningLdRec{};
+    RuffPlanSuit = ShortWeakSuit = 0;
+    LeadCard.Suit = p.LedSuit;
+    LongFitSuit = LongestCountedFitSuit();
+    SavedSeat = p.Leader;
+    TDrawTrumpFacts f;
+    SideFirstBid(f.SideFirstBid);
+    f.MoreTrumps = SideHasMoreTrumps();
+    f.Trumps = DealState.TrumpSuit;
+    f.Dummy = DummySeat();
+    f.Partner = PartnerSeat();
+    f.IsDecl = IsDeclarer();
+    f.CardsPlayed = CardsPlayedByCurSeat();
+    f.OppSuit = OppFirstBidSuit();
+    f.LongSuit = LongestSuit();
+    CurSuit = ChosenSuit = kSpades;
+    ChosenCardIdx = 0;
+    return f;
+}
+
+// The card chosen for the seat on lead.
+std::string Lead(bool decided) { return ChosenLeadOf(CurSeat, decided); }
+
+struct Outcome {
+    std::string Card;
+    DrawStep Step;
+    bool Decided;
+};
+
+using Block = DrawStep (*)(bool&, TDrawTrumpFacts&);
+
+Outcome RunBlock(const Position& p, Block block)
+{
+    TDrawTrumpFacts f = SouthOnLead(p);
+    bool decided = false;
+    const DrawStep step = block(decided, f);
+    return {Lead(decided), step, decided};
+}
+
+struct BlockCase {
+    const char* Name;
+    Position P;
+    const char* Expected;
+    DrawStep Step;
+};
+
+void RunCases(const BlockCase* begin, const BlockCase* end, Block block)
+{
+    for (const BlockCase* c = begin; c != end; ++c) {
+        SCOPED_TRACE(c->Name);
+        const Outcome o = RunBlock(c->P, block);
+        EXPECT_EQ(o.Card, c->Expected);
+        EXPECT_EQ(o.Step, c->Step);
+    }
+}
+
+} // namespace
+
+// --- From the convergence point.
+
+// A decision of the rules before the slam rules goes to the hand-over; so
+// does one an earlier block brought to the convergence point.
+TEST(DrawTrumpHonours, EarlyDecisionsGoToTheHandOver)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"one trump out: the heart master where partner is void",
+         {"AK65.AKQ2.32.432", "7432..KQJT98.", "QJT9"}, "HA", DrawStep::HandOver},
+        {"two trumps out: nothing", {"AK65.AKQ2.32.432", "7432..KQJT98.", "QJT"}, "none", DrawStep::Next},
+        {"dummy's first lead: low in its long suit, a hand with a void",
+         {"AQJ7654..AKQ.32", "K32.AJ76543.32.", "", "4s", 1, false, true, true, 0, kSpades, kNorth}, "H3", DrawStep::HandOver},
+        {"dummy's second lead: not this rule",
+         {"AQJ7654..AKQ.32", "K32.AJ76543.32.", "", "4s", 2, false, true, true, 0, kSpades, kNorth}, "none", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TrumpHonoursLongTrumpFit);
+
+    TDrawTrumpFacts f = SouthOnLead({"AK65.AKQ2.32.432", "7432..KQJT98.", "QJT9"});
+    bool decided = true;
+    ChosenSuit = kClubs;
+    ChosenCardIdx = 2;
+    EXPECT_EQ(TrumpHonoursLongTrumpFit(decided, f), DrawStep::HandOver);
+    EXPECT_EQ(Lead(decided), "C2");
+}
+
+// The two-suited hand with the trump queen third: the hearts nearly run stop
+// the rule on the trumps with nothing decided; otherwise the low heart.
+TEST(DrawTrumpHonours, TwoSuitedHandWithTheTrumpQueenThird)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"hearts led low", {"AKQ765.AKQJT98..", "432.5432.765.765"}, "H8", DrawStep::HandOver},
+        {"twelve hearts seen: stop on the trumps", {"AKQ765.AKQJT98..", "432.5432.765.765", ".6"}, "none", DrawStep::Next},
+        {"the trump king third: not this rule", {"AKJ765.AKQJT98..", "432.5432.765.765"}, "none", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TrumpHonoursLongTrumpFit);
+
+    TDrawTrumpFacts f = SouthOnLead({"AKQ765.AKQJT98..", "432.5432.765.765", ".6"});
+    bool decided = false;
+    TrumpHonoursLongTrumpFit(decided, f);
+    EXPECT_EQ(CurSuit, kSpades);
+    EXPECT_EQ(ChosenSuit, kSpades);
+}
+
+// Partner with the trump ace of an eight-card long fit, the king out and the
+// queen seen: the group marks the lead toward partner whatever it chooses.
+TEST(DrawTrumpHonours, PartnersTrumpAceGroupMarksTheLeadTowardPartner)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        bool Marked;
+    } cases[] = {
+        {"partner's A-J: low trump", {"Q7652.AK2.A3.432", "AJ4.7654.7654.65"}, "S2", true},
+        {"partner's A-x, the leader's top below the jack: no card", {"98765.AK2.A32.43", "A43.7654.7654.65", "Q"}, "none", true},
+        {"nine trumps: no group", {"Q7652.AK2.A3.432", "AJ43.765.7654.65"}, "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.P.Played[0] != '\0') WinnerMemo = TWinnerMemoRec{kNorth, kSpades, false};
+        TDrawTrumpFacts f = SouthOnLead(c.P);
+        if (c.P.Played[0] != '\0') WinnerMemo = TWinnerMemoRec{kNorth, kSpades, false};
+        bool decided = false;
+        EXPECT_EQ(TrumpHonoursLongTrumpFit(decided, f), DrawStep::Next);
+        EXPECT_EQ(Lead(decided), c.Expected);
+        EXPECT_EQ(LdToPartnerF, c.Marked);
+    }
+}
