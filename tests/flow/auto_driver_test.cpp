@@ -265,8 +265,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks; then the
     // trump-drawing chain's rules from its convergence point on the trump
-    // honours and the long trump fit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x834096056adfeca0ull);
+    // honours and the long trump fit, and on the trumps as the side's
+    // longest fit.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc507fb52f5b0a2a0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -345,8 +346,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 512 with the closing rules of that chain's first half: the play alone
     // changed again. 500 once the fourth call's sub-decider hands the
     // negative doubler's turn to its rebid and the continuation's later runs
-    // call (fourth call 196 -> 177).
-    EXPECT_LE(s.CallGuardActivations, 500);
+    // call (fourth call 196 -> 177). 503 with the trump-drawing chain's
+    // rules on the trumps as the side's longest fit: the play alone changed,
+    // later deals are bid at other scores (third call 177 -> 179).
+    EXPECT_LE(s.CallGuardActivations, 503);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

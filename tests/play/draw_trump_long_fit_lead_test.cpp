@@ -205,3 +205,62 @@ TEST(DrawTrumpHonours, PartnersTrumpAceGroupMarksTheLeadTowardPartner)
         EXPECT_EQ(LdToPartnerF, c.Marked);
     }
 }
+
+// --- The trumps as the side's longest fit.
+
+// A decision in the first chain, or one brought in, goes on at the group of
+// strong trumps and singleton leads; the later chains end on the next block.
+TEST(DrawTrumpsLongestFit, EachChainsFirstRuleThatFires)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"game, the trump ace: low diamond for partner to ruff", {"A87654.A32.43.32", "Q4.7654.KQJ65."}, "D2", DrawStep::SingletonGroup},
+        {"partner holds a diamond: nothing", {"A87654.A32.43.32", "Q4.7654.KQJ6.5"}, "none", DrawStep::Next},
+        {"Q third of trumps opposite partner's jack: low trump", {"AKQ65.A32.K32.32", "J43.7654.654.654"}, "S5", DrawStep::Next},
+        {"opposite partner's ten: nothing", {"AKQ65.A32.K32.32", "T43.7654.654.654"}, "none", DrawStep::Next},
+        {"K second of trumps opposite partner's queen: low trump", {"AK765.A32.K32.32", "Q43.7654.654.654"}, "S5", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TrumpsAsLongestFit);
+
+    TDrawTrumpFacts f = SouthOnLead({"A87654.A32.43.32", "Q4.7654.KQJ65."});
+    bool decided = true;
+    ChosenSuit = kHearts;
+    ChosenCardIdx = 1;
+    EXPECT_EQ(TrumpsAsLongestFit(decided, f), DrawStep::SingletonGroup);
+    EXPECT_EQ(Lead(decided), "HA");
+}
+
+// At a small slam with the trumps not the longest fit, dummy's long suit
+// headed by its played ace: the trump one above the lowest goes under
+// partner's.
+TEST(DrawTrumpsLongestFit, SlamSecondLowestTrumpUnderPartners)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"the diamond ace gone: the second-lowest trump", {"AQ32.AK32.AK32.", "K65.3.4.QJT98765", "...A", "6s"}, "S3", DrawStep::Next},
+        {"the diamond ace still out", {"AQ32.AK32.AK32.", "K65.3.4.QJT98765", "", "6s"}, "none", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TrumpsAsLongestFit);
+}
+
+// Solid trumps and partner's long K-x suit in dummy: the leader's queen of
+// that suit is led (the cursors may name no card of the leader's), or its
+// lowest card; the suit becomes the plan either way.
+TEST(DrawTrumpsLongestFit, DummysLongSuitAsThePlanLeadsAHeldCard)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+    } cases[] = {
+        {"the queen of dummy's suit", {"AKQJ765.Q2.32.2", "T3.AKT987.54.43", "", "4s", 0, true}, "HQ"},
+        {"no queen: the lowest heart", {"AKQJ765.32.32.2", "T3.AKT987.54.43", "", "4s", 0, true}, "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(c.P, TrumpsAsLongestFit);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(PlanSuits[0], kHearts);
+    }
+}
