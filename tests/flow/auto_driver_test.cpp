@@ -265,9 +265,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks; then the
     // trump-drawing chain's rules from its convergence point on the trump
-    // honours and the long trump fit, and on the trumps as the side's
-    // longest fit.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc507fb52f5b0a2a0ull);
+    // honours and the long trump fit, on the trumps as the side's longest
+    // fit, and on the leads toward dummy and dummy's long suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x59fcf944465b48ecull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

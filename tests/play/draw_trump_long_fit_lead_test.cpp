@@ -264,3 +264,60 @@ TEST(DrawTrumpsLongestFit, DummysLongSuitAsThePlanLeadsAHeldCard)
         EXPECT_EQ(PlanSuits[0], kHearts);
     }
 }
+
+// --- Leads toward dummy and dummy's long suit.
+
+// The top trump unless the long hand should duck: with equal tops, partner
+// short and the leader holding three, the low trump from the ace toward
+// partner's K-Q instead.
+TEST(DrawTrumpTowardDummy, TopTrumpOrDuckWithEqualTops)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"partner's K-Q doubleton: low from the ace", {"A87654.A3.K32.2", "KQ.7654.654.654"}, "S4", DrawStep::Next},
+        {"partner's K-Q-x: the ace", {"A87654.A3.K32.2", "KQ4.7654.654.54"}, "SA", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TowardDummyLongSuit);
+}
+
+// The master of the suit led last, partner short there, and a shared suit
+// lacking its master: the leader cashes the master and makes the suit its
+// plan.
+TEST(DrawTrumpTowardDummy, PlanInTheSuitOfTheLastLead)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+        i32 Plan;
+    } cases[] = {
+        {"partner's singleton heart: the ace, hearts planned",
+         {"AKQ65.AK2.432.32", "JT4.5.8765.98765", "", "4s", 0, false, false, true, 0, kHearts}, "HA", kHearts},
+        {"partner's two hearts: nothing", {"AKQ65.AK2.432.32", "JT4.54.876.98765", "", "4s", 0, false, false, true, 0, kHearts}, "none", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock(c.P, TowardDummyLongSuit);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(PlanSuits[0], c.Plan);
+        EXPECT_EQ(LeadPlan.DeclSuit, c.Plan);
+        EXPECT_EQ(PlanActiveF, c.Plan != 0);
+    }
+}
+
+// Dummy's top trump just below the leader's: low trump. The trump ace with
+// the king out: low toward partner's void.
+TEST(DrawTrumpTowardDummy, TheTrumpAceWithTheKingOut)
+{
+    LevelScope keep;
+    const BlockCase cases[] = {
+        {"the king out: low diamond toward partner's void",
+         {"A8765.A32.K2.432", "Q43.7654.76543.", "", "4s", 0, false, false, true, 0, kHearts}, "D2", DrawStep::Next},
+        {"dummy's king just below the ace: low trump",
+         {"A8765.A32.K2.432", "K43.7654.76543.", "", "4s", 0, false, false, true, 0, kHearts}, "S5", DrawStep::Next},
+        {"the king played: nothing", {"A8765.A32.K2.432", "Q43.7654.76543.", "K", "4s", 0, false, false, true, 0, kHearts}, "none",
+         DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), TowardDummyLongSuit);
+}
