@@ -266,8 +266,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner-void, current-suit, dummy and closing blocks; then the
     // trump-drawing chain's rules from its convergence point on the trump
     // honours and the long trump fit, on the trumps as the side's longest
-    // fit, and on the leads toward dummy and dummy's long suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x59fcf944465b48ecull);
+    // fit, on the leads toward dummy and dummy's long suit, and its late
+    // rules on the trump honours, the long fit and the current suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa8136b516a4d85dbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/bid_memory.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
@@ -320,4 +321,53 @@ TEST(DrawTrumpTowardDummy, TheTrumpAceWithTheKingOut)
          DrawStep::Next},
     };
     RunCases(std::begin(cases), std::end(cases), TowardDummyLongSuit);
+}
+
+// --- The late rules on the trump honours, the long fit and the current suit.
+
+// After a lead-directing double, with four trumps played and only partner's
+// top trump a sure winner, the top trump; otherwise the current suit's card
+// of low or top.
+TEST(DrawTrumpLateRules, TopTrumpNeedsExactlyFourTrumpsPlayed)
+{
+    LevelScope keep;
+    const bool leadDouble = LeadDirDbl;
+    LeadDirDbl = true;
+    const BlockCase cases[] = {
+        {"three trumps played: low or top", {"KQ65.A32.K32.432", "A43.7654.7654.65", "987", "4s", 0, true}, "S5", DrawStep::Next},
+        {"four trumps played: the top trump", {"KQ65.A32.K32.432", "A43.7654.7654.65", "9872", "4s", 0, true}, "SK", DrawStep::Next},
+        {"five trumps played, one out: partner's top two both win", {"KQ65.A32.K32.432", "A43.7654.7654.65", "T9872", "4s", 0, true}, "S5", DrawStep::Next},
+    };
+    RunCases(std::begin(cases), std::end(cases), LateTrumpHonoursLongFit);
+    LeadDirDbl = false;
+    const Outcome o = RunBlock({"KQ65.A32.K32.432", "A43.7654.7654.65", "9872", "4s", 0, true}, LateTrumpHonoursLongFit);
+    EXPECT_EQ(o.Card, "S5");
+    LeadDirDbl = leadDouble;
+}
+
+// With the plan kept, the trump finesse with the queen out: the top or the
+// second trump by the hands' trumps, always recorded as the finesse suit.
+TEST(DrawTrumpLateRules, TrumpFinesseWithTheQueenOut)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        Position P;
+        const char* Expected;
+    } cases[] = {
+        {"K-J-x-x-x opposite A-x-x-x: the jack", {"KJ765.A32.K32.32", "A432.7654.765.54", "", "4s", 0, false, true}, "SJ"},
+        {"partner's ten second, both with three: the king", {"KJ765.A32.K32.32", "AT32.7654.765.54", "", "4s", 0, false, true}, "SK"},
+        {"K-J-x opposite A-x-x-x-x: low or top", {"KJ6.A432.K32.432", "A5432.765.765.5", "", "4s", 0, false, true}, "S6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead(c.P);
+        PlanKeepF = true;
+        FinesseSuit = 0;
+        bool decided = false;
+        LateTrumpHonoursLongFit(decided, f);
+        EXPECT_EQ(Lead(decided), c.Expected);
+        EXPECT_EQ(FinesseSuit, kSpades);
+    }
+    FinesseSuit = 0;
 }
