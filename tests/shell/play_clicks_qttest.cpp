@@ -407,13 +407,17 @@ bool FindRevokeSpot(const HintPlay& h, RevokeSpot& spot)
     const i32 trump = std::max<i32>(0, LetterToSuit(h.Contract.Strain));
     std::vector<TCardRec> held;
     for (i32 k = 1; k <= 13; ++k) held.push_back(h.Dealt[3][k]);
-    for (int t = 1; t <= 11; ++t) {
+    // Two tricks at least follow the penalty card's lead, so that South has
+    // a turn after it where the lead is checked.
+    for (int t = 1; t <= 10; ++t) {
         Arr<TCardRec, 1, 4> trick;
         for (i32 p = 1; p <= 4; ++p) trick[p] = h.Play[static_cast<std::size_t>((t - 1) * 4 + (p - 1))];
         i32 southPos = 0;
         for (i32 p = 1; p <= 4; ++p)
             if (trick[p].Seat == 3) southPos = p;
-        if (southPos > 1 && test::WinnerOfTrick(trick, trump) == 3)
+        // South followed suit there: a trick it won by ruffing leaves it no
+        // card it could revoke with.
+        if (southPos > 1 && trick[southPos].Suit == trick[1].Suit && test::WinnerOfTrick(trick, trump) == 3)
             for (const TCardRec& c : held)
                 if (c.Suit != trick[1].Suit) {
                     spot.Trick = t;
