@@ -66,7 +66,7 @@ bool PlanAceSuitPartnerShort()
     const bool found = ChooseFirstSuit(
         [](i32 s) {
             const i32 held = PartnerHeld(s);
-            if (held < 1 || held > 2 || OwnRank(s, 1) != kAce || !OwnHoldsAtLeast(s, 2) || OwnRank(s, 2) > kJack) return false;
+            if (held < 1 || held > 2 || OwnRank(s, 1) != kAce || OwnRank(s, 2) > kJack) return false;
             return held == 2 ? PlayedCountOf(s) >= 3 : PlayedCountOf(s) == 4;
         },
         ScanSuits::SideOnly);

@@ -23,8 +23,8 @@ bool FindAKLengthSuitBesideWeakSuit();
 bool PartnerWinnerOnlyInVoidSuit();
 
 // The first side suit partner holds one or two cards of, the leader the ace
-// over a second card no higher than the jack, with three or more cards of it
-// played (partner's doubleton) or exactly four (partner's singleton):
+// on top with nothing above the jack beside it, with three or more cards of
+// it played (partner's doubleton) or exactly four (partner's singleton):
 // ChosenSuit := it, recorded as the leader's marked plan suit (LeadPlan,
 // PlanSuits[0], PlanActiveF).
 bool PlanAceSuitPartnerShort();
