@@ -180,6 +180,38 @@ TEST(DrawTrumpHonours, TwoSuitedHandWithTheTrumpQueenThird)
     EXPECT_EQ(ChosenSuit, kSpades);
 }
 
+// One trump out and below the side's: the leader's singleton master while
+// the left-hand opponent, out of trumps, has shown out of it and the
+// right-hand one has not; otherwise the rule puts the cursors back on the
+// trumps.
+TEST(DrawTrumpHonours, SingletonMasterWhileTheLeftHandOpponentIsOut)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        bool EastOut;
+        const char* Expected;
+        DrawStep Step;
+    } cases[] = {
+        {"West out of hearts and trumps: the heart ace", false, "HA", DrawStep::HandOver},
+        {"both opponents out of hearts", true, "none", DrawStep::Next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead({"AK65.A.5432.5432", "7432.5432.76.876", "QJT9"});
+        ShowedOutOf(kWest, kHearts) = true;
+        ShowedOutOf(kWest, kSpades) = true;
+        ShowedOutOf(kEast, kHearts) = c.EastOut;
+        bool decided = false;
+        EXPECT_EQ(TrumpHonoursLongTrumpFit(decided, f), c.Step);
+        EXPECT_EQ(Lead(decided), c.Expected);
+        if (!decided) {
+            EXPECT_EQ(CurSuit, kSpades);
+            EXPECT_EQ(ChosenSuit, kSpades);
+        }
+    }
+}
+
 // Partner with the trump ace of an eight-card long fit, the king out and the
 // queen seen: the group marks the lead toward partner whatever it chooses.
 TEST(DrawTrumpHonours, PartnersTrumpAceGroupMarksTheLeadTowardPartner)
