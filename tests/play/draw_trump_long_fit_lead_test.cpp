@@ -21,6 +21,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/trick_one_tests.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -56,6 +57,7 @@ struct LevelScope {
         LeadPlan = TLeadPlanRec{};
         WinnerMemo = TWinnerMemoRec{};
         RuffPlanSuit = 0;
+        SeatSuitMemo = TSeatSuitMemoRec{};
     }
 };
 
@@ -402,4 +404,47 @@ TEST(DrawTrumpLateRules, TrumpFinesseWithTheQueenOut)
         EXPECT_EQ(FinesseSuit, kSpades);
     }
     FinesseSuit = 0;
+}
+
+// The plan on partner's K-Q-J suit takes two leads: the top trump noting the
+// leader and the trumps, then, with that note, the next top trump with the
+// suit made the plan and the note cleared. Without the note the second
+// position leads low over dummy's queen.
+TEST(DrawTrumpTowardDummy, RuffPlanThenPartnersKQJSuit)
+{
+    LevelScope keep;
+    Position first{"AKJ65.32.A32.432", "Q43.KQJ5.7654.65", "", "4s", 0, true, false, true, 0, kHearts};
+    EXPECT_EQ(RunBlock(first, TowardDummyLongSuit).Card, "SA");
+    EXPECT_TRUE(RuffPlanF);
+    EXPECT_EQ(SeatSuitMemo.Seat, kSouth);
+    EXPECT_EQ(SeatSuitMemo.Suit, kSpades);
+
+    // After the first trump trick: South was dealt the ace it led, and the
+    // side eight trumps, its longest fit.
+    Position second{"KJ65.32.A32.432", "Q43.KQJ5.7654.65", "A72", "4s", 1, true, false, true, 0, kHearts};
+    const auto dealtAsFirst = [] {
+        for (i32 k = 13; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
+        BidHand[kSpades][1].Rank = kAce;
+        SideTrumpLen = 8;
+        LongFitSuit = kSpades;
+    };
+    const TSeatSuitMemoRec memo = SeatSuitMemo;
+    TDrawTrumpFacts f = SouthOnLead(second);
+    dealtAsFirst();
+    RuffPlanF = true;
+    SeatSuitMemo = memo;
+    bool decided = false;
+    TowardDummyLongSuit(decided, f);
+    EXPECT_EQ(Lead(decided), "SK");
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_FALSE(RuffPlanF);
+    EXPECT_EQ(SeatSuitMemo.Seat, 0);
+
+    f = SouthOnLead(second);
+    dealtAsFirst();
+    decided = false;
+    TowardDummyLongSuit(decided, f);
+    EXPECT_EQ(Lead(decided), "S5");
 }
