@@ -448,3 +448,29 @@ TEST(DrawTrumpTowardDummy, RuffPlanThenPartnersKQJSuit)
     TowardDummyLongSuit(decided, f);
     EXPECT_EQ(Lead(decided), "S5");
 }
+
+// One trump out, the leader over dummy's trumps, and an unplayed eight-card
+// long fit outside trumps beside a side suit of the ace and king: the fourth
+// card of the long fit, the fit planned from partner's hand; with the jack
+// on top there the top trump after the cover test instead.
+TEST(DrawTrumpLateRules, FourthCardOfTheUnplayedLongFit)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Expected;
+        i32 Plan;
+    } cases[] = {
+        {"T-9-8-7 opposite four: the seven", "A32.T987.AK2.32", "H7", kHearts},
+        {"J-9-8-7: the top trump", "A32.J987.AK2.32", "SA", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o = RunBlock({c.South, "654.6543.543.54", "KQJT98"}, LateTrumpHonoursLongFit);
+        EXPECT_EQ(o.Card, c.Expected);
+        EXPECT_EQ(PlanSuits[0], c.Plan);
+        EXPECT_EQ(LeadPlan.DeclSuit, c.Plan);
+        EXPECT_EQ(LeadPlan.DeclSeat, c.Plan != 0 ? kNorth : 0);
+    }
+}
