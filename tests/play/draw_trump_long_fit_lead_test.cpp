@@ -474,3 +474,54 @@ TEST(DrawTrumpLateRules, FourthCardOfTheUnplayedLongFit)
         EXPECT_EQ(LeadPlan.DeclSeat, c.Plan != 0 ? kNorth : 0);
     }
 }
+
+// --- The long-fit suit finders the blocks read.
+
+TEST(LongFitPlanFinders, EachFindsItsSuitOrNothing)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        bool (*Finder)();
+        const char* South;
+        const char* North;
+        const char* Played;
+        i32 Found;  // ChosenSuit when found, 0 when the finder says no
+    } cases[] = {
+        {"partner's K-Q in hearts", FindPartnerKQSuit, "A65.A32.432.5432", "5432.KQ4.765.765", "", kHearts},
+        {"partner's K-J only", FindPartnerKQSuit, "A65.A32.432.5432", "5432.KJ4.765.765", "", 0},
+        {"the diamond master where partner is void", FindMasterSuitPartnerVoidShortCur, "AK5.432.432.A32", "43.8765.765432.", "", kDiamonds},
+        {"partner with three trumps", FindMasterSuitPartnerVoidShortCur, "AK5.432.432.A32", "432.8765.76543.", "", 0},
+        {"the heart ace opposite a doubleton, three hearts gone", PlanAceSuitPartnerShort, "K65.A32.432.5432", "Q43.54.8765.8765", ".KQJ",
+         kHearts},
+        {"two hearts gone", PlanAceSuitPartnerShort, "K65.A32.432.5432", "Q43.54.8765.8765", ".KQ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead({c.South, c.North, c.Played});
+        ChosenSuit = 0;
+        EXPECT_EQ(c.Finder(), c.Found != 0);
+        if (c.Found != 0) {
+            EXPECT_EQ(ChosenSuit, c.Found);
+        }
+        EXPECT_EQ(CurSuit, kSpades);
+    }
+    // The plan recorded with the ace suit.
+    SouthOnLead({"K65.A32.432.5432", "Q43.54.8765.8765", ".KQJ"});
+    ASSERT_TRUE(PlanAceSuitPartnerShort());
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_TRUE(LeadPlan.DeclMark);
+    EXPECT_EQ(PlanSuits[0], kHearts);
+}
+
+TEST(LongFitPlanFinders, PartnersOnlyWinnerInTheLeadersVoid)
+{
+    LevelScope keep;
+    SouthOnLead({"AK5.432..A5432", "43.765.A765.8765"});
+    EXPECT_TRUE(PartnerWinnerOnlyInVoidSuit());
+    SouthOnLead({"AK5.432.2.A543", "43.765.A765.8765"});
+    EXPECT_FALSE(PartnerWinnerOnlyInVoidSuit());
+    SouthOnLead({"AK5.432..A5432", "43.A65.A765.8765"});
+    EXPECT_FALSE(PartnerWinnerOnlyInVoidSuit());  // a second winner, in hearts
+}
