@@ -5,6 +5,7 @@
 // trump ace with the king out ends it whatever it decides.
 #include "core/play_state.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/predicates/cover_pickers.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/honour_suits.h"
@@ -203,9 +204,6 @@ bool AceWithKingOutGuard(const Fact& f)
     return OwnRank(t, 1) == kAce && PlayedRankOf(t, 3) == 0 && SideTrumpLen < 10;
 }
 
-// The tricks completed so far, from the cards each seat has played.
-i32 TricksPlayed() { return (PlayCounts.PlayedN + PlayCounts.PlayedS + PlayCounts.PlayedE + PlayCounts.PlayedW) / 4; }
-
 void AceWithKingOut(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps;
@@ -214,7 +212,7 @@ void AceWithKingOut(bool& Done, const Fact& f)
         Decide(Done, ChooseLowOrTopCd() != 0);
         return;
     }
-    if (TricksPlayed() == 1 && ContractLevelChar() == '6' && HoldsExactly(CurPartner(), t, 2)
+    if (draw_terms::TricksCompleted() == 1 && ContractLevelChar() == '6' && HoldsExactly(CurPartner(), t, 2)
         && PartnerRankOf(t, PartnerTrumpCount()) < kJack && FindSideSingleton() && !HasMasterIn(ChosenSuit) && ChosenSuit != t
         && OppRuffedSuit() != ChosenSuit) {
         DecideLowestCard(Done);
