@@ -349,8 +349,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // negative doubler's turn to its rebid and the continuation's later runs
     // call (fourth call 196 -> 177). 503 with the trump-drawing chain's
     // rules on the trumps as the side's longest fit: the play alone changed,
-    // later deals are bid at other scores (third call 177 -> 179).
-    EXPECT_LE(s.CallGuardActivations, 503);
+    // later deals are bid at other scores (third call 177 -> 179); 500 again
+    // with its leads toward dummy and its late rules (fourth call 241).
+    EXPECT_LE(s.CallGuardActivations, 500);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

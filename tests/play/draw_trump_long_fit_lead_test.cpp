@@ -362,7 +362,7 @@ TEST(DrawTrumpTowardDummy, TheTrumpAceWithTheKingOut)
 // After a lead-directing double, with four trumps played and only partner's
 // top trump a sure winner, the top trump; otherwise the current suit's card
 // of low or top.
-TEST(DrawTrumpLateRules, TopTrumpNeedsExactlyFourTrumpsPlayed)
+TEST(DrawTrumpLateRules, TopTrumpWithFourTrumpsPlayedAfterALeadDouble)
 {
     LevelScope keep;
     const bool leadDouble = LeadDirDbl;
