@@ -265,6 +265,35 @@ TEST(DrawTrumpsLongestFit, EachChainsFirstRuleThatFires)
     EXPECT_EQ(Lead(decided), "HA");
 }
 
+// At the first lead, the declarer with A-K-Q-J of trumps and no entry to
+// partner: low in the suit led, a shared suit partner is shorter in, with
+// partner's trumps noted for a ruff; when the suit led is another, nothing.
+TEST(DrawTrumpsLongestFit, FirstLeadLowInTheSuitLedNotingPartnersTrumps)
+{
+    LevelScope keep;
+    struct Case {
+        const char* Name;
+        i32 Led;
+        const char* Expected;
+    } cases[] = {
+        {"hearts led: the lowest heart", kHearts, "H5"},
+        {"clubs led", kClubs, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Outcome o =
+            RunBlock({"AKQJ5.8765.432.2", "432.T32.T765.876", "", "4s", 1, false, false, true, 0, c.Led}, TrumpsAsLongestFit);
+        EXPECT_EQ(o.Card, c.Expected);
+        const bool fired = c.Expected[0] != 'n';
+        EXPECT_EQ(SeatSuitMemo.Seat, fired ? kNorth : 0);
+        EXPECT_EQ(SeatSuitMemo.Suit, fired ? kSpades : 0);
+        if (fired) {
+            EXPECT_EQ(o.Step, DrawStep::SingletonGroup);
+        }
+        SeatSuitMemo = TSeatSuitMemoRec{};
+    }
+}
+
 // At a small slam with the trumps not the longest fit, dummy's long suit
 // headed by its played ace: the trump one above the lowest goes under
 // partner's.
