@@ -19,6 +19,9 @@ inline bool NoSafetyPlan() { return SafePlayPlan.Suit == 0; }
 // the trumps played and the side's cards of CurSuit make 13 - k.
 inline bool OppsHoldInCurSuit(i32 k) { return PlayedCount(true) + SideSuitLen() == 13 - k; }
 
+// The tricks completed so far, from the cards each seat has played.
+inline i32 TricksCompleted() { return (PlayCounts.PlayedN + PlayCounts.PlayedS + PlayCounts.PlayedE + PlayCounts.PlayedW) / 4; }
+
 // The leader's top trump (ChosenSuit := trumps), only when it holds one.
 inline void CashTopTrump(bool& Done, const TDrawTrumpFacts& f)
 {
