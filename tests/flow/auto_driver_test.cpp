@@ -263,8 +263,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // D, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
-    // partner-void, current-suit, dummy and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x56422fd0b796d8e7ull);
+    // partner-void, current-suit, dummy and closing blocks, and the opening
+    // rules of the trump-drawing chain's middle block.
+    EXPECT_EQ(BehaviourFingerprint(), 0x0a597b062af7c9c7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,158 @@
+// The middle block of the trump-drawing chain's second half, its groups
+// called directly: South declares spades and is on lead, North is the
+// dummy. The facts are taken as the second half's entry takes them, with
+// the current suit on the trumps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/draw_trumps/draw_trump_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/trump_tests.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Setting {
+    bool Solid = false;  // SolidTrumps
+    i32 Tricks = 0;      // cards South has played
+    bool Advanced = false;
+};
+
+class PrefsKept {
+public:
+    PrefsKept() : basic_(Prefs.Basic), advanced_(Prefs.Advanced) {}
+    ~PrefsKept()
+    {
+        Prefs.Basic = basic_;
+        Prefs.Advanced = advanced_;
+    }
+
+private:
+    decltype(Prefs.Basic) basic_;
+    decltype(Prefs.Advanced) advanced_;
+};
+
+// South on lead in `call` with the plans clear; the facts as the second
+// half's entry takes them.
+TDrawTrumpFacts SouthOnLead(const char* call, const char* south, const char* north, const char* played, const Setting& s)
+{
+    SouthLeadsAsDeclarer(call, south, north, played, 2);
+    TrumpsPlayedEW = PlayedCountOf(kSpades);
+    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = s.Tricks;
+    Prefs.Advanced = s.Advanced;
+    Prefs.Basic = false;
+    PlanSuits = {};
+    PlanKeepF = PlanActiveF = PlanHoldF = LdToPartnerF = TransferDoneF = false;
+    FinesseSuit = 0;
+    SolidTrumps = s.Solid;
+    TrickMargin = 0;
+    LeadPlan = TLeadPlanRec{};
+    FollowUpLead = TFollowUpLeadRec{};
+    WinnerMemo = TWinnerMemoRec{};
+    ChosenSuit = ChosenCardIdx = 0;
+    TDrawTrumpFacts f;
+    f.Trumps = kSpades;
+    f.TrumpsGone = TrumpsAllAccounted();
+    f.MoreTrumps = SideHasMoreTrumps();
+    f.LedSuit = LeadCard.Suit;
+    f.Partner = kNorth;
+    f.IsDecl = true;
+    f.CardsPlayed = s.Tricks;
+    CurSuit = ChosenSuit = kSpades;
+    return f;
+}
+
+using Block = DrawStep (*)(bool&, TDrawTrumpFacts&);
+
+struct Row {
+    const char* Name;
+    const char* Call;
+    const char* South;
+    const char* North;
+    const char* Played;
+    Setting S;
+    const char* Expected;
+};
+
+void RunRows(Block block, const Row* rows, std::size_t n)
+{
+    PrefsKept prefs;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Row& c = rows[i];
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead(c.Call, c.South, c.North, c.Played, c.S);
+        bool decided = false;
+        block(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+}
+
+} // namespace
+
+TEST(DrawTrumpsMiddleBlock, OpeningRulesEachOnItsHolding)
+{
+    const Setting solid{true, 0, false};
+    const Setting plain{};
+    const Row rows[] = {
+        // The top trump while partner's longer trumps hold the jack third.
+        {"A-4-3 opposite K-Q-J-6-5: the ace", "4s", "A43.5432.432.43", "KQJ65.76.765.76", "", solid, "SA"},
+        {"the trumps not solid", "4s", "A43.5432.432.43", "KQJ65.76.765.76", "", plain, "none"},
+        {"partner's third trump the ten", "4s", "A43.5432.432.43", "KQT65.76.765.76", "", solid, "none"},
+        {"South's second trump the queen", "4s", "AQ3.5432.432.43", "KJ765.76.765.76", "", solid, "none"},
+        // Low toward partner's singleton honour in the long hearts.
+        {"seven hearts opposite the king: low", "4s", "A43.AQ65432.2.", "KQJ5.K.5432.432", "", plain, "H2"},
+        {"a slam", "6s", "A43.AQ65432.2.", "KQJ5.K.5432.432", "", plain, "none"},
+        {"partner's singleton the jack", "4s", "A43.AQ65432.2.", "KQ95.J.5432.432", "", plain, "none"},
+        // Under partner's K-J-x of trumps with the queen still out.
+        {"A-2 under K-J-5-4: the ace", "4s", "A2.5432.5432.543", "KJ54.76.76.7654", "T9876", plain, "SA"},
+        {"the queen played", "4s", "A2.5432.5432.543", "KJ54.76.76.7654", "Q9876", plain, "none"},
+        {"partner's second trump the ten", "4s", "A2.5432.5432.543", "KT54.76.76.7654", "J9876", plain, "none"},
+        {"South dealt three trumps", "4s", "A32.5432.5432.54", "KJ54.76.76.7654", "T9876", plain, "none"},
+    };
+    RunRows(MiddleBlockOpeningRules, rows, std::size(rows));
+}
+
+TEST(DrawTrumpsMiddleBlock, TenCardFitRuleEndsTheBlockWithOrWithoutACard)
+{
+    PrefsKept prefs;
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Expected;
+    } cases[] = {
+        {"A-K and five opposite five: the ace", "AK543.432.43.43", "QJT98.765.765.7", "SA"},
+        {"partner's A-K-Q: low or top", "65432.432.43.43", "AKQJT.765.765.7", "S2"},
+        {"A-K-x seven opposite Q-J-10-9: no card", "AK65432.43.43.4", "QJT9.765.765.76", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", c.South, c.North, "", {});
+        bool decided = false;
+        MiddleBlockOpeningRules(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        EXPECT_TRUE(f.MiddleBlockEnded);
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, SingletonHonourLeadPlansTheLongSuit)
+{
+    PrefsKept prefs;
+    TDrawTrumpFacts f = SouthOnLead("4s", "A43.AQ65432.2.", "KQJ5.K.5432.432", "", {});
+    PlanHoldF = true;
+    bool decided = false;
+    MiddleBlockOpeningRules(decided, f);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "H2");
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_FALSE(PlanHoldF);
+    EXPECT_TRUE(f.MiddleBlockEnded);
+}
