@@ -156,3 +156,67 @@ TEST(DrawTrumpsMiddleBlock, SingletonHonourLeadPlansTheLongSuit)
     EXPECT_FALSE(PlanHoldF);
     EXPECT_TRUE(f.MiddleBlockEnded);
 }
+
+TEST(DrawTrumpsMiddleBlock, MasterAndEntryRulesEachOnItsHolding)
+{
+    const Setting plain{};
+    const Setting late{false, 4, false};
+    const Row rows[] = {
+        // Touching top trumps with hearts to cash, the leader no shorter.
+        {"A-5-4-3 under partner's K-6-5, hearts to cash: low", "4s", "A543.AK2.432.43", "K65.765.765.765", "", plain, "S3"},
+        {"partner's top trump the queen: no touch", "4s", "A543.AK2.432.43", "Q65.765.765.765", "", plain, "none"},
+        {"no suit to cash", "4s", "A543.QJ2.432.43", "K65.765.765.765", "", plain, "none"},
+        // Below partner's ace with eleven trumps counted.
+        {"Q-4-3 below A-K, four trumps gone: low", "4s", "Q43.5432.432.43", "AK65.76.765.76", "JT98", plain, "S3"},
+        {"three trumps gone", "4s", "Q43.5432.432.43", "AK65.76.765.76", "JT9", plain, "none"},
+        // The suit led last is the only one to cash.
+        {"hearts led last, the A-K held: the ace", "4s", "K43.AK32.432.43", "Q652.654.765.76", "", late, "HA"},
+        {"trick 4", "4s", "K43.AK32.432.43", "Q652.654.765.76", "", {false, 3, false}, "none"},
+        {"the club ace to cash as well", "4s", "K43.AK32.A32.43", "Q652.654.765.76", "", late, "none"},
+    };
+    PrefsKept prefs;
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead(c.Call, c.South, c.North, c.Played, c.S);
+        f.LedSuit = kHearts;
+        bool decided = false;
+        MiddleBlockMastersEntries(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, CashingTheLedSuitPlansIt)
+{
+    PrefsKept prefs;
+    TDrawTrumpFacts f = SouthOnLead("4s", "K43.AK32.432.43", "Q652.654.765.76", "", {false, 4, false});
+    f.LedSuit = kHearts;
+    PlanHoldF = true;
+    bool decided = false;
+    MiddleBlockMastersEntries(decided, f);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "HA");
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_FALSE(PlanHoldF);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_FALSE(LeadPlan.DeclMark);
+}
+
+TEST(DrawTrumpsMiddleBlock, ARuleThatEndsTheBlockPassesOverItsLaterGroups)
+{
+    // The ten-card fit rule ends the block without a card; the master and
+    // entry rules would lead low below partner's ace-king-queen.
+    PrefsKept prefs;
+    TDrawTrumpFacts f = SouthOnLead("4s", "AK65432.43.43.4", "QJT9.765.765.76", "", {});
+    bool decided = false;
+    MiddleBlockOpeningRules(decided, f);
+    ASSERT_TRUE(f.MiddleBlockEnded);
+    MiddleBlockMastersEntries(decided, f);
+    EXPECT_FALSE(decided);
+
+    f = SouthOnLead("4s", "Q43.5432.432.43", "AK65.76.765.76", "JT98", {});
+    MiddleBlockOpeningRules(decided, f);
+    ASSERT_FALSE(f.MiddleBlockEnded);
+    MiddleBlockMastersEntries(decided, f);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "S3");
+}
