@@ -12,6 +12,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 
@@ -61,6 +62,20 @@ bool FindLongSuitPartnerHonourSingleton()
                    PlayedRankOf(s, 2) == 0 && SideDealtTopHonours(s, false) && !OppOutOfSuitOf(s);
         },
         ScanSuits::SideOnly);
+}
+
+bool FindPartnerBareAceSuit(bool notCurSuit)
+{
+    const i32 cur = CurSuit;
+    return ChooseFirstSuit(
+        [notCurSuit, cur](i32 s) { return (!notCurSuit || s != cur) && HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) == kAce; },
+        ScanSuits::SideOnly);
+}
+
+bool FindSolidMidFitSuitHeld()
+{
+    const i32 cur = CurSuit;
+    return ChooseFirstSuit([cur](i32 s) { return s != cur && OwnRank(s, 1) != 0 && IsSolidMidFitSuit(); });
 }
 
 bool PlanLongSuitAndTenace()

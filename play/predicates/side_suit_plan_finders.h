@@ -25,6 +25,14 @@ bool FindDealtAceDoubletonSuit();
 // queen dealt to the side, no opponent shown out.
 bool FindLongSuitPartnerHonourSingleton();
 
+// A side suit (not CurSuit when `notCurSuit`) where partner holds one card,
+// the ace.
+bool FindPartnerBareAceSuit(bool notCurSuit);
+
+// A suit other than CurSuit, held by the leader, that the start of play
+// marked as a solid mid-length fit.
+bool FindSolidMidFitSuitHeld();
+
 // Plans the first side suit of eight or more cards, not marked as the side's
 // long suit, whose ace and king the side was dealt (ChosenSuit, the plan
 // suit, the plan active); then true when a side suit holds the leader's

@@ -264,9 +264,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks, and the opening
-    // rules and the master and entry rules of the trump-drawing chain's
-    // middle block.
-    EXPECT_EQ(BehaviourFingerprint(), 0x0436885ff38ad995ull);
+    // rules, the master and entry rules and the master group of the
+    // trump-drawing chain's middle block.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8e36c4681cbb841eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

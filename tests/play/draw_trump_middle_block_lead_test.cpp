@@ -220,3 +220,43 @@ TEST(DrawTrumpsMiddleBlock, ARuleThatEndsTheBlockPassesOverItsLaterGroups)
     MiddleBlockMastersEntries(decided, f);
     EXPECT_EQ(ChosenLeadOf(kSouth, decided), "S3");
 }
+
+TEST(DrawTrumpsMiddleBlock, MasterGroupFirstRulesEachOnItsHolding)
+{
+    const Setting plain{};
+    const Setting solid{true, 0, false};
+    const Row rows[] = {
+        // Low or top toward partner's trump honours, the trumps not solid.
+        {"T-4-3 toward A-K-6-5: low", "4s", "T43.AK2.432.432", "AK65.765.765.76", "", plain, "S3"},
+        {"South's top trump the jack", "4s", "J43.AK2.432.432", "AK65.765.765.76", "", plain, "none"},
+        {"the trumps solid", "4s", "T43.AK2.432.432", "AK65.765.765.76", "", solid, "none"},
+        // Below partner's winner with one trump out.
+        {"Q-3 below A-K-6-5, one trump out: low", "4s", "Q3.AK2.432.432", "AK65.765.765.76", "JT9876", solid, "S3"},
+        {"partner no longer than South", "4s", "Q3.AK2.432.432", "AK.7654.765.765", "JT98765", solid, "none"},
+        {"three trumps out", "4s", "Q3.AK2.432.432", "AK65.765.765.76", "JT98", solid, "none"},
+    };
+    RunRows(MasterGroupFirstRules, rows, std::size(rows));
+}
+
+TEST(DrawTrumpsMiddleBlock, MasterGroupGuardFailingEndsTheBlock)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Ended;
+    } cases[] = {
+        {"partner's king of trumps with the ace out", "K654.765.765.76", true},
+        {"partner's ace of trumps", "A654.765.765.76", false},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", "Q32.AK2.432.432", c.North, "", {true, 0, false});
+        bool decided = false;
+        MasterGroupFirstRules(decided, f);
+        EXPECT_EQ(f.MiddleBlockEnded, c.Ended);
+        if (c.Ended) {
+            EXPECT_FALSE(decided);
+        }
+    }
+}
