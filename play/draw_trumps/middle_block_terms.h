@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
@@ -64,6 +65,22 @@ inline bool TopOfCurSuit(bool& Done)
     ChosenSuit = CurSuit;
     return DecideHeldTop(Done);
 }
+
+// The leader's lowest card of s by its counted length (ChosenSuit := s),
+// decided only when the leader fills that slot.
+inline bool LowestByCount(i32 s, bool& Done)
+{
+    if (!IsSuit(s)) return false;
+    ChosenSuit = s;
+    const i32 slot = BidSeatChosenSuitLen();
+    if (slot < 1 || Mine(s, slot) == 0) return false;
+    ChosenCardIdx = slot;
+    Done = true;
+    return true;
+}
+
+// The leader was dealt at most three trumps, the top the ten or higher.
+inline bool ShortStrongDealtTrumps(const Fact& f) { return DealtCountOf(f.Trumps) <= 3 && DealtRankOf(f.Trumps, 1) >= kTen; }
 
 // The low or the top card of the current suit (ChosenSuit := CurSuit).
 inline bool LowOrTop(bool& Done)

@@ -260,3 +260,45 @@ TEST(DrawTrumpsMiddleBlock, MasterGroupGuardFailingEndsTheBlock)
         }
     }
 }
+
+TEST(DrawTrumpsMiddleBlock, MasterGroupSlamAndRuffRulesEachOnItsHolding)
+{
+    const Setting plain{};
+    const Setting solid{true, 0, false};
+    const Row rows[] = {
+        // A short solid trump holding in a nine-card fit: low or top.
+        {"A-4-3 opposite six: low", "4s", "A43.AK2.432.432", "KQJ765.76.765.7", "", solid, "S3"},
+        {"South dealt four trumps", "4s", "A432.AK2.432.43", "KQJ65.76.765.76", "", solid, "none"},
+        {"a trump played", "4s", "A43.AK2.432.432", "KQJ765.76.765.7", "T", solid, "none"},
+        {"the trumps not solid", "4s", "A43.AK2.432.432", "KQJ765.76.765.7", "", plain, "none"},
+        // Below game, toward partner's single winning trump.
+        {"Q-4-3 toward the bare ace: low", "2s", "Q43.AK2.432.432", "A.765.765.7654", "", plain, "S3"},
+        {"a game contract", "4s", "Q43.AK2.432.432", "A.765.765.7654", "", plain, "none"},
+        {"partner's bare king, the ace out", "2s", "Q43.AK2.432.432", "K.765.765.7654", "", plain, "none"},
+    };
+    RunRows(MasterGroupSlamRuffs, rows, std::size(rows));
+}
+
+TEST(DrawTrumpsMiddleBlock, LowTrumpBeforePartnersSingletonEndsTheBlockWithoutATrump)
+{
+    // Partner's singleton heart, South void there: the rule would lead a low
+    // trump; South holds none, so the block ends without a card.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Expected;
+        bool Ended;
+    } cases[] = {
+        {"South with two low trumps: the lowest", "32..AK432.A5432", "S2", true},
+        {"South void in trumps: no card, the block ends", "..AK5432.A65432", "none", true},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", c.South, "AKQJT.5.765.76", "", {true, 0, false});
+        bool decided = false;
+        MasterGroupSlamRuffs(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        EXPECT_EQ(f.MiddleBlockEnded, c.Ended);
+    }
+}
