@@ -66,17 +66,24 @@ inline bool TopOfCurSuit(bool& Done)
     return DecideHeldTop(Done);
 }
 
-// The leader's lowest card of s by its counted length (ChosenSuit := s),
-// decided only when the leader fills that slot.
-inline bool LowestByCount(i32 s, bool& Done)
+// Slot `slot` of s (ChosenSuit := s), decided only when the leader fills
+// that slot: no card is named from an empty slot.
+inline bool CountedSlotOf(i32 s, i32 slot, bool& Done)
 {
     if (!IsSuit(s)) return false;
     ChosenSuit = s;
-    const i32 slot = BidSeatChosenSuitLen();
     if (slot < 1 || Mine(s, slot) == 0) return false;
     ChosenCardIdx = slot;
     Done = true;
     return true;
+}
+
+// The leader's lowest card of s by its counted length (ChosenSuit := s).
+inline bool LowestByCount(i32 s, bool& Done)
+{
+    if (!IsSuit(s)) return false;
+    ChosenSuit = s;
+    return CountedSlotOf(s, BidSeatChosenSuitLen(), Done);
 }
 
 // The leader was dealt at most three trumps, the top the ten or higher.

@@ -8,6 +8,7 @@
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/suit_scan.h"
@@ -111,6 +112,34 @@ bool PlanLongSuitAceOut()
     if (s == 0) return false;
     ChosenSuit = s;
     PlanSuits[0] = s;
+    return true;
+}
+
+bool FindDoubletonToPartnerWinner()
+{
+    if (ContractLevelChar() >= '6') return false;
+    const i32 cur = CurSuit;
+    return ChooseFirstSuit(
+        [cur](i32 s) {
+            const i32 p = CurPartner();
+            return s != cur && HoldsAtLeast(p, s, 3) && RankOf(p, s, 2) <= kTen && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) <= kTen &&
+                   PartnerTopIsWinner(false) && CombinedSuitLenOf(s) <= 8 && PlayedRankOf(s, 8) == 0 && PlayedRankOf(s, 3) < kTen &&
+                   !OppOutOfSuitOf(s);
+        },
+        ScanSuits::SideOnly);
+}
+
+bool FindKingLongSuitAceOut()
+{
+    if (!ChooseFirstSuit(
+            [](i32 s) {
+                const i32 p = CurPartner();
+                return !RankAccountedFor(kAce) && OwnRank(s, 1) == kKing && OwnRank(s, 4) >= kEight && CombinedSuitLen() >= 6 &&
+                       HoldsExactly(p, s, 2) && RankOf(p, s, 2) >= kEight && PlayedRankOf(s, 1) == 0;
+            },
+            ScanSuits::SideOnly))
+        return false;
+    LongGoodSuit = ChosenSuit;
     return true;
 }
 

@@ -46,6 +46,19 @@ bool PlanLongSuitAndTenace();
 // queen or higher or both hands' top cards are (ChosenSuit and the plan suit).
 bool PlanLongSuitAceOut();
 
+// A side suit other than CurSuit, below the six level, where the leader's
+// doubleton (second card the ten or lower) leads to partner's sure winner:
+// partner holds 3+ with the ten or lower second, the side eight cards or
+// fewer, fewer than eight cards played with the third played below the ten,
+// no opponent shown out.
+bool FindDoubletonToPartnerWinner();
+
+// A side suit, none of it played and its ace still out, headed by the
+// leader's king with the eight or higher fourth, where partner holds two
+// cards, the lower the eight or higher, and the side six or more: noted as
+// the long good suit and ChosenSuit.
+bool FindKingLongSuitAceOut();
+
 // The number of the jack, queen, king and ace of a suit still out, for the
 // first suit (trumps included) where it reaches three, else for diamonds.
 i32 HonoursOutCount();

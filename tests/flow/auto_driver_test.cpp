@@ -266,7 +266,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner-void, current-suit, dummy and closing blocks, and the opening
     // rules, the master and entry rules and the master group of the
     // trump-drawing chain's middle block.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbff8a713afd35497ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x43b59f2f6b741156ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trump_tests.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -24,6 +25,7 @@ struct Setting {
     bool Solid = false;  // SolidTrumps
     i32 Tricks = 0;      // cards South has played
     bool Advanced = false;
+    bool TrumpsMarked = false;  // the spades carry the side's long-suit mark
 };
 
 class PrefsKept {
@@ -57,6 +59,10 @@ TDrawTrumpFacts SouthOnLead(const char* call, const char* south, const char* nor
     LeadPlan = TLeadPlanRec{};
     FollowUpLead = TFollowUpLeadRec{};
     WinnerMemo = TWinnerMemoRec{};
+    LongGoodSuit = 0;
+    RuffPlanF = false;
+    LongSuitMarksNS.Any = s.TrumpsMarked;
+    LongSuitMarksNS.Suits[kSpades].Marked = s.TrumpsMarked;
     ChosenSuit = ChosenCardIdx = 0;
     TDrawTrumpFacts f;
     f.Trumps = kSpades;
@@ -301,4 +307,77 @@ TEST(DrawTrumpsMiddleBlock, LowTrumpBeforePartnersSingletonEndsTheBlockWithoutAT
         EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
         EXPECT_EQ(f.MiddleBlockEnded, c.Ended);
     }
+}
+
+TEST(DrawTrumpsMiddleBlock, MasterGroupClosingRulesAndTheDefault)
+{
+    const Setting plain{};
+    const Setting marked{false, 0, false, true};
+    const Row rows[] = {
+        // The default: the top trump, or the second beside partner's equal
+        // honour when the trumps are the side's long suit.
+        {"the trumps not marked long: the queen", "4s", "QT.AK2.432.432", "AJ2.765.765.765", "", plain, "SQ"},
+        {"partner's second trump the nine: the queen", "4s", "QT.AK2.432.432", "A92.765.765.765", "", marked, "SQ"},
+        {"South void in trumps: no card", "4s", ".AK2.5432.5432", "AJ2.765.765.765", "", plain, "none"},
+    };
+    RunRows(MasterGroupDefault, rows, std::size(rows));
+}
+
+TEST(DrawTrumpsMiddleBlock, DefaultLeadsTheSecondTrumpBesidePartnersEqualHonour)
+{
+    // Q-T beside partner's A-J, the trumps the side's long suit: the ten,
+    // while an opponent's top trump is the jack or higher.
+    struct Case {
+        const char* Name;
+        const char* West;
+        const char* Expected;
+    } cases[] = {
+        {"West's K-8: the ten", "K8.QJ.QJ.QJ", "ST"},
+        {"West's 9-8: the queen", "98.QJ.QJ.QJ", "SQ"},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", "QT.AK2.432.432", "AJ2.765.765.765", "", {false, 0, false, true});
+        PutHandInPlay(kWest, c.West);
+        bool decided = false;
+        MasterGroupDefault(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, CashingTheLedSuitsMasterInPartnersVoid)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Played;
+        const char* Expected;
+    } cases[] = {
+        {"hearts led last, partner void: the ace", "5432..7654.7654", "", "HA"},
+        {"partner holds a heart: the top trump", "5432.5.7654.765", "", "SQ"},
+        {"five hearts gone: the top trump", "5432..7654.7654", ".KQJT9..", "SQ"},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", "Q32.A32.432.432", c.North, c.Played, {});
+        f.LedSuit = kHearts;
+        bool decided = false;
+        MasterGroupDefault(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        EXPECT_TRUE(f.MiddleBlockEnded);
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, DefaultNamesNoCardForALeaderVoidInTrumps)
+{
+    // The default would lead the top trump; with none held the lead stays
+    // undecided for the later rules, and the middle block still ends.
+    PrefsKept prefs;
+    TDrawTrumpFacts f = SouthOnLead("4s", ".AK2.5432.5432", "AJ2.765.765.765", "", {});
+    bool decided = false;
+    MasterGroupDefault(decided, f);
+    EXPECT_FALSE(decided);
+    EXPECT_TRUE(f.MiddleBlockEnded);
 }
