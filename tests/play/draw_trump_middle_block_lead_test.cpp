@@ -122,6 +122,11 @@ TEST(DrawTrumpsMiddleBlock, OpeningRulesEachOnItsHolding)
         {"the queen played", "4s", "A2.5432.5432.543", "KJ54.76.76.7654", "Q9876", plain, "none"},
         {"partner's second trump the ten", "4s", "A2.5432.5432.543", "KT54.76.76.7654", "J9876", plain, "none"},
         {"South dealt three trumps", "4s", "A32.5432.5432.54", "KJ54.76.76.7654", "T9876", plain, "none"},
+        // Touching top trumps, clubs to cash: the top of the heart singleton.
+        {"A-4-3-2 over K-7-6-5, singleton heart: the five", "4s", "A432.5.AK32.5432", "K765.876.765.76", "", solid, "H5"},
+        {"the trumps not solid", "4s", "A432.5.AK32.5432", "K765.876.765.76", "", plain, "none"},
+        {"partner's hearts win", "4s", "A432.5.AK32.5432", "K765.AK76.765.7", "", solid, "none"},
+        {"partner's top trump the queen", "4s", "A432.5.AK32.5432", "Q765.876.765.76", "", solid, "none"},
     };
     RunRows(MiddleBlockOpeningRules, rows, std::size(rows));
 }
@@ -380,4 +385,54 @@ TEST(DrawTrumpsMiddleBlock, DefaultNamesNoCardForALeaderVoidInTrumps)
     MasterGroupDefault(decided, f);
     EXPECT_FALSE(decided);
     EXPECT_TRUE(f.MiddleBlockEnded);
+}
+
+TEST(DrawTrumpsMiddleBlock, ReachedThroughTheSecondHalf)
+{
+    // The second half's first rules leave these positions alone; the middle
+    // block decides them.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        const char* Expected;
+    } cases[] = {
+        {"below partner's A-K, eleven trumps counted: low", "Q43.5432.432.43", "AK65.76.765.76", "JT98", "S3"},
+        {"the master group's default: the top trump", "KQ32.KQ.5432.432", "AJ5.A5432.765.76", "", "SK"},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", c.South, c.North, c.Played, {});
+        SavedSeat = kSouth;
+        bool decided = false;
+        DrawTrumpRules2(decided);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, TopTrumpOnceTheLongGoodSuitsAceHasFallen)
+{
+    // Whatever the current suit: the top trump, with the trumps noted as the
+    // finesse suit; else the default's top trump without that note.
+    struct Case {
+        const char* Name;
+        const char* Played;
+        bool Fell;
+    } cases[] = {
+        {"the heart ace played", ".A..", true},
+        {"the heart king played", ".K..", false},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", "Q32.Q32.432.432", "5432.54.765.765", c.Played, {});
+        LongFitSuit = 0;
+        LongGoodSuit = kHearts;
+        bool decided = false;
+        MasterGroupDefault(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), "SQ");
+        EXPECT_EQ(FinesseSuit, c.Fell ? kSpades : 0);
+    }
 }
