@@ -436,3 +436,59 @@ TEST(DrawTrumpsMiddleBlock, TopTrumpOnceTheLongGoodSuitsAceHasFallen)
         EXPECT_EQ(FinesseSuit, c.Fell ? kSpades : 0);
     }
 }
+
+TEST(DrawTrumpsMiddleBlock, LowTrumpThenTheHonourForTheFinesse)
+{
+    // Nine trumps with the queen out, the ace gone: low from J-8-7-6-5 under
+    // partner's K-10, unless a shared side suit without its master makes the
+    // jack the card, the trumps then the finesse suit.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Expected;
+        i32 Finesse;
+    } cases[] = {
+        {"hearts without their master: the jack", "J8765.432.A2.A2", "KT98.765.543.543", "SJ", kSpades},
+        {"every shared suit with its master: low", "J8765.AK2.A2.A2", "KT98.543.543.543", "S5", 0},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", c.South, c.North, "A", {});
+        bool decided = false;
+        MasterGroupFirstRules(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+        EXPECT_FALSE(RuffPlanF);  // only a slam plans the ruff
+    }
+}
+
+TEST(DrawTrumpsMiddleBlock, CashTheDealtAceKingSuitAndNoteItAsThePlan)
+{
+    // Five trump honours between A-K-Q-x and J-10-9-8, South void in
+    // partner's hearts and North void in South's diamonds: South cashes the
+    // club ace (the side dealt the ace and king, not the queen).
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Expected;
+    } cases[] = {
+        {"five trump honours: the club ace", "JT98.76543.54.", "CA"},
+        {"four trump honours", "J987.76543.54.", "none"},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("4s", "AKQ2..AK32.5432", c.North, "", {});
+        PlanHoldF = true;
+        bool decided = false;
+        MiddleBlockOpeningRules(decided, f);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+        if (decided) {
+            EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+            EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+            EXPECT_FALSE(PlanHoldF);
+        }
+    }
+}
