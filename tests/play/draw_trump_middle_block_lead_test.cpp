@@ -324,6 +324,10 @@ TEST(DrawTrumpsMiddleBlock, MasterGroupClosingRulesAndTheDefault)
         {"the trumps not marked long: the queen", "4s", "QT.AK2.432.432", "AJ2.765.765.765", "", plain, "SQ"},
         {"partner's second trump the nine: the queen", "4s", "QT.AK2.432.432", "A92.765.765.765", "", marked, "SQ"},
         {"South void in trumps: no card", "4s", ".AK2.5432.5432", "AJ2.765.765.765", "", plain, "none"},
+        // Five trump honours: the lowest trump by South's count.
+        {"T-3-2 beside A-K-Q-J-5: the two", "4s", "T32.A2.432.5432", "AKQJ5.76.765.76", "", plain, "S2"},
+        {"South's second trump the nine: the top", "4s", "T92.A2.432.5432", "AKQJ5.76.765.76", "", plain, "ST"},
+        {"two trumps played: the top", "4s", "T32.A2.432.5432", "AKQJ.76.765.76", "54", plain, "ST"},
     };
     RunRows(MasterGroupDefault, rows, std::size(rows));
 }
