@@ -496,3 +496,33 @@ TEST(DrawTrumpsMiddleBlock, CashTheDealtAceKingSuitAndNoteItAsThePlan)
         }
     }
 }
+
+TEST(DrawTrumpsMiddleBlock, SlamTopTrumpWhenPartnerHoldsTrumpsAndOneSuit)
+{
+    // K-Q dealt opposite eight trumps: the king, the trumps planned and held,
+    // when partner holds only trumps and hearts.
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Fires;
+    } cases[] = {
+        {"partner with trumps and hearts", "AJT98765.QJT98..", true},
+        {"partner with a club too", "AJT98765.QJT9.4.", false},
+    };
+    PrefsKept prefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDrawTrumpFacts f = SouthOnLead("6s", "KQ.AK32.AK32.A32", c.North, "", {true, 0, false});
+        bool decided = false;
+        MasterGroupSlamRuffs(decided, f);
+        EXPECT_TRUE(decided);
+        EXPECT_EQ(ChosenSuit, kSpades);
+        EXPECT_EQ(PlanHoldF, c.Fires);
+        EXPECT_EQ(PlanSuits[0], c.Fires ? kSpades : 0);
+        if (c.Fires) {
+            EXPECT_EQ(ChosenLeadOf(kSouth, decided), "SK");
+            EXPECT_EQ(LeadPlan.DeclSuit, kSpades);
+            EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+        }
+    }
+}
