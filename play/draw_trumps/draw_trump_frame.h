@@ -42,6 +42,10 @@ struct TDrawTrumpFacts {
     i32 PartnerRuffSuit = 0;
     i32 MemoSuit = 0;
     i32 PairA = 0, PairB = 0;
+    // The second half's middle block has ended (one of its rules fired or
+    // ended it without a card): its later groups are passed over and the
+    // chain goes on with the blocks after it.
+    bool MiddleBlockEnded = false;
 };
 
 // The second half of the chain, run by the first half's hand-over.

@@ -5,6 +5,10 @@
 
 #include "core/state.h"
 #include "play/predicates/lead_state.h"
+// The side-winner test and the long-suit plan finders the trump-drawing
+// chain also reads.
+#include "play/lead_chains/declarer_plan_finders.h"
+#include "play/lead_chains/side_winner_tests.h"
 
 namespace kestrix {
 

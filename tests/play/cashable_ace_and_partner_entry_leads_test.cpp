@@ -58,9 +58,9 @@ TEST(LeadRulesCAceBlock, CashesTheAceOrLeavesItToTheTrumpDrawing)
         {"game, trumps out: the ace", "4s", 0, false, "HA"},
         {"slam, trumps drawn: the ace", "6s", 5, false, "HA"},
         // The suit an opponent ruffed waits; nothing in the slam rules fits
-        // a game, and the trump-drawing rules have the lead.
-        {"game, an opponent ruffed the suit", "4s", 0, true, "none"},
-        {"slam, trumps out, no slam play fits", "6s", 0, false, "none"},
+        // a game, and the trump-drawing rules have the lead: the top trump.
+        {"game, an opponent ruffed the suit", "4s", 0, true, "SK"},
+        {"slam, trumps out, no slam play fits", "6s", 0, false, "SK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -203,8 +203,8 @@ TEST(LeadRulesCShortHonours, PlaysAroundTheShortHonours)
         // Partner's lone low trump is no way across once the trumps are drawn.
         {"trumps drawn: the top of the honours", "AKQJ.KQ.5432.43", "5.A5432.7654.765", 8, false, "HK", 0},
         // Two trumps each way: the plan is trumps with a ruff to come, and
-        // the trump-drawing rules have the lead.
-        {"two trumps or more each: a ruffing plan", "KQ32.KQ.5432.432", "AJ5.A5432.765.76", 0, false, "none",
+        // the trump-drawing rules have the lead: the top trump.
+        {"two trumps or more each: a ruffing plan", "KQ32.KQ.5432.432", "AJ5.A5432.765.76", 0, false, "SK",
          kSpades},
         {"partner's winning doubleton trump: the top trump", "KQ32.KQ.5432.432", "AJ.A5432.765.765", 0, false, "SK",
          0},
@@ -223,7 +223,7 @@ TEST(LeadRulesCShortHonours, PlaysAroundTheShortHonours)
         EXPECT_EQ(Choice(done), c.Want);
         EXPECT_EQ(PlanSuits[0], c.PlanSuit);
         EXPECT_EQ(RuffPlanF, c.PlanSuit != 0);
-        if (std::string(c.Want) == "SK") {
+        if (std::string(c.Want) == "SK" && c.PlanSuit == 0) {  // the top trump of this block, not the trump drawing's
             EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
             EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the honour suit waits in the lead plan";
         }
