@@ -13,6 +13,7 @@
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cover_pickers.h"
 #include "play/predicates/decl_lead_finders.h"
+#include "play/predicates/draw_trump_side_finders.h"
 #include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"

@@ -60,23 +60,6 @@ bool PartnerWinnerOnlyInVoidSuit()
     return voidWinner && winners == 1;
 }
 
-bool PlanAceSuitPartnerShort()
-{
-    if (!IsSeat(CurSeat)) return false;
-    const bool found = ChooseFirstSuit(
-        [](i32 s) {
-            const i32 held = PartnerHeld(s);
-            if (held < 1 || held > 2 || OwnRank(s, 1) != kAce || OwnRank(s, 2) > kJack) return false;
-            return held == 2 ? PlayedCountOf(s) >= 3 : PlayedCountOf(s) == 4;
-        },
-        ScanSuits::SideOnly);
-    if (!found) return false;
-    SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
-    PlanSuits[0] = ChosenSuit;
-    PlanActiveF = true;
-    return true;
-}
-
 bool UnblockLongSuitTrumpEntry()
 {
     ChosenSuit = 0;

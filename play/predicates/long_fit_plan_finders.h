@@ -22,12 +22,6 @@ bool FindAKLengthSuitBesideWeakSuit();
 // leader is void there.
 bool PartnerWinnerOnlyInVoidSuit();
 
-// The first side suit partner holds one or two cards of, the leader the ace
-// on top with nothing above the jack beside it, with three or more cards of
-// it played (partner's doubleton) or exactly four (partner's singleton):
-// ChosenSuit := it, recorded as the leader's marked plan suit (LeadPlan,
-// PlanSuits[0], PlanActiveF).
-bool PlanAceSuitPartnerShort();
 
 // The first side suit partner holds in which partner matches the side's
 // length, marked as the side's long suit and dealt three of its ace, king

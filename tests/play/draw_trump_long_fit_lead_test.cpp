@@ -17,6 +17,7 @@
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/trump_tests.h"
+#include "play/predicates/draw_trump_side_finders.h"
 #include "play/predicates/long_fit_plan_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
