@@ -42,6 +42,7 @@ struct SlamRow {
     i32 KingsShown = 0;         // kings partner showed
     bool Cued = false;          // the side has cue-bid
     WideChar GerberBy = 'b';    // the seat that asked with Gerber
+    bool Transfer = false;      // partner's transfer was completed
 };
 
 void PrintTo(const SlamRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -74,6 +75,7 @@ std::string NorthsSeventhCall(const SlamRow& row)
     Auction.AcesShownNS = row.AcesShown;
     Auction.KingsShownNS = row.KingsShown;
     GerberAsker = row.GerberBy;
+    TransferDoneF = row.Transfer;
     EXPECT_EQ(SideRound(), 6) << "North makes the side's seventh call";
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
@@ -150,6 +152,11 @@ const SlamRow kStrongTwoBlock[] = {
      "4S", ' ', 'b'},
     {"the same suit with the jack fourth, the aces and shortness in partner's suit: six", "AKQJ65.2.AK2.AK2",
      kPartnersThreeNotrump, {}, "6S", ' ', 'b'},
+    // 2C 2D 2NT, partner's transfer 3D, our 3S, partner's 4H.
+    {"four aces and a fit for partner's transferred suit: five notrump", "AK2.AQ32.AK32.A2",
+     {"2C", "P", "2D", "P", "2N", "P", "3D", "P", "3S", "P", "4H", "P"}, {}, "5N", ' ', 'b', true, 0, 0, false, 'b', true},
+    {"three aces and partner's major: a pass", "AKJ.AQ32.AK32.K2",
+     {"2C", "P", "2D", "P", "2N", "P", "3D", "P", "3S", "P", "4H", "P"}, {}, "P", ' ', 'b', true, 0, 0, false, 'b', true},
 };
 INSTANTIATE_TEST_SUITE_P(StrongTwoBlock, RoundSixSlamRows, ::testing::ValuesIn(kStrongTwoBlock), RowName);
 
