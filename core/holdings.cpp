@@ -240,6 +240,13 @@ bool HasWeakDoubletonSideSuit()
         if (s != DealState.TrumpSuit && HandSuitLen(s) == 2 && HandRank(s, 1) < kQueen) return true;
     return false;
 }
+bool HasAceSmallSideSuit()
+{
+    const i32 agreed = SideAgreedSuitNum();
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != agreed && HandSuitLen(s) >= 3 && HandRank(s, 1) == kAce && HandRank(s, 2) <= kJack) return true;
+    return false;
+}
 bool HasTwoVoids() { return CountLen(0) >= 2; }
 bool HasDoubleton() { return CountLen(2) >= 1; }
 

@@ -41,6 +41,9 @@ void OtherTwoOfFour(i32 a, i32 b, i32& c, i32& d);
 bool HasTwoSingletons();
 // A doubleton headed below the queen in a suit other than the trump suit.
 bool HasWeakDoubletonSideSuit();
+// A suit other than the agreed one of three or more cards headed by the ace
+// with the jack or lower second.
+bool HasAceSmallSideSuit();
 bool HasTwoVoids();
 bool HasDoubleton();
 bool HasTwoOutsideControls();

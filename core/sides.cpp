@@ -215,6 +215,11 @@ void SetSideLevel2() { SetSideSlamStage('2'); }
 void SetSideLevel3() { SetSideSlamStage('3'); }
 void SetSideLevel4() { SetSideSlamStage('4'); }
 void ClearSideLevel() { SetSideSlamStage(' '); }
+void ClearSlamStages()
+{
+    DealState.SlamStageNS = ' ';
+    DealState.SlamStageEW = ' ';
+}
 
 void ResetDblFactor() { Auction.DblFactor = 1; }
 

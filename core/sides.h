@@ -70,6 +70,8 @@ void SetSideLevel2();
 void SetSideLevel3();
 void SetSideLevel4();
 void ClearSideLevel();
+// Both sides' slam stages back to none (' ').
+void ClearSlamStages();
 void ResetDblFactor();
 
 // ---- Per-side globals ----

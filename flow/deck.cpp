@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/sides.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 
@@ -127,12 +128,6 @@ void ClearSecondBids()
 {
     DealState.SecondBidNS = kEmptyCall;
     DealState.SecondBidEW = kEmptyCall;
-}
-
-void ClearSlamStages()
-{
-    DealState.SlamStageNS = ' ';
-    DealState.SlamStageEW = ' ';
 }
 
 void ResetAuctionState()

@@ -41,6 +41,5 @@ void DeckFromPrevBoard();
 // Per-deal reset of the auction counters and flags in DealState.
 void ResetAuctionState();
 void ClearSecondBids();
-void ClearSlamStages();
 
 } // namespace kestrix

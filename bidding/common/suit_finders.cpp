@@ -13,6 +13,17 @@ bool IsBidStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || 
 
 } // namespace
 
+WideChar UnbidSuitOfFirstThree()
+{
+    TCallRec first, second, third;
+    SideFirstBid(first);
+    SideSecondBid(second);
+    SideThirdBid(third);
+    for (const WideChar s : {'s', 'h', 'd', 'c'})
+        if (first.Strain != s && second.Strain != s && third.Strain != s) return s;
+    return 'b';
+}
+
 bool ThreeSuitsBidAround()
 {
     TCallRec first, second, third, fourth;

@@ -20,6 +20,10 @@ WideChar FindOtherSuitToBid();
 // partner's last-call suit; 'b' when none.
 WideChar ChooseStrainAfterThirdBid();
 
+// The first of spades, hearts, diamonds and clubs that none of the side's
+// first three bids named ('b' when all four were).
+WideChar UnbidSuitOfFirstThree();
+
 // The suit number of the other major (hearts for spades, spades otherwise).
 i32 OtherMajorOf(WideChar strain);
 // A suit other than CurSuit headed K-Q with a third card.

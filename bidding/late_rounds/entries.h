@@ -27,6 +27,11 @@ WideChar HelpSuitTryAnswer();
 
 // The sixth call (round 5); the flag is the decider's own, set before use.
 void LateAuctionCall(bool& flag);
+
+// The responder's next call after partner's reverse: chooses the call and
+// writes its level, and leaves `strain` 'b' when it chooses none (its
+// callers make the call).
+void NewSuitResponseSubDecider(WideChar& strain);
 void Round7Decider();
 void Round8Decider();
 void Round9Decider();

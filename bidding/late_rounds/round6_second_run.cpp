@@ -1,13 +1,19 @@
 #include "bidding/late_rounds/round6_cue_steps.h"
 #include "bidding/late_rounds/round6_frame.h"
+#include "bidding/late_rounds/round6_slam_rows.h"
 
 namespace kestrix::late_rounds {
 
 namespace {
 
-// The slam continuations and strong two-club rows come later: they decide
-// nothing yet.
-bool Round6SlamAndStrongTwoRows(Round6Frame&) { return false; }
+// The slam sequence under way, then the strong two-club block: once its
+// gate holds, the block places every hand (its last row passes).
+bool Round6SlamAndStrongTwoRows(Round6Frame& f)
+{
+    if (Round6SlamStageRows(f) || f.ReturnNow) return true;
+    if (f.Decided || !StrongTwoClubOpening()) return false;
+    return Round6StrongTwoFitRows(f) || f.ReturnNow || Round6StrongTwoLongSuitRows(f);
+}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "bidding/common/response_choices.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/raise_and_preference_choosers.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "bidding/common/slam_calls.h"
@@ -311,7 +312,7 @@ void AnswerPartnersReverse(RebidState& c)
     if (c.Decided || !SideCallFlag() || v.OwnLast.Strain == 'b' || v.OwnLast.By != v.OwnFirst.By || !ReverseMade ||
         !PartnerHoldsContract())
         return;
-    AnswerOpenerReverse(c.Strain);
+    NewSuitResponseSubDecider(c.Strain);
     if (c.Strain != 'b') c.Decided = true;
 }
 

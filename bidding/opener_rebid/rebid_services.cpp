@@ -8,7 +8,4 @@ void NewSuitRebid(bool& found, bool&, WideChar&) { found = false; }
 // Built with the later constructive rounds; until then it finds no reverse.
 bool ReverseBidChoice(WideChar&) { return false; }
 
-// Built with the later constructive rounds; until then it answers nothing.
-void AnswerOpenerReverse(WideChar&) {}
-
 } // namespace kestrix

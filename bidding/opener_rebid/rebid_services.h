@@ -17,9 +17,6 @@ bool NewSuitReverseCheck(bool& found, bool& decided, WideChar& strain);
 // A reverse chosen for a strong rebid; built with the later constructive
 // rounds, until then it chooses none.
 bool ReverseBidChoice(WideChar& strain);
-// The opener's answer to partner's reverse; built with the later
-// constructive rounds, until then it leaves the strain empty.
-void AnswerOpenerReverse(WideChar& strain);
 
 // A suit nobody has named, chosen by length; decided when it finds one.
 void LongestUnbidSuitBid(bool& decided, WideChar& strain);

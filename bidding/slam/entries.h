@@ -40,6 +40,11 @@ bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();
 bool OneUncuedSuitLeft();
+// The first suit not headed by the ace (0 with a void or four aces).
+i32 FirstSuitWithoutAce();
+// Exactly three suits void or with the queen second or third, and the
+// agreed suit's third card below the queen.
+bool QueenControlsThreeSuits();
 // Three aces, or two aces and three suits headed by the ace or by K-Q.
 bool ThreeTopControls();
 

@@ -9,5 +9,6 @@ bool KingOrVoidInEverySuit() { return false; }
 bool ClearControlledUncuedSuits() { return false; }
 i32 SoleUncuedSuit() { return 0; }
 bool OneUncuedSuitLeft() { return false; }
+i32 FirstSuitWithoutAce() { return 0; }
 
 } // namespace kestrix

@@ -47,21 +47,6 @@ const auto RowName = RowNameOf<SixthRow>;
 const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}, {"NwMinorF", 1},
                                             {"BlackWoodF", 1}, {"GerberF", 0}, {"ACOLF", 0}};
 
-// Scripts the calls from North's deal, booking the side's fifth and sixth
-// bids too (the fixture's call maker books the first four).
-void ScriptLongAuction(const std::vector<std::string>& calls)
-{
-    i32 seat = Auction.Dealer;
-    for (const std::string& c : calls) {
-        ActAs(seat);
-        const i32 round = SideRound();
-        ScriptCall(seat, c);
-        if (c != "P" && round == 4) StoreSideFifthBid();
-        if (c != "P" && round == 5) StoreSideSixthBid();
-        seat = seat % 4 + 1;
-    }
-}
-
 std::string NorthsSeventhCall(const SixthRow& row)
 {
     ResetDoubleState();

@@ -227,6 +227,20 @@ i32 ScriptAuction(const std::vector<std::string>& calls)
     return seat;
 }
 
+i32 ScriptLongAuction(const std::vector<std::string>& calls)
+{
+    i32 seat = Auction.Dealer;
+    for (const std::string& c : calls) {
+        ActAs(seat);
+        const i32 round = SideRound();
+        ScriptCall(seat, c);
+        if (c != "P" && round == 4) StoreSideFifthBid();
+        if (c != "P" && round == 5) StoreSideSixthBid();
+        seat = seat % 4 + 1;
+    }
+    return seat;
+}
+
 i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS, bool vulEW)
 {
     const i32 seat = SeatAfter(dealer, calls.size());

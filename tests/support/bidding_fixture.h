@@ -53,6 +53,9 @@ void ScriptCall(i32 seat, const std::string& call);
 // The calls of `calls`, made in turn from the dealer of the deal in progress.
 // Returns the seat to act after them.
 i32 ScriptAuction(const std::vector<std::string>& calls);
+// The same for an auction of the later rounds: the side's fifth and sixth
+// bids are booked too, as the computer's call makers book them.
+i32 ScriptLongAuction(const std::vector<std::string>& calls);
 
 // A fresh deal with `hand` dealt to the seat that acts after `calls` (made
 // in turn from `dealer`), the other hands given in `others` (seat, hand);
