@@ -19,7 +19,6 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
-#include "play/suit_leads/trump_leads.h"
 
 namespace kestrix {
 

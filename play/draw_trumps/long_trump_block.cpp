@@ -25,7 +25,6 @@
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
-#include "play/suit_leads/trump_leads.h"
 
 namespace kestrix {
 
