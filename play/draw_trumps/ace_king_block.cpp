@@ -163,8 +163,7 @@ void AceKingQueenSuitRules(bool& Done, Fact& f, i32 s)
     }
     const i32 lowest = Mine(s, OwnHeld(s));
     // Two suits left, no trumps: low under partner's high card.
-    i32 a = 0, b = 0;
-    if (FindTwoSuitsHeld(a, b) && (IHoldExactly(a, 1) || IHoldExactly(b, 1)) && !f.TrumpsGone && !myTrumps && HoldsTopTrump(true)
+    if (TwoSuitsHeld(f) && (IHoldExactly(f.PairA, 1) || IHoldExactly(f.PairB, 1)) && !f.TrumpsGone && !myTrumps && HoldsTopTrump(true)
         && OppsHoldTrumpCount(1) && Mine(s, 4) >= kTen && HeHolds(f, s, 2) && His(f, s, 1) >= kTen && lowest < His(f, s, 1)
         && LowInOrNext(s, Done) == Block::Ends)
         return;

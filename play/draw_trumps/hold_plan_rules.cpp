@@ -74,11 +74,11 @@ bool SingletonHonourTowardPartnersBareHonour(bool& Done, Fact& f)
 bool LowLevelTrumpAndSideSuitPlan(bool& Done, Fact& f)
 {
     if (f.TrumpsGone || Level() >= '4' || !IsTrumpSideLongSuit() || CanDrawOppTrumpsByTops()) return false;
-    i32 s = 0, a = 0, b = 0;
+    i32 s = 0;
     if (PartnerTrumpsAndOneSuit(s)) {
         ChosenSuit = s;
-    } else if (FindTwoSuitsHeld(a, b) && (a == f.Trumps || b == f.Trumps)) {
-        s = a == f.Trumps ? b : a;
+    } else if (TwoSuitsWithTrumps(f)) {
+        s = f.PairA == f.Trumps ? f.PairB : f.PairA;
     } else {
         return false;
     }
@@ -129,8 +129,7 @@ bool DummyRunsItsLongSuit(bool& Done, Fact& f)
     if (combined >= 7 && !RankAccountedFor(kAce) && RankAccountedFor(kKing) && RankAccountedFor(kQueen) && Mine(d, 2) >= kNine
         && His(f, d, 1) >= kQueen)
         return LowOrTop(Done);
-    i32 a = 0, b = 0;
-    if (combined >= 6 && Mine(d, 2) == kKing && !IHold(f.Trumps, 1) && !PlayedAtLeast(d, 1) && FindTwoSuitsHeld(a, b)
+    if (combined >= 6 && Mine(d, 2) == kKing && !IHold(f.Trumps, 1) && !PlayedAtLeast(d, 1) && TwoSuitsHeld(f)
         && FindSideSingleton() && !HasMasterIn(ChosenSuit)) {
         CurSuit = d;
         return TopOfCurSuit(Done);
@@ -301,8 +300,7 @@ bool RuffOutRhosLastTrumps(bool& Done, Fact& f)
     const i32 l = LongFitSuit;
     if (!AdvancedLevel() || !Holding(f) || OppsHoldTopTrump() || HeHolds(f, f.Trumps, 1) || OppsDefeatWith(1, false)) return false;
     if (!IsSuit(l) || l == f.Trumps || PlayedAtLeast(l, 1) || Mine(l, 3) != kQueen) return false;
-    i32 a = 0, b = 0;
-    if (!OppsHoldTrumpCount(BidSeatTrumpLen()) || !RhoOutOfTrumps() || !OppTopTrumpJackPlus() || !FindTwoSuitsHeld(a, b)) return false;
+    if (!OppsHoldTrumpCount(BidSeatTrumpLen()) || !RhoOutOfTrumps() || !OppTopTrumpJackPlus() || !TwoSuitsHeld(f)) return false;
     return DecideLowestCard(Done);
 }
 

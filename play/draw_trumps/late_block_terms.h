@@ -69,4 +69,9 @@ inline void RuffPlan(const Fact& f)
     LeadPlan.DeclSeat = f.Partner;
 }
 
+// The leader holds exactly two suits: they become the second half's pair,
+// which its later tests read.
+inline bool TwoSuitsHeld(Fact& f) { return FindTwoSuitsHeld(f.PairA, f.PairB); }
+inline bool TwoSuitsWithTrumps(Fact& f) { return TwoSuitsHeld(f) && (f.PairA == f.Trumps || f.PairB == f.Trumps); }
+
 } // namespace kestrix::late_terms

@@ -395,11 +395,10 @@ bool LateCashOtherMasterBeforeRuff(bool& Done, Fact& f)
     if (f.TrumpsGone || f.CardsPlayed <= 5 || !SideHasMasterCard() || SideTrumpLen < 8 || !IsTrumpSideLongSuit()) return false;
     if (!LdForPartnerRuff() || ChosenSuit == f.Trumps || !IHoldExactly(ChosenSuit, 1) || !HasMasterIn(ChosenSuit)) return false;
     if (!PlayedAtLeast(ChosenSuit, 8) || !ChosenSuitShortFit()) return false;
-    i32 a = 0, b = 0;
-    if (!FindTwoSuitsHeld(a, b) || IHold(f.Trumps, 1)) return false;
+    if (!TwoSuitsHeld(f) || IHold(f.Trumps, 1)) return false;
     const i32 ruffSuit = ChosenSuit;
     i32 pick = 0;
-    for (i32 s : {a, b})
+    for (i32 s : {f.PairA, f.PairB})
         if (pick == 0 && IsSuit(s) && s != ruffSuit && HasMasterIn(s) && !PlayedAtLeast(s, 5)) pick = s;
     if (pick == 0) return false;
     TopIn(pick, Done);

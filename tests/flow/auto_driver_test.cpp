@@ -262,10 +262,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid, the continuation's runs A to C and the first chains of its run
     // D, the late sub-decider) and the declaring side's later leads came
     // from the inline lead cascade, the trump-drawing chain's first blocks
-    // and its second half's first rules, long-trump block, hold-plan rules
-    // and ace-king block, and the last-resort leads' first, partner-void,
-    // current-suit, dummy and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x43155dbd9aeb79b3ull);
+    // and its second half's first rules, long-trump block, hold-plan rules,
+    // ace-king block and slam and endgame rules, and the last-resort leads'
+    // first, partner-void, current-suit, dummy and closing blocks.
+    EXPECT_EQ(BehaviourFingerprint(), 0xada43ff34a59f206ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

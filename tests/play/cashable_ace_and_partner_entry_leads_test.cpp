@@ -58,9 +58,10 @@ TEST(LeadRulesCAceBlock, CashesTheAceOrLeavesItToTheTrumpDrawing)
         {"game, trumps out: the ace", "4s", 0, false, "HA"},
         {"slam, trumps drawn: the ace", "6s", 5, false, "HA"},
         // The suit an opponent ruffed waits; nothing in the slam rules fits
-        // a game, and the trump-drawing rules have the lead.
-        {"game, an opponent ruffed the suit", "4s", 0, true, "none"},
-        {"slam, trumps out, no slam play fits", "6s", 0, false, "none"},
+        // a game, and the trump-drawing rules have the lead: their ace-king
+        // block leads the king from K-x-x opposite partner's A-Q-J.
+        {"game, an opponent ruffed the suit", "4s", 0, true, "CK"},
+        {"slam, trumps out, no slam play fits", "6s", 0, false, "CK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -90,8 +91,10 @@ TEST(LeadRulesCAceBlock, SlamAceOfASixCardAceKingSuit)
     } cases[] = {
         // The queen, jack and ten are all out: the ace, and the suit planned.
         {"queen, jack and ten out", "AKQ2.AK5432.32.2", "HA"},
-        {"the side holds the queen", "AKQ2.AKQ432.32.", "none"},
-        {"five hearts only", "AKQ2.AK543.32.32", "none"},
+        // Otherwise the trump-drawing chain's ace-king block cashes the
+        // A-K-Q of trumps.
+        {"the side holds the queen", "AKQ2.AKQ432.32.", "SA"},
+        {"five hearts only", "AKQ2.AK543.32.32", "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,7 +103,7 @@ TEST(LeadRulesCAceBlock, SlamAceOfASixCardAceKingSuit)
         bool done = false;
         LeadRulesC(done);
         EXPECT_EQ(Choice(done), c.Want);
-        if (done) {
+        if (std::string(c.Want) == "HA") {
             EXPECT_EQ(PlanSuits[0], kHearts);
             EXPECT_TRUE(PlanActiveF);
         } else {
@@ -119,8 +122,9 @@ TEST(LeadRulesCAceBlock, GrandSlamLeadsTowardPartnersVoid)
         const char* Want;
     } cases[] = {
         {"South's clubs topped by the ten", "J543.5.T98765.", "DA"},
-        // South's jack of clubs can win a trick of its own: no hand-over.
-        {"South's clubs topped by the jack", "J543.5.J98765.", "none"},
+        // South's jack of clubs can win a trick of its own: no hand-over;
+        // the trump-drawing chain's partner-trump rules lead a low trump.
+        {"South's clubs topped by the jack", "J543.5.J98765.", "S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -132,7 +136,7 @@ TEST(LeadRulesCAceBlock, GrandSlamLeadsTowardPartnersVoid)
         bool done = false;
         LeadRulesC(done);
         EXPECT_EQ(Choice(done), c.Want);
-        if (done) {
+        if (std::string(c.Want) == "DA") {
             EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
             EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the ace suit, not the suit led";
             EXPECT_TRUE(LeadPlan.DeclMark);
@@ -176,7 +180,9 @@ TEST(LeadRulesCPartnerEntries, CashesTheLongMasterSuitWithTrumpsDrawn)
         const char* Want;
     } cases[] = {
         {"trumps drawn", 8, "HA"},
-        {"trumps out", 0, "none"},
+        // Trumps out: the trump-drawing chain's ace-king block cashes the
+        // A-K of hearts all the same.
+        {"trumps out", 0, "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -372,10 +378,11 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         bool Advanced;
         const char* South;
         bool Planned;
+        bool Decided;  // the trump-drawing chain's ace-king block cashes the trumps' A-K-Q
     } cases[] = {
-        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true},
-        {"below Advanced play", false, "J543.J982.A5.654", false},
-        {"partner out of trumps", true, ".J982.A54.65432", false},
+        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true, false},
+        {"below Advanced play", false, "J543.J982.A5.654", false, true},
+        {"partner out of trumps", true, ".J982.A54.65432", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -385,7 +392,7 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         Prefs.Advanced = c.Advanced;
         bool done = false;
         LeadRulesC(done);
-        EXPECT_FALSE(done) << "the later rules choose nothing yet";
+        EXPECT_EQ(done, c.Decided) << "the later rules choose nothing yet";
         EXPECT_EQ(LeadPlan.DeclSuit, c.Planned ? kHearts : 0);
         EXPECT_EQ(RuffPlanF, c.Planned);
         EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);

@@ -169,9 +169,10 @@ TEST(LeadRulesCSecondSuitBlock, TheSecondSuitsLeadOrTheRulesAfterIt)
         const char* Want;
     } cases[] = {
         {"the second suit's low card stands", "AKQ432.K5432.2.", "J765.AQ6.87.543", "H2"},
-        // Nothing fits: the trump-drawing rules have the lead (they choose
-        // nothing yet), and the block still ends the chain.
-        {"no lead: the trump drawing", "AKQ432.J5432.2.", "J765.Q76.87.543", "none"},
+        // Nothing fits: the trump-drawing rules have the lead (their
+        // long-trump block draws with the ace), and the block still ends the
+        // chain.
+        {"no lead: the trump drawing", "AKQ432.J5432.2.", "J765.Q76.87.543", "SA"},
         // One trump opposite seven with every top trump: the lone trump
         // replaces the low heart the second-suit rules chose.
         {"the single trump replaces the lead", "A.KQJ432.AK543.", "KQJT987.A5..654", "SA"},
@@ -193,8 +194,9 @@ TEST(LeadRulesCSecondSuitBlock, SlamLowFromTheMasterSuitPartnerRuffs)
         const char* Want;
     } cases[] = {
         {"the dummy dealt a void: low club", true, "C3"},
-        // The rules after it do not fit either: the trump drawing.
-        {"the dummy dealt no void", false, "none"},
+        // The rules after it do not fit either: the trump drawing, whose
+        // ace-king block cashes the A-K-Q of trumps.
+        {"the dummy dealt no void", false, "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
