@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/predicates/ace_king_suit_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -125,4 +126,29 @@ TEST_F(AceKingBlockTest, SideSuitFinesseForgottenUnlessTheTrumpsAreTheTenace)
     EXPECT_EQ(BlockLead(), "S5");
     EXPECT_EQ(FinesseSuit, kSpades);
     EXPECT_EQ(step_, DrawStep::Return);
+}
+
+TEST_F(AceKingBlockTest, SuitForPartnersRuffs)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 Want;
+    } cases[] = {
+        {"five low hearts, partner void with four trumps", "8765.65432.A2.43", "5432..76543.7654", kHearts},
+        {"partner's five trumps", "8765.65432.A2.43", "T5432..7654.7654", 0},
+        {"the leader holds the heart ace", "8765.A5432.A2.43", "5432..76543.7654", 0},
+        {"partner's heart: six between the hands", "8765.65432.A2.43", "5432.7.7654.7654", 0},
+        {"the leader's one trump, three short of partner's four", "8.65432.A2.432", "5432..76543.7654", 0},
+        {"the leader's two trumps, two short of partner's four", "87.65432.A2.43", "5432..76543.7654", kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", c.South, c.North, "", {});
+        CurSuit = kClubs;
+        ChosenSuit = 0;
+        EXPECT_EQ(FindSuitForPartnerRuffs() ? ChosenSuit : 0, c.Want);
+        EXPECT_EQ(CurSuit, kClubs);
+    }
 }

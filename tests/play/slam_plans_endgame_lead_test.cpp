@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/predicates/endgame_plan_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -111,4 +112,40 @@ TEST_F(SlamEndgameTest, AfterTheEndgameRulesDecideTheChainReturns)
     EXPECT_EQ(step_, DrawStep::Return);
     EXPECT_EQ(LeadPlan.DeclSuit, kHearts);  // the blocked suit's plan
     EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+}
+
+// The hearts' honours between South (the leader) and North, every trump
+// gone but the two each hand keeps.
+TEST_F(SlamEndgameTest, BlockedHonoursBetweenTheHands)
+{
+    struct Case {
+        const char* Name;
+        const char* SouthHearts;
+        const char* NorthHearts;
+        const char* Played;
+        bool Want;
+    } cases[] = {
+        {"the leader's bare A-K", "AK", "32", "QJT987654", true},
+        {"partner's bare A-K", "32", "AK", "QJT987654", true},
+        {"the leader's bare A-K-Q", "AKQ", "32", "QJT987654", true},
+        {"the ace opposite partner's K-Q-x", "A32", "KQ4", "QJT987654", true},
+        {"the ace opposite K-x-x", "A32", "K54", "QJT987654", false},
+        {"a low singleton opposite the ace", "5", "A32", "QJT987654", true},
+        {"a low singleton opposite the king, the ace out", "5", "K32", "QJT987654", false},
+        {"a low singleton opposite the king, the ace gone", "5", "K32", "QJT987654.A", true},
+        {"K-x opposite A-x-x", "K3", "A54", "QJT987654", true},
+        {"no honours", "432", "765", "QJT987654", false},
+        {"trumps still out", "AK", "32", "QJT98765", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string south = std::string("A2.") + c.SouthHearts + ".432.432";
+        const std::string north = std::string("K3.") + c.NorthHearts + ".765.765";
+        SouthOnLead("4s", south.c_str(), north.c_str(), c.Played, {});
+        LeadPlan = TLeadPlanRec{};
+        ChosenSuit = 0;
+        EXPECT_EQ(BlockedHonourSuitPlan(), c.Want);
+        EXPECT_EQ(LeadPlan.DeclSuit, c.Want ? kHearts : 0);
+        EXPECT_EQ(ChosenSuit, c.Want ? kHearts : 0);
+    }
 }
