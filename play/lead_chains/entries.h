@@ -30,4 +30,8 @@ void LeadRulesA(bool& Decided);
 // The singleton suit the declaring side would lead for partner's ruff: ChosenSuit, true when one fits.
 bool PickSingletonSuit();
 
+// The leader holds ChosenSuit and its top card there is the master, or
+// partner's top card there is a sure winner. CurSuit restored.
+bool ChosenSuitHasSideWinner();
+
 } // namespace kestrix

@@ -160,4 +160,16 @@ void DummyVoidSuitLeadRules(bool& Done);
 // or CurSuit: ChosenSuit.
 bool FindOtherHeldSideSuit(bool notChosen);
 
+// Leading again in Suit from the leader's card just below Rank, the ace, or
+// holding back where the other side would ruff; Flag picks the rule set.
+void ContinueSuitRules(bool Flag, i32 Suit, i32 Rank, bool& Decided);
+
+// The first suit the leader holds that both opponents have shown out of:
+// cash it, lead its top, lead trumps late, or continue to partner's winner.
+void OppsVoidSuitRules(bool& Decided);
+
+// For each suit both opponents of the leader are marked void in, the rules
+// for a suit both opponents are void in.
+void OppsKnownVoidSuitRules(bool& Decided);
+
 } // namespace kestrix

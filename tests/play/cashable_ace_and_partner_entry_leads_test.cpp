@@ -90,8 +90,10 @@ TEST(LeadRulesCAceBlock, SlamAceOfASixCardAceKingSuit)
     } cases[] = {
         // The queen, jack and ten are all out: the ace, and the suit planned.
         {"queen, jack and ten out", "AKQ2.AK5432.32.2", "HA"},
-        {"the side holds the queen", "AKQ2.AKQ432.32.", "none"},
-        {"five hearts only", "AKQ2.AK543.32.32", "none"},
+        // Otherwise the trump-drawing chain's ace-king block cashes the
+        // A-K-Q of trumps.
+        {"the side holds the queen", "AKQ2.AKQ432.32.", "SA"},
+        {"five hearts only", "AKQ2.AK543.32.32", "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,7 +102,7 @@ TEST(LeadRulesCAceBlock, SlamAceOfASixCardAceKingSuit)
         bool done = false;
         LeadRulesC(done);
         EXPECT_EQ(Choice(done), c.Want);
-        if (done) {
+        if (std::string(c.Want) == "HA") {
             EXPECT_EQ(PlanSuits[0], kHearts);
             EXPECT_TRUE(PlanActiveF);
         } else {
@@ -119,8 +121,9 @@ TEST(LeadRulesCAceBlock, GrandSlamLeadsTowardPartnersVoid)
         const char* Want;
     } cases[] = {
         {"South's clubs topped by the ten", "J543.5.T98765.", "DA"},
-        // South's jack of clubs can win a trick of its own: no hand-over.
-        {"South's clubs topped by the jack", "J543.5.J98765.", "none"},
+        // South's jack of clubs can win a trick of its own: no hand-over;
+        // the trump-drawing chain's partner-trump rules lead a low trump.
+        {"South's clubs topped by the jack", "J543.5.J98765.", "S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -132,7 +135,7 @@ TEST(LeadRulesCAceBlock, GrandSlamLeadsTowardPartnersVoid)
         bool done = false;
         LeadRulesC(done);
         EXPECT_EQ(Choice(done), c.Want);
-        if (done) {
+        if (std::string(c.Want) == "DA") {
             EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
             EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the ace suit, not the suit led";
             EXPECT_TRUE(LeadPlan.DeclMark);
@@ -176,7 +179,9 @@ TEST(LeadRulesCPartnerEntries, CashesTheLongMasterSuitWithTrumpsDrawn)
         const char* Want;
     } cases[] = {
         {"trumps drawn", 8, "HA"},
-        {"trumps out", 0, "none"},
+        // Trumps out: the trump-drawing chain's ace-king block cashes the
+        // A-K of hearts all the same.
+        {"trumps out", 0, "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -331,8 +331,9 @@ TEST(LeadRulesALongTrumpMasters, TrumpHonourAndSingletonMasterRules)
         // Nine trumps with four honours and the ace out, a singleton each in clubs and the
         // master heart singleton led last that partner is out of.
         {"the singleton master led last", "KQ543.A.7.98765", "JT52..8.KQJT432", 9, kHearts, "HA"},
-        // The singleton heart is not the master: nothing.
-        {"a singleton that is not the master", "KQ543.Q.7.98765", "JT52..8.KQJT432", 9, kHearts, "none"},
+        // The singleton heart is not the master: the trump-drawing chain's
+        // partner-trump rules (the side lacks the trump ace) lead a low trump.
+        {"a singleton that is not the master", "KQ543.Q.7.98765", "JT52..8.KQJT432", 9, kHearts, "S3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -288,8 +288,9 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         const char* Want;  // the lead the whole chain chooses
     } cases[] = {
         // Solid trumps that make the contract with the side's winners: the
-        // trump plan is held and the trump-drawing rules decide (nothing yet).
-        {"solid trumps: hand over to drawing trumps", false, true, "none"},
+        // trump plan is held and the trump-drawing rules decide (their
+        // partner-trump rules lead the jack).
+        {"solid trumps: hand over to drawing trumps", false, true, "SJ"},
         // The leader's own plan suit keeps the rule away; the suit cursor
         // goes back to the suit led, and the chain's plan follow-up at
         // trick two leads the plan suit's top card.

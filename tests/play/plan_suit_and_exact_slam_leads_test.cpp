@@ -338,7 +338,9 @@ TEST(LeadRulesCLast, FinalHandOverToTheTrumpDrawingRules)
         bool TrumpsRemembered;
         const char* Want;
     } cases[] = {
-        {"trumps out: handed over, no card yet", 0, false, "none"},
+        // Handed over: the trump-drawing chain's ace-king block cashes the
+        // A-K-Q of trumps.
+        {"trumps out: handed over to the trump drawing", 0, false, "SA"},
         {"trumps drawn: nothing fires", 5, false, "-"},
         {"trumps are the remembered suit", 0, true, "-"},
     };
