@@ -264,8 +264,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // from the inline lead cascade, the trump-drawing chain's first blocks
     // and its second half's first rules, and the last-resort leads' first,
     // partner-void, current-suit, dummy and closing blocks; then when the
-    // opener's rebid over their interference came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf322c5624b3bb018ull);
+    // opener's rebid over their interference came; then when run D's closing
+    // rules and six-card chain, the last-resort leads' remaining blocks and
+    // every block of the trump-drawing chain came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbaaf52e89e5796dbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -347,8 +349,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call (fourth call 196 -> 177). 502 once the opener's rebid over their
     // interference came: its responsive double of their raise leaves the
     // overcaller a turn that no rule decides yet (second call 60 -> 61), and
-    // the auctions after it change (fifth call 243 -> 244).
-    EXPECT_LE(s.CallGuardActivations, 502);
+    // the auctions after it change (fifth call 243 -> 244). 512 once run
+    // D's closing rules and six-card chain call: auctions that ended there
+    // now reach the fifth call, whose decider is still empty (244 -> 253),
+    // and the declaring side's last-resort leads and the whole trump-drawing
+    // chain change the play, so later deals are bid at other scores (second
+    // call 61 -> 58, third call 177 -> 181).
+    EXPECT_LE(s.CallGuardActivations, 512);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

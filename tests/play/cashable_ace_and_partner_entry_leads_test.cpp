@@ -377,11 +377,14 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         bool Advanced;
         const char* South;
         bool Planned;
-        bool Decided;  // the trump-drawing rules lead low from A-K-Q toward partner's jack
+        // The trump-drawing rules lead: low from A-K-Q toward partner's
+        // jack, or with partner out of trumps their ace-king block cashes
+        // the A-K-Q.
+        bool Decided;
     } cases[] = {
         {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true, false},
         {"below Advanced play", false, "J543.J982.A5.654", false, true},
-        {"partner out of trumps", true, ".J982.A54.65432", false, false},
+        {"partner out of trumps", true, ".J982.A54.65432", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
