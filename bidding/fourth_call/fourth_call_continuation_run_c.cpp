@@ -9,13 +9,6 @@
 #include "core/auction_tests.h"
 #include "core/play_state.h"
 
-namespace kestrix {
-
-// The responder's strong rebid rules come later: they decide nothing yet.
-void RespondNewBdStrongHand(bool&, WideChar&) {}
-
-} // namespace kestrix
-
 namespace kestrix::fourth_call {
 
 namespace {

@@ -31,6 +31,7 @@ const FolderMap kBidding = {
     {"responses", Role::Family},
     {"opener_rebid", Role::Family},
     {"fourth_call", Role::Family},
+    {"responder_rebid", Role::Family},
     {"late_rounds", Role::Family},
     {"competitive", Role::Family},
     {"notrump", Role::Family},
