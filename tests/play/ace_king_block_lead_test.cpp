@@ -14,62 +14,18 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_fixture.h"
+#include "tests/support/second_half_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
 
 namespace {
 
-struct Plans {
-    bool TrumpsMarked = false;  // the spades carry the side's long-suit mark
-    bool Hold = false;          // PlanHoldF
-    bool Solid = false;         // SolidTrumps
-    bool Advanced = false;
-};
+using Plans = BlockPlans;
 
-class AceKingBlockTest : public ::testing::Test {
+class AceKingBlockTest : public SecondHalfBlockTest {
 protected:
-    void SetUp() override { advanced_ = Prefs.Advanced; }
-    void TearDown() override { Prefs.Advanced = advanced_; }
-
-    // The position, then the entry facts as the second half takes them
-    // (its first block run with the flag already set, so none of its rules
-    // fires).
-    void SouthOnLead(const char* call, const char* south, const char* north, const char* played, const Plans& p)
-    {
-        SouthLeadsAsDeclarer(call, south, north, played, 2);
-        SavedSeat = kSouth;  // the lead dispatcher keeps the leader here
-        TrumpsPlayedEW = PlayedCountOf(kSpades);
-        PlanSuits = {};
-        PlanKeepF = TransferDoneF = RuffPlanF = PlanRecFlag = false;
-        PlanActiveF = LdToPartnerF = false;
-        PlanHoldF = p.Hold;
-        FinesseSuit = SuitMemo = 0;
-        SolidTrumps = p.Solid;
-        TrickMargin = 0;
-        LeadPlan = TLeadPlanRec{};
-        FollowUpLead = TFollowUpLeadRec{};
-        WinnerMemo = TWinnerMemoRec{};
-        OpeningLd = TOpeningLdRec{};
-        LongSuitMarksNS.Any = p.TrumpsMarked;
-        LongSuitMarksNS.Suits[kSpades].Marked = p.TrumpsMarked;
-        Prefs.Advanced = p.Advanced;
-        facts_ = TDrawTrumpFacts{};
-        bool taken = true;
-        DrawTrumps2OpeningRules(taken, facts_);
-    }
-
-    std::string BlockLead()
-    {
-        bool decided = false;
-        step_ = PartnerEntriesRuffSuitsAceKing(decided, facts_);
-        return ChosenLeadOf(kSouth, decided);
-    }
-
-    DrawStep step_ = DrawStep::Next;
-
-    TDrawTrumpFacts facts_;
-    decltype(Prefs.Advanced) advanced_{};
+    std::string BlockLead() { return LeadOf(PartnerEntriesRuffSuitsAceKing); }
 };
 
 } // namespace
