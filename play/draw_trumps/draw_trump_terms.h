@@ -19,6 +19,13 @@ inline bool NoSafetyPlan() { return SafePlayPlan.Suit == 0; }
 // the trumps played and the side's cards of CurSuit make 13 - k.
 inline bool OppsHoldInCurSuit(i32 k) { return PlayedCount(true) + SideSuitLen() == 13 - k; }
 
+// A pick's result as the rule's: decided when the pick chose a card.
+inline bool DecideIfChosen(bool& Done, bool chosen)
+{
+    if (chosen) Done = true;
+    return chosen;
+}
+
 // The tricks completed so far, from the cards each seat has played.
 inline i32 TricksCompleted() { return (PlayCounts.PlayedN + PlayCounts.PlayedS + PlayCounts.PlayedE + PlayCounts.PlayedW) / 4; }
 

@@ -7,6 +7,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/draw_trumps/draw_trump_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cover_pickers.h"
@@ -43,11 +44,6 @@ bool PlayedExactly(i32 s, i32 n) { return PlayedRankOf(s, n) != 0 && PlayedRankO
 bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
 bool HoldsCurSuit() { return IsSuit(CurSuit) && OwnHoldsAtLeast(CurSuit, 1); }
 bool BothHoldTrumps(const Fact& f, i32 n) { return OwnHoldsAtLeast(f.Trumps, n) && PartnerHoldsAtLeast(f.Trumps, n); }
-bool Decide(bool& Done, bool chosen)
-{
-    if (chosen) Done = true;
-    return chosen;
-}
 // The leader holds the card ChosenSuit and ChosenCardIdx name.
 bool NamedCardHeld() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 // The slot of the leader's trumps that dummy's counted trump length names:
@@ -129,7 +125,7 @@ bool RuffPlanTopOfCurrentSuit(bool& Done, Fact& f)
     if (PlanKeepF || !f.MoreTrumps || !RuffPlanF || !f.IsDecl || !HasTrumpsAndOneSideSuit(true) || ChosenSuit != DummyLongSuit()) return false;
     if (!BothHoldTrumps(f, 2) || SideTrumpLen < 8 || !IsChosenSuitSideLong() || !HoldsTopTrump(true) || !HoldsTopTrump(false)) return false;
     if (!PartnerLacksMasterOutside(t, false) || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != t || LeadPlan.DeclMark) return false;
-    return Decide(Done, ChooseTopCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
 
 constexpr RuleFn<Fact> kBlockA[] = {
@@ -268,7 +264,7 @@ bool LowOrTopPartnersSingleTrumpTouching(bool& Done, Fact& f)
     if (PlanKeepF || !HoldsCurSuit() || !CoverLedCd(true)) return false;
     const i32 gap = Partners(t, 1) - Mine(c, 1);
     if ((gap != 1 && gap != -1) || !f.MoreTrumps || PartnerHoldsAtLeast(t, 2)) return false;
-    return Decide(Done, ChooseLowOrTopCd() != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0);
 }
 
 bool RuffPlanOneSuitedLowOrTop(bool& Done, Fact& f)
@@ -276,7 +272,7 @@ bool RuffPlanOneSuitedLowOrTop(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!f.MoreTrumps || !RuffPlanF || !BothHoldTrumps(f, 2) || SideTrumpLen < 8 || !EitherHandTrumpsAndOneSideSuit()) return false;
     if (!IsChosenSuitSideLong() || !HoldsTopTrump(true) || !HoldsTopTrump(false) || !PartnerLacksMasterOutside(t, false)) return false;
-    if (!Decide(Done, ChooseLowOrTopCd() != 0)) return false;
+    if (!draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0)) return false;
     SetDeclarerLeadPlan(f.Partner, t, true);
     return true;
 }
@@ -311,7 +307,7 @@ bool TopAfterCoverTest(bool& Done, Fact& f)
     const bool keepForPartner = OwnHoldsAtLeast(f.Trumps, 2) && !HasTwoTopWinners() && LastPartnerSideSingleton(CurSeat)
                                 && !PartnerTopIsWinner(true) && HoldsTopTrump(true) && HoldsTopTrump(false);
     if (keepForPartner) return false;
-    return Decide(Done, ChooseTopCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
 
 bool HonourOverPartnersTouchingPair(bool& Done, Fact& f)
@@ -319,7 +315,7 @@ bool HonourOverPartnersTouchingPair(bool& Done, Fact& f)
     const i32 c = CurSuit, p1 = Partners(c, 1);
     if (!HoldsCurSuit() || !SideHasMasterCard() || !f.MoreTrumps || p1 == 0 || Mine(c, 1) != p1 + 2) return false;
     if (Partners(c, 2) != p1 - 1 || !IsRankPlayed(p1 + 1)) return false;
-    return Decide(Done, ChooseLowOrTopCd() != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0);
 }
 
 bool LowTowardPartnersHonourDoubleton(bool& Done, Fact&)
@@ -328,7 +324,7 @@ bool LowTowardPartnersHonourDoubleton(bool& Done, Fact&)
     if (SideTrumpLen < 9 || !IsSuit(c) || PlayedCountOf(c) != 0 || !BelowSlam() || !HoldsExactly(CurPartner(), c, 2)) return false;
     if (Partners(c, 1) < kKing || Mine(c, 1) < kKing || Mine(c, 2) != kJack || RankAccountedFor(kQueen)) return false;
     if (!IsSuit(o) || !HoldsExactly(CurPartner(), o, 2) || Partners(o, 2) != kKing || OwnHoldsAtLeast(o, 2)) return false;
-    return Decide(Done, ChooseLowOrTopCd() != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0);
 }
 
 bool TrumpFinesseQueenOut(bool& Done, Fact& f)
@@ -404,7 +400,7 @@ Late TopTowardPartnersShorterWinner(bool& Done, Fact& f)
 {
     if (Done || !HoldsCurSuit() || !SideHasMasterCard() || !f.MoreTrumps || !IsTrumpSideLongSuit() || !SolidTrumps) return Late::Next;
     if (!RankAccountedFor(kJack) || !PartnerShorterInSuit() || !PartnerTopIsWinner(false) || !PartnerWinnerOnlyInVoidSuit()) return Late::Next;
-    Decide(Done, ChooseTopCard(true) != 0);
+    draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
     return Late::Next;
 }
 
@@ -470,7 +466,7 @@ Late SlamTopWithPartnersMasterTrump(bool& Done, Fact& f)
     if (Done || !SlamContract() || !SolidTrumps || !PartnerHoldsAtLeast(t, 2) || Partners(t, 2) >= kTen || Mine(t, 2) < kTen) return Late::Next;
     if (!PartnerTopTrumpIsWinner() || !HasMasterInOtherSideSuit(true, false)) return Late::Next;
     if (Mine(t, 3) >= kTen && !PartnerHoldsAtLeast(t, 3)) return Late::Next;
-    Decide(Done, ChooseTopCard(true) != 0);
+    draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
     return Late::Next;
 }
 

@@ -8,6 +8,7 @@
 #include "core/sides.h"
 #include "core/auction_position.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cover_pickers.h"
 #include "play/predicates/decl_lead_finders.h"
@@ -34,9 +35,6 @@ bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
 bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
 i32 Partners(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-// The tricks completed so far, from the cards each seat has played.
-i32 TricksCompleted() { return (PlayCounts.PlayedN + PlayCounts.PlayedS + PlayCounts.PlayedE + PlayCounts.PlayedW) / 4; }
-
 // --- The top trump beside partner's trumps.
 
 bool CashTopTrumpRhoOut(bool& Done, Fact& f)
@@ -200,7 +198,7 @@ void TrumpBelowDummysTop(const Fact& f)
     };
     if (SolidTrumps && partnerOneWinner && ContractLevelChar() < '6' && ruffingSuitLow() && ChooseLowestCd()) return;
     CurSuit = t;
-    if (TricksCompleted() < 4 && !SolidTrumps && SideTrumpHonourCount() == 4 && !RankAccountedFor(kAce) && ContractLevelChar() == '4'
+    if (draw_terms::TricksCompleted() < 4 && !SolidTrumps && SideTrumpHonourCount() == 4 && !RankAccountedFor(kAce) && ContractLevelChar() == '4'
         && LdForPartnerRuff() && ChosenSuit != t && OwnHoldsAtLeast(ChosenSuit, 2) && !HasMasterIn(ChosenSuit)
         && PartnerTrumpCount() >= BidSeatChosenSuitLen() && !OppsDefeatWith(1, false) && IsOneOfTopFiveOut(t)
         && SideUsedStayman() && PartnerLacksMasterOutside(ChosenSuit, false) && ChooseLowestCd()) {
@@ -209,7 +207,7 @@ void TrumpBelowDummysTop(const Fact& f)
     }
     CurSuit = t;
     const i32 d = DummyShape.LongSuit;
-    if (TricksCompleted() <= 5 && SolidTrumps && f.IsDecl && SideTrumpLen == 8 && SideTrumpHonourCount() == 5
+    if (draw_terms::TricksCompleted() <= 5 && SolidTrumps && f.IsDecl && SideTrumpLen == 8 && SideTrumpHonourCount() == 5
         && RankAccountedFor(kNine) && ContractLevelChar() == '4' && Partners(f, t, 1) >= kQueen && Partners(f, t, 2) < kNine
         && HoldsAtLeast(p, t, 3) && PartnerShorterInSuit() && IsSuit(d) && HoldsAtLeast(p, d, 5) && DealtCountOf(d) <= 2
         && Partners(f, d, 2) >= kQueen && FindPartnerWinnerSuitExcept(d, t) == 0 && CombinedSuitLenOf(d) == 7

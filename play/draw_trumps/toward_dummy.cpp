@@ -30,12 +30,6 @@ bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
 bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool NoTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1) == 0; }
 bool TrumpsOutnumberDummys() { return BidSeatTrumpLen() > DummyTrumpLen(); }
-bool Decide(bool& Done, bool chosen)
-{
-    if (chosen) Done = true;
-    return chosen;
-}
-
 // Dummy's top card of CurSuit ranks one below the leader's.
 bool DummysTopJustBelow()
 {
@@ -64,14 +58,14 @@ bool TopUnlessTheLongHandDucks(bool& Done, Fact& f)
     const i32 c = CurSuit;
     if (!LongFit(f) || !CoverLedCd(true) || ChooseTopCard(true) == 0) return false;
     const bool duck = AreRanksEquivalent(OwnRank(c, 1), PartnerRankOf(c, 1)) && !PartnerHoldsAtLeast(c, 3) && OwnHoldsAtLeast(c, 3);
-    return Decide(Done, !duck);
+    return draw_terms::DecideIfChosen(Done, !duck);
 }
 
 bool LowFromAceTowardPartnersQueenDoubleton(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
     if (!LongFit(f) || !IsSuit(c) || !HoldsExactly(CurPartner(), c, 2) || PartnerRankOf(c, 2) != kQueen || OwnRank(c, 1) != kAce) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 bool StartLongSuitFromShortHonours(bool& Done, Fact& f)
@@ -179,7 +173,7 @@ bool LowInSuitOfLastLeadAtFour(bool& Done, Fact& f)
 bool LowOverDummysCardJustBelow(bool& Done, Fact& f)
 {
     if (!LongFit(f) || !f.IsDecl || !DummysTopJustBelow() || CoverLedCd(true) || !TrumpsOutnumberDummys()) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 constexpr RuleFn<Fact> kTowardDummy[] = {
@@ -209,7 +203,7 @@ void AceWithKingOut(bool& Done, const Fact& f)
     const i32 t = f.Trumps;
     if (ContractLevelChar() == '6' && DealtCountOf(t) == 5 && !RankAccountedFor(kTen) && PartnerRankOf(CurSuit, 1) >= kJack
         && SideTrumpLen == 9 && FindPartnerEntry(false) && LongestSideLongSuit(true) == 0) {
-        Decide(Done, ChooseLowOrTopCd() != 0);
+        draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0);
         return;
     }
     if (draw_terms::TricksCompleted() == 1 && ContractLevelChar() == '6' && HoldsExactly(CurPartner(), t, 2)

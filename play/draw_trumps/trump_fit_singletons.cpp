@@ -8,6 +8,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/draw_trumps/draw_trump_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cover_pickers.h"
@@ -44,9 +45,6 @@ bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 bool PartnerVoidIn(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool PartnerHasTrumps(const Fact& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
-// The tricks completed so far, from the cards each seat has played.
-i32 TricksCompleted() { return (PlayCounts.PlayedN + PlayCounts.PlayedS + PlayCounts.PlayedE + PlayCounts.PlayedW) / 4; }
-
 // --- The trump suit as the side's long fit.
 
 bool LowTowardPartnersDoubletonWinner(bool& Done, Fact& f)
@@ -275,7 +273,7 @@ bool RuffPreparationInPartnersVoid(bool& Done, Fact& f)
     if (!PlayedAtLeast(t, 8) && !IsGameReached() && !FindSuitToPartnerWinner() && !HasMasterInAnySuit(true)
         && !OppOutOfSuitOf(t) && !OppsDefeatWith(2, false))
         return true;
-    if (TricksCompleted() > 4 && SideTrumpLen >= 7 && !PlayedAtLeast(t, 2) && SideTrumpHonourCount() == 5) {
+    if (draw_terms::TricksCompleted() > 4 && SideTrumpLen >= 7 && !PlayedAtLeast(t, 2) && SideTrumpHonourCount() == 5) {
         CurSuit = t;
         if (HasMasterCard() && PartnerHasTrumps(f) && RankOf(CurSeat, t, PartnerTrumpCount()) == 0)
             Decide(Done, ChooseTopCard(true) != 0);

@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/draw_trumps/draw_trump_frame.h"
+#include "play/draw_trumps/draw_trump_terms.h"
 #include "play/draw_trumps/draw_trump_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cover_pickers.h"
@@ -53,11 +54,6 @@ i32 DummySideLongSuit(const Fact& f)
 {
     const i32 d = DummyLongSuit();
     return IsSuit(d) && d != f.Trumps ? d : 0;
-}
-bool Decide(bool& Done, bool chosen)
-{
-    if (chosen) Done = true;
-    return chosen;
 }
 // The leader's lowest card of `s`, decided when it holds one.
 bool LowestOf(bool& Done, i32 s)
@@ -190,7 +186,7 @@ bool TopTrumpBeforeBareAce(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!QueenThirdOppositePartner(f, kJack) || !PartnerHoldsAtLeast(t, 2) || Partners(t, 2) > kFive || LowestTrump(f) <= Partners(t, 2)) return false;
     if (!FindSingletonAce(false) || !PartnerTopIsWinner(true) || FindPartnerEntry(true)) return false;
-    return Decide(Done, ChooseTopCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
 
 bool SlamFourthTrumpTowardDummysSuit(bool& Done, Fact& f)
@@ -220,7 +216,7 @@ bool LowTowardPartnersKxJSingletonSuit(bool& Done, Fact& f)
 bool LowTrumpQueenThirdOppositeJack(bool& Done, Fact& f)
 {
     if (!QueenThirdOppositePartner(f, kJack)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 bool UnblockLongSuitWithPartnersTrumpEntry(bool& Done, Fact& f)
@@ -280,7 +276,7 @@ bool SlamSecondLowestTrumpUnderPartners(bool& Done, Fact& f)
 bool LowTrumpQueenSecondOppositeJack(bool& Done, Fact& f)
 {
     if (!AdvancedLevel() || !QueenSecondAceGone(f)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 bool TopTrumpPlanningDummysSuit(bool& Done, Fact& f)
@@ -319,7 +315,7 @@ bool SlamTopTrumpBeforeAceHonourDoubleton(bool& Done, Fact& f)
     if (!LongFit(f) || !SmallSlam() || Mine(t, 2) != kKing || !DeclarerLonger(f) || Partners(t, 1) != kQueen || Partners(t, 2) >= kTen) return false;
     if (Mine(t, 4) < kTen || PlayedCountOf(t) != 3 || SideTrumpLen != 9 || !LhoOutOfTrumps() || !OwnHoldsAtLeast(CurSuit, 1)) return false;
     if (!PartnerShorterInSuit() || !DummyTopTrumpOverLowTrump() || !FindAceHonourDoubletonQueenOut() || FindPartnerEntry(false)) return false;
-    return Decide(Done, ChooseTopCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
 
 bool FirstLeadTopOfShortWeakSuit(bool& Done, Fact& f)
@@ -422,7 +418,7 @@ constexpr RuleFn<Fact> kChainB[] = {
 bool LowTrumpKingSecondOppositeQueen(bool& Done, Fact& f)
 {
     if (!KingSecondOppositeQueen(f)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 bool FirstLeadCashShortSuitsWinnerAsPlan(bool& Done, Fact& f)
@@ -441,7 +437,7 @@ bool QueenOppositePartnersKingSecond(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!LongFit(f) || Partners(t, 2) != kKing || !DeclarerLonger(f) || Mine(t, 1) != kQueen) return false;
     if (!PartnerHoldsAtLeast(t, 3) || Partners(t, 3) >= kTen) return false;
-    return Decide(Done, ChooseTopCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
 
 bool LowTrumpWithTenTrumpsAndAPlan(bool& Done, Fact& f)
@@ -472,7 +468,7 @@ bool LowTrumpOrDummysSuitAsPlan(bool& Done, Fact& f)
         Done = true;
         return true;
     }
-    Decide(Done, ChooseLowestCard(true) != 0);
+    draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
     return true;
 }
 
@@ -504,7 +500,7 @@ bool LowTrumpTowardPartnerInDummysPlanSuit(bool& Done, Fact& f)
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
     if (!LongFit(f) || !IsSuit(d) || PartnerVoidIn(d) || OwnHoldsAtLeast(d, 1) || !f.IsDecl || PlanSuits[0] != d) return false;
     if (Partners(d, 1) < kNine || LowestTrump(f) >= Partners(t, 1) || !BothTopsAboveOpps()) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
 bool LowTrumpOverDummysTopWhilePartnerShort(bool& Done, Fact& f)
