@@ -38,10 +38,6 @@ inline void CashTopTrump(bool& Done, const TDrawTrumpFacts& f)
 
 // The trump suit is the side's long fit.
 inline bool TrumpsAreLongFit(const TDrawTrumpFacts& f) { return f.Trumps == LongFitSuit; }
-// At least n cards of suit s are gone.
-inline bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
-// Exactly n cards of suit s are gone.
-inline bool PlayedExactly(i32 s, i32 n) { return PlayedAtLeast(s, n) && !PlayedAtLeast(s, n + 1); }
 inline bool BelowSlam() { return ContractLevelChar() < '6'; }
 inline bool AtSixLevel() { return ContractLevelChar() == '6'; }
 // Partner's k-th card of suit s.

@@ -20,8 +20,6 @@ inline bool IHold(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n
 inline bool HeHolds(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
 inline bool HeHoldsExactly(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
-// Slot n of the cards played in s is filled: n or more are gone.
-inline bool PlayedAtLeast(i32 s, i32 n) { return IsSuit(s) && PlayedRankOf(s, n) != 0; }
 inline i32 TopPlayed(i32 s) { return IsSuit(s) ? PlayedRankOf(s, 1) : 0; }
 inline bool NoTrumpPlayed(const Fact& f) { return TopPlayed(f.Trumps) == 0; }
 inline char Level() { return ContractLevelChar(); }

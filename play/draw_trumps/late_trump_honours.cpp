@@ -40,7 +40,6 @@ using Fact = TDrawTrumpFacts;
 bool BelowSlam() { return ContractLevelChar() < '6'; }
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
 i32 Partners(i32 s, i32 k) { return PartnerRankOf(s, k); }
-bool PlayedExactly(i32 s, i32 n) { return PlayedRankOf(s, n) != 0 && PlayedRankOf(s, n + 1) == 0; }
 bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
 bool HoldsCurSuit() { return IsSuit(CurSuit) && OwnHoldsAtLeast(CurSuit, 1); }
 bool BothHoldTrumps(const Fact& f, i32 n) { return OwnHoldsAtLeast(f.Trumps, n) && PartnerHoldsAtLeast(f.Trumps, n); }

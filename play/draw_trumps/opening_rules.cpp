@@ -41,7 +41,6 @@ using Fact = TDrawTrumpFacts;
 
 i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
 i32 Theirs(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 bool PlanOnSideSuit(const Fact& f) { return IsSuit(PlanSuits[0]) && PlanSuits[0] != f.Trumps; }
 bool LongOrSolidTrumps(i32 exact) { return SideTrumpLen == exact || (SideTrumpLen >= 8 && SolidTrumps && TrickMargin > 0); }
 

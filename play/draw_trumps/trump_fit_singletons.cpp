@@ -41,7 +41,6 @@ using Fact = TDrawTrumpFacts;
 
 bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
 bool BelowSlam() { return ContractLevelChar() < '6'; }
-bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 bool PartnerVoidIn(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool PartnerHasTrumps(const Fact& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }

@@ -36,7 +36,6 @@ using Fact = TDrawTrumpFacts;
 bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool SmallSlam() { return ContractLevelChar() == '6'; }
 i32 OwnLowestTrump(const Fact& f) { return OwnRank(f.Trumps, OwnHeld(f.Trumps)); }
-bool PlayedAtLeast(i32 s, i32 n) { return PlayedRankOf(s, n) != 0; }
 void OnTrumps(const Fact& f) { CurSuit = ChosenSuit = f.Trumps; }
 // The declarer's trumps outnumber dummy's; dummy on lead holds more.
 bool LongTrumpHandLeads(const Fact& f)

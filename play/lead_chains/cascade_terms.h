@@ -79,9 +79,8 @@ inline bool PardVoid(const Facts& f, i32 s) { return Pard(f, s, 1) == 0; }
 inline i32 MyLowest(i32 s) { return IsSuit(s) ? Mine(s, lead_terms::Held(CurSeat, s)) : 0; }
 inline i32 PardLowest(const Facts& f, i32 s) { return IsSuit(s) ? Pard(f, s, lead_terms::Held(f.Partner, s)) : 0; }
 
-// The cards of s played this deal; n or more of them; none of them.
+// The cards of s played this deal; none of them.
 inline i32 PlayedOf(i32 s) { return PlayedCountChecked(s); }
-inline bool PlayedAtLeast(i32 s, i32 n) { return n <= 0 || lead_terms::Played(s, n) != 0; }
 inline bool Untouched(i32 s) { return IsSuit(s) && lead_terms::Played(s, 1) == 0; }
 inline bool NoTrumpPlayed(const Facts& f) { return !PlayedAtLeast(f.Trumps, 1); }
 // The opponents may hold rank r of s.

@@ -16,6 +16,9 @@ inline i32 RankOf(i32 seat, i32 suit, i32 k)
 }
 
 inline i32 PlayedRankOf(i32 suit, i32 k) { return IsSuit(suit) && k >= 1 && k <= 13 ? PlayedCards[suit][k].Rank : 0; }
+// n or more cards of the suit played this deal (always so for n <= 0), and exactly n.
+inline bool PlayedAtLeast(i32 suit, i32 n) { return n <= 0 || PlayedRankOf(suit, n) != 0; }
+inline bool PlayedExactly(i32 suit, i32 n) { return PlayedAtLeast(suit, n) && !PlayedAtLeast(suit, n + 1); }
 
 inline bool RowHoldsRank(const SuitSlots& row, i32 rank)
 {
