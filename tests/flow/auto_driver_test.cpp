@@ -267,8 +267,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opener's rebid over their interference came; then when run D's closing
     // rules and six-card chain, the last-resort leads' remaining blocks and
     // every block of the trump-drawing chain came; then when the competitive
-    // fourth call's first rules and closing step came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x90b6746ce52f8d29ull);
+    // fourth call's first rules and closing step came, and the first groups
+    // of the fourth call after partner's pass.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd9e69931ead5eb4eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
