@@ -39,6 +39,7 @@ struct CompetitiveRow {
     WideChar Level;             // Auction.NewLevel for a bid, 0 unchecked
     const char* MadeCall = "";  // the call recorded for 'M'
     i32 Dealer = 1;
+    bool DoubledSinceLastCall = false;  // the call flag the caller's steps leave
 };
 
 void PrintTo(const CompetitiveRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -47,6 +48,7 @@ Outcome Decide(const CompetitiveRow& row)
 {
     SetUpTurn(row.Hand, row.Dealer, row.Calls);
     SetSideFlag(row.SideFlag);
+    CallFlags[1] = row.DoubledSinceLastCall;
     Auction.NewLevel = '9';
     bool bidReady = true, passWanted = true, callMade = true;
     WideChar strain = 'x';
@@ -115,6 +117,10 @@ const CompetitiveRow kRows[] = {
     {"ClosingStepPasses", "AKJ32.Q2.32.J432", kOverTheirRaise, false, 'P', 'b', 0},
     // Partner's cue bid of their suit: the turn stays with the caller.
     {"PartnersCueBidLeftToTheCaller", "AKJ32.Q2.32.J432", {"1S", "2C", "3C", "P"}, false, '-', 'b', 0},
+    // Partner's negative double: while its answer makes no call, the
+    // closing step still gives the seat its one call.
+    {"NegativeDoubleAnswerWithoutACallPasses", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'P', 'b', 0, "", 1,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveFourthCall, ::testing::ValuesIn(kRows), RowNameOf<CompetitiveRow>);
