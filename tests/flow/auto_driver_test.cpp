@@ -268,8 +268,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rules and six-card chain, the last-resort leads' remaining blocks and
     // every block of the trump-drawing chain came; then when the competitive
     // fourth call's first rules and closing step came, and the first groups
-    // of the fourth call after partner's pass.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd9e69931ead5eb4eull);
+    // of the fourth call after partner's pass, then the slam rules after the
+    // raise of partner's major.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa550cf3cff9e4175ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -359,7 +360,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call 61 -> 58, third call 177 -> 181). 530 once the competitive
     // fourth call decides: its pass for a strong hand goes on to the last
     // hand-over, whose completion of a pending call comes later (fourth
-    // call 181 -> 229), while fewer auctions reach the fifth (253 -> 223).
+    // call 181 -> 229), while fewer auctions reach the fifth (253 -> 223);
+    // 530 still with the slam rules after the raise of partner's major
+    // (fourth call 223, fifth 230).
     EXPECT_LE(s.CallGuardActivations, 530);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
