@@ -49,7 +49,10 @@ bool DoubleTheirGameOverOurs(Frame& f)
                          (f.Third.Level == '4' && f.Third.Strain >= 'h');
     const bool theirGame = (ContractLevelChar() == '5' && IsMinorStrain(ContractStrain())) ||
                            (ContractLevelChar() == '4' && IsMajorStrain(ContractStrain()));
-    if (!ourGame || !OpponentsHoldUndoubledOrRedoubled() || ContractRedoubled() || !theirGame || HCP < 12) return false;
+    // After partner's pass a doubled contract is the side's own, doubled by
+    // them: the penalty double is for their undoubled game only, not a
+    // redouble of ours.
+    if (!ourGame || !OpponentsHoldUndoubled() || !theirGame || HCP < 12) return false;
     f.PenaltyDouble();
     return true;
 }
