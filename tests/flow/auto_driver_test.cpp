@@ -266,8 +266,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner-void, current-suit, dummy and closing blocks; then when the
     // opener's rebid over their interference came; then when run D's closing
     // rules and six-card chain, the last-resort leads' remaining blocks and
-    // every block of the trump-drawing chain came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbaaf52e89e5796dbull);
+    // every block of the trump-drawing chain came; then when the competitive
+    // fourth call's first rules and closing step came, and the first groups
+    // of the fourth call after partner's pass, then the slam rules after the
+    // raise of partner's major.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa550cf3cff9e4175ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -354,8 +357,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // now reach the fifth call, whose decider is still empty (244 -> 253),
     // and the declaring side's last-resort leads and the whole trump-drawing
     // chain change the play, so later deals are bid at other scores (second
-    // call 61 -> 58, third call 177 -> 181).
-    EXPECT_LE(s.CallGuardActivations, 512);
+    // call 61 -> 58, third call 177 -> 181). 530 once the competitive
+    // fourth call decides: its pass for a strong hand goes on to the last
+    // hand-over, whose completion of a pending call comes later (fourth
+    // call 181 -> 229), while fewer auctions reach the fifth (253 -> 223);
+    // 530 still with the slam rules after the raise of partner's major
+    // (fourth call 223, fifth 230).
+    EXPECT_LE(s.CallGuardActivations, 530);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
