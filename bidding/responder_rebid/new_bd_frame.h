@@ -7,6 +7,16 @@
 
 #include "core/state.h"
 
+namespace kestrix {
+
+// The responder's rebid call makers of the bidding vocabulary.
+// Done set and a pass chosen.
+void DecidePass(bool& done);
+// The fourth suit, forcing, at the cheapest level, with its marks; 'b' none.
+void BidFourthSuitForcing(WideChar& strain);
+
+} // namespace kestrix
+
 namespace kestrix::responder_rebid {
 
 struct NewBdFrame {
@@ -37,6 +47,12 @@ struct NewBdFrame {
     bool CallMade = false;
 };
 
+// The level of a jump in `strain` over the contract.
+inline WideChar JumpLevelIn(WideChar strain)
+{
+    return static_cast<WideChar>(Auction.Contract.Level + (Auction.Contract.Strain < strain ? 1 : 2));
+}
+
 // Reads the entry values into `f` (the caller's six are set beforehand).
 // Leaves CurSuit on the suit of the side's last call.
 void LoadNewBdValues(NewBdFrame& f);
@@ -44,6 +60,10 @@ void LoadNewBdValues(NewBdFrame& f);
 // Stage 1, its first rules: partner's cue bid, raises, the first suit and
 // the fourth suit.
 void NewBdCueRaiseFourthSuitRules(NewBdFrame& f);
+// Its parts: the fourth-suit group with the take-back of its jump-shift mark,
+// then the notrump, slam and fourth-suit rows that follow it.
+void NewBdFourthSuitGroup(NewBdFrame& f);
+void NewBdNotrumpSlamFourthSuitRows(NewBdFrame& f);
 // Stage 1, its middle rules: misfit passes, long suits, preferences, notrump.
 void NewBdPreferenceLongSuitRules(NewBdFrame& f);
 // Stage 1, its last rules: the general rebid, doubles, agreed suits; a

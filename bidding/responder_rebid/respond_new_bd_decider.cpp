@@ -58,7 +58,7 @@ void PassInPlaceOfWeakCall()
     if (JumpShiftAlert) ClearJumpShift();
 }
 
-bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't'; }
+bool IsBidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 
 // A decided call is made through the call maker; a decision that left no
 // strain to bid (a rule that found no suit) would enter nothing and leave

@@ -28,6 +28,8 @@ namespace {
 const std::vector<std::string> kNewSuitAuction = {"1C", "P", "1S", "P", "2D", "P"};
 constexpr const char* kStrongHand = "AKJ43.Q32.K2.J43";  // 14 HCP
 constexpr const char* kWeakHand = "QJ432.K32.32.432";    // 6 HCP
+// 9 HCP, three diamonds: no rule of stage 1 decides after kNewSuitAuction.
+constexpr const char* kMiddleHand = "KJ432.K32.32.Q43";
 
 i32 LoadTurn(const char* hand, const std::vector<std::string>& calls)
 {
@@ -171,7 +173,7 @@ class NewBdUndecided : public ::testing::TestWithParam<UndecidedRow> {};
 TEST_P(NewBdUndecided, EndsAsItsBranchSays)
 {
     const UndecidedRow& row = GetParam();
-    LoadTurn(kStrongHand, row.Calls);
+    LoadTurn(kMiddleHand, row.Calls);
     Auction.NewLevel = '1';
     const i32 before = RecordedCallCount();
     RespondNewBdDecider(false, 0, row.OppLastSuit, 'b', row.SlamStage, 'b');

@@ -1,0 +1,97 @@
+// Stage 1's first rules of the rebid after opener's new suit: partner's cue
+// bid of the opponents' suit, raises, preference for the first suit, the
+// fourth-suit group and notrump over the opponents' suit. Each row sets up
+// responder's fourth call (hands spades.hearts.clubs.diamonds; North deals)
+// and runs the rules on the decider's entry values.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/responder_rebid/new_bd_frame.h"
+#include "core/conventions.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::responder_rebid;
+using namespace kestrix::test;
+
+namespace {
+
+struct RuleRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    WideChar OppLastSuit;  // the caller's value
+    bool Done;             // what the rules leave
+    WideChar Strain;
+    WideChar Level;
+    bool LevelFixed = false;
+    bool Acol = false;
+};
+
+void PrintTo(const RuleRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class NewBdFirstRules : public ::testing::TestWithParam<RuleRow> {};
+
+TEST_P(NewBdFirstRules, DecideTheirCall)
+{
+    const RuleRow& row = GetParam();
+    SetUpTurn(row.Hand, 1, row.Calls);
+    if (row.Acol) SetConvs({{"ACOLF", 1}});
+    PassChosenF = false;
+    LevelFixedF = false;
+    Auction.NewLevel = '1';
+    NewBdFrame f;
+    f.OppLastSuit = row.OppLastSuit;
+    LoadNewBdValues(f);
+    NewBdCueRaiseFourthSuitRules(f);
+    EXPECT_EQ(f.Done, row.Done);
+    EXPECT_EQ(f.Strain, row.Strain);
+    EXPECT_EQ(Auction.NewLevel, row.Level);
+    EXPECT_EQ(LevelFixedF, row.LevelFixed);
+}
+
+// West overcalls North's 1C with 1H; after South's 1S North cue-bids 2H.
+const std::vector<std::string> kCueBid = {"1C", "1H", "1S", "P", "2H", "P"};
+// North rebids 1H after South's 1D, then 1S after South's 1H.
+const std::vector<std::string> kOneLevel = {"1C", "P", "1D", "P", "1H", "P"};
+const std::vector<std::string> kFourthSuit = {"1C", "P", "1H", "P", "1S", "P"};
+const std::vector<std::string> kMajorThenClubs = {"1H", "P", "1S", "P", "2C", "P"};
+// West's 1H overcall and North's new suit, 2D.
+const std::vector<std::string> kOverTheirSuit = {"1C", "1H", "1S", "P", "2D", "P"};
+
+const RuleRow kRows[] = {
+    // Partner's cue bid: notrump with their suit stopped, a jump to 3NT with
+    // 10 or more points after a one-level answer.
+    {"CueBidStoppedJumpsToThreeNotrump", "AKJ43.K32.Q2.432", kCueBid, 'h', true, 't', '3', true},
+    {"CueBidStoppedWeakBidsNotrump", "QJ432.K32.Q2.432", kCueBid, 'h', true, 't', '1', true},
+    // Not stopped: a new four-card suit, else the own second suit.
+    {"CueBidUnstoppedNewFourCardSuit", "5432.32.AQ4.KJ43", kCueBid, 'h', true, 'd', '1', true},
+    {"CueBidUnstoppedFallsBackToOwnSuit", "76543.32.AQ4.KJ4", kCueBid, 'h', true, 's', '1', true},
+    {"CueBidUnstoppedFiveClubsPrefersFirstSuit", "AKJ4.32.Q5432.43", kCueBid, 'h', true, 'c', '1', true},
+    // Four cards in partner's major: a jump with 13 or more after a one-level
+    // answer, the cheapest raise with 10 to 12.
+    {"RaiseOfPartnersMajorJumps", "A32.KQ43.32.AQ32", kOneLevel, ' ', true, 'h', '3'},
+    {"RaiseOfPartnersMajorCheapest", "K32.KQ43.32.Q432", kOneLevel, ' ', true, 'h', '1'},
+    // Four cards in opener's major: game with 13 or more; with 10 to 12 the
+    // cheapest level, fixed.
+    {"FirstMajorGame", "KQ43.AJ43.32.K32", kMajorThenClubs, ' ', true, 'h', '4'},
+    {"FirstMajorInvitesFixed", "KQ43.AJ43.32.J32", kMajorThenClubs, ' ', true, 'h', '1', true},
+    // The fourth suit, a minor, stopped: 3NT with 13, 2NT with 11 or 12.
+    {"FourthSuitStoppedThreeNotrump", "A32.KQ43.32.KJ32", kFourthSuit, ' ', true, 't', '3'},
+    {"FourthSuitStoppedTwoNotrump", "A32.KQ43.32.Q432", kFourthSuit, ' ', true, 't', '2'},
+    // Over the opponents' suit with 13 or more and it stopped: 3NT over a
+    // two-level contract; with 16 or more, short in both of partner's suits,
+    // a cue bid of their suit.
+    {"OverTheirSuitNotrump", "AKJ43.K32.Q2.J43", kOverTheirSuit, 'h', true, 't', '3'},
+    {"OverTheirSuitCueBid", "AKJ43.A32.K32.Q4", kOverTheirSuit, 'h', true, 'h', '1'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NewBdFirstRules, ::testing::ValuesIn(kRows), RowNameOf<RuleRow>);
+
+} // namespace
