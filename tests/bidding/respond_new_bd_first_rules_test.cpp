@@ -95,3 +95,26 @@ const RuleRow kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, NewBdFirstRules, ::testing::ValuesIn(kRows), RowNameOf<RuleRow>);
 
 } // namespace
+
+namespace {
+
+TEST(NewBdFourthSuitGroup, TakesBackTheJumpShiftItsSearchMarked)
+{
+    // The side bid clubs, diamonds, hearts; South holds three spades: the
+    // search for the fourth suit marks a jump shift into spades, so the group
+    // cannot decide, and the mark is taken back with the side's flag.
+    SetUpTurn("K32.A32.Q32.KJ32", 1, {"1C", "P", "1D", "P", "1H", "P"});
+    PassChosenF = false;
+    SetSideFlag(true);
+    NewBdFrame f;
+    LoadNewBdValues(f);
+    ASSERT_FALSE(f.JumpShifted);
+    NewBdFourthSuitGroup(f);
+    EXPECT_FALSE(f.Done);
+    EXPECT_FALSE(HasJumpShifted());
+    bool sideFlag = true;
+    GetSideFlag(sideFlag);
+    EXPECT_FALSE(sideFlag);
+}
+
+} // namespace
