@@ -32,17 +32,22 @@ struct RuleRow {
     WideChar Level;
     bool LevelFixed = false;
     bool Acol = false;
+    bool TwoOverOne = false;  // South's answer is marked two-over-one, as the response rules mark it
 };
 
 void PrintTo(const RuleRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-class NewBdFirstRules : public ::testing::TestWithParam<RuleRow> {};
+class NewBdFirstRules : public ::testing::TestWithParam<RuleRow> {
+protected:
+    void TearDown() override { SetConvs({{"ACOLF", 0}}); }
+};
 
 TEST_P(NewBdFirstRules, DecideTheirCall)
 {
     const RuleRow& row = GetParam();
     SetUpTurn(row.Hand, 1, row.Calls);
-    if (row.Acol) SetConvs({{"ACOLF", 1}});
+    SetConvs({{"ACOLF", row.Acol ? 1 : 0}});
+    if (row.TwoOverOne) MarkSideTwoOverOne();
     PassChosenF = false;
     LevelFixedF = false;
     Auction.NewLevel = '1';
@@ -64,6 +69,8 @@ const std::vector<std::string> kFourthSuit = {"1C", "P", "1H", "P", "1S", "P"};
 const std::vector<std::string> kMajorThenClubs = {"1H", "P", "1S", "P", "2C", "P"};
 // West's 1H overcall and North's new suit, 2D.
 const std::vector<std::string> kOverTheirSuit = {"1C", "1H", "1S", "P", "2D", "P"};
+// A two-over-one in clubs and opener's diamonds.
+const std::vector<std::string> kTwoOverOne = {"1S", "P", "2C", "P", "2D", "P"};
 
 const RuleRow kRows[] = {
     // Partner's cue bid: notrump with their suit stopped, a jump to 3NT with
@@ -85,6 +92,15 @@ const RuleRow kRows[] = {
     // The fourth suit, a minor, stopped: 3NT with 13, 2NT with 11 or 12.
     {"FourthSuitStoppedThreeNotrump", "A32.KQ43.32.KJ32", kFourthSuit, ' ', true, 't', '3'},
     {"FourthSuitStoppedTwoNotrump", "A32.KQ43.32.Q432", kFourthSuit, ' ', true, 't', '2'},
+    // A two-over-one minor with three cards in opener's spades: the cheapest
+    // preference with 11 or 12 (here over opener's clubs below the answer's
+    // diamonds), a jump with 13 or more over two suits below spades.
+    {"TwoOverOnePreferenceCheapest", "K32.32.32.AQ5432", {"1S", "P", "2D", "P", "3C", "P"}, ' ', true, 's', '1',
+     false, true, true},
+    {"TwoOverOnePreferenceJumps", "K32.32.AKQ432.Q2", kTwoOverOne, ' ', true, 's', '3', false, true, true},
+    // Too strong to raise partner's four-card spades, balanced with the
+    // fourth suit stopped: 3NT.
+    {"BalancedOpeningThreeNotrump", "AQ32.KQ32.K2.AJ2", kFourthSuit, ' ', true, 't', '3'},
     // Over the opponents' suit with 13 or more and it stopped: 3NT over a
     // two-level contract; with 16 or more, short in both of partner's suits,
     // a cue bid of their suit.
