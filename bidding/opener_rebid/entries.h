@@ -17,5 +17,7 @@ bool HasHonourQueenDoubleton();
 // The help-suit game try's suit (a side suit of three or four cards that
 // needs help); writes its letter and raises the alert.
 bool PickHelpSuitTry(WideChar& strain);
+// The next call of a side heading for slam (slam_call_chooser.h).
+void ChooseSlamCall(bool& decided, bool& noSlamCall, WideChar& strain);
 
 } // namespace kestrix
