@@ -266,8 +266,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner-void, current-suit, dummy and closing blocks; then when the
     // opener's rebid over their interference came; then when run D's closing
     // rules and six-card chain, the last-resort leads' remaining blocks and
-    // every block of the trump-drawing chain came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbaaf52e89e5796dbull);
+    // every block of the trump-drawing chain came; then when the general
+    // responder's rebid chose its strain and level.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa2cf74bc51b66e5full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -354,8 +355,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // now reach the fifth call, whose decider is still empty (244 -> 253),
     // and the declaring side's last-resort leads and the whole trump-drawing
     // chain change the play, so later deals are bid at other scores (second
-    // call 61 -> 58, third call 177 -> 181).
-    EXPECT_LE(s.CallGuardActivations, 512);
+    // call 61 -> 58, third call 177 -> 181). 569 once the general
+    // responder's rebid chooses the fourth call (fourth call 181 -> 176):
+    // auctions that ended there now reach the fifth call, whose decider is
+    // still empty (253 -> 316).
+    EXPECT_LE(s.CallGuardActivations, 569);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
