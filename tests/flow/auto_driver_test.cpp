@@ -267,8 +267,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opener's rebid over their interference came; then when run D's closing
     // rules and six-card chain, the last-resort leads' remaining blocks and
     // every block of the trump-drawing chain came; then when the general
-    // responder's rebid chose its strain and level.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa2cf74bc51b66e5full);
+    // responder's rebid chose its strain and level, and the strong rebid
+    // its call.
+    EXPECT_EQ(BehaviourFingerprint(), 0xdf9cfb3d0351377full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -358,8 +359,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call 61 -> 58, third call 177 -> 181). 569 once the general
     // responder's rebid chooses the fourth call (fourth call 181 -> 176):
     // auctions that ended there now reach the fifth call, whose decider is
-    // still empty (253 -> 316).
-    EXPECT_LE(s.CallGuardActivations, 569);
+    // still empty (253 -> 316). 570 with the strong rebid (fifth call 317).
+    EXPECT_LE(s.CallGuardActivations, 570);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
