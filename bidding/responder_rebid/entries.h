@@ -24,6 +24,9 @@ void RespondNewBdGeneral(bool& done, WideChar& strain);
 void RespondNewSuitDecider(bool& done, WideChar& strain);
 // The responder's strong rebid below the three level after a one-level response.
 void RespondNewBdStrongHand(bool& done, WideChar& strain);
+// A doubleton headed by the jack or lower, the first in the order S, H, C,
+// D: its suit goes into ChosenSuit.
+bool FindWeakDoubletonSuit();
 void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);
 // A suit other than the side's last call's headed by A-K-Q-J.
 bool HasAKQJOtherSuit();

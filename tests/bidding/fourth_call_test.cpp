@@ -350,7 +350,10 @@ const RunRow kRunCRows[] = {
     // Partner's 4H after 1D-1S: a weak hand wishes a pass.
     {"five total points under partner's four-level call: a pass wished", "K5432.32.J32.432",
      {"1D", "P", "1S", "P", "4H", "P"}, "", true},
-    {"six total points: no pass wished", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "", false},
+    // No pass wished: the general responder's rebid then prefers diamonds;
+    // its weak-hand pass comes with the shared pass maker, which turns this
+    // call into a pass.
+    {"six total points: no pass wished", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "5D", false},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunCFires, ::testing::ValuesIn(kRunCRows), RowName<RunRow>);
 

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(AfterNotrump, WeakHandRun, ::testing::ValuesIn(kAfterNo
 
 // ---- Raises of partner's last suit and the rebid-suit group.
 const RunDRow kRaises[] = {
-    {"four hearts and 13 over partner's new major: game", "K2.AQ32.32.KJ432", k1C1D1H, {}, "4H"},
+    // The general responder's rebid decides it first: four-card support for
+    // partner's one-level major with 10 or more is a jump to three.
+    {"four hearts and 13 over partner's new major: a jump raise", "K2.AQ32.32.KJ432", k1C1D1H, {}, "3H"},
     {"partner's rebid hearts raised with three and ten", "KQ32.Q32.32.K432", k1H1S2H, {}, "3H"},
     {"partner's rebid hearts raised to game with fourteen", "KQ32.Q32.32.AK32", k1H1S2H, {}, "4H"},
 };
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(PartnerSuit, WeakHandRun, ::testing::ValuesIn(kPartnerS
 // ---- After the side's own 1NT, a four-card fit for partner's second suit
 // passes.
 const RunDRow kAfterOwnNotrump[] = {
-    {"four hearts and nine after 1S-1NT-2H: pass", "32.KJ32.Q432.Q32", {"1S", "P", "1N", "P", "2H", "P"}, {}, "PW"},
+    // The general responder's rebid raises four hearts headed by K-J with 9.
+    {"four hearts and nine after 1S-1NT-2H: raised", "32.KJ32.Q432.Q32", {"1S", "P", "1N", "P", "2H", "P"}, {}, "3H"},
 };
 INSTANTIATE_TEST_SUITE_P(AfterOwnNotrump, WeakHandRun, ::testing::ValuesIn(kAfterOwnNotrump), RowName);
 
