@@ -12,6 +12,7 @@
 
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
+#include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
@@ -32,6 +33,7 @@ struct AuctionMarks {
     WideChar Agreed = 'b';
     bool JumpBid = false;
     bool CueBid = false;
+    bool TwoOverOne = false;
 };
 
 void SetMarks(const AuctionMarks& m)
@@ -39,6 +41,7 @@ void SetMarks(const AuctionMarks& m)
     if (m.Agreed != 'b') SetSideAgreedSuit(m.Agreed);
     if (m.JumpBid) MarkSideJumpBid();
     if (m.CueBid) MarkSideCueBid();
+    if (m.TwoOverOne) MarkSideTwoOverOne();
 }
 
 // The seat after `calls` is set up as the deal's start and the auction
@@ -281,6 +284,98 @@ TEST(CueBidChain, DoublesTheirFiveLevelSaveAndMakesOneCall)
     EXPECT_EQ(RecordedCallCount(), before + 1);
     EXPECT_EQ(LastCallText(), "X");
     EXPECT_FALSE(SideCueBid());
+}
+
+// ---- Ace asks after notrump, the splinter, two-over-one and strong hands ----
+
+// The mark the responder's rules leave after a two-level answer in a new suit.
+const AuctionMarks kTwoOverOne{'b', false, false, true};
+
+class NotrumpAceAsks : public ::testing::TestWithParam<GroupRow> {};
+
+TEST_P(NotrumpAceAsks, DecideByTheRuleNamed) { RunGroupRow(GetParam(), Force2AceAsksAfterNotrump); }
+
+const GroupRow kNotrumpAceAskRows[] = {
+    // Partner's 2NT after our two-over-one: spade support headed by two
+    // honours, 20 points and two aces: the ace ask over notrump is Gerber.
+    {"AceAskOverPartnersNotrumpRebid", "KQ3.A2.AKJ32.K32", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne, {},
+     {true, 'c', '4'}},
+    {"NoAceAskWithoutSupportHonours", "KJ3.A2.AKQ32.K32", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne, {},
+     {false, 'b', '1'}},
+    {"NoAceAskAfterAOneLevelAnswer", "KQ3.A2.AKJ32.K32", {"1S", "P", "1N", "P", "2N", "P"}, {}, {},
+     {false, 'b', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NotrumpAceAsks, ::testing::ValuesIn(kNotrumpAceAskRows), RowNameOf<GroupRow>);
+
+class TwoOverOneAnswers : public ::testing::TestWithParam<GroupRow> {};
+
+TEST_P(TwoOverOneAnswers, DecideByTheRuleNamed) { RunGroupRow(GetParam(), Force2TwoOverOneContinuations); }
+
+const GroupRow kTwoOverOneRows[] = {
+    // Balanced with two aces over partner's 2NT after our 2C: a notrump slam
+    // try, 4NT with 16-17, 6NT with more.
+    {"FourNotrumpWithSixteen", "A32.KQ3.AQ32.J32", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne, {{"ACOLF", 1}},
+     {true, 't', '4'}},
+    {"SixNotrumpWithEighteenOrMore", "A32.KQ3.AQ32.KJ2", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne, {{"ACOLF", 1}},
+     {true, 't', '6'}},
+    // Flat with every suit stopped: 6NT without the slam try.
+    {"SixNotrumpFlatWithAllSuitsStopped", "A32.KQ3.AQ3.KJ32", {"1S", "P", "2H", "P", "2N", "P"}, kTwoOverOne,
+     {{"ACOLF", 0}}, {true, 't', '6'}},
+    // Three spades and 16 points: four of partner's major without the
+    // forcing notrump, spades at the level held with it.
+    {"GameInPartnersMajor", "A32.KQ3.AQ32.J32", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne,
+     {{"ACOLF", 0}, {"Forcing1NTF", 0}}, {true, 's', '4'}},
+    {"PartnersMajorWithTheForcingNotrump", "A32.KQ3.AQ32.J32", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOne,
+     {{"ACOLF", 0}, {"Forcing1NTF", 1}}, {true, 's', '1'}},
+    {"NothingAfterAOneLevelAnswer", "A32.KQ3.AQ32.J32", {"1S", "P", "1N", "P", "2N", "P"}, {},
+     {{"ACOLF", 1}}, {false, 'b', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TwoOverOneAnswers, ::testing::ValuesIn(kTwoOverOneRows), RowNameOf<GroupRow>);
+
+class StrongHands : public ::testing::TestWithParam<GroupRow> {};
+
+TEST_P(StrongHands, DecideByTheRuleNamed) { RunGroupRow(GetParam(), Force2StrongHands); }
+
+const GroupRow kStrongHandRows[] = {
+    // Partner's 1S after 1C-1H: four spades, a singleton club and 14 HCP.
+    {"GameInPartnersMajorWithShortness", "KQ54.AQJ432.2.Q2", {"1C", "P", "1H", "P", "1S", "P"}, {}, {},
+     {true, 's', '4'}},
+    {"NoGameOnceAStrainIsAgreed", "KQ54.AQJ432.2.Q2", {"1C", "P", "1H", "P", "1S", "P"}, {'h'}, {},
+     {false, 'b', '1'}},
+    // Hearts agreed after 1S-2H-3H: 22 HCP and two aces ask for aces.
+    {"AceAskWithTheAgreedStrain", "A2.AKQJ4.KQ3.K32", {"1S", "P", "2H", "P", "3H", "P"}, {'h'}, {},
+     {true, 't', '4'}},
+    // A void, three aces and five hearts: six of the agreed strain.
+    {"SlamWithVoidAndThreeAces", ".AKQJ43.AQ32.A32", {"1S", "P", "2H", "P", "3H", "P"}, {'h'}, {},
+     {true, 'h', '6'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, StrongHands, ::testing::ValuesIn(kStrongHandRows), RowNameOf<GroupRow>);
+
+// A singleton club facing partner's clubs and four of partner's 1S: the
+// splinter jump in clubs with a modest hand; a strong hand takes it back
+// and looks for slam, keeping what the splinter wrote for the later rules.
+TEST(Splinter, RaisesPartnersSecondSuitAndIsWithdrawnWithAStrongHand)
+{
+    const RestorePrefs restore;
+    Force2Frame f;
+    LoadTurn(f, "KQ54.QJ432.2.A43", {"1C", "P", "1H", "P", "1S", "P"});
+    SetConvs({{"SplinterF", 1}, {"GerberF", 0}, {"BlackWoodF", 1}});
+    Force2SplintersAndOvercallAceAsk(f);
+    EXPECT_TRUE(f.Done);
+    EXPECT_EQ(f.Strain, 'c');
+    EXPECT_EQ(SplinterBid.Bidder, BidLetter);
+
+    Force2Frame strong;
+    LoadTurn(strong, "AQ54.AJ432.2.AK3", {"1C", "P", "1H", "P", "1S", "P"});
+    Force2SplintersAndOvercallAceAsk(strong);
+    EXPECT_FALSE(strong.Done);
+    EXPECT_EQ(strong.Strain, 'c');
+    EXPECT_FALSE(SplinterAlert);
+    EXPECT_EQ(SideAgreedSuit(), 'b');
+    EXPECT_EQ(SplinterBid.Bidder, BidLetter);
 }
 
 } // namespace
