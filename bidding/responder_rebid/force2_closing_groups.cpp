@@ -2,7 +2,7 @@
 
 namespace kestrix::force2 {
 
-// The long-suit rebid, the game-force chain and the later groups are still to be built: they decide nothing yet.
+// The groups after the game-force chain are still to be built: they decide nothing yet.
 void Force2ClosingGroups(Force2Frame&) {}
 
 } // namespace kestrix::force2

@@ -84,6 +84,7 @@ void RespondForce2Decider(bool done)
         force2::Force2SplintersAndOvercallAceAsk(f);
         force2::Force2TwoOverOneContinuations(f);
         force2::Force2StrongHands(f);
+        force2::Force2LongSuitAndGameForce(f);
         force2::Force2ClosingGroups(f);
     }
 

@@ -65,8 +65,12 @@ void Force2SplintersAndOvercallAceAsk(Force2Frame& f);
 void Force2TwoOverOneContinuations(Force2Frame& f);
 // Strong hands: fourth suit, a major game with shortness, slams.
 void Force2StrongHands(Force2Frame& f);
-// The long-suit rebid, the game-force chain and the groups after it up to
-// the hand-offs to the other deciders.
+// The long-major rebid after a two-over-one, the game-force chain and an ace
+// ask with a long suit.
+void Force2LongSuitAndGameForce(Force2Frame& f);
+// The groups after the game-force chain: control cue bids and preferences,
+// the Advanced-level strong hands, the hand-offs to the other deciders and
+// the last preferences.
 void Force2ClosingGroups(Force2Frame& f);
 
 } // namespace kestrix::force2

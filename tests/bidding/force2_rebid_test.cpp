@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/common/hand_tests.h"
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/alert_flags.h"
@@ -34,6 +35,7 @@ struct AuctionMarks {
     bool JumpBid = false;
     bool CueBid = false;
     bool TwoOverOne = false;
+    bool GameForce = false;  // the side's SideFlag byte
 };
 
 void SetMarks(const AuctionMarks& m)
@@ -42,14 +44,17 @@ void SetMarks(const AuctionMarks& m)
     if (m.JumpBid) MarkSideJumpBid();
     if (m.CueBid) MarkSideCueBid();
     if (m.TwoOverOne) MarkSideTwoOverOne();
+    if (m.GameForce) SetSideFlag(true);
 }
 
 // The seat after `calls` is set up as the deal's start and the auction
-// leave it, the marks are set and the entry values read.
+// leave it, the marks are set, the suits the side has shown marked as the
+// fourth call marks them before it hands over, and the entry values read.
 void LoadTurn(Force2Frame& f, const char* hand, const std::vector<std::string>& calls, const AuctionMarks& marks = {})
 {
     SetUpTurn(hand, 1, calls);
     SetMarks(marks);
+    MarkSuitsShownBySide();
     LoadForce2Values(f);
 }
 
@@ -376,6 +381,51 @@ TEST(Splinter, RaisesPartnersSecondSuitAndIsWithdrawnWithAStrongHand)
     EXPECT_FALSE(SplinterAlert);
     EXPECT_EQ(SideAgreedSuit(), 'b');
     EXPECT_EQ(SplinterBid.Bidder, BidLetter);
+}
+
+// ---- The long major and the game-force chain ----
+
+const AuctionMarks kGameForce{'b', false, false, true, true};
+
+class GameForceChain : public ::testing::TestWithParam<GroupRow> {};
+
+TEST_P(GameForceChain, DecidesByTheRuleNamed) { RunGroupRow(GetParam(), Force2LongSuitAndGameForce); }
+
+const GroupRow kGameForceRows[] = {
+    // Our long hearts after the 2H answer and partner's 3C, in the game
+    // force: six good hearts at the cheapest level, seven poor ones with a
+    // doubleton club jump to four.
+    {"LongMajorCheapestWithAGoodSuit", "32.AKJT54.Q32.K2", {"1S", "P", "2H", "P", "3C", "P"}, kGameForce,
+     {{"ACOLF", 1}}, {true, 'h', '1'}},
+    {"LongMajorJumpsWithAPoorSevenCardSuit", "32.QJ87654.A2.K2", {"1S", "P", "2H", "P", "3C", "P"}, kGameForce,
+     {{"ACOLF", 1}}, {true, 'h', '4'}},
+    {"NoLongMajorWithoutTheTwoOverOne", "32.AKJT54.Q32.K2", {"1S", "P", "2H", "P", "3C", "P"}, {}, {{"ACOLF", 1}},
+     {false, 'b', '1'}},
+    // Seven solid diamonds in the game force: four diamonds.
+    {"JumpInASolidMinor", "3.A32.K2.AKQJT54", {"1S", "P", "2D", "P", "3C", "P"}, kGameForce, {},
+     {true, 'd', '4'}},
+    // No long suit, hearts stopped, 12 HCP: notrump, 3NT without the
+    // forcing notrump.
+    {"NotrumpWithTheForcingNotrump", "32.KQ3.AQ432.J32", {"1S", "P", "2C", "P", "2D", "P"}, kGameForce,
+     {{"Forcing1NTF", 1}}, {true, 't', '1'}},
+    {"ThreeNotrumpWithoutIt", "32.KQ3.AQ432.J32", {"1S", "P", "2C", "P", "2D", "P"}, kGameForce,
+     {{"Forcing1NTF", 0}}, {true, 't', '3'}},
+    // Hearts, the one suit nobody has shown, unstopped: no notrump.
+    {"NoNotrumpWithHeartsUnstopped", "32.432.AQ432.KQ3", {"1S", "P", "2C", "P", "2D", "P"}, kGameForce,
+     {{"Forcing1NTF", 0}}, {false, 'b', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, GameForceChain, ::testing::ValuesIn(kGameForceRows), RowNameOf<GroupRow>);
+
+// The 3NT of the game force over a two-level suit contract is a jump shift.
+TEST(GameForceChain, ThreeNotrumpMarksTheJumpShift)
+{
+    const RestorePrefs restore;
+    Force2Frame f;
+    LoadTurn(f, "32.KQ3.AQ432.J32", {"1S", "P", "2C", "P", "2D", "P"}, kGameForce);
+    SetConvs({{"Forcing1NTF", 0}});
+    Force2LongSuitAndGameForce(f);
+    EXPECT_TRUE(HasJumpShifted());
 }
 
 } // namespace
