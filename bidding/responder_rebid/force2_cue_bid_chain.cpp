@@ -22,17 +22,9 @@ namespace {
 
 using CueRule = bool (*)(Force2Frame&);
 
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
 bool OwnSplinter() { return SplinterBid.Bidder == BidLetter; }
 bool TopIsAce(i32 suit) { return RankAt(suit, 1) == kAce; }
 bool JumpSplinterOrTransfer() { return SideJumpBid() || OwnSplinter() || TransferDoneF; }
-
-void Decide(Force2Frame& f, WideChar strain)
-{
-    f.Strain = strain;
-    f.Done = true;
-}
 
 void AceAskAndClearCue(Force2Frame& f)
 {
@@ -48,7 +40,7 @@ bool CueBidCall(Force2Frame& f, bool freeLevel)
     const WideChar cue = ChooseCueBid(freeLevel, true);
     if (cue == '0') return false;
     Auction.NewLevel = '1';
-    Decide(f, cue);
+    Decide(f, kLevelKept, cue);
     return true;
 }
 
@@ -77,23 +69,23 @@ bool AceAskAfterOwnSplinter(Force2Frame& f)
 {
     const bool agreedAce = TopIsAce(LetterToSuit(f.Agreed));
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && !agreedAce && HasTrumpKing());
-    if (!(AdjPts >= 17 && OwnSplinter() && IsMajorLetter(f.Agreed) && aces && !AceAskUnsuitable())) return false;
+    if (!(AdjPts >= 17 && OwnSplinter() && IsMajorStrain(f.Agreed) && aces && !AceAskUnsuitable())) return false;
     AceAskAndClearCue(f);
     return true;
 }
 
 bool NotrumpWithMinorAgreed(Force2Frame& f)
 {
-    if (!(ContractLevelChar() < '4' && SideJumpBid() && IsMinorLetter(f.Agreed) && !IsConvOn("VelInvMinorR") &&
+    if (!(ContractLevelChar() < '4' && SideJumpBid() && IsMinorStrain(f.Agreed) && !IsConvOn("VelInvMinorR") &&
           HCP <= 15 && CountStoppedUnshownSuits() >= 2))
         return false;
-    Decide(f, 't');
+    Decide(f, kLevelKept, 't');
     return true;
 }
 
 bool MinorCueAtFreeLevel(Force2Frame& f)
 {
-    if (!(ContractLevelChar() < '5' && SideJumpBid() && IsMinorLetter(f.Agreed) && !HasAceInUncuedSuit() &&
+    if (!(ContractLevelChar() < '5' && SideJumpBid() && IsMinorStrain(f.Agreed) && !HasAceInUncuedSuit() &&
           (IsConvOn("ACOLF") || !IsConvOn("VelInvMinorR")) && ChooseCueBid(false, false) != '0'))
         return false;
     if (!CueBidCall(f, true)) return false;
@@ -105,24 +97,24 @@ bool SlamOverTheirMichaels(Force2Frame& f)
 {
     const WideChar single = SuitOfLength(1);
     const bool shortness = HasVoid() || (HasSingleton() && !TopIsAce(LetterToSuit(single)));
-    if (!(OwnSplinter() && IsMajorLetter(f.Agreed) && CountAces() >= 2 && shortness &&
+    if (!(OwnSplinter() && IsMajorStrain(f.Agreed) && CountAces() >= 2 && shortness &&
           f.OppFirst.Strain == f.First.Strain && IsEnemyConvOn("MichaelsCueBF") && f.Last.Strain == OtherMajor() &&
           !TopIsAce(f.LastSuit)))
         return false;
     Auction.NewLevel = '6';
-    Decide(f, f.Agreed);
+    Decide(f, kLevelKept, f.Agreed);
     return true;
 }
 
 bool KingCueWithTrumpAce(Force2Frame& f)
 {
     const bool outsideKing = (CountKings() >= 2 && HasTrumpKing()) || (CountKings() >= 1 && !HasTrumpKing());
-    if (!(IsMajorLetter(f.Agreed) && CountAces() == 1 && TopIsAce(LetterToSuit(f.Agreed)) && outsideKing &&
+    if (!(IsMajorStrain(f.Agreed) && CountAces() == 1 && TopIsAce(LetterToSuit(f.Agreed)) && outsideKing &&
           !HasAceInUncuedSuit()))
         return false;
     const WideChar king = KingControlSuitPeek();
     if (king == '0' || f.Agreed <= king) return false;
-    Decide(f, KingControlCueBid());
+    Decide(f, kLevelKept, KingControlCueBid());
     return true;
 }
 
@@ -132,7 +124,7 @@ bool SlamAfterOwnSplinter(Force2Frame& f)
           CountAces() >= 2 && !TopIsAce(f.LastSuit) && !TopIsAce(f.SecondSuit) && f.LastSuit != f.SecondSuit))
         return false;
     Auction.NewLevel = '6';
-    Decide(f, f.Agreed);
+    Decide(f, kLevelKept, f.Agreed);
     return true;
 }
 
@@ -168,14 +160,14 @@ bool AfterTransferWithShortness(Force2Frame& f)
         AceAskAndClearCue(f);
     } else if (AtLeastByRange(HCP, 13, 10, 9) && f.Last.Strain != f.Agreed && f.Agreed < 'h' &&
                ContractLevelChar() <= '3' && f.LongLen <= 5 && CountStoppedSuits(false) >= 2 && !HasVoid()) {
-        Decide(f, 't');
+        Decide(f, kLevelKept, 't');
         ClearSideCueBid();
     } else if (f.Last.Strain == f.Agreed) {
         DecidePass(f.Done);
     } else {
         if (f.Agreed < 'h' && ContractLevelChar() < '5' && AtLeastByRange(AdjPts, 16, 13, 12))
             Auction.NewLevel = '5';
-        Decide(f, f.Agreed);
+        Decide(f, kLevelKept, f.Agreed);
     }
     return true;
 }
@@ -208,7 +200,7 @@ bool SplinterAfterTransfer(Force2Frame& f)
     else if (f.Last.Strain == f.Agreed)
         DecidePass(f.Done);
     else
-        Decide(f, f.Agreed);
+        Decide(f, kLevelKept, f.Agreed);
     return true;
 }
 
@@ -220,7 +212,7 @@ bool CueBelowGameAfterSplinter(Force2Frame& f)
 
 bool CueAfterLimitRaise(Force2Frame& f)
 {
-    return IsConvOn("LmtRF") && SideJumpBid() && IsMajorLetter(f.Agreed) && f.OppLastSuit == ' ' &&
+    return IsConvOn("LmtRF") && SideJumpBid() && IsMajorStrain(f.Agreed) && f.OppLastSuit == ' ' &&
            !IsGameReached() && f.Last.Strain != 't' && f.Last.Strain != f.Agreed &&
            (AdjPts >= 16 || (AdjPts >= 13 && HasShortSuit())) && CueBidCall(f, false);
 }

@@ -20,13 +20,8 @@ namespace kestrix::force2 {
 
 namespace {
 
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinorSuitNumber(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-bool IsMajorSuitNumber(i32 suit) { return suit == kSpades || suit == kHearts; }
-bool IsTwoNotrump(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 bool ContractIsTwoNotrump() { return IsTwoNotrump(CurrentContract()); }
 bool Advanced() { return Prefs.Advanced != 0; }
-i32 FirstSuit(const Force2Frame& f) { return LetterToSuit(f.First.Strain); }
 bool NewSuitsShown(const Force2Frame& f) { return f.First.Strain != f.Last.Strain; }
 bool VoidInFirstSuit(const Force2Frame& f) { return SuitOfLength(0) == f.First.Strain; }
 
@@ -44,30 +39,10 @@ bool UnbidBiddableAbove(WideChar strain)
     return IsSuitStrain(s) && s > strain;
 }
 
-bool AcesWithLongSuitKing(const Force2Frame& f)
-{
-    return CountAces() >= 2 || (CountAces() == 1 && f.LongSuit != kClubs && KingFirstOrSecond(f.LongSuit));
-}
-
-void Decide(Force2Frame& f, WideChar level, WideChar strain)
-{
-    if (level != 0) Auction.NewLevel = level;
-    f.Strain = strain;
-    f.Done = true;
-}
-
-// The fourth suit forcing, decided only when a call was found, so that no
-// call goes out without a strain.
-void FourthSuitForcing(Force2Frame& f)
-{
-    BidFourthSuitForcing(f.Strain);
-    if (IsCallStrainLetter(f.Strain)) f.Done = true;
-}
-
 // The unbid suit as the fourth suit, game forcing, with its marks.
 void UnbidSuitGameForce(Force2Frame& f, WideChar suit)
 {
-    Decide(f, 0, suit);
+    Decide(f, kLevelKept, suit);
     SetSideCallFlag();
     FourthSuitBidder = BidLetter;
     if (Prefs.A4thSuitF) FourthSuitForcingAlert = true;
@@ -80,7 +55,7 @@ void LongMajorRebid(Force2Frame& f)
 {
     if (!(f.Agreed == 'b' && f.OppLastSuit == ' ' && ContractLevelChar() <= '3' && f.TwoOverOne &&
           IsBetween(HCP, 10, 19) && f.LongLen >= 6 && NewSuitsShown(f) && f.FirstLen <= 2 && f.LastLen <= 3 &&
-          !IsOneNotrump(f.Last) && IsMajorSuitNumber(f.LongSuit) && f.LongStrain > f.Last.Strain))
+          !IsOneNotrump(f.Last) && IsMajorSuit(f.LongSuit) && f.LongStrain > f.Last.Strain))
         return;
     const i32 score = LongSuitScore(f.LongLen);
     const WideChar level = ContractLevelChar();
@@ -96,7 +71,7 @@ bool FourthSuitWithFit(Force2Frame& f)
 {
     if (!(f.SideFlag && f.OppLastSuit == ' ' && f.Agreed == 'b' && ContractLevelChar() <= '3' && f.TwoOverOne &&
           AdjPts >= 19 && NewSuitsShown(f) && f.FirstLen == 2 && f.LastLen == 3 && FirstUnbidStoppedSuit() != '0' &&
-          IsMajorLetter(f.Last.Strain) && IsMajorLetter(f.First.Strain) && FourthSuitStrain(f.JumpShifted) != 'b'))
+          IsMajorStrain(f.Last.Strain) && IsMajorStrain(f.First.Strain) && FourthSuitStrain(f.JumpShifted) != 'b'))
         return false;
     FourthSuitForcing(f);
     return true;
@@ -143,7 +118,7 @@ bool NewSuitWithBalancedValues(Force2Frame& f)
           NoShortSuit() && NewSuitsShown(f) && f.FirstLen <= 2 && ShortInLastSuit(f) && FirstUnshownSuitStopped() &&
           !IsOneNotrump(f.Last) && UnbidBiddableAbove(f.Last.Strain)))
         return false;
-    Decide(f, 0, UnbidBiddableSuit());
+    Decide(f, kLevelKept, UnbidBiddableSuit());
     SetSideCallFlag();
     return true;
 }
@@ -154,7 +129,7 @@ bool LongSuitWithMinimum(Force2Frame& f)
           NewSuitsShown(f) && f.FirstLen <= 2 && ShortInLastSuit(f) && f.LongLen >= 7 &&
           LongSuitScore(f.LongLen) >= 10 && !IsOneNotrump(f.Last)))
         return false;
-    Decide(f, 0, f.LongStrain);
+    Decide(f, kLevelKept, f.LongStrain);
     return true;
 }
 
@@ -191,7 +166,7 @@ bool NewSuitOverPartnersNotrump(Force2Frame& f)
     if (!((f.SideFlag || HCP >= 17) && f.Agreed == 'b' && ContractIsTwoNotrump() && f.TwoOverOne && HCP >= 16 &&
           f.LongLen <= 7 && f.FirstLen <= 2 && f.Second.Strain < 'h' && UnbidBiddableAbove(f.Second.Strain)))
         return false;
-    Decide(f, 0, UnbidBiddableSuit());
+    Decide(f, kLevelKept, UnbidBiddableSuit());
     SetSideCallFlag();
     return true;
 }
@@ -215,16 +190,16 @@ void LongSuitLevel(Force2Frame& f)
     if (AdjPts >= 23 && CountAces() == 3 && VoidInFirstSuit(f)) {
         Auction.NewLevel = '6';
     } else if (!f.SideFlag) {
-        if (IsMajorSuitNumber(f.LongSuit)) {
+        if (IsMajorSuit(f.LongSuit)) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '5';
         }
-    } else if (HCP >= 20 && f.LongLen >= 7 && IsMinorSuitNumber(f.LongSuit) && RankAt(f.LongSuit, 5) == kTen &&
+    } else if (HCP >= 20 && f.LongLen >= 7 && IsMinorSuit(f.LongSuit) && RankAt(f.LongSuit, 5) == kTen &&
                f.Last.Strain == 't' && NoShortSuit() && FirstUnshownSuitStopped()) {
         Decide(f, '6', 't');
-    } else if (CallIsBlank(f.OppFirst) && HCP >= 16 && f.LongLen <= 6 && IsMinorSuitNumber(f.LongSuit) &&
+    } else if (CallIsBlank(f.OppFirst) && HCP >= 16 && f.LongLen <= 6 && IsMinorSuit(f.LongSuit) &&
                NoShortSuit() && FirstUnshownSuitStopped() && UnbidSuitOfFirstThree() != 'b') {
         UnbidSuitGameForce(f, UnbidSuitOfFirstThree());
     }
@@ -238,7 +213,7 @@ bool LongSuitAfterTwoOverOne(Force2Frame& f)
           f.LongLen >= 6 && NewSuitsShown(f) && f.FirstLen <= 2 && f.LastLen <= 3 && LongSuitScore(f.LongLen) >= 9 &&
           notTheGameForce))
         return false;
-    Decide(f, 0, f.LongStrain);
+    Decide(f, kLevelKept, f.LongStrain);
     LongSuitLevel(f);
     return true;
 }
@@ -259,7 +234,7 @@ bool LongSuitBelowPartnersAfterMinors(Force2Frame& f)
           f.LastLen <= 3 && Advanced() && f.TwoOverOne && f.SideFlag && TotalPts >= 15 && f.LongLen >= 6 &&
           LongSuitScore(f.LongLen) >= 9 && f.LongStrain < f.Last.Strain && !FirstUnshownSuitStopped()))
         return false;
-    Decide(f, 0, f.LongStrain);
+    Decide(f, kLevelKept, f.LongStrain);
     return true;
 }
 
@@ -274,8 +249,8 @@ bool FourthSuitPreferred(const Force2Frame& f)
 bool GameInPartnersMajor(Force2Frame& f)
 {
     if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && Advanced() && f.TwoOverOne &&
-          f.SideFlag && AdjPts <= 19 && IsMinorSuitNumber(f.LongSuit) && f.FirstLen <= 2 &&
-          IsMajorLetter(f.Last.Strain) && f.First.Strain >= 'h' && f.LastLen >= f.FirstLen + 2 &&
+          f.SideFlag && AdjPts <= 19 && IsMinorSuit(f.LongSuit) && f.FirstLen <= 2 &&
+          IsMajorStrain(f.Last.Strain) && f.First.Strain >= 'h' && f.LastLen >= f.FirstLen + 2 &&
           !FourthSuitPreferred(f)))
         return false;
     MarkSideJumpBid();
@@ -291,7 +266,7 @@ bool PartnersFirstSuitWithAces(Force2Frame& f)
           ContractStrain() != f.First.Strain && CountAces() >= 3))
         return false;
     SetSideAgreedSuit(f.First.Strain);
-    Decide(f, 0, f.First.Strain);
+    Decide(f, kLevelKept, f.First.Strain);
     return true;
 }
 
@@ -317,7 +292,7 @@ bool NotrumpInTheGameForce(Force2Frame& f)
     const bool forcingNotrump = ForcingNotrumpOn();
     if (forcingNotrump || HCP <= 11) {
         if (!forcingNotrump && IsBetween(HCP, 9, 11) && f.LongLen >= 6)
-            Decide(f, 0, f.LongStrain);
+            Decide(f, kLevelKept, f.LongStrain);
         else
             Decide(f, '1', 't');
     } else {

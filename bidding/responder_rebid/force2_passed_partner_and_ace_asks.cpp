@@ -16,8 +16,6 @@ namespace kestrix::force2 {
 
 namespace {
 
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-
 bool StrongTwosOff() { return !IsConvOn("TwoStrongBidF"); }
 
 // Partner holds the contract in their first suit, not ours, and we have no
@@ -45,7 +43,7 @@ bool FourLevelMajorForSlam(const Force2Frame& f)
 void MajorAceAsk(Force2Frame& f)
 {
     if (AdjPts >= 20 && StrongTwosOff() && f.Last.Strain == f.Second.Strain &&
-        (IsMajorLetter(f.Agreed) || SideCueBid()) && ContractLevelChar() == '4' && ContractStrain() >= 'h' &&
+        (IsMajorStrain(f.Agreed) || SideCueBid()) && ContractLevelChar() == '4' && ContractStrain() >= 'h' &&
         !AceAskUnsuitable()) {
         StartAceAsk(f.Done, f.Strain);
         ClearSideCueBid();
@@ -56,7 +54,7 @@ void MajorAceAsk(Force2Frame& f)
 // level at the Advanced level; otherwise the group ends without a call.
 void AfterJumpBidStrongHand(Force2Frame& f)
 {
-    if (!(SideJumpBid() && StrongTwosOff() && IsMajorLetter(f.Agreed) && FourLevelMajorForSlam(f) && AdjPts >= 20))
+    if (!(SideJumpBid() && StrongTwosOff() && IsMajorStrain(f.Agreed) && FourLevelMajorForSlam(f) && AdjPts >= 20))
         return;
     if (!AceAskUnsuitable()) {
         StartAceAsk(f.Done, f.Strain);
@@ -75,7 +73,7 @@ bool PassAtGameAfterCueBid(const Force2Frame& f)
 {
     const bool ownSplinterInLast =
         AdjPts >= 18 && SplinterBid.Bidder == BidLetter && SplinterBid.Strain == f.Last.Strain;
-    return StrongTwosOff() && IsMajorLetter(f.Agreed) && SideCueBid() && FourLevelMajorForSlam(f) &&
+    return StrongTwosOff() && IsMajorStrain(f.Agreed) && SideCueBid() && FourLevelMajorForSlam(f) &&
            !ownSplinterInLast && (f.Last.Strain == f.Agreed || !PartnerHoldsContract());
 }
 

@@ -22,32 +22,6 @@ namespace kestrix::force2 {
 
 namespace {
 
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinorSuitNumber(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-bool IsTwoNotrump(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
-i32 FirstSuit(const Force2Frame& f) { return LetterToSuit(f.First.Strain); }
-
-void Decide(Force2Frame& f, WideChar level, WideChar strain)
-{
-    if (level != 0) Auction.NewLevel = level;
-    f.Strain = strain;
-    f.Done = true;
-}
-
-// A long suit good enough for the ace ask: two aces, or one with the king
-// of the long suit (not clubs, which the Gerber answer would take).
-bool AcesWithLongSuitKing(const Force2Frame& f)
-{
-    return CountAces() >= 2 || (CountAces() == 1 && f.LongSuit != kClubs && KingFirstOrSecond(f.LongSuit));
-}
-
-// The fourth suit forcing, decided only when a call was found.
-void FourthSuitForcing(Force2Frame& f)
-{
-    BidFourthSuitForcing(f.Strain);
-    if (IsCallStrainLetter(f.Strain)) f.Done = true;
-}
-
 // ---- After notrump and at game ----
 
 void AceAskAfterNotrumpOvercall(Force2Frame& f)
@@ -67,7 +41,7 @@ void PassAtGameAfterStrongTwo(Force2Frame& f)
 void AceAskAfterPartnersNotrumpRebid(Force2Frame& f)
 {
     const i32 first = FirstSuit(f);
-    if (!(f.TwoOverOne && IsTwoNotrump(f.Last) && IsMajorLetter(f.First.Strain))) return;
+    if (!(f.TwoOverOne && IsTwoNotrump(f.Last) && IsMajorStrain(f.First.Strain))) return;
     const bool support = RankAt(first, 2) >= kQueen || (f.FirstLen >= 4 && RankAt(first, 1) >= kQueen);
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(first));
     if (support && AdjPts >= 19 && aces) StartAceAsk(f.Done, f.Strain);
@@ -126,10 +100,10 @@ void BackToPartnersMajor(Force2Frame& f)
     const i32 first = FirstSuit(f);
     const bool honours = (CountAces() >= 2 && RankAt(first, 2) >= kJack) ||
                          (RankAt(first, 1) < kAce && RankAt(first, 2) >= kQueen && CountAces() >= 1);
-    if (IsTwoNotrump(f.Last) && PartnerHoldsContract() && IsMajorLetter(f.First.Strain) && f.FirstLen >= 3 &&
+    if (IsTwoNotrump(f.Last) && PartnerHoldsContract() && IsMajorStrain(f.First.Strain) && f.FirstLen >= 3 &&
         IsBetween(AdjPts, 15, 19) && CallIsBlank(f.OppFirst) && honours && ForcingNotrumpOn()) {
         SetSideAgreedSuit(f.First.Strain);
-        Decide(f, 0, f.First.Strain);
+        Decide(f, kLevelKept, f.First.Strain);
     }
 }
 
@@ -141,18 +115,18 @@ void FlatSlamInNotrump(Force2Frame& f)
 
 void MajorAfterPartnersNotrump(Force2Frame& f)
 {
-    const bool minorOrNoLongSuit = (IsMinorSuitNumber(f.LongSuit) && f.LongLen <= 6) || f.LongSuit == 0;
-    if (!(f.Last.Level == '2' && ContractLevelChar() <= '3' && minorOrNoLongSuit && IsMajorLetter(f.First.Strain) &&
+    const bool minorOrNoLongSuit = (IsMinorSuit(f.LongSuit) && f.LongLen <= 6) || f.LongSuit == 0;
+    if (!(f.Last.Level == '2' && ContractLevelChar() <= '3' && minorOrNoLongSuit && IsMajorStrain(f.First.Strain) &&
           f.FirstLen >= 3 && f.Last.Strain == 't' && IsBetween(AdjPts, 13, 19)))
         return;
     SetSideAgreedSuit(f.First.Strain);
-    Decide(f, ForcingNotrumpOn() ? 0 : '4', f.First.Strain);
+    Decide(f, ForcingNotrumpOn() ? kLevelKept : '4', f.First.Strain);
 }
 
 void FourthSuitWithLongSuit(Force2Frame& f)
 {
     if (f.Agreed == 'b' && HCP >= 19 && f.LastLen <= 2 && f.FirstLen <= 2 && f.LongLen >= 6 &&
-        IsMajorLetter(f.First.Strain) && f.Last.Level == '2' && f.LongSuit <= kClubs &&
+        IsMajorStrain(f.First.Strain) && f.Last.Level == '2' && f.LongSuit <= kClubs &&
         f.Last.Strain != f.First.Strain && f.Last.Strain != 't' && FourthSuitStrain(false) != 'b')
         FourthSuitForcing(f);
 }
@@ -160,7 +134,7 @@ void FourthSuitWithLongSuit(Force2Frame& f)
 void GerberWithLongSuit(Force2Frame& f)
 {
     if (!(AdjPts >= 19 && f.Agreed == 'b' && FirstUnshownSuitStopped() && f.FirstLen <= 1 && f.LongLen >= 6 &&
-          IsMajorLetter(f.First.Strain) && IsTwoNotrump(f.Last) && LongSuitScore(f.LongLen) >= 10 &&
+          IsMajorStrain(f.First.Strain) && IsTwoNotrump(f.Last) && LongSuitScore(f.LongLen) >= 10 &&
           AcesWithLongSuitKing(f) && RangeIs12To14()))
         return;
     SwitchSideToGerber();
@@ -169,8 +143,8 @@ void GerberWithLongSuit(Force2Frame& f)
 
 void NotrumpWithShortMajor(Force2Frame& f)
 {
-    if (HCP >= 13 && FirstUnshownSuitStopped() && f.FirstLen <= 1 && f.LongLen <= 5 && IsMajorLetter(f.First.Strain) &&
-        f.Last.Level == '2' && ContractLevelChar() <= '3' && IsMinorSuitNumber(f.LongSuit) && f.Last.Strain == 't' &&
+    if (HCP >= 13 && FirstUnshownSuitStopped() && f.FirstLen <= 1 && f.LongLen <= 5 && IsMajorStrain(f.First.Strain) &&
+        f.Last.Level == '2' && ContractLevelChar() <= '3' && IsMinorSuit(f.LongSuit) && f.Last.Strain == 't' &&
         TotalPts <= 18 && !RangeIs12To14())
         Decide(f, '1', 't');
 }
@@ -189,7 +163,7 @@ void FourthSuitWithSevenCards(Force2Frame& f)
 void MajorGameWithShortness(Force2Frame& f)
 {
     if (TotalPts >= 16 && HCP <= 14 && ContractLevelChar() <= '2' && f.Agreed == 'b' && !HasJumpShifted() &&
-        f.First.Strain != f.Last.Strain && IsMajorLetter(f.Last.Strain) && f.LastLen >= 4 && HasShortSuit()) {
+        f.First.Strain != f.Last.Strain && IsMajorStrain(f.Last.Strain) && f.LastLen >= 4 && HasShortSuit()) {
         SetSideAgreedSuit(f.Last.Strain);
         Decide(f, '4', f.Last.Strain);
     }

@@ -2,10 +2,12 @@
 // the first stage, the rule groups in their order, the early exit and the
 // hand-off to the rules of opener's new-suit auctions, which make the call.
 #include "bidding/common/hand_predicates.h"
+#include "bidding/common/reads.h"
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/pending_vocabulary.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/auction_position.h"
+#include "core/bid_evaluators.h"
 #include "core/hand_shape.h"
 #include "core/sides.h"
 
@@ -22,6 +24,17 @@ i32 SuitNumberOf(WideChar strain)
 }
 
 } // namespace
+
+bool AcesWithLongSuitKing(const Force2Frame& f)
+{
+    return CountAces() >= 2 || (CountAces() == 1 && f.LongSuit != kClubs && KingFirstOrSecond(f.LongSuit));
+}
+
+void FourthSuitForcing(Force2Frame& f)
+{
+    BidFourthSuitForcing(f.Strain);
+    if (IsCallStrainLetter(f.Strain)) f.Done = true;
+}
 
 void LoadForce2Values(Force2Frame& f)
 {

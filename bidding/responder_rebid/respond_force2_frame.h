@@ -38,6 +38,27 @@ struct Force2Frame {
     bool JumpShifted = false;   // as read at entry; HasJumpShifted asks anew
 };
 
+// The level a rule leaves as the call under construction holds it.
+inline constexpr WideChar kLevelKept = 0;
+
+// A rule's call: the level (or the level kept) and the strain.
+inline void Decide(Force2Frame& f, WideChar level, WideChar strain)
+{
+    if (level != kLevelKept) Auction.NewLevel = level;
+    f.Strain = strain;
+    f.Done = true;
+}
+
+inline bool IsTwoNotrump(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
+inline i32 FirstSuit(const Force2Frame& f) { return LetterToSuit(f.First.Strain); }
+
+// Two aces, or one with the king of the long suit (not clubs, which the
+// Gerber answer would take).
+bool AcesWithLongSuitKing(const Force2Frame& f);
+// The fourth suit forcing, decided only when a call was found, so that no
+// call goes out without a strain.
+void FourthSuitForcing(Force2Frame& f);
+
 // Clears the side's call flag and reads the entry values in their order;
 // the suit cursor is left on Last's suit.
 void LoadForce2Values(Force2Frame& f);
