@@ -25,6 +25,9 @@ using CueRule = bool (*)(Force2Frame&);
 bool OwnSplinter() { return SplinterBid.Bidder == BidLetter; }
 bool TopIsAce(i32 suit) { return RankAt(suit, 1) == kAce; }
 bool JumpSplinterOrTransfer() { return SideJumpBid() || OwnSplinter() || TransferDoneF; }
+// A row that bids the agreed strain needs one: with none agreed it decides
+// nothing, so that no call goes out without a strain.
+bool StrainAgreed(const Force2Frame& f) { return f.Agreed != 'b'; }
 
 void AceAskAndClearCue(Force2Frame& f)
 {
@@ -121,7 +124,8 @@ bool KingCueWithTrumpAce(Force2Frame& f)
 bool SlamAfterOwnSplinter(Force2Frame& f)
 {
     if (!(AdjPts >= 20 && ContractLevelChar() <= '5' && OwnSplinter() && !HasAceInUncuedSuit() &&
-          CountAces() >= 2 && !TopIsAce(f.LastSuit) && !TopIsAce(f.SecondSuit) && f.LastSuit != f.SecondSuit))
+          CountAces() >= 2 && !TopIsAce(f.LastSuit) && !TopIsAce(f.SecondSuit) && f.LastSuit != f.SecondSuit &&
+          StrainAgreed(f)))
         return false;
     Auction.NewLevel = '6';
     Decide(f, kLevelKept, f.Agreed);
@@ -130,7 +134,7 @@ bool SlamAfterOwnSplinter(Force2Frame& f)
 
 bool AgreedWithAllAcesCued(Force2Frame& f)
 {
-    if (!(JumpSplinterOrTransfer() && !HasAceInUncuedSuit())) return false;
+    if (!(JumpSplinterOrTransfer() && !HasAceInUncuedSuit() && StrainAgreed(f))) return false;
     f.Strain = f.Agreed;
     if (OwnSplinter() && ContractStrain() < ChooseCueBid(false, false)) {
         const WideChar cue = ChooseCueBid(false, true);
@@ -164,10 +168,12 @@ bool AfterTransferWithShortness(Force2Frame& f)
         ClearSideCueBid();
     } else if (f.Last.Strain == f.Agreed) {
         DecidePass(f.Done);
-    } else {
+    } else if (StrainAgreed(f)) {
         if (f.Agreed < 'h' && ContractLevelChar() < '5' && AtLeastByRange(AdjPts, 16, 13, 12))
             Auction.NewLevel = '5';
         Decide(f, kLevelKept, f.Agreed);
+    } else {
+        return false;
     }
     return true;
 }

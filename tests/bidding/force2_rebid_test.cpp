@@ -264,6 +264,10 @@ const GroupRow kCueBidRows[] = {
      {'h', false, true}, {}, {true, 'h', '1'}},
     {"NothingWithoutACueBid", "Q32.KJ54.QJ3.K32", {"1H", "P", "3H", "P", "3S", "P"}, {'h', true, false}, {},
      {false, 'b', '1'}},
+    // With no strain agreed there is nothing to bid at four: no call is
+    // chosen without a strain.
+    {"NoAgreedStrainCallWithNothingAgreed", "Q32.KJ54.QJ3.K32", {"1H", "P", "3H", "P", "3S", "P"},
+     {'b', true, true}, {}, {false, 'b', '1'}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CueBidChain, ::testing::ValuesIn(kCueBidRows), RowNameOf<GroupRow>);
