@@ -303,7 +303,7 @@ bool PartnerRuffingLedSuit(const Fact& f)
 {
     const i32 led = LeadCard.Suit;
     if (!f.IsDecl || f.CardsPlayed >= 6 || !PartnerTopIsWinner(false) || RankOf(f.Partner, f.Trumps, 2) < kJack) return false;
-    return IsSuit(led) && PartnerVoidIn(f, led) && OwnHoldsAtLeast(led, 2) && !HasMasterInLedSuit();
+    return IsSuit(led) && PartnerVoidIn(f, led) && OwnHoldsAtLeast(led, 2) && !HoldsMasterInLedSuit();
 }
 
 bool RuffPlanThroughTrumpLeads(bool& Done, Fact& f)

@@ -163,7 +163,7 @@ bool LowTrump(const TChainBValues& v, bool& Done)
 
 bool PlanTheLongSuit(const TChainBValues& v, bool& Done)
 {
-    if (OwnHeld(v.Tr) > 1 || SideHasMasterCard() || !FindSmallSingletonSuit() || CombinedLessOwnLen(true) <= 3)
+    if (OwnHeld(v.Tr) > 1 || SideHasMasterCard() || !FindSmallSingletonSuit() || CombinedMinusOwnLen(true) <= 3)
         return false;
     const i32 l = LongestSideLongSuit(true);
     if (l == 0) return false;

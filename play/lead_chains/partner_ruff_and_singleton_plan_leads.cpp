@@ -65,7 +65,7 @@ bool SixLevelTenTrumpsLowToPartnersSingletonAce(const TChainCValues& v, bool& Do
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
     if (ContractLevelLetter() != '6' || SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
         SideTrumpLen <= 9 || !SideHoldsThreeTrumpsJackUp() || Top(p, e, 2) != 0 || OwnTop(e, 2) == 0 ||
-        HasMasterInLedSuit() || !PartnerHoldsMasterIn(e))
+        HoldsMasterInLedSuit() || !PartnerHoldsMasterIn(e))
         return false;
     const i32 o = OtherSingletonSuit(true);
     if (o <= 0) return false;

@@ -242,7 +242,7 @@ bool SixLevelLowSingletonTowardPartnersQueenSuit(const TChainCValues& v, bool& D
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
     if (ContractLevelLetter() != '6' || !SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
-        !SideHoldsThreeTrumpsJackUp() || Top(p, e, 1) != 0 || OwnTop(e, 2) == 0 || HasMasterInLedSuit() ||
+        !SideHoldsThreeTrumpsJackUp() || Top(p, e, 1) != 0 || OwnTop(e, 2) == 0 || HoldsMasterInLedSuit() ||
         !FindSideSuitPartnerVoid() || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;

@@ -6,7 +6,7 @@
 
 namespace kestrix {
 
-i32 CombinedLessOwnLen(bool useChosen)
+i32 CombinedMinusOwnLen(bool useChosen)
 {
     const i32 s = useChosen ? ChosenSuit : CurSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s)) return 0;

@@ -6,6 +6,6 @@
 
 namespace kestrix {
 
-i32 CombinedLessOwnLen(bool useChosen);
+i32 CombinedMinusOwnLen(bool useChosen);
 
 } // namespace kestrix

@@ -18,6 +18,6 @@ bool SideHoldsThreeTrumpsJackUp()
     return count >= 3;
 }
 
-bool HasMasterInLedSuit() { return IsSuit(LeadCard.Suit) && HasMasterIn(LeadCard.Suit); }
+bool HoldsMasterInLedSuit() { return IsSuit(LeadCard.Suit) && HasMasterIn(LeadCard.Suit); }
 
 } // namespace kestrix

@@ -9,6 +9,6 @@ bool SideHoldsThreeTrumpsJackUp();
 
 // CurSeat's top card in the suit led to the trick just completed is the
 // master; CurSuit is left as it was.
-bool HasMasterInLedSuit();
+bool HoldsMasterInLedSuit();
 
 } // namespace kestrix

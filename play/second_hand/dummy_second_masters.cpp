@@ -561,7 +561,7 @@ Act TopWithTrumpTouches(bool&, F& f)
     if (f.TrumpsCounted || PlayedRankOf(f.Trump, 2) != 0 || !PartnerTopIsMaster()) return Act::None;
     CurSuit = f.LedSuit;
     if (!HasMasterCard() || SideTrumpLen > 8) return Act::None;
-    return SecondTouchSuitIsTrumps() || PartnerAKJxTrumpsQueenOut() ? Act::Top : Act::None;
+    return TrumpIsSecondTouchSuit() || PartnerAKJxTrumpsQueenOut() ? Act::Top : Act::None;
 }
 
 Act UnblockUnderDeclarersLongMaster(bool&, F& f)

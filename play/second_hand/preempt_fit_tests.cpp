@@ -22,7 +22,7 @@ bool OppPreemptLeadSuitSixFit()
     return over && CombinedSuitLen() == 6 && !PairedOppOutOfTrumps();
 }
 
-bool SecondTouchSuitIsTrumps()
+bool TrumpIsSecondTouchSuit()
 {
     CursorScope keep(CurSuit);
     return FindSecondTouchSuit() && SuitContract && CurSuit == DealState.TrumpSuit;

@@ -11,6 +11,6 @@ namespace kestrix {
 // out of trumps. CurSuit restored.
 bool OppPreemptLeadSuitSixFit();
 // The suit FindSecondTouchSuit finds is the trump suit. CurSuit restored.
-bool SecondTouchSuitIsTrumps();
+bool TrumpIsSecondTouchSuit();
 
 } // namespace kestrix

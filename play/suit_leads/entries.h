@@ -7,6 +7,7 @@
 #include "core/state.h"
 // Services the declaring side's lead chains call as well.
 #include "play/suit_leads/declarer_lead_services.h"
+#include "play/suit_leads/honour_pattern_finders.h"
 #include "play/suit_leads/partner_king_aq_out.h"
 #include "play/suit_leads/partner_trump_services.h"
 #include "play/suit_leads/trump_leads.h"

@@ -9,8 +9,5 @@ void EarlySuitLeadRules(bool&, bool&, bool&, bool&) {}
 void LaterLeadRules(bool&) {}
 // The declaring side's trump-lead rules come with the other suit-contract leads.
 void TrumpLeadRules(bool&) {}
-// The touching-tops finder comes with the other suit-contract leads; until
-// then it finds nothing.
-bool FindTouchingTopsSuit() { return false; }
 
 } // namespace kestrix

@@ -52,7 +52,10 @@ TEST(LeadChainDepth, TrumpDrawingChainAtTheBoundDecidesNothing)
     EXPECT_EQ(LeadChainDepthStops, stops);
     EXPECT_EQ(LeadChainDepth, 0);
 
+    // At the bound, from a fresh flag: the first call may have decided on
+    // whatever position the earlier tests left.
     LeadChainDepth = kLeadChainDepthLimit;
+    decided = false;
     DrawTrumpRules(decided);
     EXPECT_FALSE(decided);
     EXPECT_EQ(LeadChainDepthStops, stops + 1);

@@ -262,7 +262,7 @@ TEST(LateLeadTests, ThreeTrumpsJackUpAndTheLedSuitMaster)
         NorthToLead("4s", 1, c.North, c.South, 0, kClubs);
         CurSuit = kHearts;
         EXPECT_EQ(SideHoldsThreeTrumpsJackUp(), c.ThreeJackUp);
-        EXPECT_EQ(HasMasterInLedSuit(), c.LedMaster);
+        EXPECT_EQ(HoldsMasterInLedSuit(), c.LedMaster);
         EXPECT_EQ(CurSuit, kHearts);
     }
 }
