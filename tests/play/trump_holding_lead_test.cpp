@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/cash_suits.h"
+#include "play/predicates/plan_memory.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_lead_primitives.h"
+#include "play/predicates/suit_lead_services.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Deal {
+    const char* South;
+    const char* North;
+    const char* East = "";
+    const char* West = "";
+    const char* Played = "";
+    i32 Seat = 3;     // the seat on lead
+    i32 LongMark = 0; // a suit marked as the North-South long suit
+};
+
+// South declares `call`, North is the dummy; the start of play is derived
+// from the hands as dealt and `d.Seat` is on lead.
+void Lead(const char* call, const Deal& d)
+{
+    SetContract(call, 3);
+    PutHandInPlay(3, d.South);
+    PutHandInPlay(1, d.North);
+    PutHandInPlay(2, d.East);
+    PutHandInPlay(4, d.West);
+    SetPlayed(d.Played);
+    PlayCounts = TPlayCountRec{};
+    TrumpsPlayedNS = TrumpsPlayedEW = 0;
+    if (DealState.TrumpSuit != 0)
+        for (i32 k = 1; k <= 13 && PlayedCards[DealState.TrumpSuit][k].Rank != 0; ++k) ++TrumpsPlayedEW;
+    ShowedOut = {};
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    if (d.LongMark != 0) LongSuitMarksNS.Suits[d.LongMark].Marked = true;
+    WinningCard = TCardRec{};
+    GoodTrumpHonours = false;
+    SkipLongFitF = false;
+    SetTrick({});
+    SeatToPlay(d.Seat);
+    DeriveStartOfPlay();
+    TrickPos = 1;
+}
+
+} // namespace
+
+TEST(LeadPrimitives, LengthsReadFromTheDeclaringSidesOtherHand)
+{
+    // South (declarer) holds five spades, North (dummy) three.
+    const Deal south{"AK432.32.432.32", "765.AK4.765.765", "QJ.QJ5.AKQ.AKQJ4"};
+    Lead("4s", south);
+    EXPECT_EQ(HandSuitLenOf(1), 3);       // the declarer reads the dummy's length
+    EXPECT_EQ(DeclSideTrumpLen(), 3);     // and the dummy's trumps
+    PutHandInPlay(1, "65.AK4.765.765");   // a trump gone from the dummy since
+    EXPECT_EQ(HandSuitLenOf(1), 3);       // the start-of-play length stays
+    Deal north = south;
+    north.Seat = 1;
+    Lead("4s", north);
+    EXPECT_EQ(HandSuitLenOf(1), 5);       // the dummy reads the declarer's length
+    Deal east = south;
+    east.Seat = 2;
+    Lead("4s", east);
+    EXPECT_EQ(DeclSideTrumpLen(), 2);     // a defender counts its own trumps
+}
+
+TEST(LeadPrimitives, MastersAndOutstandingCards)
+{
+    // South's ace of trumps and king of hearts (the ace gone) are masters;
+    // North's ace of clubs is the dummy's only master.
+    Lead("4s", {"A32.K2.32.5432", "54.43.A54.876", "", "", ".A.."});
+    CurSuit = 4;
+    ChosenSuit = 0;
+    ASSERT_TRUE(FindMasterInAnySuit(false));
+    EXPECT_EQ(ChosenSuit, 1);
+    ASSERT_TRUE(FindMasterInAnySuit(true));
+    EXPECT_EQ(ChosenSuit, 2);  // trumps skipped
+    EXPECT_TRUE(HasMasterInAnySuit(true));
+    EXPECT_EQ(CurSuit, 4);
+    EXPECT_EQ(FindDummyMasterSuit(0), 3);
+    EXPECT_EQ(FindDummyMasterSuit(3), 0);
+    EXPECT_EQ(CurSuit, 4);
+    EXPECT_EQ(CurSeat, 3);
+
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool Want;
+    } cases[] = {
+        {"all the clubs out are the side's", "A32.K2.32.5432", "54.43.A.876", "..KQJT987654.", true},
+        {"one club still out", "A32.K2.32.5432", "54.43.A.876", "..KQJT98765.", false},
+        {"every club played", "A32.K2..5432", "54.43..876", "..AKQJT98765432.", true},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", c.Played});
+        CurSuit = 3;
+        EXPECT_EQ(OppsHoldNoneOfSuit(), c.Want) << c.Name;
+    }
+}
+
+TEST(TrumpHoldingTests, SixOrSevenCardHoldings)
+{
+    struct Case {
+        const char* Name;
+        Deal D;
+        bool Want;
+    } cases[] = {
+        {"the declarer's king second, six hearts", {"2.AK5432.5432.32", "543.J2.A76.AK54"}, true},
+        {"no honours marked good", {"2.AQ5432.5432.32", "543.J2.A76.AK54"}, false},
+        {"the declarer held five", {"2.AK543.65432.32", "543.J2.A76.AK54"}, false},
+        {"the dummy on lead reads the declarer's six", {"2.AK5432.5432.32", "543.J2.A76.AK54", "", "", "", 1}, true},
+        {"a defender on lead", {"2.AK5432.5432.32", "543.J2.A76.AK54", "AK.Q6.KQJ.QJT98", "", "", 2}, false},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", c.D);
+        CurSuit = 2;
+        EXPECT_EQ(SuitFitSixOrSevenLong(), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 2) << c.Name;
+    }
+}
+
+TEST(TrumpHoldingTests, HoldingBackInASixCardTrumpSuit)
+{
+    // Eight trumps, the declarer's six headed by the ace-king, East's queen out.
+    const Deal base{"AK5432.2.5432.32", "76.J43.A76.AK54", "Q.AKQ5.KQJ.QJT98"};
+    struct Case {
+        const char* Name;
+        Deal D;
+        i32 DeclarerPlayed;
+        bool Preset;
+        bool Want;
+    } cases[] = {
+        {"nothing played yet", base, 0, false, true},
+        {"the declarer has played", base, 1, false, false},
+        {"East's ten is below the jack", {base.South, base.North, "T.AKQ5.KQJ.QJ987"}, 0, false, false},
+        {"a seven-card trump fit", {"AK543.2.65432.32", base.North, base.East}, 0, false, false},
+        {"a refusal keeps the flag", base, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", c.D);
+        PlayCounts.PlayedS = c.DeclarerPlayed;
+        SkipLongFitF = c.Preset;
+        EXPECT_EQ(TrumpFitHoldBackTest(), c.Want) << c.Name;
+        EXPECT_EQ(SkipLongFitF, c.Want || c.Preset) << c.Name;
+    }
+    // With West shown out of trumps, the opponent after the declarer, the
+    // test holds after the declarer has played too.
+    Lead("4s", base);
+    PlayCounts.PlayedS = 1;
+    ShowedOutOf(4, 1) = true;
+    EXPECT_TRUE(TrumpFitHoldBackTest());
+}
+
+TEST(TrumpHoldingTests, DrawingTheOpponentsTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool (*Test)();
+        bool Want;
+    } cases[] = {
+        {"one trump out under the ace", "AK2.5.5432.5432", "Q43.AK.AK76.876", "T98765..", SideTopTrumpsDrawRest, true},
+        {"the last trump is the ace", "K32.5.5432.5432", "Q54.AK.AK76.876", "T98765..", SideTopTrumpsDrawRest, false},
+        {"two out, ace-king touching", "AK2.5.5432.5432", "543.AK.AK76.876", "T9876..", SideTopTrumpsDrawRest, true},
+        {"two out, the king among them", "AQ2.5.5432.5432", "753.AK.AK64.876", "T9876..", SideTopTrumpsDrawRest, false},
+        {"three out, ace-king-queen", "AKQ2.5.543.5432", "543.AK.AK76.876", "T98..", SideTopTrumpsDrawRest, true},
+        {"three out, the queen among them", "AKJ2.5.543.5432", "753.AK.AK64.876", "T98..", SideTopTrumpsDrawRest, false},
+        {"four out", "AKQ2.5.543.5432", "543.AK.AK76.876", "T9..", SideTopTrumpsDrawRest, false},
+        {"the king out behind the ace-ten", "AT2.5.5432.5432", "J43.AK.AK76.876", "", TrumpAceTenHolding, true},
+        {"the king played", "AT2.5.5432.5432", "J43.AK.AK76.876", "K..", TrumpAceTenHolding, false},
+        {"partner's top trump below the ten", "AT2.5.5432.5432", "943.AK.AK76.876", "", TrumpAceTenHolding, false},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", c.Played, 3, 1});
+        CurSuit = 3;
+        EXPECT_EQ(c.Test(), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 3) << c.Name;
+    }
+}
+
+TEST(TrumpHoldingTests, LongSuitReadyOnceTrumpsAreCounted)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        i32 Mark;
+        bool Want;
+    } cases[] = {
+        // Hearts: South's five to the ace-king-queen, North's doubleton.
+        {"three trumps out under the ace", "AJ2.AKQ54.543.32", "543.32.AK76.876", "T987..", 2, true},
+        {"the jack of trumps out", "A32.AKQ54.543.32", "654.32.AK76.875", "T987..", 2, false},
+        {"hearts not marked long", "AJ2.AKQ54.543.32", "543.32.AK76.876", "T987..", 0, false},
+        {"four out and one top winner", "AJ2.AKQ54.543.32", "543.32.AK76.876", "T98..", 2, false},
+        {"four out under the ace-king", "AKJ.AKQ54.543.32", "543.32.AK76.876", "T98..", 2, true},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", c.Played, 3, c.Mark});
+        EXPECT_EQ(TrumpsCountedLongSuitReady(), c.Want) << c.Name;
+    }
+}
+
+TEST(TrumpHoldingTests, SideSuitsAgainstTheTrumps)
+{
+    // Spades trumps: the dummy (North) holds three, South five.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool (*Test)();
+        bool Want;
+    } cases[] = {
+        {"four hearts opposite partner's void", "AK432.7654.32.3", "765..AK654.7654", "", ShortSuitOverTrumpsPartnerVoid, true},
+        {"the side holds the master", "AK432.A654.32.3", "765..AK654.7654", "", ShortSuitOverTrumpsPartnerVoid, false},
+        {"two hearts, under the trumps", "AK432.65.5432.3", "765..AK654.7654", "", ShortSuitOverTrumpsPartnerVoid, false},
+        {"three hearts, low second card", "AK432.765.432.32", "765..AK654.7654", "", SuitNearTrumpLenPartnerVoid, true},
+        {"the queen second", "AK432.KQ5.432.32", "765..AK654.7654", "", SuitNearTrumpLenPartnerVoid, false},
+        {"a void under partner's low clubs", "AK432.7654..5432", "765.2.T32.765432", "", CanRuffPartnersSuit, true},
+        {"partner's jack", "AK432.7654..5432", "765.2.J32.765432", "", CanRuffPartnersSuit, false},
+        {"partner longer than the trumps", "AK432.7654..5432", "7.2.T765432.5432", "", CanRuffPartnersSuit, false},
+        {"the last club, partner with a trump", "AK432.7654.2.432", "765.AKQ32..AKQJT", "..AKQJT9876543.", FindLastOutstandingCardSuit, true},
+        {"partner out of trumps", "AK432.7654.2.432", ".AKQJ32..AKQJT65", "..AKQJT9876543.", FindLastOutstandingCardSuit, false},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", c.Played});
+        CurSuit = 4;
+        ChosenSuit = 0;
+        EXPECT_EQ(c.Test(), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 4) << c.Name;
+        if (c.Test == FindLastOutstandingCardSuit) {
+            EXPECT_EQ(ChosenSuit, c.Want ? 3 : 0) << c.Name;
+        }
+    }
+}
