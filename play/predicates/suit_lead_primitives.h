@@ -48,4 +48,62 @@ bool CanRuffPartnersSuit();
 // while partner holds trumps: ChosenSuit.
 bool FindLastOutstandingCardSuit();
 
+
+// --- Singletons, voids and ruffing plans ---
+
+// A singleton master opposite partner's void that leaves enough tricks in
+// `suit` (partner's length there less CurSeat's trumps, plus partner's
+// trumps and the winners counted over the suits examined) to make the
+// contract: ChosenSuit and the plan suit, the plan made active.
+bool FindSingletonMasterToRuff(i32 suit);
+// The first suit other than CurSuit where partner's singleton is a sure
+// winner, CurSeat's top card the ten or better, partner shorter and the
+// suit marked the side's long suit: ChosenSuit. (Another finder of
+// partner's singleton winner keeps the plain name.)
+bool FindPartnerSingletonWinnerLongSuit();
+// CurSeat's singleton queen or better in the side's marked long suit, partner
+// matching its length with a sure winner on top, three of the ace, king and
+// queen dealt to the side and the jack accounted for: ChosenSuit, and a lead
+// plan pending.
+bool FindSingletonHonourInLongSuit();
+// A side singleton ten or better toward partner's three or more headed by
+// two cards ten or better, ten or more cards played or held by the side and
+// one of the five top honours out: ChosenSuit.
+bool FindSingletonTenToPartner();
+// A side singleton toward partner's four or more with the third card ten or
+// better, nine or more cards played or held by the side, one top honour out,
+// and an entry to partner or a trump of CurSeat's below partner's top trump:
+// ChosenSuit.
+bool FindSingletonToPartnerLongSuit();
+// Partner's singleton winner in a side suit while partner also holds a
+// singleton side suit the side has no master in: the last such winner,
+// ChosenSuit.
+bool FindPartnerSingletonPair();
+// The second singleton side suit of CurSeat's hand (partner's with the
+// flag) counted from the top: the last but one; 0 unless two or more.
+i32 SecondSingletonSuit(bool usePartner);
+// Two singleton side suits in one hand of the side: the one opposite the
+// other hand's ace with a low card beside it, ChosenSuit.
+bool PickSingletonOfTwo();
+// The held hand's singleton (of the first two) opposite partner's sure
+// winner and two or more cards, the side holding more of it now (then the
+// longer fit), not the side's long suit nor one partner runs on its own:
+// ChosenSuit.
+bool PickSingletonSuit();
+// CurSeat's two suits, one of them a six-card suit with the king second
+// dealt in which partner is void: the ruffing plan with partner (the
+// seat-suit memo, the plan suit and, with trumps barely touched, the
+// declarer's lead plan on CurSeat's void), ChosenSuit := the side suit.
+bool TwoSuiterRuffPlan();
+// Partner holds trumps and one side suit: CurSuit is left on that suit, and
+// when it is long, solid or safely established the trump plan holds it.
+bool PartnerTwoSuiterRuffPlan();
+// The opponents' bid side suit CurSeat is void in with trumps, partner
+// holding it and the side without its master: the declarer's lead plan.
+bool OppBidSuitRuffPlan();
+// A side suit partner is void in, CurSeat's top card the jack or better with
+// the next card below it, the highest card played above it and the one
+// under that not touching it: ChosenSuit and the declarer's lead plan.
+bool FindTouchingTopsPartnerVoid();
+
 } // namespace kestrix

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/plan_memory.h"
@@ -9,6 +10,8 @@
 #include "play/predicates/side_counts.h"
 #include "play/predicates/suit_lead_primitives.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/suit_leads/singleton_ruff_rules.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
@@ -47,6 +50,11 @@ void Lead(const char* call, const Deal& d)
     WinningCard = TCardRec{};
     GoodTrumpHonours = false;
     SkipLongFitF = false;
+    PlanSuits = {};
+    PlanActiveF = PlanLeadF = false;
+    LeadPlan = TLeadPlanRec{};
+    SeatSuitMemo = TSeatSuitMemoRec{};
+    LongFitSuit = 0;
     SetTrick({});
     SeatToPlay(d.Seat);
     DeriveStartOfPlay();
@@ -246,5 +254,147 @@ TEST(TrumpHoldingTests, SideSuitsAgainstTheTrumps)
         if (c.Test == FindLastOutstandingCardSuit) {
             EXPECT_EQ(ChosenSuit, c.Want ? 3 : 0) << c.Name;
         }
+    }
+}
+
+TEST(SingletonLeadFinders, SingletonsTowardPartner)
+{
+    struct Case {
+        const char* Name;
+        bool (*Find)();
+        const char* South;
+        const char* North;
+        const char* Played;
+        i32 Want;
+    } cases[] = {
+        {"a singleton jack toward partner's queen-ten", FindSingletonTenToPartner, "AK432.J.5432.432", "765.QT2.AK76.765", ".A98765..", 2},
+        {"nine cards seen only", FindSingletonTenToPartner, "AK432.J.5432.432", "765.QT2.AK76.765", ".A9876..", 0},
+        {"a singleton toward partner's queen-jack-ten", FindSingletonToPartnerLongSuit, "AK432.2.5432.432", "765.QJT53.AK6.76", ".A98..", 2},
+        {"partner's third card low", FindSingletonToPartnerLongSuit, "AK432.2.5432.432", "765.QJ543.AK6.76", ".A98..", 0},
+        {"partner's singleton ace beside a low one", FindPartnerSingletonPair, "AK432.543.K54.32", "QJT98765.A.2.76", "", 2},
+        {"the other singleton is a master too", FindPartnerSingletonPair, "AK432.543.K54.32", "QJT98765.A.A.76", "", 0},
+        {"the last singleton winner is taken", FindPartnerSingletonPair, "AK432.543.K54.32", "QJT98765.A.A.2", "", 3},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", c.Played});
+        CurSuit = 4;
+        ChosenSuit = 0;
+        EXPECT_EQ(c.Find() ? ChosenSuit : 0, c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 4) << c.Name;
+    }
+}
+
+TEST(SingletonLeadFinders, ChoosingAmongSingletons)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 WantOwn;
+        i32 WantPartners;
+    } cases[] = {
+        {"three singletons: the middle one", "AKQJ9876.2.3.4", 3, 0},
+        {"two singletons: the first", "AKQJ98765.2.43.5", 2, 0},
+        {"one singleton", "AKQJ9876.2.543.", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, "5432.A.K.QJ98765"});
+        EXPECT_EQ(SecondSingletonSuit(false), c.WantOwn) << c.Name;
+        EXPECT_EQ(SecondSingletonSuit(true), 2) << c.Name;  // partner's hearts and clubs: the first
+        EXPECT_EQ(CurSeat, 3) << c.Name;
+    }
+
+    struct Pick {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 Want;
+    } picks[] = {
+        {"the singleton under partner's ace", "AK432.2.5432.432", "765.AQ5.K76.7654", 2},
+        {"partner runs the suit alone", "AK432.2.5432.432", "765.AK5.K76.7654", 0},
+        {"partner holds a single card", "AK432.2.5432.432", "765.A.K7654.7654", 0},
+        {"the suit the side holds more of", "AK43.2.3.T987654", "765.A54.A5432.KQ", 3},
+        {"partner's second singleton suit fails", "AK43.2.3.T987654", "765.A54.K5432.AQ", 2},
+    };
+    for (const Pick& c : picks) {
+        Lead("4s", {c.South, c.North});
+        CurSuit = 4;
+        ChosenSuit = 0;
+        EXPECT_EQ(PickSingletonSuit() ? ChosenSuit : 0, c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 4) << c.Name;
+    }
+}
+
+TEST(SingletonLeadFinders, TwoSuitedRuffingPlan)
+{
+    // South holds trumps and seven hearts to the ace-king, North no heart.
+    Lead("4s", {"AQ32.AK65432..", "7654..AK76.8765"});
+    ChosenSuit = 0;
+    ASSERT_TRUE(TwoSuiterRuffPlan());
+    EXPECT_EQ(ChosenSuit, 2);  // trumps come first, so the side suit
+    EXPECT_EQ(SeatSuitMemo.Seat, 1);
+    EXPECT_EQ(SeatSuitMemo.Suit, 1);
+    EXPECT_EQ(PlanSuits[0], 3);  // South's first void, where North holds cards
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(LeadPlan.DeclSeat, 1);
+    EXPECT_EQ(LeadPlan.DeclSuit, 3);
+    // Three trumps gone: the plan is on trumps.
+    Lead("4s", {"AQ32.AK65432..", "7654..AK76.8765", "", "", "KJT.."});
+    ASSERT_TRUE(TwoSuiterRuffPlan());
+    EXPECT_EQ(PlanSuits[0], 1);
+    // North holding a heart: no plan.
+    Lead("4s", {"AQ32.AK65432..", "765.7.AK76.8765"});
+    EXPECT_FALSE(TwoSuiterRuffPlan());
+}
+
+TEST(SingletonLeadRules, SingletonRuffRulesByWhoLeadsAndTheLevel)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 Seat;
+        bool Advanced;
+        bool HoldBack;
+        const char* Want;
+    } cases[] = {
+        // North (the dummy) leads its singleton under South's ace-king.
+        {"the dummy's singleton under partner's winner", "AK432.AK3.543.32", "765.2.AK76.87654", 1, false, false, "H2"},
+        {"the declarer is not on this rule", "765.2.AK76.87654", "AK432.AK3.543.32", 3, false, false, "none"},
+        // South void in clubs: North leads into the void while the fit is held back.
+        {"into partner's void, lowest", "AK432.AK3..65432", "765.2.Q32.AKJ87", 1, true, true, "C2"},
+        {"into partner's void, the master on top", "AK432.AK3..65432", "765.2.A32.KQJ87", 1, true, true, "CA"},
+        {"below the advanced level the void rule waits", "AK432.AK3..65432", "765.2.Q32.AKJ87", 1, false, true, "H2"},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", "", c.Seat});
+        Prefs.Advanced = c.Advanced ? 1 : 0;
+        SkipLongFitF = c.HoldBack;
+        CurSuit = 4;
+        bool Done = false;
+        SingletonRuffRules(Done);
+        EXPECT_EQ(ChosenLeadOf(c.Seat, Done), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 4) << c.Name;
+    }
+}
+
+TEST(SingletonLeadRules, LeadTowardPartnersVoid)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Played;
+        const char* Want;
+    } cases[] = {
+        {"a low heart into the void", "AK432.7654.32.32", "", "H4"},
+        {"touching tops under the ace played", "AK432.KQ54.32.32", ".A..", "HK"},
+        {"touching tops with none played", "AK432.KQ54.32.32", "", "H4"},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, "765..AK76.876543", "", "", c.Played});
+        CurSuit = 4;
+        bool Done = false;
+        LeadTowardPartnerVoidRule(Done);
+        EXPECT_EQ(ChosenLeadOf(3, Done), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, 2) << c.Name;  // left on the suit led from
     }
 }
