@@ -398,3 +398,51 @@ TEST(SingletonLeadRules, LeadTowardPartnersVoid)
         EXPECT_EQ(CurSuit, 2) << c.Name;  // left on the suit led from
     }
 }
+
+TEST(SingletonLeadFinders, SingletonsInTheSidesLongSuit)
+{
+    struct Case {
+        const char* Name;
+        bool (*Find)();
+        const char* South;
+        const char* North;
+        i32 Entry;
+        i32 Want;
+    } cases[] = {
+        {"partner's singleton ace in the long suit", FindPartnerSingletonWinnerLongSuit, "AK43.KT5432.32.2", "765.A.A5432.6543", 4, 2},
+        {"the entry suit itself is passed over", FindPartnerSingletonWinnerLongSuit, "AK43.KT5432.32.2", "765.A.A5432.6543", 2, 0},
+        {"a singleton king, partner's ace-queen-jack", FindSingletonHonourInLongSuit, "AK432.K.5432.432", "765.AQJ5432.A.65", 4, 2},
+        {"the jack out", FindSingletonHonourInLongSuit, "AK432.K.5432.432", "765.AQT5432.A.65", 4, 0},
+        // South's singletons: hearts under North's ace and a low card, clubs
+        // under North's queen; the two suits are compared.
+        {"the singleton under partner's ace and a low card", PickSingletonOfTwo, "AKQ4.2.3.T987654", "765.A54.Q54.KQJ", 4, 2},
+        {"partner's ace alone", PickSingletonOfTwo, "AKQ4.2.3.T987654", "765.A.Q5432.KQJ", 4, 0},
+    };
+    for (const Case& c : cases) {
+        Lead("4s", {c.South, c.North, "", "", "", 3, 2});
+        CurSuit = c.Entry;
+        ChosenSuit = 0;
+        PlanLeadF = false;
+        EXPECT_EQ(c.Find() ? ChosenSuit : 0, c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, c.Entry) << c.Name;
+        EXPECT_EQ(CurSeat, 3) << c.Name;
+        if (c.Find == FindSingletonHonourInLongSuit) {
+            EXPECT_EQ(PlanLeadF, c.Want != 0) << c.Name;
+        }
+    }
+}
+
+TEST(SingletonLeadFinders, PartnerTwoSuitedPlanHoldsTrumps)
+{
+    // North holds trumps and hearts, hearts marked as the side's long suit.
+    Lead("4s", {"AK32.32.5432.432", "7654.AKQJT98..", "", "", "", 3, 2});
+    CurSuit = 4;
+    ASSERT_TRUE(PartnerTwoSuiterRuffPlan());
+    EXPECT_EQ(CurSuit, 2);  // left on partner's side suit
+    EXPECT_EQ(CurSeat, 3);
+    EXPECT_EQ(PlanSuits[0], 1);
+    EXPECT_TRUE(PlanHoldF && RuffPlanF && PlanActiveF);
+    // Three suits in partner's hand: no plan.
+    Lead("4s", {"AK32.32.5432.432", "7654.AKQJT9.8.", "", "", "", 3, 2});
+    EXPECT_FALSE(PartnerTwoSuiterRuffPlan());
+}
