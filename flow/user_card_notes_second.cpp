@@ -424,7 +424,7 @@ bool WeakTwoUnderPartnersAce(Terms& t)
 bool PreferenceOverDummysMasters(Terms& t)
 {
     if (!t.advanced() || !t.suitContract() || t.first().Rank < kKing || t.S == t.T() || t.n() != 0) return false;
-    const i32 m = DummyMasterSuit(t.T());
+    const i32 m = FindDummyMasterSuit(t.T());
     if (!IsSuit(m) || t.dum(m, 3) < kJack) return false;
     if (!FindSideSingleton() || ChosenSuit == t.S || t.dummyHolds(t.S) || !t.winnerIsPartner() ||
         t.ownCount(t.T()) < 2 || IsAuctionSuit(t.S))
@@ -475,7 +475,7 @@ void NotrumpDiscards(Terms& t)
         if (!IsSuit(ls) || ls == t.S || t.dumCount(t.S) > 1 || t.dumCount(ls) < 2 || t.played(ls, 8) == 0) return;
         const i32 c = CountedShortestSideSuit();
         if (IsSuit(c) && t.played(c, 5) == 0 && t.played(c, 4) != 0 && c == LongestSuit() &&
-            t.own(c, t.ownCount(t.S)) < kSix && IsSuit(DummyMasterSuit(ls)))
+            t.own(c, t.ownCount(t.S)) < kSix && IsSuit(FindDummyMasterSuit(ls)))
             AvoidSuit = t.S;
         return;
     }

@@ -472,7 +472,7 @@ void AvoidDummysLongSuitEnding()
     if (!IsSuit(shortest) || Played(shortest) != 4 || shortest != LongestSuit()) return;
     // The slot at CurSeat's length of CurSuit may be empty; its rank 0
     // passes the test.
-    if (C(shortest, Len(cs)) > kFive || DummyMasterSuit(0) == 0) return;
+    if (C(shortest, Len(cs)) > kFive || FindDummyMasterSuit(0) == 0) return;
     AvoidSuit = cs;
 }
 

@@ -696,7 +696,7 @@ bool DefenderShortSuitAfterFourRounds(TWork& w)
         return false;
     const i32 v = CountedShortestSideSuit();
     if (v <= 0 || PlayedCountChecked(v) != 4 || v != w.LS || HasMasterIn(v) || OwnRank(v, Held(CurSuit)) >= kFive ||
-        DummyShape.LongSuit <= 0 || DummyMasterSuit(DummyShape.LongSuit) <= 0)
+        DummyShape.LongSuit <= 0 || FindDummyMasterSuit(DummyShape.LongSuit) <= 0)
         return false;
     CurSuit = w.LS;
     CurCardIdx = Held(w.LS);
@@ -890,7 +890,7 @@ bool OpponentsVoidSuitWithoutMaster(TWork& w)
 bool AvoidTheDummysMasterSuit(TWork& w)
 {
     if (TrickPos < 2 || !w.Def || CurSuit <= 0 || SuitContract || AvoidSuit == CurSuit || DummyShape.LongSuit <= 0 ||
-        DummyMasterSuit(DummyShape.LongSuit) != 0 || !DummyHasMasterCard() || PlayedCountChecked(CurSuit) >= 3 ||
+        FindDummyMasterSuit(DummyShape.LongSuit) != 0 || !DummyHasMasterCard() || PlayedCountChecked(CurSuit) >= 3 ||
         DealtCountOf(CurSuit) < 3 || DealtRankOf(CurSuit, 2) <= DummyRank(CurSuit, 2))
         return false;
     AvoidSuit = CurSuit;

@@ -140,7 +140,7 @@ bool DefendersSuitChoice(bool& Done)
     }
     const i32 cs = CurSuit;
     if (W.N == 10 && DummySuitLenOf(cs) <= 1 && Dm(cs, 1) < OwnRank(cs, 1) && OwnLowestSlot(cs) >= 2) {
-        const i32 m = DummyMasterSuit(cs);
+        const i32 m = FindDummyMasterSuit(cs);
         if (m > 0) {
             CurSuit = m;
             CurCardIdx = 1;

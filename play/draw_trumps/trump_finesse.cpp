@@ -176,7 +176,7 @@ bool AfterTrumpAceToPartnersEntry(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!f.IsDecl || f.CardsPlayed >= 5 || SideTrumpLen != 8 || !TenFourthFourToSixTrumps(f) || RankAccountedFor(kJack)) return false;
-    if (PlayedRankOf(t, 1) != kAce || PlayedAtLeast(t, 5) || !FindPartnerEntry(true) || DummyMasterSuit(ChosenSuit) == 0) return false;
+    if (PlayedRankOf(t, 1) != kAce || PlayedAtLeast(t, 5) || !FindPartnerEntry(true) || FindDummyMasterSuit(ChosenSuit) == 0) return false;
     return DecideLowestCard(Done);
 }
 

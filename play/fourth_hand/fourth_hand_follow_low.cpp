@@ -217,7 +217,7 @@ bool DummyWinsWith(i32 atLeast) { return DummyWinning() && F.W() >= atLeast; }
 bool DuckQueenUnderDummysLongSuit(bool& Done)
 {
     if (!BehindDummysLongSuit() || F.c(1) != kQueen || d(2) <= kQueen || !DummyWinsWith(kJack) || Own() < 4) return false;
-    if (DummyStartSuitLenOf(F.L) < 6 || DummyMasterSuit(F.L) == 0) return false;
+    if (DummyStartSuitLenOf(F.L) < 6 || FindDummyMasterSuit(F.L) == 0) return false;
     PlayLowInLedSuit(Done);
     return true;
 }
@@ -234,7 +234,7 @@ bool DuckWhenDummyHasNoOtherMaster(bool& Done)
 {
     if (!BehindDummysLongSuit() || ContractLevel() >= 6 || F.c(1) >= d(1) || !DummyWinsWith(kJack) || !Prefs.Advanced)
         return false;
-    if (Own() < 3 || DummyMasterSuit(F.L) != 0) return false;
+    if (Own() < 3 || FindDummyMasterSuit(F.L) != 0) return false;
     PlayLowInLedSuit(Done);
     return true;
 }
@@ -250,7 +250,7 @@ bool FollowUnderDummysLongSuit(bool& Done)
 bool AceOverDummysLongSuit()
 {
     return BehindDummysLongSuit() && !F.PartnerWinning() && F.c(2) != kKing && F.c(1) == kAce && d(2) >= kTen &&
-           Own() >= 3 && DummyMasterSuit(F.L) == 0;
+           Own() >= 3 && FindDummyMasterSuit(F.L) == 0;
 }
 
 bool OpponentsBidStraightToThreeNotrump()

@@ -126,7 +126,7 @@ bool DefenderCountSignalInNotrump(bool& Done, const F& f)
 bool DefenderWinsAgainstDummysOneSuit(bool& Done, const F& f)
 {
     if (!f.Defending || !f.OppWinning() || !WinnerOfLedBelowOwnTop(f) || f.Dum(f.LedSuit, 1) >= f.Led(1)) return false;
-    if (HasMasterCard() || DummyMasterSuit(f.LedSuit) == 0 || !DummyHasOneWinningSuit()) return false;
+    if (HasMasterCard() || FindDummyMasterSuit(f.LedSuit) == 0 || !DummyHasOneWinningSuit()) return false;
     return CheapestOfLed(Done, f);
 }
 

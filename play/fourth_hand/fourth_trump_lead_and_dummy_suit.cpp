@@ -191,7 +191,7 @@ bool AceLowSecondOverDummySuit(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NotrumpOrTrumpsCounted(f)) return false;
     if (f.Led(1) != kAce || f.Led(2) >= kJack || f.PlayedLed(7) == 0 || DummyShape.LongSuit != f.LedSuit) return false;
-    if (f.Dum(f.LedSuit, 2) < kJack || DummyMasterSuit(f.LedSuit) != 0) return false;
+    if (f.Dum(f.LedSuit, 2) < kJack || FindDummyMasterSuit(f.LedSuit) != 0) return false;
     return HandToCheapestWinner(Done);
 }
 
@@ -213,7 +213,7 @@ bool TopAboveDummyWhileDummySuitRuns(bool& Done, const F& f)
 {
     const i32 d = DummyShape.LongSuit;
     if (!TopJustAboveDummysMaster(f) || !IsSuit(d) || d == f.LedSuit || !HoldsAtLeast(f.Dummy, d, 2)) return false;
-    if (!DummyTopIsMasterInSuit(d) || DummyMasterSuit(d) != 0) return false;
+    if (!DummyTopIsMasterInSuit(d) || FindDummyMasterSuit(d) != 0) return false;
     return HandToLowestWinner(Done);
 }
 

@@ -198,7 +198,7 @@ bool DiscardOverNotrumpOvercall(bool& Done, const F& f)
     const i32 c = ChosenSuit;
     if (PlayedRankOf(c, 1) != 0 || F::Eval(c, 3) == 0 || SideDealtTopHonours(c, true) || SuitOfLength(0) == 'b')
         return false;
-    if (SuitOfLength(0) == SuitToLetter(CurSuit) || DummyMasterSuit(c) <= 0 || OppsDefeatWith(1, false) ||
+    if (SuitOfLength(0) == SuitToLetter(CurSuit) || FindDummyMasterSuit(c) <= 0 || OppsDefeatWith(1, false) ||
         !ChooseDiscard())
         return false;
     PlayChosenCard(Done);
@@ -211,7 +211,7 @@ bool DiscardAndPlanRuffs(bool& Done, const F& f)
         return false;
     if (PartnerTopIsWinner(false) || ContractLevel() >= 6 || !f.Declaring || !SuitContract) return false;
     if (SideTrumpHonourCount() != 5 || SideTrumpLen != 8 || CurSuit == f.Trump || OppOvercaller() == ' ') return false;
-    if (OppFirstBidSuit() != CurSuit || f.PlayedTrump(1) != 0 || DummyMasterSuit(CurSuit) <= 0) return false;
+    if (OppFirstBidSuit() != CurSuit || f.PlayedTrump(1) != 0 || FindDummyMasterSuit(CurSuit) <= 0) return false;
     if (!FindLongSuitSideAKNoQ() || f.Own(ChosenSuit, 1) == 0 || F::Eval(ChosenSuit, 4) != 0) return false;
     if (F::Eval(ChosenSuit, BidSeatChosenSuitLen()) >= kSeven || !ChooseDiscard()) return false;
     PlayChosenCard(Done);

@@ -374,7 +374,7 @@ i32 DuckTrumpKingAtTrickTwo()
         return 0;
     if (Len(F.Dummy, ls) < 5 || F.top(F.Dummy, ls, 3) != kQueen || F.top(F.Dummy, t, 1) >= kTen || Len(F.Dummy, t) > 1)
         return 0;
-    return DummyMasterSuit(ls) == 0 ? kLow : 0;
+    return FindDummyMasterSuit(ls) == 0 ? kLow : 0;
 }
 
 i32 AceInSlamForPartnersLongSuit()

@@ -1,9 +1,5 @@
 // The singleton suit the declaring side's lead rules would lead for
-// partner: ChosenSuit, true when one fits.
+// partner (ChosenSuit) is one of the suit-lead finders.
 #pragma once
 
-namespace kestrix {
-
-bool PickSingletonSuit();
-
-} // namespace kestrix
+#include "play/predicates/suit_lead_primitives.h"

@@ -224,7 +224,7 @@ void TrumpsDrawnWithAMaster(const TChainAValues& v, bool& Done)
     if (!partnerLast && !leaderLast) return;
     if (HasTrumpsAndOneSideSuit(true) && HasTrumpsAndOneSideSuit(false) && PHeld(v, ChosenSuit) == 0 && DecideLowestCard(Done))
         return;
-    if (HasTrumpsAndOneSideSuit(true) && FindSuitWithMaster(true)) {
+    if (HasTrumpsAndOneSideSuit(true) && FindMasterInAnySuit(true)) {
         ChooseTopCd(Done);
         return;
     }

@@ -131,7 +131,7 @@ bool OwnRecordedPlan(bool& Done)
 
 bool MasterBeforePartnersRuffs(const TChainAValues& v, bool& Done)
 {
-    if (!PartnerTrumpsAndOneSuitChosen() || !FindSuitWithMaster(true) || PHeld(v, ChosenSuit) != 0 ||
+    if (!PartnerTrumpsAndOneSuitChosen() || !FindMasterInAnySuit(true) || PHeld(v, ChosenSuit) != 0 ||
         !ChosenSuitNearlyExhausted() || !MakesContractWith(LHeld(ChosenSuit) + PartnerTrumpCount()))
         return false;
     Top(Done);

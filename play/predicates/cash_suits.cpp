@@ -58,7 +58,7 @@ bool KingDoubletonUnderAce(i32 kingSeat, i32 aceSeat, i32 suit)
 
 } // namespace
 
-i32 DummyMasterSuit(i32 exceptSuit)
+i32 FindDummyMasterSuit(i32 exceptSuit)
 {
     CursorScope keep(CurSeat, CurSuit);
     CurSeat = DummySeat();

@@ -12,7 +12,7 @@
 namespace kestrix {
 
 // The first suit other than `exceptSuit` where the dummy holds the master.
-i32 DummyMasterSuit(i32 exceptSuit);
+i32 FindDummyMasterSuit(i32 exceptSuit);
 // The first suit (other than the exceptions, and the trump suit for the
 // side-suit form) whose master CurSeat holds, or whose tops stand together
 // for the declaring side, without blocking partner.

@@ -26,7 +26,7 @@ bool DummyLoneSingletonMaster()
     const i32 entry = CurSuit;
     if (!FindDummySingletonMaster()) return false;
     const i32 s = CurSuit;
-    if (s != AvoidSuit && !SecondBecomesMasterAfterTop() && DummyMasterSuit(s) == 0) return true;
+    if (s != AvoidSuit && !SecondBecomesMasterAfterTop() && FindDummyMasterSuit(s) == 0) return true;
     CurSuit = entry;
     return false;
 }

@@ -37,7 +37,9 @@ i32 HandSuitLenOf(i32 suit)
 {
     if (!IsSuit(suit)) return 0;
     const i32 dummy = DummyStartSuitLenOf(suit);
-    if (IsSeat(BidSeat) && PartnerOf(BidSeat) == Auction.DeclarerSeat) return dummy;
+    // The declarer on lead reads the dummy's length; the other hand of the
+    // side the declarer's (this used to test for the dummy, the wrong way round).
+    if (IsSeat(BidSeat) && BidSeat == Auction.DeclarerSeat) return dummy;
     return CombinedSuitLenOf(suit) - dummy;
 }
 

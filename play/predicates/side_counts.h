@@ -10,7 +10,8 @@ namespace kestrix {
 // CurSuit restored.
 i32 CountSideSureTricks();
 // The examined hand's length in a suit: the dummy's start-of-play length
-// when BidSeat's partner is the declarer, else the combined length less it.
+// when BidSeat is the declarer, else the combined length less it (the
+// declarer's start-of-play length).
 i32 HandSuitLenOf(i32 suit);
 // The suit CurSeat wants partner to lead (ChosenSuit), and whether the
 // card it plays can ask for it.

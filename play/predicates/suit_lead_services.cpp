@@ -32,7 +32,7 @@ bool HasMasterInAnySuit(bool skipTrumps)
     return false;
 }
 
-bool FindSuitWithMaster(bool skipTrumps)
+bool FindMasterInAnySuit(bool skipTrumps)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
@@ -48,7 +48,10 @@ bool FindSuitWithMaster(bool skipTrumps)
 
 i32 DeclSideTrumpLen()
 {
-    return IsSeat(BidSeat) && PartnerOf(BidSeat) == Auction.DeclarerSeat ? DummyTrumpLen() : BidSeatTrumpLen();
+    // The declarer on lead reads the dummy's trumps; the dummy and the
+    // defenders read the held counters. (The test used to ask whether
+    // BidSeat's partner was the declarer, which turned the two round.)
+    return IsSeat(BidSeat) && BidSeat == Auction.DeclarerSeat ? DummyTrumpLen() : BidSeatTrumpLen();
 }
 
 namespace {
@@ -156,7 +159,7 @@ bool OppTopTrumpJackPlus()
     return IsSeat(CurSeat) && (RankOf(LhoOf(CurSeat), t, 1) >= kJack || RankOf(RhoOf(CurSeat), t, 1) >= kJack);
 }
 
-bool FindSingletonMasterPartnerVoid()
+bool FindMasterSingletonPartnerVoid()
 {
     CursorScope keep(CurSuit);
     for (i32 s = kSpades; s <= kDiamonds; ++s) {

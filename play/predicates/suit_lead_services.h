@@ -14,7 +14,7 @@ bool DummyTopTrumpOverLowTrump();
 bool HasMasterInAnySuit(bool skipTrumps);
 // The first suit (trumps included) where CurSeat's single card is the
 // master and partner is void: ChosenSuit. CurSuit restored.
-bool FindSingletonMasterPartnerVoid();
+bool FindMasterSingletonPartnerVoid();
 // The first suit, none of it played, of seven or more together where the
 // dealt hand holds three or more and partner four or more, and the side was
 // dealt the ace and king without the queen; not trumps once they are all
@@ -33,8 +33,8 @@ bool PartnerWinnerNoOtherEntry();
 bool DummyTopIsMasterInSuit(i32 suit);
 // The first suit (S, H, C, D; trumps skipped when asked) in which CurSeat's
 // top card is the master: ChosenSuit := it.
-bool FindSuitWithMaster(bool skipTrumps);
-// The dummy's counted trumps when BidSeat is the dummy, else BidSeat's
+bool FindMasterInAnySuit(bool skipTrumps);
+// The dummy's counted trumps when BidSeat is the declarer, else BidSeat's
 // held trumps.
 i32 DeclSideTrumpLen();
 // The first (the longest) suit CurSeat holds, six or more cards together,

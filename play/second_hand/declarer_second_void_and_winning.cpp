@@ -450,7 +450,7 @@ bool RuffToKeepAceOfLongSideSuit(bool& D, F& f)
     if (PartnerRankIn(f, t, 1) < kQueen || PartnerRankIn(f, t, 3) < kEight || DealtRankOf(t, 5) == 0 || SideTrumpLen < 8) return false;
     if (SideTrumpHonourCount() != 5 || SideDealtTopHonours(c, true)) return false;
     const WideChar voidSuit = SuitOfLength(0);
-    if (voidSuit == 'b' || LetterToSuit(voidSuit) == f.LedSuit || DummyMasterSuit(c) != t || OneMoreTrickDefeats()) return false;
+    if (voidSuit == 'b' || LetterToSuit(voidSuit) == f.LedSuit || FindDummyMasterSuit(c) != t || OneMoreTrickDefeats()) return false;
     ChooseRuffRules(D);
     return true;
 }

@@ -227,7 +227,7 @@ bool MasterAfterPartnersEcho()
         return false;
     const auto& cards = SignalMemo.Cards[F.Partner - 1][F.S];
     const i32 first = cards[1].Rank, second = cards[2].Rank;
-    return second != 0 && second < first && first >= kSeven && DummyMasterSuit(F.S) == 0;
+    return second != 0 && second < first && first >= kSeven && FindDummyMasterSuit(F.S) == 0;
 }
 
 bool LowMasterAgainstNotrump() { return AdvancedLevel() && NotrumpPlay() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2; }

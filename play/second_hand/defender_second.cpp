@@ -164,7 +164,7 @@ bool SwitchPlanAtTrickTwo(bool& Done)
     if (!IsSuit(ol) || F.S == ol || OpeningLd.Rank > kFive || F.d(ol, 2) != 0) return false;
     if (LastTrick[3].Rank != kJack || F.b(ol, 1) != kQueen || LeadCard.Rank != kKing || F.d(3) != kJack) return false;
     if (F.S != F.LS()) return false;
-    const i32 m = DummyMasterSuit(F.S);
+    const i32 m = FindDummyMasterSuit(F.S);
     if (m == 0 || m == F.LS()) return false;
     Top(Done);
     AvoidSuit = ol;
@@ -228,7 +228,7 @@ bool AceSecondBehindDummyKing(bool& Done)
     if (F.o(2) <= F.d(2) || F.o(2) <= F.W()) return false;
     const i32 ls = F.LS();
     const bool unblock = ls > 0 && F.d(ls, 4) != 0 && PlayedCountOf(ls) >= 8 && ls != F.S &&
-                         AreRanksEquivalentWithDummy(F.o(1), F.d(1)) && DummyMasterSuit(F.S) == ls;
+                         AreRanksEquivalentWithDummy(F.o(1), F.d(1)) && FindDummyMasterSuit(F.S) == ls;
     Slot(Done, unblock ? 1 : 2);
     AvoidSuit = F.S;
     return true;

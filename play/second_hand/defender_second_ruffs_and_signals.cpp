@@ -128,7 +128,7 @@ bool OverRuffOrKeep(bool& Done)
     CurSuit = F.S;
     if (LowestTrumpOverDummy() && RankOf(CurSeat, F.T, ChosenCardIdx) != kAce &&
         (F.TAA || !PartnerShowedOutOfTrumps() || F.t(1) <= F.dt(1) || F.t(2) < kTen || F.t(2) <= F.dt(2) ||
-         F.t(3) == 0 || DummyHoldsNSuits(1) || DummyMasterSuit(F.S) != 0 || !OppsDefeatWith(2, false))) {
+         F.t(3) == 0 || DummyHoldsNSuits(1) || FindDummyMasterSuit(F.S) != 0 || !OppsDefeatWith(2, false))) {
         PlayChosenCard(Done);
         SetWinningCard();
         return true;
@@ -243,7 +243,7 @@ bool HonoursAgainstDummy(bool& Done)
         return true;
     }
     if (NotrumpPlay() && LowWinnerFound() && !BW() && F.d(1) == kAce && o2 < kNine && F.d(2) == kJack && F.d(4) == kNine && F.o(3) == 0 &&
-        o1 >= kQueen && F.l(2) == 0 && F.S == F.LS() && DummyMasterSuit(F.S) == 0)
+        o1 >= kQueen && F.l(2) == 0 && F.S == F.LS() && FindDummyMasterSuit(F.S) == 0)
         return Top(Done), true;
     if (NotrumpPlay() && !Basic() && LowWinnerFound() && F.l(5) != 0 && F.l(6) == 0 && !BW() && F.d(1) == kAce && F.o(3) >= kEight &&
         o1 >= kQueen && F.b(5) != 0) {
@@ -399,7 +399,7 @@ bool ClosingRules(bool& Done)
         F.d(1) != kAce && F.d(3) >= kJack)
         return GiveCountSignal(Done), true;
     if (AdvancedLevel() && NotrumpPlay() && F.S == F.LS() && F.d(2) == kKing && o2 != 0 && DummyStartSuitLen() >= 6 && o1 == kQueen &&
-        DummyMasterSuit(F.S) == 0 && FindSideSuitDummyVoid() &&
+        FindDummyMasterSuit(F.S) == 0 && FindSideSuitDummyVoid() &&
         PlayedCountOf(ChosenSuit) + BidSeatChosenSuitLen() == 13)
         return Top(Done), true;
     if (AdvancedLevel() && NotrumpPlay() && PartnerOutOfCurSuit() && DummyHasMasterCard() && F.d(2) > 0 && F.d(2) < o2)

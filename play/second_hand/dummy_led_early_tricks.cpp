@@ -102,7 +102,7 @@ bool WinMasterOverDummySixCards(bool& Done)
 {
     if (F.Trick > 5 || !F.NT() || F.pl(5) == 0 || !HasMasterCard() || !PartnerSignalledHigh()) return false;
     if (!DeclarerBidFirst(true) || !HoldsExactly(CurSeat, F.L, 2) || F.pl(8) != 0) return false;
-    if (F.Counted() + 2 + F.Played() < 9 || DummyStartSuitLenOf(F.L) != 6 || DummyMasterSuit(F.L) != 0)
+    if (F.Counted() + 2 + F.Played() < 9 || DummyStartSuitLenOf(F.L) != 6 || FindDummyMasterSuit(F.L) != 0)
         return false;
     Slot(Done, 1);
     return true;

@@ -93,7 +93,7 @@ bool AceGone(bool& Done)
         return PlayLowInLedSuit(Done), true;
     const i32 ls = DummyLongSuit();
     if (SuitK() && LTrumps() && d(3) == 0 && F.Played() == 4 && !SecondBecomesMasterAfterTop() && PartnerOutOfCurSuit() &&
-        ls != 0 && ls != F.T && HoldsAtLeast(F.Dummy, ls, 6) && Dum(ls, 5) == kTen && DummyMasterSuit(ls) == 0) {
+        ls != 0 && ls != F.T && HoldsAtLeast(F.Dummy, ls, 6) && Dum(ls, 5) == kTen && FindDummyMasterSuit(ls) == 0) {
         CurSuit = F.L;
         if (ChooseLowestInCurSuit() != 0) {
             Done = true;
@@ -395,7 +395,7 @@ bool ClosingGroup(bool& Done)
         return Ptcd(Done), true;
     if (SuitK() && IsGameReached() && !LTrumps() && F.Void() && Dum(F.T, 1) >= kJack && OwnRank(F.T, 1) == kAce &&
         OwnRank(F.T, 2) != 0 && OwnRank(F.T, 2) <= kNine && (PlayedRankOf(F.T, 3) == 0 || PlayedRankOf(F.T, 1) <= kNine) &&
-        F.Trick >= 7 && DummyMasterSuit(F.T) != 0 && DiscardAndPlay(Done))
+        F.Trick >= 7 && FindDummyMasterSuit(F.T) != 0 && DiscardAndPlay(Done))
         return true;
     CurSuit = F.L;
     if (F.Trick >= 10 && Hmc() && SecondBecomesMasterAfterTop() && pl(7) == 0 && d(1) != 0 && !LhoShowedOutOfSuit())

@@ -11,6 +11,7 @@
 #include "play/suit_leads/partner_king_aq_out.h"
 #include "play/suit_leads/partner_trump_services.h"
 #include "play/suit_leads/trump_leads.h"
+#include "play/suit_leads/singleton_ruff_rules.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
 #include "play/draw_trumps/entries.h"

@@ -14,7 +14,7 @@ bool CrossRuffSingletonsReady()
     const i32 partner = PartnerOf(CurSeat);
     if (!FindSideSuitPartnerVoid() || !FindSharedSuitNoMaster()) return false;
     if (!HoldsExactly(CurSeat, ChosenSuit, 1) || !HoldsExactly(partner, ChosenSuit, 1)) return false;
-    if (!FindSingletonMasterPartnerVoid() || OppOutOfSuitOf(ChosenSuit) || PlayedCountOf(ChosenSuit) >= 9) return false;
+    if (!FindMasterSingletonPartnerVoid() || OppOutOfSuitOf(ChosenSuit) || PlayedCountOf(ChosenSuit) >= 9) return false;
     return HeldCount(partner, DealState.TrumpSuit) > 0;
 }
 

@@ -153,7 +153,7 @@ bool NotrumpSlamAceDoubleton(bool& D, F& f)
 bool LateDoubletonSingletonMaster(bool& D, F& f)
 {
     if (!NoRuffRisk(f) || Own(f, 2) == 0 || Own(f, 3) != 0 || DummyWins(f) || PartnerWinsTrick()) return false;
-    if (!LowWinnerFoundF || !HasMasterCard() || f.PlayedByMe < 7 || !FindSingletonMasterPartnerVoid()) return false;
+    if (!LowWinnerFoundF || !HasMasterCard() || f.PlayedByMe < 7 || !FindMasterSingletonPartnerVoid()) return false;
     if (FindSuitToCash(ChosenSuit) < 1) return false;
     CurSuit = f.LedSuit;
     if (!MakesContractWith(3) || AnyGuardHolds(f)) return false;

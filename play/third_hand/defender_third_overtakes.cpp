@@ -166,7 +166,7 @@ bool AceQueenFourVoidInDummysLongSuit(bool& D, F& f)
     if (!FindVoidSideSuit() || DummyShape.LongSuit != ChosenSuit) return false;
     const i32 c = ChosenSuit;
     CurSuit = s;
-    if (DummySuitLenOf(c) + PlayedCountOf(c) != 13 || DumRank(f, c, 1) == 0 || DummyMasterSuit(c) == 0)
+    if (DummySuitLenOf(c) + PlayedCountOf(c) != 13 || DumRank(f, c, 1) == 0 || FindDummyMasterSuit(c) == 0)
         return false;
     PlayLowInLedSuit(D);
     return true;

@@ -52,7 +52,7 @@ bool SingletonMasterPlanReady()
     const i32 dummy = PartnerSeat();
     if (!FindSideSuitPartnerVoid() || !FindSharedSuitNoMaster()) return false;
     if (HoldsAtLeast(dummy, ChosenSuit, 2) || HoldsAtLeast(CurSeat, ChosenSuit, 2)) return false;
-    if (!FindSingletonMasterPartnerVoid()) return false;
+    if (!FindMasterSingletonPartnerVoid()) return false;
     if (OppOutOfSuitOf(ChosenSuit) || PlayedRankOf(ChosenSuit, 9) != 0) return false;
     const i32 trump = DealState.TrumpSuit;
     return IsSuit(trump) && RankOf(dummy, trump, 1) != 0;

@@ -58,11 +58,11 @@ TEST(CashSuits, SuitsToCashWithoutBlocking)
     EXPECT_EQ(FindSideSuitToCash(0), 2);
     EXPECT_EQ(FindSuitToCashExcept2(1, 2), 0);
     EXPECT_EQ(FindPartnerWinnerSuitExcept(0, 0), 1);
-    EXPECT_EQ(DummyMasterSuit(0), 0);  // the dummy's king is below South's ace
+    EXPECT_EQ(FindDummyMasterSuit(0), 0);  // the dummy's king is below South's ace
     PutHandInPlay(3, "4.A2..");
-    EXPECT_EQ(DummyMasterSuit(2), 0);
+    EXPECT_EQ(FindDummyMasterSuit(2), 0);
     SetPlayed("A...");
-    EXPECT_EQ(DummyMasterSuit(2), 1);
+    EXPECT_EQ(FindDummyMasterSuit(2), 1);
 }
 
 TEST(CashSuits, AllOursOrTheMaster)
