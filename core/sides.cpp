@@ -479,6 +479,12 @@ void LenInSideLastCallSuit(i32& len)
     len = CountBidHandSuit(CurSuit);  // 0 for notrump and for 'p'
 }
 
+bool IsUnbidSuit(i32 suit)
+{
+    if (suit < 1 || suit > 4) return false;
+    return !SideShownSuit(suit);
+}
+
 WideChar OppLastSuitTransfer()
 {
     switch (OppLastSuit()) {

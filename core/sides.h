@@ -141,6 +141,9 @@ i32 PartnerBidSuit();
 bool OppMadeTwoBids();
 i32 LenInSideFirstBidSuit();
 void LenInSideLastCallSuit(i32& len);
+// No natural call has named the suit, as last marked in SideShownSuits;
+// false for a suit outside 1..4.
+bool IsUnbidSuit(i32 suit);
 WideChar OppLastSuitTransfer();
 bool FourthSeatAfterThreePasses();
 

@@ -13,7 +13,9 @@ WideChar OtherBiddableSuitChar()
     const i32 agreed = SideAgreedSuitNum();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == main || s == agreed) continue;
-        if (HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 2 && HandRank(s, 1) >= 10)) return SuitToLetter(s);
+        // A four-card suit needs the jack or better on top; a shorter one is
+        // never a further biddable suit.
+        if (HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack)) return SuitToLetter(s);
     }
     return 'b';
 }

@@ -10,5 +10,8 @@
 namespace kestrix {
 
 void FourthCallDecider();
+// Over partner's 4NT or 4C the reply is made and decided set (ace_reply.h);
+// the responder's rebid rules answer an ace ask through it as well.
+void MakeAceAskReply(bool& decided);
 
 } // namespace kestrix

@@ -4,7 +4,7 @@
 
 #include "bidding/notrump/defence_suit_pickers.h"
 #include "bidding/notrump/entries.h"
-#include "bidding/common/four_card_suit_of_five_four.h"
+#include "bidding/common/four_card_suit_of_54.h"
 #include "bidding/responses/entries.h"
 #include "bidding/common/next_suit_above_contract.h"
 #include "core/alert_flags.h"
@@ -253,7 +253,7 @@ void BrozelOtherAuctions(Frame& f)
         if (f.LongL != f.Last.Strain) return StandardFinish(f, f.LongL);
         const WideChar second = SecondSuitChar();
         if (IsSuitStrain(second) && second != f.Last.Strain && second != f.OppSuit) return StandardFinish(f, second);
-        const WideChar four = FourCardSuitOfFiveFour();
+        const WideChar four = FourCardSuitOf54();
         if (IsSuitStrain(four) && four != f.Last.Strain && four != f.OppSuit) return StandardFinish(f, four);
         return SetNoCall(f);
     }

@@ -2,9 +2,11 @@
 // response, after opener's new suit, in competition, after partner's pass,
 // of a passed hand, after a forcing 1NT and after a major raise.
 // What the other rule families and the dispatchers call: its deciders,
-// their stages and the tests the fourth call shares with them.
+// their stages; the tests the fourth call shares with them come from the
+// bidding vocabulary (rebid_tools.h).
 #pragma once
 
+#include "bidding/common/rebid_tools.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -28,10 +30,6 @@ void RespondNewBdStrongHand(bool& done, WideChar& strain);
 // D: its suit goes into ChosenSuit.
 bool FindWeakDoubletonSuit();
 void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);
-// A suit other than the side's last call's headed by A-K-Q-J.
-bool HasAKQJOtherSuit();
-// The first suit stopped above an agreed minor ('0' when none).
-WideChar StopperShowStrain();
 
 // The closing stage of RespondForce2Decider: tries the rules of opener's
 // new-suit auctions while nothing is decided, then makes the call. All six

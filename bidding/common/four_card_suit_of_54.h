@@ -8,6 +8,6 @@ namespace kestrix {
 // With a 5-4 hand the letter of its four-card suit (spades, hearts,
 // diamonds, clubs in that order) other than the strain of the side's last
 // call; '0' otherwise.
-WideChar FourCardSuitOfFiveFour();
+WideChar FourCardSuitOf54();
 
 } // namespace kestrix

@@ -1,11 +1,11 @@
-#include "bidding/common/four_card_suit_of_five_four.h"
+#include "bidding/common/four_card_suit_of_54.h"
 
 #include "core/hand_shape.h"
 #include "core/sides.h"
 
 namespace kestrix {
 
-WideChar FourCardSuitOfFiveFour()
+WideChar FourCardSuitOf54()
 {
     if (!IsFiveFour()) return '0';
     TCallRec last;
