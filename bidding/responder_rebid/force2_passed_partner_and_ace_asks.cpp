@@ -4,7 +4,7 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
-#include "bidding/responder_rebid/pending_vocabulary.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"

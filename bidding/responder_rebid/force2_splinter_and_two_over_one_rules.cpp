@@ -7,7 +7,7 @@
 #include "bidding/common/reads.h"
 #include "bidding/common/suit_finders.h"
 #include "bidding/common/response_choices.h"
-#include "bidding/responder_rebid/pending_vocabulary.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "bidding/responder_rebid/general_rebid_frame.h"
-#include "bidding/responder_rebid/pending_calls.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/common/hand_tests.h"
 
 namespace kestrix::responder_rebid {

@@ -5,17 +5,8 @@
 
 #include <cstdint>
 
+#include "bidding/common/rebid_tools.h"
 #include "core/state.h"
-
-namespace kestrix {
-
-// The responder's rebid call makers of the bidding vocabulary.
-// Done set and a pass chosen.
-void DecidePass(bool& done);
-// The fourth suit, forcing, at the cheapest level, with its marks; 'b' none.
-void BidFourthSuitForcing(WideChar& strain);
-
-} // namespace kestrix
 
 namespace kestrix::responder_rebid {
 

@@ -4,7 +4,7 @@
 #include "bidding/common/hand_predicates.h"
 #include "bidding/common/reads.h"
 #include "bidding/responder_rebid/entries.h"
-#include "bidding/responder_rebid/pending_vocabulary.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"

@@ -1,6 +1,6 @@
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/general_rebid_frame.h"
-#include "bidding/responder_rebid/pending_calls.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/common/hand_tests.h"
 #include "core/cursor_scope.h"
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "bidding/responder_rebid/pending_calls.h"
+#include "bidding/common/rebid_tools.h"
 #include "bidding/responder_rebid/strong_hand_frame.h"
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/common/ace_asks.h"
