@@ -245,7 +245,7 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
 
 bool EstablishTheLongFittingSuit(const TChainAValues& v, bool& Done)
 {
-    if (!Safe() || !LongFitSuitOtherSuitsSafe()) return false;
+    if (!Safe() || !LongFitMissingAceOthersSafe()) return false;
     const i32 c = ChosenSuit;
     CurSuit = c;
     PlanSuits[0] = c;

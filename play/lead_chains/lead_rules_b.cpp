@@ -40,7 +40,7 @@ bool SingletonWithLongTrumpsAndOneTrumpOut()
 bool DummysLongSuitForASingleton(const TChainBValues& v, bool& Done)
 {
     if (Done || !Prefs.Advanced || !v.IsDecl || Top(v.Pd, v.Tr, 1) != 0 ||
-        !SingletonWithLongTrumpsAndOneTrumpOut() || !DummyLongSuitRunPlan())
+        !SingletonWithLongTrumpsAndOneTrumpOut() || !PlanDummyLongSuitEntry())
         return false;
     ChooseTopCd(Done);
     return true;

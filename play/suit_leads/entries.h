@@ -9,6 +9,7 @@
 #include "play/suit_leads/declarer_lead_services.h"
 #include "play/suit_leads/partner_king_aq_out.h"
 #include "play/suit_leads/partner_trump_services.h"
+#include "play/suit_leads/side_suit_lead_finders.h"
 #include "play/suit_leads/trump_leads.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
@@ -27,7 +28,7 @@ void ClearPlanRec(i32 which);
 // partner's second the queen or better, six together. Then the long suit
 // becomes ChosenSuit and the plan (the plan held no more), and with two
 // cards of it CurSeat is to lead it. CurSuit restored.
-bool DummyLongSuitRunPlan();
+bool PlanDummyLongSuitEntry();
 
 // CurSeat holds a singleton of the first shared side suit without a
 // master, and partner has an entry (ChosenSuit) whose top two cards are
@@ -58,7 +59,7 @@ bool PlanSuitAfterTrumpLead();
 // out, and in each other suit the side holds the master or, in a side
 // suit, one hand is void there with trumps: ChosenSuit := LongFitSuit.
 // CurSuit restored.
-bool LongFitSuitOtherSuitsSafe();
+bool LongFitMissingAceOthersSafe();
 
 // CurSeat's Q-x-10 of ChosenSuit after the ace or king has gone and the
 // other of the two is still out.

@@ -1,0 +1,62 @@
+// Suit finders and suit plans of the declaring side's later leads: suits
+// the side can cash or develop (dealt A-K without the queen, A-K-Q-x, top
+// honours with the jack and nine), suits where a short hand holds the top
+// honours, and suits partner can ruff. A finder writes ChosenSuit only
+// when it answers yes and puts CurSuit back, unless its comment says
+// otherwise; the plan recorders also write the plan records they name.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// ---- Suits dealt A-K without the queen ----
+
+// The first suit the side was dealt A-K without the queen, of which no card
+// has gone, seven or more together, three or more in the dealt hand and
+// four or more held by partner now; with trumps not yet all accounted for a
+// suit marked as the side's long suit is passed over, afterwards the trump
+// suit is.
+bool FindSevenCardAKNoQSuit();
+// Two or more side suits dealt A-K without the queen, five to seven
+// together, partner not as long as CurSeat in them: PlanSuits[0] := the
+// first, the plan not held. ChosenSuit untouched.
+bool FindTwoMidAKNoQSuits();
+// The first untouched suit dealt A-K-Q-x to CurSeat (exactly four cards),
+// six together, the jack with the opponents: ChosenSuit, the plan suit and
+// the declaring lead plan (CurSeat to lead it); the plan active, not held.
+bool PlanAKQxSixCardSuit();
+
+// ---- Honour patterns ----
+
+// The first untouched suit dealt to CurSeat as K-J-9 or A-J-9 and more,
+// partner holding three or more headed by the ace or king with an eight or
+// lower second.
+bool FindHonourJackNineSuit();
+// The first side suit where CurSeat holds A-K and two more (the third an
+// eight or better), partner three or more headed by the ten, the queen and
+// jack both out, seven together.
+bool FindAKxxTenxxSuit();
+// A short suit of touching tops beside an A-K-x-x / 10-x-x suit: the
+// latter becomes the plan suit, the plan active, and CurSeat is to lead
+// trumps (the declaring lead plan, marked). On yes CurSuit is left on the
+// touching-tops suit; on no it is put back.
+bool PlanTouchingTopsShortSuit();
+
+// Another side suit than CurSuit (as the caller leaves it) dealt A-K-Q
+// between the hands, exactly three cards in the dealt hand, partner's
+// second card the queen or better, six together. Writes nothing.
+bool OtherAKQTripletonSix();
+
+// ---- Ruffs ----
+
+// The first suit where partner is void with trumps left and CurSeat holds
+// five or more headed by the master.
+bool FindMasterLongSuitPartnerRuffs();
+// The first side suit CurSeat is void in and partner holds two or more
+// without a sure winner on top, the opponents down to one card at most,
+// partner with an entry and a trump or with two trumps. Looking for the
+// entry writes ChosenSuit even when the suit is then refused.
+bool FindPartnerSuitOneCardOut();
+
+} // namespace kestrix
