@@ -59,4 +59,50 @@ bool FindMasterLongSuitPartnerRuffs();
 // entry writes ChosenSuit even when the suit is then refused.
 bool FindPartnerSuitOneCardOut();
 
+// ---- Touching honours, partner's voids and honour leads toward partner ----
+
+// CurSeat's top card of CurSuit lies one rank above or below the lowest card
+// of partner's top sequence there (0 when partner is void).
+bool TopTouchesPartnerSequence();
+// The first suit, trumps included, partner is void in and CurSeat holds; 0
+// when none.
+i32 FirstSuitPartnerVoidHeld();
+// The side's top trumps are strong enough for its trump length: with eight
+// or nine, exactly four jacks or better among each hand's top four trumps;
+// with ten, exactly three queens or better; with eleven, exactly two kings
+// or better; with twelve or thirteen, either hand's top trump the ace.
+bool SideTrumpHonoursEnough();
+// The first suit partner holds A-Q over CurSeat's ten and more, seven or
+// more together, in notrump, in trumps or once trumps are all accounted
+// for.
+bool FindPartnerAQOverTenSuit();
+// The first suit partner is void in and CurSeat holds the ace. CurSuit
+// untouched.
+bool FindAceSuitPartnerVoid();
+// The card of an honour lead toward partner in ChosenSuit: the king to
+// partner's queen, a low card or the top to partner's ace, the second card
+// to partner's jack, queen or king (the plan then leads the second card
+// next). Refused for a short honour opposite equal length in a long-marked
+// or top-four suit. Writes ChosenCardIdx (and the declaring lead plan).
+bool ChooseHonourLeadToPartner();
+// The first suit where partner holds the ace and CurSeat a card, or both
+// partner's top and CurSeat's second card are the jack or better, whose
+// honour lead the card choice accepts: ChosenSuit and ChosenCardIdx.
+bool FindHonourLeadToPartner();
+// The same, when CurSeat holds no card of a suit headed by partner's ace.
+bool HonourLeadPartnerAceVoid();
+// The side's top winners in CurSuit when CurSeat holds its master: the
+// ace, each of CurSeat's cards touching its next card, two for the card
+// touching partner's top (Touching set), two more when the cards between
+// CurSeat's top and partner's top have gone (Touching set). The caller
+// clears Touching.
+i32 CountTopWinners(bool& Touching);
+// The side's top trumps, with one touching partner's top trump, are as
+// many as the opponents' trumps still out. CurSuit restored.
+bool TrumpWinnersCoverOpps();
+// The last side singleton partner is void in, not a master, once the
+// trumps are safe (all accounted for, or covered by the side's top
+// trumps): ChosenSuit. CurSuit restored.
+bool SingletonRuffLeadReady();
+
 } // namespace kestrix

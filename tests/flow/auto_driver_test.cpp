@@ -266,8 +266,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner-void, current-suit, dummy and closing blocks; then when the
     // opener's rebid over their interference came; then when run D's closing
     // rules and six-card chain, the last-resort leads' remaining blocks and
-    // every block of the trump-drawing chain came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbaaf52e89e5796dbull);
+    // every block of the trump-drawing chain came; then when the ace cashed
+    // in partner's void came to the long-suit block and the nine-card fit's
+    // first group kept the suit of the card it chose.
+    EXPECT_EQ(BehaviourFingerprint(), 0x80ed738580af05a7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
