@@ -105,4 +105,17 @@ bool TrumpWinnersCoverOpps();
 // trumps): ChosenSuit. CurSuit restored.
 bool SingletonRuffLeadReady();
 
+// ---- The card in the lead suit and the leader's own long suit ----
+
+// The card CurSeat leads in CurSuit: the top card or a low-or-top card by
+// the holdings of both hands, or, in a few positions, a lead toward
+// partner's entry (CurSuit left there) or a singleton for a ruff; with the
+// master trump and a jack to finesse it decides nothing.
+void ChooseCardInLeadSuit(bool& Done);
+// The suit in which CurSeat runs its own long suit, when every suit it
+// holds carries its side's long-suit mark with CurSeat as the long hand and
+// the held suits form one of the sets that have an order; 0 otherwise.
+// CurSuit restored.
+i32 ChooseOwnLongSuit();
+
 } // namespace kestrix
