@@ -33,7 +33,7 @@ bool PlanDummyLongSuitEntry();
 // CurSeat holds a singleton of the first shared side suit without a
 // master, and partner has an entry (ChosenSuit) whose top two cards are
 // winners. CurSuit restored.
-bool SingletonWithPartnerEntry();
+bool SingletonLackingMasterPartnerEntry();
 
 // The side's longest marked suit, where the opponents still hold the card
 // of `rank`, partner's top card is the jack or better and CurSeat's top is
@@ -63,7 +63,7 @@ bool LongFitMissingAceOthersSafe();
 
 // CurSeat's Q-x-10 of ChosenSuit after the ace or king has gone and the
 // other of the two is still out.
-bool QueenTenAfterTopPlayed();
+bool ChosenQueenTenAfterHonours();
 
 // The first fresh side suit dealt A-K to the side where CurSeat holds a
 // singleton, passed over when it is CurSeat's only other singleton as well:

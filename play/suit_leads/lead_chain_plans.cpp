@@ -49,7 +49,7 @@ bool PlanDummyLongSuitEntry()
     return true;
 }
 
-bool SingletonWithPartnerEntry()
+bool SingletonLackingMasterPartnerEntry()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
@@ -154,7 +154,7 @@ bool LongFitMissingAceOthersSafe()
     return true;
 }
 
-bool QueenTenAfterTopPlayed()
+bool ChosenQueenTenAfterHonours()
 {
     const i32 s = ChosenSuit;
     return IsSeat(CurSeat) && IsSuit(s) && RankOf(CurSeat, s, 1) == kQueen && RankOf(CurSeat, s, 3) == kTen &&

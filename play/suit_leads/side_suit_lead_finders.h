@@ -118,4 +118,35 @@ void ChooseCardInLeadSuit(bool& Done);
 // CurSuit restored.
 i32 ChooseOwnLongSuit();
 
+// ---- Holding and trump predicates ----
+
+// CurSeat holds the master trump and the trumps neither played nor its own
+// are one more than its own, three at most. CurSuit restored.
+bool MasterTrumpFewOthers();
+// Partner's single trump lies one rank above CurSeat's top trump or one
+// below the low end of CurSeat's top sequence in CurSuit.
+bool PartnerSingleTrumpTouches();
+// In the suit of the last lead the side's tops (or CurSeat's top) win and
+// partner is longer. CurSuit restored.
+bool LedSuitTopsWinWithLength();
+// In CurSuit partner's top is the king with the ace and queen both with
+// the opponents, and both hands' second cards are the nine or better.
+bool PartnerKingBothTopsOut();
+// A side suit (top below the jack) for partner to ruff while CurSeat holds
+// only it and trumps, and partner has a sure winner in another side suit to
+// come back; ChosenSuit and ChosenCardIdx as the ruff lead names them.
+// CurSuit restored.
+bool PartnerRuffThenWinnerBack();
+// The second-card touching test passes for two or more side suits.
+// CurSuit restored.
+bool TwoSecondTouchSuits();
+// CurSuit is the suit noted for CurSeat's right-hand opponent.
+bool CurSuitIsRhoNotedSuit();
+// CurSeat's lowest trump of the ten or better among slots 2 to 5:
+// ChosenSuit := trumps, ChosenCardIdx := its slot.
+bool ChooseLowTrumpTenPlus();
+// CurSeat's first card of CurSuit from the top (slots 1 to 10) below the
+// ten and below partner's top: ChosenCardIdx.
+bool ChooseLowCardUnderPartner();
+
 } // namespace kestrix

@@ -268,8 +268,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rules and six-card chain, the last-resort leads' remaining blocks and
     // every block of the trump-drawing chain came; then when the ace cashed
     // in partner's void came to the long-suit block and the nine-card fit's
-    // first group kept the suit of the card it chose.
-    EXPECT_EQ(BehaviourFingerprint(), 0x80ed738580af05a7ull);
+    // first group kept the suit of the card it chose; then when the test of
+    // two trumps out with the side holding the master came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x95934b4aceff6813ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
