@@ -82,7 +82,7 @@ bool FindSingletonOppositeAce();
 void LeadCdInSuitRules(bool& done);
 
 // True exactly when it chose the card (Done set).
-bool OpeningLeadSuitVoidRules(bool& Done);
+bool LongAKSuitLeadRule(bool& Done);
 
 // The early suit-lead rules; their three out-flags tell the lead dispatcher
 // where to go on.
