@@ -8,6 +8,7 @@
 #include "core/seats.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/second_trump_beats_opps.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"

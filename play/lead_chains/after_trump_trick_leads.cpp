@@ -245,7 +245,7 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
 
 bool EstablishTheLongFittingSuit(const TChainAValues& v, bool& Done)
 {
-    if (!Safe() || !LongFitSuitOtherSuitsSafe()) return false;
+    if (!Safe() || !LongFitMissingAceOthersSafe()) return false;
     const i32 c = ChosenSuit;
     CurSuit = c;
     PlanSuits[0] = c;
@@ -271,7 +271,7 @@ bool SlamRuffTowardASingleton(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
     if (!SmallSlamContract() || v.NPlayed >= 6 || SideTrumpLen < 10 || !SolidTrumps || !Safe() || !LdForPartnerRuff() ||
-        ChosenSuit == t || !QueenTenAfterTopPlayed())
+        ChosenSuit == t || !ChosenQueenTenAfterHonours())
         return false;
     bool goesOn = SingletonNoWinnerPartnerVoid(v);
     if (!goesOn) {
@@ -285,7 +285,7 @@ bool SlamRuffTowardASingleton(const TChainAValues& v, bool& Done)
 
 bool TopOfTheRuffSuitAfterItsHonours(const TChainAValues& v, bool& Done)
 {
-    if (!Safe() || !LdForPartnerRuff() || ChosenSuit == v.Trump || !QueenTenAfterTopPlayed()) return false;
+    if (!Safe() || !LdForPartnerRuff() || ChosenSuit == v.Trump || !ChosenQueenTenAfterHonours()) return false;
     ChooseTopCd(Done);
     return true;
 }

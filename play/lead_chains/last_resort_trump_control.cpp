@@ -11,6 +11,7 @@
 #include "play/lead_chains/last_resort_terms.h"
 #include "play/lead_chains/side_winner_tests.h"
 #include "play/notrump/entries.h"
+#include "play/predicates/second_trump_beats_opps.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/closing_lead_services.h"
 #include "play/predicates/counting.h"

@@ -40,7 +40,7 @@ bool SingletonWithLongTrumpsAndOneTrumpOut()
 bool DummysLongSuitForASingleton(const TChainBValues& v, bool& Done)
 {
     if (Done || !Prefs.Advanced || !v.IsDecl || Top(v.Pd, v.Tr, 1) != 0 ||
-        !SingletonWithLongTrumpsAndOneTrumpOut() || !DummyLongSuitRunPlan())
+        !SingletonWithLongTrumpsAndOneTrumpOut() || !PlanDummyLongSuitEntry())
         return false;
     ChooseTopCd(Done);
     return true;
@@ -50,7 +50,7 @@ void LowToPartnersEntry(const TChainBValues&, bool& Done)
 {
     if (Done || !Prefs.Advanced || !SingletonWithLongTrumpsAndOneTrumpOut()) return;
     if (LeadPlan.DeclSeat == CurSeat && Top(CurSeat, LeadPlan.DeclSuit, 1) != 0) return;
-    if (SingletonWithPartnerEntry() && ChooseLowestCd()) Done = true;
+    if (SingletonLackingMasterPartnerEntry() && ChooseLowestCd()) Done = true;
 }
 
 // The long-suit lead of the last trick is a lone master (or the side's

@@ -176,7 +176,7 @@ bool LowFromTheSingletonHonour(const TChainCValues& v, bool& Done)
 
 bool SixLevelOpeningLeadSuitRules(const TChainCValues& v, bool& Done)
 {
-    return !v.TrumpsDrawn && ContractLevelLetter() == '6' && SideTrumpLen == 8 && SolidTrumps && OpeningLeadSuitVoidRules(Done);
+    return !v.TrumpsDrawn && ContractLevelLetter() == '6' && SideTrumpLen == 8 && SolidTrumps && LongAKSuitLeadRule(Done);
 }
 
 } // namespace

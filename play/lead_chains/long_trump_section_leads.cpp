@@ -14,7 +14,7 @@
 #include "core/sides.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/lead_chains/partner_akx_jack_suit.h"
+#include "play/lead_chains/find_jack_under_partner_akx.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/last_resort_suit_tests.h"
@@ -49,7 +49,7 @@ bool OppsMadeNoSecondBid()
 
 bool TowardPartnersKingThirdFromTheJack(bool& Done)
 {
-    if (!PartnerAKxJackSuit() || (Slam() && SolidTrumps && SideTrumpHonourCount() >= 4 && HasVoid())) return false;
+    if (!FindJackUnderPartnerAKx() || (Slam() && SolidTrumps && SideTrumpHonourCount() >= 4 && HasVoid())) return false;
     LdToPartnerF = true;
     ChooseTopCd(Done);
     return true;

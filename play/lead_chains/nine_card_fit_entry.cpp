@@ -272,8 +272,12 @@ CascadeStep NineCardFitEntryGroups(bool& Decided, TLeadFacts& f)
         return CascadeStep::PastNineCardFit;
     ChosenSuit = CurSuit = f.Trumps;
     FirstThatFires(kGroupA, Decided, f);
-    ChosenSuit = f.Trumps;
-    if (!Decided) FirstThatFires(kGroupB, Decided, f);
+    // Group B starts again from the trumps; a card group A chose keeps its
+    // suit, or its slot would name a card of the trump suit.
+    if (!Decided) {
+        ChosenSuit = f.Trumps;
+        FirstThatFires(kGroupB, Decided, f);
+    }
     return CascadeStep::Next;
 }
 

@@ -41,7 +41,7 @@ bool BelowSlamWithEightSolidTrumps() { return ContractLevelLetter() < '6' && Sol
 bool LowInOpponentsSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     if (v.N >= 5 || !IsTrumpSideLongSuit() || !SolidTrumps || OppAgreedSuit() == 'b' ||
-        !(FindPartnerEntry(false) || HasMasterInAnySuit(true)) || !FindOppsSuitPartnerVoid())
+        !(FindPartnerEntry(false) || HasMasterInAnySuit(true)) || !FindOppAgreedSuitForRuff())
         return false;
     return LeadLow(ChosenSuit, Done);
 }

@@ -11,7 +11,7 @@
 
 namespace kestrix {
 
-bool FindOppsSuitPartnerVoid()
+bool FindOppAgreedSuitForRuff()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 s = LetterToSuit(OppAgreedSuit());

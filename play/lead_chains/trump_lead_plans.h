@@ -8,7 +8,7 @@ namespace kestrix {
 // The opponents' agreed suit when partner is void in it but holds trumps,
 // CurSeat holds it with its top card below the ten and neither opponent
 // has shown out of it: ChosenSuit.
-bool FindOppsSuitPartnerVoid();
+bool FindOppAgreedSuitForRuff();
 
 // With trumps of three of the ace, king and queen dealt to the side and
 // their jack accounted for, and a side suit of seven or more together with

@@ -161,7 +161,5 @@ bool FindLongSuitToUnblock();
 // CurSeat, void in the suit led, can ruff a trick no trump has won yet.
 bool CanRuffUnruffedTrick();
 
-// CurSeat's second trump is above both opponents' second trumps.
-bool SecondTrumpBeatsOpps();
 
 } // namespace kestrix

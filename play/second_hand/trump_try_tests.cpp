@@ -270,11 +270,4 @@ bool CanRuffUnruffedTrick()
            HoldsAtLeast(CurSeat, t, 1);
 }
 
-bool SecondTrumpBeatsOpps()
-{
-    const i32 t = TrumpSuitNow(), c2 = OwnRank(t, 2);
-    if (!IsSuit(t) || !IsSeat(CurSeat) || c2 == 0) return false;
-    return c2 > RankOf(LhoOf(CurSeat), t, 2) && c2 > RankOf(RhoOf(CurSeat), t, 2);
-}
-
 } // namespace kestrix

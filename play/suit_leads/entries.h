@@ -10,6 +10,7 @@
 #include "play/suit_leads/honour_pattern_finders.h"
 #include "play/suit_leads/partner_king_aq_out.h"
 #include "play/suit_leads/partner_trump_services.h"
+#include "play/suit_leads/side_suit_lead_finders.h"
 #include "play/suit_leads/trump_leads.h"
 #include "play/suit_leads/singleton_ruff_rules.h"
 // The trump-drawing chain, which these chains and their callers hand the
@@ -29,12 +30,12 @@ void ClearPlanRec(i32 which);
 // partner's second the queen or better, six together. Then the long suit
 // becomes ChosenSuit and the plan (the plan held no more), and with two
 // cards of it CurSeat is to lead it. CurSuit restored.
-bool DummyLongSuitRunPlan();
+bool PlanDummyLongSuitEntry();
 
 // CurSeat holds a singleton of the first shared side suit without a
 // master, and partner has an entry (ChosenSuit) whose top two cards are
 // winners. CurSuit restored.
-bool SingletonWithPartnerEntry();
+bool SingletonLackingMasterPartnerEntry();
 
 // The side's longest marked suit, where the opponents still hold the card
 // of `rank`, partner's top card is the jack or better and CurSeat's top is
@@ -60,11 +61,11 @@ bool PlanSuitAfterTrumpLead();
 // out, and in each other suit the side holds the master or, in a side
 // suit, one hand is void there with trumps: ChosenSuit := LongFitSuit.
 // CurSuit restored.
-bool LongFitSuitOtherSuitsSafe();
+bool LongFitMissingAceOthersSafe();
 
 // CurSeat's Q-x-10 of ChosenSuit after the ace or king has gone and the
 // other of the two is still out.
-bool QueenTenAfterTopPlayed();
+bool ChosenQueenTenAfterHonours();
 
 // The first fresh side suit dealt A-K to the side where CurSeat holds a
 // singleton, passed over when it is CurSeat's only other singleton as well:
@@ -83,7 +84,7 @@ bool FindSingletonOppositeAce();
 void LeadCdInSuitRules(bool& done);
 
 // True exactly when it chose the card (Done set).
-bool OpeningLeadSuitVoidRules(bool& Done);
+bool LongAKSuitLeadRule(bool& Done);
 
 // The early suit-lead rules; their three out-flags tell the lead dispatcher
 // where to go on.

@@ -23,24 +23,9 @@ bool HoldsSingletonOfSharedSuitLackingMaster()
     return IsSuit(s) && HeldCount(CurSeat, s) == 1;
 }
 
-// A side suit other than `longSuit` dealt A-K-Q between the hands, three
-// cards to CurSeat, partner's second card the queen or better, six cards
-// together now.
-bool OtherTopHonourSuitOfSix(i32 longSuit)
-{
-    const i32 partner = PartnerOf(CurSeat);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (s == longSuit || s == DealState.TrumpSuit) continue;
-        if (SideDealtTopHonours(s, false) && DealtRankOf(s, 3) != 0 && DealtRankOf(s, 4) == 0 &&
-            RankOf(partner, s, 2) >= kQueen && HeldCount(CurSeat, s) + HeldCount(partner, s) == 6)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
-bool DummyLongSuitRunPlan()
+bool PlanDummyLongSuitEntry()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
@@ -52,7 +37,7 @@ bool DummyLongSuitRunPlan()
     const i32 mine = HeldCount(CurSeat, d);
     if (RankOf(CurSeat, d, 1) < kKing || mine > 2) return false;
     if (RankOf(partner, d, 1) < kKing || HeldCount(partner, d) < 5 || RankOf(partner, d, 2) < kJack) return false;
-    if (!OtherTopHonourSuitOfSix(d)) return false;
+    if (!OtherAKQTripletonSix()) return false;
     ChosenSuit = d;
     PlanSuits[0] = d;
     PlanHoldF = false;
@@ -64,7 +49,7 @@ bool DummyLongSuitRunPlan()
     return true;
 }
 
-bool SingletonWithPartnerEntry()
+bool SingletonLackingMasterPartnerEntry()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
@@ -150,7 +135,7 @@ bool PlanSuitAfterTrumpLead()
 
 namespace kestrix {
 
-bool LongFitSuitOtherSuitsSafe()
+bool LongFitMissingAceOthersSafe()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
@@ -169,7 +154,7 @@ bool LongFitSuitOtherSuitsSafe()
     return true;
 }
 
-bool QueenTenAfterTopPlayed()
+bool ChosenQueenTenAfterHonours()
 {
     const i32 s = ChosenSuit;
     return IsSeat(CurSeat) && IsSuit(s) && RankOf(CurSeat, s, 1) == kQueen && RankOf(CurSeat, s, 3) == kTen &&

@@ -4,6 +4,7 @@
 // takeout double, and the master trump with one or two trumps out.
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/second_trump_beats_opps.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/find_cross_void_suits.h"

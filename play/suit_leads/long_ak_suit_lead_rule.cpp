@@ -4,6 +4,6 @@
 namespace kestrix {
 
 // Built with the suit-contract lead rules; until then it chooses nothing.
-bool OpeningLeadSuitVoidRules(bool&) { return false; }
+bool LongAKSuitLeadRule(bool&) { return false; }
 
 } // namespace kestrix

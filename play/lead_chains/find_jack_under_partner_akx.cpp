@@ -1,4 +1,4 @@
-#include "play/lead_chains/partner_akx_jack_suit.h"
+#include "play/lead_chains/find_jack_under_partner_akx.h"
 
 #include "core/play_state.h"
 #include "core/state.h"
@@ -6,7 +6,7 @@
 
 namespace kestrix {
 
-bool PartnerAKxJackSuit()
+bool FindJackUnderPartnerAKx()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);

@@ -5,6 +5,6 @@
 
 namespace kestrix {
 
-bool PartnerAKxJackSuit();
+bool FindJackUnderPartnerAKx();
 
 } // namespace kestrix
