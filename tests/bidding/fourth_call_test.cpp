@@ -350,10 +350,10 @@ const RunRow kRunCRows[] = {
     // Partner's 4H after 1D-1S: a weak hand wishes a pass.
     {"five total points under partner's four-level call: a pass wished", "K5432.32.J32.432",
      {"1D", "P", "1S", "P", "4H", "P"}, "", true},
-    // No pass wished: the general responder's rebid then prefers diamonds;
-    // its weak-hand pass comes with the shared pass maker, which turns this
-    // call into a pass.
-    {"six total points: no pass wished", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "5D", false},
+    // No pass wished by the run itself: the general responder's rebid it
+    // hands the turn to wishes the pass for the weak hand.
+    {"six total points: the general rebid wishes the pass", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "",
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunCFires, ::testing::ValuesIn(kRunCRows), RowName<RunRow>);
 
@@ -473,9 +473,9 @@ TEST(FourthCallDecider, MakesTheRunsCallAndBooksTheFourthBid)
         {"AQ432.2.432.K432", {"1D", "P", "1S", "P", "4H", "P"}, 1, "5D"},
         // Partner's overcall rebid: the seven-card clubs.
         {"A32.32.KQJ5432.2", {"1D", "1H", "P", "2C", "P", "2H", "P"}, 4, "3C"},
-        // Partner's 4H with no longer diamonds: the pass wished waits for the
-        // rules that complete pending calls, so nothing is recorded yet.
-        {"K5432.432.J32.32", {"1D", "P", "1S", "P", "4H", "P"}, 1, ""},
+        // Partner's 4H with no longer diamonds: the pass wished is made by
+        // the responder's rebid, which completes pending calls.
+        {"K5432.432.J32.32", {"1D", "P", "1S", "P", "4H", "P"}, 1, "P"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CallAfter(c.Hand, c.Dealer, c.Calls), c.Expected) << c.Hand;

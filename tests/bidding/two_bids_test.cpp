@@ -126,20 +126,19 @@ INSTANTIATE_TEST_SUITE_P(LateStrongTwoCall, TwoBids, ::testing::ValuesIn(kLateCa
 
 // A pass the two-bid rules choose without making it: the fourth call leaves
 // it pending (PassChosenF). A weak hand goes on to the weak-hand run, whose
-// exit block makes the pass; otherwise the rebid rules that complete pending
-// calls make it, and until they decide the seat records nothing and the
-// auction loop passes.
+// exit block makes the pass; otherwise the responder's rebid after a forcing
+// response completes the pending call and makes it.
 const TwoBidRow kPendingPasses[] = {
-    {"2H-2NT-3H, two hearts and 16 adjusted: pass", "AK32.32.KQ32.QJ2", {"2H", "P", "2N", "P", "3H", "P"}, {}, ""},
+    {"2H-2NT-3H, two hearts and 16 adjusted: pass", "AK32.32.KQ32.QJ2", {"2H", "P", "2N", "P", "3H", "P"}, {}, "P"},
     {"2C-2D-2NT, 2 total points: pass", "QJ4.T65.T743.863", {"2C", "P", "2D", "P", "2N", "P"}, {}, "P"},
     {"2C-2D-3C, three clubs, five diamonds, 1 HCP: pass", "432.J2.432.65432", {"2C", "P", "2D", "P", "3C", "P"}, {},
      "P"},
-    {"2C-2NT-6NT with 12 total: pass", "KQ2.KJ2.Q432.Q32", {"2C", "P", "2N", "P", "6N", "P"}, {}, ""},
+    {"2C-2NT-6NT with 12 total: pass", "KQ2.KJ2.Q432.Q32", {"2C", "P", "2N", "P", "6N", "P"}, {}, "P"},
 };
 
 class PendingPass : public TwoBids {};
 
-TEST_P(PendingPass, IsChosenButNotMade)
+TEST_P(PendingPass, IsChosenThenMade)
 {
     const TwoBidRow& row = GetParam();
     SetConvs(row.Convs);

@@ -269,8 +269,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // every block of the trump-drawing chain came; then when the competitive
     // fourth call's first rules and closing step came, and the first groups
     // of the fourth call after partner's pass, then the slam rules after the
-    // raise of partner's major.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa550cf3cff9e4175ull);
+    // raise of partner's major; then when the fourth call after a forcing
+    // response, after opener's new suit and the general and strong rebids
+    // came with the first finders of the suit-contract lead rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd8f75139927e61dbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -362,8 +364,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // hand-over, whose completion of a pending call comes later (fourth
     // call 181 -> 229), while fewer auctions reach the fifth (253 -> 223);
     // 530 still with the slam rules after the raise of partner's major
-    // (fourth call 223, fifth 230).
-    EXPECT_LE(s.CallGuardActivations, 530);
+    // (fourth call 223, fifth 230). 450 once the fourth call after a forcing
+    // response hands its pending calls to the rebid after opener's new suit,
+    // which makes them, and the general and strong rebids decide (fourth
+    // call 223 -> 18); the auctions they keep going reach the fifth call,
+    // whose decider is still empty (230 -> 355).
+    EXPECT_LE(s.CallGuardActivations, 450);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
