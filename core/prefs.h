@@ -171,6 +171,8 @@ const PrefsField* PrefsFields(std::size_t& count);
 const PrefsField* FindPrefsField(const std::string& key);  // case-insensitive; nullptr when unknown
 
 extern TPrefsRec Prefs;   // starts at the documented defaults
+// The computer plays and bids at the Advanced level.
+inline bool AdvancedLevel() { return Prefs.Advanced != 0; }
 extern std::uint8_t PrefsDirty;
 
 } // namespace kestrix

@@ -67,7 +67,6 @@ View Look()
 bool OlsSuit(const View& v) { return v.ols >= 1 && v.ols <= 4; }
 bool Doubled(const View& v) { return v.k.By == 'D'; }
 bool NotDoubled(const View& v) { return v.k.By != 'D' && v.k.By != 'Z'; }
-bool Advanced() { return Prefs.Advanced != 0; }
 bool BidderNoneOf(const View& v, std::initializer_list<WideChar> letters)
 {
     for (WideChar l : letters)
@@ -166,7 +165,7 @@ Outcome PenaltyOfLateThreeNT(const View& v)
 
 Outcome DoubleOfGamblingThreeNT(const View& v)
 {
-    if (Advanced() && Gambling3NTBidder != '0' && Gambling3NTBidder != ' ' && v.sideRound == 0 && v.lb.Level == '3' &&
+    if (AdvancedLevel() && Gambling3NTBidder != '0' && Gambling3NTBidder != ' ' && v.sideRound == 0 && v.lb.Level == '3' &&
         NT(v.lb.Strain)) {
         const UserDoubleResult r = PlainBookkeeping();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -207,7 +206,7 @@ Outcome PenaltyOfTransferSuit(const View& v)
 
 Outcome PenaltyInSidesOwnSuit(const View& v)
 {
-    if (Advanced() && v.k.Strain == v.b1.Strain && TotalPts < 16 && v.k.By != v.b1.By && v.k.By != kPartner &&
+    if (AdvancedLevel() && v.k.Strain == v.b1.Strain && TotalPts < 16 && v.k.By != v.b1.By && v.k.By != kPartner &&
         GoodFive(v.sfs, 10, 13))
         return RecordUserPenaltyDouble();
     return std::nullopt;
@@ -456,7 +455,7 @@ Outcome NegativeDoubleOfOvercall(const View& v)
 // major.
 Outcome MaximalOvercallDouble(const View& v)
 {
-    if (Advanced() && OppAgreedSuit() != 'b' && (v.sideRound == 2 || (v.sideRound == 3 && v.b1.Level == '1' &&
+    if (AdvancedLevel() && OppAgreedSuit() != 'b' && (v.sideRound == 2 || (v.sideRound == 3 && v.b1.Level == '1' &&
                                                                       v.b1.Strain == 'c')) &&
         SideOvercaller() == ' ' && v.lb.Level == '3' && v.b1.By == kUser && v.b2.By == kPartner) {
         const bool later = LhoIsPassedHand() && v.oppRound == 1 && v.sideRound >= 2;
@@ -474,10 +473,10 @@ Outcome MaximalOvercallDouble(const View& v)
 // After partner's take-out double of a weak two.
 Outcome ResponsiveOverEnemyWeakTwo(const View& v)
 {
-    if (Advanced() && OppOpenedWeakTwo() && OppAgreedSuit() != 'b' && !OppsFirstBidStrongTwo() &&
+    if (AdvancedLevel() && OppOpenedWeakTwo() && OppAgreedSuit() != 'b' && !OppsFirstBidStrongTwo() &&
         SideMadeTakeoutDbl() && v.b1.By == kPartner && v.b1.Strain == ' ' && !v.partnerPassed && v.lb.Level <= '3')
         return ResponsiveTakeout();
-    if (Advanced() && OppOpenedWeakTwo() && SideMadeTakeoutDbl() && v.b1.By == kPartner && v.b1.Strain == ' ' &&
+    if (AdvancedLevel() && OppOpenedWeakTwo() && SideMadeTakeoutDbl() && v.b1.By == kPartner && v.b1.Strain == ' ' &&
         v.o1.Strain >= 'h' && v.o1.Strain != 't' && !v.partnerPassed && v.lb.Level <= '3' && OppAgreedSuit() > 'd' &&
         OppAgreedSuit() != 't')
         return ResponsiveTakeout();
@@ -567,7 +566,7 @@ Outcome TakeoutOfFourOfMinorAfterPreempt(const View& v)
 
 Outcome TakeoutAfterPartnersMinorOvercall(const View& v)
 {
-    if (Advanced() && v.b1.Strain < 'h' && v.sideRound == 1 && v.k.Level == '3' && v.k.Strain < 'h' &&
+    if (AdvancedLevel() && v.b1.Strain < 'h' && v.sideRound == 1 && v.k.Level == '3' && v.k.Strain < 'h' &&
         !SideMadeTakeoutDbl() && BidderNoneOf(v, {kPartner, 'D', 'Z', kUser}) && OlsSuit(v) &&
         SideOvercaller() == kPartner && v.o1.Strain < 'h' && v.o1.Strain == v.k.Strain)
         return RecordUserTakeoutDouble();
@@ -655,7 +654,7 @@ PenaltyDouble ReadPenaltyDouble()
 void LeadDirectingDoubleOfSlam(const PenaltyDouble& d)
 {
     const View& v = d.v;
-    if (Advanced() && d.noSplinter && v.k.Level >= '6' && !NT(v.k.Strain) && HasVoid() && PartnerWouldLead() &&
+    if (AdvancedLevel() && d.noSplinter && v.k.Level >= '6' && !NT(v.k.Strain) && HasVoid() && PartnerWouldLead() &&
         (FindVoidForLeadDirDbl() || CountAces() >= 1 || (v.k.Level == '7' && v.oppRound == 1))) {
         const i32 doubledSuit = LetterToSuit(DoubledContract.Strain);
         const i32 trumps = DealState.TrumpSuit;
@@ -682,7 +681,7 @@ void LeadDirectingOfThreeNTAfterEnemyNotrump(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (Advanced() && None(v.b1) && v.k.Level == '3' && NT(v.k.Strain) && NT(v.o1.Strain) && v.o1.Level < '3' &&
+    if (AdvancedLevel() && None(v.b1) && v.k.Level == '3' && NT(v.k.Strain) && NT(v.o1.Strain) && v.o1.Level < '3' &&
         PartnerWouldLead() && v.oppRound == 2) {
         MarkLeadDirectingDouble();
         Done = true;
@@ -695,7 +694,7 @@ void LeadDirectingOfThreeNTAfterEnemySuit(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (Advanced() && None(v.b1) && v.k.Level == '3' && NT(v.k.Strain) && v.o1.Level < '3' &&
+    if (AdvancedLevel() && None(v.b1) && v.k.Level == '3' && NT(v.k.Strain) && v.o1.Level < '3' &&
         (IsSuitStrain(v.o1.Strain) || v.o1.Strain == 'p') && PartnerWouldLead()) {
         MarkLeadDirectingDouble();
         for (const TCallRec* bid : {&v.o1, &v.o2, &v.o3})
@@ -743,7 +742,7 @@ void LeadDirectingVoidAgainstSlam(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (Advanced() && d.noSplinter && v.k.Level >= '6' && !NT(v.k.Strain) && HasVoid() && PartnerWouldLead() &&
+    if (AdvancedLevel() && d.noSplinter && v.k.Level >= '6' && !NT(v.k.Strain) && HasVoid() && PartnerWouldLead() &&
         SideAgreedSuit() >= 'h' && SideAgreedSuit() != 't' && HandSuitLen(d.contractSuit) >= 2) {
         i32 voidSuit = 0;
         for (i32 s = 1; s <= 4 && !voidSuit; ++s)
@@ -783,7 +782,7 @@ void LeadDirectingInOwnSuitAfterEnemyTakeout(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (OppMadeTakeoutDbl() && Advanced() && v.b1.By == kUser && v.lb.Strain == v.b1.Strain && v.lb.By != v.b1.By &&
+    if (OppMadeTakeoutDbl() && AdvancedLevel() && v.b1.By == kUser && v.lb.Strain == v.b1.Strain && v.lb.By != v.b1.By &&
         v.lb.By != kPartner && TotalPts < 16 && GoodFive(v.sfs, 10, 13)) {
         MarkLeadDirectingDouble(d.level, v.sfs);
         Done = true;
@@ -797,11 +796,11 @@ void LeadDirectingAfterEnemySplinter(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (v.k.Level < '5' && IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && Advanced() && SplinterByOpponents(d) &&
+    if (v.k.Level < '5' && IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && AdvancedLevel() && SplinterByOpponents(d) &&
         !(!IsSideVul() && IsOppVul() && HCP > 15)) {
         MarkLeadDirectingDouble(d.level, ChooseLeadDirSuit());
         Done = true;
-    } else if (IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && Advanced() && SplinterByOpponents(d)) {
+    } else if (IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && AdvancedLevel() && SplinterByOpponents(d)) {
         MarkLeadDirectingDouble(d.level, v.ols);
         Done = true;
     }

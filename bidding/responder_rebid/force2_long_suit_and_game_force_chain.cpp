@@ -15,13 +15,13 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "core/prefs.h"
 
 namespace kestrix::force2 {
 
 namespace {
 
 bool ContractIsTwoNotrump() { return IsTwoNotrump(CurrentContract()); }
-bool Advanced() { return Prefs.Advanced != 0; }
 bool NewSuitsShown(const Force2Frame& f) { return f.First.Strain != f.Last.Strain; }
 bool VoidInFirstSuit(const Force2Frame& f) { return SuitOfLength(0) == f.First.Strain; }
 
@@ -79,7 +79,7 @@ bool FourthSuitWithFit(Force2Frame& f)
 
 bool FourthSuitBalancedAdvanced(Force2Frame& f)
 {
-    if (!(Advanced() && HCP >= 18 && ContractLevelChar() <= '2' && f.TwoOverOne && NewSuitsShown(f) &&
+    if (!(AdvancedLevel() && HCP >= 18 && ContractLevelChar() <= '2' && f.TwoOverOne && NewSuitsShown(f) &&
           f.FirstLen <= 2 && f.LastLen <= 3 && f.OppLastSuit == ' ' && f.LongLen == 5 && !HasVoid() &&
           !HasSingleton() && f.Last.Strain != 't' && FourthSuitStrain(f.JumpShifted) != 'b'))
         return false;
@@ -94,7 +94,7 @@ using ChainRow = bool (*)(Force2Frame&);
 bool VoidInPartnersSuitGameForce(Force2Frame& f)
 {
     if (!(f.Agreed == 'b' && ContractLevelChar() <= '3' && f.LongLen >= 7 && LongSuitScore(f.LongLen) >= 11 &&
-          RankAt(f.LongSuit, 3) == kQueen && AdjPts >= 20 && NewSuitsShown(f) && f.Last.Strain != 't' && Advanced() &&
+          RankAt(f.LongSuit, 3) == kQueen && AdjPts >= 20 && NewSuitsShown(f) && f.Last.Strain != 't' && AdvancedLevel() &&
           f.TwoOverOne && HCP >= 19 && HasVoid() && VoidInFirstSuit(f) && f.LastLen <= 2 && CountAces() >= 2))
         return false;
     UnbidSuitGameForce(f, UnbidSuitOfFirstThree());
@@ -135,7 +135,7 @@ bool LongSuitWithMinimum(Force2Frame& f)
 
 bool NotrumpSlamWithVoidAndControls(Force2Frame& f)
 {
-    if (!(Advanced() && f.SideFlag && f.Agreed == 'b' && ContractLevelChar() == '2' && f.TwoOverOne && HCP >= 23 &&
+    if (!(AdvancedLevel() && f.SideFlag && f.Agreed == 'b' && ContractLevelChar() == '2' && f.TwoOverOne && HCP >= 23 &&
           f.LongLen <= 7 && NewSuitsShown(f) && f.FirstLen <= 2 && f.LastLen <= 3 && VoidInFirstSuit(f) &&
           CountAces() == 3 && CountKings() == 3))
         return false;
@@ -145,7 +145,7 @@ bool NotrumpSlamWithVoidAndControls(Force2Frame& f)
 
 bool NotrumpSlamBalanced(Force2Frame& f)
 {
-    if (!(Advanced() && f.SideFlag && f.Agreed == 'b' && ContractIsTwoNotrump() && f.TwoOverOne && HCP >= 19 &&
+    if (!(AdvancedLevel() && f.SideFlag && f.Agreed == 'b' && ContractIsTwoNotrump() && f.TwoOverOne && HCP >= 19 &&
           NewSuitsShown(f) && f.FirstLen <= 3 && IsBalanced() && CountAces() >= 2 && CountStoppedSuits(true) == 4))
         return false;
     Decide(f, '6', 't');
@@ -231,7 +231,7 @@ bool FourNotrumpWithAllStopped(Force2Frame& f)
 bool LongSuitBelowPartnersAfterMinors(Force2Frame& f)
 {
     if (!(f.Agreed == 'b' && f.First.Strain == 'd' && f.Second.Strain == 'c' && ContractLevelChar() <= '2' &&
-          f.LastLen <= 3 && Advanced() && f.TwoOverOne && f.SideFlag && TotalPts >= 15 && f.LongLen >= 6 &&
+          f.LastLen <= 3 && AdvancedLevel() && f.TwoOverOne && f.SideFlag && TotalPts >= 15 && f.LongLen >= 6 &&
           LongSuitScore(f.LongLen) >= 9 && f.LongStrain < f.Last.Strain && !FirstUnshownSuitStopped()))
         return false;
     Decide(f, kLevelKept, f.LongStrain);
@@ -248,7 +248,7 @@ bool FourthSuitPreferred(const Force2Frame& f)
 
 bool GameInPartnersMajor(Force2Frame& f)
 {
-    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && Advanced() && f.TwoOverOne &&
+    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && AdvancedLevel() && f.TwoOverOne &&
           f.SideFlag && AdjPts <= 19 && IsMinorSuit(f.LongSuit) && f.FirstLen <= 2 &&
           IsMajorStrain(f.Last.Strain) && f.First.Strain >= 'h' && f.LastLen >= f.FirstLen + 2 &&
           !FourthSuitPreferred(f)))
@@ -261,7 +261,7 @@ bool GameInPartnersMajor(Force2Frame& f)
 
 bool PartnersFirstSuitWithAces(Force2Frame& f)
 {
-    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && Advanced() && f.TwoOverOne &&
+    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && AdvancedLevel() && f.TwoOverOne &&
           f.SideFlag && HCP >= 17 && f.FirstLen >= 3 && f.LastLen <= f.FirstLen && f.First.Strain >= 'h' &&
           ContractStrain() != f.First.Strain && CountAces() >= 3))
         return false;
@@ -274,7 +274,7 @@ bool PartnersFirstSuitWithAces(Force2Frame& f)
 // with nothing decided.
 bool FourthSuitInTheGameForce(Force2Frame& f)
 {
-    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && Advanced() && f.TwoOverOne &&
+    if (!(f.Agreed == 'b' && ContractLevelChar() <= '2' && f.LastLen <= 3 && AdvancedLevel() && f.TwoOverOne &&
           f.SideFlag && HCP >= 15 && AdjPts >= 16 && FourthSuitStrain(false) != 'b'))
         return false;
     FourthSuitForcing(f);

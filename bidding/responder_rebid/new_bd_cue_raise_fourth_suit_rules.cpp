@@ -5,12 +5,12 @@
 #include "bidding/common/slam_calls.h"
 #include "bidding/responder_rebid/new_bd_frame.h"
 #include "core/auction_tests.h"
+#include "core/conventions.h"
 
 namespace kestrix::responder_rebid {
 
 namespace {
 
-bool Acol() { return IsConvOn("ACOLF"); }
 
 bool TopCardJackOrBetter(WideChar strain) { return RankAt(LetterToSuit(strain), 1) >= kJack; }
 
@@ -59,7 +59,7 @@ bool FourInPartnersMajor(const NewBdFrame& f)
 // A weak hand facing the side's strong two at game passes.
 void PassAtGameAfterStrongTwo(NewBdFrame& f)
 {
-    if (FourInPartnersMajor(f) && AdjPts >= 10 && HCP <= 5 && IsGameReached() && Acol() && SideOpenedStrongTwo())
+    if (FourInPartnersMajor(f) && AdjPts >= 10 && HCP <= 5 && IsGameReached() && IsConvOn("ACOLF") && SideOpenedStrongTwo())
         DecidePass(f.Done);
 }
 
@@ -82,7 +82,7 @@ void RaisePartnersMajor(NewBdFrame& f)
 void RaiseFirstMajor(NewBdFrame& f)
 {
     if (f.Agreed != 'b' || f.OppLastSuit != ' ' || f.First.Strain < 'h') return;
-    if (!(f.FirstLen >= 4 || (f.FirstLen == 3 && !Acol()))) return;
+    if (!(f.FirstLen >= 4 || (f.FirstLen == 3 && !IsConvOn("ACOLF")))) return;
     f.Strain = f.First.Strain;
     Auction.NewLevel = AdjPts >= 13 ? '4' : '1';
     SetSideAgreedSuit(f.First.Strain);
@@ -99,7 +99,7 @@ bool TwoOverOneMinorWithThreeInMajor(const NewBdFrame& f)
 {
     return f.OppLastSuit == ' ' && f.LongLen <= 6 && (f.LongSuit == kClubs || f.LongSuit == kDiamonds) &&
            f.FirstLen == 3 && f.First.Strain >= 'h' && !IsPassedHand() && f.LastLen <= 3 && f.TwoOverOne &&
-           !HasJumpShifted() && !PartnerJumpShifted() && !SideJumpBid() && Acol();
+           !HasJumpShifted() && !PartnerJumpShifted() && !SideJumpBid() && IsConvOn("ACOLF");
 }
 
 void PreferFirstSuitAfterLowerRebid(NewBdFrame& f)

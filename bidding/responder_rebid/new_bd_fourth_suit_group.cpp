@@ -5,13 +5,13 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
 #include "bidding/responder_rebid/new_bd_frame.h"
+#include "core/prefs.h"
+#include "core/conventions.h"
 
 namespace kestrix::responder_rebid {
 
 namespace {
 
-bool Acol() { return IsConvOn("ACOLF"); }
-bool Advanced() { return Prefs.Advanced != 0; }
 bool IsMinor(WideChar s) { return IsMinorStrain(s); }
 
 // Bids `strain`: two above the contract after a one-level response with 10
@@ -88,7 +88,7 @@ void RebidLongSecondSuit(NewBdFrame& f)
             ClearSideCallFlag();
         }
     } else if (f.LongLen == 6 && f.Agreed == 'b' && second < 'h' && IsBetween(HCP, 10, 12) && !shapely &&
-               FirstUnshownSuitStopped() && Acol()) {
+               FirstUnshownSuitStopped() && IsConvOn("ACOLF")) {
         f.Strain = 't';
     }
 }
@@ -174,7 +174,7 @@ void FourthSuitWithShortFirstSuit(NewBdFrame& f)
 
 bool EntersFourthSuitGroup(const NewBdFrame& f, WideChar& fourth)
 {
-    if (!Advanced() || f.OppLastSuit != ' ' || IsPassedHand() || SideOpenedStrongTwo() || f.LastLen > 3) return false;
+    if (!AdvancedLevel() || f.OppLastSuit != ' ' || IsPassedHand() || SideOpenedStrongTwo() || f.LastLen > 3) return false;
     fourth = FourthSuitStrain(f.JumpShifted);
     return fourth != 'b' && TotalPts >= 11 && HCP >= 10 && !HasJumpShifted() && !PartnerJumpShifted() &&
            !SideJumpBid();

@@ -7,12 +7,12 @@
 #include "bidding/common/reads.h"
 #include "bidding/responder_rebid/new_bd_frame.h"
 #include "core/auction_tests.h"
+#include "core/prefs.h"
 
 namespace kestrix::responder_rebid {
 
 namespace {
 
-bool Advanced() { return Prefs.Advanced != 0; }
 bool AboveByTwo(const TCallRec& a, const TCallRec& b) { return a.Level == static_cast<WideChar>(b.Level + 2); }
 bool NoNotrump(const NewBdFrame& f) { return f.Last.Strain != 't' && f.First.Strain != 't'; }
 bool AcesOrAceAndTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
@@ -34,7 +34,7 @@ void BalancedOpeningNotrump(NewBdFrame& f)
     if (contract < '3' && NoNotrump(f) && !f.TwoOverOne && HCP >= 22 && CountAces() >= 3 && IsBalanced()) {
         Auction.NewLevel = '6';
         ClearJumpShift();
-    } else if (!Advanced() || contract > '2' || !NoNotrump(f) || !f.TwoOverOne || f.FirstLen < 2 ||
+    } else if (!AdvancedLevel() || contract > '2' || !NoNotrump(f) || !f.TwoOverOne || f.FirstLen < 2 ||
                LengthOf(PartnerLastCallSuit()) < 3) {
         Auction.NewLevel = '3';
     } else {
@@ -102,7 +102,7 @@ void ControlCueBidOverPartnersGame(NewBdFrame& f)
 {
     const bool kingOnTop = CountAces() == 1 && RankAt(LetterToSuit(f.Last.Strain), 1) == kKing;
     if (f.Agreed == 'b' && ContractLevelChar() == '4' && ContractStrain() >= 'h' && f.First.Strain == f.Last.Strain &&
-        PartnerHoldsContract() && Advanced() && f.Strain == 'b' && f.TwoOverOne && (CountAces() >= 2 || kingOnTop)) {
+        PartnerHoldsContract() && AdvancedLevel() && f.Strain == 'b' && f.TwoOverOne && (CountAces() >= 2 || kingOnTop)) {
         SetSideAgreedSuit(f.Last.Strain);
         f.Strain = AceControlCueBid();
         MarkSideCueBid();
@@ -112,7 +112,7 @@ void ControlCueBidOverPartnersGame(NewBdFrame& f)
 
 void PassAtGameAfterFirstSuitRaisedToGame(NewBdFrame& f)
 {
-    if (Advanced() && f.Third.Strain == f.First.Strain && IsGameReached() &&
+    if (AdvancedLevel() && f.Third.Strain == f.First.Strain && IsGameReached() &&
         f.Third.Level == static_cast<WideChar>(f.First.Level + 3) && RhoHasPassed())
         DecidePass(f.Done);
 }
@@ -159,7 +159,7 @@ void NoFitChain(NewBdFrame& f)
             return;
         }
     }
-    if (Advanced() && noFit && FirstUnshownSuitStopped()) {
+    if (AdvancedLevel() && noFit && FirstUnshownSuitStopped()) {
         f.Strain = 't';
         Auction.NewLevel = '1';
         if (f.LongLen >= 5 && TotalPts >= 13) {
@@ -169,7 +169,7 @@ void NoFitChain(NewBdFrame& f)
         f.Done = true;
         return;
     }
-    if (TotalPts >= 11 && Advanced() && noFit && !FirstUnshownSuitStopped() && !IsPassedHand()) {
+    if (TotalPts >= 11 && AdvancedLevel() && noFit && !FirstUnshownSuitStopped() && !IsPassedHand()) {
         ForceWithFourthSuit(f);
         return;
     }
@@ -183,7 +183,7 @@ void NoFitChain(NewBdFrame& f)
 
 void NotrumpWithFourthSuitStopped(NewBdFrame& f)
 {
-    if (Advanced() && f.OppLastSuit == ' ' && f.LastLen <= 3 && ContractLevelChar() <= '2' && TotalPts >= 11 &&
+    if (AdvancedLevel() && f.OppLastSuit == ' ' && f.LastLen <= 3 && ContractLevelChar() <= '2' && TotalPts >= 11 &&
         FourthSuitStrain(f.JumpShifted) != 'b' && FirstUnshownSuitStopped()) {
         f.Strain = 't';
         Auction.NewLevel = TotalPts <= 12 ? '2' : '3';
@@ -212,7 +212,7 @@ void SpadesAsTheFourthSuit(NewBdFrame& f)
     const WideChar fourth = FourthSuitStrain(f.JumpShifted);
     const bool spadeJump = Auction.NewLevel == '2' && HasJumpShifted() && IsClubDiamondHeartSequence();
     if (fourth != 's' && !spadeJump) return;
-    if (!Advanced() && ContractLevelChar() == '1' && SpadeLen >= 4 && RankAt(kSpades, 1) >= kQueen) {
+    if (!AdvancedLevel() && ContractLevelChar() == '1' && SpadeLen >= 4 && RankAt(kSpades, 1) >= kQueen) {
         f.Strain = 's';
         f.Done = true;
     }

@@ -16,6 +16,7 @@
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 #include "core/cue_bids.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
@@ -36,7 +37,6 @@ struct StrongTwoFrame {
     WideChar Agreed = 'b';
 };
 
-bool Acol() { return IsConvOn("ACOLF"); }
 bool Herbert() { return IsConvOn("HerbF"); }
 bool IsMinor(WideChar s) { return IsMinorStrain(s); }
 bool SecondIsTwoNotrump(const StrongTwoFrame& f) { return CallIs(f.Second, '2', 't'); }
@@ -79,21 +79,21 @@ void ChooseAfterRebidInNewSuit(StrongTwoFrame& f)
     SetCall(f, '1', f.Last.Strain);
     const WideChar contract = ContractLevelChar();
     const bool noNotrumpAnswer = f.Second.Strain != 't';
-    if (contract == '3' && HCP <= 11 && Acol() && f.LastLen == 3 && f.LongLen <= 4 && noNotrumpAnswer &&
+    if (contract == '3' && HCP <= 11 && IsConvOn("ACOLF") && f.LastLen == 3 && f.LongLen <= 4 && noNotrumpAnswer &&
         PartnerHoldsContract() && FirstUnshownSuitStopped() && IsBalanced()) {
         SetCall(f, '3', 't');
         LevelFixedF = true;
-    } else if (Acol() && IsMajorStrain(f.Last.Strain) && noNotrumpAnswer) {
+    } else if (IsConvOn("ACOLF") && IsMajorStrain(f.Last.Strain) && noNotrumpAnswer) {
         SetCall(f, '4', f.Last.Strain);
         if (contract == '2') MarkSideJumpBid();
-    } else if (contract <= '3' && f.LastLen == 3 && Acol() && IsMinor(f.Last.Strain) && noNotrumpAnswer &&
+    } else if (contract <= '3' && f.LastLen == 3 && IsConvOn("ACOLF") && IsMinor(f.Last.Strain) && noNotrumpAnswer &&
                f.LongLen >= 5 && HCP >= 6) {
         SetCall(f, '1', f.LongStrain);
-    } else if (contract <= '3' && Acol() && f.Last.Strain == 'd' && f.LastLen == 3 && noNotrumpAnswer &&
+    } else if (contract <= '3' && IsConvOn("ACOLF") && f.Last.Strain == 'd' && f.LastLen == 3 && noNotrumpAnswer &&
                FirstUnshownSuitStopped() && IsBalanced()) {
         SetCall(f, '3', 't');
         LevelFixedF = true;
-    } else if (Acol() && f.Last.Strain >= 'd' && f.Last.Strain != 't' && AdjPts >= 9 && f.LastLen >= 4) {
+    } else if (IsConvOn("ACOLF") && f.Last.Strain >= 'd' && f.Last.Strain != 't' && AdjPts >= 9 && f.LastLen >= 4) {
         SetCall(f, '5', f.Last.Strain);
     }
 }
@@ -114,7 +114,7 @@ void ChooseWithoutNewSuit(StrongTwoFrame& f)
                ((HCP <= 5 && f.First.Strain == 'd') || (HCP <= 3 && f.First.Strain != 'd')) && f.LastLen <= 2 &&
                f.Second.Level == '2' &&
                ((f.Second.Strain == 'h' && Herbert()) || (f.Second.Strain == 't' && !Herbert())) && !HasVoid() &&
-               Acol() && !SideJumpBid()) {
+               IsConvOn("ACOLF") && !SideJumpBid()) {
         f.Stop = true;
     } else if (f.LongLen >= 5 && !PartnerJumpShifted()) {
         SetCall(f, '1', f.LongStrain);
@@ -155,20 +155,20 @@ void CloseNegativeAnswer(StrongTwoFrame& f)
     const bool gameReached = IsGameReached();
     if (f.Strain == f.Last.Strain || f.Strain == f.First.Strain) SetSideAgreedSuit(f.Strain);
     f.Done = true;
-    if (Acol() && f.Strain == 'b') f.Stop = true;
-    if (Acol() && f.LongStrain == f.Last.Strain && f.Strain == f.Last.Strain &&
+    if (IsConvOn("ACOLF") && f.Strain == 'b') f.Stop = true;
+    if (IsConvOn("ACOLF") && f.LongStrain == f.Last.Strain && f.Strain == f.Last.Strain &&
         ((IsMajorStrain(f.Strain) && f.LongLen >= 5) || f.LongLen >= 6) && AdjPts >= 8)
         LevelFixedF = true;
     if (Herbert() && f.LongStrain == f.Second.Strain && f.LongLen >= 5 && f.Strain == f.Second.Strain &&
         SecondCardJackOrBetter(f.LongSuit) && GoodLongSuitPoints(f.Strain))
         LevelFixedF = true;
-    if (Acol() && f.LongStrain != f.Last.Strain && f.LongLen >= 5 && f.Strain == f.LongStrain &&
+    if (IsConvOn("ACOLF") && f.LongStrain != f.Last.Strain && f.LongLen >= 5 && f.Strain == f.LongStrain &&
         SecondCardJackOrBetter(f.LongSuit) && GoodLongSuitPoints(f.Strain))
         LevelFixedF = true;
-    if ((f.Last.Strain >= 'h') && !gameReached && Acol() && f.Strain == f.First.Strain &&
+    if ((f.Last.Strain >= 'h') && !gameReached && IsConvOn("ACOLF") && f.Strain == f.First.Strain &&
         f.Last.Strain == f.First.Strain && NegativeAnswerGiven(f) && AdjPts >= 6 && f.LastLen >= 3)
         LevelFixedF = true;
-    if (!gameReached && Acol() && f.Last.Strain != f.First.Strain && AdjPts >= 6 && firstLen >= 3) LevelFixedF = true;
+    if (!gameReached && IsConvOn("ACOLF") && f.Last.Strain != f.First.Strain && AdjPts >= 6 && firstLen >= 3) LevelFixedF = true;
     const bool nextSuitUpOverTwoNotrump = ContractLevelChar() < '3' && Herbert() && IsNextSuitUpResponse() &&
                                           CallIs(f.Last, '2', 't');
     if (nextSuitUpOverTwoNotrump && HCP >= 4 && !HasVoid() && !HasSingleton() &&
@@ -181,7 +181,7 @@ void CloseNegativeAnswer(StrongTwoFrame& f)
         MarkSideJumpBid();
     }
     if (f.First.Strain != f.Last.Strain && f.First.Strain >= 'h' && firstLen >= 3 && !ReverseMade && !gameReached &&
-        Acol() && f.Strain == f.First.Strain && NegativeAnswerGiven(f) && AdjPts >= 6 && f.LastLen >= 2)
+        IsConvOn("ACOLF") && f.Strain == f.First.Strain && NegativeAnswerGiven(f) && AdjPts >= 6 && f.LastLen >= 2)
         LevelFixedF = true;
 }
 
@@ -242,7 +242,7 @@ void AfterThreeNotrumpWithLastSuit(StrongTwoFrame& f)
     CurSuit = SideLastCallSuit();
     const bool topJack = IsSuit(CurSuit) && RankAt(CurSuit, 1) >= kJack;
     const bool major = IsMajorStrain(f.Last.Strain);
-    const bool support = f.LastLen >= 4 || (f.LastLen == 3 && major && (!Acol() || topJack)) ||
+    const bool support = f.LastLen >= 4 || (f.LastLen == 3 && major && (!IsConvOn("ACOLF") || topJack)) ||
                          (f.LastLen == 3 && IsMinor(f.Last.Strain) && topJack);
     TCallRec oppFirst = kEmptyCall;
     OppFirstBid(oppFirst);

@@ -55,7 +55,6 @@ struct SecondCompetitive {
     }
 };
 
-bool Advanced() { return Prefs.Advanced != 0; }
 bool IsOpponentLetter(WideChar by) { return by != ' ' && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z'; }
 WideChar LongerMinor() { return DiamondLen > ClubLen ? 'd' : 'c'; }
 WideChar XLetter(const SecondCompetitive& v) { return IsSuit(v.X) ? SuitToLetter(v.X) : ' '; }
@@ -224,7 +223,7 @@ void WeakPassOverCue(SecondCompetitive& v)
     if (!v.Open() || v.O1.Strain != v.F.Strain || CallIsBlank(v.O2) || LevelOf(v.O1) >= LevelOf(v.F)) return;
     if (SideOvercaller() != PartnerLetter() || ContractLevel() < 4 || !IsOpponentLetter(Auction.Contract.By)) return;
     if (HCP >= 6 || !IsSideVul()) return;
-    const bool michaelsFit = ContractLevel() == 4 && Advanced() && IsConvOn("MichaelsCueBF") &&
+    const bool michaelsFit = ContractLevel() == 4 && AdvancedLevel() && IsConvOn("MichaelsCueBF") &&
                              PartnerIsMichaelsBidder() &&
                              ((v.L.Strain == 's' && FiveGoodCards(kHearts)) ||
                               (v.L.Strain == 'h' && FiveGoodCards(kSpades)));
@@ -233,7 +232,7 @@ void WeakPassOverCue(SecondCompetitive& v)
 
 void AnswerCueAfterPassing(SecondCompetitive& v)
 {
-    if (!v.Open() || !Advanced() || v.O1.Strain != v.F.Strain || !TheirMinorIsNatural(v.O1) || v.O1.Strain == 't')
+    if (!v.Open() || !AdvancedLevel() || v.O1.Strain != v.F.Strain || !TheirMinorIsNatural(v.O1) || v.O1.Strain == 't')
         return;
     if (!SideCallFlag() || !IsPassedHand()) return;
     if (v.L.Level == '2' && IsMajorStrain(v.L.Strain) && v.L.Strain == v.O1.Strain && v.O1.Level == '1' &&
@@ -269,7 +268,7 @@ void AnswerCueAfterPassing(SecondCompetitive& v)
 void AnswerPartnersOvercallInTheirSuit(SecondCompetitive& v)
 {
     if (!v.Open() || v.O1.Strain != v.F.Strain || !SideCallFlag()) return;
-    if (!(v.O1.Level == '3' || !Advanced() || !IsConvOn("MichaelsCueBF") || !PartnerJumpCuedOppMajor(v))) return;
+    if (!(v.O1.Level == '3' || !AdvancedLevel() || !IsConvOn("MichaelsCueBF") || !PartnerJumpCuedOppMajor(v))) return;
     if (SideOvercaller() != PartnerLetter() || !TheirMinorIsNatural(v.O1)) return;
     if (IsConvOn("MichaelsCueBF") && PartnerIsMichaelsBidder()) return;
     WideChar strain = ' ';
@@ -297,7 +296,7 @@ void AnswerPartnersOvercallInTheirSuit(SecondCompetitive& v)
 void LeadDirectingDoubleOfSlam(SecondCompetitive& v)
 {
     const WideChar splinter = SplinterBid.Bidder;
-    if (!v.Open() || (splinter != 0 && splinter != ' ') || !Advanced() || ContractLevel() < 6 ||
+    if (!v.Open() || (splinter != 0 && splinter != ' ') || !AdvancedLevel() || ContractLevel() < 6 ||
         Auction.Contract.Strain == 't' || !HasVoid() || !PartnerWouldLead())
         return;
     if (FindVoidForLeadDirDbl()) MakeLeadDirectingDouble(v.Done);
@@ -305,7 +304,7 @@ void LeadDirectingDoubleOfSlam(SecondCompetitive& v)
 
 void AfterPartnersTwoLevelCue(SecondCompetitive& v)
 {
-    if (!v.Open() || SideOvercaller() != PartnerLetter() || v.L.Level != '2' || !Advanced() ||
+    if (!v.Open() || SideOvercaller() != PartnerLetter() || v.L.Level != '2' || !AdvancedLevel() ||
         IsConvOn("MichaelsCueBF") || v.O1.Strain == 't' || OppLastSuit() != v.L.Strain)
         return;
     WideChar strain = ' ';
@@ -364,7 +363,7 @@ bool AnswerThreeLevelCue(SecondCompetitive& v)
 void FourNTAfterWeakTwo(SecondCompetitive& v)
 {
     const WideChar splinter = SplinterBid.Bidder;
-    if (!v.Open() || (splinter != 0 && splinter != ' ') || !Advanced() || !IsEnemyConvOn("TwoWeakBidF") ||
+    if (!v.Open() || (splinter != 0 && splinter != ' ') || !AdvancedLevel() || !IsEnemyConvOn("TwoWeakBidF") ||
         v.O1.Level != '2' || v.O1.Strain == 'c' || SideOvercaller() != PartnerLetter() || v.L.Level != '4' ||
         v.L.Strain != 't')
         return;

@@ -19,6 +19,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -156,7 +157,7 @@ void AceKingQueenSuitRules(bool& Done, Fact& f, i32 s)
         return;
     }
     // Dummy with its long suit and one trump.
-    if (BelowSlam() && !f.IsDecl && s == DummyShape.LongSuit && !HeHolds(f, s, 1) && IHoldExactly(t, 1) && SideTrumpLen == 8
+    if (BelowSlamContract() && !f.IsDecl && s == DummyShape.LongSuit && !HeHolds(f, s, 1) && IHoldExactly(t, 1) && SideTrumpLen == 8
         && OppTopTrumpJackPlus() && !OppsDefeatWith(1, false) && FindSuitToCash(s) == 0) {
         TrumpRulesWithRuffPlan(Done, f);
         return;

@@ -38,7 +38,6 @@ inline void CashTopTrump(bool& Done, const TDrawTrumpFacts& f)
 
 // The trump suit is the side's long fit.
 inline bool TrumpsAreLongFit(const TDrawTrumpFacts& f) { return f.Trumps == LongFitSuit; }
-inline bool BelowSlam() { return ContractLevelChar() < '6'; }
 inline bool AtSixLevel() { return ContractLevelChar() == '6'; }
 // Partner's k-th card of suit s.
 inline i32 Partners(const TDrawTrumpFacts& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }

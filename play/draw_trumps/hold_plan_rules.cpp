@@ -22,6 +22,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -247,7 +248,7 @@ bool SlamCashAceOppositeSingleton(bool& Done, Fact& f)
 
 bool PartnerLastTrumpSharedSuit(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed <= 5 || !PlanHoldF || !BelowSlam() || !HeHoldsExactly(f, f.Trumps, 1) || !OppsHoldTrumpCount(1)) return false;
+    if (f.CardsPlayed <= 5 || !PlanHoldF || !BelowSlamContract() || !HeHoldsExactly(f, f.Trumps, 1) || !OppsHoldTrumpCount(1)) return false;
     if (OppsHoldTopTrump() || !FindVoidSideSuit() || PartnerTopIsWinner(true) || !FindSharedSuitNoMaster()) return false;
     const i32 c = ChosenSuit;
     if (!IHold(c, 2) || !HeHoldsExactly(f, c, 1) || OppOutOfSuitOf(c) || OppsDefeatWith(1, false)) return false;
@@ -261,7 +262,7 @@ bool QualifiesForRhoRuff(const Fact& f, i32 s)
 
 bool LateSingletonRhoCannotFollow(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed <= 7 || !PlanHoldF || !BelowSlam() || !HeHoldsExactly(f, f.Trumps, 1) || !OppsHoldTrumpCount(1)) return false;
+    if (f.CardsPlayed <= 7 || !PlanHoldF || !BelowSlamContract() || !HeHoldsExactly(f, f.Trumps, 1) || !OppsHoldTrumpCount(1)) return false;
     if (OppsHoldTopTrump() || FindSuitToCash(f.Trumps) != 0 || !FindVoidSideSuit() || PartnerTopIsWinner(true)) return false;
     if (!(FindSideSingleton() && QualifiesForRhoRuff(f, ChosenSuit))) {
         const i32 other = OtherSingletonSuit(false);
@@ -283,7 +284,7 @@ bool LateSingletonRhoCannotFollow(bool& Done, Fact& f)
 bool NineSolidTrumpsTowardPartnersLongSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || !AdvancedLevel() || !Holding(f) || !BelowSlam() || SideTrumpLen < 9 || !SolidTrumps) return false;
+    if (f.CardsPlayed >= 5 || !AdvancedLevel() || !Holding(f) || !BelowSlamContract() || SideTrumpLen < 9 || !SolidTrumps) return false;
     if (PlayedAtLeast(t, 2) || !RankAccountedForInSuit(t, kJack) || !FindVoidSideSuit() || HeHolds(f, ChosenSuit, 1)) return false;
     if (FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, true)) return false;
     const i32 c = ChosenSuit;
@@ -307,7 +308,7 @@ bool RuffOutRhosLastTrumps(bool& Done, Fact& f)
 bool FirstTrickTowardPartnersKingFifth(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed != 1 || !AdvancedLevel() || !Holding(f) || !BelowSlam() || SideTrumpLen != 8) return false;
+    if (f.CardsPlayed != 1 || !AdvancedLevel() || !Holding(f) || !BelowSlamContract() || SideTrumpLen != 8) return false;
     if (DealtRankOf(t, 4) == 0 || DealtRankOf(t, 5) != 0 || DealtRankOf(t, 2) != kKing || DealtRankOf(t, 3) >= kQueen) return false;
     if (His(f, t, 4) != kEight || !NoTrumpPlayed(f) || SideTrumpHonourCount() != 5 || FindSuitToCash(t) != 0) return false;
     if (PartnerLacksMasterOutside(t, true)) return false;
@@ -371,7 +372,7 @@ constexpr RuleFn<Fact> kBeforeLongSuitPlan[] = {
 // and the rules after it are passed over.
 bool PlanPartnersLongSuitAfterBareAce(Fact& f)
 {
-    if (!PlanHoldF || !SolidTrumps || SideTrumpLen < 8 || f.TrumpsGone || OppsHoldTopTrump() || !BelowSlam()) return false;
+    if (!PlanHoldF || !SolidTrumps || SideTrumpLen < 8 || f.TrumpsGone || OppsHoldTopTrump() || !BelowSlamContract()) return false;
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s)) return false;
     ChosenSuit = s;

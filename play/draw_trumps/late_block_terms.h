@@ -23,7 +23,6 @@ inline bool HeHoldsExactly(const Fact& f, i32 s, i32 n) { return IsSuit(s) && Ho
 inline i32 TopPlayed(i32 s) { return IsSuit(s) ? PlayedRankOf(s, 1) : 0; }
 inline bool NoTrumpPlayed(const Fact& f) { return TopPlayed(f.Trumps) == 0; }
 inline char Level() { return ContractLevelChar(); }
-inline bool BelowSlam() { return Level() >= '1' && Level() <= '5'; }
 inline bool PlanSuitSet() { return IsSuit(PlanSuits[0]); }
 // The trump in the slot of the leader's trump count: its lowest trump.
 inline i32 MyLowestTrump(const Fact& f) { return Mine(f.Trumps, BidSeatTrumpLen()); }

@@ -30,6 +30,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -37,7 +38,6 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool BelowSlam() { return ContractLevelChar() < '6'; }
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
 i32 Partners(i32 s, i32 k) { return PartnerRankOf(s, k); }
 bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
@@ -76,7 +76,7 @@ bool TrumpTenTowardPartnersAceJack(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (SolidTrumps || PlayedRankOf(t, 1) != 0 || PlanKeepF || Mine(t, 1) != kTen || DealtCountOf(t) < 4) return false;
-    if (!f.MoreTrumps || !BelowSlam() || Partners(t, 1) != kAce || Partners(t, 3) != kJack) return false;
+    if (!f.MoreTrumps || !BelowSlamContract() || Partners(t, 1) != kAce || Partners(t, 3) != kJack) return false;
     ChosenSuit = t;
     return DecideHeldTop(Done);
 }
@@ -97,7 +97,7 @@ bool ThirdCardOfLongFitOneTrumpOut(bool& Done, Fact& f)
 bool CashTopTrumpAfterWinningTrumpTrick(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (PlanKeepF || SideTrumpLen >= 9 || !DeclarerNotOverDummy(f) || !BelowSlam() || c != f.Trumps) return false;
+    if (PlanKeepF || SideTrumpLen >= 9 || !DeclarerNotOverDummy(f) || !BelowSlamContract() || c != f.Trumps) return false;
     if (!WinnerMemoNamesLeaderIn(f.Trumps) || Mine(c, 1) < kJack || !PartnerHoldsAtLeast(c, 2)) return false;
     if (!IsOneTopHonourOut(true, false) || !PartnerTopIsWinner(false)) return false;
     ChosenSuit = f.Trumps;
@@ -159,7 +159,7 @@ bool PartnersSecondTrumpAsGood(const Fact& f)
 bool SecondTrumpTwoBelowPartnersTop(const Fact& f)
 {
     const i32 t = f.Trumps;
-    return SideTrumpLen == 8 && BelowSlam() && PlanHoldF && PartnerTopIsWinner(false)
+    return SideTrumpLen == 8 && BelowSlamContract() && PlanHoldF && PartnerTopIsWinner(false)
            && AreRanksEquivalentIn(Partners(t, 1) - 2, Mine(t, 2), t);
 }
 
@@ -192,7 +192,7 @@ bool SevenCardSharedSuitNoMaster()
 
 bool StaymanLowTowardPartnersAKQ(const Fact& f)
 {
-    if (!AdvancedLevel() || f.CardsPlayed >= 4 || !BelowSlam() || !SideUsedStayman() || !RhoOutOfTrumps() || SideTrumpLen != 8) return false;
+    if (!AdvancedLevel() || f.CardsPlayed >= 4 || !BelowSlamContract() || !SideUsedStayman() || !RhoOutOfTrumps() || SideTrumpLen != 8) return false;
     if (!SolidTrumps || !SevenCardSharedSuitNoMaster() || !FindSixFitPartnerAKQ() || !ChooseLowestCd()) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -211,7 +211,7 @@ bool TopOfTwoTrumpsBesideCashingSuit(const Fact& f)
 
 bool StaymanLowInSingletonPlanSuit(const Fact& f)
 {
-    if (!AdvancedLevel() || f.CardsPlayed <= 5 || !BelowSlam() || !OppsHoldTrumpCount(4) || !SideUsedStayman()) return false;
+    if (!AdvancedLevel() || f.CardsPlayed <= 5 || !BelowSlamContract() || !OppsHoldTrumpCount(4) || !SideUsedStayman()) return false;
     if (!BothHoldTrumps(f, 3) || !RhoOutOfTrumps() || SideTrumpLen != 8 || !SolidTrumps || !SevenCardSharedSuitNoMaster()) return false;
     if (!HasTrumpsAndOneSideSuit(true) || !FindSideSingleton()) return false;
     const i32 x = ChosenSuit;
@@ -221,7 +221,7 @@ bool StaymanLowInSingletonPlanSuit(const Fact& f)
 
 bool LowTowardPartnersKingFifth(const Fact& f)
 {
-    if (!SolidTrumps || CurSuit != f.Trumps || f.CardsPlayed >= 4 || !BelowSlam() || FindSuitToCash(CurSuit) != 0) return false;
+    if (!SolidTrumps || CurSuit != f.Trumps || f.CardsPlayed >= 4 || !BelowSlamContract() || FindSuitToCash(CurSuit) != 0) return false;
     // Either search finding no suit counts as 0.
     if (!PlanHoldF || SideTrumpLen < 9 || FirstPartnerVoidSuitHeld() != FindKxDoubletonAceOut()) return false;
     return FindLowSuitPartnerKingFive() && ChooseLowestCd();
@@ -229,7 +229,7 @@ bool LowTowardPartnersKingFifth(const Fact& f)
 
 void RefineCurrentSuitLead(const Fact& f)
 {
-    const bool towardPartner = (OppsDefeatWith(1, false) || (SideTrumpLen == 8 && BelowSlam())) && PartnerTopIsWinner(false)
+    const bool towardPartner = (OppsDefeatWith(1, false) || (SideTrumpLen == 8 && BelowSlamContract())) && PartnerTopIsWinner(false)
                                && FindFinesseTowardPartner(false);
     if (towardPartner) {
         (void)(PartnersThirdTrumpAsGood(f) || PartnersSecondTrumpAsGood(f) || TopTrumpCardBelowPartnersOut(f)
@@ -279,7 +279,7 @@ bool RuffPlanOneSuitedLowOrTop(bool& Done, Fact& f)
 bool FourthCardOfUnplayedLongFit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = LongFitSuit;
-    if (!BelowSlam() || !HoldsCurSuit() || !f.MoreTrumps || !IsSuit(l) || l == t || !OppsHoldTrumpCount(1)) return false;
+    if (!BelowSlamContract() || !HoldsCurSuit() || !f.MoreTrumps || !IsSuit(l) || l == t || !OppsHoldTrumpCount(1)) return false;
     if (!FindLongSuitSideAKNoQ() || !FindLongestSuitSideAKNoQ() || PlayedCountOf(l) != 0 || CombinedSuitLenOf(l) < 8) return false;
     if (!OwnHoldsAtLeast(l, 4) || !PartnerHoldsAtLeast(l, 4) || Mine(l, 1) >= kJack) return false;
     ChosenSuit = l;
@@ -320,7 +320,7 @@ bool HonourOverPartnersTouchingPair(bool& Done, Fact& f)
 bool LowTowardPartnersHonourDoubleton(bool& Done, Fact&)
 {
     const i32 c = CurSuit, o = OpeningLd.Suit;
-    if (SideTrumpLen < 9 || !IsSuit(c) || PlayedCountOf(c) != 0 || !BelowSlam() || !HoldsExactly(CurPartner(), c, 2)) return false;
+    if (SideTrumpLen < 9 || !IsSuit(c) || PlayedCountOf(c) != 0 || !BelowSlamContract() || !HoldsExactly(CurPartner(), c, 2)) return false;
     if (Partners(c, 1) < kKing || Mine(c, 1) < kKing || Mine(c, 2) != kJack || RankAccountedFor(kQueen)) return false;
     if (!IsSuit(o) || !HoldsExactly(CurPartner(), o, 2) || Partners(o, 2) != kKing || OwnHoldsAtLeast(o, 2)) return false;
     return draw_terms::DecideIfChosen(Done, ChooseLowOrTopCd() != 0);
@@ -331,7 +331,7 @@ bool TrumpFinesseQueenOut(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!AdvancedLevel() || !HoldsCurSuit() || PlayedRankOf(t, 4) != 0 || !IsTrumpSideLongSuit() || RankAccountedFor(kQueen)) return false;
     if (Partners(t, 1) < kKing || (Mine(t, 1) != kJack && Mine(t, 2) != kJack) || !SideHasMasterCard() || !f.MoreTrumps) return false;
-    if (SideTrumpLen == 8 && BelowSlam() && Partners(t, 2) < kJack && PartnerSameLenInSuit()) return false;
+    if (SideTrumpLen == 8 && BelowSlamContract() && Partners(t, 2) < kJack && PartnerSameLenInSuit()) return false;
     // K-J under partner's ace in an eight-card fit: low or top; otherwise
     // the top or the second card of ChosenSuit.
     const bool lowOrTop = Mine(t, 1) == kKing && Mine(t, 2) == kJack && Partners(t, 1) == kAce && SideTrumpLen == 8
@@ -348,7 +348,7 @@ bool TrumpFinesseQueenOut(bool& Done, Fact& f)
 
 bool TrumpLeadsWithThirdTopHonourSuit(bool& Done, Fact& f)
 {
-    if (Done || !AdvancedLevel() || !BelowSlam() || f.CardsPlayed >= 5 || OppsDefeatWith(1, false) || !SolidTrumps) return false;
+    if (Done || !AdvancedLevel() || !BelowSlamContract() || f.CardsPlayed >= 5 || OppsDefeatWith(1, false) || !SolidTrumps) return false;
     if (!IsTrumpSideLongSuit() || SideTrumpLen < 9 || !SideHasMasterCard() || !FindTopHonourThirdSuit()) return false;
     TrumpLeadRules(Done);
     return true;
@@ -417,7 +417,7 @@ Late DummysLowTrumpPlanningAceQueenSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, o = OpeningLd.Suit;
     if (!AdvancedLevel() || Done || f.IsDecl || Partners(t, 1) < kQueen || !OwnHoldsAtLeast(t, 3) || !f.MoreTrumps) return Late::Next;
-    if (f.CardsPlayed != 1 || !BelowSlam() || !IsSuit(o) || o == t || !PartnerVoidIn(o) || Mine(o, 1) >= kTen || !OwnHoldsAtLeast(o, 4))
+    if (f.CardsPlayed != 1 || !BelowSlamContract() || !IsSuit(o) || o == t || !PartnerVoidIn(o) || Mine(o, 1) >= kTen || !OwnHoldsAtLeast(o, 4))
         return Late::Next;
     if (SideTrumpLen != 8 || !SolidTrumps) return Late::Next;
     const i32 c = FindSuitToCash(t);
@@ -434,7 +434,7 @@ Late DummysLowTrumpPlanningAceQueenSuit(bool& Done, Fact& f)
 Late LowFromLengthInPartnersVoid(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Done || PartnerVoidIn(t) || !f.MoreTrumps || f.CardsPlayed >= 5 || !BelowSlam()) return Late::Next;
+    if (Done || PartnerVoidIn(t) || !f.MoreTrumps || f.CardsPlayed >= 5 || !BelowSlamContract()) return Late::Next;
     const i32 v = FirstPartnerVoidSuit();
     if (!IsSuit(v) || v == t || !OwnHoldsAtLeast(v, 3) || Mine(v, 1) >= kTen || PlayedCountOf(v) >= 5 || FindSuitToCash(t) <= 0) return Late::Next;
     ChosenSuit = v;
@@ -447,7 +447,7 @@ Late LowFromLengthInPartnersVoid(bool& Done, Fact& f)
 Late KingFromKQDoubletonBesidePartnersAKQ(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Done || !f.MoreTrumps || f.CardsPlayed >= 5 || !BelowSlam() || SideTrumpLen != 8 || !SolidTrumps) return Late::Next;
+    if (Done || !f.MoreTrumps || f.CardsPlayed >= 5 || !BelowSlamContract() || SideTrumpLen != 8 || !SolidTrumps) return Late::Next;
     if (SideTrumpHonourCount() != 4 || RankAccountedFor(kTen) || !PartnerShorterInSuit() || !OppsDefeatWith(2, false)) return Late::Next;
     if (!FindVoidSideSuit() || !PartnerVoidIn(ChosenSuit) || PartnerLacksMasterOutside(t, true)) return Late::Next;
     const i32 m = ChosenSuit;

@@ -25,6 +25,7 @@
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -39,7 +40,7 @@ using namespace late_terms;
 bool EstablishDummyLongSuit(bool& Done, Fact& f)
 {
     const i32 c = CurSuit, d = DummyShape.LongSuit;
-    if (!BelowSlam() || f.CardsPlayed >= 5 || !SolidTrumps || !FindVoidSideSuit() || !f.IsDecl) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 5 || !SolidTrumps || !FindVoidSideSuit() || !f.IsDecl) return false;
     if (HeHolds(f, ChosenSuit, 2) || !IsSuit(d) || PlayedAtLeast(d, 1) || His(f, d, 2) < kTen) return false;
     if (!IHoldExactly(d, 2) || Mine(d, 2) < kTen || SideDealtTopHonours(d, false) || d == c) return false;
     if (His(f, c, 1) < kTen || Mine(c, BidSeatTrumpLen()) >= His(f, c, 1) || !PartnerLacksMasterOutside(d, false)) return false;
@@ -124,7 +125,7 @@ bool LowWhereARuffIsAvailable(bool& Done, Fact& f)
 
 bool SideSuitForPartnersRuffOrCash(bool& Done, Fact& f)
 {
-    if (!IHold(CurSuit, 1) || !f.MoreTrumps || !BelowSlam() || !PlanHoldF || !HeHolds(f, f.Trumps, 2)) return false;
+    if (!IHold(CurSuit, 1) || !f.MoreTrumps || !BelowSlamContract() || !PlanHoldF || !HeHolds(f, f.Trumps, 2)) return false;
     if (OppsDefeatWith(1, false) || !FindSideSuitPartnerVoid() || CombinedChosenSuitLen() >= 6) return false;
     if (PlayedAtLeast(ChosenSuit, 9) || !DecideLowestCard(Done)) return false;
     const i32 s = ChosenSuit;
@@ -271,7 +272,7 @@ Then TrumpFinesseThroughTheBidder(bool& Done, Fact& f)
 
 Then BareKingAfterKingLed(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || f.CardsPlayed != 1 || !AdvancedLevel() || OpeningLd.Rank != kKing || OpeningLd.Leader != LhoLetter()) return Then::Next;
+    if (!BelowSlamContract() || f.CardsPlayed != 1 || !AdvancedLevel() || OpeningLd.Rank != kKing || OpeningLd.Leader != LhoLetter()) return Then::Next;
     if (SideTrumpLen < 8 || SideSuitLen() < 8 || SideHoldsTrumpAKQ() || TopPlayed(f.Trumps) >= kQueen) return Then::Next;
     if (SideTrumpHonourCount() != 2 || !NoTrumpPlayed(f) || His(f, CurSuit, 1) != kKing || RankAccountedFor(kAce)) return Then::Next;
     if (!FindSideSingleton() || DealtRankOf(ChosenSuit, 1) != kKing || RankAccountedForInChosen(kAce)) return Then::Next;
@@ -321,7 +322,7 @@ bool EightFromAceTenEightTowardQueen(bool& Done, Fact& f)
 bool SingletonHonourTowardOpeningLeadSuit(bool& Done, Fact& f)
 {
     const i32 o = OpeningLd.Suit;
-    if (!BelowSlam() || f.CardsPlayed >= 4 || !AdvancedLevel() || SideTrumpLen < 8 || DealtRankOf(f.Trumps, 6) < kSeven) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 4 || !AdvancedLevel() || SideTrumpLen < 8 || DealtRankOf(f.Trumps, 6) < kSeven) return false;
     if (TopPlayed(f.Trumps) >= kQueen || FollowUpFromVoid(f) || !IsSuit(o)) return false;
     bool shape = false;
     if (FindSideSingleton() && !PlayedAtLeast(ChosenSuit, 1)) {
@@ -356,7 +357,7 @@ bool SingletonHonourTowardOpeningLeadSuit(bool& Done, Fact& f)
 bool GameWithTrumpAceKingToLeadRules(bool& Done, Fact& f)
 {
     const i32 l = f.LedSuit;
-    if (!BelowSlam() || f.CardsPlayed >= 3 || !NoTrumpPlayed(f) || SideTrumpLen != 8 || !IHold(l, 1) || !HeHolds(f, l, 1)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 3 || !NoTrumpPlayed(f) || SideTrumpLen != 8 || !IHold(l, 1) || !HeHolds(f, l, 1)) return false;
     if (Mine(l, 1) >= kQueen || His(f, l, 1) >= kQueen || SolidTrumps || !IsGameReached()) return false;
     if (!SideDealtTopHonours(f.Trumps, true) || HasMasterIn(l) || PartnerHoldsMasterIn(l) || FollowUpFromVoid(f)) return false;
     PlanSuits[0] = f.Trumps;

@@ -34,6 +34,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -79,7 +80,7 @@ bool SlamRuffPlanWithDummysAKSuit(bool& Done, Fact& f)
 
 bool OneTrumpOutTowardPartnersRunningSuit(bool& Done, Fact& f)
 {
-    if (!TrumpsAreLongFit(f) || !BelowSlam() || !OppsHoldTrumpCount(1) || !SideHasMasterCard()) return false;
+    if (!TrumpsAreLongFit(f) || !BelowSlamContract() || !OppsHoldTrumpCount(1) || !SideHasMasterCard()) return false;
     if (!FindSuitPartnerCanRun() || !FindRuffSuitForPartnerLowTrump()) return false;
     return DecideLowestCard(Done);
 }
@@ -112,7 +113,7 @@ bool MarkLowCardOfEqualToppedSuit(bool&, Fact& f)
 bool LowToPartnersEntrySixTrumpsToTen(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || SideTrumpLen != 8 || PlayedAtLeast(t, 1) || CurSuit != t) return false;
+    if (!BelowSlamContract() || SideTrumpLen != 8 || PlayedAtLeast(t, 1) || CurSuit != t) return false;
     if (DealtCountOf(t) != 6 || DealtRankOf(t, 4) != kTen || !TrumpsAreLongFit(f) || !TrumpOverDummyNoCover()) return false;
     if (RankAccountedFor(kQueen) || !FindPartnerEntry(true) || !DecideLowestCard(Done)) return false;
     const i32 s = ChosenSuit;
@@ -126,7 +127,7 @@ bool LowToPartnersEntrySixTrumpsToTen(bool& Done, Fact& f)
 bool TowardKingSecondFromFiveWithTen(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!BelowSlam() || SideTrumpLen != 8 || !IsSuit(c) || Partners(f, c, 1) >= kTen) return false;
+    if (!BelowSlamContract() || SideTrumpLen != 8 || !IsSuit(c) || Partners(f, c, 1) >= kTen) return false;
     if (!HoldsExactly(CurSeat, c, 5) || OwnTop(c, 5) != kTen || PlayedAtLeast(f.Trumps, 1) || !TrumpsAreLongFit(f)) return false;
     if (!TrumpOverDummyNoCover() || !FindVoidSideSuit() || !FindKingSecondSuit()) return false;
     return DecideLowestCard(Done);
@@ -181,7 +182,7 @@ bool LowOrTopTrumpLongSuitNoEntry(bool& Done, Fact& f)
 
 bool AfterLhosNineAgainstSmallHolding(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || f.CardsPlayed != 1 || SideTrumpLen != 9 || SolidTrumps || !BelowSlam()) return false;
+    if (!AdvancedLevel() || f.CardsPlayed != 1 || SideTrumpLen != 9 || SolidTrumps || !BelowSlamContract()) return false;
     if (!TrumpsAreLongFit(f) || !TrumpOverDummyNoCover() || PlayedAtLeast(f.Trumps, 1)) return false;
     if (OpeningLd.Rank != kNine || OpeningLd.Suit == f.Trumps || OpeningLd.Leader != LhoLetter()) return false;
     const i32 led = LeadCard.Suit;
@@ -199,7 +200,7 @@ bool ThirdCardFromDummysWeakDoubleton(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
     if (f.CardsPlayed != 1 || !TrumpsAreLongFit(f) || SideTrumpLen != 8 || !IsSuit(c) || DealtCountOf(c) != 5) return false;
-    if (PlayedAtLeast(c, 1) || !BelowSlam() || SideTrumpHonourCount() != 5 || !RankAccountedFor(kNine)) return false;
+    if (PlayedAtLeast(c, 1) || !BelowSlamContract() || SideTrumpHonourCount() != 5 || !RankAccountedFor(kNine)) return false;
     if (!LeaderAKQShortFit()) return false;
     const i32 d = DummyWeakDoubletonSideSuit();
     if (d == 0 || OwnTop(d, 1) >= kJack || DealtCountOf(d) != 3 || !PartnerLacksMasterOutside(0, false)) return false;
@@ -255,7 +256,7 @@ bool LowestWhenNotDummy(bool& Done, Fact& f)
 
 bool OneTrumpOutPlanWeakSharedSuit(bool& Done, Fact& f)
 {
-    if (DummyIsToPlay() || !BelowSlam() || SideTrumpLen < 9 || !IsSuit(CurSuit) || !PartnerAtMostOne(f, CurSuit)) return false;
+    if (DummyIsToPlay() || !BelowSlamContract() || SideTrumpLen < 9 || !IsSuit(CurSuit) || !PartnerAtMostOne(f, CurSuit)) return false;
     if (!f.MoreTrumps || !OppsHoldTrumpCount(1) || !SideHasMasterCard() || !PartnerTopIsWinner(false)) return false;
     if (!HasMasterCard() || !FindSharedSuitNoMaster()) return false;
     const i32 s = ChosenSuit;
@@ -288,7 +289,7 @@ bool LowFromQueenThirdTowardJack(bool& Done, Fact& f)
 bool CashSideAKWithSolidTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || !PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
+    if (!BelowSlamContract() || !PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
     if (DealtRankOf(t, 5) != kNine || Partners(f, t, 1) < kTen || !FindAKxOppositeDoubleton()) return false;
     return DecideHeldTop(Done);
 }
@@ -296,7 +297,7 @@ bool CashSideAKWithSolidTrumps(bool& Done, Fact& f)
 bool TopOfTouchingSequenceThreeWinners(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!BelowSlam() || !PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || !SolidTrumps || !CurSuitHeld()) return false;
+    if (!BelowSlamContract() || !PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || !SolidTrumps || !CurSuitHeld()) return false;
     if (!CoverLedCd(true) || !TouchingTop(f) || !PartnerShorterInSuit() || !HoldsAtLeast(f.Partner, c, 2)) return false;
     if (!HasThreeTopWinners() || OwnTop(c, 3) >= Partners(f, c, 1)) return false;
     return Decide(Done, ChooseTopCard(true) != 0);
@@ -304,7 +305,7 @@ bool TopOfTouchingSequenceThreeWinners(bool& Done, Fact& f)
 
 bool TopTrumpNotingFinesse(bool& Done, Fact& f)
 {
-    if (!OwnHoldsAtLeast(CurSuit, 3) || !BelowSlam() || DealtRankOf(CurSuit, 4) != kJack || !IsTrumpSideLongSuit()) return false;
+    if (!OwnHoldsAtLeast(CurSuit, 3) || !BelowSlamContract() || DealtRankOf(CurSuit, 4) != kJack || !IsTrumpSideLongSuit()) return false;
     if (!FindVoidSideSuit() || ChosenSuit != ShortWeakSuit || !SolidTrumps || !PartnerShorterInSuit()) return false;
     if (OppsDefeatWith(1, false) || !SideHasMasterCard() || !f.MoreTrumps || !OppsHoldTrumpCount(2)) return false;
     if (!FindFinesseTowardPartner(false)) return false;

@@ -41,6 +41,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -77,7 +78,7 @@ bool TopCardWhenTopsNotEquals(bool& Done, Fact& f)
 
 bool SingletonHonourTowardPartnersAceSuit(bool& Done, Fact& f)
 {
-    if (Prefs.Basic || f.CardsPlayed >= 5 || !BelowSlam() || !HoldsAtLeast(f.Partner, f.Trumps, 3) || SideTrumpLen < 9) return false;
+    if (Prefs.Basic || f.CardsPlayed >= 5 || !BelowSlamContract() || !HoldsAtLeast(f.Partner, f.Trumps, 3) || SideTrumpLen < 9) return false;
     if (!IsTrumpSideLongSuit() || !FindSingletonHonourOppositeAceFive()) return false;
     return DecideLowestCard(Done);
 }
@@ -88,7 +89,7 @@ bool LeadForPartnersRuffWithLowTrumps(bool& Done, Fact& f)
     if (Prefs.Basic || Partners(f, t, 1) == 0 || !IsTrumpSideLongSuit() || !PartnerShorterInSuit()) return false;
     if (SlotRank(f.Partner, t, PartnerTrumpCount()) >= kTen) return false;
     const i32 v = FirstPartnerVoidSuitHeld();
-    if (v == 0 || v == t || PlayedAtLeast(v, 8) || !BelowSlam()) return false;
+    if (v == 0 || v == t || PlayedAtLeast(v, 8) || !BelowSlamContract()) return false;
     if (f.CardsPlayed < 4 && PlayedAtLeast(v, 3) && v == FindKxDoubletonAceOut()) return false;
     CurSuit = v;
     Decide(Done, ChooseLowestCard(true) != 0);
@@ -325,7 +326,7 @@ bool FinesseSuitWithPartnersWinnerElsewhere(bool& Done, Fact& f)
 
 bool OneTrumpOutCashLongSuitKingOut(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || PlanKeepF || SideTrumpLen <= 8 || !SolidTrumps || !CurSuitHeld() || !f.IsDecl) return false;
+    if (!BelowSlamContract() || PlanKeepF || SideTrumpLen <= 8 || !SolidTrumps || !CurSuitHeld() || !f.IsDecl) return false;
     if (LowestCdOverDummyTop(true) || !OppsHoldTrumpCount(1) || !f.MoreTrumps || !HoldsTopTrump(false) || !HoldsTopTrump(true)) return false;
     if (!LhoOutOfTrumps() || !LongestMarkedSuitOppsHoldRank(kKing)) return false;
     const i32 s = ChosenSuit;

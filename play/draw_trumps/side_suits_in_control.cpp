@@ -36,6 +36,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -48,7 +49,7 @@ bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 
 bool SecondCardOfAceTenSuit(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || f.CardsPlayed >= 3 || SideTrumpLen < 9 || !SolidTrumps || !IsSuit(CurSuit)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 3 || SideTrumpLen < 9 || !SolidTrumps || !IsSuit(CurSuit)) return false;
     if (!PlayedExactly(CurSuit, 4) || !f.MoreTrumps || !PartnerShortBesideEqualTops(f) || FindPartnerEntry(false)) return false;
     if (CountAces() != 2 || !OppFirstBidByRHO() || !FindAceSuitOppositeTenThree() || !DecideHeldTop(Done)) return false;
     // The second card, not the ace, goes toward partner's three.
@@ -87,7 +88,7 @@ bool SetUpDummysLongFitThroughGeneralRules(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
     if (!f.MoreTrumps || !IsSuit(CurSuit) || !PartnerAtMostOne(f, CurSuit) || !SolidTrumps || SideTrumpLen >= 9) return false;
-    if (!f.IsDecl || CurSuit != t || !BelowSlam() || SideTrumpHonourCount() != 3 || PlayedRankOf(t, 2) < kTen) return false;
+    if (!f.IsDecl || CurSuit != t || !BelowSlamContract() || SideTrumpHonourCount() != 3 || PlayedRankOf(t, 2) < kTen) return false;
     if (OwnTop(t, 2) < kTen || OwnTop(t, BidSeatTrumpLen()) >= Partners(f, t, 1)) return false;
     if (!IsSuit(d) || d != LongFitSuit || d == t || PlayedAtLeast(t, 8) || OwnTop(d, 2) < kNine) return false;
     if (CountSideNinesUp(d) < 4 || PlayedAtLeast(d, 1) || !OppOutOfCurSuit() || !PartnerLacksMasterOutside(d, false)) return false;
@@ -115,7 +116,7 @@ bool SlamSingletonTowardWinnerLhoOut(bool& Done, Fact& f)
 bool OneTrumpOutTowardSuitMissingAK(bool& Done, Fact& f)
 {
     if (!CurSuitHeld() || !SideHasMasterCard() || !f.IsDecl || !OppsHoldTrumpCount(1) || !f.MoreTrumps) return false;
-    if (PartnerCardJustBelowChosen() || !BelowSlam() || !FindSuitMissingOnlyAK() || !DecideLowestCard(Done)) return false;
+    if (PartnerCardJustBelowChosen() || !BelowSlamContract() || !FindSuitMissingOnlyAK() || !DecideLowestCard(Done)) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;

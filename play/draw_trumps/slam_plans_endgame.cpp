@@ -28,6 +28,7 @@
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -353,7 +354,7 @@ bool SmallSingletonWithAKQSuit(bool& Done, Fact& f)
 
 bool GameEstablishOtherSuit(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || !IsGameReached() || !f.TrumpsGone || HeHolds(f, f.Trumps, 1) || !TwoSuitsWithTrumps(f)) return false;
+    if (!BelowSlamContract() || !IsGameReached() || !f.TrumpsGone || HeHolds(f, f.Trumps, 1) || !TwoSuitsWithTrumps(f)) return false;
     if (PairSideSuitHasWinner(f) || !CanEstablishOtherSuit()) return false;
     return DecideHeldTop(Done);
 }
@@ -375,7 +376,7 @@ bool SuitsOpponentsAreKnownVoidIn(bool& Done, Fact&)
 bool GameDrawLastTrumpOfTen(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || !IHold(t, 1) || !IsGameReached() || SideTrumpLen < 10 || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
+    if (!BelowSlamContract() || !IHold(t, 1) || !IsGameReached() || SideTrumpLen < 10 || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
     CurSuit = t;
     if (PartnerMatchesLength()) return TopOfCurSuit(Done);
     const bool lowOrTop = !HeHolds(f, t, 2) || !IHold(t, 2) || MyLowestTrump(f) >= His(f, t, 1)

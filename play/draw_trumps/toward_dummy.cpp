@@ -19,6 +19,7 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -27,7 +28,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool NoTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1) == 0; }
 bool TrumpsOutnumberDummys() { return BidSeatTrumpLen() > DummyTrumpLen(); }
 // Dummy's top card of CurSuit ranks one below the leader's.
@@ -49,7 +49,7 @@ bool LowTrumpWhilePartnerHoldsDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
     if (!LongFit(f) || CurSuit != t || !f.IsDecl || !IsSuit(d) || d == t || !PartnerHoldsAtLeast(d, 5)) return false;
-    if (!CoverLedCd(true) || OppsHoldTopTrump() || !BelowSlam() || PartnerMatchesLength() || PartnerSameLenInSuit()) return false;
+    if (!CoverLedCd(true) || OppsHoldTopTrump() || !BelowSlamContract() || PartnerMatchesLength() || PartnerSameLenInSuit()) return false;
     return HoldsTopTrump(true) && DecideLowestCard(Done);
 }
 
@@ -70,7 +70,7 @@ bool LowFromAceTowardPartnersQueenDoubleton(bool& Done, Fact& f)
 
 bool StartLongSuitFromShortHonours(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || !NoTrumpPlayed(f) || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
+    if (!BelowSlamContract() || !NoTrumpPlayed(f) || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
     const i32 l = LongestSideLongSuit(true);
     if (!IsSuit(l) || DealtCountOf(l) != 2 || DealtRankOf(l, 1) < kTen || DealtRankOf(l, 2) >= kTen || PlayedCountOf(l) != 0) return false;
     if (SideDealtTopHonours(l, true) || !FindKQxSuit()) return false;
@@ -94,7 +94,7 @@ bool PartnersKQJSuitPlan()
 
 bool RuffPlanBeforePartnersKQJSuit(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || !BelowSlam() || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4) return false;
+    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || !BelowSlamContract() || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4) return false;
     if (!PartnersKQJSuitPlan() || ChooseTopCard(true) == 0) return false;
     Done = true;
     RuffPlanF = true;
@@ -107,7 +107,7 @@ bool TopTrumpThenPartnersKQJSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!RuffPlanF || SeatSuitMemo.Suit != CurSuit || SeatSuitMemo.Seat != CurSeat || !f.IsDecl || f.CardsPlayed >= 4) return false;
-    if (!BelowSlam() || PlayedRankOf(t, 1) < kQueen || PlayedRankOf(t, 5) != 0 || SideTrumpHonourCount() < 3) return false;
+    if (!BelowSlamContract() || PlayedRankOf(t, 1) < kQueen || PlayedRankOf(t, 5) != 0 || SideTrumpHonourCount() < 3) return false;
     if (!PartnersKQJSuitPlan() || OwnRank(t, 1) == 0) return false;
     const i32 k = ChosenSuit;
     PlanSuits[0] = k;
@@ -140,7 +140,7 @@ bool SingletonTowardPartnersKingThird(bool& Done, Fact& f)
 bool PlanInSuitOfLastLead(bool& Done, Fact& f)
 {
     const i32 l = LeadCard.Suit;
-    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || SideTrumpHonourCount() != 5 || SideTrumpLen < 8 || !BelowSlam()) return false;
+    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || SideTrumpHonourCount() != 5 || SideTrumpLen < 8 || !BelowSlamContract()) return false;
     if (!NoTrumpPlayed(f) || !FindSharedSuitLackingMaster(true) || !IsSuit(l) || ChosenSuit == l || !HasMasterIn(l)) return false;
     if (PartnerHoldsAtLeast(l, 2) || !OwnHoldsAtLeast(l, 3) || PartnerRankOf(f.Trumps, 2) < kNine) return false;
     // The rule names the suit and the plan, not the card: the leader cashes

@@ -35,6 +35,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -71,7 +72,7 @@ bool EntryTopFromShortHonours(bool& Done, const Fact& f)
 bool TrumpWithDummysLongSuitOppsAce(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (!BelowSlam() || !f.IsDecl || PlayedAtLeast(t, 1) || RankAccountedForInSuit(t, kKing) || !IsTrumpSideLongSuit()) return false;
+    if (!BelowSlamContract() || !f.IsDecl || PlayedAtLeast(t, 1) || RankAccountedForInSuit(t, kKing) || !IsTrumpSideLongSuit()) return false;
     if (!IsSuit(ShortWeakSuit) || !IsSuit(d) || !FindPartnerEntry(false) || ChosenSuit == d) return false;
     if (!TrumpAceQueenForFinesse() || OpeningLdQKInChosenSuit()) return false;
     if (DealtRankOf(t, 1) != kAce || DealtRankOf(t, 2) != kTen || DealtCountOf(t) < 5 || Partners(f, t, 2) != kJack) return false;
@@ -194,7 +195,7 @@ bool AfterSevenTrumpsToPartnersEntry(bool& Done, Fact& f)
 // suit: the guard the two plan rules share.
 bool EarlyPlainPosition(const Fact& f)
 {
-    return f.CardsPlayed < 5 && BelowSlam() && CurSuitHeld() && NoSequenceHelpFromPartner() && LongestSideLongSuit(true) == 0;
+    return f.CardsPlayed < 5 && BelowSlamContract() && CurSuitHeld() && NoSequenceHelpFromPartner() && LongestSideLongSuit(true) == 0;
 }
 
 bool HandOverWithTrumpsPlanned(bool& Done, Fact& f)
@@ -243,7 +244,7 @@ bool SlamPlanAKQSuitThroughGeneralRules(bool& Done, Fact& f)
 bool TowardPartnersVoidAfterKingFell(bool& Done, Fact& f)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!BelowSlam() || SideTrumpLen != 8 || !SolidTrumps || !f.MoreTrumps || !PartnerShortBesideEqualTops(f)) return false;
+    if (!BelowSlamContract() || SideTrumpLen != 8 || !SolidTrumps || !f.MoreTrumps || !PartnerShortBesideEqualTops(f)) return false;
     if (!FindSideSuitPartnerVoid() || !IsSuit(d) || d == f.Trumps) return false;
     if (!HoldsAtLeast(f.Partner, d, 6) || Partners(f, d, 3) < kNine || DealtCountOf(d) > 1 || !RankAccountedFor(kNine)) return false;
     const i32 s = ChosenSuit;

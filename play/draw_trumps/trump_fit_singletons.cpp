@@ -32,6 +32,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -40,7 +41,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool PartnerVoidIn(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool PartnerHasTrumps(const Fact& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
@@ -67,7 +67,7 @@ bool LowestTrumpWhileContractInDanger(bool& Done, Fact& f)
 // times by the leader and not yet run.
 bool PartnersRuffingSuitOpen(const Fact& f)
 {
-    if (!BelowSlam() || !TrumpsAreLongFit(f) || !f.IsDecl || !BothTopsAboveOpps() || !LdForPartnerRuff()) return false;
+    if (!BelowSlamContract() || !TrumpsAreLongFit(f) || !f.IsDecl || !BothTopsAboveOpps() || !LdForPartnerRuff()) return false;
     if (ChosenSuit == f.Trumps || PlayedAtLeast(ChosenSuit, 5) || !OwnHoldsAtLeast(ChosenSuit, 3)) return false;
     return !HasMasterIn(ChosenSuit) && LongestSideLongSuit(true) == 0;
 }
@@ -91,7 +91,7 @@ bool LowInPartnersRuffingSuitAsPlan(bool& Done, Fact& f)
 bool LowInPartnersVoidKeepingSingletonAce(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!TrumpsAreLongFit(f) || !BelowSlam() || CurSuit != t || !SolidTrumps || !IsTrumpSideLongSuit()) return false;
+    if (!TrumpsAreLongFit(f) || !BelowSlamContract() || CurSuit != t || !SolidTrumps || !IsTrumpSideLongSuit()) return false;
     if (OwnTop(t, 3) < kJack || !HoldsAtLeast(f.Partner, t, 2) || RankOf(f.Partner, t, 1) >= kJack) return false;
     if (!f.IsDecl || !LowestCdOverDummyTop(true) || !BothTopsAboveOpps() || !FindVoidSideSuit()) return false;
     if (RankOf(f.Partner, ChosenSuit, 1) >= kJack || !FindSingletonAce(true)) return false;
@@ -238,7 +238,7 @@ bool HonourSingletonOppositeLengthShortOfGame(bool& Done, Fact& f)
 bool OpeningSuitSwitchWaits(const Fact& f)
 {
     const i32 o = OpeningLd.Suit, led = LeadCard.Suit;
-    if (f.CardsPlayed != 3 || !BelowSlam() || !SideMadeTakeoutDbl() || SideTrumpHonourCount() != 5) return false;
+    if (f.CardsPlayed != 3 || !BelowSlamContract() || !SideMadeTakeoutDbl() || SideTrumpHonourCount() != 5) return false;
     if (o == led || !OwnHoldsAtLeast(led, 1) || !PartnerVoidIn(f, led)) return false;
     if (AllTricks.Tricks[2][1].Suit != o || HasMasterIn(o)) return false;
     return !PartnerHoldsMasterIn(o);
@@ -339,7 +339,7 @@ bool JackHighTopTrumpUnderOpponents(bool& Done, Fact& f)
         DecideHeldTop(Done);
         return true;
     }
-    if (BelowSlam() && SideTrumpLen == 8 && RankOf(f.Dummy, t, 1) <= kTen && dummyTrumps <= 2 && !PlayedAtLeast(t, 1)
+    if (BelowSlamContract() && SideTrumpLen == 8 && RankOf(f.Dummy, t, 1) <= kTen && dummyTrumps <= 2 && !PlayedAtLeast(t, 1)
         && LastPartnerSideSingleton(CurSeat) && HoldsAtLeast(CurSeat, ChosenSuit, 2)
         && RankOf(f.Partner, ChosenSuit, 1) < kJack && !PlayedAtLeast(ChosenSuit, 5) && HasMasterIn(ChosenSuit)
         && !HasTwoTopWinnersInChosenSuit() && BidSeatChosenSuitLen() - 1 <= PartnerTrumpCount()

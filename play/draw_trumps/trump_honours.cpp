@@ -26,6 +26,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -33,7 +34,6 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool SmallSlam() { return ContractLevelChar() == '6'; }
 i32 OwnLowestTrump(const Fact& f) { return OwnRank(f.Trumps, OwnHeld(f.Trumps)); }
 void OnTrumps(const Fact& f) { CurSuit = ChosenSuit = f.Trumps; }
@@ -50,7 +50,7 @@ enum class Early { NotFired, Fired };
 Early FirstLeadLowInDummysLongSuit(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
-    if (!AdvancedLevel() || !BelowSlam() || f.CardsPlayed != 1 || !IsTrumpSideLongSuit() || !f.MoreTrumps) return Early::NotFired;
+    if (!AdvancedLevel() || !BelowSlamContract() || f.CardsPlayed != 1 || !IsTrumpSideLongSuit() || !f.MoreTrumps) return Early::NotFired;
     if (SideTrumpLen < 9 || !HasVoidInCountedHands() || !IsSuit(d) || d == t || PartnerHoldsAtLeast(d, 2)) return Early::NotFired;
     DecideLowestOf(d, Done);
     return Early::Fired;
@@ -79,7 +79,7 @@ bool SideSuitNearlyRun(const Fact& f, i32 s)
 bool HoldSolidTrumpsForRuffs(bool& Done, const Fact& f, i32 s)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || f.CardsPlayed >= 5 || !SolidTrumps || SideTrumpLen < 9 || !RankAccountedForInSuit(t, kJack)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 5 || !SolidTrumps || SideTrumpLen < 9 || !RankAccountedForInSuit(t, kJack)) return false;
     if (PartnerRankOf(t, 1) < kJack || OwnLowestTrump(f) >= kTen || PartnerLacksMasterOutside(s, false)) return false;
     PlanHoldF = true;
     PlanSuits[0] = t;
@@ -102,7 +102,7 @@ bool LowInSideSuit(bool& Done, i32 s)
 void TwoSuitedHandQueenThirdTrumps(bool& Done, const Fact& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
-    if (!f.MoreTrumps || (!BelowSlam() && f.CardsPlayed < 6) || !IsTrumpSideLongSuit() || !IsSuit(c)) return;
+    if (!f.MoreTrumps || (!BelowSlamContract() && f.CardsPlayed < 6) || !IsTrumpSideLongSuit() || !IsSuit(c)) return;
     if (OwnRank(c, 3) != kQueen || !PartnerHoldsAtLeast(c, 1) || !LongTrumpHandLeads(f)) return;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || (a != t && b != t)) return;

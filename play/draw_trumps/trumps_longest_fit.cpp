@@ -33,6 +33,7 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -41,7 +42,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-bool BelowSlam() { return ContractLevelChar() < '6'; }
 bool SmallSlam() { return ContractLevelChar() == '6'; }
 bool DeclarerLonger(const Fact& f) { return f.IsDecl && BidSeatTrumpLen() > DummyTrumpLen(); }
 bool TrumpsPlayedFewerThan(const Fact& f, i32 n) { return PlayedRankOf(f.Trumps, n) == 0; }
@@ -135,7 +135,7 @@ bool SlamQueenOfAceQueenTowardDummysSuit(bool& Done, Fact& f)
 bool LowDoubletonOppositePartnersKQ(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || f.CardsPlayed >= 3 || !LongFit(f) || !SolidTrumps || Mine(t, 1) < kQueen || Mine(t, 1) <= Partners(t, 1)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 3 || !LongFit(f) || !SolidTrumps || Mine(t, 1) < kQueen || Mine(t, 1) <= Partners(t, 1)) return false;
     if (PartnerVoidIn(t) || !TrumpsPlayedFewerThan(f, 1) || !FindPartnerKQSuit()) return false;
     const i32 k = ChosenSuit;
     if (PartnerLacksMasterOutside(k, false) || PlayedCountOf(k) != 0 || !HoldsExactly(CurSeat, k, 2) || Mine(k, 1) >= kJack) return false;
@@ -170,7 +170,7 @@ constexpr RuleFn<Fact> kChainA[] = {
 
 bool LowInSuitLedAfterQueenOpening(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || SideTrumpLen != 8 || f.CardsPlayed != 1 || !BelowSlam() || OpeningLd.Rank != kQueen || !SolidTrumps) return false;
+    if (!LongFit(f) || SideTrumpLen != 8 || f.CardsPlayed != 1 || !BelowSlamContract() || OpeningLd.Rank != kQueen || !SolidTrumps) return false;
     if (!PlanAceSuitPartnerShort() || ChosenSuit != LeadCard.Suit) return false;
     return LowestOf(Done, ChosenSuit);
 }
@@ -297,7 +297,7 @@ bool RuffSuitWhoseKingFell(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit, d = DummySideLongSuit(f);
     if ((f.CardsPlayed != 2 && f.CardsPlayed != 3) || !IsSuit(w) || Partners(w, 1) != kAce || Partners(w, 2) >= kJack) return false;
-    if (Mine(w, 1) >= kJack || !BelowSlam() || !LongFit(f) || Mine(t, 2) != kKing || !DeclarerLonger(f)) return false;
+    if (Mine(w, 1) >= kJack || !BelowSlamContract() || !LongFit(f) || Mine(t, 2) != kKing || !DeclarerLonger(f)) return false;
     if (SideTrumpHonourCount() != 5 || !IsSuit(d) || d == LeadCard.Suit || !PartnerHoldsAtLeast(d, 6) || Partners(d, 3) < kNine) return false;
     if (DealtCountOf(d) > 1 || Partners(t, 1) < kQueen || Partners(t, 2) < kTen || !RankAccountedForInSuit(t, kNine)) return false;
     if (!FindSideSuitPartnerVoid()) return false;
@@ -321,7 +321,7 @@ bool SlamTopTrumpBeforeAceHonourDoubleton(bool& Done, Fact& f)
 bool FirstLeadTopOfShortWeakSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (!BelowSlam() || f.CardsPlayed != 1 || !IsSuit(w) || !LongFit(f) || DealtRankOf(w, 2) != kKing || !DeclarerLonger(f)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed != 1 || !IsSuit(w) || !LongFit(f) || DealtRankOf(w, 2) != kKing || !DeclarerLonger(f)) return false;
     if (Partners(t, 1) != kQueen || !PartnerHoldsAtLeast(t, 2) || PartnerHoldsAtLeast(w, 3) || Mine(t, 5) != kNine || SideTrumpLen != 8) return false;
     ChosenSuit = w;
     return DecideHeldTop(Done);
@@ -331,7 +331,7 @@ bool ContinueSuitLedTowardPartnersVoid(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = LeadCard.Suit;
     if (!LongFit(f) || TrickMargin != 0 || !f.IsDecl || ShortWeakSuit != 0 || !SolidTrumps || SideTrumpHonourCount() < 4) return false;
-    if (SideTrumpLen > 9 || f.CardsPlayed != 2 || !BelowSlam() || Mine(t, 2) != kKing || Partners(t, 1) < kQueen) return false;
+    if (SideTrumpLen > 9 || f.CardsPlayed != 2 || !BelowSlamContract() || Mine(t, 2) != kKing || Partners(t, 1) < kQueen) return false;
     if (DealtCountOf(t) < 6 || !TrumpsPlayedFewerThan(f, 1) || !IsSuit(l) || PlayedCountOf(l) < 8) return false;
     if (!OwnHoldsAtLeast(l, 1) || !PartnerVoidIn(l) || HasMasterIn(l) || FindOtherSideAKQSuit()) return false;
     LowestOf(Done, l);
@@ -359,7 +359,7 @@ bool KingSecondOppositeQueen(const Fact& f)
 
 bool EarlyLowInShortWeakSingleton(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed >= 3 || !KingSecondOppositeQueen(f) || !BelowSlam() || !FindSideSingleton() || ChosenSuit != ShortWeakSuit) return false;
+    if (f.CardsPlayed >= 3 || !KingSecondOppositeQueen(f) || !BelowSlamContract() || !FindSideSingleton() || ChosenSuit != ShortWeakSuit) return false;
     const i32 w = ChosenSuit;
     if (PlayedCountOf(w) < 4 || HasMasterIn(w) || PartnerTopIsWinner(true)) return false;
     return LowestOf(Done, w);
@@ -384,7 +384,7 @@ bool TopTrumpWithPartnersKQxEight(bool& Done, Fact& f)
 bool RuffInPartnersShortTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || !LongFit(f) || !f.IsDecl || SideTrumpHonourCount() != 5 || PartnerHoldsAtLeast(t, 3) || Partners(t, 2) > kEight) return false;
+    if (!BelowSlamContract() || !LongFit(f) || !f.IsDecl || SideTrumpHonourCount() != 5 || PartnerHoldsAtLeast(t, 3) || Partners(t, 2) > kEight) return false;
     if (!FindSideSingleton()) return false;
     const i32 x = ChosenSuit;
     if (!PartnerVoidIn(x) || HasMasterIn(x) || !HoldsTopTrump(true)) return false;
@@ -424,7 +424,7 @@ bool LowTrumpKingSecondOppositeQueen(bool& Done, Fact& f)
 bool FirstLeadCashShortSuitsWinnerAsPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlam() || f.CardsPlayed != 1 || !LongFit(f) || !DeclarerLonger(f)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed != 1 || !LongFit(f) || !DeclarerLonger(f)) return false;
     if (!PartnerHoldsAtLeast(t, 2) || PartnerHoldsAtLeast(t, 4) || Partners(t, 2) < kTen || SideTrumpLen != 9) return false;
     if (SideTrumpHonourCount() != 5 || !FindShortSuitOneWinner() || !DecideHeldTop(Done)) return false;
     PlanHoldF = false;
@@ -484,7 +484,7 @@ bool LowToPartnersEntryWithTheKeptPlan(bool& Done, Fact& f)
 bool EarlyRuffForPartnerBesideDummysPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!BelowSlam() || f.CardsPlayed >= 4 || !LongFit(f) || SideTrumpHonourCount() != 5 || PlanKeepF) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 4 || !LongFit(f) || SideTrumpHonourCount() != 5 || PlanKeepF) return false;
     if (!IsSuit(d) || PlanSuits[0] != d || !f.IsDecl || PartnerVoidIn(t)) return false;
     const i32 r = FindSideSuitPartnerCanRuff();
     if (r <= 0 || r == d || OwnHoldsAtLeast(d, 1) || !OwnHoldsAtLeast(r, 1)) return false;

@@ -92,7 +92,6 @@ inline i32 Plan() { return PlanSuits[0]; }
 // The plan suit names a side suit.
 inline bool PlanOnSideSuit(const Facts& f) { return IsSuit(Plan()) && Plan() != f.Trumps; }
 inline bool SmallSlam() { return ContractLevelLetter() == '6'; }
-inline bool BelowSlam() { return ContractLevelLetter() < '6'; }
 
 // ---- Leading a card ----
 // Each pick decides only when the leader holds the card it names.

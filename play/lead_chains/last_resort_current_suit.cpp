@@ -23,6 +23,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -36,7 +37,6 @@ struct CurFacts {
     i32 C = 0;
 };
 
-bool BelowSlam() { return ContractLevelChar() >= '1' && ContractLevelChar() <= '5'; }
 bool CIsTrumps(const CurFacts& v) { return v.C == v.f.Trumps; }
 bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
 bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
@@ -119,7 +119,7 @@ bool CardBelowPartnersSecondHonour(bool& Done, CurFacts& v)
 bool NineTrumpsAceOutCashThreeCardSuit(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
-    if (!BelowSlam() || f.TrumpsGone || SideTrumpLen < 9 || !f.MoreTrumps || CIsTrumps(v) || !IsSuit(v.C)) return false;
+    if (!BelowSlamContract() || f.TrumpsGone || SideTrumpLen < 9 || !f.MoreTrumps || CIsTrumps(v) || !IsSuit(v.C)) return false;
     if (!HoldsExactly(CurSeat, v.C, 1) || !HoldsExactly(f.Partner, v.C, 1) || SideHasMasterCard() || PlayedCountOf(v.C) < 8) return false;
     if (PlayedCountOf(f.Trumps) != 0 || RankAccountedForInSuit(f.Trumps, kAce) || SideTrumpHonourCount() != 4) return false;
     const i32 x = FindSuitToCash(v.C);
@@ -131,7 +131,7 @@ bool NineTrumpsAceOutCashThreeCardSuit(bool& Done, CurFacts& v)
 bool EightTrumpsContinuePlannedSuit(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
-    if (!BelowSlam() || SideTrumpLen != 8 || SolidTrumps || f.TrumpsGone || LongFitSuit != f.Trumps || !f.MoreTrumps) return false;
+    if (!BelowSlamContract() || SideTrumpLen != 8 || SolidTrumps || f.TrumpsGone || LongFitSuit != f.Trumps || !f.MoreTrumps) return false;
     if (CIsTrumps(v) || !OwnHolds(v.C) || PlayedCountOf(v.C) < 8 || WonLastInCFlagged(v) || OppsDefeatWith(2, false)) return false;
     const i32 p = PlanSuits[0];
     if (!IsSuit(p) || p == f.Trumps || PlanHoldF || LeadPlan.DeclSuit != p || !PlanActiveF || !OwnHolds(p)) return false;
@@ -212,7 +212,7 @@ bool UnderleadTowardPartnersEntry(bool& Done, CurFacts& v)
 bool DeclarerRunsStrongSuitTrumpsLong(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.IsDecl || !BelowSlam() || (CIsTrumps(v) && f.TrumpsGone) || !IsTrumpSideLongSuit()) return false;
+    if (!f.IsDecl || !BelowSlamContract() || (CIsTrumps(v) && f.TrumpsGone) || !IsTrumpSideLongSuit()) return false;
     if (OwnTop(v.C, 3) < kJack || RankOf(f.Partner, v.C, 1) >= kJack) return false;
     return TopOfCurSuit(Done);
 }
@@ -220,7 +220,7 @@ bool DeclarerRunsStrongSuitTrumpsLong(bool& Done, CurFacts& v)
 bool DeclarerCashesMasterPartnerShort(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.IsDecl || !BelowSlam() || CIsTrumps(v) || !HasMasterCard() || PartnerHolds(f, v.C, 2)) return false;
+    if (!f.IsDecl || !BelowSlamContract() || CIsTrumps(v) || !HasMasterCard() || PartnerHolds(f, v.C, 2)) return false;
     if (!f.TrumpsGone && (PlayedCountOf(v.C) >= 9 || OppOutOfSuitOf(v.C))) return false;
     if (PartnerTopIsWinner(false)) return false;
     return TopOfCurSuit(Done);
@@ -230,7 +230,7 @@ bool DeclarerHandsOverForLongSuit(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
     const i32 l = LongFitSuit;
-    if (!f.IsDecl || !BelowSlam() || !CIsTrumps(v) || !PartnerHolds(f, f.Trumps) || !OppsHoldTrumpCount(1) || SideHoldsMasterTrump(f)) return false;
+    if (!f.IsDecl || !BelowSlamContract() || !CIsTrumps(v) || !PartnerHolds(f, f.Trumps) || !OppsHoldTrumpCount(1) || SideHoldsMasterTrump(f)) return false;
     if (!IsSuit(l) || l == f.Trumps || PartnerHolds(f, l, 3) || !OwnHolds(l, 3) || BidHand[l][5].Rank == 0 || HasMasterIn(l)) return false;
     if (PlayedRankOf(l, 1) >= kKing || !PartnerHolds(f, l) || RankOf(f.Partner, l, 1) >= kKing || SideTrumpLen < 10 || OppsDefeatWith(2, false)) return false;
     PlanSuits[0] = l;
@@ -243,7 +243,7 @@ bool DeclarerHandsOverForLongSuit(bool& Done, CurFacts& v)
 bool DeclarerContinuesTrumpsThreeOut(bool& Done, CurFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.IsDecl || !BelowSlam() || !CIsTrumps(v) || f.TrumpsGone) return false;
+    if (!f.IsDecl || !BelowSlamContract() || !CIsTrumps(v) || f.TrumpsGone) return false;
     const bool highTop = OwnTop(f.Trumps, 1) >= kQueen;
     if (!highTop && !(RankOf(f.Partner, f.Trumps, 1) >= kQueen && OwnHolds(f.Trumps))) return false;
     if (SideHoldsMasterTrump(f) || !OppsHoldTrumpCount(3) || OppOutOfSuitOf(f.Trumps) || OppsDefeatWith(1, false)) return false;
@@ -270,7 +270,7 @@ bool DeclarerBelowGameFinesse(bool& Done, CurFacts& v)
 
 bool DeclarerLowInSuitLed(bool& Done, CurFacts& v)
 {
-    if (!BelowSlam() || !DeclarerFinesseGuard(v) || ChooseLowestCard(false) == 0) return false;
+    if (!BelowSlamContract() || !DeclarerFinesseGuard(v) || ChooseLowestCard(false) == 0) return false;
     Done = true;
     return true;
 }

@@ -2,6 +2,7 @@
 // king fell, the long fit suit's rules, the long-suit-mark block and the
 // strong-suit rules, a four-level set-up plan and the set-up rules.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -85,7 +86,7 @@ bool CashAceInPartnersVoid(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!f.TrumpsGone && !PlanKeepF && IsTrumpSideLongSuit() && IHold(t, 1)) {
-        const bool planWaits = SolidTrumps && BelowSlam() && !PlanHoldF && PlanActiveF && !RuffPlanF && IsSuit(PlanSuits[0]) &&
+        const bool planWaits = SolidTrumps && BelowSlamContract() && !PlanHoldF && PlanActiveF && !RuffPlanF && IsSuit(PlanSuits[0]) &&
                                HoldsTopTrump(false) && PartnerTrumpsAndOneSuit(f.Suit2) && f.Suit2 == PlanSuits[0] &&
                                SideTrumpLen < 9 && OppOutOfSuitOf(t);
         if (!planWaits) {

@@ -3,6 +3,7 @@
 // jump to the closing rules, an early singleton, and the two leads that pass
 // over the trump block below slam.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -45,7 +46,7 @@ bool TrumpsWithPartnersTopTrump(bool& Done, Fact& f, i32 h)
 bool DummyTopTrumpSetting(const Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
-    if (f.TrumpsGone || !BelowSlam() || SolidTrumps || SideTrumpLen < 9 || Pard(f, t, 3) < kNine || !Out(t, kJack)) return false;
+    if (f.TrumpsGone || !BelowSlamContract() || SolidTrumps || SideTrumpLen < 9 || Pard(f, t, 3) < kNine || !Out(t, kJack)) return false;
     if (Mine(t, 1) >= kJack || !OppOutOfSuitOf(t) || HoldsTopTrump(true) || SideTrumpHonourCount() != 2 || f.IsDecl)
         return false;
     return IsSuit(d) && d != t && DealtRankOf(d, 6) != 0 && DealtRankOf(d, 5) == kTen && FindSuitToCash(d) == 0;
@@ -80,7 +81,7 @@ bool DrawTrumpsBeforeTwoTopWinners(bool& Done, Fact& f, i32 h)
 
 bool LeaveBlockTopFourOppositeSingleton(bool&, Fact& f, i32 h)
 {
-    if (!Untouched(h) || !BelowSlam() || f.TrumpsGone || h == f.Trumps || Mine(h, 4) != kJack || PardHolds(f, h, 2))
+    if (!Untouched(h) || !BelowSlamContract() || f.TrumpsGone || h == f.Trumps || Mine(h, 4) != kJack || PardHolds(f, h, 2))
         return false;
     if (SideTrumpHonourCount() < 3 || !SideDealtTopHonours(f.Trumps, true) || SideTrumpLen < 8) return false;
     return PlayedAtLeast(f.Trumps, 4) && !PartnerSingletonUnderMaster() && FindSuitToCash(h) != 0;
@@ -89,7 +90,7 @@ bool LeaveBlockTopFourOppositeSingleton(bool&, Fact& f, i32 h)
 bool DrawTrumpsAfterNotrumpStayman(bool& Done, Fact& f, i32 h)
 {
     if (f.CardsPlayed >= 4 || f.SideFirst.Strain != 't' || !SideUsedStayman() || h == f.Trumps || f.TrumpsGone) return false;
-    if (OppRuffedSuit() != 0 || !Untouched(h) || !BelowSlam() || OppsDefeatWith(1, false)) return false;
+    if (OppRuffedSuit() != 0 || !Untouched(h) || !BelowSlamContract() || OppsDefeatWith(1, false)) return false;
     if (SideTrumpHonourCount() >= 2 || PartnerSingletonUnderMaster()) return false;
     PlanSuits[0] = f.Trumps;
     PlanHoldF = true;
@@ -126,21 +127,21 @@ void MarkedHonourBlock(bool& Done, Fact& f, i32 h)
 bool GameLongTrumpsToClosing(bool& Done, Fact& f)
 {
     if (Done || Prefs.Basic || !IsGameReached() || SkipLongFitF || !SideAnyLongSuitMark() || !IsTrumpSideLongSuit()) return false;
-    if (!BelowSlam() || SideTrumpLen < 8 || f.TrumpsGone || !SideHoldsTopThreeTrumps()) return false;
+    if (!BelowSlamContract() || SideTrumpLen < 8 || f.TrumpsGone || !SideHoldsTopThreeTrumps()) return false;
     PlanHoldF = true;
     return true;
 }
 
 bool EarlySingletonTowardPartnersLength(bool& Done, Fact& f)
 {
-    if (Done || f.CardsPlayed >= 3 || !AdvancedLevel() || !BelowSlam() || !FindSingletonToPartnerLength()) return false;
+    if (Done || f.CardsPlayed >= 3 || !AdvancedLevel() || !BelowSlamContract() || !FindSingletonToPartnerLength()) return false;
     return LeadTopIn(ChosenSuit, Done);
 }
 
 bool PartnersPlannedSuitWaitsForRuff(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, p = LeadPlan.DeclSuit;
-    if (Done || Prefs.Basic || !BelowSlam() || PlanHoldF || !IHold(t, 1) || IHold(t, 2) || Mine(t, 1) >= kTen) return false;
+    if (Done || Prefs.Basic || !BelowSlamContract() || PlanHoldF || !IHold(t, 1) || IHold(t, 2) || Mine(t, 1) >= kTen) return false;
     if (DealtRankOf(t, 3) != 0 || !IsSuit(p) || IHold(p, 1) || !PardHolds(f, p, 1) || PartnerHasMasterIn(p)) return false;
     return SolidTrumps && SideTrumpLen >= 8 && LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclMark;
 }
@@ -150,7 +151,7 @@ bool DeclarerCashesKingOfLongSuit(bool& Done, Fact& f)
     const i32 t = f.Trumps, c = CurSuit, l = f.LongestSuit;
     if (Done || !f.IsDecl || !IsSuit(c) || c != l || !IHold(t, 4) || !PlayedAtLeast(c, 4) || lead_terms::Played(c, 1) < kKing)
         return false;
-    if (c == t || !FindSuitPartnerCanRun() || PlanHoldF || f.TrumpsGone || !BelowSlam() || TrickMargin <= 0) return false;
+    if (c == t || !FindSuitPartnerCanRun() || PlanHoldF || f.TrumpsGone || !BelowSlamContract() || TrickMargin <= 0) return false;
     if (f.CardsPlayed >= 5 || SideTrumpHonourCount() != 5 || SideTrumpLen != 7 || LongestSuitLen() < 6) return false;
     if (DealtRankOf(l, 5) == 0 || DealtRankOf(l, 2) != kKing || Mine(l, 2) >= kTen) return false;
     if (!PardHolds(f, l, 1) || PardHolds(f, l, 3) || Pard(f, l, 1) >= kJack || !FindVoidSideSuit()) return false;

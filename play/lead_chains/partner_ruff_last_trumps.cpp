@@ -2,6 +2,7 @@
 // toward partner's Q-10, a suit the opponents are nearly out of, and the
 // leader's bid suit by plan.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -43,7 +44,7 @@ bool TopOfAceKingAfterPassedOpener(bool& Done, Fact& f)
 
 bool SideSuitRulesForFinesseTowardPartner(bool& Done, Fact& f)
 {
-    if (!f.TrumpsGone || !BelowSlam() || !FindFinesseTowardPartner(false)) return false;
+    if (!f.TrumpsGone || !BelowSlamContract() || !FindFinesseTowardPartner(false)) return false;
     MoreExtraLdRules(Done);
     return true;
 }
@@ -157,7 +158,7 @@ bool RunSuitOppsNearlyOut(bool& Done, Fact& f)
 bool BidSuitByPlan(bool& Done, Fact& f)
 {
     const i32 l = f.LedSuit, t = f.Trumps;
-    if (Done || !BelowSlam() || !IsSuit(l) || l == t || !IHold(l, 2) || !PardHolds(f, l, 2) || !f.TrumpsGone) return false;
+    if (Done || !BelowSlamContract() || !IsSuit(l) || l == t || !IHold(l, 2) || !PardHolds(f, l, 2) || !f.TrumpsGone) return false;
     if (!PartnerTopIsWinner(false) || !PardHolds(f, t, 1)) return false;
     const i32 v = FirstPartnerVoidSuit();
     if (!IsSuit(v) || v == t || IHold(v, 1)) return false;

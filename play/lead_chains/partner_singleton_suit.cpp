@@ -2,6 +2,7 @@
 // suit of partner's singleton and the adjustments of its choice), and the
 // leads after the trumps are drawn or when partner holds only trumps.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -61,7 +62,7 @@ bool LowFromShortMasterTowardHigherTrumps(bool& Done, Fact& f)
 
 bool CancelInNotedOpeningSuit(bool& Done, Fact& f)
 {
-    if (!BelowSlam() || !Done || SuitMemo != f.Suit2 || f.TrumpsGone || OpeningLd.Suit != f.Suit2) return false;
+    if (!BelowSlamContract() || !Done || SuitMemo != f.Suit2 || f.TrumpsGone || OpeningLd.Suit != f.Suit2) return false;
     Done = false;
     return true;
 }
@@ -69,7 +70,7 @@ bool CancelInNotedOpeningSuit(bool& Done, Fact& f)
 bool LeaderOutOfTrumpsPartnersVoidSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Done || !BelowSlam() || SideTrumpLen >= 8 || f.TrumpsGone || IHold(t, 1)) return false;
+    if (!Done || !BelowSlamContract() || SideTrumpLen >= 8 || f.TrumpsGone || IHold(t, 1)) return false;
     i32 a = 0;
     if (!FindTwoSuitsHeld(a, f.Suit2)) return false;
     const i32 b = f.Suit2;
@@ -85,7 +86,7 @@ bool LeaderOutOfTrumpsPartnersVoidSuit(bool& Done, Fact& f)
 bool GameTopTrumpOverShortWeakOvercallSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Done || f.LedSuit != t || !BelowSlam() || !IsGameReached() || f.CardsPlayed >= 3 || !ExactlyTrumpsPlayed(f, 4)) return false;
+    if (!Done || f.LedSuit != t || !BelowSlamContract() || !IsGameReached() || f.CardsPlayed >= 3 || !ExactlyTrumpsPlayed(f, 4)) return false;
     if (SideTrumpLen != 8 || f.TrumpsGone || f.OppFirst.Level < '2' || f.OppFirst.Level > '7') return false;
     if (OpeningLd.Suit != ShortWeakSuit || ChosenSuit != ShortWeakSuit || SideOvercaller() == ' ' || SolidTrumps) return false;
     if (SideTrumpHonourCount() < 2 || !HasMasterIn(t) || FindPartnerEntry(false)) return false;
@@ -99,7 +100,7 @@ bool GameTopTrumpOverShortWeakOvercallSuit(bool& Done, Fact& f)
 bool UnopposedTrumpLeadSetting(const Fact& f, i32 s)
 {
     const i32 t = f.Trumps;
-    return f.LedSuit == t && BelowSlam() && IsGameReached() && SideTrumpLen == 8 && !f.TrumpsGone && SolidTrumps &&
+    return f.LedSuit == t && BelowSlamContract() && IsGameReached() && SideTrumpLen == 8 && !f.TrumpsGone && SolidTrumps &&
            OppsMadeNoBid(f) && OpeningLd.Suit == t && Pard(f, t, 1) >= kQueen && !PardHolds(f, s, 2) && s == ShortWeakSuit &&
            IHold(s, 3) && Mine(s, 1) == kAce && Mine(s, 2) < kQueen && Pard(f, s, 1) < kQueen && HCP >= 23;
 }
@@ -125,7 +126,7 @@ bool GameTopTrumpOneTrumpLeft(bool& Done, Fact& f)
 bool TrickFourLowInShortWeakSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, s = ChosenSuit;
-    if (!AdvancedLevel() || !Done || f.LedSuit != t || !BelowSlam() || !IsGameReached() || f.CardsPlayed != 3) return false;
+    if (!AdvancedLevel() || !Done || f.LedSuit != t || !BelowSlamContract() || !IsGameReached() || f.CardsPlayed != 3) return false;
     if (!OppsHoldTrumpCount(1) || SideTrumpLen != 8 || !SolidTrumps || !OppsMadeNoBid(f) || OpeningLd.Suit != t) return false;
     if (IHold(t, 1) || Pard(f, t, 1) < kQueen || PardHolds(f, s, 2) || !IHold(s, 3) || Mine(s, 1) != kAce) return false;
     if (Mine(s, 2) >= kQueen || s != ShortWeakSuit || Pard(f, s, 1) >= kQueen || HCP < 23) return false;
@@ -136,7 +137,7 @@ bool TrickFourLowInShortWeakSuit(bool& Done, Fact& f)
 bool DeclarerLowTrumpDummysSuitShortWeak(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit, s = ChosenSuit;
-    if (!Done || !f.IsDecl || !IsSuit(d) || d != ShortWeakSuit || f.LedSuit == t || !BelowSlam() || !IsGameReached()) return false;
+    if (!Done || !f.IsDecl || !IsSuit(d) || d != ShortWeakSuit || f.LedSuit == t || !BelowSlamContract() || !IsGameReached()) return false;
     if (f.CardsPlayed >= 3 || PlayedAtLeast(t, 1) || SideTrumpLen != 8 || f.TrumpsGone || SolidTrumps || !OppsMadeNoBid(f))
         return false;
     if (OpeningLd.Suit == t || Mine(t, 1) < kJack || Mine(t, 3) < kNine || PardHolds(f, t, 3) || Pard(f, t, 1) < kQueen) return false;
@@ -158,7 +159,7 @@ bool DummyLowInLongSuitOneTrickDefeats(bool& Done, Fact& f)
 {
     const i32 s = ChosenSuit, d = DummyShape.LongSuit;
     if (!AdvancedLevel() || !Done || Pard(f, s, 1) < kJack || !HasMasterCard() || !f.TrumpsGone || SideTrumpLen > 10) return false;
-    if (!BelowSlam() || !PardHolds(f, f.Trumps, 1) || FindSuitToCash(s) != f.Trumps || f.IsDecl || d != s) return false;
+    if (!BelowSlamContract() || !PardHolds(f, f.Trumps, 1) || FindSuitToCash(s) != f.Trumps || f.IsDecl || d != s) return false;
     if (DealtRankOf(d, 6) != 0 || !PlayedAtLeast(d, 4) || CombinedSuitLenOf(d) < 7 || SideDealtTopHonours(d, false)) return false;
     if (!OppsDefeatWith(1, false)) return false;
     LeadCountedLowIn(d, Done);
@@ -168,7 +169,7 @@ bool DummyLowInLongSuitOneTrickDefeats(bool& Done, Fact& f)
 bool DummyCashesUntouchedLongSuit(bool& Done, Fact& f)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!Done || f.LedSuit == f.Trumps || !BelowSlam() || SolidTrumps) return false;
+    if (!Done || f.LedSuit == f.Trumps || !BelowSlamContract() || SolidTrumps) return false;
     const i32 c = FindSuitToCash(ChosenSuit);
     if (!IsSuit(c) || HasMasterIn(f.Trumps) || f.IsDecl || c != d || !Untouched(c) || !PardVoid(f, c)) return false;
     if (FindSuitToCash(c) != 0) return false;
@@ -195,7 +196,7 @@ bool SingletonToPartnersWinners(bool& Done, Fact& f)
 
 bool TenFromQueenTenTowardPartnersVoid(bool& Done, Fact& f)
 {
-    if (Done || !BelowSlam() || !f.TrumpsGone || !LongSuitTricksMakeContract() || !PartnerHasTwoSuitsNoTrump()) return false;
+    if (Done || !BelowSlamContract() || !f.TrumpsGone || !LongSuitTricksMakeContract() || !PartnerHasTwoSuitsNoTrump()) return false;
     if (!PartnerHoldsTwoSuits(f.Suit1, f.Suit2) || !FindSuitToPartnerWinner() || !FindSideSuitPartnerVoid()) return false;
     const i32 s = ChosenSuit;
     if (lead_terms::Played(s, 1) != kAce || !PlayedAtLeast(s, 5) || OppOutOfSuitOf(s) || Mine(s, 1) != kQueen) return false;
@@ -205,14 +206,14 @@ bool TenFromQueenTenTowardPartnersVoid(bool& Done, Fact& f)
 
 bool LongSuitMakesContractPlanRules(bool& Done, Fact& f)
 {
-    if (Done || !BelowSlam() || !f.TrumpsGone || !LongSuitTricksMakeContract()) return false;
+    if (Done || !BelowSlamContract() || !f.TrumpsGone || !LongSuitTricksMakeContract()) return false;
     RunSuitRulesWithPlan(Done);
     return Done;
 }
 
 bool PartnerOnlyTrumpsTopTrumpRules(bool& Done, Fact& f)
 {
-    if (Done || !BelowSlam() || f.TrumpsGone || !IHold(f.Trumps, 1) || PartnerOnlySuit() != f.Trumps) return false;
+    if (Done || !BelowSlamContract() || f.TrumpsGone || !IHold(f.Trumps, 1) || PartnerOnlySuit() != f.Trumps) return false;
     PartnerTopTrumpLeadRules(Done);
     return Done;
 }

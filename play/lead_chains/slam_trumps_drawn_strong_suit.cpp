@@ -2,6 +2,7 @@
 // ten-second holding, the strong-side-suit block, and the slam leads toward
 // partner's trump entries, a lone master trump or a king finesse.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -148,7 +149,7 @@ bool SlamCashShortWeakSuitTop(bool& Done, Fact& f)
 bool BelowSlamSwitchToPartnerRuff(bool& Done, Fact& f)
 {
     const i32 s = ChosenSuit;
-    if (!Done || !f.TrumpsGone || !IsSuit(s) || s == f.Trumps || !BelowSlam() || OppsDefeatWith(1, false)) return false;
+    if (!Done || !f.TrumpsGone || !IsSuit(s) || s == f.Trumps || !BelowSlamContract() || OppsDefeatWith(1, false)) return false;
     if (!FindSecondTouchSuit() || CurSuit != s || CountSideNinesUp(CurSuit) < 4) return false;
     if (!PardHolds(f, CurSuit, 2) || !PardHolds(f, f.Trumps, 1) || !FindSideSuitPartnerVoid()) return false;
     // The decided flag stays set; without a card in the new suit the lead

@@ -3,6 +3,7 @@
 // suit while its ace is out, a few trump-management leads, and the
 // ruff-or-draw block.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -20,7 +21,7 @@ bool PartnerRuffCheckPasses(const Fact& f)
 
 bool KnockOutAceKingWithTopFourTrumps(bool& Done, Fact& f)
 {
-    if (Done || Mine(f.Trumps, 4) != kJack || SideTrumpLen != 7 || !BelowSlam() || !PartnerRuffCheckPasses(f)) return false;
+    if (Done || Mine(f.Trumps, 4) != kJack || SideTrumpLen != 7 || !BelowSlamContract() || !PartnerRuffCheckPasses(f)) return false;
     if (!WinnersExactlyMakeContract() || !FindSuitAllOursToCash() || !FindSuitToKnockOutAK()) return false;
     return LeadTopIn(ChosenSuit, Done);
 }
@@ -145,7 +146,7 @@ bool DummyCashesAceOfLongSuit(bool& Done, Fact& f)
 bool DeclarerDrawsTrumpsByPlanNineFit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (f.TrumpsGone || SideTrumpLen < 9 || !f.IsDecl || !BelowSlam() || DummyShape.LongSuit != 0) return false;
+    if (f.TrumpsGone || SideTrumpLen < 9 || !f.IsDecl || !BelowSlamContract() || DummyShape.LongSuit != 0) return false;
     if (lead_terms::Played(t, 2) < kTen || !PlayedAtLeast(t, 4) || Mine(t, 1) < kQueen || Pard(f, t, 1) < kTen) return false;
     if (!OppTopTrumpJackPlus()) return false;
     PlanSuits[0] = t;
@@ -157,7 +158,7 @@ bool DeclarerDrawsTrumpsByPlanNineFit(bool& Done, Fact& f)
 bool LowInPartnersVoidForRuff(bool& Done, Fact& f)
 {
     const i32 v = FirstPartnerVoidSuit(), t = f.Trumps;
-    if (!IsSuit(v) || !IHold(v, 1) || v == t || HasMasterIn(v) || f.TrumpsGone || !BelowSlam() || SolidTrumps) return false;
+    if (!IsSuit(v) || !IHold(v, 1) || v == t || HasMasterIn(v) || f.TrumpsGone || !BelowSlamContract() || SolidTrumps) return false;
     if (SideTrumpLen < 9 || PardHolds(f, t, 3) || PardLowest(f, t) >= kJack) return false;
     return LeadCountedLowIn(v, Done);
 }

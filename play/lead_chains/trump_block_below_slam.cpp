@@ -2,6 +2,7 @@
 // finesses toward partner and the lone high trump), and the part-score
 // hand-overs after it.
 #include "play/lead_chains/cascade_terms.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -206,7 +207,7 @@ bool AceKingOfTrumps(bool& Done, Fact& f)
     CurSuit = t;
     if (!HasMasterCard() || Mine(t, 2) != kKing) return false;
     ChosenSuit = t;
-    if (f.CardsPlayed == 1 && TransferDoneF && BelowSlam() && SideTrumpLen >= 9 && !SolidTrumps && !PlayedAtLeast(t, 1) &&
+    if (f.CardsPlayed == 1 && TransferDoneF && BelowSlamContract() && SideTrumpLen >= 9 && !SolidTrumps && !PlayedAtLeast(t, 1) &&
         Out(t, kJack) && Out(t, kTen) && FindSideSuitPartnerVoid() && FindKQJFourAceOut()) {
         const i32 s = ChosenSuit;
         if (!(Pard(f, s, 1) >= kQueen && lead_terms::LeadLow(s, Done))) LeadTopIn(s, Done);
@@ -297,7 +298,7 @@ bool DummyLowInLongSuitAfterTopsFell(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyShape.LongSuit;
     if (Done || CurSuit != t || f.IsDecl || SolidTrumps || !IsBlankCallLetter(f.OppFirst.By) || CrossruffPlan(false)) return false;
-    if (!BelowSlam() || f.CardsPlayed >= 5 || SideTrumpLen != 8 || !FindVoidSideSuit() || !IsSuit(d) || !PardVoid(f, d))
+    if (!BelowSlamContract() || f.CardsPlayed >= 5 || SideTrumpLen != 8 || !FindVoidSideSuit() || !IsSuit(d) || !PardVoid(f, d))
         return false;
     if (!IHold(t, 1) || IHold(t, 3) || Mine(t, 1) >= kJack || SideDealtTopHonours(d, false)) return false;
     if (lead_terms::Played(d, 1) < kKing || Mine(d, 1) < kKing || !LeadCountedLowIn(d, Done)) return false;
@@ -342,7 +343,7 @@ void LoneHighTrumpAgainstTopTrump(bool& Done, Fact& f)
 
 CascadeStep TrumpBlockBelowSlam(bool& Decided, TLeadFacts& facts)
 {
-    if (!AdvancedLevel() || !BelowSlam() || SuitMemo == facts.Trumps) return CascadeStep::Next;
+    if (!AdvancedLevel() || !BelowSlamContract() || SuitMemo == facts.Trumps) return CascadeStep::Next;
     CurSuit = facts.Trumps;
     if (!Decided) LongTrumpSubBlock(Decided, facts);
     constexpr RuleFn<Fact> kRest[] = {

@@ -17,7 +17,6 @@
 
 namespace kestrix {
 
-inline bool AdvancedLevel() { return Prefs.Advanced != 0; }
 inline void ChooseCardAt(bool& Done, i32 suit, i32 slot) { Done = true; ChosenSuit = suit; CurCardIdx = slot; }
 inline void ChooseSlotAndUpdateWinner(bool& D, i32 k) { CurCardIdx = k; D = true; UpdateTrickWinner(); }
 inline char ContractLevelChar() { return static_cast<char>(Auction.Contract.Level); }

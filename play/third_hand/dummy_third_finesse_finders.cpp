@@ -36,7 +36,6 @@ bool Choose(i32 slot)
 bool Top() { return Choose(1); }
 bool Lowest() { return Choose(BidSeatCurSuitLen()); }
 
-bool BelowSlam() { return ContractLevel() < 6; }
 bool DealtAtLeast(const F& f, i32 n) { return F::Dealt(f.LedSuit, n) != 0; }
 bool FollowUpIsDummysInLedSuit(const F& f) { return FollowUpLead.Seat == CurSeat && FollowUpLead.Suit == f.LedSuit; }
 bool DeclWinnerMemoIn(const F& f, i32 suit)
@@ -84,7 +83,7 @@ bool TopAtTrickTwoForTheOtherSuit(const F& f)
 // remembered suit, which neither hand holds, is not yet run out.
 bool TopBeforeTheRememberedSuitRuns(const F& f)
 {
-    if (f.TricksDone <= 5 || !BelowSlam() || !LowWinnerFoundF || !NotrumpPlay()) return false;
+    if (f.TricksDone <= 5 || !BelowSlamContract() || !LowWinnerFoundF || !NotrumpPlay()) return false;
     if (!HoldsAtLeast(CurSeat, f.LedSuit, 3) || !HasMasterCard() || !AreRanksEquivalent(D(f, 1), D(f, 2)))
         return false;
     const i32 r = RememberedSuitForSide();
@@ -112,7 +111,7 @@ bool TopFromTheLongSuitWithTwoWinners(const F& f)
 // keep the master and play low.
 bool LowKeepingTheMasterForTheFollowUp(const F& f)
 {
-    if (!NotrumpPlay() || f.TricksDone != 1 || !BelowSlam() || !LowWinnerFoundF || !PlanLeadF) return false;
+    if (!NotrumpPlay() || f.TricksDone != 1 || !BelowSlamContract() || !LowWinnerFoundF || !PlanLeadF) return false;
     if (!FollowUpIsDummysInLedSuit(f) || !HasMasterCard() || !IsOneOfTopFiveOut(f.LedSuit)) return false;
     return Lowest();
 }
@@ -222,7 +221,7 @@ bool TopWithTheTopHonoursAndEight(const F& f)
 // Declarer's singleton under dummy's long suit at notrump: duck the ten.
 bool LowUnderTheTenInTheLongSuit(const F& f)
 {
-    if (!BelowSlam() || f.LedSuit != DummyLongSuit() || CombinedSuitLen() != 7 || TrickMargin <= 0) return false;
+    if (!BelowSlamContract() || f.LedSuit != DummyLongSuit() || CombinedSuitLen() != 7 || TrickMargin <= 0) return false;
     if (!NotrumpPlay() || !LowWinnerFoundF || Pl(f, 3) != 0) return false;
     if (P(f, 1) == 0 || P(f, 2) != 0) return false;
     return WinningCard.Rank == kTen && !f.DeclWinning() && Lowest();
