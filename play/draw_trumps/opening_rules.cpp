@@ -491,14 +491,6 @@ constexpr RuleFn<Fact> kTrumpLeadRules[] = {
 };
 
 // Tries the rules in order; true when one fired (its guard held).
-template <std::size_t N>
-bool FirstThatFires(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
-{
-    for (RuleFn<Fact> rule : rules)
-        if (rule(Done, f)) return true;
-    return false;
-}
-
 void TakeEntryFacts(Fact& f)
 {
     SideFirstBid(f.SideFirstBid);

@@ -192,9 +192,9 @@ bool SlamTopTrumpWithFinesseOpen(bool& Done, Fact& f)
     return DecideHeldTop(Done);
 }
 
-// Tries the rules in order; true when one fired.
+// Tries the rules in order while nothing is decided; true when one fired.
 template <std::size_t N>
-bool FirstThatFires(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
+bool FirstThatFiresUndecided(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
 {
     for (RuleFn<Fact> rule : rules)
         if (!Done && rule(Done, f)) return true;
@@ -204,8 +204,8 @@ bool FirstThatFires(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
 void LongTrumpsBlock(bool& Done, Fact& f)
 {
     CurSuit = ChosenSuit = f.Trumps;
-    if (FirstThatFires(kPlannedSuitRules, Done, f)) return;
-    if (FirstThatFires(kMasterRules, Done, f)) return;
+    if (FirstThatFiresUndecided(kPlannedSuitRules, Done, f)) return;
+    if (FirstThatFiresUndecided(kMasterRules, Done, f)) return;
     ChosenSuit = f.Trumps;
     if (TopFromHighHonourPartnerMatches(Done, f)) return;
     SlamTopTrumpWithFinesseOpen(Done, f);
@@ -344,7 +344,7 @@ DrawStep DrawTrumps2OpeningRules(bool& Decided, TDrawTrumpFacts& f)
 
     if (!Decided) LowTowardPartnersHonoursDummyLongSuitAceOut(Decided, f);
     if (!Decided) ChosenSuit = f.Trumps;
-    if (!Decided) FirstThatFires(kAfterBlockRules, Decided, f);
+    if (!Decided) FirstThatFiresUndecided(kAfterBlockRules, Decided, f);
     if (!Decided) GameLowInLongSharedSuitNotControlled(Decided, f);
     return DrawStep::Next;
 }

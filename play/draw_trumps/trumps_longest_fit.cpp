@@ -540,7 +540,7 @@ constexpr RuleFn<Fact> kChainC[] = {
 // The first rule of a chain that fires ends it. Every rule reads CurSuit as
 // the trump suit: a picker that failed in an earlier rule does not move it.
 template <std::size_t N>
-void FirstThatFires(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
+void FirstThatFiresOnTrumps(const RuleFn<Fact> (&rules)[N], bool& Done, Fact& f)
 {
     for (RuleFn<Fact> rule : rules) {
         CurSuit = f.Trumps;
@@ -554,14 +554,14 @@ DrawStep TrumpsAsLongestFit(bool& Decided, TDrawTrumpFacts& f)
 {
     if (!Decided) {
         ChosenSuit = f.Trumps;
-        FirstThatFires(kChainA, Decided, f);
+        FirstThatFiresOnTrumps(kChainA, Decided, f);
     }
     if (Decided) return DrawStep::SingletonGroup;
     ChosenSuit = f.Trumps;
-    FirstThatFires(kChainB, Decided, f);
+    FirstThatFiresOnTrumps(kChainB, Decided, f);
     if (Decided) return DrawStep::Next;
     ChosenSuit = f.Trumps;
-    FirstThatFires(kChainC, Decided, f);
+    FirstThatFiresOnTrumps(kChainC, Decided, f);
     return DrawStep::Next;
 }
 

@@ -190,13 +190,4 @@ inline void KeepSlotHeld()
     if (ChosenCardIdx < 1 || Mine(ChosenSuit, ChosenCardIdx) == 0) ChosenCardIdx = lead_terms::Held(CurSeat, ChosenSuit);
 }
 
-// Tries the rules in order; true when one fired.
-template <std::size_t N>
-bool FirstThatFires(const RuleFn<Facts> (&rules)[N], bool& Done, Facts& f)
-{
-    for (RuleFn<Facts> rule : rules)
-        if (rule(Done, f)) return true;
-    return false;
-}
-
 } // namespace kestrix::cascade_terms
