@@ -56,7 +56,7 @@ void TrumpAtDummysLength(const Fact& f)
 // The declarer whose lowest trump is not above dummy's top trump.
 bool DeclarerNotOverDummy(const Fact& f) { return f.IsDecl && !LowestCdOverDummyTop(true) && f.MoreTrumps; }
 
-// --- Block A, rules 1 to 6.
+// --- Block A: the trump honours and the long fit suit.
 
 bool TopTrumpOpponentsBidHigh(bool& Done, Fact& f)
 {
@@ -136,7 +136,7 @@ constexpr RuleFn<Fact> kBlockA[] = {
     RuffPlanTopOfCurrentSuit,
 };
 
-// --- Rule 7's refinements: each true ends them.
+// --- The refinements of the current-suit lead: each true ends them.
 
 bool PartnersThirdTrumpAsGood(const Fact& f)
 {
@@ -240,8 +240,7 @@ void RefineCurrentSuitLead(const Fact& f)
            || LowTowardPartnersKingFifth(f));
 }
 
-// Rule 7: low or top in the current suit, then refined. True when its guard
-// held.
+// Low or top in the current suit, then refined. True when its guard held.
 bool LeadCurrentSuitThenRefine(bool& Done, const Fact& f)
 {
     if (PlanKeepF || !HoldsCurSuit() || !DeclarerNotOverDummy(f) || ChooseLowOrTopCd() == 0) return false;
@@ -249,7 +248,7 @@ bool LeadCurrentSuitThenRefine(bool& Done, const Fact& f)
     const i32 suit = ChosenSuit, slot = ChosenCardIdx;
     RefineCurrentSuitLead(f);
     // A refinement's tests may leave ChosenSuit on a suit whose slot the
-    // leader does not fill: the card rule 7 chose is led then.
+    // leader does not fill: the current-suit card chosen first is led then.
     if (!NamedCardHeld()) {
         ChosenSuit = suit;
         ChosenCardIdx = slot;
@@ -298,7 +297,7 @@ constexpr RuleFn<Fact> kBlockAAlternatives[] = {
     FourthCardOfUnplayedLongFit,
 };
 
-// --- Block B, rules 8 to 12: each ends the block when it fires.
+// --- Block B, its first rules: each ends the block when it fires.
 
 bool TopAfterCoverTest(bool& Done, Fact& f)
 {
@@ -362,7 +361,7 @@ constexpr RuleFn<Fact> kBlockBFirst[] = {
     TrumpLeadsWithThirdTopHonourSuit,
 };
 
-// --- Block B, rules 13 to 21, while nothing is decided; a hand-over to the
+// --- Block B, its later rules, while nothing is decided; a hand-over to the
 // finesse suit's rules ends the block.
 
 enum class Late { Next, EndBlock };

@@ -188,7 +188,7 @@ constexpr RuleFn<Fact> kLongTrumpBlock[] = {
     TopUnlessPartnerContinuesSequence,
 };
 
-// --- Rules 9 to 15: the Advanced trump plans. A rule that names the slam
+// --- The Advanced trump plans. A rule that names the slam
 // rule below hands over to it when its guard held and nothing was decided.
 
 enum class Then { Next, SlamRule };
@@ -303,7 +303,7 @@ void SmallSlamSixTrumpsToTheKing(bool& Done, Fact& f)
     DecideLowestCard(Done);
 }
 
-// --- Rules 16 to 25: each that fires and does not decide hands over to the
+// --- The later plans: each that fires and does not decide hands over to the
 // next block.
 
 bool EightFromAceTenEightTowardQueen(bool& Done, Fact& f)

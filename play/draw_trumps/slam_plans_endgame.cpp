@@ -307,7 +307,7 @@ bool CashSuitNobodyElseHolds(bool& Done, Fact& f)
     return DecideHeldTop(Done);
 }
 
-// --- After rule 24 the flag is clear.
+// --- After the exclusive-suit lead the flag is clear.
 
 bool SingletonToPartnersWinner(bool& Done, Fact& f)
 {

@@ -63,7 +63,7 @@ bool LowestTrumpWhileContractInDanger(bool& Done, Fact& f)
     return Decide(Done, ChooseLowestCard(true) != 0);
 }
 
-// The guard rules 3 and 4 share: a side suit for partner's ruff, held three
+// The guard two of the ruffing-suit rules share: a side suit for partner's ruff, held three
 // times by the leader and not yet run.
 bool PartnersRuffingSuitOpen(const Fact& f)
 {

@@ -56,7 +56,7 @@ Early FirstLeadLowInDummysLongSuit(bool& Done, const Fact& f)
     return Early::Fired;
 }
 
-// Rule 2's steps on the suit S beside the trumps; each true ends the rule.
+// The top-trump steps on the suit S beside the trumps; each true ends the rule.
 bool TopTrumpFromLongTrumpHand(bool& Done, const Fact& f, i32 s)
 {
     const i32 t = f.Trumps;
