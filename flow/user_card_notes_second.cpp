@@ -79,7 +79,7 @@ bool AskSuitPreference(Terms& t, bool* lowerAsked = nullptr)
     return found && IsSuit(ChosenSuit);
 }
 
-// ---- Rule 0: the lower of two touching tops led ----
+// ---- The lower of two touching tops led ----
 
 void TouchingTopsShowOtherSuit(Terms& t)
 {
@@ -90,7 +90,7 @@ void TouchingTopsShowOtherSuit(Terms& t)
     }
 }
 
-// ---- Rules 1 to 6 ----
+// ---- The first rules ----
 
 void AceShowingLeadAgainstTwoSuiter(Terms& t)
 {
@@ -161,7 +161,7 @@ void WeakSideSuitDiscard(Terms& t)
     }
 }
 
-// ---- Rule 7: the chain ----
+// ---- The chain: the first rule that notes ends it ----
 
 bool AceJackAgainstDummysTen(Terms& t)
 {
@@ -457,7 +457,7 @@ void SignalChain(Terms& t)
         if (step(t)) return;
 }
 
-// ---- Rules 8 to 34 ----
+// ---- The later rules: discards, signals and leads ----
 
 void NotrumpDiscards(Terms& t)
 {
@@ -666,8 +666,9 @@ void DiscardOfJackUnderTen(Terms& t)
     if (tenOut && SeatOutsideDefence(t, p1.Seat)) NoteSuitPreference(t);
 }
 
-// Rules 28 to 31: the first of 28 and 29 that notes ends them; 31 is tried
-// only when 30 does not note.
+// The lead rules after partner's lead: the first of the two opening-trick
+// rules that notes ends the group; the last rule is tried only when the one
+// before it does not note.
 void LeadRuleGroupAfterPartnersLead(Terms& t)
 {
     const i32 T = t.T(), ol = OpeningLd.Suit;

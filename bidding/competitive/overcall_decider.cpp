@@ -82,7 +82,7 @@ bool BalancingOverNotrump()
 
 // ---- Over a notrump opening ----
 
-// Rule N1, the DONT action: the call is made here whatever happens.
+// The DONT action: the call is made here whatever happens.
 bool DONTOvercall()
 {
     if (!(ContractLevelChar() == '1' && IsConvOn("D_O_N_TF"))) return false;
@@ -241,7 +241,8 @@ bool SixCardOvercall()
     return true;
 }
 
-// Rule S8's withdrawal: a pass with the strain cleared.
+// The withdrawal of a weak six-card minor overcall: a pass with the strain
+// cleared.
 bool WithdrawSixCardOvercall()
 {
     const bool weakMinor = LongIsMinor() && OpeningMinor() && ContractLevelChar() == '1' && NoOppSecond() && V.Length < 7 &&
@@ -279,8 +280,9 @@ bool MichaelsCueBid()
     return true;
 }
 
-// Rules S4 to S25 after the preempt case. Returns Return when S8's bid was
-// withdrawn (no closing), Closing when a rule decided, Next otherwise.
+// The overcalls in the first suit after the preempt case. Returns Return
+// when the weak six-card overcall was withdrawn (no closing), Closing when
+// a rule decided, Next otherwise.
 Outcome FirstSuitRules()
 {
     if (SideNotBid() && SuitContractAt('1') && HCP >= 11 && HCP <= 14 && IsBalanced() && V.Length < 5 &&

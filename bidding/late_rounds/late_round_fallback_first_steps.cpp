@@ -26,7 +26,7 @@ void SubDecide(LateRoundFallbackFrame& f)
     LateRoundFallbackSubDecider(f);
 }
 
-// ---- Step 1.
+// ---- The weak Stayman answer in clubs.
 
 void WeakClubStayman(LateRoundFallbackFrame& f)
 {
@@ -36,7 +36,7 @@ void WeakClubStayman(LateRoundFallbackFrame& f)
     f.Decided = true;
 }
 
-// ---- Step 2: the first run, each rule while nothing is decided.
+// ---- The first run, each rule while nothing is decided.
 
 bool GameInAgreedMajor(LateRoundFallbackFrame& f)
 {
@@ -122,7 +122,7 @@ constexpr Rule kFirstRun[] = {
     LongMinorAfterFourLevelRaise, SubDeciderBelowFourthBid, CueBidAfterOwnJumpShift,
 };
 
-// ---- Step 3: the game-reached chain; the first rule whose conditions hold
+// ---- The game-reached chain; the first rule whose conditions hold
 // acts and the chain ends.
 
 bool GrandSlamJumpHand(const LateRoundFallbackFrame& f)

@@ -23,7 +23,7 @@ bool NoJumps() { return !PJS() && !OwnJS() && !SideJB(); }
 bool Last3NT(const Round4FallbackFrame& f) { return CallIs(f.Last, '3', 't'); }
 bool ThirdRepeatsFirstMinor(const Round4FallbackFrame& f) { return f.Third.Strain == f.First.Strain && f.First.Strain < 'h'; }
 
-// Rows 2 to 4 share their opening: partner's 3NT over a jump, a six-card
+// What the strong-minor rules share: partner's 3NT over a jump, a six-card
 // minor and a strong hand.
 bool StrongMinorOpposite3NT(const Round4FallbackFrame& f)
 {

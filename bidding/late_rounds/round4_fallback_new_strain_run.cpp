@@ -218,7 +218,7 @@ bool PreferenceToSecondMajor(Round4FallbackFrame& f)
     return AgreeAndKeepLevel(f, f.Second.Strain);
 }
 
-// Rows 158 to 158b: once entered, a raise, notrump or the first suit.
+// A minimum over the fourth suit in a major: once entered, a raise, notrump or the first suit.
 bool MinimumOverFourthSuitMajor(Round4FallbackFrame& f)
 {
     if (!PreferenceBelowSixteenShared(f) || !(OppsSilent(f) || StopsOppSuit(true)) || TotalPts >= 16) return false;
@@ -292,7 +292,7 @@ bool SixFourOverOneNotrump(Round4FallbackFrame& f)
     return BidStrain(f, f.First.Strain);
 }
 
-// Rows 168 and 168a: a long suit with shortness, the third suit again.
+// A long suit with shortness: the third suit again.
 bool ThirdSuitWithLongSuitAndShortness(Round4FallbackFrame& f)
 {
     if (!Unagreed(f) || SideCallFlag() || f.SideFlag || ContractLevelChar() >= '4' || f.LongLen < 7 || LongScore(f) < 10) return false;

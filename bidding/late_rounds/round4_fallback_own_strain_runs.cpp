@@ -91,8 +91,8 @@ bool PassInCompetitionWithMinimum(Round4FallbackFrame& f)
     return ChoosePass(f);
 }
 
-// Rows 118 and 118a share their conditions up to the long suit; three
-// notrump needs an opponent's bid stopped.
+// The weak jump rebidder's two calls share their conditions up to the long
+// suit; three notrump needs an opponent's bid stopped.
 bool WeakJumpRebidderInCompetition(Round4FallbackFrame& f)
 {
     if (HCP >= 12 || f.PartnerLen >= 2 || !Unagreed(f) || f.SideFlag || ContractLevelChar() >= '4') return false;
@@ -111,7 +111,7 @@ bool LongFirstSuitVoidInPartners(Round4FallbackFrame& f)
     return BidStrain(f, f.First.Strain);
 }
 
-// Rows 120 and 123 share the partner's repeat of our minor at two.
+// What the rules after partner's repeat of our minor at two share.
 bool MinorRepeatAtTwoShared(const Round4FallbackFrame& f)
 {
     return FirstIsLast(f) && AdjPts < 19 && f.First.Strain != f.Second.Strain && f.Second.Strain != 't' &&
@@ -156,7 +156,7 @@ bool NotrumpAfterClubStayman(Round4FallbackFrame& f)
     return BidStrain(f, 't');
 }
 
-// Rows 125 to 126a: partner's preference to our minor at two.
+// Partner's preference to our minor at two.
 bool MinorPreferenceAtTwo(Round4FallbackFrame& f)
 {
     if (!ContractAt('2') || f.Agreed != f.Last.Strain || f.Last.Strain >= 'h' || f.Last.Level != '2' || !OppsSilent(f)) return false;

@@ -122,8 +122,8 @@ WideChar Rule35Level(const TRange& r)
     return '3';
 }
 
-// Rules 1 to 12: partner's three-level rebid after the side's two-level
-// opening (or any three-level call in the suit rules 6 and 10 read).
+// Partner's three-level rebid after the side's two-level opening (two of
+// the rules read any three-level call in the suit).
 bool ThreeLevelRules(const TRange& r)
 {
     const TCallRec& P = r.P;
@@ -192,7 +192,7 @@ bool ThreeLevelRules(const TRange& r)
     return false;
 }
 
-// Rules 13 to 25: partner's two-level call.
+// Partner's two-level call.
 bool TwoLevelRules(const TRange& r, bool& passWanted)
 {
     const TCallRec& P = r.P;
@@ -269,7 +269,7 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
     return false;
 }
 
-// Rule 39: a minor of five or six strictly longest, values, the contract
+// A minor of five or six strictly longest, values, the contract
 // still at the three level.
 void MinorHandRules(const TRange& r)
 {

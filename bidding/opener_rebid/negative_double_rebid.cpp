@@ -274,7 +274,7 @@ bool SideLastCallIs(WideChar what)
     return what == 'b' ? last.Strain == 'b' : last.By == what;
 }
 
-// Step 6's pass request unless the hand is worth more.
+// The pass request after the double stands unless the hand is worth more.
 bool WorthMoreThanAPass(const NegDoubleRebid& r)
 {
     return (TotalPts >= 16 && r.LosersX2 <= 12) || (ContractLevelChar() == '1' && r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 9) ||

@@ -80,7 +80,7 @@ void WeakBalancedHandsOverOneDiamond(ContinuationFrame& f)
     }
 }
 
-// Steps 7 and 8 of the block (the two-over-one mark, or two equal suits).
+// The block's marks by the suits: the two-over-one mark, or two equal suits.
 void MarksByTheSuits(ContinuationFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();

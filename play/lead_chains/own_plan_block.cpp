@@ -240,7 +240,7 @@ bool SmallSlamLowTowardPartnersVoid(bool& Done, Facts& f)
     return LeadLowInChosen(Done);
 }
 
-// The small-slam tests rules 14 to 16 share: partner's side singleton that
+// What the small-slam tests share: partner's side singleton that
 // does not win, the leader's single card there without the master, nine
 // trumps or more not solid, and `trumpsGone` of them played.
 bool SlamSingletonNineTrumps(const Facts& f, i32 trumpsGone)
