@@ -64,7 +64,7 @@ TEST_F(LongTrumpBlockTest, EachRuleOnItsHolding)
         // Small slam, the hold plan: the lowest trump, the singleton club
         // kept for partner's void.
         {"6s: the lowest trump", "6s", "AKQ32.A432.5.", "JT54.K65..AK765", "", markedHold, "S2"},
-        {"6s, two clubs: rule 6 leads the low club instead", "6s", "AKQ32.A432.54.", "JT54.K65..AK765", "", markedHold, "none"},
+        {"6s, two clubs: an earlier rule leads the low club instead", "6s", "AKQ32.A432.54.", "JT54.K65..AK765", "", markedHold, "none"},
         // A side suit for partner's ruff, the leader without its master.
         {"low diamond for partner's ruff", "4s", "AQ2.5432.5432.43", "76543.AK76.K876.", "", markedHold, "D3"},
         {"no hold plan", "4s", "AQ2.5432.5432.43", "76543.AK76.K876.", "", marked, "none"},
