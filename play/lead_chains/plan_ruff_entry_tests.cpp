@@ -304,10 +304,6 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit)
     return true;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool FindAceDoubletonPartnerThree()
 {
     if (!IsSeat(CurSeat)) return false;

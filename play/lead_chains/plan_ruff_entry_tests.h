@@ -74,7 +74,6 @@ bool FindPartnerEntryAndVoid();
 // ChosenSuit := the suit found or 0 (an entry found is left there).
 bool FindHonourShortLongSuitNoEntry();
 
-
 // ---- Chain steps ----
 // The plan: ChosenSuit, to be won by partner, the plan not held.
 void PlanChosenSuitForPartner();
@@ -82,10 +81,6 @@ void PlanChosenSuitForPartner();
 // for the side than partner's last side singleton (into `singletonSuit`):
 // plan that void suit and lead a trump.
 bool PlanVoidSuitPartnerKing(i32& singletonSuit);
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first side suit where CurSeat holds exactly the ace and a card of
 // jack or better with the king out, partner exactly three to the jack or

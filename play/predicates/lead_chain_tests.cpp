@@ -25,10 +25,6 @@ bool PartnerQDoubletonAceSuit()
     return false;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool FindFreshSingletonAce()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -44,10 +40,6 @@ bool FindFreshSingletonAce()
     }
     return false;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindSingletonUnderPartnerTenace()
 {
@@ -114,10 +106,6 @@ bool PlanFinesseBelowMaster()
     return false;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool FindShortSuitToPartnerAKQ()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -133,10 +121,6 @@ bool FindShortSuitToPartnerAKQ()
     }
     return false;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindAceWithSmallCardsSuit()
 {
@@ -156,10 +140,6 @@ bool FindAceWithSmallCardsSuit()
     }
     return false;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindTwoWinnersOverPartnerSingleton()
 {

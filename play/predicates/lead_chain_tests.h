@@ -10,18 +10,10 @@ namespace kestrix {
 // second. Sets nothing.
 bool PartnerQDoubletonAceSuit();
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // The first side suit where CurSeat holds the bare ace, no card of it has
 // been played and it is not marked long for the side: ChosenSuit. CurSuit
 // restored.
 bool FindFreshSingletonAce();
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first suit, trumps too, where partner's top card is the ace (or the
 // card just under the run of played cards from the ace) with its second
@@ -44,27 +36,15 @@ bool FindKingFinesseLongSuit();
 // CurSuit restored.
 bool PlanFinesseBelowMaster();
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // The first side suit under five cards together that CurSeat holds and
 // where partner holds the ace, king and queen, while some side suit is
 // weak: ChosenSuit. CurSuit restored.
 bool FindShortSuitToPartnerAKQ();
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // The first side suit with at most five cards played where one hand holds
 // the ace over small cards (the nine or lower second, if any) and the other
 // two or more headed by the nine or lower: ChosenSuit.
 bool FindAceWithSmallCardsSuit();
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first side suit under six cards together where CurSeat's top card is
 // the master with two top winners, partner holds a singleton that does not

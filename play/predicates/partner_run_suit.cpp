@@ -128,10 +128,6 @@ void ChooseCardInChosenSuit(bool& Done)
     if (chose) PlanSuits[0] = s;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool VoidPartnerSingletonWithEntry()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -142,10 +138,6 @@ bool VoidPartnerSingletonWithEntry()
         found = s != DealState.TrumpSuit && HeldCount(CurSeat, s) == 0 && HeldCount(partner, s) == 1;
     return found && PartnerWinnerWhereVoid() && FindPartnerEntry(false);
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool SingletonToPartnerWinners()
 {
@@ -172,10 +164,6 @@ bool SingletonToPartnerWinners()
     return false;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 void SafePlayLowToPartner(bool& Done)
 {
     if (!IsSeat(CurSeat)) return;
@@ -188,10 +176,6 @@ void SafePlayLowToPartner(bool& Done)
     ChosenCardIdx = HeldCount(CurSeat, s);
     Done = true;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindLongSuitPartnerHighShort()
 {
@@ -279,10 +263,6 @@ bool FindSuitToSetUp()
     }
     return false;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 namespace {
 
@@ -415,10 +395,6 @@ bool OppsDefeatOnThreeLosingSuits()
     return false;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool FindFreshSuitPartnerKQJ()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -475,10 +451,6 @@ bool FindMasterSingletonNoEntry()
     }
     return false;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindHonourDoubletonPlanSuit()
 {

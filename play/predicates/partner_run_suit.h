@@ -22,18 +22,10 @@ bool FindSuitPartnerCanRun();
 // restored.
 void ChooseCardInChosenSuit(bool& Done);
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // Some side suit where CurSeat is void and partner holds one card, partner
 // has a winner where CurSeat is void and an entry: ChosenSuit as those
 // tests left it. CurSuit restored.
 bool VoidPartnerSingletonWithEntry();
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first side suit where CurSeat holds a singleton and partner two or
 // more, safe from a ruff while trumps are out, whose card is the master or
@@ -43,18 +35,10 @@ namespace kestrix {
 // in another suit. CurSuit restored.
 bool SingletonToPartnerWinners();
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // The safety play's low card toward partner: when partner is the plan's
 // seat, CurSeat holds its suit and the first card is to be low, CurSuit and
 // ChosenSuit := that suit and its lowest card, decided.
 void SafePlayLowToPartner(bool& Done);
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first side suit, not ChosenSuit, marked long for the side and held by
 // both hands, where CurSeat's top card is below partner's lowest, partner
@@ -76,10 +60,6 @@ i32 PartnerDealtLongestSuit();
 // the jack or better), not marked long, and not exposed to a ruff while
 // trumps are out: ChosenSuit. CurSuit restored.
 bool FindSuitToSetUp();
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // In each side suit marked long, solid in the middle, or of five or more
 // together with four cards from the ten to the king on top: CurSeat's card
@@ -106,10 +86,6 @@ bool FindShortHonourSuitNoAce();
 // CurSuit restored.
 bool OppsDefeatOnThreeLosingSuits();
 
-} // namespace kestrix
-
-namespace kestrix {
-
 // The first fresh side suit CurSeat holds whose ace is out while partner
 // holds K-Q-J: ChosenSuit. CurSuit restored.
 bool FindFreshSuitPartnerKQJ();
@@ -124,10 +100,6 @@ bool FindSecondFreshHonourSuit();
 // singleton under partner's winning top, without another entry between the
 // hands: ChosenSuit. CurSuit restored.
 bool FindMasterSingletonNoEntry();
-
-} // namespace kestrix
-
-namespace kestrix {
 
 // The first suit, trumps too, dealt three of the ace, king and queen to the
 // side, where CurSeat was dealt exactly two with the queen or better

@@ -58,10 +58,6 @@ bool SingletonLackingMasterPartnerEntry()
     return PartnerTopTwoAreWinners();
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool LongestMarkedSuitOppsHoldRank(i32 rank)
 {
     if (!IsSeat(CurSeat)) return false;
@@ -84,10 +80,6 @@ bool LosingSingletonPartnerVoid()
     if (!LastSingletonPartnerVoid()) return false;
     return !HasMasterIn(ChosenSuit);
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool LowCardUnderPartnerTop()
 {
@@ -131,10 +123,6 @@ bool PlanSuitAfterTrumpLead()
     return false;
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
 bool LongFitMissingAceOthersSafe()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -160,10 +148,6 @@ bool ChosenQueenTenAfterHonours()
     return IsSeat(CurSeat) && IsSuit(s) && RankOf(CurSeat, s, 1) == kQueen && RankOf(CurSeat, s, 3) == kTen &&
            PlayedRankOf(s, 1) >= kKing && PlayedRankOf(s, 2) < kKing;
 }
-
-} // namespace kestrix
-
-namespace kestrix {
 
 bool FindSingletonInAKSuit()
 {

@@ -34,10 +34,6 @@ std::string CheckPlayedDeal(PlayedDealFacts& facts);
 // user's cards as the Hint command does, and prepares a run of deals.
 void PrepareHeadlessRun(std::uint64_t seed);
 
-} // namespace kestrix::test
-
-namespace kestrix::test {
-
 // Puts a hand written as text ("AKQ2.K432.Q432.5": spades.hearts.clubs.
 // diamonds, high first) into DealtHands and, suit by suit, into Hands.
 void PutHandInPlay(i32 seat, const std::string& text);
