@@ -6,6 +6,17 @@ TCashPlansRec CashPlans;
 
 void ClearCashPlanA() { CashPlans.SeatA = CashPlans.SuitA = 0; }
 void ClearCashPlanB() { CashPlans.SeatB = CashPlans.SuitB = 0; }
+void RecordCashPlan(TCashPlansRec& plans, i32 seat, i32 suit)
+{
+    if (plans.SeatA == 0) {
+        plans.SeatA = seat;
+        plans.SuitA = suit;
+    } else if (plans.SeatA != seat && plans.SeatB == 0) {
+        plans.SeatB = seat;
+        plans.SuitB = suit;
+    }
+}
+
 void ClearCashPlans() { CashPlans = TCashPlansRec{}; }
 
 TCashPlansRec CashingPlans;

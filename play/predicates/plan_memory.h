@@ -13,6 +13,9 @@ struct TCashPlansRec {
     i32 SeatA = 0, SeatB = 0;
 };
 extern TCashPlansRec CashPlans;
+// Keeps `seat` playing `suit` in the first plan when it is empty, else in
+// the second when that is empty and the first is another seat's.
+void RecordCashPlan(TCashPlansRec& plans, i32 seat, i32 suit);
 void ClearCashPlanA();
 void ClearCashPlanB();
 void ClearCashPlans();

@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/second_hand/entries.h"
@@ -29,15 +30,7 @@ bool PickCashingSuitPlan()
         CurSuit = s;
         if (!HasMasterCard() || PartnerTopIsWinner(false)) continue;
         ChosenSuit = s;
-        if (HoldsAtLeast(CurSeat, s, 2)) {
-            if (CashingPlans.SeatA == 0) {
-                CashingPlans.SeatA = CurSeat;
-                CashingPlans.SuitA = s;
-            } else if (CashingPlans.SeatA != CurSeat && CashingPlans.SeatB == 0) {
-                CashingPlans.SeatB = CurSeat;
-                CashingPlans.SuitB = s;
-            }
-        }
+        if (HoldsAtLeast(CurSeat, s, 2)) RecordCashPlan(CashingPlans, CurSeat, s);
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_holdings.h"
 #include "play/second_hand/entries.h"
@@ -65,15 +66,7 @@ bool PickWeakSuitPlan()
         CurSuit = s;
         if (HasMasterCard() || PartnerTopIsWinner(false) || HoldsGuardedHonour(s)) continue;
         ChosenSuit = s;
-        if (HoldsAtLeast(CurSeat, s, 2)) {
-            if (CashPlans.SeatA == 0) {
-                CashPlans.SeatA = CurSeat;
-                CashPlans.SuitA = s;
-            } else if (CashPlans.SeatA != CurSeat && CashPlans.SeatB == 0) {
-                CashPlans.SeatB = CurSeat;
-                CashPlans.SuitB = s;
-            }
-        }
+        if (HoldsAtLeast(CurSeat, s, 2)) RecordCashPlan(CashPlans, CurSeat, s);
         return true;
     }
     return false;
