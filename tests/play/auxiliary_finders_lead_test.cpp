@@ -7,6 +7,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/suit_leads/auxiliary_lead_finders.h"
+#include "play/suit_leads/entries.h"
 #include "tests/support/last_resort_fixture.h"
 #include "tests/support/play_fixture.h"
 
@@ -162,6 +163,13 @@ TEST(AuxiliaryLeadFinders, PartnersKingAndTheMarkedLongSuit)
          "JT98.A654.T7.T98", ".Q", [] { MarkLong(kHearts); }, false, 0},
         {"only trumps marked: skipped", [] { return LongMarkedSuitKingsOppsHoldRank(kQueen); }, "4s",
          "AKQ2.K32.5432.43", "JT98.A654.T7.T98", "", [] { MarkLong(kSpades); }, false, 0},
+        {"the marked hearts' ace over partner's jack, the king out",
+         [] { return LongestMarkedSuitOppsHoldRank(kKing); }, "4s", "AKQ2.A32.5432.43", "JT87.J54.T76.T98", "",
+         [] { MarkLong(kHearts); }, true, H},
+        {"the king gone: no, and nothing chosen", [] { return LongestMarkedSuitOppsHoldRank(kKing); }, "4s",
+         "AKQ2.A32.5432.43", "JT87.J54.T76.T98", ".K", [] { MarkLong(kHearts); }, false, 0},
+        {"only trumps marked: the trump suit is not looked at", [] { return LongestMarkedSuitOppsHoldRank(kNine); },
+         "4s", "AKQ2.A32.5432.43", "JT87.J54.T76.T98", "", [] { MarkLong(kSpades); }, false, 0},
     };
     RunRows(std::begin(rows), std::end(rows));
 }
