@@ -243,3 +243,43 @@ TEST(AuxiliaryLeadFinders, TopTrumpTowardTheLongHand)
     }
     ClearMarks();
 }
+
+TEST(AuxiliaryLeadFinders, LongAKSuitLead)
+{
+    const struct {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        i32 OpeningSuit, Entry;
+        bool Want;
+        const char* Card;
+        i32 Plan;
+    } rows[] = {
+        {"void in the opening suit: the top of the long A-K hearts", "AKJT2.AK32.5432.", "Q98.654.T9.QJ876", "", D,
+         kClubs, true, "HA", H},
+        {"partner's shorter king: low toward it", "AKJT2.A532.5432.", "Q98.K64.T9.QJ876", "", D, kClubs, true, "H2",
+         H},
+        {"the trump jack out: no", "AKT32.AK32.5432.", "Q98.654.T9.QJ876", "", D, kClubs, false, "none", 0},
+        {"the opening lead in another suit: no", "AKJT2.AK32.5432.", "Q98.654.T9.QJ876", "", kClubs, kClubs, false,
+         "none", 0},
+        {"singleton king under partner's ace, Q-J-x-x where partner is void", "AKJT987.K.QJ432.", "Q32.A5432..T9876",
+         "..A", D, kClubs, true, "C2", 0},
+        {"the same from another suit: the clubs become the plan, their top led", "AKJT987.K.QJ432.",
+         "Q32.A5432..T9876", "..A", D, kHearts, true, "CQ", kClubs},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Name);
+        LastResortPosition(r.South, r.North, r.Played, 2);
+        ClearMarks();
+        OpeningLd.Suit = r.OpeningSuit;
+        CurSuit = r.Entry;
+        bool done = false;
+        EXPECT_EQ(LongAKSuitLeadRule(done), r.Want);
+        EXPECT_EQ(done, r.Want);
+        EXPECT_EQ(ChosenLeadOf(kSouth, done), r.Card);
+        EXPECT_EQ(PlanSuits[0], r.Plan);
+        EXPECT_EQ(CurSuit, r.Entry);
+    }
+    OpeningLd = TOpeningLdRec{};
+}
