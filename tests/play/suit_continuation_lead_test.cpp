@@ -113,6 +113,8 @@ TEST(SuitContinuation, PartnerSet)
          nullptr, "HQ"},
         {"Q-x under partner's A-J-x, the king out: the queen, finessing", true, "4s", "AKQ2.Q3.5432.432",
          "JT98.AJ5.AK5.765", "", kTwo, nullptr, "HQ"},
+        {"K-x under partner's A-x-x-x: the king unblocks", true, "4s", "AKQ2.K3.5432.432", "JT98.A654.T76.T9", "",
+         kTwo, nullptr, "HK"},
         {"low to partner's ace", true, "4s", "AKQ2.32.5432.432", "JT98.A54.AK5.765", "", kTwo, nullptr, "H2"},
         {"no rule: nothing", true, "4s", "AKQ2.32.5432.432", "JT98.K54.AK5.765", "", kTwo, nullptr, "none"},
     };
