@@ -369,7 +369,7 @@ bool GameCashTopTrump(bool& Done, Fact& f)
 
 bool SuitsOpponentsAreKnownVoidIn(bool& Done, Fact&)
 {
-    OppsKnownVoidSuitRules(Done);
+    LeadSuitBothOppsVoid(Done);
     return Done;
 }
 

@@ -13,6 +13,7 @@
 #include "play/suit_leads/side_suit_lead_finders.h"
 #include "play/suit_leads/trump_leads.h"
 #include "play/suit_leads/singleton_ruff_rules.h"
+#include "play/suit_leads/auxiliary_lead_finders.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
 #include "play/draw_trumps/entries.h"
@@ -170,9 +171,5 @@ void ContinueSuitRules(bool Flag, i32 Suit, i32 Rank, bool& Decided);
 // The first suit the leader holds that both opponents have shown out of:
 // cash it, lead its top, lead trumps late, or continue to partner's winner.
 void OppsVoidSuitRules(bool& Decided);
-
-// For each suit both opponents of the leader are marked void in, the rules
-// for a suit both opponents are void in.
-void OppsKnownVoidSuitRules(bool& Decided);
 
 } // namespace kestrix

@@ -62,12 +62,15 @@ bool LongestMarkedSuitOppsHoldRank(i32 rank)
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
-    const i32 s = LongestSideLongSuit(false);
+    // Trumps are not among the marked suits looked at, and the suit is
+    // chosen only when it passes.
+    const i32 s = LongestSideLongSuit(true);
     if (!IsSuit(s)) return false;
     CurSuit = s;
-    ChosenSuit = s;
     const i32 partnerTop = RankOf(PartnerOf(CurSeat), s, 1);
-    return !RankAccountedForInSuit(s, rank) && partnerTop >= kJack && RankOf(CurSeat, s, 1) > partnerTop;
+    if (RankAccountedForInSuit(s, rank) || partnerTop < kJack || RankOf(CurSeat, s, 1) <= partnerTop) return false;
+    ChosenSuit = s;
+    return true;
 }
 
 bool LosingSingletonPartnerVoid()
