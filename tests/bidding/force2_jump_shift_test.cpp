@@ -148,9 +148,190 @@ const Row kWithoutLongSuitRows[] = {
     {"WeakBackToPartnersClubs", "2.Q432.QJ432.432", kClubsHeartsTwoNotrump, {}, {true, 'c', '1'}},
     {"WeakUnbidMinorPasses", "2.Q432.J432.Q432", kClubsHeartsTwoNotrump, {}, kPass},
     {"WeakOurHeartsAgain", "432.QJ432.5432.2", kClubsHeartsTwoNotrump, {}, {true, 'h', '1'}},
+    // South passed first and jump-shifted in hearts: a passed hand passes.
+    {"PassedHandPasses", "A2.AKQ32.K32.Q32", {"P", "P", "1C", "P", "1HJ", "P", "2NJ", "P"}, {}, kPass, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NotrumpRebidWithoutLongSuitRows, ::testing::ValuesIn(kWithoutLongSuitRows),
                          RowNameOf<Row>);
+
+// ---- Partner's notrump rebid, a suit of six or more ----
+
+class NotrumpRebidWithLongSuitRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(NotrumpRebidWithLongSuitRows, DecideByTheRuleNamed) { RunRow(GetParam(), NotrumpRebidAfterMinorOpening); }
+
+const Row kWithLongSuitRows[] = {
+    // Six hearts and 14 adjusted points: game in hearts; 15 and no
+    // shortness: 3NT.
+    {"SixHeartsGameWithFourteen", "Q2.AK5432.K32.32", kClubsHeartsTwoNotrump, {}, {true, 'h', '5'}},
+    {"SixHeartsThreeNotrumpWithFifteen", "A2.KQJ432.Q32.32", kClubsHeartsTwoNotrump, {}, {true, 't', '3'}},
+    // Weaker six-card hearts: cheapest, or four with the king second.
+    {"WeakSixHeartsCheapest", "32.QJ5432.Q32.32", kClubsHeartsTwoNotrump, {}, {true, 'h', '1'}},
+    {"WeakSixHeartsJumpWithKingSecond", "32.AK5432.432.32", kClubsHeartsTwoNotrump, {}, {true, 'h', '4'}},
+    {"SixHeartsFourWithTenHcp", "32.AK5432.K32.32", kClubsHeartsTwoNotrump, {}, {true, 'h', '4'}},
+    // Six diamonds after partner's clubs: 3NT flat, the suit cheapest short.
+    {"SixDiamondsThreeNotrumpFlat", "32.K32.J3.KQ5432", kClubsHeartsTwoNotrump, {}, {true, 't', '3'}},
+    {"SixDiamondsCheapestWithShortness", "2.K32.Q43.KQ5432", kClubsHeartsTwoNotrump, {}, {true, 'd', '1'}},
+    // Six of partner's clubs: agreed, five with the values.
+    {"PartnersClubsAgreedCheapest", "32.Q32.QJ5432.32", kClubsHeartsTwoNotrump, {}, {true, 'c', '1'}},
+    {"PartnersClubsAgreedAtFive", "32.K32.AKJ432.32", kClubsHeartsTwoNotrump, {}, {true, 'c', '5'}},
+    // Seven clubs with shortness: Gerber; without: five clubs.
+    {"GerberInPartnersClubs", "2.K32.AKJ5432.32", kClubsHeartsTwoNotrump, {}, {true, 'c', '4'}},
+    {"PartnersClubsAtFive", "32.K3.AKJ5432.32", kClubsHeartsTwoNotrump, {}, {true, 'c', '5'}},
+    // Long hearts with a void or 15 HCP: three with 16 to 18 adjusted
+    // points, four with the Acol card; the level held with 19 or more.
+    {"LongHeartsWithVoidAtThree", ".AKJ5432.Q32.432", kClubsHeartsTwoNotrump, {}, {true, 'h', '3'}},
+    {"LongHeartsWithVoidGameAcol", ".AKJ5432.Q32.432", kClubsHeartsTwoNotrump, {{"ACOLF", 1}}, {true, 'h', '4'}},
+    {"LongHeartsVeryStrongLevelHeld", "2.AKQ5432.K32.A2", kClubsHeartsTwoNotrump, {}, {true, 'h', '1'}},
+    // Seven diamonds and 3NT values without shortness.
+    {"SevenDiamondsThreeNotrump", "32.K2.Q3.KQJ5432", kClubsHeartsTwoNotrump, {}, {true, 't', '3'}},
+    // A weak hand with seven diamonds: diamonds at the cheapest level.
+    {"WeakSevenDiamondsCheapest", "32.Q32.2.QJ65432", kClubsHeartsTwoNotrump, {}, {true, 'd', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NotrumpRebidWithLongSuitRows, ::testing::ValuesIn(kWithLongSuitRows), RowNameOf<Row>);
+
+// ---- The other sequences ----
+
+// 1H by partner, our 1S, partner's jump shift to 3C (or to 2NT).
+const std::vector<std::string> kHeartsSpadesThreeClubs{"1H", "P", "1S", "P", "3CJ", "P"};
+const std::vector<std::string> kHeartsSpadesTwoNotrump{"1H", "P", "1S", "P", "2NJ", "P"};
+
+class OtherSequenceRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OtherSequenceRows, DecideByTheRuleNamed) { RunRow(GetParam(), OtherJumpShiftSequences); }
+
+const Row kOtherSequenceRows[] = {
+    // We jump-shifted too, nothing agreed, nobody overcalled: 6NT.
+    {"SixNotrumpAfterBothJumpShifts", "A2.AKQ32.K32.Q32", {"1C", "P", "2HJ", "P", "3SJ", "P"}, {}, {true, 't', '6'}},
+    // Six spades and an unbid five-card diamond suit: diamonds.
+    {"UnbidFiveCardSuitShown", "AKJ432.2.2.Q5432", kHeartsSpadesThreeClubs, {}, {true, 'd', '1'}},
+    // Six spades and five of partner's hearts: hearts agreed.
+    {"PartnersHeartsAgreedWithFive", "AKJ432.Q5432.2.2", kHeartsSpadesThreeClubs, {}, {true, 'h', '1'}},
+    // Seven spades to the jack fourth, one ace and one king: four spades.
+    {"SevenSpadesGameOverThreeClubs", "AKQJ432.32.32.32", kHeartsSpadesThreeClubs, {}, {true, 's', '4'}},
+    // Six poor spades and three hearts: partner's hearts agreed.
+    {"PartnersHeartsWithSupport", "QJ5432.K32.32.32", kHeartsSpadesThreeClubs, {}, {true, 'h', '1'}},
+    // Six hearts, four of partner's jump-shift spades, 10 HCP: four spades.
+    {"SpadeGameOverPartnersSpades", "KQ32.AJ5432.2.32", {"1C", "P", "1H", "P", "2SJ", "P"}, {}, {true, 's', '4'}},
+    // Their 3H over partner's 3D, a weak hand with five spades: pass with
+    // the Acol card; without it nothing is chosen here.
+    {"WeakPassOverPartnersMinorsAcol", "QJ432.432.32.432", {"1C", "P", "1S", "P", "3DJ", "3H"}, {{"ACOLF", 1}}, kPass},
+    {"WeakNoPassWithoutAcol", "QJ432.432.32.432", {"1C", "P", "1S", "P", "3DJ", "3H"}, {}, {false, 'b', '1'}},
+    // After our 1NT: partner's clubs with five of them and a singleton.
+    {"PartnersClubsAfterOurNotrump", "Q32.2.K5432.QJ32", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {true, 'c', '1'}},
+    // The long spades again over partner's 2NT, the level by strength.
+    {"LongSpadesAtThreeStrong", "AKQJ32.2.AQ2.K32", kHeartsSpadesTwoNotrump, {}, {true, 's', '3'}},
+    {"LongSpadesJumpShiftToFour", "KQJ432.32.A32.32", kHeartsSpadesTwoNotrump, {}, {true, 's', '4'}},
+    {"LongSpadesAtThreeWithoutShortness", "QJ5432.32.A32.32", kHeartsSpadesTwoNotrump, {}, {true, 's', '3'}},
+    {"LongSpadesWeakCheapest", "J65432.32.Q32.32", kHeartsSpadesTwoNotrump, {}, {true, 's', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OtherSequenceRows, ::testing::ValuesIn(kOtherSequenceRows), RowNameOf<Row>);
+
+Force2Frame LoadedTurn(const Row& row)
+{
+    Force2Frame f;
+    LoadTurn(f, row);
+    return f;
+}
+
+// The marks and the fixed level the rows leave.
+TEST(OtherSequences, MarkTheJumpShiftAndFixTheLevelByStrength)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    Force2Frame seven = LoadedTurn({"", "AKQJ432.32.32.32", kHeartsSpadesThreeClubs, {}, {}});
+    OtherJumpShiftSequences(seven);
+    EXPECT_TRUE(HasJumpShifted());
+
+    Force2Frame four = LoadedTurn({"", "KQJ432.32.A32.32", kHeartsSpadesTwoNotrump, {}, {}});
+    OtherJumpShiftSequences(four);
+    EXPECT_TRUE(HasJumpShifted());
+    EXPECT_TRUE(LevelFixedF);
+
+    // Under 7 adjusted points the rebid of the major is left unfixed.
+    Force2Frame weak = LoadedTurn({"", "J65432.32.Q32.32", kHeartsSpadesTwoNotrump, {}, {}});
+    OtherJumpShiftSequences(weak);
+    EXPECT_FALSE(LevelFixedF) << Values();
+    EXPECT_FALSE(HasJumpShifted());
+}
+
+// Nothing chosen: the cursor goes to partner's first suit for the later
+// subgroups, and is back on the last call's suit when the group ends.
+TEST(OtherSequences, NoCallMovesTheCursorToPartnersFirstSuit)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    const Row row{"", "KJ32.32.Q32.Q432", kHeartsSpadesThreeClubs, {}, {}};
+    Force2Frame f = LoadedTurn(row);
+    EXPECT_EQ(CurSuit, kClubs);
+    OtherJumpShiftSequences(f);
+    EXPECT_FALSE(f.Done);
+    EXPECT_EQ(CurSuit, kHearts);
+
+    Force2Frame g = LoadedTurn(row);
+    Force2JumpShiftGroup(g);
+    EXPECT_EQ(CurSuit, kClubs);
+}
+
+// ---- The group's entry ----
+
+// West opens 1D, partner's weak jump overcall 2H, their raise to 3D doubled
+// by us, partner's 3H: with hearts agreed and 16 HCP the cue bid of their
+// diamonds, and nothing after it chooses another call.
+TEST(JumpShiftGroup, CueBidsTheirSuitAfterPartnersWeakJumpOvercall)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    SetUpTurn("A32.Q32.AK32.K32", 4, {"1D", "2HJ", "3D", "X", "P", "3H", "P"});
+    // The marks the rules of the earlier calls leave: their diamonds and our
+    // hearts agreed, our double booked as the side's second bid.
+    ActAs(4);
+    SetSideAgreedSuit('d');
+    ActAs(3);
+    SetSideAgreedSuit('h');
+    StoreSideSecondBid(TCallRec{'3', 'd', 'D'});
+    WeakJumpOvercaller = PartnerLetter();
+    MarkSuitsShownBySide();
+    Force2Frame f;
+    LoadForce2Values(f);
+    Auction.NewLevel = '1';
+    ASSERT_EQ(f.Second.By, 'D');
+
+    Force2JumpShiftGroup(f);
+    EXPECT_TRUE(f.Done);
+    EXPECT_EQ(f.Strain, 'd');
+    EXPECT_TRUE(SideCallFlag());
+    bool sideFlag = false;
+    GetSideFlag(sideFlag);
+    EXPECT_TRUE(sideFlag);
+
+    // Partner's overcall not a weak jump: no cue bid.
+    SetUpTurn("A32.Q32.AK32.K32", 4, {"1D", "2HJ", "3D", "X", "P", "3H", "P"});
+    // The marks the rules of the earlier calls leave: their diamonds and our
+    // hearts agreed, our double booked as the side's second bid.
+    ActAs(4);
+    SetSideAgreedSuit('d');
+    ActAs(3);
+    SetSideAgreedSuit('h');
+    StoreSideSecondBid(TCallRec{'3', 'd', 'D'});
+    WeakJumpOvercaller = ' ';
+    Force2Frame g;
+    LoadForce2Values(g);
+    Force2JumpShiftGroup(g);
+    EXPECT_NE(g.Strain, 'd');
+}
+
+// Partner's notrump after a minor opening ends with Done set even when the
+// weak hand's pick finds no suit and no row chooses a call.
+TEST(JumpShiftGroup, NotrumpRebidAfterMinorOpeningAlwaysEndsDecided)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    // Three-card suits only besides four hearts: no unbid suit of four.
+    Force2Frame f = LoadedTurn({"", "J32.Q432.432.J32", {"1C", "P", "1H", "P", "3NJ", "P"}, {}, {}});
+    NotrumpRebidAfterMinorOpening(f);
+    EXPECT_TRUE(f.Done);
+    EXPECT_EQ(f.Strain, 'b');
+    EXPECT_FALSE(PassChosenF);
+}
 
 } // namespace
