@@ -9,6 +9,7 @@
 
 #include "bidding/common/reads.h"
 #include "bidding/common/rule_module.h"
+#include "bidding/responder_rebid/force2_jump_shift_rows.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 
 namespace kestrix::force2 {
@@ -29,8 +30,6 @@ inline bool LongMinor(const Force2Frame& f) { return IsMinorSuit(f.LongSuit); }
 inline i32 LongCard(const Force2Frame& f, i32 k) { return RankAt(f.LongSuit, k); }
 // The long suit's quality count plus its length.
 inline i32 LongSuitQualityAndLength(const Force2Frame& f) { return LongSuitScore(f.LongLen); }
-// The call, with its strain agreed for the side.
-void DecideAgreed(Force2Frame& f, WideChar level, WideChar strain);
 // The last row of a table: a pass.
 bool PassRow(Force2Frame& f);
 

@@ -40,12 +40,6 @@ bool PartnersNotrumpAfterMinorOpening(const Force2Frame& f)
 
 } // namespace
 
-void DecideAgreed(Force2Frame& f, WideChar level, WideChar strain)
-{
-    Decide(f, level, strain);
-    SetSideAgreedSuit(strain);
-}
-
 bool PassRow(Force2Frame& f)
 {
     DecidePass(f.Done);

@@ -19,8 +19,7 @@ namespace kestrix::force2 {
 
 namespace {
 
-bool ContractIsTwoNotrump() { return IsTwoNotrump(Auction.Contract); }
-bool PartnerBidTwoNotrump() { return ContractIsTwoNotrump() && PartnerHoldsContract(); }
+bool PartnerBidTwoNotrump() { return ContractIsTwoNotrumpNow() && PartnerHoldsContract(); }
 // Three or more cards in the suit of the opponents' first bid (none when
 // that bid was notrump: no card of it is found).
 bool ThreeInTheirFirstSuit() { return RankAt(OppFirstBidSuit(), 3) != 0; }
@@ -60,7 +59,7 @@ bool NotrumpWithThreeSuitsStopped(Force2Frame& f)
 
 bool FourNotrumpWithTwoAces(Force2Frame& f)
 {
-    if (!(IsBalanced() && CountAces() >= 2 && (HCP >= 15 || (HCP == 14 && !AcolOn())))) return false;
+    if (!(IsBalanced() && CountAces() >= 2 && FifteenOrFourteenNonAcol())) return false;
     JumpToFourNotrump(f);
     return true;
 }
@@ -106,7 +105,7 @@ bool NotrumpWithoutShortnessOrHonours(Force2Frame& f)
 
 bool FourNotrumpWithMajorsStopped(Force2Frame& f)
 {
-    if (!(CallIsBlank(f.OppFirst) && ((HCP >= 14 && !AcolOn()) || HCP >= 15) && IsBalanced() && HasStopper(kSpades) &&
+    if (!(CallIsBlank(f.OppFirst) && FifteenOrFourteenNonAcol() && IsBalanced() && HasStopper(kSpades) &&
           HasStopper(kHearts)))
         return false;
     JumpToFourNotrump(f);
@@ -203,7 +202,7 @@ bool FourNotrumpAcolWeakNotrump(Force2Frame& f)
 // stopped: notrump, at a level by strength.
 bool NotrumpOverTwoNotrump(Force2Frame& f)
 {
-    if (!(ContractIsTwoNotrump() && SpadeLen <= 4 && HeartLen <= 4 && IsMajorStrain(f.Second.Strain) &&
+    if (!(ContractIsTwoNotrumpNow() && SpadeLen <= 4 && HeartLen <= 4 && IsMajorStrain(f.Second.Strain) &&
           NoOpponentSuit(f) && AtLeastByRange(HCP, 9, 8, 7) && IsBalanced() && OtherTwoSuitsStopped()))
         return false;
     WideChar level = kLevelKept;
@@ -222,7 +221,7 @@ bool NotrumpOverTwoNotrump(Force2Frame& f)
 // Both majors over 2NT: three clubs asks for partner's majors.
 bool StaymanOverTwoNotrump(Force2Frame& f)
 {
-    if (!(ContractIsTwoNotrump() && SpadeLen >= 4 && HeartLen >= 4 && IsMajorStrain(f.Second.Strain) &&
+    if (!(ContractIsTwoNotrumpNow() && SpadeLen >= 4 && HeartLen >= 4 && IsMajorStrain(f.Second.Strain) &&
           NoOpponentSuit(f) && AtLeastByRange(HCP, 9, 8, 7)))
         return false;
     Decide(f, kLevelKept, 'c');
@@ -245,8 +244,7 @@ bool GerberWithLongMinor(Force2Frame& f)
     if (!(IsMinorSuit(f.LongSuit) && f.Agreed == 'b' && PartnerBidTwoNotrump() && AcolOn() && HCP >= 17 && !HasVoid() &&
           CountAces() >= 2))
         return false;
-    SwitchSideToGerber();
-    StartAceAsk(f.Done, f.Strain);
+    GerberAceAsk(f);
     return true;
 }
 
@@ -257,7 +255,7 @@ bool NotrumpGame(Force2Frame& f)
     if (!(ContractLevelChar() < '4' && AtLeastByRange(HCP, 9, 8, 7))) return false;
     if (HCP <= 9 && !NoOpponentSuit(f) && ThreeInTheirFirstSuit() && !StopsOppSuit(true)) return false;
     const bool strongOverTwoNotrump =
-        ContractIsTwoNotrump() && NoOpponentSuit(f) && HCP >= 14 &&
+        ContractIsTwoNotrumpNow() && NoOpponentSuit(f) && HCP >= 14 &&
         ((!AcolOn() && !HasVoid() && (HasSingletonNotHonour() || IsBalanced())) || (AcolOn() && IsBalanced()));
     const bool flatWithoutJacks = HCP >= 13 && !AcolOn() && f.LongLen == 0 && CountJacks() == 0 && IsBalanced();
     if (strongOverTwoNotrump || flatWithoutJacks) {
@@ -288,7 +286,7 @@ bool PassWeakAfterOurNotrump(Force2Frame& f)
 
 bool NotrumpWithFlatShape(Force2Frame& f)
 {
-    if (!(ContractLevelChar() < '4' && !CallIs(Auction.Contract, '3', 't'))) return false;
+    if (!(ContractLevelChar() < '4' && !ContractIsThreeNotrump())) return false;
     if (!((Shape5332() && !Prefs.Advanced) || (Shape5332() && IsMinorSuit(f.LongSuit)) || Shape4333() || !IsNot4432()))
         return false;
     Decide(f, kLevelKept, 't');

@@ -20,12 +20,6 @@ bool NothingAgreedUncontestedAtTwo(const Force2Frame& f)
     return f.Agreed == 'b' && NoOpponentSuit(f) && f.Last.Level == '2';
 }
 
-void GerberAceAsk(Force2Frame& f)
-{
-    SwitchSideToGerber();
-    StartAceAsk(f.Done, f.Strain);
-}
-
 // ---- A long suit below game with moderate values. ----
 
 bool MajorToGameOrSlam(Force2Frame& f)
@@ -312,7 +306,7 @@ bool FourOfAVeryLongMinor(Force2Frame& f)
 
 bool NotrumpOverPartnersTwoNotrump(Force2Frame& f)
 {
-    if (!(f.Agreed == 'b' && IsTwoNotrump(Auction.Contract) && PartnerHoldsContract() && f.LongLen < 8 && HCP >= 6 &&
+    if (!(f.Agreed == 'b' && ContractIsTwoNotrumpNow() && PartnerHoldsContract() && f.LongLen < 8 && HCP >= 6 &&
           NoOpponentSuit(f) && LongMinor(f) && f.FirstLen < 2))
         return false;
     Decide(f, kLevelKept, 't');

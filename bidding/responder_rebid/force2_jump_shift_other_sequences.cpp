@@ -82,8 +82,9 @@ bool SevenCardMajorGameOverThreeLevel(Force2Frame& f)
 
 bool PartnersFirstSuitWithSupport(Force2Frame& f)
 {
-    if (!(f.LongLen < 7 && !IsGameReached() && LongMajor(f) && f.LastLen < 4 && f.First.Strain >= 'h' &&
-          f.First.Strain != f.Last.Strain && f.Last.Strain != 't' && LongCard(f, 1) < kKing && f.FirstLen >= 3))
+    if (!(f.LongLen < 7 && !IsGameReached() && LongMajor(f) && f.LastLen < 4 &&
+          (IsMajorStrain(f.First.Strain) || f.First.Strain == 't') && f.First.Strain != f.Last.Strain &&
+          f.Last.Strain != 't' && LongCard(f, 1) < kKing && f.FirstLen >= 3))
         return false;
     DecideAgreed(f, kLevelKept, f.First.Strain);
     return true;
