@@ -53,6 +53,10 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.Name << " [" << row.
 void LoadTurn(Force2Frame& f, const Row& row)
 {
     SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    // The card the rows are written for (the 15-17 notrump, no Acol, the
+    // Advanced level), whatever an earlier test left; then the row's own.
+    SetConvs({{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}, {"ACOLF", 0}});
+    Prefs.Advanced = 1;
     SetConvs(row.Convs);
     MarkSuitsShownBySide();
     PassChosenF = false;
