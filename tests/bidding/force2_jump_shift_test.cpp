@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bidding/common/hand_tests.h"
+#include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/force2_jump_shift_first_subgroups.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/bid_memory.h"
@@ -190,6 +191,15 @@ const Row kWithLongSuitRows[] = {
     {"LongHeartsVeryStrongLevelHeld", "2.AKQ5432.K32.A2", kClubsHeartsTwoNotrump, {}, {true, 'h', '1'}},
     // Seven diamonds and 3NT values without shortness.
     {"SevenDiamondsThreeNotrump", "32.K2.Q3.KQJ5432", kClubsHeartsTwoNotrump, {}, {true, 't', '3'}},
+    // Six hearts and five diamonds with the values: the second suit.
+    {"SecondFiveCardSuitShown", "2.AQJ432.2.KQ432", kClubsHeartsTwoNotrump, {}, {true, 'd', '1'}},
+    // A strong two-suiter whose other five cards are partner's clubs: no
+    // unbid suit of five, so the long hearts stay the strain.
+    {"StrongTwoSuiterKeepsTheLongSuit", "2.AKQJ32.AKQ32.2", kClubsHeartsTwoNotrump, {}, {true, 'h', '1'}},
+    // Seven diamonds, a singleton, the third card small: notrump.
+    {"SevenDiamondsNotrumpWithPoorThirdCard", "2.K32.Q2.AK65432", kClubsHeartsTwoNotrump, {}, {true, 't', '1'}},
+    // Seven diamonds to the ace-king-queen: six diamonds.
+    {"SevenSolidDiamondsSlam", "A32.32.2.AKQJ432", kClubsHeartsTwoNotrump, {}, {true, 'd', '6'}},
     // A weak hand with seven diamonds: diamonds at the cheapest level.
     {"WeakSevenDiamondsCheapest", "32.Q32.2.QJ65432", kClubsHeartsTwoNotrump, {}, {true, 'd', '1'}},
 };
@@ -223,6 +233,11 @@ const Row kOtherSequenceRows[] = {
     // the Acol card; without it nothing is chosen here.
     {"WeakPassOverPartnersMinorsAcol", "QJ432.432.32.432", {"1C", "P", "1S", "P", "3DJ", "3H"}, {{"ACOLF", 1}}, kPass},
     {"WeakNoPassWithoutAcol", "QJ432.432.32.432", {"1C", "P", "1S", "P", "3DJ", "3H"}, {}, {false, 'b', '1'}},
+    // After our 1NT, a 4-4-4-1 hand short in partner's hearts with every
+    // other suit stopped: notrump; with the ace beside the king of partner's
+    // last suit (the suit under the cursor): partner's clubs instead.
+    {"NotrumpWithFourFourFourOne", "KQ32.2.Q432.K432", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {true, 't', '1'}},
+    {"ClubsWithAceAndKingOfClubs", "A432.2.KQ32.Q432", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {true, 'c', '1'}},
     // After our 1NT: partner's clubs with five of them and a singleton.
     {"PartnersClubsAfterOurNotrump", "Q32.2.K5432.QJ32", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {true, 'c', '1'}},
     // The long spades again over partner's 2NT, the level by strength.
@@ -276,6 +291,26 @@ TEST(OtherSequences, NoCallMovesTheCursorToPartnersFirstSuit)
     Force2Frame g = LoadedTurn(row);
     Force2JumpShiftGroup(g);
     EXPECT_EQ(CurSuit, kClubs);
+}
+
+// After our 1NT with nothing else chosen, the general rebid decides: the
+// subgroup leaves what that decider leaves from the same turn.
+TEST(OtherSequences, AfterOurNotrumpTheGeneralRebidChooses)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    const Row row{"", "Q32.32.Q432.K432", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {}};
+    Force2Frame f = LoadedTurn(row);
+    OtherJumpShiftSequences(f);
+    const WideChar level = Auction.NewLevel;
+
+    static_cast<void>(LoadedTurn(row)); // the same turn again, for the general rebid
+    bool done = false;
+    WideChar strain = 'b';
+    RespondNewBdGeneral(done, strain);
+    EXPECT_EQ(f.Done, done);
+    EXPECT_EQ(f.Strain, strain);
+    EXPECT_EQ(level, Auction.NewLevel);
+    EXPECT_TRUE(done);
 }
 
 // ---- The group's entry ----
