@@ -126,6 +126,12 @@ const Row kWithoutLongSuitRows[] = {
     // Five-five in the majors after our hearts: spades, the level kept.
     {"SpadesAfterOurHearts", "AQ432.K5432.2.32", kClubsHeartsTwoNotrump, {}, {true, 's', '1'}},
     {"SixNotrumpBalanced", "AQ2.KQ32.K32.J32", kClubsHeartsTwoNotrump, {}, {true, 't', '6'}},
+    // The Acol card with the 12-14 notrump: 16 HCP without shortness, 4NT.
+    {"FourNotrumpAcolWeakNotrump",
+     "AQ2.KQ32.K32.Q32",
+     kClubsHeartsTwoNotrump,
+     {{"ACOLF", 1}, {"T12_14", 1}, {"T15_17", 0}},
+     {true, 't', '4'}},
     // Over 2NT, the other two suits stopped: notrump by strength.
     {"NotrumpOverTwoNotrumpKept", "KQ2.KJ32.432.K32", kClubsHeartsTwoNotrump, {}, {true, 't', '1'}},
     {"NotrumpOverTwoNotrumpFourWithoutAce", "KQ2.KQ32.J32.K32", kClubsHeartsTwoNotrump, {}, {true, 't', '4'}},
@@ -149,6 +155,7 @@ const Row kWithoutLongSuitRows[] = {
     {"PassWeakAfterOurNotrump", "Q32.Q32.J32.J432", {"1C", "P", "1N", "P", "2NJ", "P"}, {}, kPass},
     // The weak hands.
     {"WeakFlatNotrump", "Q32.KJ32.J32.432", kClubsHeartsTwoNotrump, {}, {true, 't', '1'}},
+    {"WeakNotrumpWithEightTotalPoints", "2.QJ432.Q5432.Q2", kClubsHeartsTwoNotrump, {}, {true, 't', '1'}},
     {"WeakFiveCardSuitPasses", "Q32.QJ432.32.432", kClubsHeartsTwoNotrump, {}, kPass},
     {"WeakBackToPartnersClubs", "2.Q432.QJ432.432", kClubsHeartsTwoNotrump, {}, {true, 'c', '1'}},
     {"WeakUnbidMinorPasses", "2.Q432.J432.Q432", kClubsHeartsTwoNotrump, {}, kPass},
