@@ -98,9 +98,9 @@ const std::vector<std::string> kClubsSpadesTwoNotrump{"1C", "P", "1S", "P", "2NJ
 
 // ---- Partner's notrump rebid, no suit of six ----
 
-class NotrumpRebidWithoutLongSuitRows : public ::testing::TestWithParam<Row> {};
+class JumpShiftNotrumpRebidRows : public ::testing::TestWithParam<Row> {};
 
-TEST_P(NotrumpRebidWithoutLongSuitRows, DecideByTheRuleNamed) { RunRow(GetParam(), NotrumpRebidAfterMinorOpening); }
+TEST_P(JumpShiftNotrumpRebidRows, DecideByTheRuleNamed) { RunRow(GetParam(), NotrumpRebidAfterMinorOpening); }
 
 const Row kWithoutLongSuitRows[] = {
     // After our 1S, five hearts and 13 points: hearts at the cheapest level.
@@ -164,14 +164,13 @@ const Row kWithoutLongSuitRows[] = {
     {"PassedHandPasses", "A2.AKQ32.K32.Q32", {"P", "P", "1C", "P", "1HJ", "P", "2NJ", "P"}, {}, kPass, 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, NotrumpRebidWithoutLongSuitRows, ::testing::ValuesIn(kWithoutLongSuitRows),
-                         RowNameOf<Row>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftNotrumpRebidRows, ::testing::ValuesIn(kWithoutLongSuitRows), RowNameOf<Row>);
 
 // ---- Partner's notrump rebid, a suit of six or more ----
 
-class NotrumpRebidWithLongSuitRows : public ::testing::TestWithParam<Row> {};
+class JumpShiftNotrumpRebidLongSuitRows : public ::testing::TestWithParam<Row> {};
 
-TEST_P(NotrumpRebidWithLongSuitRows, DecideByTheRuleNamed) { RunRow(GetParam(), NotrumpRebidAfterMinorOpening); }
+TEST_P(JumpShiftNotrumpRebidLongSuitRows, DecideByTheRuleNamed) { RunRow(GetParam(), NotrumpRebidAfterMinorOpening); }
 
 const Row kWithLongSuitRows[] = {
     // Six hearts and 14 adjusted points: game in hearts; 15 and no
@@ -211,7 +210,8 @@ const Row kWithLongSuitRows[] = {
     {"WeakSevenDiamondsCheapest", "32.Q32.2.QJ65432", kClubsHeartsTwoNotrump, {}, {true, 'd', '1'}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, NotrumpRebidWithLongSuitRows, ::testing::ValuesIn(kWithLongSuitRows), RowNameOf<Row>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftNotrumpRebidLongSuitRows, ::testing::ValuesIn(kWithLongSuitRows),
+                         RowNameOf<Row>);
 
 // ---- The other sequences ----
 
@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, NotrumpRebidWithLongSuitRows, ::testing::ValuesIn
 const std::vector<std::string> kHeartsSpadesThreeClubs{"1H", "P", "1S", "P", "3CJ", "P"};
 const std::vector<std::string> kHeartsSpadesTwoNotrump{"1H", "P", "1S", "P", "2NJ", "P"};
 
-class OtherSequenceRows : public ::testing::TestWithParam<Row> {};
+class JumpShiftOtherSequenceRows : public ::testing::TestWithParam<Row> {};
 
-TEST_P(OtherSequenceRows, DecideByTheRuleNamed) { RunRow(GetParam(), OtherJumpShiftSequences); }
+TEST_P(JumpShiftOtherSequenceRows, DecideByTheRuleNamed) { RunRow(GetParam(), OtherJumpShiftSequences); }
 
 const Row kOtherSequenceRows[] = {
     // We jump-shifted too, nothing agreed, nobody overcalled: 6NT.
@@ -254,7 +254,7 @@ const Row kOtherSequenceRows[] = {
     {"LongSpadesWeakCheapest", "J65432.32.Q32.32", kHeartsSpadesTwoNotrump, {}, {true, 's', '1'}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, OtherSequenceRows, ::testing::ValuesIn(kOtherSequenceRows), RowNameOf<Row>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftOtherSequenceRows, ::testing::ValuesIn(kOtherSequenceRows), RowNameOf<Row>);
 
 Force2Frame LoadedTurn(const Row& row)
 {
@@ -264,7 +264,7 @@ Force2Frame LoadedTurn(const Row& row)
 }
 
 // The marks and the fixed level the rows leave.
-TEST(OtherSequences, MarkTheJumpShiftAndFixTheLevelByStrength)
+TEST(JumpShiftOtherSequences, MarkTheJumpShiftAndFixTheLevelByStrength)
 {
     const CursorScope keep(Prefs, ConvCards);
     Force2Frame seven = LoadedTurn({"", "AKQJ432.32.32.32", kHeartsSpadesThreeClubs, {}, {}});
@@ -285,7 +285,7 @@ TEST(OtherSequences, MarkTheJumpShiftAndFixTheLevelByStrength)
 
 // Nothing chosen: the cursor goes to partner's first suit for the later
 // subgroups, and is back on the last call's suit when the group ends.
-TEST(OtherSequences, NoCallMovesTheCursorToPartnersFirstSuit)
+TEST(JumpShiftOtherSequences, NoCallMovesTheCursorToPartnersFirstSuit)
 {
     const CursorScope keep(Prefs, ConvCards);
     const Row row{"", "KJ32.32.Q32.Q432", kHeartsSpadesThreeClubs, {}, {}};
@@ -302,7 +302,7 @@ TEST(OtherSequences, NoCallMovesTheCursorToPartnersFirstSuit)
 
 // After our 1NT with nothing else chosen, the general rebid decides: the
 // subgroup leaves what that decider leaves from the same turn.
-TEST(OtherSequences, AfterOurNotrumpTheGeneralRebidChooses)
+TEST(JumpShiftOtherSequences, AfterOurNotrumpTheGeneralRebidChooses)
 {
     const CursorScope keep(Prefs, ConvCards);
     const Row row{"", "Q32.32.Q432.K432", {"1H", "P", "1N", "P", "3CJ", "P"}, {}, {}};
@@ -325,7 +325,7 @@ TEST(OtherSequences, AfterOurNotrumpTheGeneralRebidChooses)
 // West opens 1D, partner's weak jump overcall 2H, their raise to 3D doubled
 // by us, partner's 3H: with hearts agreed and 16 HCP the cue bid of their
 // diamonds, and nothing after it chooses another call.
-TEST(JumpShiftGroup, CueBidsTheirSuitAfterPartnersWeakJumpOvercall)
+TEST(JumpShiftGroupEntry, CueBidsTheirSuitAfterPartnersWeakJumpOvercall)
 {
     const CursorScope keep(Prefs, ConvCards);
     SetUpTurn("A32.Q32.AK32.K32", 4, {"1D", "2HJ", "3D", "X", "P", "3H", "P"});
@@ -369,7 +369,7 @@ TEST(JumpShiftGroup, CueBidsTheirSuitAfterPartnersWeakJumpOvercall)
 
 // Partner's notrump after a minor opening ends with Done set even when the
 // weak hand's pick finds no suit and no row chooses a call.
-TEST(JumpShiftGroup, NotrumpRebidAfterMinorOpeningAlwaysEndsDecided)
+TEST(JumpShiftGroupEntry, NotrumpRebidAfterMinorOpeningAlwaysEndsDecided)
 {
     const CursorScope keep(Prefs, ConvCards);
     // Three-card suits only besides four hearts: no unbid suit of four.
