@@ -15,6 +15,7 @@
 #include "bidding/responder_rebid/entries.h"
 #include "bidding/responder_rebid/force2_jump_shift_first_subgroups.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
+#include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/cursor_scope.h"
 #include "core/prefs.h"
@@ -378,6 +379,18 @@ TEST(JumpShiftGroupEntry, NotrumpRebidAfterMinorOpeningAlwaysEndsDecided)
     EXPECT_TRUE(f.Done);
     EXPECT_EQ(f.Strain, 'b');
     EXPECT_FALSE(PassChosenF);
+}
+
+// Through the decider: partner's jump to 2NT after 1C-1H, 11 HCP with
+// diamonds unstopped: exactly one call, 3NT.
+TEST(JumpShiftGroupEntry, TheDeciderMakesTheChosenCall)
+{
+    const CursorScope keep(Prefs, ConvCards);
+    static_cast<void>(LoadedTurn({"", "KQ2.KJ32.Q32.432", kClubsHeartsTwoNotrump, {}, {}}));
+    const i32 before = RecordedCallCount();
+    RespondForce2Decider(false);
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "3N");
 }
 
 } // namespace
