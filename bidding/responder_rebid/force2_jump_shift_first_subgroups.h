@@ -42,8 +42,9 @@ void NotrumpRebidWithoutLongSuit(Force2Frame& f);
 void NotrumpRebidWithLongSuit(Force2Frame& f);
 
 // Every other auction in which partner has jump-shifted. Most rows decide;
-// two hand the choice to the general rebid, and the last one only moves the
-// suit cursor for the subgroups after it.
+// two hand the choice to the general rebid, and one, when nothing else
+// applies to a hand without a long major, only moves the suit cursor for the
+// subgroups after it.
 void OtherJumpShiftSequences(Force2Frame& f);
 
 } // namespace kestrix::force2
