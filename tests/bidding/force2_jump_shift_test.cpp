@@ -17,6 +17,7 @@
 #include "core/auction_record.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
+#include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
@@ -51,6 +52,8 @@ struct JumpRow {
     WideChar Agreed = 'b';      // the side's agreed strain before the call
     bool DoneBefore = false;    // an earlier subgroup already decided
     WideChar StrainBefore = 'b';
+    bool TwoOverOne = false;       // the side's two-over-one mark
+    bool PartnerSplintered = false;
 };
 
 void PrintTo(const JumpRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -63,6 +66,8 @@ void LoadJumpShiftTurn(Force2Frame& f, const JumpRow& row)
     SetUpTurn(row.Hand, row.Dealer, row.Calls);
     SetConvs(row.Convs);
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (row.TwoOverOne) MarkSideTwoOverOne();
+    if (row.PartnerSplintered) SplinterBid.Bidder = PartnerLetter();
     MarkSuitsShownBySide();
     PassChosenF = false;
     LevelFixedF = false;
@@ -143,6 +148,16 @@ const JumpRow kContinuationRows[] = {
      {{"ACOLF", 0}}, {true, 'h', '1', false, 'h'}},
     {"LongSuitSecondSuitAgain", "32.Q54.AKJ842.32", kNorth, {"1H", "P", "2C", "P", "3DJ", "P"}, {{"ACOLF", 1}},
      {true, 'c', '1'}},
+    // Seven clubs and three of partner's first spades at game: spades.
+    {"LongSuitFirstSuitAtGame", "Q32.2.AKJ8432.32", kNorth, {"1S", "P", "2C", "P", "4HJ", "P"}, {},
+     {true, 's', '1', false, 's'}},
+    // Their opening suit is our six-card suit: named, forcing to game.
+    {"LongSuitTheirSuitIsOurs", "2.Q32.K32.AQJ432", kWest, {"1D", "2SJ", "P", "3C", "P", "3S", "P"}, {},
+     {true, 'd', '1'}},
+    // Balanced sixteen with all suits stopped after a two-over-one and
+    // partner's 3NT: six notrump.
+    {"SixNotrumpAfterTwoOverOne", "KQ3.AJ2.KJ32.Q32", kNorth, {"1S", "P", "2C", "P", "3NJ", "P"}, {},
+     {true, 't', '6'}, 'b', false, 'b', true},
     // Thirteen points and three spades over partner's 2NT: back to spades.
     {"FirstMajorOverPartnersNotrump", "Q32.K54.AKJ84.32", kNorth, {"1S", "P", "2C", "P", "2NJ", "P"}, {},
      {true, 's', '1', false, 's'}},
@@ -202,6 +217,19 @@ const JumpRow kLastRows[] = {
     // Facing the jump overcall at game a call already chosen becomes a pass.
     {"PassAtGameFacingJumpOvercall", "K32.Q854.Q32.J32", kWest, kJumpOvercallRaisedToGame, {},
      {true, 'b', '1', true}, 'h', true, 'h'},
+    // After partner's splinter: Blackwood with the values, else the agreed
+    // strain.
+    {"AceAskAfterPartnersSplinter", "AKQ2.AKJ54.32.K2", kNorth, {"1H", "P", "2S", "P", "4CJ", "P"}, {},
+     {true, 't', '4'}, 'h', false, 'b', false, true},
+    {"AgreedStrainAfterPartnersSplinter", "K32.QJ954.32.K32", kNorth, {"1H", "P", "2S", "P", "4CJ", "P"}, {},
+     {true, 'h', '1'}, 'h', false, 'b', false, true},
+    // Partner, the overcaller, bids their suit below game: the agreed
+    // strain stands.
+    {"AgreedStrainAfterPartnersCueBid", "K32.QJ54.32.K432", kWest, {"1C", "2H", "P", "3H", "P", "4C", "P"}, {},
+     {true, 'h', '1'}, 'h'},
+    // Void in partner's three-level suit, weak: back to the first suit.
+    {"WeakVoidBackToFirstSuit", "Q43.QJ5.Q765432.", kNorth, {"1C", "P", "1H", "P", "3DJ", "P"}, {},
+     {true, 'c', '1', false, 'c', 1}},
     // A hand decided without a strain passes.
     {"DecidedWithoutStrainPasses", "K32.Q854.Q32.J32", kNorth, kClubsHeartsSpades, {}, {true, 'b', '1', true},
      'b', true},
