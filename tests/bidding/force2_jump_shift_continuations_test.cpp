@@ -99,9 +99,9 @@ void ExpectLeft(const Force2Frame& f, const JumpRow& row)
 
 // ---- The continuations ----
 
-class Continuations : public ::testing::TestWithParam<JumpRow> {};
+class JumpShiftContinuationRows : public ::testing::TestWithParam<JumpRow> {};
 
-TEST_P(Continuations, DecideByTheRuleNamed)
+TEST_P(JumpShiftContinuationRows, DecideByTheRuleNamed)
 {
     const JumpRow& row = GetParam();
     const PrefsRestore restore;
@@ -184,13 +184,13 @@ const JumpRow kContinuationRows[] = {
      {true, 'b', '1'}, 'b', true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, Continuations, ::testing::ValuesIn(kContinuationRows), RowNameOf<JumpRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftContinuationRows, ::testing::ValuesIn(kContinuationRows), RowNameOf<JumpRow>);
 
 // ---- The last rules ----
 
-class LastRules : public ::testing::TestWithParam<JumpRow> {};
+class JumpShiftLastRuleRows : public ::testing::TestWithParam<JumpRow> {};
 
-TEST_P(LastRules, DecideByTheRuleNamedAndEndDecided)
+TEST_P(JumpShiftLastRuleRows, DecideByTheRuleNamedAndEndDecided)
 {
     const JumpRow& row = GetParam();
     const PrefsRestore restore;
@@ -237,7 +237,7 @@ const JumpRow kLastRows[] = {
     {"DecidedStrainStands", "K32.Q854.Q32.J32", kNorth, kClubsHeartsSpades, {}, {true, 'd', '1'}, 'b', true, 'd'},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, LastRules, ::testing::ValuesIn(kLastRows), RowNameOf<JumpRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftLastRuleRows, ::testing::ValuesIn(kLastRows), RowNameOf<JumpRow>);
 
 // ---- The penalty double ----
 
@@ -271,11 +271,11 @@ struct NoDoubleRow {
 
 void PrintTo(const NoDoubleRow& row, std::ostream* os) { *os << row.Name; }
 
-class NoPenaltyDouble : public ::testing::TestWithParam<NoDoubleRow> {};
+class JumpShiftNoPenaltyDouble : public ::testing::TestWithParam<NoDoubleRow> {};
 
 // Without the double the hand facing the jump overcall at game passes,
 // through the decider's exit.
-TEST_P(NoPenaltyDouble, PassesAtGameInstead)
+TEST_P(JumpShiftNoPenaltyDouble, PassesAtGameInstead)
 {
     const NoDoubleRow& row = GetParam();
     const PrefsRestore restore;
@@ -297,6 +297,6 @@ const NoDoubleRow kNoDoubleRows[] = {
      {{"weak_OvercallF", 1}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, NoPenaltyDouble, ::testing::ValuesIn(kNoDoubleRows), RowNameOf<NoDoubleRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, JumpShiftNoPenaltyDouble, ::testing::ValuesIn(kNoDoubleRows), RowNameOf<NoDoubleRow>);
 
 } // namespace
