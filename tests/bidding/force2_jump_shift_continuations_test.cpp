@@ -151,6 +151,12 @@ const JumpRow kContinuationRows[] = {
     // Seven clubs and three of partner's first spades at game: spades.
     {"LongSuitFirstSuitAtGame", "Q32.2.AKJ8432.32", kNorth, {"1S", "P", "2C", "P", "4HJ", "P"}, {},
      {true, 's', '1', false, 's'}},
+    // Seven clubs over partner's 3NT after our two-level answer: a pass,
+    // or Gerber with the values for slam.
+    {"LongMinorPassesThreeNotrump", "2.Q32.AKJ8432.32", kNorth, {"1S", "P", "2C", "P", "3NJ", "P"}, {},
+     {true, 'b', '1', true}},
+    {"LongMinorGerberOverThreeNotrump", "A.K32.AKQJ832.32", kNorth, {"1S", "P", "2C", "P", "3NJ", "P"}, {},
+     {true, 'c', '4'}},
     // Their opening suit is our six-card suit: named, forcing to game.
     {"LongSuitTheirSuitIsOurs", "2.Q32.K32.AQJ432", kWest, {"1D", "2SJ", "P", "3C", "P", "3S", "P"}, {},
      {true, 'd', '1'}},
@@ -176,6 +182,9 @@ const JumpRow kContinuationRows[] = {
     {"WeakFirstSuitWithoutStoppers", "Q32.QJ54.T32.932", kNorth, kClubsHeartsSpades, {{"ACOLF", 1}},
      {true, 'c', '1', false, 'c', 1}},
     {"WeakFlatHandNotrump", "J32.Q854.J32.Q32", kNorth, kClubsHeartsNotrump, {}, {true, 't', '1'}},
+    // After hearts and spades partner's 3NT is passed by a weak balanced hand.
+    {"WeakHandPassesThreeNotrumpAfterMajors", "QJ32.32.J432.Q32", kNorth, {"1H", "P", "1S", "P", "3NJ", "P"}, {},
+     {true, 'b', '1', true}},
     // A 4-4-4-1 with the singleton in partner's clubs: 6NT even after an
     // earlier subgroup decided; not without Acol.
     {"SixNotrumpWithFourFourFourOne", "AKQ2.AK32.2.KQ32", kNorth, kClubsHeartsNotrump, {{"ACOLF", 1}},
