@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "core/state.h"
 
 namespace kestrix::test {
@@ -13,6 +15,24 @@ namespace kestrix::test {
 struct ConvSetting {
     const char* Key;  // a key of the preferences record
     int Value;
+};
+
+// Puts the preferences and the deal's convention cards back as they were
+// when it was made: a row's settings hold for the row only.
+class PrefsRestore {
+public:
+    PrefsRestore() : prefs_(Prefs), cards_(ConvCards) {}
+    ~PrefsRestore()
+    {
+        Prefs = prefs_;
+        ConvCards = cards_;
+    }
+    PrefsRestore(const PrefsRestore&) = delete;
+    PrefsRestore& operator=(const PrefsRestore&) = delete;
+
+private:
+    TPrefsRec prefs_;
+    TPrefsRec cards_;
 };
 
 // Sets keyed preference bytes (both cards use their own key names).
