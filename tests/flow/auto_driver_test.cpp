@@ -271,8 +271,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // of the fourth call after partner's pass, then the slam rules after the
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
-    // came with the first finders of the suit-contract lead rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd8f75139927e61dbull);
+    // came with the first finders of the suit-contract lead rules; then when
+    // the rebid after a forcing 1NT came (its early and weak-hand rules).
+    EXPECT_EQ(BehaviourFingerprint(), 0x19820ec9f0d837adull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
