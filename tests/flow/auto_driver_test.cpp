@@ -272,8 +272,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
-    // the rebid after a forcing 1NT came (its early and weak-hand rules).
-    EXPECT_EQ(BehaviourFingerprint(), 0x19820ec9f0d837adull);
+    // the rebid after a forcing 1NT came (its early and weak-hand rules),
+    // then the fourth call of a passed hand after partner's opening.
+    EXPECT_EQ(BehaviourFingerprint(), 0x16ef7c3998b4452cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
