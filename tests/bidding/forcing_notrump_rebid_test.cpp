@@ -155,6 +155,33 @@ const RebidRow kWeakRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Weak, Forcing1NTRebid, ::testing::ValuesIn(kWeakRows), RowNameOf<RebidRow>);
 
+// Partner's rebid below the opening's strain with ten points or more.
+const std::vector<std::string> kHeartsDiamonds = {"1H", "P", "1N", "P", "2D", "P"};
+const std::vector<std::string> kJumpInClubs = {"1S", "P", "1N", "P", "3C", "P"};
+
+const RebidRow kValueRows[] = {
+    {"NotrumpWithThreeSmallSpades", "432.A2.KJT2.QJT2", kSpadesClubs, "?t"},
+    {"ThreeNotrumpWithASingletonSpade", "2.AQ32.K432.K432", kSpadesDiamonds, "3t"},
+    {"ClubGameWithSixClubs", "32.A2.KQ5432.432", kSpadesClubs, "4c", 'c'},
+    {"HeartsJumpShiftWithFiveFive", "2.KQ432.A5432.32", kSpadesClubs, "3h"},
+    {"SpadesWithASmallDoubleton", "32.A32.KJT2.QJT2", kSpadesDiamonds, "?s"},
+    {"ThreeSpadesWithThreeCards", "K32.A32.Q432.K32", kSpadesClubs, "3s", 's'},
+    {"GoodSixDiamondsOverClubs", "32.A32.2.KQJT32", kSpadesClubs, "?d"},
+    {"JumpShiftIntoSixHearts", "32.KQJ432.A2.432", kSpadesClubs, "3h"},
+    {"FourOfASevenCardMajor", "32.KQJT432.A2.32", kSpadesClubs, "4h"},
+    {"HeartsRaisedWithFour", "32.KJ32.A432.K32", kTwoHearts, "?h", 'h'},
+    {"SplinterInTheSecondSingleton", "2.KQ32.AKJ5432.2", kTwoHearts, "4d", 'h'},
+    {"DiamondGameWithFourHearts", "2.KJ32.5432.AQ32", kSpadesDiamonds, "4d", 'd'},
+    {"HeartsWithAStrongDoubleton", "T32.K2.Q432.AQ32", kHeartsClubs, "?h", 'h'},
+    {"NotrumpWithTheDiamondsHeld", "A32.32.Q432.AJ32", kHeartsClubs, "?t"},
+    {"SpadesWithTheOtherSuitsOpen", "432.32.AQ32.KJ32", kHeartsClubs, "?s"},
+    {"ThreeClubsAgainWithSix", "32.A32.KT5432.K2", kJumpInClubs, "3c", 'c'},
+    {"ThreeNotrumpWithThirteen", "A32.K2.Q32.KJ432", kSpadesClubs, "3t"},
+    {"FiveDiamondsOverTwoClubs", "32.AK32.K2.T5432", kSpadesClubs, "1d", 'b'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, Forcing1NTRebid, ::testing::ValuesIn(kValueRows), RowNameOf<RebidRow>);
+
 // The transfer over partner's 2NT makes the side's auction a notrump one
 // opened by 2NT, partner's opening kept aside; an East-West seat rewrites
 // its own side's first-bid cell and leaves North-South's alone.

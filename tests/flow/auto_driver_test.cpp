@@ -273,8 +273,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
     // the rebid after a forcing 1NT came (its early and weak-hand rules),
-    // then the fourth call of a passed hand after partner's opening.
-    EXPECT_EQ(BehaviourFingerprint(), 0x16ef7c3998b4452cull);
+    // then the fourth call of a passed hand after partner's opening, then
+    // the forcing 1NT's rebid with values.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc14bc99fe4a5f79eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
