@@ -274,8 +274,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // came with the first finders of the suit-contract lead rules; then when
     // the rebid after a forcing 1NT came (its early and weak-hand rules),
     // then the fourth call of a passed hand after partner's opening, then
-    // the forcing 1NT's rebid with values.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc14bc99fe4a5f79eull);
+    // the forcing 1NT's rebid with values, then the later groups and the
+    // exit of the fourth call after partner's pass.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7e6bbdb32d9f9758ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
