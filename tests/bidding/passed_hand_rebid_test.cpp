@@ -45,8 +45,8 @@ TEST_P(PassedHandRebid, DecidesByTheRuleNamed)
     SetConvs({{"ACOLF", 0}, {"VelInvMinorR", 1}, {"Advanced", 1}});
     const i32 seat = SetUpTurn(row.Hand, kWest, row.Calls);
     ASSERT_EQ(seat, kNorth);
-    // The opening after three passes makes partner the side's entrant, as
-    // the first-call rules record it.
+    // Partner is the seat recorded as having entered the auction, as both
+    // callers of the decider require.
     Intervener = PartnerLetter();
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
     Auction.NewLevel = '1';
@@ -77,6 +77,8 @@ const std::vector<std::string> kHeartsSpadesClubs = {"P", "P", "P", "1H", "P", "
 const std::vector<std::string> kClubsSpadesDiamonds = {"P", "P", "P", "1C", "P", "1S", "P", "2D", "P"};
 const std::vector<std::string> kClubsNotrumpDiamonds = {"P", "P", "P", "1C", "P", "1N", "P", "2D", "P"};
 const std::vector<std::string> kHeartsSpadesHearts = {"P", "P", "P", "1H", "P", "1S", "P", "2H", "P"};
+const std::vector<std::string> kHeartsSpadesThreeNotrump = {"P", "P", "P", "1H", "P", "1S", "P", "3N", "P"};
+const std::vector<std::string> kClubsSpadesJumpShift = {"P", "P", "P", "1C", "P", "1S", "P", "2NJ", "P"};
 
 const PassedHandRow kRows[] = {
     {"GameInTheFirstSuitWithFourTrumps", "K32.Q432.K32.K32", kRaiseThenClubs, "4h", 'h'},
@@ -89,6 +91,9 @@ const PassedHandRow kRows[] = {
     {"HigherOfEqualSuitsAfterNotrump", "Q5432.K5432.2.32", kClubsNotrumpDiamonds, "1s"},
     {"AgreedHeartsAgainAtTheCheapestLevel", "K32.Q32.5432.432", kRaiseThenClubs, "1h", 'h'},
     {"ForcingSequenceHandedOn", "KJ432.2.32.Q5432", kClubsSpadesDiamonds, "H2N"},
+    // Six spades and little else leave partner's 3NT, not the long suit.
+    {"SixCardsPassThreeNotrump", "KJ5432.2.432.432", kHeartsSpadesThreeNotrump, "P"},
+    {"ThreeNotrumpOverTheJumpShiftAfterClubs", "KQ432.K32.32.Q32", kClubsSpadesJumpShift, "1t"},
     {"NothingElsePasses", "KJ432.2.5432.432", kHeartsSpadesHearts, "P"},
 };
 
