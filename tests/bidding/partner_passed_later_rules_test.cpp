@@ -24,6 +24,7 @@ struct LaterRow {
     const char* Hand;
     std::vector<std::string> Calls;
     const char* Expected;  // the call made, "P" the pass chosen
+    WideChar Agreed = 'b'; // the side's agreed strain, as the earlier calls' rules record it
 };
 
 void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -35,6 +36,7 @@ TEST_P(PartnerPassedLater, DecidesByTheRuleNamed)
     const LaterRow& row = GetParam();
     SetConvs({{"SupportDbF", 0}, {"ACOLF", 0}, {"Advanced", 1}});
     SetUpTurn(row.Hand, kNorth, row.Calls);
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
     const i32 before = RecordedCallCount();
     bool done = false;
     PartnerPassedDecider(done);
@@ -55,7 +57,14 @@ const std::vector<std::string> kNegativeDoubleThenRaise = {"1C", "1H", "XN", "P"
 // Partner's negative double of their clubs, the opener's diamonds, their raise.
 const std::vector<std::string> kNegativeDoubleOfClubs = {"1S", "2C", "XN", "P", "2D", "3C", "P", "P"};
 
+// Partner's raise of the hearts, their spades at three over the side's.
+const std::vector<std::string> kTheirThreeSpades = {"1H", "1S", "2H", "2S", "3H", "3S", "P", "P"};
+
 const LaterRow kRows[] = {
+    // The agreed major with slam values over their three-level contract;
+    // a minimum hand leaves it to the exit's pass.
+    {"AgreedHeartsWithTwentyTwo", "AK.AKQJ32.AK2.32", kTheirThreeSpades, "4H", 'h'},
+    {"MinimumHandPasses", "32.AQ432.K32.Q32", kTheirThreeSpades, "P", 'h'},
     // Four of their trumps headed by the jack: the penalty double, booked
     // as the side's fourth bid; no other call follows.
     {"FourOfTheirTrumpsDouble", "QJ32.AKJ32.32.32", kTheirSpadeGame, "X"},
