@@ -88,14 +88,11 @@ bool LongSuitAfterTwoOverOne(Frame& f)
     return true;
 }
 
-// The later groups and the exit step, which records the fourth bid after a
-// double. To be built: they decide nothing yet.
-void PartnerPassedLaterGroups(Frame&) {}
-
 void Decide(Frame& f)
 {
     if (PartnerPassedOpeningRules(f) || PartnerPassedTakeoutDoubleRules(f) || PartnerPassedContinuationRules(f)) return;
-    PartnerPassedGameRules(f);
+    // A bid of the game group ends the decider; its pass and doubles go on.
+    if (PartnerPassedGameRules(f) && !f.Done && !f.DoubleMade) return;
     PartnerPassedLaterGroups(f);
 }
 

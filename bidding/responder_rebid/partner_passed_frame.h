@@ -80,5 +80,8 @@ bool PartnerPassedOpeningRules(PartnerPassedFrame& f);
 bool PartnerPassedTakeoutDoubleRules(PartnerPassedFrame& f);
 bool PartnerPassedContinuationRules(PartnerPassedFrame& f);
 bool PartnerPassedGameRules(PartnerPassedFrame& f);
+// The later groups and the exit step, which books the fourth bid after a
+// double and passes when nothing else was called.
+void PartnerPassedLaterGroups(PartnerPassedFrame& f);
 
 } // namespace kestrix::responder_rebid

@@ -65,7 +65,8 @@ const PassedRow kRows[] = {
     {"ThreeOfTheirSuitPass", "A2.AK432.K32.432", kTheirGameAfterDouble, "P"},
     // No double: partner's major raised with three cards and 16 points.
     {"ThreeCardsRaisePartnersMajor", "A2.KQ3.AKJ432.32", kPartnersMajor, "3H", 'h'},
-    {"TwoCardsLeaveTheTurnToTheCaller", "A2.K3.AKJ432.432", kPartnersMajor, ""},
+    // Nothing else applies: the decider ends in the pass.
+    {"TwoCardsEndInThePass", "A2.K3.AKJ432.432", kPartnersMajor, "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PartnerPassed, ::testing::ValuesIn(kRows), RowNameOf<PassedRow>);
