@@ -272,8 +272,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
-    // the mid-play lead cascade's first rules came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb3d30eaeae363ef2ull);
+    // the mid-play lead cascade's first rules and the crossruff test came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x1163700fd6d6fa2eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
