@@ -272,8 +272,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
-    // the mid-play lead cascade's first rules and the crossruff test came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1163700fd6d6fa2eull);
+    // the mid-play lead cascade's first rules and the crossruff test came;
+    // then when the trump-plan leads' first group came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7c3ee285a14e758full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
