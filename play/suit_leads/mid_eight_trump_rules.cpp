@@ -62,7 +62,7 @@ bool LowTrumpAfterDoubledSlam(bool& Done, Fact& f)
         return false;
     if (PartnerRankIn(f, t, 2) < kNine || SideTrumpLen != 8 || SolidTrumps || PartnerLetter() != DoubledContract.By)
         return false;
-    return DecideLowestCard(Done);
+    return DecideLowestOf(t, Done);
 }
 
 // K-J or A-J to three opposite partner's top honour over the nine: a low card

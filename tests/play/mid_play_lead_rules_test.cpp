@@ -174,3 +174,68 @@ TEST(MidPlayLeadCascade, EightTrumpsQueenOut)
         }
     }
 }
+
+// Nine trumps, North's J-9-4 under South's A-K-10, the queen out, after
+// North's ace won the trick and an opponent showed out of trumps: the low
+// trump.
+TEST(MidPlayLeadCascade, LowTrumpUnderPartnersHonours)
+{
+    struct Case {
+        const char* Name;
+        bool EastOut;
+        i32 Winner;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"East showed out, North won the trick", true, kNorth, 0, "S4"},
+        {"nobody showed out", false, kNorth, 0, "none"},
+        {"East won the last trick", true, kEast, 0, "none"},
+        {"the queen gone", true, kNorth, 1, "none"},
+        {"four trumps gone", true, kNorth, 4, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, "J94.AK2.A32.5432", "AKT632.543.KQ4.6", c.TrumpsGone);
+        ShowedOutOf(kEast, kSpades) = c.EastOut;
+        LeadCard.Seat = c.Winner;
+        CurSuit = kSpades;
+        bool done = false;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidStrongSuitTrumpRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
+}
+
+// A small slam after the side's 1NT, the opponents' three-level overcall on
+// North's right: declarer leads the jack from K-J under South's ace to
+// finesse. Otherwise, with the queen out, the top trump.
+TEST(MidPlayLeadCascade, SlamJackFinesseAfterNotrumpStart)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        WideChar Overcaller;
+        const char* Want;
+    } cases[] = {
+        {"the overcall on the right", "6s", 'W', "SJ"},
+        {"the overcall on the left", "6s", 'E', "SK"},
+        {"a game", "4s", 'W', "SK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(c.Contract, 2, "KJ54.AK2.A32.432", "A732.543.KQ4.765", 0);
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        LongSuitMarksNS.Any = true;
+        Auction.FirstBidNS = TCallRec{'1', 't', 'N'};
+        Auction.FirstBidEW = TCallRec{'3', 'h', c.Overcaller};
+        OvercallerEW = c.Overcaller;
+        FinesseSuit = 0;
+        bool done = false;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidEightTrumpRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        EXPECT_EQ(FinesseSuit, std::string(c.Want) == "SJ" ? kSpades : 0);
+        Auction.FirstBidNS = Auction.FirstBidEW = kEmptyCall;
+        OvercallerEW = ' ';
+    }
+}

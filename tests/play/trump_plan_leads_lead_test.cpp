@@ -11,6 +11,8 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/trump_plan_frame.h"
+#include "core/prefs.h"
+#include "tests/support/bidding_fixture.h"
 #include "tests/support/lead_chain_fixture.h"
 
 using namespace kestrix;
@@ -90,6 +92,21 @@ TEST(TrumpPlanLeads, PartnerVoidSuitLowCardAndPlan)
     }
 }
 
+// At the Basic level the rules for partner's void suit are passed over.
+TEST(TrumpPlanLeads, PartnerVoidRulesPassedAtBasicLevel)
+{
+    for (bool basic : {false, true}) {
+        SCOPED_TRACE(basic ? "Basic" : "not Basic");
+        NorthToLead(3, "AK32.Q32.Q32.432", "9876.AKJT98765..", 1);
+        Prefs.Basic = basic ? 1 : 0;
+        TTrumpPlanFacts f = TakeTrumpPlanFacts();
+        bool done = false;
+        TrumpPlanPartnerVoidRules(done, f);
+        EXPECT_EQ(NorthChoice(done), basic ? "none" : "C2");
+        Prefs.Basic = 0;
+    }
+}
+
 // South's ace of trumps over small ones, North's second trump small: with
 // the trumps drawn a low card of South's void suit; with trumps out a low
 // trump, unless North's top trump falls under the ace as an equal.
@@ -144,5 +161,35 @@ TEST(TrumpPlanLeads, LongFitSuitReady)
         EXPECT_EQ(LongFitSuitReady(f), c.Want);
         EXPECT_EQ(CurSuit, kSpades);
         EXPECT_EQ(f.RestoreSuit, kSpades) << "later restores go to the suit current at the test";
+    }
+}
+
+// The king of trumps fell under South's ace and North holds the jack: with
+// transfers off North's marked heart plan goes on with a low heart and the
+// trumps are handed to South; with transfers on North leads the jack.
+TEST(TrumpPlanLeads, TrumpJackAfterTheKingFell)
+{
+    for (bool transfers : {false, true}) {
+        SCOPED_TRACE(transfers ? "transfers on" : "transfers off");
+        NorthToLead(3, "J54.Q32.Q32.5432", "A432.AK654.K54.K", 1);
+        SetConvs({{"JTBF", transfers ? 1 : 0}});
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = kHearts;
+        LeadPlan.DeclMark = true;
+        TTrumpPlanFacts f = TakeTrumpPlanFacts();
+        bool done = false;
+        TrumpPlanBareAceRules(done, f);
+        if (!transfers) {
+            EXPECT_EQ(NorthChoice(done), "H2");
+            EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+            EXPECT_EQ(LeadPlan.DeclSuit, kSpades);
+            EXPECT_EQ(SafePlayPlan.Suit, kSpades);
+            EXPECT_EQ(SafePlayPlan.Seat, kSouth);
+        } else {
+            EXPECT_EQ(NorthChoice(done), "SJ");
+            EXPECT_TRUE(PlanLeadF);
+        }
+        SetConvs({{"JTBF", 0}});
+        SafePlayPlan = TSafePlayPlanRec{};
     }
 }
