@@ -239,3 +239,33 @@ TEST(MidPlayLeadCascade, SlamJackFinesseAfterNotrumpStart)
         OvercallerEW = ' ';
     }
 }
+
+// A part score with the trump ace out and a short weak suit: the side's
+// A-K-Q tripleton becomes the plan, led from the ace, or low toward
+// partner's tripleton.
+TEST(MidPlayLeadCascade, ShortTripletonAsThePlan)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* East;
+        const char* Want;
+    } cases[] = {
+        {"North's A-K-Q", "KQJ5.AKQ.5432.32", "T987.2.AKJ76.654", "A6...", "HA"},
+        {"South's A-K-Q", "KQJ5.2.5432.432", "T987.AKQ.AKJ76.6", "A6...", "H2"},
+        {"the trump ace ours", "AQJ5.AKQ.5432.32", "T987.2.AKJ76.654", "K6...", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLeadAfterAce("3s", 2, c.North, c.South, c.East, 0, kClubs, false);
+        ShortWeakSuit = kDiamonds;
+        bool done = false;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidStrongSuitTrumpRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        if (done) {
+            EXPECT_EQ(PlanSuits[0], kHearts);
+        }
+    }
+}

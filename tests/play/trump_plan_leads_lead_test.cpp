@@ -193,3 +193,30 @@ TEST(TrumpPlanLeads, TrumpJackAfterTheKingFell)
         SafePlayPlan = TSafePlayPlanRec{};
     }
 }
+
+// One trump honour between the hands, partner's A-x-x, and hearts the long
+// fit ready to run: the hearts become the plan (held no more) for the later
+// lead rules. With the jack and ten of hearts out the plan stays as it was.
+TEST(TrumpPlanLeads, ReadyLongFitBecomesThePlan)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Planned;
+    } cases[] = {
+        {"Q-J-10-9-8 opposite A-K-x", "A32.QJT98.AKJT9.", true},
+        {"the jack and ten out", "A32.Q9876.AKJT9.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(3, "654.AK2.Q32.5432", c.South, 0);
+        LongFitSuit = kHearts;
+        PlanHoldF = true;
+        TTrumpPlanFacts f = TakeTrumpPlanFacts();
+        bool done = false;
+        TrumpPlanBareAceRules(done, f);
+        EXPECT_EQ(PlanSuits[0] == kHearts, c.Planned);
+        EXPECT_EQ(PlanActiveF, c.Planned);
+        EXPECT_EQ(PlanHoldF, !c.Planned);
+    }
+}
