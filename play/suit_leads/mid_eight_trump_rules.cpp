@@ -27,14 +27,12 @@ bool TrumpsMarkedOrKingSecond(Fact& f)
     return IsTrumpSideLongSuit() || PartnerRankIn(f, f.Trumps, 2) == kKing || OwnRank(f.Trumps, 2) == kKing;
 }
 
-bool NoTrumpPlayed(Fact& f) { return !PlayedAtLeast(f.Trumps, 1); }
-
 // Early, before a trump is led, with partner short in trumps: the leader's
 // low card of a suit partner is void in, for the ruff.
 bool LowInPartnersVoidSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (Done || f.CardsPlayed >= 3 || !AdvancedLevel() || OwnRank(t, 1) == 0 || !NoTrumpPlayed(f)) return false;
+    if (Done || f.CardsPlayed >= 3 || !AdvancedLevel() || OwnRank(t, 1) == 0 || !NothingPlayedInSuit(f.Trumps)) return false;
     if (!TrumpsMarkedOrKingSecond(f) || SideTrumpLen != 8 || PartnerHoldsAtLeast(t, 2)) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     return DecideLowestCard(Done);
@@ -90,7 +88,7 @@ bool LowTrumpBesideDummysLongSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = DummyShape.LongSuit;
     if (!BelowSlamContract() || PartnerRankIn(f, t, 1) == 0 || PartnerRankIn(f, t, 1) > kNine) return false;
-    if (SideTrumpLen != 8 || OwnRank(t, 2) != kKing || !NoTrumpPlayed(f)) return false;
+    if (SideTrumpLen != 8 || OwnRank(t, 2) != kKing || !NothingPlayedInSuit(f.Trumps)) return false;
     if (RankAccountedForInSuit(t, kQueen) || RankAccountedForInSuit(t, kJack) || RankAccountedForInSuit(t, kTen))
         return false;
     if (!DummyLongSuitUnderPartnersAce(f, l) || DummyStartSuitLenOf(l) < 5 || PartnerRankIn(f, l, 4) < kTen) return false;
@@ -107,7 +105,7 @@ bool LowTrumpToFinesseJack(bool& Done, Fact& f)
     const i32 t = f.Trumps, l = DummyShape.LongSuit;
     if (!BelowSlamContract() || !HoldsExactly(f.Partner, t, 3) || PartnerRankIn(f, t, 1) < kKing) return false;
     if (PartnerRankIn(f, t, 2) != kJack || OwnRank(t, 2) != kNine || OwnRank(t, 1) <= kQueen) return false;
-    if (SideTrumpLen != 8 || !NoTrumpPlayed(f) || RankAccountedForInSuit(t, kQueen) || RankAccountedForInSuit(t, kTen))
+    if (SideTrumpLen != 8 || !NothingPlayedInSuit(f.Trumps) || RankAccountedForInSuit(t, kQueen) || RankAccountedForInSuit(t, kTen))
         return false;
     if (!DummyLongSuitUnderPartnersAce(f, l) || SideSuitLenOf(l) != 8 || !SideDealtTopHonours(l, false)) return false;
     if (!RankAccountedForInSuit(l, kJack) || !DecideLowestOf(t, Done)) return false;
@@ -134,7 +132,7 @@ bool SlamLowToPartnersMaster(bool& Done, Fact& f)
     if (!AdvancedLevel() || f.DeclarerF || SideFirstBidSuit() != 0 || ContractLevelChar() != '6') return false;
     if (f.CardsPlayed != 1 || OppOvercaller() != SeatToLetter(LhoOf(CurSeat)) || f.OppBid.Level != '3') return false;
     if (SideTrumpLen != 8 || OwnRank(t, 1) != kAce || PartnerRankIn(f, t, 2) != kJack || SolidTrumps) return false;
-    if (!NoTrumpPlayed(f) || PartnerLacksMasterOutside(t, true)) return false;
+    if (!NothingPlayedInSuit(f.Trumps) || PartnerLacksMasterOutside(t, true)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -146,7 +144,7 @@ bool SlamTrumpJackFinesse(bool& Done, Fact& f)
     if (!AdvancedLevel() || !f.DeclarerF || SideFirstBidSuit() != 0 || ContractLevelChar() != '6') return false;
     if (f.CardsPlayed != 2 || OppOvercaller() != SeatToLetter(RhoOf(CurSeat)) || f.OppBid.Level != '3') return false;
     if (SideTrumpLen != 8 || PartnerRankIn(f, t, 1) != kAce || OwnRank(t, 2) != kJack || SolidTrumps) return false;
-    if (!NoTrumpPlayed(f)) return false;
+    if (!NothingPlayedInSuit(f.Trumps)) return false;
     ChosenSuit = t;
     ChosenCardIdx = 2;
     Done = true;

@@ -27,7 +27,6 @@ namespace {
 
 using Fact = const TMidLeadFacts;
 
-bool LevelFiveOrLower() { return ContractLevelChar() <= '5'; }
 i32 PartnerLowest(Fact& f, i32 s) { return RankOf(f.Partner, s, HeldByRanks(f.Partner, s)); }
 bool PrevTrickWonWith(i32 seat, i32 minRank) { return LeadCard.Seat == seat && LeadCard.Rank >= minRank; }
 bool StrongSideSuitSet(Fact& f) { return f.StrongSuit != 0 && f.StrongSuit != f.Trumps; }
@@ -165,7 +164,7 @@ bool DrawTrumpsSevenFitFinesse(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (Done || f.StrongSuit == 0 || f.CardsPlayed > 2 || SideTrumpLen != 7 || !TrumpLongStrongShort()) return false;
-    if (!LevelFiveOrLower() || RuffPlanF || OwnHoldsAtLeast(t, 2) || OwnRank(t, 1) < kQueen) return false;
+    if (!BelowSlamContract() || RuffPlanF || OwnHoldsAtLeast(t, 2) || OwnRank(t, 1) < kQueen) return false;
     if (OneMoreTrickDefeats() || !FindFinesseTowardPartner(true)) return false;
     DrawTrumpRules(Done);
     return true;
@@ -184,7 +183,7 @@ bool PlanTrumpLeads(bool& Done, Fact& f)
 // side holds the tops of in a hand of trumps and that suit.
 bool TrumpLeadsBeforeFreshSuit(bool& Done, Fact& f)
 {
-    if (Done || f.StrongSuit == 0 || !IsTrumpSideLongSuit() || StrongSuitShortHonours() || !LevelFiveOrLower())
+    if (Done || f.StrongSuit == 0 || !IsTrumpSideLongSuit() || StrongSuitShortHonours() || !BelowSlamContract())
         return false;
     if (!RuffPlanF || !OneMoreTrickDefeats() || !OppOutOfCurSuit() || !EitherHandTrumpsAndOneSideSuit()) return false;
     if (PlayedAtLeast(ChosenSuit, 1) || !SideDealtTopHonours(ChosenSuit, false) || !IsChosenSuitSideLong()) return false;
@@ -207,7 +206,7 @@ bool WeakSuitBeforeStrongSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, s = f.StrongSuit;
     if (Done || !StrongSideSuitSet(f) || CurSuit != t || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
-    if (HasMasterIn(t) || !LevelFiveOrLower() || SideTrumpLen > 6) return false;
+    if (HasMasterIn(t) || !BelowSlamContract() || SideTrumpLen > 6) return false;
     if (PartnerRankIn(f, t, 1) != 0 || OwnRank(t, 1) == 0 || !RuffPlanF) return false;
     if (LongFitSuit != s || PlayedAtLeast(s, 1) || CombinedSuitLenOf(LongFitSuit) < 10) return false;
     if (!FindWeakSideSuit() || !ChooseLowestCd()) return false;
@@ -234,7 +233,7 @@ bool CashStrongLongSuit(bool& Done, Fact& f)
 {
     if (Done || f.StrongSuit == 0) return false;
     const bool marked = TrumpLongStrongShort();
-    const bool open = LevelFiveOrLower() && !(RuffPlanF && !OneMoreTrickDefeats()) && OppOutOfCurSuit();
+    const bool open = BelowSlamContract() && !(RuffPlanF && !OneMoreTrickDefeats()) && OppOutOfCurSuit();
     if (!marked && !open) return false;
     CashLongSuitAndRecord(Done);
     return true;
@@ -257,7 +256,7 @@ bool CashLoneMasterBesideTripleton(bool& Done, Fact& f)
 // a low card to partner's entry when the leader has none of it.
 bool PlanShortTripleton(bool& Done, Fact& f)
 {
-    if (Done || !AdvancedLevel() || ShortWeakSuit == 0 || !LevelFiveOrLower() || OneMoreTrickDefeats()) return false;
+    if (Done || !AdvancedLevel() || ShortWeakSuit == 0 || !BelowSlamContract() || OneMoreTrickDefeats()) return false;
     if (f.CardsPlayed > 4 || !OppsHoldTopTrump() || !f.MoreTrumps || !FindShortAKQTripletonSuit()) return false;
     PlanSuits[0] = ChosenSuit;
     if (OwnRank(ChosenSuit, 1) == kAce) {

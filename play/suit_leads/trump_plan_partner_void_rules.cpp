@@ -28,9 +28,6 @@ namespace {
 
 using Fact = TTrumpPlanFacts;
 
-bool NoTrumpPlayed(const Fact& f) { return !PlayedAtLeast(f.Trumps, 1); }
-bool OppsHoldTrumpRank(const Fact& f, i32 r) { return !RankAccountedForInSuit(f.Trumps, r); }
-
 // The rules that end the first group when they fire.
 
 // Partner's jack of trumps, the leader's ace, the king and queen out, the
@@ -40,8 +37,8 @@ bool LowTrumpUnderPartnersJack(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (PartnerRankIn(f, t, 1) != kJack || HoldsMasterInLedSuit() || SideTrumpLen != 8 || OwnRank(t, 1) != kAce)
         return false;
-    if (!OppsHoldTrumpRank(f, kQueen) || !OppsHoldTrumpRank(f, kKing) || DealtRankOf(t, 4) != 0) return false;
-    if (!OppsHoldTrumpRank(f, kTen) || OppsHoldTrumpRank(f, kNine) || ChooseLowestCard(true) == 0) return false;
+    if (!RankStillOutIn(f.Trumps, kQueen) || !RankStillOutIn(f.Trumps, kKing) || DealtRankOf(t, 4) != 0) return false;
+    if (!RankStillOutIn(f.Trumps, kTen) || RankStillOutIn(f.Trumps, kNine) || ChooseLowestCard(true) == 0) return false;
     Done = true;
     return true;
 }
@@ -51,7 +48,7 @@ bool LowTrumpUnderPartnersJack(bool& Done, Fact& f)
 // the plan held.
 bool DrawTrumpsBeforeUnblocking(bool& Done, Fact& f)
 {
-    if (ContractLevelChar() >= '6' || SideTrumpLen != 8 || !SideDealtTopHonours(f.Trumps, true) || !NoTrumpPlayed(f))
+    if (ContractLevelChar() >= '6' || SideTrumpLen != 8 || !SideDealtTopHonours(f.Trumps, true) || !NothingPlayedInSuit(f.Trumps))
         return false;
     if (!FindUnblockSuitToPartner(true) || f.AllTrumpsKnown || OppFirstBidSuit() != ChosenSuit) return false;
     if (CombinedChosenSuitLen() < 7) return false;
@@ -65,8 +62,8 @@ bool DrawTrumpsBeforeUnblocking(bool& Done, Fact& f)
 bool TrumpBesideDummysSolidSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = DummyShape.LongSuit;
-    if (f.CardsPlayed >= 3 || f.Partner != DummySeat() || ContractLevelChar() >= '6' || !NoTrumpPlayed(f)) return false;
-    if (SideTrumpLen != 8 || !OppsHoldTrumpRank(f, kAce) || !OppsHoldTrumpRank(f, kKing)) return false;
+    if (f.CardsPlayed >= 3 || f.Partner != DummySeat() || ContractLevelChar() >= '6' || !NothingPlayedInSuit(f.Trumps)) return false;
+    if (SideTrumpLen != 8 || !RankStillOutIn(f.Trumps, kAce) || !RankStillOutIn(f.Trumps, kKing)) return false;
     if (!AreRanksEquivalent(kQueen, kTen) || l == 0 || l == t || !SideDealtTopHonours(l, false)) return false;
     if (!PartnerHoldsAtLeast(l, 5) || !OwnHoldsAtLeast(l, 4) || PartnerRankIn(f, t, 1) < kTen) return false;
     if (ChooseLowOrTopCd() == 0) return false;
@@ -109,7 +106,7 @@ bool CashOrUnblock(bool& Done, Fact&)
 bool TrumpTowardPartnersKing(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (SideTrumpLen != 8 || !NoTrumpPlayed(f) || DealtRankOf(t, 3) != 0 || DealtRankOf(t, 1) >= kJack) return false;
+    if (SideTrumpLen != 8 || !NothingPlayedInSuit(f.Trumps) || DealtRankOf(t, 3) != 0 || DealtRankOf(t, 1) >= kJack) return false;
     if (PartnerRankIn(f, t, 2) != kKing || PartnerRankIn(f, t, 3) >= kJack || SolidTrumps) return false;
     const i32 m = LongestSideLongSuit(true);
     if (m == 0 || DealtRankOf(m, 4) != kJack || PartnerHoldsAtLeast(m, 4)) return false;
@@ -148,9 +145,9 @@ bool SetUpLongSuitAfterPreempt(bool& Done, Fact& f)
 bool TrumpJackUnderPartnersAce(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (ContractLevelChar() >= '6' || !NoTrumpPlayed(f) || PartnerRankIn(f, t, 1) != kAce || OwnRank(t, 1) != kJack)
+    if (ContractLevelChar() >= '6' || !NothingPlayedInSuit(f.Trumps) || PartnerRankIn(f, t, 1) != kAce || OwnRank(t, 1) != kJack)
         return false;
-    if (DealtRankOf(t, 3) != 0 || SideTrumpLen != 8 || !OppsHoldTrumpRank(f, kKing) || !OppsHoldTrumpRank(f, kQueen))
+    if (DealtRankOf(t, 3) != 0 || SideTrumpLen != 8 || !RankStillOutIn(f.Trumps, kKing) || !RankStillOutIn(f.Trumps, kQueen))
         return false;
     if (OppFirstBidByRHO() || ChooseTopCard(true) == 0) return false;
     Done = true;
@@ -165,8 +162,8 @@ bool DummyTopTrumpRuffPlan(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (CurSeat != DummySeat() || ContractLevelChar() != '4' || CurSuit != t || (t != kSpades && t != kHearts))
         return false;
-    if (LowestCdOverDummyTop(false) || f.AllTrumpsKnown || !NoTrumpPlayed(f) || SideTrumpLen != 7) return false;
-    if (!OppsHoldTrumpRank(f, kAce) || !OppsHoldTrumpRank(f, kKing) || SideTrumpHonourCount() != 3) return false;
+    if (LowestCdOverDummyTop(false) || f.AllTrumpsKnown || !NothingPlayedInSuit(f.Trumps) || SideTrumpLen != 7) return false;
+    if (!RankStillOutIn(f.Trumps, kAce) || !RankStillOutIn(f.Trumps, kKing) || SideTrumpHonourCount() != 3) return false;
     if (OwnRank(t, 1) == 0 || OwnRank(t, 2) > kEight || !RankAccountedForInSuit(t, kNine)) return false;
     PlanSuits[0] = t;
     PlanHoldF = RuffPlanF = true;
@@ -186,7 +183,7 @@ constexpr RuleFn<Fact> kGoOnRules[] = {LowForPartnersRuff,        CashOrUnblock,
 // toward partner is better.
 void ClosingSteps(bool& Done, Fact& f)
 {
-    if (!Done && AdvancedLevel() && SideTrumpLen == 8 && SideSuitLen() == 8 && !SolidTrumps && NoTrumpPlayed(f)) {
+    if (!Done && AdvancedLevel() && SideTrumpLen == 8 && SideSuitLen() == 8 && !SolidTrumps && NothingPlayedInSuit(f.Trumps)) {
         PlanSuits[0] = f.Trumps;
         LaterLeadRules(Done);
     }
