@@ -220,3 +220,30 @@ TEST(TrumpPlanLeads, ReadyLongFitBecomesThePlan)
         EXPECT_EQ(PlanHoldF, !c.Planned);
     }
 }
+
+// Partner void in clubs with J-x-x-x-x of trumps, North's ace and two
+// small, the king, queen and ten out and the nine ours: a low trump ends the
+// group. Otherwise North leads a low club for the ruff and the later
+// groups follow.
+TEST(TrumpPlanLeads, LowTrumpUnderPartnersJack)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+        bool Ended;
+    } cases[] = {
+        {"A-9-2 opposite J-8-7-6-5", "A92.KQ2.32.65432", "J8765.AJT98765..", "S2", true},
+        {"the ten of trumps ours", "AT9.KQ2.32.65432", "J8765.AJT98765..", "C2", false},
+        {"the nine of trumps out", "A82.KQ2.32.65432", "J7654.AJT98765..", "C2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(3, c.North, c.South, 0);
+        TTrumpPlanFacts f = TakeTrumpPlanFacts();
+        bool done = false;
+        EXPECT_EQ(TrumpPlanPartnerVoidRules(done, f), c.Ended);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
+}
