@@ -110,6 +110,12 @@ bool FindTouchingTopsSuit();
 void MidLeadRules(bool& Done, bool& ToOwnPlan);
 // Whether the side can ruff in both hands, the two side suits but CurSuit (ChosenSuit with useChosen) safe.
 bool CrossruffPlan(bool useChosen);
+// The trump tricks of the hand whose length counts, less one with the top
+// trump out, and the side's top winners make the contract. CurSuit restored.
+bool TrumpAndTopTricksMakeContract();
+// The side's top winners outside trumps as the trick-count test counts them.
+// CurSuit restored.
+i32 CountSideTopWinners();
 // Each of the ace, king, queen and jack of CurSuit is the side's or played.
 bool AllHonoursOursOrPlayed();
 // Fewer than three suits where both hands are short, or both long with a king on top.

@@ -27,7 +27,9 @@ TEST(InlineLeadCascade, LeadsTheDispatcherLeavesToTheCascade)
     } cases[] = {
         {"toward partner's K-x", "4s", "Q32.T32.432.432", "J54.K5.765.765", 0, kDiamonds, "H2"},
         {"the leader's seven hearts at a slam", "6s", "AKQ.KJ65432.2.2", "JT9854.7.54.54", 0, kDiamonds, "H2"},
-        {"Q-J after the ace, trumps drawn", "4s", "2.QJ32.32.32", "A..5432.5432", 11, kHearts, "HQ"},
+        // Partner holds the king of trumps, not the ace: under the ace the
+        // trump-plan leads take the low heart first.
+        {"Q-J after the ace, trumps drawn", "4s", "2.QJ32.32.32", "K..5432.5432", 11, kHearts, "HQ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
