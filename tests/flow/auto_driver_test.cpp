@@ -271,8 +271,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // of the fourth call after partner's pass, then the slam rules after the
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
-    // came with the first finders of the suit-contract lead rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd8f75139927e61dbull);
+    // came with the first finders of the suit-contract lead rules; then when
+    // the responder's new-suit rebid came with its early calls and the pick
+    // of a new suit to show.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbbbc47f38835a6afull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

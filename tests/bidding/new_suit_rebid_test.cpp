@@ -1,0 +1,230 @@
+// The responder's new-suit rebid: its early calls, the choice of the rule
+// group after the pick, the fourth-suit call its rules share and the side's
+// call flag at its exit. Hands are spades.hearts.clubs.diamonds for the seat
+// to act after the calls (dealer given); results read "<strain><level>"
+// ("-" no call) with "+done", "+pass", "+jumpshift" (the seat's mark),
+// "+fourth" (the seat is the fourth-suit bidder), "+flag" (the side's flag
+// byte) and "+agreed x" (the side's agreed strain).
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/common/hand_tests.h"
+#include "bidding/responder_rebid/entries.h"
+#include "bidding/responder_rebid/new_suit_frame.h"
+#include "core/alert_flags.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::responder_rebid;
+using namespace kestrix::test;
+
+namespace {
+
+struct NewSuitRow {
+    const char* Name;
+    const char* Hand;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    WideChar Agreed;  // the side's agreed strain before the turn ('b' none)
+    const char* Expected;
+};
+
+void PrintTo(const NewSuitRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<NewSuitRow>;
+
+// The turn as the callers hand it over: the seat to act with its hand, the
+// suits the side has shown, the level the last call construction left.
+void SetUpNewSuitTurn(const NewSuitRow& row)
+{
+    ResetDoubleState();
+    SetConvs({{"ACOLF", 0}, {"Forcing1NTF", 0}, {"RKCF", 0}});
+    Prefs.Basic = 0;
+    Prefs.Advanced = 1;
+    SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    MarkSuitsShownBySide();
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    ClearSideCallFlag();
+    FourthSuitBidder = 'b';
+    Auction.NewLevel = '1';
+    PassChosenF = false;
+}
+
+std::string Outcome(bool done, WideChar strain)
+{
+    std::string out = PassChosenF ? "pass" : strain == 'b' ? "-"
+                                           : std::string(1, static_cast<char>(strain)) + static_cast<char>(Auction.NewLevel);
+    if (done && !PassChosenF) out += "+done";
+    if (HasJumpShifted()) out += "+jumpshift";
+    if (FourthSuitBidder == BidLetter) out += "+fourth";
+    bool flag = false;
+    GetSideFlag(flag);
+    if (flag) out += "+flag";
+    if (SideAgreedSuit() != 'b') out += std::string("+agreed ") + static_cast<char>(SideAgreedSuit());
+    return out;
+}
+
+// ---- The early calls: each row is decided by the notrump or the pass rule,
+// or by neither ("-").
+
+std::string RunEarlyCalls(const NewSuitRow& row)
+{
+    SetUpNewSuitTurn(row);
+    bool done = false;
+    WideChar strain = 'b';
+    NewSuitFrame f{done, strain};
+    LoadNewSuitValues(f);
+    NewSuitEarlyCalls(f);
+    return Outcome(done, strain);
+}
+
+class NewSuitEarlyCallRows : public ::testing::TestWithParam<NewSuitRow> {};
+
+TEST_P(NewSuitEarlyCallRows, DecideWhatTheRowSays)
+{
+    const NewSuitRow& row = GetParam();
+    EXPECT_EQ(RunEarlyCalls(row), row.Expected) << row.Name;
+}
+
+const NewSuitRow kEarlyRows[] = {
+    {"clubs agreed, partner's last call spades: the cheapest notrump", "K32.AQ32.K32.Q32", 1,
+     {"1C", "P", "1H", "P", "1S", "P"}, 'c', "t1+done+agreed c"},
+    {"the agreed strain is partner's last: no early call", "K32.AQ32.K32.Q32", 1,
+     {"1C", "P", "1H", "P", "1S", "P"}, 's', "-+agreed s"},
+    {"partner overcalled a minor, we bid notrump, partner repeated it: notrump", "Q32.K32.A32.QJ32", 2,
+     {"1S", "2C", "P", "2N", "P", "3C", "P"}, 'b', "t1+done"},
+    {"partner overcalled, our second bid a suit: no early call", "Q32.K32.A32.QJ32", 2,
+     {"1S", "2C", "P", "2D", "P", "3C", "P"}, 'b', "-"},
+    {"partner's three-level opening repeated at game, our suit spades: pass", "AKQJ32.2.AK2.432", 1,
+     {"3H", "P", "3S", "P", "4H", "P"}, 'b', "pass"},
+    {"the same with our long suit partner's hearts: no pass", "AKQ2.KQJ432.A2.2", 1,
+     {"3H", "P", "3S", "P", "4H", "P"}, 'b', "-"},
+    {"partner's opening repeated below game: no pass", "AKQJ32.2.AK2.432", 1, {"3H", "P", "3S", "P", "4C", "P"},
+     'b', "-"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitEarlyCallRows, ::testing::ValuesIn(kEarlyRows), RowName);
+
+// ---- The group chosen after the pick.
+
+struct GroupRow {
+    const char* Name;
+    const char* Hand;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    bool Advanced;
+    bool Picked;          // the pick finds a suit
+    NewSuitGroup Group;
+};
+
+void PrintTo(const GroupRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class NewSuitGroupRows : public ::testing::TestWithParam<GroupRow> {};
+
+TEST_P(NewSuitGroupRows, PickAndGateChooseTheGroup)
+{
+    const GroupRow& row = GetParam();
+    SetUpNewSuitTurn({row.Name, row.Hand, row.Dealer, row.Calls, 'b', ""});
+    Prefs.Advanced = row.Advanced ? 1 : 0;
+    bool done = false;
+    WideChar strain = 'b';
+    NewSuitFrame f{done, strain};
+    LoadNewSuitValues(f);
+    const bool picked = PickNewSuit(f);
+    EXPECT_EQ(picked, row.Picked) << row.Name;
+    EXPECT_EQ(done, row.Picked) << row.Name;
+    EXPECT_EQ(ChooseNewSuitGroup(f, picked), row.Group) << row.Name;
+}
+
+const GroupRow kGroupRows[] = {
+    {"silent opponents, clubs diamonds hearts, four spades: the uncontested rules", "AQ32.32.K2.KQ432", 1,
+     {"1C", "P", "1D", "P", "1H", "P"}, true, true, NewSuitGroup::Uncontested},
+    {"the opponents bid hearts, our diamonds picked: the picked suit stands", "AQ32.32.K2.KQ432", 1,
+     {"1C", "1H", "1S", "P", "2C", "P"}, true, true, NewSuitGroup::PickedSuit},
+    {"the picked diamonds repeat partner's third bid: no usable suit", "AQ32.32.K2.KQ43", 1,
+     {"1C", "1H", "1S", "P", "2D", "P"}, true, true, NewSuitGroup::NoUsableSuit},
+    {"a passed hand picks the fourth suit at Advanced level: no usable suit", "KQ32.32.K2.Q5432", 3,
+     {"P", "P", "1C", "P", "1D", "P", "1H", "P"}, true, true, NewSuitGroup::NoUsableSuit},
+    {"the same at Basic level: the picked suit stands", "KQ32.32.K2.Q5432", 3,
+     {"P", "P", "1C", "P", "1D", "P", "1H", "P"}, false, true, NewSuitGroup::PickedSuit},
+    {"only our own spades hold four cards: no usable suit", "AQ32.432.KQ3.K43", 1, {"1C", "1H", "1S", "P", "2C", "P"}, true,
+     false, NewSuitGroup::NoUsableSuit},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitGroupRows, ::testing::ValuesIn(kGroupRows), RowNameOf<GroupRow>);
+
+// ---- The fourth suit forcing.
+
+std::string RunFourthSuitForcing(const NewSuitRow& row, bool& forced)
+{
+    SetUpNewSuitTurn(row);
+    bool done = false;
+    WideChar strain = 'b';
+    NewSuitFrame f{done, strain};
+    LoadNewSuitValues(f);
+    forced = ForceWithFourthSuit(f);
+    return Outcome(done, strain);
+}
+
+class FourthSuitForcingRows : public ::testing::TestWithParam<NewSuitRow> {};
+
+TEST_P(FourthSuitForcingRows, BidsTheFourthSuitAsTheRowSays)
+{
+    const NewSuitRow& row = GetParam();
+    bool forced = false;
+    EXPECT_EQ(RunFourthSuitForcing(row, forced), row.Expected) << row.Name;
+    EXPECT_EQ(forced, std::string(row.Expected) != "-") << row.Name;
+}
+
+const NewSuitRow kFourthSuitRows[] = {
+    {"over partner's one heart with three spades: a two-spade jump shift", "Q32.32.AK2.KQ432", 1,
+     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s2+done+jumpshift+fourth+flag"},
+    {"four spades after a club opening and a heart rebid: a natural spade bid", "AQ32.32.K2.KQ432", 1,
+     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s1+done"},
+    {"spades the fourth suit over partner's clubs: the cheapest spades, agreement dropped", "Q32.AK32.K2.Q432", 1,
+     {"1D", "P", "1H", "P", "2C", "P"}, 'c', "s1+done+fourth"},
+    {"two suits bid, none fourth: nothing changes", "Q32.AK32.K2.Q432", 1, {"1H", "P", "1S", "P", "2H", "P"}, 'b',
+     "-"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthSuitForcingRows, ::testing::ValuesIn(kFourthSuitRows), RowName);
+
+// ---- The exit: the side's call flag for a new call of ours, none after
+// the uncontested rules.
+
+struct ExitRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    bool CallFlag;
+};
+
+void PrintTo(const ExitRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class NewSuitExitRows : public ::testing::TestWithParam<ExitRow> {};
+
+TEST_P(NewSuitExitRows, SetTheSidesCallFlagAsTheRowSays)
+{
+    const ExitRow& row = GetParam();
+    SetUpNewSuitTurn({row.Name, row.Hand, 1, row.Calls, 'b', ""});
+    bool done = false;
+    WideChar strain = 'b';
+    RespondNewSuitDecider(done, strain);
+    EXPECT_TRUE(done) << row.Name;
+    EXPECT_EQ(SideCallFlag(), row.CallFlag) << row.Name;
+}
+
+const ExitRow kExitRows[] = {
+    {"the uncontested rules end the decider: no call flag", "AQ32.32.K2.KQ432", {"1C", "P", "1D", "P", "1H", "P"},
+     false},
+    {"a new suit over the opponents' overcall: the call flag", "AQ32.32.K2.KQ432", {"1C", "1H", "1S", "P", "2C", "P"},
+     true},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitExitRows, ::testing::ValuesIn(kExitRows), RowNameOf<ExitRow>);
+
+} // namespace
