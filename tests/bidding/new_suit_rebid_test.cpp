@@ -2,9 +2,10 @@
 // group after the pick, the fourth-suit call its rules share and the side's
 // call flag at its exit. Hands are spades.hearts.clubs.diamonds for the seat
 // to act after the calls (dealer given); results read "<strain><level>"
-// ("-" no call) with "+done", "+pass", "+jumpshift" (the seat's mark),
+// ("-" no call, "pass") with "+done", "+jumpshift" (the seat's mark),
 // "+fourth" (the seat is the fourth-suit bidder), "+flag" (the side's flag
-// byte) and "+agreed x" (the side's agreed strain).
+// byte), "+jump" (the side's jump bid) and "+agreed x" (the side's agreed
+// strain).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -68,6 +69,7 @@ std::string Outcome(bool done, WideChar strain)
     bool flag = false;
     GetSideFlag(flag);
     if (flag) out += "+flag";
+    if (SideJumpBid()) out += "+jump";
     if (SideAgreedSuit() != 'b') out += std::string("+agreed ") + static_cast<char>(SideAgreedSuit());
     return out;
 }
@@ -220,11 +222,71 @@ TEST_P(NewSuitExitRows, SetTheSidesCallFlagAsTheRowSays)
 }
 
 const ExitRow kExitRows[] = {
-    {"the uncontested rules end the decider: no call flag", "AQ32.32.K2.KQ432", {"1C", "P", "1D", "P", "1H", "P"},
-     false},
+    {"the uncontested rules' raise to game ends the decider: no call flag", "32.AQ32.K2.KQ432",
+     {"1C", "P", "1D", "P", "1H", "P"}, false},
     {"a new suit over the opponents' overcall: the call flag", "AQ32.32.K2.KQ432", {"1C", "1H", "1S", "P", "2C", "P"},
      true},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitExitRows, ::testing::ValuesIn(kExitRows), RowNameOf<ExitRow>);
+
+// ---- The uncontested rules, entered as the decider enters them: after its
+// pick, with the opponents silent. Each row names the rule that decides it.
+
+struct UncontestedRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from North's deal
+    bool Basic;                      // Basic level (else Advanced)
+    const char* Expected;
+};
+
+void PrintTo(const UncontestedRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RunUncontested(const UncontestedRow& row)
+{
+    SetUpNewSuitTurn({row.Name, row.Hand, 1, row.Calls, 'b', ""});
+    Prefs.Basic = row.Basic ? 1 : 0;
+    Prefs.Advanced = row.Basic ? 0 : 1;
+    bool done = false;
+    WideChar strain = 'b';
+    NewSuitFrame f{done, strain};
+    LoadNewSuitValues(f);
+    const bool picked = PickNewSuit(f);
+    if (!picked || ChooseNewSuitGroup(f, picked) != NewSuitGroup::Uncontested) return "not uncontested";
+    NewSuitUncontestedRules(f);
+    return Outcome(done, strain);
+}
+
+class NewSuitUncontestedRows : public ::testing::TestWithParam<UncontestedRow> {};
+
+TEST_P(NewSuitUncontestedRows, DecideByTheRuleNamed)
+{
+    const UncontestedRow& row = GetParam();
+    EXPECT_EQ(RunUncontested(row), row.Expected) << row.Name;
+}
+
+const UncontestedRow kUncontestedRows[] = {
+    {"raise of partner's last suit: four hearts and 14 make game", "32.AQ32.K2.KQ432", {"1C", "P", "1D", "P", "1H", "P"}, false,
+     "h4+done+agreed h"},
+    {"raise of partner's last suit: four hearts and 10 jump at the one level", "32.Q432.K2.KJ432",
+     {"1C", "P", "1D", "P", "1H", "P"}, false, "h3+done+jump+agreed h"},
+    {"seven-card suit: diamonds with 11 jump", "AJ32.2.2.KQJ5432", {"1C", "P", "1D", "P", "1H", "P"},
+     false, "d3+done+jump"},
+    {"fourth suit at the one level: four of partner's clubs, a singleton and 17", "2.AK32.AQ32.KJ32",
+     {"1C", "P", "1H", "P", "1S", "P"}, false, "d1+done+fourth"},
+    {"balanced 3NT at the one level: four of partner's clubs, diamonds stopped", "Q32.AK32.Q432.K2",
+     {"1C", "P", "1H", "P", "1S", "P"}, false, "t3+done+jumpshift"},
+    {"game in partner's rebid major: four spades, four clubs and 13", "KQ32.AJ32.K432.2",
+     {"1C", "P", "1H", "P", "1S", "P"}, false, "s4+done+agreed s"},
+    {"raise of partner's first suit after a lower rebid: game with six diamonds", "KQ32.2.32.AKJ432",
+     {"1D", "P", "1S", "P", "2C", "P"}, false, "d4+done+agreed d"},
+    {"fourth suit over a one-level rebid: four spades and 11 bid them naturally", "KQ32.Q32.32.KJ32",
+     {"1C", "P", "1D", "P", "1H", "P"}, false, "s1+done"},
+    {"notrump with 11 or 12: the same at Basic level bids 2NT", "KQ32.Q32.32.KJ32", {"1C", "P", "1D", "P", "1H", "P"}, true, "t2+done+jumpshift"},
+    {"back to partner's first suit: four hearts and 8 at the cheapest level", "K32.K432.2.Q5432",
+     {"1H", "P", "1S", "P", "2C", "P"}, false, "h1+done+agreed h"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitUncontestedRows, ::testing::ValuesIn(kUncontestedRows),
+                         RowNameOf<UncontestedRow>);
 
 } // namespace

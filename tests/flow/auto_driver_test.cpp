@@ -273,8 +273,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
     // the responder's new-suit rebid came with its early calls and the pick
-    // of a new suit to show.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbbbc47f38835a6afull);
+    // of a new suit to show, then its rules with the opponents silent.
+    EXPECT_EQ(BehaviourFingerprint(), 0x6197584fb3d02492ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
