@@ -4,8 +4,8 @@
 // to act after the calls (dealer given); results read "<strain><level>"
 // ("-" no call, "pass") with "+done", "+jumpshift" (the seat's mark),
 // "+fourth" (the seat is the fourth-suit bidder), "+flag" (the side's flag
-// byte), "+jump" (the side's jump bid) and "+agreed x" (the side's agreed
-// strain).
+// byte), "+jump" (the side's jump bid), "+call" (the side's call flag) and
+// "+agreed x" (the side's agreed strain).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -47,7 +47,7 @@ const auto RowName = RowNameOf<NewSuitRow>;
 void SetUpNewSuitTurn(const NewSuitRow& row)
 {
     ResetDoubleState();
-    SetConvs({{"ACOLF", 0}, {"Forcing1NTF", 0}, {"RKCF", 0}});
+    SetConvs({{"ACOLF", 0}, {"Forcing1NTF", 0}, {"RKCF", 0}, {"NwMinorF", 0}});
     Prefs.Basic = 0;
     Prefs.Advanced = 1;
     SetUpTurn(row.Hand, row.Dealer, row.Calls);
@@ -61,8 +61,9 @@ void SetUpNewSuitTurn(const NewSuitRow& row)
 
 std::string Outcome(bool done, WideChar strain)
 {
-    std::string out = PassChosenF ? "pass" : strain == 'b' ? "-"
-                                           : std::string(1, static_cast<char>(strain)) + static_cast<char>(Auction.NewLevel);
+    std::string out = "-";
+    if (PassChosenF) out = "pass";
+    else if (strain != 'b') out = std::string(1, static_cast<char>(strain)) + static_cast<char>(Auction.NewLevel);
     if (done && !PassChosenF) out += "+done";
     if (HasJumpShifted()) out += "+jumpshift";
     if (FourthSuitBidder == BidLetter) out += "+fourth";
@@ -70,6 +71,7 @@ std::string Outcome(bool done, WideChar strain)
     GetSideFlag(flag);
     if (flag) out += "+flag";
     if (SideJumpBid()) out += "+jump";
+    if (SideCallFlag()) out += "+call";
     if (SideAgreedSuit() != 'b') out += std::string("+agreed ") + static_cast<char>(SideAgreedSuit());
     return out;
 }
@@ -156,8 +158,8 @@ const GroupRow kGroupRows[] = {
      {"P", "P", "1C", "P", "1D", "P", "1H", "P"}, true, true, NewSuitGroup::NoUsableSuit},
     {"the same at Basic level: the picked suit stands", "KQ32.32.K2.Q5432", 3,
      {"P", "P", "1C", "P", "1D", "P", "1H", "P"}, false, true, NewSuitGroup::PickedSuit},
-    {"only our own spades hold four cards: no usable suit", "AQ32.432.KQ3.K43", 1, {"1C", "1H", "1S", "P", "2C", "P"}, true,
-     false, NewSuitGroup::NoUsableSuit},
+    {"only our own spades hold four cards: no usable suit", "AQ32.432.KQ3.K43", 1,
+     {"1C", "1H", "1S", "P", "2C", "P"}, true, false, NewSuitGroup::NoUsableSuit},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitGroupRows, ::testing::ValuesIn(kGroupRows), RowNameOf<GroupRow>);
 
@@ -186,11 +188,11 @@ TEST_P(FourthSuitForcingRows, BidsTheFourthSuitAsTheRowSays)
 
 const NewSuitRow kFourthSuitRows[] = {
     {"over partner's one heart with three spades: a two-spade jump shift", "Q32.32.AK2.KQ432", 1,
-     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s2+done+jumpshift+fourth+flag"},
+     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s2+done+jumpshift+fourth+flag+call"},
     {"four spades after a club opening and a heart rebid: a natural spade bid", "AQ32.32.K2.KQ432", 1,
-     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s1+done"},
+     {"1C", "P", "1D", "P", "1H", "P"}, 'b', "s1+done+call"},
     {"spades the fourth suit over partner's clubs: the cheapest spades, agreement dropped", "Q32.AK32.K2.Q432", 1,
-     {"1D", "P", "1H", "P", "2C", "P"}, 'c', "s1+done+fourth"},
+     {"1D", "P", "1H", "P", "2C", "P"}, 'c', "s1+done+fourth+call"},
     {"two suits bid, none fourth: nothing changes", "Q32.AK32.K2.Q432", 1, {"1H", "P", "1S", "P", "2H", "P"}, 'b',
      "-"},
 };
@@ -229,22 +231,27 @@ const ExitRow kExitRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitExitRows, ::testing::ValuesIn(kExitRows), RowNameOf<ExitRow>);
 
-// ---- The uncontested rules, entered as the decider enters them: after its
-// pick, with the opponents silent. Each row names the rule that decides it.
+// ---- The groups' rules, entered as the decider enters them: after its
+// pick. Each row names the rule that decides it. First the uncontested
+// rules, with the opponents silent.
 
-struct UncontestedRow {
+struct GroupRuleRow {
     const char* Name;
     const char* Hand;
     std::vector<std::string> Calls;  // from North's deal
     bool Basic;                      // Basic level (else Advanced)
+    std::vector<ConvSetting> Convs;  // beyond the fixture's card
     const char* Expected;
 };
 
-void PrintTo(const UncontestedRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+void PrintTo(const GroupRuleRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RunUncontested(const UncontestedRow& row)
+// The decider's pick, then the group's rules when the pick leads to
+// `group`; "not this group" otherwise.
+std::string RunGroupAfterPick(const GroupRuleRow& row, NewSuitGroup group)
 {
     SetUpNewSuitTurn({row.Name, row.Hand, 1, row.Calls, 'b', ""});
+    SetConvs(row.Convs);
     Prefs.Basic = row.Basic ? 1 : 0;
     Prefs.Advanced = row.Basic ? 0 : 1;
     bool done = false;
@@ -252,41 +259,77 @@ std::string RunUncontested(const UncontestedRow& row)
     NewSuitFrame f{done, strain};
     LoadNewSuitValues(f);
     const bool picked = PickNewSuit(f);
-    if (!picked || ChooseNewSuitGroup(f, picked) != NewSuitGroup::Uncontested) return "not uncontested";
-    NewSuitUncontestedRules(f);
+    if (!picked || ChooseNewSuitGroup(f, picked) != group) return "not this group";
+    if (group == NewSuitGroup::Uncontested) NewSuitUncontestedRules(f);
+    else NewSuitPickedSuitRules(f);
     return Outcome(done, strain);
 }
 
-class NewSuitUncontestedRows : public ::testing::TestWithParam<UncontestedRow> {};
+class NewSuitUncontestedRows : public ::testing::TestWithParam<GroupRuleRow> {};
 
 TEST_P(NewSuitUncontestedRows, DecideByTheRuleNamed)
 {
-    const UncontestedRow& row = GetParam();
-    EXPECT_EQ(RunUncontested(row), row.Expected) << row.Name;
+    const GroupRuleRow& row = GetParam();
+    EXPECT_EQ(RunGroupAfterPick(row, NewSuitGroup::Uncontested), row.Expected) << row.Name;
 }
 
-const UncontestedRow kUncontestedRows[] = {
-    {"raise of partner's last suit: four hearts and 14 make game", "32.AQ32.K2.KQ432", {"1C", "P", "1D", "P", "1H", "P"}, false,
-     "h4+done+agreed h"},
+const GroupRuleRow kUncontestedRows[] = {
+    {"raise of partner's last suit: four hearts and 14 make game", "32.AQ32.K2.KQ432",
+     {"1C", "P", "1D", "P", "1H", "P"}, false, {}, "h4+done+agreed h"},
     {"raise of partner's last suit: four hearts and 10 jump at the one level", "32.Q432.K2.KJ432",
-     {"1C", "P", "1D", "P", "1H", "P"}, false, "h3+done+jump+agreed h"},
-    {"seven-card suit: diamonds with 11 jump", "AJ32.2.2.KQJ5432", {"1C", "P", "1D", "P", "1H", "P"},
-     false, "d3+done+jump"},
+     {"1C", "P", "1D", "P", "1H", "P"}, false, {}, "h3+done+jump+agreed h"},
+    {"seven-card suit: diamonds with 11 jump", "AJ32.2.2.KQJ5432", {"1C", "P", "1D", "P", "1H", "P"}, false, {},
+     "d3+done+jump"},
     {"fourth suit at the one level: four of partner's clubs, a singleton and 17", "2.AK32.AQ32.KJ32",
-     {"1C", "P", "1H", "P", "1S", "P"}, false, "d1+done+fourth"},
+     {"1C", "P", "1H", "P", "1S", "P"}, false, {}, "d1+done+fourth+call"},
     {"balanced 3NT at the one level: four of partner's clubs, diamonds stopped", "Q32.AK32.Q432.K2",
-     {"1C", "P", "1H", "P", "1S", "P"}, false, "t3+done+jumpshift"},
+     {"1C", "P", "1H", "P", "1S", "P"}, false, {}, "t3+done+jumpshift"},
     {"game in partner's rebid major: four spades, four clubs and 13", "KQ32.AJ32.K432.2",
-     {"1C", "P", "1H", "P", "1S", "P"}, false, "s4+done+agreed s"},
+     {"1C", "P", "1H", "P", "1S", "P"}, false, {}, "s4+done+agreed s"},
     {"raise of partner's first suit after a lower rebid: game with six diamonds", "KQ32.2.32.AKJ432",
-     {"1D", "P", "1S", "P", "2C", "P"}, false, "d4+done+agreed d"},
+     {"1D", "P", "1S", "P", "2C", "P"}, false, {}, "d4+done+agreed d"},
     {"fourth suit over a one-level rebid: four spades and 11 bid them naturally", "KQ32.Q32.32.KJ32",
-     {"1C", "P", "1D", "P", "1H", "P"}, false, "s1+done"},
-    {"notrump with 11 or 12: the same at Basic level bids 2NT", "KQ32.Q32.32.KJ32", {"1C", "P", "1D", "P", "1H", "P"}, true, "t2+done+jumpshift"},
+     {"1C", "P", "1D", "P", "1H", "P"}, false, {}, "s1+done+call"},
+    {"notrump with 11 or 12: the same at Basic level bids 2NT", "KQ32.Q32.32.KJ32",
+     {"1C", "P", "1D", "P", "1H", "P"}, true, {}, "t2+done+jumpshift"},
     {"back to partner's first suit: four hearts and 8 at the cheapest level", "K32.K432.2.Q5432",
-     {"1H", "P", "1S", "P", "2C", "P"}, false, "h1+done+agreed h"},
+     {"1H", "P", "1S", "P", "2C", "P"}, false, {}, "h1+done+agreed h"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitUncontestedRows, ::testing::ValuesIn(kUncontestedRows),
-                         RowNameOf<UncontestedRow>);
+                         RowNameOf<GroupRuleRow>);
+
+// ---- The rules of a picked suit that stands, entered as the decider
+// enters them: after its pick, the opponents in the auction or the side
+// without a fourth suit.
+
+class NewSuitPickedRows : public ::testing::TestWithParam<GroupRuleRow> {};
+
+TEST_P(NewSuitPickedRows, DecideByTheRuleNamed)
+{
+    const GroupRuleRow& row = GetParam();
+    EXPECT_EQ(RunGroupAfterPick(row, NewSuitGroup::PickedSuit), row.Expected) << row.Name;
+}
+
+const GroupRuleRow kPickedRows[] = {
+    {"partner's first minor over his 1NT: a jump with 11", "AQ32.32.K432.Q32", {"1C", "1H", "1S", "P", "1N", "P"},
+     false, {}, "c3+done+jump+agreed c"},
+    {"partner's first suit below the Advanced level: the jump raise", "AQ32.K32.KQ32.32",
+     {"1C", "1H", "1S", "P", "2D", "P"}, true, {}, "c4+done+jump+call+agreed c"},
+    {"partner's first suit, their overcall stopped, 14: notrump", "AQ32.K32.KQ32.32",
+     {"1C", "1H", "1S", "P", "2D", "P"}, false, {}, "t1+done"},
+    {"nineteen and four spades over partner's 1NT rebid: a jump shift", "AQ32.AK2.KQ2.K32",
+     {"1D", "P", "1H", "P", "1N", "P"}, false, {{"NwMinorF", 1}}, "s3+done+jumpshift+flag+call"},
+    {"the same without new minor forcing: spades at the cheapest level", "AQ32.AK2.KQ2.K32",
+     {"1D", "P", "1H", "P", "1N", "P"}, false, {}, "s1+done+call"},
+    {"all four suits stopped, hearts below our spades, over 1NT: 3NT", "KQ32.AJ32.Q32.K3",
+     {"1D", "P", "1S", "P", "1N", "P"}, false, {}, "t3+done+flag+jump+call"},
+    {"twelve to fourteen with two of partner's repeated hearts: game", "AQ32.K2.KJ32.432",
+     {"1H", "P", "1S", "P", "2H", "P"}, false, {}, "h4+done+jump+agreed h"},
+    {"their spades stopped over partner's 2NT with six diamonds: notrump", "A3.2.KQ32.KJ5432",
+     {"1H", "1S", "2C", "P", "2N", "P"}, false, {}, "t1+done"},
+    {"their spades not stopped over partner's 2NT: the picked diamonds", "432.A2.KQ32.KJ32",
+     {"1H", "1S", "2C", "P", "2N", "P"}, false, {}, "d1+done"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitPickedRows, ::testing::ValuesIn(kPickedRows), RowNameOf<GroupRuleRow>);
 
 } // namespace
