@@ -4,6 +4,9 @@
 // rules share, and its three rule groups.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "bidding/common/rule_module.h"
 
 namespace kestrix::responder_rebid {
@@ -45,6 +48,20 @@ struct NewSuitFrame {
 };
 
 using NewSuitRule = RuleOf<NewSuitFrame>;
+
+// Tries the rules in order until one applies; true when one has.
+template <std::size_t N>
+bool FirstNewSuitRuleThatApplies(const std::array<NewSuitRule, N>& rules, NewSuitFrame& f)
+{
+    for (const NewSuitRule rule : rules)
+        if (rule(f)) return true;
+    return false;
+}
+
+// The player level's Basic byte (several rules hold back there).
+inline bool BasicPlayerLevel() { return Prefs.Basic != 0; }
+// The opponents have made no second bid.
+inline bool NoOppSecondBid() { return CallIsBlank(OppSecondBidNow()); }
 
 // Reads the entry values into `f`.
 void LoadNewSuitValues(NewSuitFrame& f);

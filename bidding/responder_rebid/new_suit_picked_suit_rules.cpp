@@ -16,12 +16,8 @@ namespace kestrix::responder_rebid {
 
 namespace {
 
-bool BasicLevel() { return Prefs.Basic != 0; }
-WideChar Level() { return ContractLevelChar(); }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
 bool LastIs(const NewSuitFrame& f, WideChar level, WideChar strain) { return CallIs(f.Last, level, strain); }
 bool LastRepeatsFirst(const NewSuitFrame& f) { return f.Last.Strain == f.First.Strain; }
-bool NoOppSecondBid() { return CallIsBlank(OppSecondBidNow()); }
 
 void AskForAces(NewSuitFrame& f) { StartAceAsk(f.Done, f.Strain); }
 
@@ -59,7 +55,7 @@ void AfterTwoNotrumpWithFirstSuit(NewSuitFrame& f)
         if (AdvancedLevel()) SwitchSideToGerber();
         SetSideAgreedSuit(f.Strain);
         AskForAces(f);
-    } else if (Level() <= '3' && f.First.Strain >= 'h' && LengthOf(SideAgreedSuitNum()) >= 5) {
+    } else if (ContractLevelChar() <= '3' && f.First.Strain >= 'h' && LengthOf(SideAgreedSuitNum()) >= 5) {
         Auction.NewLevel = '4';
     }
 }
@@ -79,8 +75,10 @@ bool AceAskWithNineteen(NewSuitFrame& f)
     if (!(!HasJumpShifted() && TotalPts >= 19 && ContractStrain() != f.Strain && f.Last.Level == '1' &&
           !AceAskUnsuitable()))
         return false;
-    if (AdvancedLevel() && f.Last.Strain == 't') SwitchSideToGerber();
-    else SetSideAgreedSuit(f.Strain);
+    if (AdvancedLevel() && f.Last.Strain == 't')
+        SwitchSideToGerber();
+    else
+        SetSideAgreedSuit(f.Strain);
     AskForAces(f);
     return true;
 }
@@ -88,11 +86,11 @@ bool AceAskWithNineteen(NewSuitFrame& f)
 bool GerberOverTwoNotrumpWithMinors(NewSuitFrame& f)
 {
     const bool otherMinorHeld = (f.Second.Strain == 'd' && ClubLen >= 4 && RankAt(kClubs, 2) >= kJack) ||
-                                (f.Second.Strain == 'c' && DiamondLen >= 4 && RankAt(kDiamonds, 2) >= kJack);
-    if (!(f.Last.Strain == 't' && ContractStrain() == 't' && f.Last.Level == '2' && Level() < '3' &&
+        (f.Second.Strain == 'c' && DiamondLen >= 4 && RankAt(kDiamonds, 2) >= kJack);
+    if (!(f.Last.Strain == 't' && ContractStrain() == 't' && f.Last.Level == '2' && ContractLevelChar() < '3' &&
           f.OppLastSuit != ' ' && f.First.Strain <= 'd' && f.Agreed == 'b' && f.LongLen == 5 && HCP >= 17 &&
-          AdjPts >= 19 && OppAgreedSuit() == 'b' && LhoIsPassedHand() && !HasSingleton() &&
-          FirstUnshownSuitStopped() && CountAces() >= 2 && otherMinorHeld))
+          AdjPts >= 19 && OppAgreedSuit() == 'b' && LhoIsPassedHand() && !HasSingleton() && FirstUnshownSuitStopped() &&
+          CountAces() >= 2 && otherMinorHeld))
         return false;
     SwitchSideToGerber();
     AskForAces(f);
@@ -101,11 +99,11 @@ bool GerberOverTwoNotrumpWithMinors(NewSuitFrame& f)
 
 bool ThreeNotrumpOverOneNotrumpInCompetition(NewSuitFrame& f)
 {
-    if (!(f.Last.Strain == 't' && f.Last.Level == '1' && Level() < '3' && f.OppLastSuit != ' ' &&
+    if (!(f.Last.Strain == 't' && f.Last.Level == '1' && ContractLevelChar() < '3' && f.OppLastSuit != ' ' &&
           f.First.Strain <= 'd' && f.Agreed == 'b' && f.LongLen == 5 && TotalPts >= 13 && OppAgreedSuit() == 'b' &&
           LhoIsPassedHand() && NoShortSuit() && FirstUnshownSuitStopped()))
         return false;
-    if (Level() == '1') MarkSideJumpBid();
+    if (ContractLevelChar() == '1') MarkSideJumpBid();
     return Choose(f, '3', 't');
 }
 
@@ -114,7 +112,7 @@ bool ThreeNotrumpOverPartnersNotrump(NewSuitFrame& f)
     if (!(f.Last.Strain == 't' && f.OppLastSuit != ' ' && f.First.Strain <= 'd' && HCP >= 13 &&
           PartnerHoldsContract() && NoShortSuit() && RhoIsPassedHand() && !IsConvOn("SupportDbF")))
         return false;
-    if (Level() == '1') MarkSideJumpBid();
+    if (ContractLevelChar() == '1') MarkSideJumpBid();
     return Choose(f, '3', 't');
 }
 
@@ -148,7 +146,7 @@ bool FourthSuitWithoutTwoOverOne(NewSuitFrame& f)
 bool NotrumpOverTwoNotrumpResponse(NewSuitFrame& f)
 {
     if (!(f.First.Strain <= 'd' && f.FirstLen <= 5 && f.First.Strain != f.Last.Strain && f.Second.Strain == 't' &&
-          f.Second.Level == '2' && f.LastLen <= 3 && Level() <= '3'))
+          f.Second.Level == '2' && f.LastLen <= 3 && ContractLevelChar() <= '3'))
         return false;
     return Choose(f, '1', 't');
 }
@@ -156,7 +154,7 @@ bool NotrumpOverTwoNotrumpResponse(NewSuitFrame& f)
 bool AcolGameInFirstSuitAfterTwoOverOne(NewSuitFrame& f)
 {
     if (!(f.Agreed == 'b' && f.TwoOverOne && f.FirstLen >= 4 && f.First.Strain > f.Last.Strain &&
-          PartnerHoldsContract() && HCP >= 13 && Level() <= '3' && IsConvOn("ACOLF")))
+          PartnerHoldsContract() && HCP >= 13 && ContractLevelChar() <= '3' && IsConvOn("ACOLF")))
         return false;
     Choose(f, '4', f.First.Strain);
     SetSideAgreedSuit(f.Strain);
@@ -167,8 +165,8 @@ bool AcolGameInFirstSuitAfterTwoOverOne(NewSuitFrame& f)
 bool NotrumpWithTheirOvercallStopped(NewSuitFrame& f)
 {
     if (!(f.Strain < 'h' && f.Agreed == 'b' && f.LastLen <= 3 && !f.TwoOverOne && f.FirstLen <= 4 &&
-          PartnerHoldsContract() && HCP >= 13 && Level() <= '3' && NoShortSuit() && OppOvercaller() != ' ' &&
-          StopsOppSuit(true) && NoOppSecondBid()))
+          PartnerHoldsContract() && HCP >= 13 && ContractLevelChar() <= '3' && NoShortSuit() &&
+          OppOvercaller() != ' ' && StopsOppSuit(true) && NoOppSecondBid()))
         return false;
     f.Strain = 't';
     return true;
@@ -180,8 +178,10 @@ bool FirstSuitOtherwise(NewSuitFrame& f)
 {
     const bool theyBidOurSecond = f.OppLastSuit == f.Second.Strain && AdjPts >= 15;
     WideChar level = '1';
-    if (theyBidOurSecond && Level() == '2' && ContractStrain() > f.First.Strain) level = '4';
-    else if (theyBidOurSecond && f.FirstLen >= 4 && Level() <= '4' && f.Last.Strain <= 'd') level = '5';
+    if (theyBidOurSecond && ContractLevelChar() == '2' && ContractStrain() > f.First.Strain)
+        level = '4';
+    else if (theyBidOurSecond && f.FirstLen >= 4 && ContractLevelChar() <= '4' && f.Last.Strain <= 'd')
+        level = '5';
     Auction.NewLevel = level;
     if (level == '4') MarkSideJumpBid();
     SetSideAgreedSuit(f.Strain);
@@ -207,8 +207,8 @@ constexpr std::array<NewSuitRule, 12> kFirstSuitRules = {
 
 bool AceAskAfterJumpAtThreeLevel(NewSuitFrame& f)
 {
-    if (!(HCP >= 16 && Level() == '3' && f.OppLastSuit == ' ' && f.Second.Level == '1' &&
-          f.LastLen >= 2 && SideJumpBid() && CountAces() >= 2 && !AceAskUnsuitable()))
+    if (!(HCP >= 16 && ContractLevelChar() == '3' && f.OppLastSuit == ' ' && f.Second.Level == '1' && f.LastLen >= 2 &&
+          SideJumpBid() && CountAces() >= 2 && !AceAskUnsuitable()))
         return false;
     SetSideAgreedSuit(f.Last.Strain);
     AskForAces(f);
@@ -256,9 +256,8 @@ bool NewMinorForcing(NewSuitFrame& f)
 bool TakesTheJumps(const NewSuitFrame& f)
 {
     return (LastIs(f, '1', 't') && f.Strain < f.Second.Strain) ||
-           (TotalPts >= 16 && !f.SideFlag && f.First.Strain != f.Last.Strain && f.Last.Strain != 't' &&
-            HasShortSuit()) ||
-           HCP >= 19;
+        (TotalPts >= 16 && !f.SideFlag && f.First.Strain != f.Last.Strain && f.Last.Strain != 't' && HasShortSuit()) ||
+        HCP >= 19;
 }
 
 // The level of a jump: two above a one-level contract or over a higher
@@ -267,7 +266,8 @@ bool TakesTheJumps(const NewSuitFrame& f)
 // stays, and the call's entry makes it the cheapest legal one.
 void JumpTail(NewSuitFrame& f)
 {
-    if ((Level() == '1' || f.Strain < ContractStrain()) && Level() <= '5') Auction.NewLevel = ContractLevelPlus(2);
+    if ((ContractLevelChar() == '1' || f.Strain < ContractStrain()) && ContractLevelChar() <= '5')
+        Auction.NewLevel = ContractLevelPlus(2);
     SetSideFlag(true);
     SetSideCallFlag();
 }
@@ -303,8 +303,8 @@ bool LowerSuitOverTwoLevelRebid(NewSuitFrame& f)
 
 bool HigherSuitOverOneNotrumpWithNineteen(NewSuitFrame& f)
 {
-    if (!(HCP >= 19 && Level() == '1' && f.Strain > f.First.Strain && f.Last.Strain == 't' && !IsConvOn("ACOLF") &&
-          !IsConvOn("NwMinorF")))
+    if (!(HCP >= 19 && ContractLevelChar() == '1' && f.Strain > f.First.Strain && f.Last.Strain == 't' &&
+          !IsConvOn("ACOLF") && !IsConvOn("NwMinorF")))
         return false;
     Auction.NewLevel = '1';
     return true;
@@ -314,7 +314,7 @@ bool PickedSuitAtThreeLevel(NewSuitFrame& f)
 {
     const bool twoLevelSuit = f.Last.Level == '2' && f.Last.Strain != 't';
     const bool notrumpNotAtTwo = f.Last.Strain == 't' && f.Last.Level != '2';
-    if (!(Level() != '1' && !twoLevelSuit && !notrumpNotAtTwo)) return false;
+    if (!(ContractLevelChar() != '1' && !twoLevelSuit && !notrumpNotAtTwo)) return false;
     Auction.NewLevel = '3';
     return true;
 }
@@ -357,20 +357,16 @@ bool JumpShiftInPickedSuit(NewSuitFrame& f)
 }
 
 constexpr std::array<NewSuitRule, 8> kJumpRules = {
-    LowerSuitOverThreeLevelRebid,
-    NewSuitOverPartnersThreeLevelRebid,
-    LowerSuitOverTwoLevelRebid,
-    HigherSuitOverOneNotrumpWithNineteen,
-    PickedSuitAtThreeLevel,
-    ThreeNotrumpWithAllSuitsStopped,
-    ThreeNotrumpShortInFirstSuit,
-    JumpShiftInPickedSuit,
+    LowerSuitOverThreeLevelRebid, NewSuitOverPartnersThreeLevelRebid,
+    LowerSuitOverTwoLevelRebid,   HigherSuitOverOneNotrumpWithNineteen,
+    PickedSuitAtThreeLevel,       ThreeNotrumpWithAllSuitsStopped,
+    ThreeNotrumpShortInFirstSuit, JumpShiftInPickedSuit,
 };
 
 bool LongSuitAfterJump(NewSuitFrame& f)
 {
-    if (!(AdvancedLevel() && SideJumpBid() && Level() <= '3' && LastRepeatsFirst(f) && f.Strain < f.Last.Strain &&
-          f.LongLen >= 6 && f.LongStrain > f.Last.Strain))
+    if (!(AdvancedLevel() && SideJumpBid() && ContractLevelChar() <= '3' && LastRepeatsFirst(f) &&
+          f.Strain < f.Last.Strain && f.LongLen >= 6 && f.LongStrain > f.Last.Strain))
         return false;
     f.Strain = f.LongStrain;
     SetSideCallFlag();
@@ -379,8 +375,8 @@ bool LongSuitAfterJump(NewSuitFrame& f)
 
 bool NotrumpAfterJumpInMinor(NewSuitFrame& f)
 {
-    if (!(Level() <= '3' && !BasicLevel() && SideJumpBid() && LastRepeatsFirst(f) && f.Strain <= 'd' &&
-          BalancedOr5422() && f.First.Strain <= 'd' && FirstUnshownSuitStopped()))
+    if (!(ContractLevelChar() <= '3' && !BasicPlayerLevel() && SideJumpBid() && LastRepeatsFirst(f) &&
+          f.Strain <= 'd' && BalancedOr5422() && f.First.Strain <= 'd' && FirstUnshownSuitStopped()))
         return false;
     f.Strain = 't';
     return true;
@@ -388,7 +384,7 @@ bool NotrumpAfterJumpInMinor(NewSuitFrame& f)
 
 bool NotrumpOverNotrumpAfterMajor(NewSuitFrame& f)
 {
-    if (!(Level() <= '2' && f.Last.Strain == 't' && f.Second.Strain <= 'd' && f.Strain <= 'd' &&
+    if (!(ContractLevelChar() <= '2' && f.Last.Strain == 't' && f.Second.Strain <= 'd' && f.Strain <= 'd' &&
           f.First.Strain >= 'h' && f.LongLen <= 5 && FirstUnshownSuitStopped() && !HasVoid()))
         return false;
     f.Strain = 't';
@@ -408,7 +404,7 @@ bool ThreeNotrumpWithVoidInPartnersSuit(NewSuitFrame& f)
 
 bool PassOverGameInPartnersMajor(NewSuitFrame& f)
 {
-    if (!(f.TwoOverOne && f.Last.Level == '4' && IsMajorLetter(f.Last.Strain) && HCP <= 18 && f.LongLen <= 7 &&
+    if (!(f.TwoOverOne && f.Last.Level == '4' && IsMajorStrain(f.Last.Strain) && HCP <= 18 && f.LongLen <= 7 &&
           f.Agreed == 'b' && f.LastLen <= 1 && ForcingNotrumpOn()))
         return false;
     return AskForPass();
@@ -416,9 +412,9 @@ bool PassOverGameInPartnersMajor(NewSuitFrame& f)
 
 bool NotrumpWithElevenOverRepeatedMinor(NewSuitFrame& f)
 {
-    if (!(IsBetween(HCP, 10, 12) && Level() == '2' && LastRepeatsFirst(f) && IsMajorLetter(f.Second.Strain) &&
-          f.Strain != f.Second.Strain && IsMajorLetter(f.Strain) && f.First.Strain < 'h' && f.LongLen <= 5 &&
-          f.LastLen <= 1 && FirstUnshownSuitStopped() && !HasVoid()))
+    if (!(IsBetween(HCP, 10, 12) && ContractLevelChar() == '2' && LastRepeatsFirst(f) &&
+          IsMajorStrain(f.Second.Strain) && f.Strain != f.Second.Strain && IsMajorStrain(f.Strain) &&
+          f.First.Strain < 'h' && f.LongLen <= 5 && f.LastLen <= 1 && FirstUnshownSuitStopped() && !HasVoid()))
         return false;
     f.Strain = 't';
     return true;
@@ -426,7 +422,7 @@ bool NotrumpWithElevenOverRepeatedMinor(NewSuitFrame& f)
 
 bool GameInPartnersRepeatedMajor(NewSuitFrame& f)
 {
-    if (!(IsBetween(HCP, 12, 14) && LastRepeatsFirst(f) && f.Last.Level == '2' && IsMajorLetter(f.Last.Strain) &&
+    if (!(IsBetween(HCP, 12, 14) && LastRepeatsFirst(f) && f.Last.Level == '2' && IsMajorStrain(f.Last.Strain) &&
           f.Strain != f.Second.Strain && f.LastLen >= 2))
         return false;
     Choose(f, '4', f.Last.Strain);
@@ -437,9 +433,9 @@ bool GameInPartnersRepeatedMajor(NewSuitFrame& f)
 
 bool ThreeNotrumpOverRepeatedMinor(NewSuitFrame& f)
 {
-    if (!(IsBetween(HCP, 13, 15) && Level() == '2' && LastRepeatsFirst(f) && f.Second.Strain == 'h' &&
-          f.Strain < 'h' && f.First.Strain < 'h' && f.LongLen == 0 && f.LastLen <= 1 &&
-          CountStoppedSuits(false) == 3 && !HasVoid()))
+    if (!(IsBetween(HCP, 13, 15) && ContractLevelChar() == '2' && LastRepeatsFirst(f) && f.Second.Strain == 'h' &&
+          f.Strain < 'h' && f.First.Strain < 'h' && f.LongLen == 0 && f.LastLen <= 1 && CountStoppedSuits(false) == 3 &&
+          !HasVoid()))
         return false;
     Choose(f, '3', 't');
     MarkJumpShift('t');
@@ -449,7 +445,7 @@ bool ThreeNotrumpOverRepeatedMinor(NewSuitFrame& f)
 bool JumpShiftWithVoidAndNineteen(NewSuitFrame& f)
 {
     const WideChar other = UnbidBiddableSuit();
-    if (!(HCP >= 16 && AdjPts >= 19 && Level() == '2' && LastRepeatsFirst(f) && other > f.Strain &&
+    if (!(HCP >= 16 && AdjPts >= 19 && ContractLevelChar() == '2' && LastRepeatsFirst(f) && other > f.Strain &&
           f.Second.Strain >= 'h' && f.Strain != f.Second.Strain && f.Strain < 'h' && f.First.Strain < 'h' &&
           f.LongLen >= 5 && CountStoppedSuits(false) == 3 && HasVoid()))
         return false;
@@ -486,8 +482,8 @@ bool FirstMajorOverTwoNotrumpWithTwenty(NewSuitFrame& f)
 bool GameInFirstMajorWithTopInPartnersSuit(NewSuitFrame& f)
 {
     if (!(f.TwoOverOne && f.Last.Level == '2' && LastRepeatsFirst(f) && PartnerHoldsContract() && HCP <= 14 &&
-          f.Strain <= 'd' && f.Second.Strain <= 'd' && f.LastLen >= 1 && f.SideFlag &&
-          RankAt(f.LastSuit, 1) >= kKing && f.First.Strain >= 'h'))
+          f.Strain <= 'd' && f.Second.Strain <= 'd' && f.LastLen >= 1 && f.SideFlag && RankAt(f.LastSuit, 1) >= kKing &&
+          f.First.Strain >= 'h'))
         return false;
     Choose(f, '4', f.First.Strain);
     SetSideAgreedSuit(f.Strain);
@@ -507,17 +503,17 @@ bool LongSuitOverPartnersThreeLevelMinor(NewSuitFrame& f)
 bool GameInLongMajorOverPartnersMinor(NewSuitFrame& f)
 {
     if (!(!f.TwoOverOne && f.Last.Level == '2' && f.Last.Strain < 'h' && PartnerHoldsContract() &&
-          LastRepeatsFirst(f) && HCP >= 13 && f.Strain != f.Second.Strain && f.Second.Strain >= 'h' &&
-          f.LastLen <= 2 && f.LongLen >= 6 && LongSuitScore(f.LongLen) >= 10))
+          LastRepeatsFirst(f) && HCP >= 13 && f.Strain != f.Second.Strain && f.Second.Strain >= 'h' && f.LastLen <= 2 &&
+          f.LongLen >= 6 && LongSuitScore(f.LongLen) >= 10))
         return false;
     return Choose(f, '4', f.LongStrain);
 }
 
 bool PassedHandPassesPartnersThreeLevelMajor(NewSuitFrame& f)
 {
-    if (!(!f.TwoOverOne && f.Last.Level == '3' && IsMajorLetter(f.Last.Strain) && PartnerHoldsContract() &&
-          LastRepeatsFirst(f) && HCP <= 11 && f.Strain != f.Second.Strain && f.Second.Strain < 'h' &&
-          f.LongLen <= 6 && IsMinorSuit(f.LongSuit) && IsPassedHand()))
+    if (!(!f.TwoOverOne && f.Last.Level == '3' && IsMajorStrain(f.Last.Strain) && PartnerHoldsContract() &&
+          LastRepeatsFirst(f) && HCP <= 11 && f.Strain != f.Second.Strain && f.Second.Strain < 'h' && f.LongLen <= 6 &&
+          IsMinorSuit(f.LongSuit) && IsPassedHand()))
         return false;
     return AskForPass();
 }
@@ -560,22 +556,23 @@ constexpr std::array<NewSuitRule, 16> kNoJumpRules = {
 
 bool ThreeNotrumpWithUnshownSuitStopped(NewSuitFrame& f)
 {
-    if (!(f.Strain <= 'd' && f.OppLastSuit == ' ' && FirstUnshownSuitStopped() && Level() < '4')) return false;
+    if (!(f.Strain <= 'd' && f.OppLastSuit == ' ' && FirstUnshownSuitStopped() && ContractLevelChar() < '4'))
+        return false;
     return Choose(f, '3', 't');
 }
 
 bool ThreeNotrumpOverTheirSuitAfterNotrump(NewSuitFrame& f)
 {
     if (!(f.Strain <= 'd' && HCP >= 12 && f.Second.Strain == 't' && f.Second.Level == '1' && f.OppLastSuit != ' ' &&
-          StopsOppSuit(true) && RhoIsPassedHand() && Level() < '4' && !HasVoid()))
+          StopsOppSuit(true) && RhoIsPassedHand() && ContractLevelChar() < '4' && !HasVoid()))
         return false;
     return Choose(f, '3', 't');
 }
 
 bool NotrumpOverTwoNotrumpWithTheirSuitStopped(NewSuitFrame& f)
 {
-    if (!(TotalPts >= 13 && f.Strain <= 'd' && f.OppLastSuit != ' ' && LastIs(f, '2', 't') && Level() < '4' &&
-          !HasVoid() && StopsOppSuit(true)))
+    if (!(TotalPts >= 13 && f.Strain <= 'd' && f.OppLastSuit != ' ' && LastIs(f, '2', 't') &&
+          ContractLevelChar() < '4' && !HasVoid() && StopsOppSuit(true)))
         return false;
     return Choose(f, '1', 't');
 }
@@ -583,8 +580,8 @@ bool NotrumpOverTwoNotrumpWithTheirSuitStopped(NewSuitFrame& f)
 bool ThreeNotrumpOverThreeLevelRebid(NewSuitFrame& f)
 {
     if (!(TotalPts >= 13 && f.Strain <= 'd' && f.OppLastSuit != ' ' && f.Strain < f.Last.Strain &&
-          f.Last.Level == '3' && Level() < '4' && !(Level() == '3' && ContractStrain() == 't') && !HasVoid() &&
-          StopsOppSuit(true)))
+          f.Last.Level == '3' && ContractLevelChar() < '4' &&
+          !(ContractLevelChar() == '3' && ContractStrain() == 't') && !HasVoid() && StopsOppSuit(true)))
         return false;
     return Choose(f, '3', 't');
 }
@@ -604,7 +601,7 @@ bool OpponentsAgreedAndOvercalled() { return OppOvercaller() != ' ' && OppAgreed
 bool ClubSupportOverTheirAgreedSuit(NewSuitFrame& f)
 {
     if (!(f.Last.Strain == 'c' && f.Strain == 'd' && OpponentsAgreedAndOvercalled() &&
-          (f.LastLen == 3 || (f.LastLen == 2 && RankAt(f.LastSuit, 2) >= kJack)) && Level() <= '4'))
+          (f.LastLen == 3 || (f.LastLen == 2 && RankAt(f.LastSuit, 2) >= kJack)) && ContractLevelChar() <= '4'))
         return false;
     return MinorSupportOrPass(f, AdjPts >= 16);
 }
@@ -612,7 +609,7 @@ bool ClubSupportOverTheirAgreedSuit(NewSuitFrame& f)
 bool DiamondSupportOverTheirAgreedSuit(NewSuitFrame& f)
 {
     if (!(f.Last.Strain == 'd' && f.Strain == 'c' && OpponentsAgreedAndOvercalled() &&
-          (f.LastLen >= 3 || (f.LastLen == 2 && RankAt(f.LastSuit, 1) >= kJack)) && Level() <= '3' &&
+          (f.LastLen >= 3 || (f.LastLen == 2 && RankAt(f.LastSuit, 1) >= kJack)) && ContractLevelChar() <= '3' &&
           SuitOfLength(0) == f.OppLastSuit))
         return false;
     return MinorSupportOrPass(f, AdjPts >= 16);
@@ -621,20 +618,20 @@ bool DiamondSupportOverTheirAgreedSuit(NewSuitFrame& f)
 bool NotrumpOverTwoNotrumpWithShortFirstSuit(NewSuitFrame& f)
 {
     if (!(TotalPts >= 13 && f.Strain <= 'd' && f.LongLen <= 5 && f.OppLastSuit != ' ' && LastIs(f, '2', 't') &&
-          Level() < '4' && (!HasVoid() || SuitOfLength(0) == f.First.Strain) && StopsOppSuit(true)))
+          ContractLevelChar() < '4' && (!HasVoid() || SuitOfLength(0) == f.First.Strain) && StopsOppSuit(true)))
         return false;
     return Choose(f, '1', 't');
 }
 
 bool PartnersRepeatedOvercall(NewSuitFrame& f)
 {
-    if (!(SideOvercaller() == PartnerLetter() && LastRepeatsFirst(f) && Level() >= '3')) return false;
+    if (!(SideOvercaller() == PartnerLetter() && LastRepeatsFirst(f) && ContractLevelChar() >= '3')) return false;
     return MinorSupportOrPass(f, f.LastLen >= 3 && AdjPts >= 16);
 }
 
 bool ThreeNotrumpWithSingletonInPartnersMinor(NewSuitFrame& f)
 {
-    if (!(LastRepeatsFirst(f) && NegDoubler == ' ' && f.Last.Strain < 'h' && Level() == '3' &&
+    if (!(LastRepeatsFirst(f) && NegDoubler == ' ' && f.Last.Strain < 'h' && ContractLevelChar() == '3' &&
           PartnerHoldsContract() && f.LastLen <= 2 && IsBetween(HCP, 14, 18) && OppOvercaller() != ' ' &&
           NoOppSecondBid() && StopsOppSuit(true) && Shape4441() && FirstSingletonStrain() == f.First.Strain))
         return false;
@@ -654,14 +651,6 @@ constexpr std::array<NewSuitRule, 10> kRestRules = {
     PickedSuitAtCheapestLevel,
 };
 
-template <std::size_t N>
-bool FirstThatApplies(const std::array<NewSuitRule, N>& rules, NewSuitFrame& f)
-{
-    for (const NewSuitRule rule : rules)
-        if (rule(f)) return true;
-    return false;
-}
-
 void StrongHands(NewSuitFrame& f)
 {
     Auction.NewLevel = '1';
@@ -669,13 +658,13 @@ void StrongHands(NewSuitFrame& f)
     if (NewMinorForcing(f)) return;
     if (TakesTheJumps(f)) {
         Auction.NewLevel = '3';
-        FirstThatApplies(kJumpRules, f);
+        FirstNewSuitRuleThatApplies(kJumpRules, f);
         return;
     }
-    if (!FirstThatApplies(kNoJumpRules, f)) PickedSuitAtCheapestLevel(f);
+    if (!FirstNewSuitRuleThatApplies(kNoJumpRules, f)) PickedSuitAtCheapestLevel(f);
 }
 
-} // namespace
+}  // namespace
 
 void NewSuitPickedSuitRules(NewSuitFrame& f)
 {
@@ -684,15 +673,15 @@ void NewSuitPickedSuitRules(NewSuitFrame& f)
         return;
     }
     if (f.Strain == f.First.Strain) {
-        FirstThatApplies(kFirstSuitRules, f);
+        FirstNewSuitRuleThatApplies(kFirstSuitRules, f);
         return;
     }
-    if (FirstThatApplies(kAceAskRules, f)) return;
+    if (FirstNewSuitRuleThatApplies(kAceAskRules, f)) return;
     if (TotalPts >= 13 && f.OppLastSuit == ' ') {
         StrongHands(f);
         return;
     }
-    FirstThatApplies(kRestRules, f);
+    FirstNewSuitRuleThatApplies(kRestRules, f);
 }
 
-} // namespace kestrix::responder_rebid
+}  // namespace kestrix::responder_rebid

@@ -17,14 +17,11 @@ namespace kestrix::responder_rebid {
 
 namespace {
 
-bool BasicLevel() { return Prefs.Basic != 0; }
 bool NoSevenCardSuit(const NewSuitFrame& f) { return f.SevenCardStrain == '0'; }
 // Partner's rebid (our third bid) was a new suit, not notrump.
 bool ThirdBidNewSuit(const NewSuitFrame& f) { return f.Third.Strain != f.First.Strain && f.Third.Strain != 't'; }
 // A void, or a singleton that is not an honour (or is, with 19 or more).
 bool ShortSuitToShow() { return HasVoid() || (HasSingleton() && (!HasSingletonKQJ() || AdjPts >= 19)); }
-bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
-WideChar Level() { return ContractLevelChar(); }
 
 void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 
@@ -48,8 +45,10 @@ bool RaisePartnersLastSuit(NewSuitFrame& f)
 {
     if (f.Strain != f.Last.Strain || !(f.LastLen >= 5 || (f.LastLen == 4 && f.Last.Strain >= 'h'))) return false;
     WideChar level = '1';
-    if (AdjPts >= 13 && !(f.TwoOverOne && f.SideFlag && AdjPts >= 15)) level = '4';
-    else if (Level() == '1' && AdjPts >= 10) level = '3';
+    if (AdjPts >= 13 && !(f.TwoOverOne && f.SideFlag && AdjPts >= 15))
+        level = '4';
+    else if (ContractLevelChar() == '1' && AdjPts >= 10)
+        level = '3';
     f.Bid(level, f.Strain);
     if (level == '3') MarkSideJumpBid();
     Agree(f.Strain);
@@ -59,7 +58,7 @@ bool RaisePartnersLastSuit(NewSuitFrame& f)
 bool JumpInSevenCardSuit(NewSuitFrame& f)
 {
     if (f.SevenCardStrain == '0' || !IsBetween(HCP, 11, 12) || TopOfEqualLongSuits() != '0') return false;
-    const WideChar level = Level() <= '2' && f.Second.Level == '1' ? '3' : '1';
+    const WideChar level = ContractLevelChar() <= '2' && f.Second.Level == '1' ? '3' : '1';
     f.Bid(level, f.SevenCardStrain);
     if (level == '3') MarkSideJumpBid();
     return true;
@@ -68,16 +67,16 @@ bool JumpInSevenCardSuit(NewSuitFrame& f)
 // Partner's two minors (or a minor and a new suit) at the two level.
 bool BalancedThreeNotrumpOverMinors(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && IsBetween(HCP, 13, 15) && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
-          f.Last.Strain < 'h' && f.First.Strain < 'h' && f.FirstLen <= 4 && f.Strain != f.Last.Strain &&
-          IsBalanced() && FirstUnshownSuitStopped()))
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && IsBetween(HCP, 13, 15) && ThirdBidNewSuit(f) &&
+          f.Agreed == 'b' && f.Last.Strain < 'h' && f.First.Strain < 'h' && f.FirstLen <= 4 &&
+          f.Strain != f.Last.Strain && IsBalanced() && FirstUnshownSuitStopped()))
         return false;
     return Notrump3WithJumpShift(f);
 }
 
 bool FourthSuitWithFourOfFirstMinor(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '2' && HCP >= 13 && ThirdBidNewSuit(f) &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '2' && HCP >= 13 && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Last.Strain < 'h' && f.First.Strain < 'h' && f.FirstLen == 4 &&
           f.Strain == f.First.Strain && f.FourthSuit() != 'b'))
         return false;
@@ -86,34 +85,35 @@ bool FourthSuitWithFourOfFirstMinor(NewSuitFrame& f)
 
 bool ThreeNotrumpWithPartnersLastMinor(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && IsBetween(HCP, 13, 15) && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
-          f.Last.Strain < 'h' && f.FirstLen <= 3 && f.Strain == f.Last.Strain && f.First.Strain < 'h' && !HasVoid() &&
-          !HasSingleton()))
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && IsBetween(HCP, 13, 15) && ThirdBidNewSuit(f) &&
+          f.Agreed == 'b' && f.Last.Strain < 'h' && f.FirstLen <= 3 && f.Strain == f.Last.Strain &&
+          f.First.Strain < 'h' && !HasVoid() && !HasSingleton()))
         return false;
     return Notrump3WithJumpShift(f);
 }
 
 bool ThreeNotrumpWithLongSuit(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && !HasVoid() && Level() < '3' && HCP >= 12 && f.LongLen >= 5 && ThirdBidNewSuit(f) &&
-          f.Agreed == 'b' && f.Last.Strain < 'h' && f.FirstLen <= 2 && f.Strain == f.Last.Strain &&
-          FirstUnshownSuitStopped()))
+    if (!(!BasicPlayerLevel() && !HasVoid() && ContractLevelChar() < '3' && HCP >= 12 && f.LongLen >= 5 &&
+          ThirdBidNewSuit(f) && f.Agreed == 'b' && f.Last.Strain < 'h' && f.FirstLen <= 2 &&
+          f.Strain == f.Last.Strain && FirstUnshownSuitStopped()))
         return false;
     return Notrump3WithJumpShift(f);
 }
 
 bool FourthSuitWithPartnersLastMinor(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '2' && AdjPts >= 15 && ThirdBidNewSuit(f) &&
-          f.Agreed == 'b' && f.Last.Strain < 'h' && f.FirstLen <= 3 && f.Strain == f.Last.Strain &&
-          f.FourthSuit() != 'b' && (f.First.Strain >= 'h' || f.First.Strain == f.Last.Strain)))
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '2' && AdjPts >= 15 &&
+          ThirdBidNewSuit(f) && f.Agreed == 'b' && f.Last.Strain < 'h' && f.FirstLen <= 3 &&
+          f.Strain == f.Last.Strain && f.FourthSuit() != 'b' &&
+          (f.First.Strain >= 'h' || f.First.Strain == f.Last.Strain)))
         return false;
     return Force(f);
 }
 
 bool FourthSuitShortInPartnersMajor(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '2' && HCP >= 13 && ThirdBidNewSuit(f) &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '2' && HCP >= 13 && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Last.Strain < 'h' && f.First.Strain >= 'h' && f.FirstLen <= 2 &&
           f.Strain != f.First.Strain && f.LastLen <= 4 && f.FourthSuit() != 'b'))
         return false;
@@ -122,18 +122,18 @@ bool FourthSuitShortInPartnersMajor(NewSuitFrame& f)
 
 bool BalancedThreeNotrumpAtOneLevel(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && IsBalanced() && Level() == '1' && HCP <= 15 && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
-          f.Last.Strain != 't' && f.First.Strain < 'h' && f.FirstLen == 4 && f.Strain == f.First.Strain &&
-          FirstUnshownSuitStopped()))
+    if (!(!BasicPlayerLevel() && IsBalanced() && ContractLevelChar() == '1' && HCP <= 15 && ThirdBidNewSuit(f) &&
+          f.Agreed == 'b' && f.Last.Strain != 't' && f.First.Strain < 'h' && f.FirstLen == 4 &&
+          f.Strain == f.First.Strain && FirstUnshownSuitStopped()))
         return false;
     return Notrump3WithJumpShift(f);
 }
 
 bool GameInPartnersMajorRebid(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '1' && IsBetween(HCP, 13, 15) && ThirdBidNewSuit(f) &&
-          f.Agreed == 'b' && (f.Last.Strain == 'h' || f.Last.Strain == 's') && f.First.Strain < 'h' &&
-          f.LastLen >= 4 && f.Strain == f.First.Strain))
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '1' && IsBetween(HCP, 13, 15) &&
+          ThirdBidNewSuit(f) && f.Agreed == 'b' && (f.Last.Strain == 'h' || f.Last.Strain == 's') &&
+          f.First.Strain < 'h' && f.LastLen >= 4 && f.Strain == f.First.Strain))
         return false;
     f.Bid('4', f.Last.Strain);
     Agree(f.Last.Strain);
@@ -142,7 +142,7 @@ bool GameInPartnersMajorRebid(NewSuitFrame& f)
 
 bool FourthSuitAtOneLevel(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '1' && HCP >= 13 && ThirdBidNewSuit(f) &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '1' && HCP >= 13 && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Last.Strain != 't' && f.First.Strain < 'h' && f.FirstLen == 4 &&
           f.Strain == f.First.Strain && f.FourthSuit() != 'b'))
         return false;
@@ -153,7 +153,7 @@ bool FourthSuitAtOneLevel(NewSuitFrame& f)
 // six-card minor, else a jump raise.
 bool RaiseFirstSuitAfterLowerRebid(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && AdjPts >= 13 && f.Last.Strain != 't' &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && AdjPts >= 13 && f.Last.Strain != 't' &&
           f.Last.Strain < f.First.Strain && (f.First.Strain != 'c' || IsConvOn("ACOLF")) && f.FirstLen >= 4 &&
           f.Strain == f.First.Strain))
         return false;
@@ -173,17 +173,17 @@ bool RaiseFirstSuitAfterLowerRebid(NewSuitFrame& f)
 bool JumpInSixCardSuit(NewSuitFrame& f)
 {
     if (!(NoSevenCardSuit(f) && f.Last.Strain < f.LongStrain && f.Last.Strain != 't' &&
-          f.Last.Strain != f.First.Strain && IsBetween(HCP, 11, 12) && TopOfEqualLongSuits() == '0' &&
-          f.LongLen >= 6 && RankAt(f.LongSuit, 3) >= kTen))
+          f.Last.Strain != f.First.Strain && IsBetween(HCP, 11, 12) && TopOfEqualLongSuits() == '0' && f.LongLen >= 6 &&
+          RankAt(f.LongSuit, 3) >= kTen))
         return false;
     f.Bid('3', f.LongStrain);
-    if (Level() == '2') MarkSideJumpBid();
+    if (ContractLevelChar() == '2') MarkSideJumpBid();
     return true;
 }
 
 bool NotrumpWithShortnessAndFiveCardSuit(NewSuitFrame& f)
 {
-    if (!(Level() == '1' && ShortSuitToShow() && f.FourthSuit() == f.Strain && f.Second.Level == '1' &&
+    if (!(ContractLevelChar() == '1' && ShortSuitToShow() && f.FourthSuit() == f.Strain && f.Second.Level == '1' &&
           UnbidFiveCardSuit() != 'b' && HCP <= 12))
         return false;
     f.Bid('1', 't');
@@ -193,17 +193,17 @@ bool NotrumpWithShortnessAndFiveCardSuit(NewSuitFrame& f)
 bool JumpInFiveCardSuitOverFourthMinor(NewSuitFrame& f)
 {
     if (!(HCP >= 13 && f.FourthSuit() == f.Strain && f.Second.Level == '1' && f.LongLen <= 5 &&
-          IsMinorLetter(f.Strain) && HCP <= 15 && !HasVoid() && FirstUnshownSuitStopped() &&
+          IsMinorStrain(f.Strain) && HCP <= 15 && !HasVoid() && FirstUnshownSuitStopped() &&
           UnbidFiveCardSuit() != 'b'))
         return false;
     f.Bid('3', UnbidFiveCardSuit());
-    if (Level() == '1' && f.Strain < f.Last.Strain) MarkJumpShift(f.Strain);
+    if (ContractLevelChar() == '1' && f.Strain < f.Last.Strain) MarkJumpShift(f.Strain);
     return true;
 }
 
 bool ThreeNotrumpOverFourthMinor(NewSuitFrame& f)
 {
-    if (!(f.FourthSuit() == f.Strain && f.Second.Level == '1' && f.LongLen <= 5 && IsMinorLetter(f.Strain) &&
+    if (!(f.FourthSuit() == f.Strain && f.Second.Level == '1' && f.LongLen <= 5 && IsMinorStrain(f.Strain) &&
           IsBetween(HCP, 13, 15) && !HasVoid() && FirstUnshownSuitStopped()))
         return false;
     f.Bid('3', 't');
@@ -212,7 +212,7 @@ bool ThreeNotrumpOverFourthMinor(NewSuitFrame& f)
 
 bool FourthSuitShortInPartnersRebidMajor(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '1' && HCP >= 16 && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '1' && HCP >= 16 && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
           f.Last.Strain >= 'h' && f.First.Strain < 'h' && f.FirstLen <= 2 && f.Strain != f.First.Strain &&
           f.LastLen <= 3 && f.FourthSuit() != 'b'))
         return false;
@@ -221,8 +221,8 @@ bool FourthSuitShortInPartnersRebidMajor(NewSuitFrame& f)
 
 bool StrongJumpInFiveCardSuit(NewSuitFrame& f)
 {
-    if (!(AdjPts >= 16 && !(AdjPts >= 23 && HasVoid() && CountAces() == 3) && Level() == '1' && ShortSuitToShow() &&
-          f.FourthSuit() == f.Strain && f.Second.Level == '1' && UnbidFiveCardSuit() != 'b'))
+    if (!(AdjPts >= 16 && !(AdjPts >= 23 && HasVoid() && CountAces() == 3) && ContractLevelChar() == '1' &&
+          ShortSuitToShow() && f.FourthSuit() == f.Strain && f.Second.Level == '1' && UnbidFiveCardSuit() != 'b'))
         return false;
     f.Bid('3', UnbidFiveCardSuit());
     if (f.Strain < f.Last.Strain) MarkJumpShift(f.Strain);
@@ -231,9 +231,10 @@ bool StrongJumpInFiveCardSuit(NewSuitFrame& f)
 
 bool JumpShiftInGoodFifthSuit(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && f.LongLen >= 6 && f.Strain != 't' && f.Strain != f.LongStrain &&
-          UnbidFiveCardSuit() == f.Strain && RankAt(LetterToSuit(f.Strain), 2) >= kJack && TotalPts >= 16 &&
-          f.Last.Strain != 't' && f.Last.Strain < f.First.Strain && f.FirstLen <= 2 && f.LastLen <= 2))
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && f.LongLen >= 6 && f.Strain != 't' &&
+          f.Strain != f.LongStrain && UnbidFiveCardSuit() == f.Strain && RankAt(LetterToSuit(f.Strain), 2) >= kJack &&
+          TotalPts >= 16 && f.Last.Strain != 't' && f.Last.Strain < f.First.Strain && f.FirstLen <= 2 &&
+          f.LastLen <= 2))
         return false;
     f.Bid('3', f.Strain);
     MarkJumpShift(f.Strain);
@@ -242,7 +243,7 @@ bool JumpShiftInGoodFifthSuit(NewSuitFrame& f)
 
 bool StrongJumpShiftInFourthSuit(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && TotalPts >= 19 && f.Strain > ContractStrain() &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && TotalPts >= 19 && f.Strain > ContractStrain() &&
           ShortSuitToShow() && f.FourthSuit() == f.Strain))
         return false;
     f.Bid('3', f.Strain);
@@ -253,7 +254,7 @@ bool StrongJumpShiftInFourthSuit(NewSuitFrame& f)
 
 bool TwoOverOneFourthSuitWithThreeOfFirst(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && f.TwoOverOne && Level() == '2' && HCP >= 13 &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && f.TwoOverOne && ContractLevelChar() == '2' && HCP >= 13 &&
           f.Third.Strain != f.First.Strain && f.Strain < ContractStrain() && f.SideFlag && f.Third.Strain != 't' &&
           f.Agreed == 'b' && f.FirstLen == 3 && f.Strain != f.First.Strain && f.LastLen <= 3 && AdjPts >= 17 &&
           !IsBalanced() && f.FourthSuit() == f.Strain))
@@ -263,7 +264,7 @@ bool TwoOverOneFourthSuitWithThreeOfFirst(NewSuitFrame& f)
 
 bool TwoOverOneBackToFirstMajor(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && f.TwoOverOne && !f.SideFlag && f.Agreed == 'b' && Level() == '2' &&
+    if (!(NoSevenCardSuit(f) && f.TwoOverOne && !f.SideFlag && f.Agreed == 'b' && ContractLevelChar() == '2' &&
           f.Strain < ContractStrain() && AdjPts >= 12 && HCP <= 18 && f.Strain < 'h' && f.First.Strain >= 'h' &&
           f.Last.Strain != 't' && f.FirstLen >= 4))
         return false;
@@ -274,16 +275,17 @@ bool TwoOverOneBackToFirstMajor(NewSuitFrame& f)
 
 bool TwoOverOneThreeNotrump(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && f.TwoOverOne && f.Agreed == 'b' && Level() == '2' && f.Strain < ContractStrain() &&
-          IsBetween(HCP, 12, 18) && f.FourthSuit() == f.Strain && f.Strain < 'h' && !HasVoid() &&
-          f.First.Strain >= 'h' && (f.Last.Strain == 'h' || f.Last.Strain == 's') && f.First.Strain != f.Last.Strain))
+    if (!(NoSevenCardSuit(f) && f.TwoOverOne && f.Agreed == 'b' && ContractLevelChar() == '2' &&
+          f.Strain < ContractStrain() && IsBetween(HCP, 12, 18) && f.FourthSuit() == f.Strain && f.Strain < 'h' &&
+          !HasVoid() && f.First.Strain >= 'h' && (f.Last.Strain == 'h' || f.Last.Strain == 's') &&
+          f.First.Strain != f.Last.Strain))
         return false;
     return Notrump3WithJumpShift(f);
 }
 
 bool TwoOverOneFourthSuitShortInFirst(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && f.TwoOverOne && Level() == '2' && HCP >= 13 &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && f.TwoOverOne && ContractLevelChar() == '2' && HCP >= 13 &&
           f.Third.Strain != f.First.Strain && f.Strain < ContractStrain() && !f.SideFlag && f.Third.Strain != 't' &&
           f.Agreed == 'b' && f.FirstLen <= 2 && f.Strain != f.First.Strain && f.LastLen <= 3 &&
           f.FourthSuit() == f.Strain))
@@ -293,7 +295,7 @@ bool TwoOverOneFourthSuitShortInFirst(NewSuitFrame& f)
 
 bool DoubleJumpInFourthSuitWithTwoSuiter(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && f.Strain < ContractStrain() && HCP >= 13 &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && f.Strain < ContractStrain() && HCP >= 13 &&
           f.FourthSuit() == f.Strain && (IsFiveFour() || TwoSuiterLongSuit() != '0')))
         return false;
     f.Bid('4', f.Strain);
@@ -304,12 +306,12 @@ bool DoubleJumpInFourthSuitWithTwoSuiter(NewSuitFrame& f)
 
 bool TwoOverOneNotrumpAtThreeLevel(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && f.TwoOverOne && f.FourthSuit() == f.Strain && Level() == '3' &&
+    if (!(NoSevenCardSuit(f) && f.TwoOverOne && f.FourthSuit() == f.Strain && ContractLevelChar() == '3' &&
           PartnerHoldsContract() && ContractStrain() != 't'))
         return false;
     const bool shortInLast = HCP >= 13 && f.LastLen <= 2;
     const bool minorHandShortInFirst = f.LastLen <= 3 && TotalPts >= 13 && IsMinorSuit(f.LongSuit) &&
-                                       f.LongStrain != f.Last.Strain && SuitOfLength(1) == f.First.Strain;
+        f.LongStrain != f.Last.Strain && SuitOfLength(1) == f.First.Strain;
     if (!((shortInLast || minorHandShortInFirst) && f.Last.Strain < 'h' && HCP <= 15 && !HasVoid())) return false;
     f.Bid('1', 't');
     return true;
@@ -336,7 +338,7 @@ bool StrongFourthSuitWithShortness(NewSuitFrame& f)
 
 bool FourthSuitOverOneLevelRebid(NewSuitFrame& f)
 {
-    if (!(!BasicLevel() && NoSevenCardSuit(f) && Level() == '1' && HCP >= 10 && ThirdBidNewSuit(f) &&
+    if (!(!BasicPlayerLevel() && NoSevenCardSuit(f) && ContractLevelChar() == '1' && HCP >= 10 && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Strain > f.Last.Strain && f.First.Strain < 'h' && f.FirstLen <= 3 &&
           f.Strain != f.First.Strain && f.FourthSuit() != 'b'))
         return false;
@@ -360,7 +362,7 @@ bool NotrumpWithElevenOrTwelve(NewSuitFrame& f)
     if (!(NoSevenCardSuit(f) && IsBetween(HCP, 11, 12) && FirstUnshownSuitStopped() && !HasVoid() &&
           TopOfEqualLongSuits() == '0' && TwoSuiterLongSuit() == '0'))
         return false;
-    const WideChar level = Level() == '1' ? '2' : '1';
+    const WideChar level = ContractLevelChar() == '1' ? '2' : '1';
     f.Bid(level, 't');
     if (level == '2') MarkJumpShift('t');
     return true;
@@ -369,10 +371,10 @@ bool NotrumpWithElevenOrTwelve(NewSuitFrame& f)
 bool FourthSuitWithShortnessAtOneLevel(NewSuitFrame& f)
 {
     if (!(NoSevenCardSuit(f) && f.Agreed == 'b' && f.First.Strain != f.Last.Strain && f.Last.Strain != 't' &&
-          f.Second.Strain != 't' && IsBetween(HCP, 11, 15) && Level() == '1' && HasShortSuit() &&
+          f.Second.Strain != 't' && IsBetween(HCP, 11, 15) && ContractLevelChar() == '1' && HasShortSuit() &&
           !IsClubDiamondHeartSequence() && f.LastLen <= 3 && f.LongLen <= 5))
         return false;
-    if (!BasicLevel()) return Force(f);
+    if (!BasicPlayerLevel()) return Force(f);
     f.Bid('2', 't');
     MarkJumpShift('t');
     return true;
@@ -399,11 +401,11 @@ bool OpeningValuesChoice(NewSuitFrame& f)
           (SecondFiveCardSuit() != f.Strain || RankAt(LetterToSuit(f.Strain), 3) < kTen)))
         return false;
     const bool newStrain = f.Strain != f.First.Strain && f.Strain != f.Last.Strain && f.Strain != f.Second.Strain;
-    if (Level() == '1' && !HasSingleton() && newStrain) {
+    if (ContractLevelChar() == '1' && !HasSingleton() && newStrain) {
         f.Bid('3', 't');
         return true;
     }
-    if (Level() == '1' && f.LastLen >= 4 && f.Last.Strain >= 'h' && newStrain) {
+    if (ContractLevelChar() == '1' && f.LastLen >= 4 && f.Last.Strain >= 'h' && newStrain) {
         const bool voidElsewhere = HasVoid() && SuitOfLength(0) != f.First.Strain;
         const bool singletonElsewhere = !voidElsewhere && HasSingleton() && SuitOfLength(1) != f.First.Strain;
         if (IsConvOn("SplinterF") && (voidElsewhere || singletonElsewhere)) {
@@ -415,9 +417,9 @@ bool OpeningValuesChoice(NewSuitFrame& f)
         Agree(f.Last.Strain);
         return true;
     }
-    if (!BasicLevel() && Level() == '2' && ThirdBidNewSuit(f) && f.Agreed == 'b' && f.Last.Strain < 'h' &&
-        f.First.Strain < 'h' && f.FirstLen <= 4 && f.Strain != f.First.Strain && f.Strain != f.Second.Strain &&
-        f.FourthSuit() != 'b')
+    if (!BasicPlayerLevel() && ContractLevelChar() == '2' && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
+        f.Last.Strain < 'h' && f.First.Strain < 'h' && f.FirstLen <= 4 && f.Strain != f.First.Strain &&
+        f.Strain != f.Second.Strain && f.FourthSuit() != 'b')
         return Force(f);
     if (f.Strain == f.First.Strain) Agree(f.First.Strain);
     return true;
@@ -425,7 +427,7 @@ bool OpeningValuesChoice(NewSuitFrame& f)
 
 bool TwoOverOneBackToFirstMinor(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() == '2' && AdjPts >= 16 && f.TwoOverOne && ThirdBidNewSuit(f) &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() == '2' && AdjPts >= 16 && f.TwoOverOne && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Strain < f.Last.Strain && f.First.Strain < 'h' && f.FirstLen >= 4 &&
           f.Strain == f.First.Strain))
         return false;
@@ -436,7 +438,7 @@ bool TwoOverOneBackToFirstMinor(NewSuitFrame& f)
 
 bool TwoOverOneFourthSuitWithFirstMinor(NewSuitFrame& f)
 {
-    if (!(NoSevenCardSuit(f) && Level() <= '2' && HCP >= 13 && f.TwoOverOne && ThirdBidNewSuit(f) &&
+    if (!(NoSevenCardSuit(f) && ContractLevelChar() <= '2' && HCP >= 13 && f.TwoOverOne && ThirdBidNewSuit(f) &&
           f.Agreed == 'b' && f.Strain < f.Last.Strain && f.First.Strain < 'h' && f.FirstLen <= 4 &&
           f.Strain == f.First.Strain && f.FourthSuit() != 'b'))
         return false;
@@ -448,15 +450,14 @@ bool TwoOverOneFourthSuitWithFirstMinor(NewSuitFrame& f)
 // the fourth suit at the Advanced level, else the picked suit.
 bool ShortInPartnersFirstSuit(NewSuitFrame& f)
 {
-    const bool shortInFirst =
-        f.FirstLen <= 3 && (f.First.Strain < 'h' || f.FirstLen <= 2 || IsConvOn("ACOLF"));
-    if (!shortInFirst && !(HCP >= 13 && f.Strain < 'h' && f.FirstLen == 4 && f.Strain == f.First.Strain &&
-                           BalancedOr5422() && f.FourthSuit() != 'b'))
+    const bool shortInFirst = f.FirstLen <= 3 && (f.First.Strain < 'h' || f.FirstLen <= 2 || IsConvOn("ACOLF"));
+    if (!shortInFirst &&
+        !(HCP >= 13 && f.Strain < 'h' && f.FirstLen == 4 && f.Strain == f.First.Strain && BalancedOr5422() &&
+          f.FourthSuit() != 'b'))
         return false;
     if (ReverseMade && f.Second.Level > '1') return true;
-    if (NoSevenCardSuit(f) && Level() == '2' && AdjPts >= 15 && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
-        f.Last.Strain < 'h' && f.FirstLen <= 3 && f.Strain == f.Last.Strain && f.First.Strain < 'h' &&
-        f.LastLen >= 4) {
+    if (NoSevenCardSuit(f) && ContractLevelChar() == '2' && AdjPts >= 15 && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
+        f.Last.Strain < 'h' && f.FirstLen <= 3 && f.Strain == f.Last.Strain && f.First.Strain < 'h' && f.LastLen >= 4) {
         f.Bid('4', f.Last.Strain);
         MarkSideJumpBid();
         return true;
@@ -472,11 +473,10 @@ bool BackToPartnersFirstSuit(NewSuitFrame& f)
 {
     Agree(f.First.Strain);
     f.Strain = f.First.Strain;
-    const WideChar level = Level();
+    const WideChar level = ContractLevelChar();
     const bool jump = f.Strain != ContractStrain() &&
-                      ((level == '2' && AdjPts >= 16) || (level == '1' && HCP >= 10) ||
-                       (level <= '2' && HCP >= 13 && f.TwoOverOne) ||
-                       (f.Second.Level == '1' && HCP >= 10 && f.Strain > ContractStrain()));
+        ((level == '2' && AdjPts >= 16) || (level == '1' && HCP >= 10) || (level <= '2' && HCP >= 13 && f.TwoOverOne) ||
+         (f.Second.Level == '1' && HCP >= 10 && f.Strain > ContractStrain()));
     if (jump) {
         f.Bid('3', f.Strain);
         MarkSideJumpBid();
@@ -487,8 +487,8 @@ bool BackToPartnersFirstSuit(NewSuitFrame& f)
         return true;
     }
     if (f.First.Strain < 'h' && f.FirstLen >= 5 && f.Strain != ContractStrain() && level == '1' && AdjPts >= 16) {
-        const bool slam = CountAces() >= 3 && RankAt(LetterToSuit(f.First.Strain), 2) >= kJack &&
-                          VoidOrSmallSingleton();
+        const bool slam =
+            CountAces() >= 3 && RankAt(LetterToSuit(f.First.Strain), 2) >= kJack && VoidOrSmallSingleton();
         f.Bid(slam ? '6' : '5', f.Strain);
         return true;
     }
@@ -536,12 +536,8 @@ constexpr std::array<NewSuitRule, 37> kRules = {
     BackToPartnersFirstSuit,
 };
 
-} // namespace
+}  // namespace
 
-void NewSuitUncontestedRules(NewSuitFrame& f)
-{
-    for (const NewSuitRule rule : kRules)
-        if (rule(f)) return;
-}
+void NewSuitUncontestedRules(NewSuitFrame& f) { FirstNewSuitRuleThatApplies(kRules, f); }
 
-} // namespace kestrix::responder_rebid
+}  // namespace kestrix::responder_rebid

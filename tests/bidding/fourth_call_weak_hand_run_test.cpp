@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(TwoOverOne, WeakHandRun, ::testing::ValuesIn(kTwoOverOn
 // ---- The rebid-suit group's strong hands and weak passes.
 const RunDRow kRebidSuit[] = {
     {"nine total points and no agreed suit: pass", "KQ32.Q32.32.Q432", k1H1S2H, {}, "PW"},
-    {"sixteen balanced over partner's new suit: 2NT as a jump", "Q32.AKJ2.K32.KQ2", {"1C", "P", "1H", "P", "1S", "P"},
+    {"sixteen balanced over partner's new suit: 2NT as a jump", "32.AKJ32.KQ2.K32", {"1C", "P", "1H", "P", "1S", "P"},
      {}, "2N"},
 };
 INSTANTIATE_TEST_SUITE_P(RebidSuit, WeakHandRun, ::testing::ValuesIn(kRebidSuit), RowName);

@@ -248,9 +248,9 @@ void PrintTo(const GroupRuleRow& row, std::ostream* os) { *os << row.Name << " [
 
 // The decider's pick, then the group's rules when the pick leads to
 // `group`; "not this group" otherwise.
-std::string RunGroupAfterPick(const GroupRuleRow& row, NewSuitGroup group)
+std::string RunGroupAfterPick(const GroupRuleRow& row, NewSuitGroup group, i32 dealer = 1)
 {
-    SetUpNewSuitTurn({row.Name, row.Hand, 1, row.Calls, 'b', ""});
+    SetUpNewSuitTurn({row.Name, row.Hand, dealer, row.Calls, 'b', ""});
     SetConvs(row.Convs);
     Prefs.Basic = row.Basic ? 1 : 0;
     Prefs.Advanced = row.Basic ? 0 : 1;
@@ -259,9 +259,11 @@ std::string RunGroupAfterPick(const GroupRuleRow& row, NewSuitGroup group)
     NewSuitFrame f{done, strain};
     LoadNewSuitValues(f);
     const bool picked = PickNewSuit(f);
-    if (!picked || ChooseNewSuitGroup(f, picked) != group) return "not this group";
+    if ((!picked && group != NewSuitGroup::NoUsableSuit) || ChooseNewSuitGroup(f, picked) != group)
+        return "not this group";
     if (group == NewSuitGroup::Uncontested) NewSuitUncontestedRules(f);
-    else NewSuitPickedSuitRules(f);
+    else if (group == NewSuitGroup::PickedSuit) NewSuitPickedSuitRules(f);
+    else NewSuitNoUsableSuitRules(f);
     return Outcome(done, strain);
 }
 
@@ -331,5 +333,61 @@ const GroupRuleRow kPickedRows[] = {
      {"1H", "1S", "2C", "P", "2N", "P"}, false, {}, "d1+done"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitPickedRows, ::testing::ValuesIn(kPickedRows), RowNameOf<GroupRuleRow>);
+
+// ---- The rules without a usable new suit: no suit picked, or the picked
+// suit repeats partner's third bid or is the fourth suit.
+
+struct NoSuitRow {
+    const char* Name;
+    const char* Hand;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    const char* Expected;
+};
+
+void PrintTo(const NoSuitRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RunNoUsableSuit(const NoSuitRow& row)
+{
+    return RunGroupAfterPick({row.Name, row.Hand, row.Calls, false, {}, ""}, NewSuitGroup::NoUsableSuit, row.Dealer);
+}
+
+class NewSuitNoUsableSuitRows : public ::testing::TestWithParam<NoSuitRow> {};
+
+TEST_P(NewSuitNoUsableSuitRows, DecideByTheRuleNamed)
+{
+    const NoSuitRow& row = GetParam();
+    EXPECT_EQ(RunNoUsableSuit(row), row.Expected) << row.Name;
+}
+
+const NoSuitRow kNoSuitRows[] = {
+    {"notrump over partner's 1NT with 21: 3NT", "AQ3.KQ32.KQ2.AJ2", 1, {"1C", "P", "1H", "P", "1N", "P"}, "t3+done"},
+    {"quantitative 4NT over partner's 1NT with 19 and no shortness", "AQ3.KQ32.K32.AJ2", 1,
+     {"1C", "P", "1H", "P", "1N", "P"}, "t4+done"},
+    {"four spades after clubs, diamonds, hearts, the fourth suit picked: one spade", "KQ32.32.K2.Q5432", 3,
+     {"P", "P", "1C", "P", "1D", "P", "1H", "P"}, "s1+done"},
+    {"balanced 14, four of partner's repeated clubs, their hearts stopped: 3NT", "AQ32.K32.KQ32.32", 1,
+     {"1C", "1H", "1S", "P", "2C", "P"}, "t3+done"},
+    {"partner's game in his repeated hearts: pass", "32.K32.AK432.Q32", 1, {"1H", "1S", "2C", "P", "4H", "P"},
+     "pass"},
+    {"no suit to show, no stopper, spades the fourth suit: the fourth suit forcing", "Q32.AK432.Q32.K2", 1,
+     {"1D", "P", "1H", "P", "2C", "P"}, "s1+done+fourth+call"},
+    {"two small of partner's diamonds and a weak hand: undecided", "Q432.K432.32.Q32", 1,
+     {"1C", "1H", "1S", "P", "2D", "P"}, "-"},
+    {"picked diamonds repeat partner's, too weak for support: undecided, the pick kept", "Q432.432.2.KJ32", 1,
+     {"1C", "1H", "1S", "P", "2D", "P"}, "d1"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitNoUsableSuitRows, ::testing::ValuesIn(kNoSuitRows), RowNameOf<NoSuitRow>);
+
+// Handing the decision back sets the contract record back to the last
+// undoubled bid; a doubled contract keeps its double.
+TEST(NewSuitNoUsableSuit, UndecidedKeepsTheDoubleOnTheContract)
+{
+    const NoSuitRow row{"doubled", "Q432.432.2.KJ32", 1, {"1C", "1H", "1S", "P", "2D", "X"}, "d1"};
+    EXPECT_EQ(RunNoUsableSuit(row), row.Expected);
+    EXPECT_EQ(Auction.Contract.By, 'D');
+    EXPECT_EQ(Auction.Contract.Level, '2');
+    EXPECT_EQ(Auction.Contract.Strain, 'd');
+}
 
 } // namespace

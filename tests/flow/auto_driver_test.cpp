@@ -273,8 +273,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
     // the responder's new-suit rebid came with its early calls and the pick
-    // of a new suit to show, then its rules with the opponents silent.
-    EXPECT_EQ(BehaviourFingerprint(), 0x6197584fb3d02492ull);
+    // of a new suit to show, then its rules with the opponents silent, then
+    // its rules without a usable new suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x9b371700c4548cc0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
