@@ -390,4 +390,35 @@ TEST(NewSuitNoUsableSuit, UndecidedKeepsTheDoubleOnTheContract)
     EXPECT_EQ(Auction.Contract.Strain, 'd');
 }
 
+// ---- Through the fourth call, which hands game values over to the rebid.
+
+struct CallerRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from North's deal
+    const char* Call;                // the call made
+};
+
+void PrintTo(const CallerRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class NewSuitThroughTheFourthCall : public ::testing::TestWithParam<CallerRow> {};
+
+TEST_P(NewSuitThroughTheFourthCall, MakesTheCallTheRebidChose)
+{
+    const CallerRow& row = GetParam();
+    ResetDoubleState();
+    SetConvs({{"ACOLF", 0}, {"Forcing1NTF", 0}, {"RKCF", 0}, {"NwMinorF", 0}});
+    Prefs.Basic = 0;
+    Prefs.Advanced = 1;
+    EXPECT_EQ(CallAfter(row.Hand, 1, row.Calls), row.Call) << row.Name;
+}
+
+const CallerRow kCallerRows[] = {
+    {"four of partner's rebid hearts and 13 after clubs, diamonds, hearts: game", "K2.AQ32.32.KJ432",
+     {"1C", "P", "1D", "P", "1H", "P"}, "4H"},
+    {"fourteen with a five-card heart suit, spades the fourth suit: two spades", "Q32.AK432.Q32.K2",
+     {"1D", "P", "1H", "P", "2C", "P"}, "2S"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, NewSuitThroughTheFourthCall, ::testing::ValuesIn(kCallerRows), RowNameOf<CallerRow>);
+
 } // namespace
