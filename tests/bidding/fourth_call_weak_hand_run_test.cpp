@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(AfterNotrump, WeakHandRun, ::testing::ValuesIn(kAfterNo
 const RunDRow kRaises[] = {
     // The general responder's rebid decides it first: four-card support for
     // partner's one-level major with 10 or more is a jump to three.
-    {"four hearts and 13 over partner's new major: a jump raise", "K2.AQ32.32.KJ432", k1C1D1H, {}, "3H"},
+    {"four hearts and 11 over partner's new major: a jump raise", "K2.AQ32.32.Q5432", k1C1D1H, {}, "3H"},
     {"partner's rebid hearts raised with three and ten", "KQ32.Q32.32.K432", k1H1S2H, {}, "3H"},
     {"partner's rebid hearts raised to game with fourteen", "KQ32.Q32.32.AK32", k1H1S2H, {}, "4H"},
 };
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(TwoOverOne, WeakHandRun, ::testing::ValuesIn(kTwoOverOn
 // ---- The rebid-suit group's strong hands and weak passes.
 const RunDRow kRebidSuit[] = {
     {"nine total points and no agreed suit: pass", "KQ32.Q32.32.Q432", k1H1S2H, {}, "PW"},
-    {"sixteen balanced over partner's new suit: 2NT as a jump", "Q32.AKJ2.K32.KQ2", {"1C", "P", "1H", "P", "1S", "P"},
+    {"sixteen balanced over partner's new suit: 2NT as a jump", "32.AKJ32.KQ2.K32", {"1C", "P", "1H", "P", "1S", "P"},
      {}, "2N"},
 };
 INSTANTIATE_TEST_SUITE_P(RebidSuit, WeakHandRun, ::testing::ValuesIn(kRebidSuit), RowName);
