@@ -13,6 +13,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/entries.h"
 #include "tests/support/last_resort_fixture.h"
+#include "tests/support/lead_finder_rows.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -20,49 +21,10 @@ using namespace kestrix::test;
 
 namespace {
 
-// One position and what the finder answers: its result, and ChosenSuit and
-// CurSuit after it (ChosenSuit 0 and CurSuit diamonds before, then the
-// row's own settings). `Also` checks what else the finder writes.
-struct Row {
-    const char* Name;
-    bool (*Test)();
-    const char* South;
-    const char* North;
-    const char* Played;
-    void (*Adjust)();
-    bool Want;
-    i32 Chosen;
-    i32 Cur;
-    bool (*Also)();
-};
+using Row = FinderRow;
 
-void ClearMarks()
-{
-    LongSuitMarksNS = TLongSuitMarkRec{};
-    LongSuitMarksEW = TLongSuitMarkRec{};
-    ShortWeakSuit = FinesseSuit = 0;
-}
-
-void RunRows(const Row* begin, const Row* end)
-{
-    for (const Row* r = begin; r != end; ++r) {
-        SCOPED_TRACE(r->Name);
-        LastResortPosition(r->South, r->North, r->Played, 2);
-        ClearMarks();
-        ChosenSuit = 0;
-        CurSuit = kDiamonds;
-        if (r->Adjust) r->Adjust();
-        EXPECT_EQ(r->Test(), r->Want);
-        EXPECT_EQ(ChosenSuit, r->Chosen);
-        EXPECT_EQ(CurSuit, r->Cur);
-        if (r->Also) {
-            EXPECT_TRUE(r->Also());
-        }
-    }
-    ClearMarks();
-}
-
-void MarkLong(i32 suit) { LongSuitMarksNS.Suits[suit].Marked = true; }
+void RunRows(const Row* begin, const Row* end) { RunFinderRows(begin, end); }
+void MarkLong(i32 suit) { MarkSideLong(suit); }
 
 constexpr i32 D = kDiamonds;
 
