@@ -177,12 +177,15 @@ void LdToPartnerTwoSuiter(bool& Done)
 {
     if (!IsSeat(CurSeat)) return;
     i32 first = 0, second = 0;
+    const i32 leader = CurSeat;
     CurSeat = PartnerHere();
     const bool twoSuits = FindTwoSuitsHeld(first, second);
-    CurSeat = SavedSeat;
+    // Back to the seat the dispatcher saved; without one, to the seat that
+    // came in, so that no turn is left on partner or on no seat at all.
+    CurSeat = IsSeat(SavedSeat) ? SavedSeat : leader;
     // The caller calls this only when partner holds trumps and one side
     // suit; should partner hold more, nothing is chosen.
-    if (!twoSuits || !IsSeat(CurSeat)) {
+    if (!twoSuits) {
         CurSuit = LeadCard.Suit;
         return;
     }

@@ -214,10 +214,12 @@ TEST(MidPlaySmallFinders, LeadToPartnersTwoSuiter)
         {"two hearts in CurSeat's hand", "AK.54.AKQJT9.765", "QJT98765432.AK..", false, kClubs},
         {"partner's A-Q: not touching", "AK.5.AKQJT98.765", "QJT98765432.AQ..", false, kClubs},
         {"partner's K-Q with the ace out", "AK.5.AKQJT98.765", "QJT98765432.KQ..", false, kClubs},
+        {"partner holds three suits", "AK.5.AKQJT98.765", "QJT9876543.AK.2.", false, kClubs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         LastResortPosition(c.South, c.North, "", 2, "4s", kClubs);
+        SavedSeat = 0;  // no seat saved: the seat that came in comes back
         ChosenSuit = ChosenCardIdx = 0;
         CurSuit = kDiamonds;
         bool done = false;
