@@ -102,6 +102,7 @@ void RegisterOwnState()
     Reg(PlanKeepF);
     Reg(AvoidSuit);
     Reg(PlanHoldF);
+    Reg(LeadRuleLatch);
     Reg(FinesseSuit);
     Reg(DiscardSuit);
     Reg(KingSuitNote);

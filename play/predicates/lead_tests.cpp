@@ -190,7 +190,7 @@ void MarkSuitForLastLeader()
     if (IsSeat(seat) && IsSuit(CurSuit)) SeatSuitFlagOf(seat, CurSuit) = true;
 }
 
-bool OppFirstBidByCurLho()
+bool OppBidderIsLho()
 {
     if (!IsSeat(CurSeat)) return false;
     TCallRec first;

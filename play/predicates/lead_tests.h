@@ -31,7 +31,8 @@ bool TwoTopWinnersWithLength(bool useChosen);
 // ---- Seats, the auction and the last trick ----
 i32 RhoDefSuitSlot();
 void MarkSuitForLastLeader();
-bool OppFirstBidByCurLho();
+// The opponents' first bid was made by CurSeat's left-hand opponent.
+bool OppBidderIsLho();
 bool LastLeadEncourages();
 
 } // namespace kestrix

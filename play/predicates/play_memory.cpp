@@ -28,6 +28,7 @@ TLeadPlanRec LeadPlan;
 bool PlanActiveF = false, PlanKeepF = false;
 i32 AvoidSuit = 0;
 bool PlanHoldF = false;
+bool LeadRuleLatch = false;
 i32 SavedSeat = 0;
 i32 FinesseSuit = 0;
 i32 DiscardSuit = 0;
@@ -111,6 +112,7 @@ void ClearPlayRuleMemory()
     PlanActiveF = PlanKeepF = false;
     AvoidSuit = 0;
     PlanHoldF = false;
+    LeadRuleLatch = false;
     FinesseSuit = 0;
     DiscardSuit = 0;
     LowWinnerFoundF = BeatsWinnerF = false;

@@ -77,6 +77,10 @@ extern TLeadPlanRec LeadPlan;
 extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;
+// Set while the later lead rules run again for a rewritten plan suit, so
+// that the nested run does not restart once more; cleared when the plan
+// suit is led, by the declaring side's plan reset and at each deal.
+extern bool LeadRuleLatch;
 extern i32 SavedSeat;
 extern i32 FinesseSuit;
 extern i32 DiscardSuit;

@@ -58,7 +58,8 @@ void NoteWinnerDiscardSuit(bool& found);
 
 // ---- Known voids ----
 void MarkKnownVoid(i32 suit);
-// Marks the suits CurSeat holds that an opponent has shown out of; leaves
+// Marks the suits CurSeat holds that an opponent has shown out of (the lead
+// rules for suit contracts call it RefreshKnownVoids as well); leaves
 // CurSuit at diamonds.
 void MarkOppsKnownVoids();
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "core/state.h"
+// The lead services these finders call.
+#include "play/predicates/suit_contract_lead_services.h"
 
 namespace kestrix {
 
@@ -97,16 +99,5 @@ void LeadSuitBothOppsVoid(bool& Done);
 // king) sets up tricks: low toward an ace, else the top. Done is cleared on
 // entry; on a decision CurSuit is left on the suit, else put back.
 void LeadToPartnerAceKingSuit(bool& Done);
-
-// ---- Services the lead rules call, built with the lead vocabulary ----
-
-// ChosenSuit when CurSeat's A-10 (or A and a card ten or better) doubleton
-// lies under dummy's three or more with one card between; else 0.
-i32 AceTenDoubletonUnderDummy();
-// The last side suit where partner's ace or king sets up tricks for the
-// leader; 0 when none.
-i32 FindPartnerHonourSuit();
-// The lead rules for a suit both opponents of CurSeat are void in.
-void LeadInDoubleVoidSuit(i32 Suit, bool& Done);
 
 } // namespace kestrix

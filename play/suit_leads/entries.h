@@ -14,6 +14,8 @@
 #include "play/suit_leads/trump_leads.h"
 #include "play/suit_leads/singleton_ruff_rules.h"
 #include "play/suit_leads/auxiliary_lead_finders.h"
+#include "play/suit_leads/mid_play_small_finders.h"
+#include "play/predicates/suit_contract_lead_services.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
 #include "play/draw_trumps/entries.h"

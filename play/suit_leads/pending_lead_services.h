@@ -7,11 +7,5 @@
 namespace kestrix {
 
 void CashAndRuffLeadRules(bool& Done);
-bool FindSideLongTopFourSuit();
-bool FindUnblockSuitToPartner(bool singletonOnly);
-bool OppBidderIsLho();
-bool PartnerLongerAceKingTrumps(i32 suit);
-bool RhoWinsDefeatThreat();
-bool SideTrumpsLessHandUnderThree();
 
 } // namespace kestrix

@@ -40,6 +40,9 @@ void ClearPlanRec(i32 which)
     if (which == 1 || which == 5) {
         LeadPlan.DeclSeat = LeadPlan.DeclSuit = 0;
         LeadPlan.DeclMark = false;
+        // The declaring plan is gone, and with it the guard of the later
+        // lead rules' restart for it.
+        LeadRuleLatch = false;
     }
     if (which == 2 || which == 5) {
         LeadPlan.DefSeat = LeadPlan.DefSuit = 0;
