@@ -271,8 +271,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // of the fourth call after partner's pass, then the slam rules after the
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
-    // came with the first finders of the suit-contract lead rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd8f75139927e61dbull);
+    // came with the first finders of the suit-contract lead rules; then
+    // when the later lead rules' trump-control group came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xffc50d01629f1932ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -368,8 +369,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // response hands its pending calls to the rebid after opener's new suit,
     // which makes them, and the general and strong rebids decide (fourth
     // call 223 -> 18); the auctions they keep going reach the fifth call,
-    // whose decider is still empty (230 -> 355).
-    EXPECT_LE(s.CallGuardActivations, 450);
+    // whose decider is still empty (230 -> 355). 451 once the later lead
+    // rules' trump-control group decides: the play alone changed, later
+    // deals are bid at other scores (third call 56 -> 57, fourth 18 -> 19,
+    // fifth 355 -> 354).
+    EXPECT_LE(s.CallGuardActivations, 451);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,0 +1,8 @@
+#include "play/suit_leads/later_lead_frame.h"
+
+namespace kestrix {
+
+// The plan setter comes with the vocabulary's other plan services; finds nothing until then.
+bool PlanPartnerVoidSuit() { return false; }
+
+} // namespace kestrix
