@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "core/vocabulary.h"
+#include "play/suit_leads/pending_services.h"
 
 namespace kestrix {
 
@@ -27,16 +28,6 @@ TLaterLeadFacts LaterLeadEntryValues();
 // How the cascade goes on after a rule group: with the next group, or out
 // of the routine at once (CurSuit left as it stands, no closing rules).
 enum class LaterStep { Next, EndNow };
-
-// Plan setters of the play vocabulary the trump-control group calls.
-// A side suit (not ChosenSuit) partner is void in where CurSeat holds two
-// cards or more without the master and the opponents hold at most one:
-// ChosenSuit, the plan suit and the declaring plan. CurSuit restored.
-bool PlanPartnerVoidSuit();
-// The declaring plan's suit is the plan suit, CurSeat's doubleton and the
-// suit of the last trick: ChosenSuit, with CurSeat to lead it. CurSuit
-// restored.
-bool PlanDoubletonLedLast();
 
 // The rule groups in the cascade's order. The trump-control group is built
 // here; the others decide nothing yet.

@@ -23,20 +23,15 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/later_lead_frame.h"
+#include "play/suit_leads/lead_rule_terms.h"
 
 namespace kestrix {
 
 namespace {
 
+using namespace lead_terms;
 using F = TLaterLeadFacts;
 
-char Level() { return ContractLevelChar(); }
-i32 Mine(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 His(const F& f, i32 s, i32 k) { return IsSuit(s) && IsSeat(f.Partner) ? RankOf(f.Partner, s, k) : 0; }
-bool IHold(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
-bool HeHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Partner) && HoldsAtLeast(f.Partner, s, n); }
-bool HeIsVoid(const F& f, i32 s) { return IsSuit(s) && !HeHolds(f, s, 1); }
-bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
 bool NeitherHasTwoTopWinners() { return !HasTwoTopWinners() && !PartnerTopTwoAreWinners(); }
 
 // The leader's low card in a suit: the slot of its held length as the
@@ -53,18 +48,8 @@ i32 LeaderLow(const F& f, i32 s)
 // leader is not the declarer the dummy holds the suit too.
 bool LowUnderPartnersTop(const F& f, i32 s)
 {
-    if (LeaderLow(f, s) >= His(f, s, 1)) return false;
+    if (LeaderLow(f, s) >= His(s, 1)) return false;
     return f.LeaderIsDeclarer || HoldsAtLeast(DummySeat(), s, 1);
-}
-
-// The top card of `s`; no card is named from a suit the leader does not hold.
-bool Top(i32 s, bool& Done) { ChosenSuit = s; return DecideHeldTop(Done); }
-
-bool Picked(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
 }
 
 bool EarlyLeadWithSolidTrumps(bool& Done, F& f)
@@ -80,7 +65,7 @@ bool SlamReturnToLastRunSuit(bool& Done, F& f)
     if (Done || Level() != '6' || !SuitContract || SideTrumpLen != 9 || !SolidTrumps || t == PlanSuits[0]) return false;
     if (PlanActiveF || f.TrumpsAccounted || OppsHoldTopTrump() || !IsSuit(s)) return false;
     if (LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclMark) return false;
-    if (!SideDealtTopHonours(s, false) || !HeHolds(f, t, 1) || !HeIsVoid(f, s) || !FindSharedSuitNoMaster()) return false;
+    if (!SideDealtTopHonours(s, false) || !HeHolds(t, 1) || !HeIsVoid(s) || !FindSharedSuitNoMaster()) return false;
     // The suit's top card only when the leader still holds one there.
     if (!IHold(s, 1)) return false;
     PlanSuits[0] = s;
@@ -97,9 +82,8 @@ struct Block {
 
 bool CashPlanTrumpsThenRuffPlan(bool& Done, Block& b)
 {
-    F& f = b.f;
     if (Done || b.t != PlanSuits[0] || !PartnerTopIsWinner(false) || !BothTopsAboveOpps() || !OppsHoldTrumpCount(1)) return false;
-    if (!IHold(b.t, 2) || !HeHolds(f, b.t, 2) || !IHold(b.ps, 2) || !IsSuit(b.ps) || !HoldsExactly(f.Partner, b.ps, 2)) return false;
+    if (!IHold(b.t, 2) || !HeHolds(b.t, 2) || !IHold(b.ps, 2) || !HeHoldsExactly(b.ps, 2)) return false;
     if (HasTwoTopWinnersInChosenSuit() || PartnerHasTwoTopWinnersInChosenSuit()) return false;
     return PlanPartnerVoidSuit() && DecideLowestCard(Done);
 }
@@ -109,7 +93,7 @@ bool ContinueLastTrickSuit(bool& Done, Block& b)
     F& f = b.f;
     const i32 s = LeadCard.Suit;
     if (Done || f.TricksPlayed >= 6 || MasterPlusOtherWinner() || !IsSuit(s) || OppFirstBidSuit() == s) return false;
-    if (PlayedCountOf(s) >= 9 || !IHold(s, 1) || !HeIsVoid(f, s) || Level() < '3') return false;
+    if (PlayedCountOf(s) >= 9 || !IHold(s, 1) || !HeIsVoid(s) || Level() < '3') return false;
     SideSecondBid(f.SecondBid);
     // No second bid: a blank strain (zero before the deal state is first written).
     if (!IsBlankCallLetter(f.SecondBid.Strain)) return false;
@@ -120,7 +104,7 @@ bool FinesseTrumpsLowTowardPartnersSuit(bool& Done, Block& b)
 {
     F& f = b.f;
     const i32 t = b.t;
-    if (Done || t != WinnerMemo.Suit || Level() > '5' || Mine(t, 1) < kKing || His(f, t, 1) < kKing) return false;
+    if (Done || t != WinnerMemo.Suit || Level() > '5' || Mine(t, 1) < kKing || His(t, 1) < kKing) return false;
     if (BidHand[t][3].Rank != kNine || f.TrumpsAccounted || WinnerMemo.Seat != CurSeat || PlanHoldF || !WinnerMemo.Flag)
         return false;
     if (!HasTrumpsAndOneSideSuit(true) || !IHold(ChosenSuit, 1) || !PartnerTopIsWinner(true)) return false;
@@ -131,20 +115,19 @@ bool FinesseTrumpsLowTowardPartnersSuit(bool& Done, Block& b)
 
 bool MasterTrumpWithLength(bool& Done, Block& b)
 {
-    F& f = b.f;
     if (Done || !HasMasterCard() || !IHold(b.ps, 1) || !PartnerTopIsWinner(false)) return false;
-    if (HeHolds(f, b.t, 3) || !IHold(b.t, 3)) return false;
-    return Picked(Done);
+    if (HeHolds(b.t, 3) || !IHold(b.t, 3)) return false;
+    return LowOrTopInCurSuit(Done);
 }
 
 bool LastSingletonWhileLhoOut(bool& Done, Block& b)
 {
     F& f = b.f;
     const i32 ps = b.ps;
-    if (Done || !HasMasterCard() || !IHold(ps, 1) || f.LeaderIsDeclarer || !IsSuit(ps) || !HoldsExactly(f.Partner, ps, 1))
+    if (Done || !HasMasterCard() || !IHold(ps, 1) || f.LeaderIsDeclarer || !HeHoldsExactly(ps, 1))
         return false;
     const i32 n = CountedLenRef(ps);
-    if (n < 1 || n > 13 || Mine(ps, n) >= His(f, ps, 1)) return false;
+    if (n < 1 || n > 13 || Mine(ps, n) >= His(ps, 1)) return false;
     if (!LhoOutOfTrumps() || !LastSingletonPartnerVoid()) return false;
     return DecideHeldTop(Done);
 }
@@ -154,8 +137,8 @@ bool SingletonToRuffUnderHonours(bool& Done, Block& b)
     F& f = b.f;
     const i32 ps = b.ps;
     if (Done || !HasMasterCard() || !IHold(ps, 1) || !LowUnderPartnersTop(f, ps)) return false;
-    if (His(f, ps, 1) < kQueen || Mine(ps, 1) < kQueen || !SideDealtTopHonours(ps, false)) return false;
-    if (!FindSideSingleton() || !HeIsVoid(f, ChosenSuit) || OppOutOfSuitOf(ChosenSuit) || !OppsHoldTrumpCount(1)) return false;
+    if (His(ps, 1) < kQueen || Mine(ps, 1) < kQueen || !SideDealtTopHonours(ps, false)) return false;
+    if (!FindSideSingleton() || !HeIsVoid(ChosenSuit) || OppOutOfSuitOf(ChosenSuit) || !OppsHoldTrumpCount(1)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -176,8 +159,8 @@ bool UnblockTrumpTowardPartnersKing(bool& Done, Block& b)
 {
     F& f = b.f;
     const i32 p = PlanSuits[0];
-    if (Done || LeaderLow(f, b.t) >= His(f, b.t, 1) || !IsSuit(p)) return false;
-    if (!IHold(p, 1) || IHold(p, 3) || Mine(p, 1) != kJack || His(f, p, 2) != kKing || !PartnerMatchesLength()) return false;
+    if (Done || LeaderLow(f, b.t) >= His(b.t, 1) || !IsSuit(p)) return false;
+    if (!IHold(p, 1) || IHold(p, 3) || Mine(p, 1) != kJack || His(p, 2) != kKing || !PartnerMatchesLength()) return false;
     return Top(CurSuit, Done);
 }
 
@@ -189,7 +172,7 @@ void BackToTheCallersSuit(bool& Done, Block& b)
     if (Done || f.TricksPlayed <= 4 || !NeitherHasTwoTopWinners() || Level() > '5' || OppsDefeatWith(2, false)) return;
     if (!IHold(CurSuit, 1)) return;
     CurSuit = f.SavedCurSuit;
-    if (HeHolds(f, b.t, 1) && HasMasterCard() && HeIsVoid(f, CurSuit) && !OppOutOfCurSuit() && Top(CurSuit, Done)) return;
+    if (HeHolds(b.t, 1) && HasMasterCard() && HeIsVoid(CurSuit) && !OppOutOfCurSuit() && Top(CurSuit, Done)) return;
     CurSuit = b.t;
 }
 
@@ -208,16 +191,16 @@ bool SwitchToAceKingSuitBothHold(bool& Done, Block& b)
     F& f = b.f;
     const i32 saved = f.SavedCurSuit;
     if (Done || SkipLongFitF || f.TricksPlayed <= 6 || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != saved) return false;
-    if (!HeIsVoid(f, saved) || !SideHasMasterCard() || !OppsHoldTrumpCount(2) || OppsDefeatWith(1, false)) return false;
+    if (!HeIsVoid(saved) || !SideHasMasterCard() || !OppsHoldTrumpCount(2) || OppsDefeatWith(1, false)) return false;
     if (!NeitherHasTwoTopWinners() || !OppOutOfCurSuit() || !IHoldExactly(CurSuit, 1)) return false;
     const i32 k = FindAceKingSuitBothHold(saved);
     if (!IsSuit(k) || Mine(LeadPlan.DeclSuit, 1) >= kJack) return false;
     CurSuit = k;
-    if (HeHolds(f, b.t, 1) && Mine(k, 2) == kKing && Top(k, Done)) {
+    if (HeHolds(b.t, 1) && Mine(k, 2) == kKing && Top(k, Done)) {
         LeadPlan.DeclSuit = k;
         return true;
     }
-    if (His(f, k, 1) >= kKing && Mine(k, 1) >= kKing && Picked(Done)) {
+    if (His(k, 1) >= kKing && Mine(k, 1) >= kKing && LowOrTopInCurSuit(Done)) {
         LeadPlan.DeclSuit = k;
         LeadPlan.DeclSeat = f.Partner;
         return true;
@@ -229,9 +212,9 @@ bool SwitchToAceKingSuitBothHold(bool& Done, Block& b)
 bool LowToPartnersVoidAtTrickTen(bool& Done, Block& b)
 {
     F& f = b.f;
-    if (Done || SkipLongFitF || His(f, b.t, 1) < kQueen || LeadPlan.DeclSuit != f.SavedCurSuit || f.TricksPlayed != 10) return false;
+    if (Done || SkipLongFitF || His(b.t, 1) < kQueen || LeadPlan.DeclSuit != f.SavedCurSuit || f.TricksPlayed != 10) return false;
     if (!PartnerTopTrumpIsWinner() || !OppsHoldTrumpCount(2) || OppsDefeatWith(1, false) || !RhoOutOfTrumps()) return false;
-    if (!FindSideSuitPartnerVoid() || Mine(ChosenSuit, 1) >= kJack || !HeHolds(f, b.t, 2)) return false;
+    if (!FindSideSuitPartnerVoid() || Mine(ChosenSuit, 1) >= kJack || !HeHolds(b.t, 2)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -239,10 +222,9 @@ bool LowToPartnersVoidAtTrickTen(bool& Done, Block& b)
 constexpr RuleFn<Block> kPlanDoubletonOrSwitch[] = {
     DoubletonPlanSuitLedLast, SwitchToAceKingSuitBothHold, LowToPartnersVoidAtTrickTen};
 
-bool JackUnderPartnersQueenThird(bool& Done, Block& b)
+bool JackUnderPartnersQueenThird(bool& Done, Block&)
 {
-    F& f = b.f;
-    if (Done || SkipLongFitF || His(f, CurSuit, 3) != kQueen || !HeHolds(f, CurSuit, 4) || Mine(CurSuit, 1) != kJack) return false;
+    if (Done || SkipLongFitF || His(CurSuit, 3) != kQueen || !HeHolds(CurSuit, 4) || Mine(CurSuit, 1) != kJack) return false;
     if (!PartnerMatchesLength()) return false;
     return Top(CurSuit, Done);
 }
@@ -267,7 +249,7 @@ void HandOverWithQueenOut(bool& Done, Block&)
 void HandOverWithSolidTrumps(bool& Done, Block& b)
 {
     F& f = b.f;
-    if (Done || SkipLongFitF || PlayedCount(true) < 6 || !HeHolds(f, b.t, 3) || f.TrumpsAccounted || !SolidTrumps) return;
+    if (Done || SkipLongFitF || PlayedCount(true) < 6 || !HeHolds(b.t, 3) || f.TrumpsAccounted || !SolidTrumps) return;
     if (!PartnerTrumpsAndOneSuit(ChosenSuit) || FindSuitToCash(b.t) != 0 || !PartnerTopIsWinner(true)) return;
     if (!PartnerHasTwoTopWinnersInChosenSuit()) return;
     PlanHoldF = true;
@@ -276,9 +258,8 @@ void HandOverWithSolidTrumps(bool& Done, Block& b)
 
 bool SlamLowToPartnersVoid(bool& Done, Block& b)
 {
-    F& f = b.f;
     if (Done || SkipLongFitF || !SlamContract() || !LhoOutOfTrumps() || !FindSideSuitPartnerVoid()) return false;
-    if (OppOutOfSuitOf(ChosenSuit) || !HeHolds(f, b.t, 1)) return false;
+    if (OppOutOfSuitOf(ChosenSuit) || !HeHolds(b.t, 1)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -286,7 +267,7 @@ bool MasterOfPlanSuitPartnerVoid(bool& Done, Block& b)
 {
     F& f = b.f;
     const i32 p = PlanSuits[0];
-    if (Done || SkipLongFitF || !HeHolds(f, b.t, 1) || !IHold(p, 2) || !HeIsVoid(f, p) || f.LeaderOnDefence) return false;
+    if (Done || SkipLongFitF || !HeHolds(b.t, 1) || !IHold(p, 2) || !HeIsVoid(p) || f.LeaderOnDefence) return false;
     const i32 played = PlayedCountOf(p);
     if (played < 4 || played >= 8 || OppOutOfSuitOf(p) || !HasMasterIn(p) || !Top(p, Done)) return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
@@ -298,7 +279,7 @@ bool CashPlanSuitOverPartnersShortSuit(bool& Done, Block& b)
 {
     F& f = b.f;
     if (Done || !PartnerTrumpsAndOneSuit(f.PartnerSuit) || IHold(f.PartnerSuit, 1)) return false;
-    if (!HeHolds(f, f.PartnerSuit, 2) || His(f, f.PartnerSuit, 2) >= kTen || FindSuitToCash(b.t) != PlanSuits[0]) return false;
+    if (!HeHolds(f.PartnerSuit, 2) || His(f.PartnerSuit, 2) >= kTen || FindSuitToCash(b.t) != PlanSuits[0]) return false;
     return Top(PlanSuits[0], Done);
 }
 
@@ -312,7 +293,7 @@ bool CashSuitPartnerVoidHoldingTrumps(bool& Done, Block& b)
     F& f = b.f;
     if (Done || SkipLongFitF || !PartnerTrumpsAndOneSuit(f.PartnerSuit)) return false;
     const i32 s = FindSuitToCash(b.t);
-    if (!IsSuit(s) || !HeIsVoid(f, s) || PlayedCountOf(s) >= 5 || CombinedSuitLenOf(s) >= 6 || !Top(s, Done)) return false;
+    if (!IsSuit(s) || !HeIsVoid(s) || PlayedCountOf(s) >= 5 || CombinedSuitLenOf(s) >= 6 || !Top(s, Done)) return false;
     if (!HasTwoTopWinnersInChosenSuit() && !f.TrumpsAccounted && !OppsHoldTopTrump()) PlanHoldF = true;
     return true;
 }
@@ -324,13 +305,13 @@ bool DummysDoubletonAgainstSlam(bool& Done, Block& b)
     F& f = b.f;
     const i32 t = b.t;
     if (f.TrumpsAccounted || !RhoOutOfTrumps() || Level() != '6' || f.LeaderIsDeclarer || SideTrumpLen != 10) return false;
-    if (!IHold(t, 1) || OppsDefeatWith(1, false) || His(f, t, 3) < kJack || ShortWeakSuit != 0) return false;
+    if (!IHold(t, 1) || OppsDefeatWith(1, false) || His(t, 3) < kJack || ShortWeakSuit != 0) return false;
     const i32 l = DummyShape.LongSuit;
-    if (!IsSuit(l) || l == CurSuit || l == t || !IHold(l, 5) || !HeIsVoid(f, l) || PlayedCountOf(l) != 0) return false;
+    if (!IsSuit(l) || l == CurSuit || l == t || !IHold(l, 5) || !HeIsVoid(l) || PlayedCountOf(l) != 0) return false;
     if (FindSuitToCash(t) != 0 || !PartnerTrumpsAndOneSuit(ChosenSuit) || IHold(ChosenSuit, 1)) return false;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != ChosenSuit || !LeadPlan.DeclMark) return false;
     const i32 d = DummyDoubletonSuit();
-    if (!IsSuit(d) || !HeIsVoid(f, d)) return false;
+    if (!IsSuit(d) || !HeIsVoid(d)) return false;
     // The leader's lowest card of the suit, read from its own hand: the
     // held-length counters hold the declarer's lengths while the dummy leads.
     const i32 slot = OwnLowestSlot(d);
@@ -349,7 +330,7 @@ bool LowTrumpTowardPartner(bool& Done, Block& b)
 {
     F& f = b.f;
     const i32 t = b.t;
-    if (Done || SkipLongFitF || LeaderLow(f, t) >= His(f, t, 1) || ChooseLowOrTopCd() == 0) return false;
+    if (Done || SkipLongFitF || LeaderLow(f, t) >= His(t, 1) || ChooseLowOrTopCd() == 0) return false;
     const i32 p = PlanSuits[0];
     if (!(PlanLeaderSeat != f.Partner || t == p || LeadPlan.DeclSuit != p || !LeadPlan.DeclMark || LeadPlan.DeclSeat != CurSeat))
         return false;

@@ -1,4 +1,4 @@
-#include "play/suit_leads/later_lead_frame.h"
+#include "play/suit_leads/pending_services.h"
 
 namespace kestrix {
 

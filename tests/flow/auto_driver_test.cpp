@@ -272,8 +272,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then
-    // when the later lead rules' trump-control group came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xffc50d01629f1932ull);
+    // when the later lead rules' trump-control group came, and the trump
+    // lead card and the leads while the opponents hold trumps.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5a176e00c1e97ee0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

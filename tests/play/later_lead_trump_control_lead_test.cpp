@@ -42,6 +42,7 @@ void Position(const Row& r)
     WinnerMemo = TWinnerMemoRec{};
     LastRuleSuit = 0;
     DrawTrumpCalls = 0;
+    SkipLongFitF = false;
     ResetLeadChainDepth();
     if (r.Adjust) r.Adjust();
 }

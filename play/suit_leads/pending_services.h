@@ -1,0 +1,22 @@
+// Services of the play vocabulary that these chains call and that come with
+// the vocabulary's other plan and suit services; each is an empty function
+// in a pending_ file until then.
+#pragma once
+
+namespace kestrix {
+
+// A side suit (not ChosenSuit) partner is void in where CurSeat holds two
+// cards or more without the master and the opponents hold at most one:
+// ChosenSuit, the plan suit and the declaring plan. CurSuit restored.
+bool PlanPartnerVoidSuit();
+// The declaring plan's suit is the plan suit, CurSeat's doubleton and the
+// suit of the last trick: ChosenSuit, with CurSeat to lead it. CurSuit
+// restored.
+bool PlanDoubletonLedLast();
+// The first side suit where CurSeat's top card is the king or better
+// (LongFitSuit passed over early in the play): ChosenSuit.
+bool FindKingOrAceSuit();
+// Exactly two of the side's top four trumps are the jack or better.
+bool TwoTopTrumpsJackPlus();
+
+} // namespace kestrix
