@@ -19,4 +19,9 @@ bool FindKingOrAceSuit();
 // Exactly two of the side's top four trumps are the jack or better.
 bool TwoTopTrumpsJackPlus();
 
+// The first side suit CurSeat is void in while holding two trumps or more,
+// where partner's top card is the jack or better, below the highest card
+// played and not just below the second highest: ChosenSuit.
+bool FindPartnerHonourOverMyVoid();
+
 } // namespace kestrix

@@ -273,8 +273,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then
     // when the later lead rules' trump-control group came, and the trump
-    // lead card and the leads while the opponents hold trumps.
-    EXPECT_EQ(BehaviourFingerprint(), 0x5a176e00c1e97ee0ull);
+    // lead card and the leads while the opponents hold trumps, and the
+    // trump lead rules' first rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x488b122c34a5b299ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -373,8 +374,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // whose decider is still empty (230 -> 355). 451 once the later lead
     // rules' trump-control group decides: the play alone changed, later
     // deals are bid at other scores (third call 56 -> 57, fourth 18 -> 19,
-    // fifth 355 -> 354).
-    EXPECT_LE(s.CallGuardActivations, 451);
+    // fifth 355 -> 354). 453 with the trump lead rules' first rules: the
+    // play alone changed again (third call 57 -> 58, fifth 354 -> 355).
+    EXPECT_LE(s.CallGuardActivations, 453);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
