@@ -24,4 +24,11 @@ bool TwoTopTrumpsJackPlus();
 // played and not just below the second highest: ChosenSuit.
 bool FindPartnerHonourOverMyVoid();
 
+// The first side suit where the two hands hold two or more cards from the
+// jack up among their top four and no such card has gone: ChosenSuit.
+bool FindSideSuitTwoHonours();
+// In a suit contract, CurSeat holds trumps and ChosenSuit, and the hands'
+// counted lengths make a singleton-and-ruff pair of the two suits.
+bool SingletonRuffPairTest();
+
 } // namespace kestrix

@@ -274,8 +274,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // came with the first finders of the suit-contract lead rules; then
     // when the later lead rules' trump-control group came, and the trump
     // lead card and the leads while the opponents hold trumps, and the
-    // trump lead rules' first rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x488b122c34a5b299ull);
+    // trump lead rules' first rules, and the card in the chosen suit at the
+    // end of the declaring side's chains.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd15dc237f9db6861ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
