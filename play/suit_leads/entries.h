@@ -124,6 +124,10 @@ bool FindJackFinesseUnderPartnerKing();
 bool FindMarkedTopFourSuit();
 // A second side singleton of CurSeat (of partner with usePartner), 0 for none.
 i32 SecondSingletonSuit(bool usePartner);
+// The declaring side's middle and late leads: cash side winners or draw
+// trumps first, a suit for partner to ruff, a trump from the short hand, a
+// finesse toward partner.
+void CashAndRuffLeadRules(bool& Done);
 // The common last step of the declaring side's chains: the lead in CurSuit or a better suit.
 void MoreExtraLdRules(bool& Done);
 // The leads around the suit the side bid with an honour.

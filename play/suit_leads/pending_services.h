@@ -31,4 +31,10 @@ bool FindSideSuitTwoHonours();
 // counted lengths make a singleton-and-ruff pair of the two suits.
 bool SingletonRuffPairTest();
 
+// Partner's one side suit (ChosenSuit) can be set up.
+bool PartnerSideSuitEstablishable();
+// A fresh side suit of CurSeat's bare A-K opposite partner's four or more
+// headed by the queen: ChosenSuit, and the declaring plan on it.
+bool FindAKDoubletonOppositeQxxx();
+
 } // namespace kestrix
