@@ -135,3 +135,20 @@ TEST(SingletonRuffLeads, EarlyStrongSuitFromTheTop)
     };
     RunRows(rows, SingletonRuffLeadRules);
 }
+
+TEST(OutstandingTrumpsLeads, OneOpponentOutOfTrumps)
+{
+    // East, the declarer's left-hand opponent, has shown out of trumps.
+    const auto eastOut = [] { ShowedOutOf(kEast, kSpades) = true; };
+    const Row rows[] = {
+        {"a suit partner ruffs: its lowest card", 6, "A5432.32.32.432", "Q76.AK4..5432", 0, eastOut, "C2"},
+        {"no one out of trumps: nothing", 6, "A5432.32.32.432", "Q76.AK4..5432", 0, nullptr, "none"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Position(r, 4);
+        bool done = false;
+        OutstandingTrumpsLeadRules(done);
+        EXPECT_EQ(NorthChoice(done), r.Want);
+    }
+}
