@@ -52,6 +52,19 @@ void RunRows(const Row (&rows)[N], F chain)
     }
 }
 
+// The leads while the opponents hold trumps, after a diamond trick.
+template <std::size_t N>
+void RunOutstandingRows(const Row (&rows)[N])
+{
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Position(r, 4);
+        bool done = false;
+        OutstandingTrumpsLeadRules(done);
+        EXPECT_EQ(NorthChoice(done), r.Want);
+    }
+}
+
 void HeartPlanMarked()
 {
     LeadPlan.DeclSeat = kNorth;
@@ -93,13 +106,7 @@ TEST(OutstandingTrumpsLeads, LongFitPassedOverWithTrumpsOut)
         {"the long fit suit not passed over: nothing while no one is out of trumps", 2, "A5432.32.32.432",
          "Q76.AK4.54.5432", 0, nullptr, "none"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.Name);
-        Position(r, 4);
-        bool done = false;
-        OutstandingTrumpsLeadRules(done);
-        EXPECT_EQ(NorthChoice(done), r.Want);
-    }
+    RunOutstandingRows(rows);
 }
 
 TEST(OutstandingTrumpsLeads, PlanSuitPartnerIsVoidInIsDropped)
@@ -144,11 +151,5 @@ TEST(OutstandingTrumpsLeads, OneOpponentOutOfTrumps)
         {"a suit partner ruffs: its lowest card", 6, "A5432.32.32.432", "Q76.AK4..5432", 0, eastOut, "C2"},
         {"no one out of trumps: nothing", 6, "A5432.32.32.432", "Q76.AK4..5432", 0, nullptr, "none"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.Name);
-        Position(r, 4);
-        bool done = false;
-        OutstandingTrumpsLeadRules(done);
-        EXPECT_EQ(NorthChoice(done), r.Want);
-    }
+    RunOutstandingRows(rows);
 }
