@@ -158,26 +158,10 @@ inline bool LowestTrumpBySlot(const Facts& f, bool& Done)
     return true;
 }
 
-// The low or the top card of CurSuit (ChooseLowOrTopCd).
-inline bool LowOrTopInCurSuit(bool& Done)
-{
-    if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 // The top card of CurSuit (ChooseTopCard).
 inline bool TopOfCurSuit(bool& Done)
 {
     if (!IsSuit(CurSuit) || ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-
-// The lowest card of CurSuit (ChooseLowestCard).
-inline bool LowestOfCurSuit(bool& Done)
-{
-    if (!IsSuit(CurSuit) || ChooseLowestCard(true) == 0) return false;
     Done = true;
     return true;
 }

@@ -9,7 +9,6 @@
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/lead_chains/lead_trump_card.h"
 #include "play/lead_chains/pick_singleton_suit.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
@@ -90,7 +89,7 @@ bool TrumpForALongAceKingSuit(const TChainBValues& v, bool& Done)
     CurSuit = v.Tr;
     RuffPlanF = true;
     RuffPlanSuit = v.Tr;
-    LeadTrumpCard(Done);
+    ChooseTrumpLeadCard(Done);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/trump_tests.h"
+#include "play/predicates/two_suiter.h"
 
 namespace kestrix {
 
@@ -75,6 +76,20 @@ inline i32 CurPartnerRank(i32 s, i32 k) { return RankOf(CurPartner(), s, k); }
 inline i32 CurPartnerRankInCurSuit(i32 k) { return RankOf(CurPartner(), CurSuit, k); }
 inline bool DecideLowestOf(i32 s, bool& Done) { ChosenSuit = s; return DecideLowestCard(Done); }
 inline bool PartnerHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurPartner(), s, n); }
+// The low or the top card of CurSuit (ChooseLowOrTopCd).
+inline bool LowOrTopInCurSuit(bool& Done)
+{
+    if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
+    Done = true;
+    return true;
+}
+// The lowest card of CurSuit (ChooseLowestCard); CurSuit kept.
+inline bool LowestOfCurSuit(bool& Done)
+{
+    if (!IsSuit(CurSuit) || ChooseLowestCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
 inline bool SlamContract() { return ContractLevelChar() == '6' || ContractLevelChar() == '7'; }
 
 } // namespace kestrix

@@ -133,6 +133,10 @@ bool FindJackFinesseUnderPartnerKing();
 bool FindMarkedTopFourSuit();
 // A second side singleton of CurSeat (of partner with usePartner), 0 for none.
 i32 SecondSingletonSuit(bool usePartner);
+// The declaring side's middle and late leads: cash side winners or draw
+// trumps first, a suit for partner to ruff, a trump from the short hand, a
+// finesse toward partner.
+void CashAndRuffLeadRules(bool& Done);
 // The common last step of the declaring side's chains: the lead in CurSuit or a better suit.
 void MoreExtraLdRules(bool& Done);
 // The leads around the suit the side bid with an honour.
@@ -147,6 +151,22 @@ void ChosenSuitHonourLeadRules(bool& Done);
 void EarlyNineTrumpLeadRules(bool& Done);
 // The trump leads while the opponents hold trumps and the long fit suit is left alone.
 void OutstandingTrumpsLeadRules(bool& Done);
+// Which trump the declaring side leads, top or low, by the two hands' trump
+// lengths and the lead plan. Clears Done on entry; CurSuit is left on trumps
+// (on partner's first void suit when CurSeat holds no trump).
+void ChooseTrumpLeadCard(bool& Done);
+// Early: a low lead toward partner's entry that starts a ruffing plan in
+// trumps, a strong suit or a singleton; later the singleton, the plan suit,
+// partner's entry and high cards.
+void SingletonRuffLeadRules(bool& Done);
+// CurSuit when CurSeat holds the king or better there with a second card
+// (not trumps), else the first suit but LongFitSuit and trumps where it
+// holds the ace and a second card: ChosenSuit.
+bool FindStrongSuitToLead();
+// The first side suit whose ace the opponents hold, where CurSeat holds
+// cards and partner at most one, marked long for the side, no opponent out
+// of it (or the trumps all accounted for): ChosenSuit. CurSuit restored.
+bool FindLongMarkSuitPartnerShort();
 // A trump lead that keeps the plan (CurSuit left on trumps); true when it chose.
 bool LeadTrumpForPlanKeep();
 // The leads around the side's long fit suit.

@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "play/suit_leads/entries.h"
 #include "play/predicates/lead_tests.h"
-#include "play/suit_leads/pending_lead_services.h"
 
 namespace kestrix {
 

@@ -433,8 +433,9 @@ TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
     } cases[] = {
         // Partner is void in diamonds with trumps to ruff: North's singleton.
         {"game: the diamond for partner's ruff", "4s", "D2"},
-        // In a slam this lead is not tried, and nothing else here decides.
-        {"slam: not this lead", "6s", "none"},
+        // In a slam this lead is not tried; the section closes with the
+        // trump lead, the top of North's solid trumps.
+        {"slam: not this lead, the top trump", "6s", "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -250,10 +250,11 @@ TEST(LeadRulesBDummysLongSuit, LowInTheShortWeakSuitToPartnersBareAce)
         const char* Want;
     } cases[] = {
         {"partner's bare ace", "J54.A.QJ9876.54", kHearts, "H2"},
-        // With two hearts in the dummy the section closes with the trump
-        // rules, which decide nothing yet.
-        {"partner's ace second", "J54.A2.QJ987.54", kHearts, "none"},
-        {"no short weak suit", "J54.A.QJ9876.54", 0, "none"},
+        // With two hearts in the dummy, or no short weak suit, the section
+        // closes with the trump rules: North's ace, king and queen lead
+        // the ace.
+        {"partner's ace second: the top trump", "J54.A2.QJ987.54", kHearts, "SA"},
+        {"no short weak suit: the top trump", "J54.A.QJ9876.54", 0, "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

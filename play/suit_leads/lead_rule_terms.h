@@ -1,0 +1,27 @@
+// Short reads the suit-contract lead chains of this family share: the
+// cards of the seat on lead (CurSeat) and its partner, the contract level,
+// and the top-card lead that names no card from a suit the leader lacks.
+#pragma once
+
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/short_reads.h"
+
+namespace kestrix::lead_terms {
+
+inline char Level() { return ContractLevelChar(); }
+inline i32 Mine(i32 s, i32 k) { return OwnRankChecked(s, k); }
+inline i32 His(i32 s, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
+inline bool IHold(i32 s, i32 n) { return IsSeat(CurSeat) && HoldsAtLeast(CurSeat, s, n); }
+inline bool HeHolds(i32 s, i32 n) { return His(s, n) != 0; }
+inline bool HeIsVoid(i32 s) { return IsSuit(s) && !HeHolds(s, 1); }
+inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
+inline bool HeHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(PartnerOf(CurSeat), s, n); }
+
+// The top card of `s`; no card is named from a suit the leader does not hold.
+inline bool Top(i32 s, bool& Done)
+{
+    ChosenSuit = s;
+    return DecideHeldTop(Done);
+}
+
+} // namespace kestrix::lead_terms

@@ -1,8 +1,0 @@
-#include "play/suit_leads/pending_lead_services.h"
-
-namespace kestrix {
-
-// Stand-in until the routine lands beside the other lead services.
-void CashAndRuffLeadRules(bool&) {}
-
-} // namespace kestrix
