@@ -272,8 +272,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // raise of partner's major; then when the fourth call after a forcing
     // response, after opener's new suit and the general and strong rebids
     // came with the first finders of the suit-contract lead rules; then when
-    // the first subgroups of the rules after partner's jump shift came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x9be4a6abaceaa285ull);
+    // the first subgroups of the rules after partner's jump shift came; then
+    // when the rest of that group, the rebid after a forcing 1NT, the fourth
+    // call of a passed hand, the later rules after partner's pass and the
+    // responder's new-suit rebid came, with the later-lead and trump-lead
+    // chains' first groups, the mid-play leads' first rules, the trump-plan
+    // leads and the crossruff plan.
+    EXPECT_EQ(BehaviourFingerprint(), 0x02ada9289b0986c1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -371,8 +376,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call 223 -> 18); the auctions they keep going reach the fifth call,
     // whose decider is still empty (230 -> 355). 451 once the first
     // subgroups after partner's jump shift choose: one more auction goes on
-    // to the fifth call (355 -> 356).
-    EXPECT_LE(s.CallGuardActivations, 451);
+    // to the fifth call (355 -> 356). 443 once the rebid after a forcing
+    // 1NT and the fourth call of a passed hand decide (fourth call 18 -> 3);
+    // the auctions they keep going reach the fifth call, whose decider is
+    // still empty (356 -> 361), and the new lead chains change the play, so
+    // later deals are bid at other scores (second call 56 -> 58).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
