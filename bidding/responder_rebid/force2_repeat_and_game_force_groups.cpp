@@ -1,8 +1,16 @@
-#include "bidding/responder_rebid/respond_force2_frame.h"
+#include "bidding/responder_rebid/force2_repeat_and_game_force.h"
 
 namespace kestrix::force2 {
 
-// The rules after a 2NT second bid, a repeated first suit and the game-force answers are still to be built: they decide nothing yet.
-Force2End Force2RepeatAndGameForceGroups(Force2Frame&) { return Force2End::GoOn; }
+// After a 2NT second bid; then the repeated first suit with support, or,
+// where that group is not entered, the game-force answers.
+Force2End Force2RepeatAndGameForceGroups(Force2Frame& f)
+{
+    if (Force2AfterTwoNotrumpGroups(f) == Force2End::Return) return Force2End::Return;
+    bool entered = false;
+    if (Force2RepeatedSuitGroup(f, entered) == Force2End::Return) return Force2End::Return;
+    if (entered) return Force2End::GoOn;
+    return Force2GameForceAnswers(f);
+}
 
 } // namespace kestrix::force2
