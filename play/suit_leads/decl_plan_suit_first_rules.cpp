@@ -29,9 +29,6 @@ using F = TDeclPlanFacts;
 i32 Trumps() { return DealState.TrumpSuit; }
 i32 Played(i32 s) { return PlayedCountChecked(s); }
 
-// The low or top card of CurSuit, only from a suit the leader holds.
-bool LowOrTop(bool& Done) { return IHold(CurSuit, 1) && LowOrTopInCurSuit(Done); }
-
 // The top card of ChosenSuit when the leader holds one there; the rule has
 // fired either way.
 bool TopOfChosen(bool& Done)
@@ -56,7 +53,7 @@ bool LowFromAceTowardJackThird(bool& Done, F& f)
     const i32 ps = f.PlanSuit;
     if (!LeadPlan.DeclMark || !IsSuit(ps) || Played(ps) != 0 || Mine(ps, 1) != kAce) return false;
     if (!HeHoldsExactly(ps, 3) || His(ps, 2) != kJack || CombinedSuitLen() != 7 || RankAccountedFor(kKing)) return false;
-    if (!LowOrTop(Done)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
     ClearPlanRec(1);
     return true;
 }
@@ -80,7 +77,7 @@ bool ContinueMarkedPlanSuit(bool& Done, F& f)
     // The slot is the dummy's counted length for the dummy on lead, the
     // held length for the declarer.
     const i32 slot = f.LeaderIsDeclarer ? BidSeatCurSuitLen() : DummyLedSuitLen(true);
-    if (Mine(ps, slot) >= kJack || !SafeToContinue(f) || !LowOrTop(Done)) return false;
+    if (Mine(ps, slot) >= kJack || !SafeToContinue(f) || !LowOrTopInCurSuit(Done)) return false;
     if (!KeepMarkedPlan(f)) ClearPlanRec(1);
     return true;
 }
@@ -122,7 +119,7 @@ bool TurnToTrumpsInSmallSlam(bool& Done, F& f)
     PlanActiveF = true;
     if (Mine(t, 1) > His(t, 1) && Mine(t, PartnerTrumpCount()) == 0 && HasMasterIn(ChosenSuit)) {
         CurSuit = t;
-        LowOrTop(Done);
+        LowOrTopInCurSuit(Done);
     } else {
         LaterLeadRules(Done);
     }
@@ -195,7 +192,7 @@ void AfterLeadForPartnerRuff(F& f)
 
 bool LeadPlanSuitForPartnerRuff(bool& Done, F& f)
 {
-    if (!IsSuit(f.PlanSuit) || !PartnerRuffsPlanSuit(f) || !SafeToContinue(f) || !LowOrTop(Done)) return false;
+    if (!IsSuit(f.PlanSuit) || !PartnerRuffsPlanSuit(f) || !SafeToContinue(f) || !LowOrTopInCurSuit(Done)) return false;
     AfterLeadForPartnerRuff(f);
     return true;
 }
@@ -205,7 +202,7 @@ bool SingletonUnderPartnersHonour(bool& Done, F& f)
     const i32 ps = f.PlanSuit;
     if (f.CardsPlayed >= 7 || Level() >= '6' || !IsSuit(ps) || His(ps, 1) < kJack || !IHold(Trumps(), 1)) return false;
     if (His(ps, 3) == 0 || His(ps, 3) >= kTen || PlayedRankOf(ps, 2) < kJack || Played(ps) >= 8 || IHold(ps, 2)) return false;
-    if (SideHasMasterCard() || !IsTrumpSideLongSuit() || OppsDefeatWith(1, false) || !LowOrTop(Done)) return false;
+    if (SideHasMasterCard() || !IsTrumpSideLongSuit() || OppsDefeatWith(1, false) || !LowOrTopInCurSuit(Done)) return false;
     ClearPlanRec(1);
     return true;
 }
@@ -224,7 +221,7 @@ bool ContinueNotedWinSuit(bool& Done, F& f)
     const i32 c = CurSuit;
     if (!IsSuit(c) || WinnerMemo.Suit != c || WinnerMemo.Seat != CurSeat) return false;
     if (!f.TrumpsKnown && (OppOutOfCurSuit() || Played(c) >= 9)) return false;
-    if (!LowOrTop(Done)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
     if (TopAfterOwnHighWin(c)) ChosenCardIdx = 1;
     return true;
 }

@@ -278,8 +278,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then with the declaring side's planned-suit
-    // rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x789a61f86ebe6302ull);
+    // rules and the long-fit suit leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x931242431ddf6317ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
