@@ -180,3 +180,29 @@ TEST(DeclarerPlanSuitLeads, ContinueTheSuitOfTheLeadersNotedWin)
     };
     RunRows(rows);
 }
+
+TEST(DeclarerPlanSuitLeads, SingletonUnderPartnersHonour)
+{
+    const char* north = "AKQ32.T.5432.32";
+    // The eight trumps are the side's long suit, as the start of play marks them.
+    auto aceAndJackGone = [] {
+        PlayHearts({kAce, kJack});
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+    };
+    const Row rows[] = {
+        {"North's singleton ten, partner's Q-8-5, the ace and jack gone: the ten, plan dropped", "4s", north,
+         "J54.Q85.765.5432", 4, false, aceAndJackGone, "HT", false},
+        {"the second card played below the jack: not this rule", "4s", north, "J54.Q85.765.5432", 4, false,
+         [] {
+             PlayHearts({kAce, kNine});
+             LongSuitMarksNS.Suits[kSpades].Marked = true;
+         },
+         "none", true},
+        {"trumps not the side's long suit: not this rule", "4s", north, "J54.Q85.765.5432", 4, false,
+         [] { PlayHearts({kAce, kJack}); }, "none", true},
+        {"partner with only Q-8: not this rule", "4s", north, "J54.Q8.765.5432", 4, false, aceAndJackGone,
+         "none", true},
+        {"a small slam: not this rule", "6s", north, "J54.Q85.765.5432", 4, false, aceAndJackGone, "none", true},
+    };
+    RunRows(rows);
+}

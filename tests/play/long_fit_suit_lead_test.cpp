@@ -117,3 +117,14 @@ TEST(LongFitSuitLeads, LeaderVoidInTheFitLeadsNothingHere)
     const Row r{"North void in hearts", "AK2..5432.5432", "J543.Q54.765.54", 3, nullptr, "none"};
     EXPECT_EQ(RunLongFit(Group::Whole, r), "none");
 }
+
+TEST(LongFitSuitLeads, QueenSecondWithPartnersHonour)
+{
+    const Row rows[] = {
+        {"A-Q opposite partner's K-x: low or top by the shared picker", "AK2.AQ32.432.32", "J543.K5.765.54", 3,
+         nullptr, "H2"},
+        {"partner's K-x-x: not this rule, the top heart at last", "AK2.AQ32.432.32", "J543.K54.765.54", 3, nullptr,
+         "HA"},
+    };
+    RunRows(Group::Second, rows);
+}
