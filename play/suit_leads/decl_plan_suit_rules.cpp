@@ -26,9 +26,8 @@ TDeclPlanFacts DeclPlanEntryValues()
 // callers put it back where they need it.
 void DeclPlanSuitRules(bool& Done)
 {
-    // One of the first group's rules hands over to the later lead rules,
-    // which reach back here through the dispatcher's blocks: the shared
-    // bound on nested lead chains ends such a loop.
+    // One of the first group's rules hands over to the later lead rules;
+    // the shared bound on nested lead chains keeps any way back here finite.
     LeadChainDepthScope depth;
     if (!depth.Entered()) return;
     TDeclPlanFacts f = DeclPlanEntryValues();
