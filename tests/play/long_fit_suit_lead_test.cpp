@@ -34,6 +34,7 @@ std::string RunLongFit(Group g, const Row& r, bool* fired = nullptr, const char*
     NorthToLeadAfterAce(contract, 2, r.North, r.South, east, r.TrumpsGone, kClubs, false);
     LongFitSuit = kHearts;
     OpeningLd = TOpeningLdRec{};
+    BidHand = {};
     if (r.Adjust) r.Adjust();
     bool done = false;
     if (g == Group::Whole) {
@@ -127,4 +128,23 @@ TEST(LongFitSuitLeads, QueenSecondWithPartnersHonour)
          "HA"},
     };
     RunRows(Group::Second, rows);
+}
+
+TEST(LongFitSuitLeads, TopOfAStrongDealtFit)
+{
+    // The leader's dealt hand as the dispatcher evaluates it: no heart has gone.
+    auto dealtAsHeld = [] { BidHand = Hands[kNorth]; };
+    const Row rows[] = {
+        {"A-K-J-x-x dealt opposite a doubleton: the top heart", "AK2.AKJ32.32.32", "J543.54.765.54", 3, dealtAsHeld,
+         "HA"},
+        {"A-K-J-x dealt, only four: not this rule", "AK2.AKJ3.432.32", "J543.54.765.54", 3, dealtAsHeld, "none"},
+        {"partner with three hearts: not this rule", "AK2.AKJ32.32.32", "J543.654.765.5", 3, dealtAsHeld, "none"},
+        {"a heart already played: not this rule", "AK2.AKJ32.32.32", "J543.54.765.54", 3,
+         [] {
+             BidHand = Hands[kNorth];
+             PlayedCards[kHearts][1] = TCardRec{kQueen, kHearts};
+         },
+         "none"},
+    };
+    RunRows(Group::First, rows);
 }
