@@ -206,3 +206,26 @@ TEST(DeclarerPlanSuitLeads, SingletonUnderPartnersHonour)
     };
     RunRows(rows);
 }
+
+TEST(DeclarerPlanSuitLeads, TurnToTrumpsInASmallSlam)
+{
+    // North down to trumps and the master hearts, partner to trumps and
+    // clubs; five hearts gone, the trump ace still out; the eight trumps are
+    // the side's long suit.
+    auto fiveHeartsGone = [] {
+        PlayHearts({kQueen, kJack, kTen, kNine, kEight});
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+    };
+    const Row turn{"", "6s", "KQ2.AK32..", "J9876..AKQ2.", 0, false, fiveHeartsGone, "S2", false};
+    EXPECT_EQ(RunFirstRules(turn).Card, "S2");
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+    EXPECT_EQ(PlanSuits[0], kSpades);
+    EXPECT_TRUE(PlanHoldF);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(CurSuit, kSpades);
+
+    // With the trump ace the side's, the master heart is cashed instead.
+    const Row cash{"", "6s", "KQ2.AK32..", "AJ987..AKQ2.", 0, false, fiveHeartsGone, "HA", true};
+    EXPECT_EQ(RunFirstRules(cash).Card, "HA");
+    EXPECT_EQ(PlanSuits[0], 0);
+}
