@@ -88,4 +88,7 @@ void GeneralRebidAdjustments(GeneralRebidFrame& f);
 bool GeneralRebidClosingDecisions(GeneralRebidFrame& f);
 void GeneralRebidRefinements(GeneralRebidFrame& f);
 
+// A jump in the strain: one level above the cheapest legal level.
+void BidJumpIn(WideChar strain);
+
 } // namespace kestrix::responder_rebid

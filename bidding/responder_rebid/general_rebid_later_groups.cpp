@@ -2,8 +2,6 @@
 
 namespace kestrix::responder_rebid {
 
-// The level tree of a chosen suit: to be built, it changes nothing yet.
-void GeneralRebidLevelTree(GeneralRebidFrame&) {}
 // The adjustments of the chosen strain: to be built, they change nothing yet.
 void GeneralRebidAdjustments(GeneralRebidFrame&) {}
 // The closing decisions: to be built, none ends the decider yet.

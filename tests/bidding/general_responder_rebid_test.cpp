@@ -254,4 +254,50 @@ const GeneralRow kNotrumpRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NotrumpChoice, ::testing::ValuesIn(kNotrumpRows), RowName);
 
+// ---- The later groups: "+pass" when a pass has been chosen ----
+
+std::string RunLaterGroup(const GeneralRow& row, GroupEntry group)
+{
+    std::string out = RunGroup(row, group);
+    if (PassChosenF) out += "+pass";
+    return out;
+}
+
+// ---- The level for a chosen suit ----
+
+class LevelTree : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(LevelTree, SettlesWhatItsRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidLevelTree), row.Expected) << row.Name;
+}
+
+const std::vector<std::string> kHeartsSpadesFiveClubs = {"1H", "P", "1S", "P", "5C", "P"};
+
+const GeneralRow kLevelTreeRows[] = {
+    {"partner's five clubs, clubs chosen: passed", "KQ432.32.K32.432", kHeartsSpadesFiveClubs, "c1+done+pass", {},
+     'c'},
+    {"partner's five clubs, hearts chosen: hearts outrank, no pass", "KQ432.J32.K32.43", kHeartsSpadesFiveClubs,
+     "h1", {}, 'h'},
+    {"1D-1H-2C, balanced 12 with four clubs: clubs agreed, decided", "K32.KJ32.Q432.K2", kDiamondsHeartsClubs,
+     "c1+done+agreed c", {}, 'c'},
+    {"1D-1H-2C, 15 with four clubs, diamonds chosen: a jump in diamonds", "K2.AJ32.KQ32.Q32", kDiamondsHeartsClubs,
+     "d3+jump+agreed d", {}, 'd'},
+    {"1H-1S-2C, 14 and three hearts: game in hearts", "KQ432.Q32.A32.K2", kHeartsSpadesClubs, "h4", {}, 'h'},
+    {"the same with 11: notrump, the unbid diamonds held", "KQ43.Q32.432.A32", kHeartsSpadesClubs, "t1", {}, 'h'},
+    {"11 with Acol: three hearts instead", "KQ43.Q32.432.A32", kHeartsSpadesClubs, "h3+jump", {{"ACOLF", 1}}, 'h'},
+    {"1C-1H-1S, balanced 13 with three spades: 2NT", "K32.KJ32.Q32.A32", kClubsHeartsSpades, "t2", {}, 's'},
+    {"the same with 16: 3NT", "AQ2.KJ32.Q32.A32", kClubsHeartsSpades, "t3", {}, 's'},
+    {"the same with 9: one notrump", "Q32.KJ32.J32.Q32", kClubsHeartsSpades, "t1", {}, 's'},
+    {"the same with 6: passed", "Q32.J432.J32.Q32", kClubsHeartsSpades, "s1+done+pass", {}, 's'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, LevelTree, ::testing::ValuesIn(kLevelTreeRows), RowName);
+
+TEST(LevelTree, TheTwoNotrumpJumpMarksTheJumpShift)
+{
+    EXPECT_EQ(RunLaterGroup(kLevelTreeRows[7], GeneralRebidLevelTree), "t2");
+    EXPECT_TRUE(HasJumpShifted());
+}
+
 } // namespace
