@@ -90,5 +90,8 @@ void GeneralRebidRefinements(GeneralRebidFrame& f);
 
 // A jump in the strain: one level above the cheapest legal level.
 void BidJumpIn(WideChar strain);
+// The fourth suit at the cheapest level with the side's forcing marks;
+// false, and nothing changed, when there is no fourth suit.
+bool MarkFourthSuitForcing(GeneralRebidFrame& f);
 
 } // namespace kestrix::responder_rebid

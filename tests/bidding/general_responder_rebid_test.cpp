@@ -300,4 +300,65 @@ TEST(LevelTree, TheTwoNotrumpJumpMarksTheJumpShift)
     EXPECT_TRUE(HasJumpShifted());
 }
 
+// ---- The adjustments of the chosen strain ----
+
+class Adjustments : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(Adjustments, AdjustWhatTheirStepSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidAdjustments), row.Expected) << row.Name;
+}
+
+// West opens 1D, partner North overcalls 1H, South bids 1S, partner 2C.
+const std::vector<std::string> kClubsAfterPartnersOvercall = {"1D", "1H", "P", "1S", "P", "2C", "P"};
+
+const GeneralRow kAdjustmentRows[] = {
+    {"short in both of partner's suits, six hearts: our hearts", "2.KQJ876.2.A8765", kClubsHeartsSpades, "h1", {},
+     's'},
+    {"eight strong diamonds: five diamonds", "2.K32.2.AKJ87654", kClubsHeartsSpades, "d5", {}, 's'},
+    {"six hearts, 14 and a singleton spade: 3NT", "2.AKQ876.K32.Q32", kClubsHeartsSpades, "t3", {}, 's'},
+    {"the same with 20: three hearts, a jump", "2.AKQJ76.AK2.K32", kClubsHeartsSpades, "h3+jump", {}, 's'},
+    {"after partner's overcall, their diamonds held: notrump", "KJ432.32.Q32.AQ2", kClubsAfterPartnersOvercall,
+     "t1+fix", {}, 'c', 4},
+    {"the same with a void: a cue bid of their diamonds", "KJ5432..Q32.AQ32", kClubsAfterPartnersOvercall,
+     "d1+fix", {}, 'c', 4},
+    {"the same with 5: passed", "J5432.32.Q32.Q32", kClubsAfterPartnersOvercall, "c1+done+pass", {}, 'c', 4},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, Adjustments, ::testing::ValuesIn(kAdjustmentRows), RowName);
+
+// ---- The closing decisions ----
+
+class ClosingDecisions : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(ClosingDecisions, DecideWhatTheirRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, [](GeneralRebidFrame& f) { GeneralRebidClosingDecisions(f); }), row.Expected)
+        << row.Name;
+}
+
+const GeneralRow kClosingRows[] = {
+    {"four of partner's clubs with 13: raised and agreed", "K32.KJ32.Q432.A2", kDiamondsHeartsClubs,
+     "c1+done+agreed c", {}, 'c'},
+    {"the same shape with 7: passed", "J32.KJ32.Q432.32", kDiamondsHeartsClubs, "c1+done+pass", {}, 'c'},
+    {"three clubs with 10 over partner's diamonds: passed", "K32.KJ32.Q32.J32", kDiamondsHeartsClubs,
+     "c1+done+pass", {}, 'c'},
+    {"14, two clubs and the diamonds not held: the fourth suit", "AK3.AQJ32.32.432", kClubsHeartsSpades, "d1+done",
+     {}, 'c'},
+    {"the same with the diamond ace: no row decides", "AK3.AQJ32.32.A32", kClubsHeartsSpades, "c1", {}, 'c'},
+    {"a good five-card spade suit over partner's 2C: spades, fixed", "AKJT2.Q32.432.32", kDiamondsSpadesClubs,
+     "s1+fix+done", {}, 'c'},
+    {"the spades without the ten: partner's clubs passed", "AKJ32.Q32.432.32", kDiamondsSpadesClubs, "c1+done+pass",
+     {}, 'c'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ClosingDecisions, ::testing::ValuesIn(kClosingRows), RowName);
+
+TEST(ClosingDecisions, TheFourthSuitIsMarkedForcing)
+{
+    EXPECT_EQ(RunLaterGroup(kClosingRows[3], [](GeneralRebidFrame& f) { GeneralRebidClosingDecisions(f); }),
+              "d1+done");
+    EXPECT_EQ(FourthSuitBidder, BidLetter);
+}
+
 } // namespace
