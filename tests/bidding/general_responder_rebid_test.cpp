@@ -361,4 +361,34 @@ TEST(ClosingDecisions, TheFourthSuitIsMarkedForcing)
     EXPECT_EQ(FourthSuitBidder, BidLetter);
 }
 
+// ---- The final refinements ----
+
+class Refinements : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(Refinements, RefineWhatTheirRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidRefinements), row.Expected) << row.Name;
+}
+
+const std::vector<std::string> kSpadesNotrumpHearts = {"1S", "P", "1N", "P", "2H", "P"};
+
+const GeneralRow kRefinementRows[] = {
+    {"1C-1H-1S, three spades, 11 and the diamonds held: 2NT", "K32.QJ32.J32.A32", kClubsHeartsSpades, "t2", {},
+     's'},
+    {"the same with the diamonds open: the fourth suit", "K32.QJ32.A32.J32", kClubsHeartsSpades, "d1", {}, 's'},
+    {"two clubs, 12 and the diamonds open: spades agreed, decided", "K32.AJ32.A2.5432", kClubsHeartsSpades,
+     "s1+done+agreed s", {}, 's'},
+    {"four clubs and 13: a jump to three clubs", "K32.QJ32.A432.K2", kClubsHeartsSpades, "c3+jump+agreed c", {},
+     'c'},
+    {"three clubs: the clubs stand, not agreed", "K32.QJ32.A32.K32", kClubsHeartsSpades, "c1", {}, 'c'},
+    {"partner's 4NT after our 2NT with no ace ask: passed", "KQ32.Q32.K32.Q32",
+     {"1H", "P", "2N", "P", "4N", "P"}, "h1+done+pass", {}, 'h'},
+    {"1S-1N-2H, a weak doubleton spade: a pass chosen, not decided", "32.Q32.J5432.Q32", kSpadesNotrumpHearts,
+     "s1+pass", {}, 's'},
+    {"the same with forcing 1NT: spades stand, not agreed", "32.Q32.J5432.Q32", kSpadesNotrumpHearts, "s1",
+     {{"Forcing1NTF", 1}}, 's'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, Refinements, ::testing::ValuesIn(kRefinementRows), RowName);
+
 } // namespace

@@ -278,8 +278,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the general rebid's level
-    // choice for a chosen suit came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x706cb1e6bb08e68cull);
+    // choice for a chosen suit, its adjustments, closing decisions and
+    // final refinements came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5f269cb5439f899eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
