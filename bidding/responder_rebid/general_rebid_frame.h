@@ -80,12 +80,30 @@ std::span<const GeneralRebidRule> EndingRows();
 // level tree of a chosen suit.
 std::span<const GeneralRebidRule> NotrumpChoiceRows();
 
-// The later groups of the decider, still to come: the level tree of a
-// chosen suit, the adjustments, the closing decisions (true when one ends
-// the decider) and the final refinements.
+// The later groups of the decider: the level tree of a chosen suit, the
+// adjustments, the closing decisions (true when one ends the decider) and
+// the final refinements (Returned set when a row ends the decider).
 void GeneralRebidLevelTree(GeneralRebidFrame& f);
 void GeneralRebidAdjustments(GeneralRebidFrame& f);
 bool GeneralRebidClosingDecisions(GeneralRebidFrame& f);
 void GeneralRebidRefinements(GeneralRebidFrame& f);
+
+// A jump in the strain: one level above the cheapest legal level.
+void BidJumpIn(WideChar strain);
+// The side's fourth suit exists (the seat's jump-shift mark handed on).
+bool FourthSuitExists(const GeneralRebidFrame& f);
+// Shared endings of the final rows: a pass chosen and the decider left
+// with Done as it was (the caller passes); a pass decided with the agreed
+// strain and the level freed; three with the side's jump marked.
+bool ChoosePassAndReturn(GeneralRebidFrame& f);
+bool PassAndReset(GeneralRebidFrame& f);
+bool JumpToThree(GeneralRebidFrame& f);
+// The final rows for a strain that is not the side's (or is theirs), and
+// for the side's own strain once agreed.
+std::span<const GeneralRebidRule> OtherStrainRows();
+std::span<const GeneralRebidRule> AgreedStrainRows();
+// The fourth suit at the cheapest level with the side's forcing marks;
+// false, and nothing changed, when there is no fourth suit.
+bool MarkFourthSuitForcing(GeneralRebidFrame& f);
 
 } // namespace kestrix::responder_rebid

@@ -90,8 +90,10 @@ void RespondNewBdGeneral(bool& done, WideChar& strain)
     FirstRowThatApplies(NotrumpChoiceRows(), f);
     GeneralRebidAdjustments(f);
     if (GeneralRebidClosingDecisions(f)) return;
-    if (f.Strain == 'b') return;
-    if (!PassChosenF) GeneralRebidRefinements(f);
+    // No strain, or a pass already chosen: the caller acts on what is set.
+    if (f.Strain == 'b' || PassChosenF) return;
+    GeneralRebidRefinements(f);
+    if (f.Returned) return;
     f.Done = true;
 }
 

@@ -254,4 +254,141 @@ const GeneralRow kNotrumpRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NotrumpChoice, ::testing::ValuesIn(kNotrumpRows), RowName);
 
+// ---- The later groups: "+pass" when a pass has been chosen ----
+
+std::string RunLaterGroup(const GeneralRow& row, GroupEntry group)
+{
+    std::string out = RunGroup(row, group);
+    if (PassChosenF) out += "+pass";
+    return out;
+}
+
+// ---- The level for a chosen suit ----
+
+class LevelTree : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(LevelTree, SettlesWhatItsRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidLevelTree), row.Expected) << row.Name;
+}
+
+const std::vector<std::string> kHeartsSpadesFiveClubs = {"1H", "P", "1S", "P", "5C", "P"};
+
+const GeneralRow kLevelTreeRows[] = {
+    {"partner's five clubs, clubs chosen: passed", "KQ432.32.K32.432", kHeartsSpadesFiveClubs, "c1+done+pass", {},
+     'c'},
+    {"partner's five clubs, hearts chosen: hearts outrank, no pass", "KQ432.J32.K32.43", kHeartsSpadesFiveClubs,
+     "h1", {}, 'h'},
+    {"1D-1H-2C, balanced 12 with four clubs: clubs agreed, decided", "K32.KJ32.Q432.K2", kDiamondsHeartsClubs,
+     "c1+done+agreed c", {}, 'c'},
+    {"1D-1H-2C, 15 with four clubs, diamonds chosen: a jump in diamonds", "K2.AJ32.KQ32.Q32", kDiamondsHeartsClubs,
+     "d3+jump+agreed d", {}, 'd'},
+    {"1H-1S-2C, 14 and three hearts: game in hearts", "KQ432.Q32.A32.K2", kHeartsSpadesClubs, "h4", {}, 'h'},
+    {"the same with 11: notrump, the unbid diamonds held", "KQ43.Q32.432.A32", kHeartsSpadesClubs, "t1", {}, 'h'},
+    {"11 with Acol: three hearts instead", "KQ43.Q32.432.A32", kHeartsSpadesClubs, "h3+jump", {{"ACOLF", 1}}, 'h'},
+    {"1C-1H-1S, balanced 13 with three spades: 2NT", "K32.KJ32.Q32.A32", kClubsHeartsSpades, "t2", {}, 's'},
+    {"the same with 16: 3NT", "AQ2.KJ32.Q32.A32", kClubsHeartsSpades, "t3", {}, 's'},
+    {"the same with 9: one notrump", "Q32.KJ32.J32.Q32", kClubsHeartsSpades, "t1", {}, 's'},
+    {"the same with 6: passed", "Q32.J432.J32.Q32", kClubsHeartsSpades, "s1+done+pass", {}, 's'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, LevelTree, ::testing::ValuesIn(kLevelTreeRows), RowName);
+
+TEST(LevelTree, TheTwoNotrumpJumpMarksTheJumpShift)
+{
+    EXPECT_EQ(RunLaterGroup(kLevelTreeRows[7], GeneralRebidLevelTree), "t2");
+    EXPECT_TRUE(HasJumpShifted());
+}
+
+// ---- The adjustments of the chosen strain ----
+
+class Adjustments : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(Adjustments, AdjustWhatTheirStepSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidAdjustments), row.Expected) << row.Name;
+}
+
+// West opens 1D, partner North overcalls 1H, South bids 1S, partner 2C.
+const std::vector<std::string> kClubsAfterPartnersOvercall = {"1D", "1H", "P", "1S", "P", "2C", "P"};
+
+const GeneralRow kAdjustmentRows[] = {
+    {"short in both of partner's suits, six hearts: our hearts", "2.KQJ876.2.A8765", kClubsHeartsSpades, "h1", {},
+     's'},
+    {"eight strong diamonds: five diamonds", "2.K32.2.AKJ87654", kClubsHeartsSpades, "d5", {}, 's'},
+    {"six hearts, 14 and a singleton spade: 3NT", "2.AKQ876.K32.Q32", kClubsHeartsSpades, "t3", {}, 's'},
+    {"the same with 20: three hearts, a jump", "2.AKQJ76.AK2.K32", kClubsHeartsSpades, "h3+jump", {}, 's'},
+    {"after partner's overcall, their diamonds held: notrump", "KJ432.32.Q32.AQ2", kClubsAfterPartnersOvercall,
+     "t1+fix", {}, 'c', 4},
+    {"the same with a void: a cue bid of their diamonds", "KJ5432..Q32.AQ32", kClubsAfterPartnersOvercall,
+     "d1+fix", {}, 'c', 4},
+    {"the same with 5: passed", "J5432.32.Q32.Q32", kClubsAfterPartnersOvercall, "c1+done+pass", {}, 'c', 4},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, Adjustments, ::testing::ValuesIn(kAdjustmentRows), RowName);
+
+// ---- The closing decisions ----
+
+class ClosingDecisions : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(ClosingDecisions, DecideWhatTheirRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, [](GeneralRebidFrame& f) { GeneralRebidClosingDecisions(f); }), row.Expected)
+        << row.Name;
+}
+
+const GeneralRow kClosingRows[] = {
+    {"four of partner's clubs with 13: raised and agreed", "K32.KJ32.Q432.A2", kDiamondsHeartsClubs,
+     "c1+done+agreed c", {}, 'c'},
+    {"the same shape with 7: passed", "J32.KJ32.Q432.32", kDiamondsHeartsClubs, "c1+done+pass", {}, 'c'},
+    {"three clubs with 10 over partner's diamonds: passed", "K32.KJ32.Q32.J32", kDiamondsHeartsClubs,
+     "c1+done+pass", {}, 'c'},
+    {"14, two clubs and the diamonds not held: the fourth suit", "AK3.AQJ32.32.432", kClubsHeartsSpades, "d1+done",
+     {}, 'c'},
+    {"the same with the diamond ace: no row decides", "AK3.AQJ32.32.A32", kClubsHeartsSpades, "c1", {}, 'c'},
+    {"a good five-card spade suit over partner's 2C: spades, fixed", "AKJT2.Q32.432.32", kDiamondsSpadesClubs,
+     "s1+fix+done", {}, 'c'},
+    {"the spades without the ten: partner's clubs passed", "AKJ32.Q32.432.32", kDiamondsSpadesClubs, "c1+done+pass",
+     {}, 'c'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ClosingDecisions, ::testing::ValuesIn(kClosingRows), RowName);
+
+TEST(ClosingDecisions, TheFourthSuitIsMarkedForcing)
+{
+    EXPECT_EQ(RunLaterGroup(kClosingRows[3], [](GeneralRebidFrame& f) { GeneralRebidClosingDecisions(f); }),
+              "d1+done");
+    EXPECT_EQ(FourthSuitBidder, BidLetter);
+}
+
+// ---- The final refinements ----
+
+class Refinements : public ::testing::TestWithParam<GeneralRow> {};
+
+TEST_P(Refinements, RefineWhatTheirRowSays)
+{
+    const GeneralRow& row = GetParam();
+    EXPECT_EQ(RunLaterGroup(row, GeneralRebidRefinements), row.Expected) << row.Name;
+}
+
+const std::vector<std::string> kSpadesNotrumpHearts = {"1S", "P", "1N", "P", "2H", "P"};
+
+const GeneralRow kRefinementRows[] = {
+    {"1C-1H-1S, three spades, 11 and the diamonds held: 2NT", "K32.QJ32.J32.A32", kClubsHeartsSpades, "t2", {},
+     's'},
+    {"the same with the diamonds open: the fourth suit", "K32.QJ32.A32.J32", kClubsHeartsSpades, "d1", {}, 's'},
+    {"two clubs, 12 and the diamonds open: spades agreed, decided", "K32.AJ32.A2.5432", kClubsHeartsSpades,
+     "s1+done+agreed s", {}, 's'},
+    {"four clubs and 13: a jump to three clubs", "K32.QJ32.A432.K2", kClubsHeartsSpades, "c3+jump+agreed c", {},
+     'c'},
+    {"three clubs: the clubs stand, not agreed", "K32.QJ32.A32.K32", kClubsHeartsSpades, "c1", {}, 'c'},
+    {"partner's 4NT after our 2NT with no ace ask: passed", "KQ32.Q32.K32.Q32",
+     {"1H", "P", "2N", "P", "4N", "P"}, "h1+done+pass", {}, 'h'},
+    {"1S-1N-2H, a weak doubleton spade: a pass chosen, not decided", "32.Q32.J5432.Q32", kSpadesNotrumpHearts,
+     "s1+pass", {}, 's'},
+    {"the same with forcing 1NT: spades stand, not agreed", "32.Q32.J5432.Q32", kSpadesNotrumpHearts, "s1",
+     {{"Forcing1NTF", 1}}, 's'},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, Refinements, ::testing::ValuesIn(kRefinementRows), RowName);
+
 } // namespace
