@@ -17,6 +17,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "tests/bidding/force2_outcome.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/row_names.h"
 
@@ -26,7 +27,7 @@ using namespace kestrix::test;
 
 namespace {
 
-constexpr WideChar kPass = 'p';  // an expected pass: Done with PassChosenF set
+constexpr WideChar kPass = kExpectPass;
 
 struct NotrumpRow {
     const char* Name;
@@ -58,15 +59,7 @@ TEST_P(AfterTwoNotrump, DecidesByTheRuleNamed)
     PassChosenF = false;
 
     EXPECT_EQ(Force2AfterTwoNotrumpGroups(f), Force2End::GoOn);
-    EXPECT_EQ(f.Done, row.Done);
-    if (!row.Done) return;
-    if (row.Strain == kPass) {
-        EXPECT_TRUE(PassChosenF);
-        return;
-    }
-    EXPECT_FALSE(PassChosenF);
-    EXPECT_EQ(f.Strain, row.Strain);
-    EXPECT_EQ(Auction.NewLevel, row.Level);
+    ExpectForce2Outcome(f, row.Done, row.Strain, row.Level);
 }
 
 const std::vector<std::string> kOneSpadeThenHearts{"1S", "P", "2N", "P", "3H", "P"};

@@ -278,8 +278,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the forcing response's rules
-    // after the side's 2NT came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x3bd9579b8c9cd658ull);
+    // after the side's 2NT and for support of partner's repeated suit came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x0d34c8318582cf47ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
