@@ -103,6 +103,11 @@ const RepeatRow kRepeatedSuitRows[] = {
      '4'},
     {"MajorCheapestInTheGameForce", "K32.Q2.AQJ32.Q32", kSpadesRepeated, kTwoOverOne, kGameForce, true, true, 's',
      '1'},
+    // Four clubs after 1C-1H-2C with opening values: five clubs.
+    {"MinorGameWithFourCardSupport", "A2.KQ32.KJ32.Q32", {"1C", "P", "1H", "P", "2C", "P"}, {}, {}, true, true, 'c',
+     '5'},
+    // Their spades unstopped over partner's 3D: a cue bid of their suit.
+    {"CueTheirUnstoppedSuit", "432.KQ3.AQ32.Q32", {"1D", "1S", "2C", "2S", "3D", "P"}, {}, {}, true, true, 's', '1'},
     // Without the two-over-one: partner's suit at the cheapest level.
     {"PartnersSuitByDefault", "K32.Q2.AQJ32.Q32", {"1S", "P", "1N", "P", "2S", "P"}, {}, {{"ACOLF", 0}}, true, true,
      's', '1'},
