@@ -15,9 +15,6 @@ namespace kestrix::responder_rebid {
 namespace {
 
 bool IsMajorLong(const NewBdFrame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
-bool BelowGame() { return !IsGameReached(); }
-// The second-highest card of the longest suit.
-i32 LongSuitSecondCard(const NewBdFrame& f) { return RankAt(f.LongSuit, 2); }
 bool IsBidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 bool GivesSuit(WideChar s) { return IsSuitStrain(s); }
 
@@ -70,7 +67,7 @@ void RebidLongMajor(NewBdFrame& f)
     Auction.NewLevel = '1';
     if (f.Last.Strain < f.LongStrain || (f.Last.Strain == 's' && f.LongStrain == 'h')) {
         const bool lowOpposition = f.OppFirst.By == ' ' || f.OppFirst.Level < '2';
-        if (lowOpposition && f.Second.Level == '1' && TotalPts >= 10 && BelowGame() && !SideJumpBid()) {
+        if (lowOpposition && f.Second.Level == '1' && TotalPts >= 10 && !IsGameReached() && !SideJumpBid()) {
             Auction.NewLevel = JumpLevelIn(f.LongStrain);
             MarkSideJumpBid();
         }
@@ -135,7 +132,7 @@ bool SecondFiveIsOtherMinor(const NewBdFrame& f)
 void NotrumpWithTwoMinorsAfterStrongTwo(NewBdFrame& f)
 {
     if (f.Agreed == 'b' && f.Second.Strain < 'h' && f.LastLen <= 2 && f.Last.Strain >= 'h' && f.OppLastSuit == ' ' &&
-        f.First.Strain != f.Last.Strain && BelowGame() && FirstUnshownSuitStopped() && SideOpenedStrongTwo() &&
+        f.First.Strain != f.Last.Strain && !IsGameReached() && FirstUnshownSuitStopped() && SideOpenedStrongTwo() &&
         SecondFiveIsOtherMinor(f) && (f.LongLen >= 6 || TopOfEqualLongSuits() != '0') && f.FirstLen <= 2)
         Decide(f, 't', 0, false);
 }
@@ -145,7 +142,7 @@ void SecondSuitOfTwoSuiter(NewBdFrame& f)
     const bool overMichaels = TotalPts >= 12 && OppMadeMichaels();
     const bool afterStrongTwo = f.OppLastSuit == ' ' && SideOpenedStrongTwo() && f.LastLen <= 2 &&
                                 f.Second.Strain != 't' && GivesSuit(SecondFiveCardSuit());
-    if (!BelowGame() || f.Agreed != 'b' || f.Last.Strain == 't' || !(overMichaels || afterStrongTwo) ||
+    if (IsGameReached() || f.Agreed != 'b' || f.Last.Strain == 't' || !(overMichaels || afterStrongTwo) ||
         !(f.LongLen >= 6 || TopOfEqualLongSuits() != '0'))
         return;
     WideChar strain;
@@ -233,7 +230,7 @@ void PreferenceOrPass(NewBdFrame& f)
 void WeakHandWithLongSuit(NewBdFrame& f)
 {
     if (f.Agreed != 'b' || !PartnerHoldsContract() || f.First.Strain == f.Last.Strain || f.LongLen < 6 ||
-        f.Last.Strain == 't' || !IsBetween(HCP, 5, 8) || !BelowGame())
+        f.Last.Strain == 't' || !IsBetween(HCP, 5, 8) || IsGameReached())
         return;
     if (f.LastLen >= 4) {
         DecidePass(f.Done);
@@ -300,7 +297,7 @@ void PassAfterDoublingTheirNotrump(NewBdFrame& f)
 // Partner's first suit was the opponents' opening suit.
 void AnswerCueOfTheirOpening(NewBdFrame& f)
 {
-    if (f.Agreed != 'b' || f.Last.Strain == 't' || !BelowGame() || f.OppFirst.Strain != f.First.Strain) return;
+    if (f.Agreed != 'b' || f.Last.Strain == 't' || IsGameReached() || f.OppFirst.Strain != f.First.Strain) return;
     WideChar strain;
     if (f.LastLen >= 3) {
         strain = f.Last.Strain;
