@@ -19,5 +19,8 @@ bool HasHonourQueenDoubleton();
 bool PickHelpSuitTry(WideChar& strain);
 // The next call of a side heading for slam (slam_call_chooser.h).
 void ChooseSlamCall(bool& decided, bool& noSlamCall, WideChar& strain);
+// An inverted minor raise stands unopposed: the side's two-level raise of
+// an agreed minor, the convention on and the left-hand opponent passed.
+bool InvMinorRaiseAuction();
 
 } // namespace kestrix

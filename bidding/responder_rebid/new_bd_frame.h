@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bidding/common/rebid_tools.h"
+#include "core/hand_shape.h"
 #include "core/state.h"
 
 namespace kestrix::responder_rebid {
@@ -43,6 +44,9 @@ inline WideChar JumpLevelIn(WideChar strain)
 {
     return static_cast<WideChar>(Auction.Contract.Level + (Auction.Contract.Strain < strain ? 1 : 2));
 }
+
+// The second-highest card of the longest suit (0 when there is none).
+inline i32 LongSuitSecondCard(const NewBdFrame& f) { return IsSuit(f.LongSuit) ? HandRank(f.LongSuit, 2) : 0; }
 
 // Reads the entry values into `f` (the caller's six are set beforehand).
 // Leaves CurSuit on the suit of the side's last call.

@@ -90,7 +90,9 @@ const PassedHandRow kRows[] = {
     {"FiveSpadesAgainShortInPartnersSuits", "KJ432.Q5432.2.32", kClubsSpadesDiamonds, "1s"},
     {"HigherOfEqualSuitsAfterNotrump", "Q5432.K5432.2.32", kClubsNotrumpDiamonds, "1s"},
     {"AgreedHeartsAgainAtTheCheapestLevel", "K32.Q32.5432.432", kRaiseThenClubs, "1h", 'h'},
-    {"ForcingSequenceHandedOn", "KJ432.2.32.Q5432", kClubsSpadesDiamonds, "H2N"},
+    // Handed on to the rebid after opener's new suit, whose first stage
+    // raises partner's diamonds with five of them.
+    {"ForcingSequenceHandedOn", "KJ432.2.32.Q5432", kClubsSpadesDiamonds, "H3D"},
     // Six spades and little else leave partner's 3NT, not the long suit.
     {"SixCardsPassThreeNotrump", "KJ5432.2.432.432", kHeartsSpadesThreeNotrump, "P"},
     {"ThreeNotrumpOverTheJumpShiftAfterClubs", "KQ432.K32.32.Q32", kClubsSpadesJumpShift, "1t"},

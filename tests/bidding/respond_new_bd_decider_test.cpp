@@ -13,9 +13,11 @@
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
+#include "core/evaluation.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
 #include "tests/support/row_names.h"
 
 using namespace kestrix;
@@ -164,6 +166,11 @@ struct UndecidedRow {
     char SlamStage;
     WideChar OppLastSuit;
     const char* Expected;
+    // The strain the caller holds agreed: diamonds, partner's last suit, is
+    // one that no rule of stage 1 acts on with this hand.
+    WideChar Agreed = 'd';
+    // North's hand, dealt when the partnership's points matter.
+    const char* NorthHand = nullptr;
 };
 
 void PrintTo(const UndecidedRow& row, std::ostream* os) { *os << row.Name; }
@@ -173,10 +180,16 @@ class NewBdUndecided : public ::testing::TestWithParam<UndecidedRow> {};
 TEST_P(NewBdUndecided, EndsAsItsBranchSays)
 {
     const UndecidedRow& row = GetParam();
-    LoadTurn(kMiddleHand, row.Calls);
+    const i32 seat = LoadTurn(kMiddleHand, row.Calls);
+    if (row.NorthHand != nullptr) {
+        SetDealtHandSHCD(kNorth, row.NorthHand);
+        BuildPointTable();
+        ActAs(seat);
+        LoadBidderValues();
+    }
     Auction.NewLevel = '1';
     const i32 before = RecordedCallCount();
-    RespondNewBdDecider(false, 0, row.OppLastSuit, 'b', row.SlamStage, 'b');
+    RespondNewBdDecider(false, 0, row.OppLastSuit, row.Agreed, row.SlamStage, 'b');
     EXPECT_EQ(CallsSince(before), row.Expected);
 }
 
@@ -185,10 +198,11 @@ const UndecidedRow kUndecidedRows[] = {
     {"ClosingChoiceEntersNotrump", kNewSuitAuction, ' ', ' ', "2N"},
     // The contract above the three level takes stage 3A, which passes.
     {"AboveThreeLevelPasses", {"1C", "P", "1S", "P", "4D", "P"}, ' ', ' ', "P"},
-    // A slam sequence at its start: stage 3A leaves the call to the callers.
-    {"SlamStageZeroMakesNoCall", kNewSuitAuction, '0', ' ', ""},
+    // A slam sequence at its start: stage 3A leaves the call to the callers
+    // (the partnership holds the points that keep stage 1 from passing).
+    {"SlamStageZeroMakesNoCall", kNewSuitAuction, '0', ' ', "", 'd', "AKQ.AQ5.AKJ2.KQ5"},
     // West's overcall, the opponents' last suit: stage 3B as well.
-    {"OverTheirSuitEntersNotrump", {"1C", "1H", "1S", "P", "2D", "P"}, ' ', 'h', "2N"},
+    {"OverTheirSuitEntersNotrump", {"1C", "1H", "1S", "P", "2D", "P"}, ' ', 'h', "2N", 'b'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NewBdUndecided, ::testing::ValuesIn(kUndecidedRows), RowNameOf<UndecidedRow>);
