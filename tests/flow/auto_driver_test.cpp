@@ -277,9 +277,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // call of a passed hand, the later rules after partner's pass and the
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
-    // leads and the crossruff plan; then when the slam moves and direct
-    // calls of the rebid after opener's new suit came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcffaedc815b4266cull);
+    // leads and the crossruff plan; then when the slam moves, direct calls
+    // and closing choice of the rebid after opener's new suit came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd734e2c5c6f9aaa5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
