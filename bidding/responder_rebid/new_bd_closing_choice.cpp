@@ -436,7 +436,7 @@ bool SpadesFacingThreeHearts(NewBdFrame& f)
 bool ControlCueWithStrongHand(NewBdFrame& f)
 {
     if (f.LastLen > 2 || !f.TwoOverOne || f.Last.Strain != f.First.Strain || f.Agreed != 'b' || f.Last.Strain >= 't' ||
-        AdjPts < 18 || !IsSuitStrain(AceControlCueBid()) || ChooseCueBid(false, false) == '0')
+        AdjPts < 18 || !IsSuitStrain(AceControlCueBid()) || !IsSuitStrain(ChooseCueBid(false, false)))
         return false;
     const WideChar cue = ChooseCueBid(true, true);
     ClearSideCueBid();

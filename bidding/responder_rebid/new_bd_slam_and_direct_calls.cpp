@@ -183,7 +183,7 @@ bool FirstMinorWhenTheyHoldTheirAce(NewBdFrame& f)
 bool CueBidWithMinorAcesAndVoid(NewBdFrame& f)
 {
     if (f.Agreed != 'b' && f.OppLastSuit == ' ' && MinorFirstOverLowerAgreed(f) && HasVoid() && CountAces() == 2 &&
-        RankAt(kDiamonds, 1) == kAce && RankAt(kClubs, 1) == kAce && ChooseCueBid(false, false) != '0') {
+        RankAt(kDiamonds, 1) == kAce && RankAt(kClubs, 1) == kAce && IsSuitStrain(ChooseCueBid(false, false))) {
         const WideChar cue = ChooseCueBid(true, true);
         MarkSideCueBid();
         return MakeRowCall(f, cue);
