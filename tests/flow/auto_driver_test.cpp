@@ -277,8 +277,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // call of a passed hand, the later rules after partner's pass and the
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
-    // leads and the crossruff plan.
-    EXPECT_EQ(BehaviourFingerprint(), 0x02ada9289b0986c1ull);
+    // leads and the crossruff plan; then when the game-force answers of the
+    // fourth call after a forcing response came.
+    EXPECT_EQ(BehaviourFingerprint(), 0x79e7eda70ee94022ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,196 @@
+// The fourth call after a forcing response in a game force: answers to ace
+// asks, raises in competition, the rebids after a jump shift and the calls
+// over partner's cue bid of their suit, from fixed hands after fixed
+// auctions (hands are written spades.hearts.clubs.diamonds; North deals, so
+// South acts seventh). The group is called directly and checked by what it
+// leaves decided: Done, the strain and Auction.NewLevel.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/common/hand_tests.h"
+#include "bidding/responder_rebid/force2_repeat_and_game_force.h"
+#include "bidding/responder_rebid/respond_force2_frame.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::force2;
+using namespace kestrix::test;
+
+namespace {
+
+// What the earlier calls left marked, set as the rules that made them set it.
+struct Marks {
+    WideChar Agreed = 'b';
+    bool TwoOverOne = false;
+    WideChar OwnJumpShift = 'b';    // the strain of South's jump shift
+    bool PartnerAskedBlackwood = false;
+    bool PartnerPenaltyDouble = false;
+};
+
+struct Expect {
+    bool Done;
+    WideChar Strain;
+    WideChar Level;  // Auction.NewLevel, checked when Done
+    bool Pass = false;
+};
+
+struct Row {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    Marks Set;
+    std::vector<ConvSetting> Convs;
+    Expect Expected;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+// Every row is in the game force the two-over-one or the jump shift set.
+void RunRow(const Row& row)
+{
+    const PrefsRestore restore;
+    SetUpTurn(row.Hand, 1, row.Calls);
+    SetSideFlag(true);
+    if (row.Set.Agreed != 'b') SetSideAgreedSuit(row.Set.Agreed);
+    if (row.Set.TwoOverOne) MarkSideTwoOverOne();
+    if (row.Set.OwnJumpShift != 'b') MarkJumpShift(row.Set.OwnJumpShift);
+    if (row.Set.PartnerAskedBlackwood) BlackwoodAsker = PartnerLetter();
+    if (row.Set.PartnerPenaltyDouble) {
+        CallFlags[3] = true;
+        LastDoubler = PartnerLetter();
+    }
+    MarkSuitsShownBySide();
+    SetConvs(row.Convs);
+    Prefs.Advanced = 1;
+
+    Force2Frame f;
+    LoadForce2Values(f);
+    Auction.NewLevel = '1';
+    PassChosenF = false;
+    EXPECT_EQ(Force2GameForceAnswers(f), Force2End::GoOn);
+
+    EXPECT_EQ(f.Done, row.Expected.Done);
+    EXPECT_EQ(PassChosenF, row.Expected.Pass);
+    if (!row.Expected.Done || row.Expected.Pass) return;
+    EXPECT_EQ(f.Strain, row.Expected.Strain);
+    EXPECT_EQ(Auction.NewLevel, row.Expected.Level);
+}
+
+// ---- Answers to ace asks, raises and passes while they bid ----
+
+class AnswersAndRaises : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AnswersAndRaises, DecideByTheRuleNamed) { RunRow(GetParam()); }
+
+const Marks kTwoOverOne{'b', true};
+const Marks kHeartsAgreed{'h'};
+
+const Row kAnswerRows[] = {
+    // Partner's 4NT asked for aces: two aces answer five hearts; asked by
+    // nobody on our side it is no ace ask, and nothing answers it.
+    {"BlackwoodAnswerWithTwoAces", "A32.A432.Q32.432", {"1S", "P", "2H", "P", "4N", "P"}, {'b', true, 'b', true},
+     {{"BlackWoodF", 1}}, {true, 'h', '5'}},
+    {"NoAnswerWhenPartnerDidNotAsk", "A32.A432.Q32.432", {"1S", "P", "2H", "P", "4N", "P"}, kTwoOverOne,
+     {{"BlackWoodF", 1}}, {false, 'b', '1'}},
+    // Partner's 4C with Gerber on: one ace answers four hearts.
+    {"GerberAnswerWithOneAce", "K32.A432.Q32.432", {"1S", "P", "2H", "P", "4C", "P"}, kTwoOverOne,
+     {{"GerberF", 1}}, {true, 'h', '4'}},
+    {"FourClubsIsNoAskWithoutGerber", "K32.A432.Q32.432", {"1S", "P", "2H", "P", "4C", "P"}, kTwoOverOne,
+     {{"GerberF", 0}}, {false, 'b', '1'}},
+    // East bids over partner's repeated hearts: two of them raise in the
+    // two-over-one.
+    {"RaiseRepeatedSuitWhileTheyBid", "A32.32.KQ432.Q32", {"1H", "P", "2C", "P", "2H", "2S"}, kTwoOverOne, {},
+     {true, 'h', '1'}},
+    // Hearts agreed, 13 points, East bidding: the agreed strain.
+    {"AgreedStrainWithValuesWhileTheyBid", "A32.K32.KQ432.Q2", {"1H", "P", "2C", "P", "2H", "2S"}, kHeartsAgreed, {},
+     {true, 'h', '1'}},
+    // Nothing agreed, no two-over-one, 10 points and East bidding: a pass.
+    {"PassMinimumWhileTheyBid", "A32.32.KJ432.432", {"1H", "P", "2C", "P", "2H", "2S"}, {}, {}, {true, 'b', '1', true}},
+    // East passed and the contract is at the one level: notrump.
+    {"NotrumpAtTheOneLevel", "K32.KJ32.Q32.432", {"1C", "P", "1H", "P", "1S", "P"}, {}, {}, {true, 't', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnswersAndRaises, ::testing::ValuesIn(kAnswerRows), RowNameOf<Row>);
+
+// ---- After the seat's own jump shift ----
+
+class AfterOwnJumpShift : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AfterOwnJumpShift, DecideByTheRuleNamed) { RunRow(GetParam()); }
+
+const Marks kJumpInHearts{'b', false, 'h'};
+const Marks kJumpInSpades{'b', false, 's'};
+
+const Row kJumpShiftRows[] = {
+    // Spade support facing partner's 3NT, no overcall: Gerber.
+    {"GerberWithSupportOverNotrump", "KQ32.AKQ32.A2.32", {"1S", "P", "3H", "P", "3N", "P"}, kJumpInHearts, {},
+     {true, 'c', '4'}},
+    // Partner's 4C without Gerber, three spades and no extras: spades.
+    {"FirstSuitWithSupportAndNoExtras", "K32.AQJ32.32.K32", {"1S", "P", "3H", "P", "4C", "P"}, kJumpInHearts,
+     {{"GerberF", 0}}, {true, 's', '1'}},
+    // A six-card suit facing partner's 2NT below game: the suit again.
+    {"RebidTheJumpShiftSuit", "AKJ876.3.Q32.K32", {"1H", "P", "2S", "P", "2N", "P"}, kJumpInSpades, {},
+     {true, 's', '1'}},
+    // Partner's 3NT: seven spades go on, six spades with no extras pass.
+    {"SevenCardSuitOverThreeNotrump", "AKJ8765.32.Q2.32", {"1H", "P", "2S", "P", "3N", "P"}, kJumpInSpades, {},
+     {true, 's', '1'}},
+    {"PassThreeNotrumpWithSixAndNoExtras", "AKJ876.32.Q32.32", {"1H", "P", "2S", "P", "3N", "P"}, kJumpInSpades, {},
+     {true, 'b', '1', true}},
+    {"NoJumpShiftNoRebid", "AKJ876.3.Q32.K32", {"1H", "P", "2S", "P", "2N", "P"}, kTwoOverOne, {},
+     {false, 'b', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, AfterOwnJumpShift, ::testing::ValuesIn(kJumpShiftRows), RowNameOf<Row>);
+
+// ---- Partner's cue bid of their suit ----
+
+class OverPartnersCueBid : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OverPartnersCueBid, DecideByTheRuleNamed) { RunRow(GetParam()); }
+
+const Row kCueRows[] = {
+    // Partner's 3H cue of East's hearts: balanced with hearts held, notrump.
+    {"NotrumpWithTheirSuitHeld", "32.KQ3.AQ432.J32", {"1S", "2H", "3C", "P", "3H", "P"}, kTwoOverOne, {},
+     {true, 't', '1'}},
+    // Hearts unheld, no splinter and four spades: partner's spades (the
+    // answer to the cue as such would name the long clubs).
+    {"FirstSuitWithTheirSuitOpen", "QJ32.32.AKJ43.J2", {"1S", "2H", "3C", "P", "3H", "P"}, kTwoOverOne,
+     {{"SplinterF", 0}}, {true, 's', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OverPartnersCueBid, ::testing::ValuesIn(kCueRows), RowNameOf<Row>);
+
+// ---- Partner's penalty double ----
+
+// Whatever the rows chose, partner's penalty double of their bid stands.
+TEST(PartnersPenaltyDouble, TurnsTheChosenCallIntoAPass)
+{
+    Marks marks = kHeartsAgreed;
+    RunRow({"AgreedStrainStands", "A32.K32.KQ432.Q2", {"1H", "P", "2C", "P", "2H", "2S"}, marks, {},
+            {true, 'h', '1'}});
+    marks.PartnerPenaltyDouble = true;
+    RunRow({"PassOverPartnersDouble", "A32.K32.KQ432.Q2", {"1H", "P", "2C", "P", "2H", "2S"}, marks, {},
+            {true, 'b', '1', true}});
+}
+
+// Outside the game force the group decides nothing.
+TEST(GameForceAnswers, NeedTheGameForceMark)
+{
+    const PrefsRestore restore;
+    SetUpTurn("A32.K32.KQ432.Q2", 1, {"1H", "P", "2C", "P", "2H", "2S"});
+    SetSideAgreedSuit('h');
+    Force2Frame f;
+    LoadForce2Values(f);
+    Force2GameForceAnswers(f);
+    EXPECT_FALSE(f.Done);
+}
+
+} // namespace
