@@ -8,6 +8,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/rebid_tools.h"
+#include "bidding/responder_rebid/force2_closing_groups.h"
 #include "bidding/responder_rebid/force2_repeat_and_game_force.h"
 #include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
@@ -542,14 +543,8 @@ bool SuitWithTheirSuitOpen(Force2Frame& f)
     const WideChar level = ContractLevelChar();
     if (f.FirstLen >= 2 && f.FirstLen <= 3 && f.LongLen >= 6 && RankAt(f.LongSuit, 2) == kKing &&
         IsConvOn("SplinterF") && level <= '2' && HasShortSuit() && AdjPts >= 13) {
-        const WideChar shortSuit = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
-        const i32 step = ContractStrain() < shortSuit ? 1 : 2;
-        MarkJumpShift(shortSuit);
-        SplinterBid.Bidder = BidLetter;
-        SplinterBid.Strain = shortSuit;
-        if (Prefs.ASplintB) SplinterAlert = true;
+        SplinterJump(f, HasVoid() ? SuitOfLength(0) : SuitOfLength(1));
         Agree(f.LongStrain);
-        Decide(f, ContractLevelPlus(step), shortSuit);
     } else if (f.FirstLen <= 3 && f.LongSuit != 0 && f.LongStrain != f.OppLastSuit) {
         Decide(f, '1', f.LongStrain);
     } else if (f.FirstLen >= 4) {
@@ -688,6 +683,16 @@ constexpr GameForceRow kJumpShiftAndSlamRows[] = {
 };
 
 } // namespace
+
+void SplinterJump(Force2Frame& f, WideChar shortSuit)
+{
+    const i32 step = ContractStrain() < shortSuit ? 1 : 2;
+    MarkJumpShift(shortSuit);
+    SplinterBid.Bidder = BidLetter;
+    SplinterBid.Strain = shortSuit;
+    if (Prefs.ASplintB) SplinterAlert = true;
+    Decide(f, ContractLevelPlus(step), shortSuit);
+}
 
 // The first table: the first row that applies decides (a row may apply and
 // leave nothing decided). The second is tried after it, row by row while

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bidding/common/hand_tests.h"
+#include "bidding/responder_rebid/force2_closing_groups.h"
 #include "bidding/responder_rebid/force2_repeat_and_game_force.h"
 #include "bidding/responder_rebid/respond_force2_frame.h"
 #include "core/prefs.h"
@@ -33,6 +34,7 @@ struct Marks {
     WideChar OwnJumpShift = 'b';    // the strain of South's jump shift
     bool PartnerAskedBlackwood = false;
     bool PartnerPenaltyDouble = false;
+    bool GameForce = true;          // the side's SideFlag byte
 };
 
 struct Expect {
@@ -53,12 +55,12 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-// Every row is in the game force the two-over-one or the jump shift set.
-void RunRow(const Row& row)
+void RunRow(const Row& row, void (*group)(Force2Frame&))
 {
     const PrefsRestore restore;
     SetUpTurn(row.Hand, 1, row.Calls);
-    SetSideFlag(true);
+    SetConvs(row.Convs);
+    if (row.Set.GameForce) SetSideFlag(true);
     if (row.Set.Agreed != 'b') SetSideAgreedSuit(row.Set.Agreed);
     if (row.Set.TwoOverOne) MarkSideTwoOverOne();
     if (row.Set.OwnJumpShift != 'b') MarkJumpShift(row.Set.OwnJumpShift);
@@ -68,14 +70,13 @@ void RunRow(const Row& row)
         LastDoubler = PartnerLetter();
     }
     MarkSuitsShownBySide();
-    SetConvs(row.Convs);
     Prefs.Advanced = 1;
 
     Force2Frame f;
     LoadForce2Values(f);
     Auction.NewLevel = '1';
     PassChosenF = false;
-    EXPECT_EQ(Force2GameForceAnswers(f), Force2End::GoOn);
+    group(f);
 
     EXPECT_EQ(f.Done, row.Expected.Done);
     EXPECT_EQ(PassChosenF, row.Expected.Pass);
@@ -83,6 +84,11 @@ void RunRow(const Row& row)
     EXPECT_EQ(f.Strain, row.Expected.Strain);
     EXPECT_EQ(Auction.NewLevel, row.Expected.Level);
 }
+
+// The game-force answers never return early: they only choose.
+void GameForceAnswers(Force2Frame& f) { EXPECT_EQ(Force2GameForceAnswers(f), Force2End::GoOn); }
+
+void RunRow(const Row& row) { RunRow(row, GameForceAnswers); }
 
 // ---- Answers to ace asks, raises and passes while they bid ----
 
@@ -191,6 +197,52 @@ TEST(GameForceAnswers, NeedTheGameForceMark)
     LoadForce2Values(f);
     Force2GameForceAnswers(f);
     EXPECT_FALSE(f.Done);
+}
+
+// ---- Cue bids, fits and the strong hands after the game-force chain ----
+
+class CueBidsAndFits : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CueBidsAndFits, DecideByTheRuleNamed) { RunRow(GetParam(), Force2CueBidsAndStrongHandStage); }
+
+const Marks kClubsAgreed{'c', true};
+const Marks kTwoOverOneOnly{'b', true, 'b', false, false, false};
+
+const Row kCueAndFitRows[] = {
+    // Clubs agreed after 1S-2C-3C: with the jack third in clubs the ace of
+    // hearts is cue-bid; with a small third card partner's spades instead.
+    {"CueBidWithAGoodLongSuit", "KQ3.A2.AKJ32.K32", {"1S", "P", "2C", "P", "3C", "P"}, kClubsAgreed, {},
+     {true, 'h', '1'}},
+    {"PartnersMajorOverTheAgreedMinor", "KQ3.A2.AK832.KQ2", {"1S", "P", "2C", "P", "3C", "P"}, kClubsAgreed, {},
+     {true, 's', '1'}},
+    // Three spades facing 1S-2C-2D: three spades without the game force
+    // (no forcing notrump, so the two-over-one sets none), spades at the
+    // level held within it.
+    {"JumpInPartnersMajorWithoutTheGameForce", "K32.Q2.AQJ32.Q32", {"1S", "P", "2C", "P", "2D", "P"},
+     kTwoOverOneOnly, {{"Forcing1NTF", 0}}, {true, 's', '3'}},
+    {"PartnersMajorInTheGameForce", "K32.Q2.AQJ32.Q32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOne, {},
+     {true, 's', '1'}},
+    // A doubleton spade, balanced, hearts held: 3NT with the forcing
+    // notrump.
+    {"ThreeNotrumpBalanced", "32.KQ3.AQ32.KJ32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOne,
+     {{"Forcing1NTF", 1}}, {true, 't', '3'}},
+    // Four diamonds, a singleton spade and poor long clubs: 2NT.
+    {"TwoNotrumpWithAWeakMinor", "3.KQ3.98432.AKJ2", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOne,
+     {{"Forcing1NTF", 1}}, {true, 't', '2'}},
+    // No spade and six good hearts facing 2NT: four hearts.
+    {"GameInTheLongMajor", ".AKJT32.KQ32.K32", {"1S", "P", "2H", "P", "2N", "P"}, kTwoOverOne, {},
+     {true, 'h', '4'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CueBidsAndFits, ::testing::ValuesIn(kCueAndFitRows), RowNameOf<Row>);
+
+// The three notrump of a balanced two-over-one hand is a jump shift.
+TEST(CueBidsAndFits, ThreeNotrumpMarksTheJumpShift)
+{
+    RunRow({"ThreeNotrumpBalanced", "32.KQ3.AQ32.KJ32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOne,
+            {{"Forcing1NTF", 1}}, {true, 't', '3'}},
+           Force2CueBidsAndStrongHandStage);
+    EXPECT_TRUE(HasJumpShifted());
 }
 
 } // namespace

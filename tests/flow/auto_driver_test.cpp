@@ -278,8 +278,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the game-force answers of the
-    // fourth call after a forcing response came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x79e7eda70ee94022ull);
+    // fourth call after a forcing response and its cue bids, fits and
+    // strong-hand stage came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd09fb05d33f2eca2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
