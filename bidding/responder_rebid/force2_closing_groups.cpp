@@ -2,8 +2,13 @@
 
 namespace kestrix::force2 {
 
-// The cue bids, fits and the strong-hand stage; the slam tries, preferences
-// and last hand-offs after them are still to be built and decide nothing yet.
-void Force2ClosingGroups(Force2Frame& f) { Force2CueBidsAndStrongHandStage(f); }
+// Each group tries its rows only while nothing is decided, apart from the
+// five-level correction at the end of the first.
+void Force2ClosingGroups(Force2Frame& f)
+{
+    Force2CueBidsAndStrongHandStage(f);
+    Force2SlamTriesAndHandOffs(f);
+    Force2LongSuitAndLastPreferences(f);
+}
 
 } // namespace kestrix::force2

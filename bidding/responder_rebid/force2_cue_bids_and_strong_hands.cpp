@@ -26,27 +26,13 @@ namespace {
 
 using ClosingRow = bool (*)(Force2Frame&);
 
-bool NoJumps() { return !HasJumpShifted() && !SideJumpBid(); }
-bool TheyHaveNotBid(const Force2Frame& f) { return CallIsBlank(f.OppFirst); }
 bool MajorFirstMinorLast(const Force2Frame& f) { return f.First.Strain >= 'h' && f.Last.Strain < 'h'; }
 bool TrumpHonour() { return HasTrumpKing() || HasTrumpQueen(); }
 
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 void AgreeLastAndAsk(Force2Frame& f)
 {
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     StartAceAsk(f.Done, f.Strain);
-}
-
-// A cue bid that finds no control to show decides nothing, so that no call
-// goes out without a strain.
-bool ControlCueBid(Force2Frame& f, WideChar level)
-{
-    const WideChar cue = AceControlCueBid();
-    if (cue == '0') return false;
-    MarkSideCueBid();
-    Decide(f, level, cue);
-    return true;
 }
 
 bool PassedSplinterBidderPassesGame(Force2Frame& f)
@@ -71,7 +57,7 @@ bool PartnersMajorOverAgreedMinor(Force2Frame& f)
     if (!(ContractLevelChar() <= '3' && IsMinorStrain(f.Agreed) && f.TwoOverOne && AdjPts >= 19 &&
           f.First.Strain >= 'h' && f.FirstLen >= 3 && f.LastLen <= f.FirstLen + 2))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     Decide(f, kLevelKept, f.First.Strain);
     return true;
 }
@@ -93,7 +79,7 @@ bool SplinterWithAVoid(Force2Frame& f)
           f.FirstLen >= 1 && f.FirstLen <= 3 && NoJumps() && HasVoid() && IsConvOn("SplinterF")))
         return false;
     SplinterJump(f, SuitOfLength(0));
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     SetSideCallFlag();
     return true;
 }
@@ -104,7 +90,7 @@ bool PartnersMajorWithValues(Force2Frame& f)
           f.Last.Strain < 'h' && f.Second.Strain < 'h' && f.Agreed == 'b' && f.SideFlag && f.First.Strain >= 'h' &&
           f.FirstLen >= 3 && NoJumps() && ContractLevelChar() <= '4' && SideHasNoOvercaller()))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     Decide(f, kLevelKept, f.First.Strain);
     return true;
 }
@@ -144,18 +130,12 @@ bool AceAskWithDoubletonKing(Force2Frame& f)
     return true;
 }
 
-// The two-over-one responder facing partner's new minor after a major.
-bool TwoOverOneFacingMinor(const Force2Frame& f)
-{
-    return f.Agreed == 'b' && f.TwoOverOne && MajorFirstMinorLast(f) && TheyHaveNotBid(f) && NoJumps();
-}
-
 bool PartnersMajorAfterTwoOverOne(Force2Frame& f)
 {
     if (!(TwoOverOneFacingMinor(f) && f.FirstLen >= 3 && ContractLevelChar() <= '3' && f.LongLen <= 5 &&
           f.LastLen <= 5))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     if (!f.SideFlag && HCP >= 13 && ContractLevelChar() <= '2') {
         Decide(f, '3', f.First.Strain);
         MarkSideJumpBid();
@@ -230,7 +210,7 @@ bool RaiseMinorWithValues(const Force2Frame& f)
 bool RaisePartnersMinor(Force2Frame& f)
 {
     if (!(RaiseMinorWithValues(f) && (IsConvOn("Forcing1NTF") || IsConvOn("ACOLF")))) return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     Decide(f, kLevelKept, f.Last.Strain);
     return true;
 }
@@ -350,6 +330,15 @@ void MinorToTheFiveLevel(Force2Frame& f)
 }
 
 } // namespace
+
+bool ControlCueBid(Force2Frame& f, WideChar level)
+{
+    const WideChar cue = AceControlCueBid();
+    if (cue == '0') return false;
+    MarkSideCueBid();
+    Decide(f, level, cue);
+    return true;
+}
 
 void Force2CueBidsAndStrongHandStage(Force2Frame& f)
 {

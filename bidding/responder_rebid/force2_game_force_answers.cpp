@@ -62,7 +62,6 @@ bool SlamOverTheirWeakTwo(const Force2Frame& f)
            f.Second.Strain <= 'd' && TwoOrThreeAcesWithoutTheAceOfPartnersSuit();
 }
 
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 void AceAsk(Force2Frame& f) { StartAceAsk(f.Done, f.Strain); }
 void GerberAsk(Force2Frame& f)
 {
@@ -111,7 +110,7 @@ bool RaisePartnersRepeatedSuit(Force2Frame& f)
     if (!(!IsGameReached() && f.TwoOverOne && RhoStillBidding() && f.First.Strain == f.Last.Strain &&
           SupportForLast(f)))
         return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     Decide(f, '1', f.Last.Strain);
     return true;
 }
@@ -121,7 +120,7 @@ bool ThreeCardMajorOverTheirSuit(Force2Frame& f)
     if (!(f.Agreed == 'b' && AdjPts >= 9 && PartnerCueBidTheirSuit(f) && ContractLevelChar() < '5' &&
           RhoStillBidding() && f.FirstLen == 3 && f.First.Strain >= 'h' && !IsConvOn("ACOLF")))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     Decide(f, '1', f.First.Strain);
     LevelFixedF = true;
     return true;
@@ -179,7 +178,7 @@ bool GameInPartnersFirstSuit(Force2Frame& f)
           f.FirstLen >= 4 && f.First.Strain != f.Last.Strain && f.LastLen <= 3 && f.TwoOverOne &&
           PartnerMadeFirstBid(f) && fourIsLegal))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     Decide(f, '4', f.First.Strain);
     return true;
 }
@@ -230,13 +229,13 @@ bool SupportAfterOwnJumpShift(Force2Frame& f)
     if (!NoOvercallerEitherSide()) return true;
     const bool notGerber = !IsConvOn("GerberF") || f.Last.Strain != 'c';
     if (notGerber && f.First.Strain >= 'h' && f.Last.Strain < 'h' && f.LastLen <= f.FirstLen && AdjPts <= 18) {
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
         Decide(f, kLevelKept, f.First.Strain);
         return true;
     }
     if (!AceAskUnsuitable() && notGerber) {
         AceAsk(f);
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
     }
     return true;
 }
@@ -303,7 +302,7 @@ bool BackToPartnersMajorWhenTheyBid(Force2Frame& f)
           (TotalPts <= 16 || !IsGameReached()) && f.FirstLen >= 3 && f.First.Strain >= 'h' && f.Second.Strain < 'h' &&
           aces && !IsEnemyConvOn("MichaelsCueBF") && HasCall(theirSecond) && theirSecond.Level >= '3'))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     Decide(f, kLevelKept, f.First.Strain);
     return true;
 }
@@ -314,7 +313,7 @@ bool RaiseOvercallingPartnersSuit(Force2Frame& f)
           HasJumpShifted() && (f.LongLen <= 6 || (LongSuitMinor(f) && f.Last.Strain >= 'h')) && !IsGameReached() &&
           PartnerOvercalled()))
         return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     Decide(f, kLevelKept, f.Last.Strain);
     return true;
 }
@@ -325,7 +324,7 @@ bool BackToSpadesWithHerbert(Force2Frame& f)
           f.OppLastSuit == ' ' && f.LongLen <= 6 && LengthOf(kSpades) >= 1 && f.LastLen <= f.FirstLen + 1 &&
           HasJumpShifted() && !IsGameReached() && IsConvOn("HerbF")))
         return false;
-    Agree('s');
+    SetSideAgreedSuit('s');
     Decide(f, kLevelKept, 's');
     return true;
 }
@@ -365,16 +364,16 @@ bool RebidTheJumpShiftSuit(Force2Frame& f)
     } else if (f.Agreed == 'b' && f.Last.Strain != 't' && f.First.Level == '1' && f.First.Strain != 't' &&
                level < '5' && !HasVoid() && f.LongLen >= 7 && solidLong && !SideCueBid() &&
                (HCP >= 20 || (HCP >= 17 && HasSingletonNotHonour())) && AcesWithLongSuitKing(f)) {
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         AceAsk(f);
     } else if (f.Agreed == 'b' && f.Last.Strain != 't' && f.First.Level == '2' && IsMajorStrain(f.First.Strain) &&
                level == '4' && !HasVoid() && f.LongLen <= 7 && f.LastLen >= 1 && !SideCueBid() && AdjPts >= 19 &&
                HasSingletonNotHonour() && CountAces() >= 2 && IsConvOn("ACOLF") && IsConvOn("HerbF")) {
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         AceAsk(f);
     } else if (f.Agreed == 'b' && AdjPts >= 20 && level < '4' && f.Last.Strain != f.First.Strain && f.LastLen <= 1 &&
                f.FirstLen >= 4 && f.First.Strain >= 'h' && f.OppLastSuit == ' ' && LongSuitMinor(f)) {
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
         f.Strain = f.First.Strain;
     } else {
         Auction.NewLevel = '1';
@@ -388,7 +387,7 @@ bool AceAskFacingPartnersNotrump(Force2Frame& f)
           TotalPts >= 21 && f.FirstLen >= 3 && RankAt(f.SecondSuit, 4) != kJack && f.Agreed == 'b' &&
           f.Last.Strain == 't' && !AceAskUnsuitable()))
         return false;
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     AceAsk(f);
     return true;
 }
@@ -412,7 +411,7 @@ bool AceAskWithSevenCardSuit(Force2Frame& f)
 bool SevenCardSuitOverThreeNotrump(Force2Frame& f)
 {
     if (!(HasJumpShifted() && IsThreeNotrumpContract() && f.SevenCardStrain != '0')) return false;
-    Agree(f.SevenCardStrain);
+    SetSideAgreedSuit(f.SevenCardStrain);
     Decide(f, '1', f.SevenCardStrain);
     return true;
 }
@@ -499,7 +498,7 @@ bool NotrumpSlamOrAceAsk(Force2Frame& f)
           !f.TwoOverOne && f.LongLen <= 6 && TopOfEqualLongSuits() == '0' && FirstUnshownSuitStopped() &&
           !AceAskUnsuitable()))
         return false;
-    if (IsConvOn("RKCF") && SupportForLast(f)) Agree(f.Last.Strain);
+    if (IsConvOn("RKCF") && SupportForLast(f)) SetSideAgreedSuit(f.Last.Strain);
     const bool smallSingleton = SmallSingletonInLast(f);
     if (f.LastLen <= 0 && HCP <= 21) {
         f.Done = false;
@@ -544,7 +543,7 @@ bool SuitWithTheirSuitOpen(Force2Frame& f)
     if (f.FirstLen >= 2 && f.FirstLen <= 3 && f.LongLen >= 6 && RankAt(f.LongSuit, 2) == kKing &&
         IsConvOn("SplinterF") && level <= '2' && HasShortSuit() && AdjPts >= 13) {
         SplinterJump(f, HasVoid() ? SuitOfLength(0) : SuitOfLength(1));
-        Agree(f.LongStrain);
+        SetSideAgreedSuit(f.LongStrain);
     } else if (f.FirstLen <= 3 && f.LongSuit != 0 && f.LongStrain != f.OppLastSuit) {
         Decide(f, '1', f.LongStrain);
     } else if (f.FirstLen >= 4) {
@@ -560,7 +559,7 @@ bool FirstSuitAfterStrongTwo(Force2Frame& f)
         return false;
     const bool firstFit = f.FirstLen >= 3 || (f.FirstLen == 2 && RankAt(FirstSuit(f), 1) >= kJack);
     if (f.Agreed < f.First.Strain && ContractLevelChar() < '4' && firstFit) {
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
         Decide(f, kLevelKept, f.First.Strain);
     } else {
         Decide(f, kLevelKept, f.Agreed);
@@ -590,8 +589,6 @@ bool ShowShapeOverTheirSuit(Force2Frame& f)
     return true;
 }
 
-// A cue bid that finds no ace to show decides nothing, so that no call
-// goes out without a strain.
 bool MinorSlamTryAfterJump(Force2Frame& f)
 {
     if (!(IsMinorStrain(f.Agreed) && SideJumpBid() && ContractLevelChar() == '3' && IsGameReached() &&
@@ -601,11 +598,7 @@ bool MinorSlamTryAfterJump(Force2Frame& f)
         Decide(f, AdjPts <= 24 ? '6' : '7', f.Agreed);
         return true;
     }
-    const WideChar cue = AceControlCueBid();
-    if (cue == '0') return false;
-    MarkSideCueBid();
-    Decide(f, kLevelKept, cue);
-    return true;
+    return ControlCueBid(f, kLevelKept);
 }
 
 bool AceAskAfterJump(Force2Frame& f)

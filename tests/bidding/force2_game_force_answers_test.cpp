@@ -245,4 +245,46 @@ TEST(CueBidsAndFits, ThreeNotrumpMarksTheJumpShift)
     EXPECT_TRUE(HasJumpShifted());
 }
 
+// ---- Slam tries, preferences and the last rules ----
+
+class SlamTriesAndHandOffs : public ::testing::TestWithParam<Row> {};
+
+TEST_P(SlamTriesAndHandOffs, DecideByTheRuleNamed) { RunRow(GetParam(), Force2SlamTriesAndHandOffs); }
+
+const Row kSlamTryRows[] = {
+    // Four good hearts and 20 points facing 1S-2C-2H: hearts at once.
+    {"RaisePartnersLastSuitWithValues", "2.AKQ3.AKJ32.K32", {"1S", "P", "2C", "P", "2H", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}}, {true, 'h', '1'}},
+    // Balanced 18 points facing 2NT with the weak notrump and the Acol card:
+    // the jump to 4NT.
+    {"FourNotrumpFacingTwoNotrump", "32.KQ3.AKJ32.KQ2", {"1S", "P", "2C", "P", "2N", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}, {"ACOLF", 1}, {"T12_14", 1}}, {true, 't', '4'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SlamTriesAndHandOffs, ::testing::ValuesIn(kSlamTryRows), RowNameOf<Row>);
+
+class LastPreferences : public ::testing::TestWithParam<Row> {};
+
+TEST_P(LastPreferences, DecideByTheRuleNamed) { RunRow(GetParam(), Force2LongSuitAndLastPreferences); }
+
+const Row kLastRows[] = {
+    // Partner's 3NT in a two-over-one: 6NT with 15 to 17 points, 7NT with
+    // 18 or more, whatever the aces.
+    {"SixNotrumpOverThreeNotrump", "32.KQ3.AQJ32.K32", {"1S", "P", "2C", "P", "3N", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}}, {true, 't', '6'}},
+    {"SevenNotrumpWithEighteen", "32.AKQ.AKQ32.K32", {"1S", "P", "2C", "P", "3N", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}}, {true, 't', '7'}},
+    // Seven clubs: clubs again at the cheapest level.
+    {"RebidTheSevenCardSuit", "2.Q32.AKJ8765.32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}}, {true, 'c', '1'}},
+    // Three spades and 13 points facing 1S-2C-2D: three spades without the
+    // Acol card, spades at the cheapest level with it.
+    {"JumpInPartnersMajor", "K32.Q2.AQ432.Q32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 1}, {"ACOLF", 0}}, {true, 's', '3'}},
+    {"PartnersMajorCheapestWithAcol", "K32.Q2.AQ432.Q32", {"1S", "P", "2C", "P", "2D", "P"}, kTwoOverOneOnly,
+     {{"Forcing1NTF", 0}, {"ACOLF", 1}}, {true, 's', '1'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, LastPreferences, ::testing::ValuesIn(kLastRows), RowNameOf<Row>);
+
 } // namespace
