@@ -381,8 +381,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT and the fourth call of a passed hand decide (fourth call 18 -> 3);
     // the auctions they keep going reach the fifth call, whose decider is
     // still empty (356 -> 361), and the new lead chains change the play, so
-    // later deals are bid at other scores (second call 56 -> 58).
-    EXPECT_LE(s.CallGuardActivations, 443);
+    // later deals are bid at other scores (second call 56 -> 58). 444 once
+    // the closing groups of the fourth call after a forcing response decide:
+    // the fifth call's guard falls (361 -> 360), and one deal bid at another
+    // vulnerability after the changed play gains a guard in each of the
+    // first two rounds (21 -> 22, 58 -> 59).
+    EXPECT_LE(s.CallGuardActivations, 444);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
