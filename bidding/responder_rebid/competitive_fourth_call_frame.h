@@ -58,5 +58,8 @@ inline bool FirstByThisSeat(const CompetitiveFourthCallFrame& f) { return MadeBy
 // decided.
 bool CompetitiveBelowGameRules(CompetitiveFourthCallFrame& f);
 bool CompetitiveHeadRules(CompetitiveFourthCallFrame& f);
+// After the side's second call was a double and partner bid since; it
+// always decides and returns true when its pass ends the turn.
+bool AfterOwnSecondDoubleRules(CompetitiveFourthCallFrame& f);
 
 } // namespace kestrix::responder_rebid
