@@ -19,15 +19,10 @@ namespace {
 
 using Frame = CompetitiveFourthCallFrame;
 
-// The card at `slot` of the suit partner bid last; none after notrump.
-i32 LastSuitRank(const Frame& f, i32 slot) { return IsSuitStrain(f.Last.Strain) ? RankAt(CurSuit, slot) : 0; }
 bool LastIsMajor(const Frame& f) { return f.Last.Strain >= 'h'; }
-bool FirstIsOwnDouble(const Frame& f) { return f.First.Strain == ' ' && MadeByBidder(f.First); }
 bool NoJumpsBySide() { return !SideJumpBid() && !PartnerJumpShifted(); }
 bool DoubledSecondStrain(const Frame& f) { return DoubledContract.Strain == f.Second.Strain; }
 i32 OppFirstSuitCards() { return LengthOf(OppFirstBidSuit()); }
-// A strain the opponents bid, usable as a call of ours.
-bool IsBidStrain(WideChar s) { return IsCallStrainLetter(s) && s != 'p'; }
 
 // The long suit is worth keeping against their one-level strength: six to
 // the jack, short in their suit, the values, room below game.
@@ -63,7 +58,7 @@ bool TheirSuitRebidAfterPassedPartner(Frame& f)
 bool CueBidWithFourAces(Frame& f)
 {
     const bool values = HCP >= 23 || AdjPts >= 28 || (AdjPts >= 25 && LastIsMajor(f));
-    if (!FirstIsOwnDouble(f) || !IsBidStrain(f.OppLastSuit) || CountAces() != 4 || LastSuitRank(f, 2) < kQueen ||
+    if (!FirstIsOwnDouble(f) || !NamesABidStrain(f.OppLastSuit) || CountAces() != 4 || LastSuitRank(f, 2) < kQueen ||
         ContractLevelChar() >= '3' || f.LastLen < 4 || !values)
         return false;
     f.Bid(f.OppLastSuit);
@@ -179,7 +174,7 @@ bool CueBidWithKingSecondLongSuit(Frame& f)
     if (NegDoubler != ' ' || !PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpsBySide() || AdjPts < 21 ||
         oppAgreed == 'b' || oppAgreed == f.LongLetter || RankAt(f.LongSuit, 2) != kKing ||
         !HoldsCards(f.LongLetter, 5) || OppFirstSuitCards() > 1 || ContractLevelChar() >= '4' ||
-        !TakeoutDoubleOfSecondStrain(f) || f.OppFirst.Level != '1' || !IsBidStrain(f.OppLastSuit))
+        !TakeoutDoubleOfSecondStrain(f) || f.OppFirst.Level != '1' || !NamesABidStrain(f.OppLastSuit))
         return false;
     ConsultManualIfOn();
     SetSideCallFlag();
@@ -436,7 +431,7 @@ bool CueBidTheirSuitWithFit(Frame& f)
 {
     const bool fit = f.LastLen >= 4 || (f.LastLen == 3 && LastSuitRank(f, 1) >= kQueen);
     if (IsGameReached() || NegDoubler != ' ' || f.Agreed != 'b' || !FirstByThisSeat(f) || f.Last.Level != '3' || !fit ||
-        !PartnerHoldsContract() || !IsBidStrain(f.OppFirst.Strain) || AdjPts < 20 || f.LongLen > 5 ||
+        !PartnerHoldsContract() || !NamesABidStrain(f.OppFirst.Strain) || AdjPts < 20 || f.LongLen > 5 ||
         HasCall(f.OppSecond) || !StopsOppSuit(true))
         return false;
     f.Bid(f.OppFirst.Strain);

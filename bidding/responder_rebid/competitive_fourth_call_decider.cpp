@@ -46,8 +46,11 @@ bool SixSixRebid(CompetitiveFourthCallFrame& f)
 }
 
 // The slam rule and the later competitive rules, which may end without a
-// call. To be built: they decide nothing yet.
-void LaterCompetitiveRules(CompetitiveFourthCallFrame&) {}
+// call.
+void LaterCompetitiveRules(CompetitiveFourthCallFrame& f)
+{
+    if (!CompetitiveMainChainFirstPart(f)) CompetitiveMainChainSecondPart(f);
+}
 
 bool ClosingPass(const CompetitiveFourthCallFrame& f)
 {
@@ -100,6 +103,7 @@ void Decide(CompetitiveFourthCallFrame& f)
         if (AfterOwnSecondDoubleRules(f)) return;
     } else {
         LaterCompetitiveRules(f);
+        if (f.PassEnds) return;
     }
     if (!f.BidReady) ClosingStep(f);
 }

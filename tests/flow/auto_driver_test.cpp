@@ -277,8 +277,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // call of a passed hand, the later rules after partner's pass and the
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
-    // leads and the crossruff plan.
-    EXPECT_EQ(BehaviourFingerprint(), 0x02ada9289b0986c1ull);
+    // leads and the crossruff plan; then when the competitive fourth call's
+    // slam move and the first part of its main chain came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xe72f45a297c848cbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
