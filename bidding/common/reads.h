@@ -58,6 +58,8 @@ inline i32 SuitOfCallOrNone(const TCallRec& c) { return IsSuitStrain(c.Strain) ?
 // A strain or asker letter that holds nothing: 'b', blank or unset.
 inline bool LetterIsNone(WideChar c) { return c == 'b' || c == ' ' || c == 0; }
 inline bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
+// A strain a bid can name: a suit or notrump.
+inline bool NamesABidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 inline TCallRec SideSecondBidNow()
 {
     TCallRec r = kEmptyCall;

@@ -45,12 +45,12 @@ bool SixSixRebid(CompetitiveFourthCallFrame& f)
     return true;
 }
 
-// The rules after the side's second call was a double and partner spoke
-// last; they always decide. To be built: they decide nothing yet.
-void AfterOwnSecondDoubleRules(CompetitiveFourthCallFrame&) {}
 // The slam rule and the later competitive rules, which may end without a
-// call. To be built: they decide nothing yet.
-void LaterCompetitiveRules(CompetitiveFourthCallFrame&) {}
+// call.
+void LaterCompetitiveRules(CompetitiveFourthCallFrame& f)
+{
+    if (!CompetitiveMainChainFirstPart(f)) CompetitiveMainChainSecondPart(f);
+}
 
 bool ClosingPass(const CompetitiveFourthCallFrame& f)
 {
@@ -99,9 +99,11 @@ void Decide(CompetitiveFourthCallFrame& f)
     }
     if (CompetitiveHeadRules(f)) return;
     if (f.Second.By == 'D' && IsPartnerLetter(f.Last.By) && !CallFlags[1]) {
-        AfterOwnSecondDoubleRules(f);
+        // A weak pass of that chain ends the turn: no penalty double then.
+        if (AfterOwnSecondDoubleRules(f)) return;
     } else {
         LaterCompetitiveRules(f);
+        if (f.PassEnds) return;
     }
     if (!f.BidReady) ClosingStep(f);
 }

@@ -28,6 +28,8 @@ struct CompetitiveFourthCallFrame {
     TCallRec OppSecond{};
     WideChar OppLastSuit = ' ';
     TCallRec First{};
+    // A pass chosen to stand: the closing step does not replace it.
+    bool PassEnds = false;
 
     // A bid in a strain; with a level, Auction.NewLevel is set first.
     void Bid(WideChar strain)
@@ -46,6 +48,11 @@ struct CompetitiveFourthCallFrame {
         Bid(strain);
     }
     void Pass() { PassWanted = true; }
+    void PassAndEnd()
+    {
+        PassWanted = true;
+        PassEnds = true;
+    }
 };
 
 // The hand holds n or more cards in the suit of a strain (none for notrump
@@ -53,10 +60,26 @@ struct CompetitiveFourthCallFrame {
 inline bool HoldsCards(WideChar strain, i32 n) { return RankAt(LetterToSuit(strain), n) != 0; }
 // First was made by this seat (its double included).
 inline bool FirstByThisSeat(const CompetitiveFourthCallFrame& f) { return MadeByBidder(f.First); }
+// First was this seat's double.
+inline bool FirstIsOwnDouble(const CompetitiveFourthCallFrame& f) { return f.First.Strain == ' ' && MadeByBidder(f.First); }
+// The card at `slot` of the suit of the side's last call; none after
+// notrump or a pass.
+inline i32 LastSuitRank(const CompetitiveFourthCallFrame& f, i32 slot)
+{
+    return IsSuitStrain(f.Last.Strain) ? RankAt(CurSuit, slot) : 0;
+}
 
 // The rule groups, tried by the decider in order. Each returns true when it
 // decided.
 bool CompetitiveBelowGameRules(CompetitiveFourthCallFrame& f);
 bool CompetitiveHeadRules(CompetitiveFourthCallFrame& f);
+// After the side's second call was a double and partner bid since; it
+// always decides and returns true when its pass ends the turn.
+bool AfterOwnSecondDoubleRules(CompetitiveFourthCallFrame& f);
+// The slam move and the main chain, first part: true when a rule decided
+// (PassEnds set when its pass stands as it is).
+bool CompetitiveMainChainFirstPart(CompetitiveFourthCallFrame& f);
+// The main chain, second part, tried when the first part did not decide.
+bool CompetitiveMainChainSecondPart(CompetitiveFourthCallFrame& f);
 
 } // namespace kestrix::responder_rebid
