@@ -41,9 +41,6 @@ inline void PassAndEnd(LateRoundFallbackFrame& f)
 
 inline void AceAsk(LateRoundFallbackFrame& f) { StartAceAsk(f.Decided, f.Strain); }
 
-// A strain cell that names a call's strain (a blank cell names none).
-inline bool NamesStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
-
 // The top card of the suit a strain letter names; 0 for none.
 inline i32 TopCardOf(WideChar strain) { return IsSuitStrain(strain) ? RankAt(LetterToSuit(strain), 1) : 0; }
 inline i32 CardOfCall(const TCallRec& c, i32 slot) { return RankAt(SuitOfCallOrNone(c), slot); }

@@ -57,7 +57,7 @@ bool NotrumpAfterNewMinorAsk(LateRoundFallbackFrame& f)
 bool AgreedStrainAfterOwnJumpShift(LateRoundFallbackFrame& f)
 {
     if (!HasJumpShifted() || !PartnerHoldsContract() || ContractStrain() != f.Agreed || AdjPts < 13 || CountAces() < 2) return false;
-    if (f.Second.Level != '1' || f.Third.Level != '1' || !IsConvOn("Forcing1NTF") || !NamesStrain(f.Agreed)) return false;
+    if (f.Second.Level != '1' || f.Third.Level != '1' || !IsConvOn("Forcing1NTF") || !NamesABidStrain(f.Agreed)) return false;
     ChooseStrain(f, f.Agreed);
     return true;
 }
@@ -90,7 +90,7 @@ bool PartnersMinorRepeated(const LateRoundFallbackFrame& f)
 bool RaisePartnersMinorAtThree(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '3' || !PartnersMinorRepeated(f) || HCP < 10 || IsBalanced() || f.LastLen < 2) return false;
-    if (Intervener != '0' || !NamesStrain(f.Last.Strain)) return false;
+    if (Intervener != '0' || !NamesABidStrain(f.Last.Strain)) return false;
     StrainAgreeing(f, f.Last.Strain);
     return true;
 }
@@ -98,7 +98,7 @@ bool RaisePartnersMinorAtThree(LateRoundFallbackFrame& f)
 bool RaisePartnersMinorAtFour(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '4' || !PartnersMinorRepeated(f) || AdjPts < 19 || IsBalanced() || f.LastLen < 3) return false;
-    if (Intervener != '0' || !NamesStrain(f.Last.Strain)) return false;
+    if (Intervener != '0' || !NamesABidStrain(f.Last.Strain)) return false;
     StrainAgreeing(f, f.Last.Strain);
     return true;
 }
@@ -106,7 +106,7 @@ bool RaisePartnersMinorAtFour(LateRoundFallbackFrame& f)
 bool RaisePartnersMinorAsPassedIntervener(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '2' || !PartnersMinorRepeated(f) || AdjPts < 12 || !IsBalanced() || f.LastLen < 4) return false;
-    if (!CallIs(FourthBidNow(), '1', 't') || Intervener != PartnerLetter() || !IsPassedHand() || !NamesStrain(f.Last.Strain)) return false;
+    if (!CallIs(FourthBidNow(), '1', 't') || Intervener != PartnerLetter() || !IsPassedHand() || !NamesABidStrain(f.Last.Strain)) return false;
     StrainAgreeing(f, f.Last.Strain);
     return true;
 }
@@ -126,7 +126,7 @@ bool FourCardsInPartnersFirstSuit(LateRoundFallbackFrame& f)
     if (ContractLevelChar() >= '4' || f.Last.Strain == f.Third.Strain || f.Last.Strain == f.First.Strain || !NoDbl()) return false;
     if (f.Agreed == 'b' || f.FourthStrain != f.Agreed || !PartnerOpenedUnopposed(f) || f.First.Strain >= 't') return false;
     if (f.Second.Strain == f.Third.Strain || f.LastLen >= 3 || LenInSideFirstBidSuit() < 4 || SideTwoOverOne()) return false;
-    if (!NamesStrain(f.First.Strain)) return false;
+    if (!NamesABidStrain(f.First.Strain)) return false;
     StrainAgreeing(f, f.First.Strain);
     return true;
 }
@@ -135,7 +135,7 @@ bool PartnersFirstSuitAfterAllFour(LateRoundFallbackFrame& f)
 {
     if (f.Agreed != 'b' || !ReverseMade || !SideBidAllFourSuits() || SideRound() != 5 || ContractLevelChar() >= '4') return false;
     if (f.Last.Strain == f.Third.Strain || f.Last.Strain != f.First.Strain || !PartnerOpenedUnopposed(f) || f.First.Strain >= 'h') return false;
-    if (f.Second.Strain == f.Third.Strain || f.LastLen < 3 || !NamesStrain(f.First.Strain)) return false;
+    if (f.Second.Strain == f.Third.Strain || f.LastLen < 3 || !NamesABidStrain(f.First.Strain)) return false;
     StrainAgreeing(f, f.First.Strain);
     return true;
 }

@@ -136,7 +136,7 @@ bool EightCardSuitSlamTry(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() >= '6' || f.FourthStrain != f.Second.Strain || f.First.Strain == f.Third.Strain) return false;
     if (f.LongLen < 8 || HasWeakDoubletonInUnbidSuit() || CountAces() < 1 || (SideTwoOverOne() && AdjPts < 18)) return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, GrandSlamJumpHand(f) ? '7' : '1', f.FourthStrain);
     return true;
 }
@@ -148,7 +148,7 @@ bool JumpShifterWithVoid(LateRoundFallbackFrame& f)
     if (ContractStrain() == f.Agreed && PartnerIsPassedHand() && OppsOvercalled() && f.OppFirst.Level == '2' &&
         IsEnemyConvOn("int_OvercallF"))
         return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, '1', f.FourthStrain);
     return true;
 }
@@ -179,7 +179,7 @@ bool MajorAfterJumpShiftAndThreeNotrump(LateRoundFallbackFrame& f)
 {
     if (!CallIs(f.Fifth, '3', 't') || ContractLevelChar() >= '6' || f.LongLen < 6 || !IsMajorSuit(f.LongSuit)) return false;
     if (TotalPts < 12 || f.Agreed != 'b' || !OwnJS() || f.Second.Level != '1' || IsSixFour()) return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, '1', f.FourthStrain);
     return true;
 }

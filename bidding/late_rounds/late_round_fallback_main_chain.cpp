@@ -50,7 +50,7 @@ bool LongerSuitAfterPartnersJumpShift(LateRoundFallbackFrame& f)
     if (!NoDbl() || IsGameReached() || !PartnerJumpShifted() || f.Last.Strain != f.Third.Strain) return false;
     if (f.First.Strain == f.Third.Strain || f.Agreed != 'b' || f.LastLen >= 3) return false;
     const WideChar longer = LongerOfFirstAndThirdBid();
-    if (!NamesStrain(longer)) return false;
+    if (!NamesABidStrain(longer)) return false;
     Choose(f, '1', longer);
     SetSideAgreedSuit(longer);
     return true;
@@ -126,7 +126,7 @@ bool PartnersMinorAgainWithUnbidSuit(LateRoundFallbackFrame& f)
     if (!NoFitNoDouble(f) || f.Last.Strain >= 'h' || f.Last.Strain != f.Fifth.Strain || f.Last.Level != '4' || AdjPts < 16) return false;
     if (f.First.Strain != f.Third.Strain || f.FourthStrain != f.Second.Strain || f.LongLen >= 8 || LongSuitScore(f.LongLen) >= 11) return false;
     if (f.Third.Strain != f.Last.Strain || !SideJumpBid() || !UnbidFourCardSuitOpen(UnbidFourCardSuit())) return false;
-    if (!NamesStrain(f.Last.Strain)) return false;
+    if (!NamesABidStrain(f.Last.Strain)) return false;
     ChooseStrain(f, f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -158,7 +158,7 @@ bool ThirdSuitPreferenceWithVoidInLast(LateRoundFallbackFrame& f)
     // A blank unbid suit ranks below every strain and qualifies.
     if (!(UnbidFourCardSuit() < ContractStrain()) || HCP < 10 || f.First.Strain != f.Fifth.Strain) return false;
     if (f.Third.Strain == f.Last.Strain || f.LastLen != 0 || !CallIsBlank(f.OppFirst) || f.Second.Strain != f.FourthStrain) return false;
-    if (f.Fifth.Strain == f.Third.Strain || CardOfCall(f.Third, 3) == 0 || !NamesStrain(f.Third.Strain)) return false;
+    if (f.Fifth.Strain == f.Third.Strain || CardOfCall(f.Third, 3) == 0 || !NamesABidStrain(f.Third.Strain)) return false;
     ChooseStrain(f, f.Third.Strain);
     SetSideAgreedSuit(f.Third.Strain);
     return true;
@@ -219,7 +219,7 @@ bool BackToLongSecondSuit(LateRoundFallbackFrame& f)
 {
     if (Prefs.Basic || !FitNoDoubleNoTwoOverOne(f) || f.Last.Strain < 'h') return false;
     if (!(f.Last.Strain != f.Agreed || (f.FourthStrain < f.Agreed && f.Third.Strain == f.FourthStrain))) return false;
-    if (f.Last.Strain != f.Second.Strain || LenInSideSecondBidSuit() < 5 || !NamesStrain(f.Second.Strain)) return false;
+    if (f.Last.Strain != f.Second.Strain || LenInSideSecondBidSuit() < 5 || !NamesABidStrain(f.Second.Strain)) return false;
     Choose(f, '1', f.Second.Strain);
     SetSideAgreedSuit(f.Second.Strain);
     return true;
@@ -333,7 +333,7 @@ bool FourthSuitAsNewTrumps(LateRoundFallbackFrame& f)
     if (!CallIs(f.Fifth, '3', 't') || f.First.Strain != f.Second.Strain || ContractStrain() == f.Agreed) return false;
     if (CountStoppedSuits(true) != 4 || !CallIs(f.Third, '2', 't') || OppAgreedSuit() == 'b' || f.FourthStrain != f.Last.Strain) return false;
     if (IsGameReached() || f.FourthStrain >= f.Agreed) return false;
-    if (!(f.LastLen >= 3 || (f.LastLen == 2 && RankAt(CurSuit, 1) >= kKing)) || !NamesStrain(f.Last.Strain)) return false;
+    if (!(f.LastLen >= 3 || (f.LastLen == 2 && RankAt(CurSuit, 1) >= kKing)) || !NamesABidStrain(f.Last.Strain)) return false;
     ChooseStrain(f, f.Last.Strain);
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(f.Last.Strain);
@@ -353,7 +353,7 @@ bool RaiseOvercallersMajor(LateRoundFallbackFrame& f)
 {
     if (!NoFitNoDouble(f) || TotalPts < 13 || SideOvercaller() != PartnerLetter() || f.Last.Strain < 'h') return false;
     if (RankAt(CurSuit, 2) == 0 && RankAt(CurSuit, 1) < kJack) return false;
-    if (!NamesStrain(f.Last.Strain)) return false;
+    if (!NamesABidStrain(f.Last.Strain)) return false;
     Choose(f, '1', f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -372,7 +372,7 @@ bool FourthSuitWithLongUnbidSuit(LateRoundFallbackFrame& f)
 {
     if (!NoFitNoDouble(f) || !CallIsBlank(f.OppFirst) || f.FourthStrain <= f.Second.Strain || f.LongLen < 7) return false;
     if (!CallIs(f.Last, '2', 't') || AdjPts < 20 || UnbidFiveCardSuit() != f.FourthStrain || !SideTwoOverOne()) return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     ChooseStrain(f, f.FourthStrain);
     return true;
 }

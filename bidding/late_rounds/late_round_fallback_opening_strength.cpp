@@ -49,7 +49,7 @@ bool UnstoppedWithoutForcingFlag(LateRoundFallbackFrame& f) { return RepeatedFir
 
 bool FirstSuitWhenUnstopped(LateRoundFallbackFrame& f)
 {
-    if (!RepeatedFirstSuitUnstopped(f) || !f.SideFlag || LenInSideFirstBidSuit() < 2 || !NamesStrain(f.First.Strain)) return false;
+    if (!RepeatedFirstSuitUnstopped(f) || !f.SideFlag || LenInSideFirstBidSuit() < 2 || !NamesABidStrain(f.First.Strain)) return false;
     Choose(f, '1', f.First.Strain);
     SetSideAgreedSuit(f.First.Strain);
     return true;
@@ -58,7 +58,7 @@ bool FirstSuitWhenUnstopped(LateRoundFallbackFrame& f)
 bool FourthSuitOverTwoNotrumpWithTwoLongSuits(LateRoundFallbackFrame& f)
 {
     if (f.First.Strain != f.Third.Strain || f.Agreed != 'b' || f.SideFlag || f.Second.Strain == f.FourthStrain) return false;
-    if (!ContractIs('2', 't') || TopOfEqualLongSuits() == '0' || !NamesStrain(f.FourthStrain)) return false;
+    if (!ContractIs('2', 't') || TopOfEqualLongSuits() == '0' || !NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, '1', f.FourthStrain);
     return true;
 }
@@ -86,7 +86,7 @@ bool ThirdSuitWithSlamValues(LateRoundFallbackFrame& f)
     if (ContractLevelChar() != '3' || AdjPts < 19 || f.Third.Strain >= 'h' || f.Agreed != 'b' || ContractStrain() == f.Third.Strain) return false;
     if (!PartnerHoldsContract() || !f.SideFlag || f.Second.Strain == f.FourthStrain || ContractStrain() == 't') return false;
     if (f.LastLen >= 2 || f.LongLen < 5 || f.LongSuit < 3 || CardOfCall(f.Second, 3) == 0 || AceAskUnsuitable()) return false;
-    if (!NamesStrain(f.Third.Strain)) return false;
+    if (!NamesABidStrain(f.Third.Strain)) return false;
     Choose(f, '1', f.Third.Strain);
     SetSideAgreedSuit(f.Third.Strain);
     return true;
@@ -119,7 +119,7 @@ bool FourthSuitFitInSecondSuitContract(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '3' || SideTwoOverOne() || f.Agreed != 'b' || AdjPts < 16 || ContractStrain() != f.Second.Strain) return false;
     if (!PartnerHoldsContract() || f.Last.Strain != f.FourthStrain || f.Last.Strain == 't' || f.LastLen < 1) return false;
-    if (!NamesStrain(f.Last.Strain)) return false;
+    if (!NamesABidStrain(f.Last.Strain)) return false;
     ChooseStrain(f, f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -130,7 +130,7 @@ bool FirstSuitOverPartnersTwoNotrump(LateRoundFallbackFrame& f)
     if (ContractLevelChar() != '2' || !SideTwoOverOne() || f.Agreed != 'b' || !f.SideFlag || AdjPts < 18) return false;
     if (f.First.Strain != f.Third.Strain || f.Second.Strain == f.FourthStrain || ContractStrain() != 't' || !PartnerHoldsContract()) return false;
     if (f.Last.Strain == f.FourthStrain || f.Last.Level != '2' || CountAces() < 2 || CardOfCall(f.First, 2) < kJack) return false;
-    if (!NamesStrain(f.First.Strain)) return false;
+    if (!NamesABidStrain(f.First.Strain)) return false;
     ChooseStrain(f, f.First.Strain);
     SetSideAgreedSuit(f.First.Strain);
     return true;
@@ -177,7 +177,7 @@ bool RaisePartnersThirdSuitInTwoOverOne(LateRoundFallbackFrame& f)
     if (!NoDbl() || f.Third.Strain != f.Last.Strain || f.Agreed != 'b' || !SideTwoOverOne() || f.First.Strain == f.Last.Strain) return false;
     if (CurSuit <= 0) return false;
     if (!(RankAt(CurSuit, 3) != 0 || (TotalPts >= 10 && RankAt(CurSuit, 2) != 0 && RankAt(CurSuit, 1) >= kJack))) return false;
-    if (!NamesStrain(f.Last.Strain)) return false;
+    if (!NamesABidStrain(f.Last.Strain)) return false;
     Choose(f, '1', f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -298,7 +298,7 @@ bool FirstSuitWithoutSingleton(LateRoundFallbackFrame& f)
     if (!NewSuitAfterRepeatedFirst(f) || AdjPts < 13 || f.LastLen >= 3 || ContractLevelChar() != '3') return false;
     // The outer conditions hold: the chain ends here, with the first suit
     // only when the hand holds two of it.
-    if (CardOfCall(f.First, 2) != 0 && NamesStrain(f.First.Strain)) {
+    if (CardOfCall(f.First, 2) != 0 && NamesABidStrain(f.First.Strain)) {
         Choose(f, '1', f.First.Strain);
         SetSideAgreedSuit(f.First.Strain);
     }
@@ -311,7 +311,7 @@ bool FirstSuitOverPartnersNewSuit(LateRoundFallbackFrame& f)
     if (!(f.Last.Level == '3' || (f.Last.Level == '4' && f.First.Strain > f.Last.Strain))) return false;
     if (f.Third.Strain != f.First.Strain || f.Second.Strain == 't' || f.FourthStrain == 't' || f.Third.Strain == f.FourthStrain) return false;
     if (f.Second.Level != '1' || f.FourthStrain == f.First.Strain || f.First.Level != '1' || AdjPts < 13 || f.LastLen >= 4) return false;
-    if (ContractLevelChar() > '4' || CardOfCall(f.First, 1) == 0 || !NamesStrain(f.First.Strain)) return false;
+    if (ContractLevelChar() > '4' || CardOfCall(f.First, 1) == 0 || !NamesABidStrain(f.First.Strain)) return false;
     Choose(f, '1', f.First.Strain);
     SetSideAgreedSuit(f.First.Strain);
     return true;
@@ -323,7 +323,7 @@ bool ThirdSuitOverFirstSuitRepeat(LateRoundFallbackFrame& f)
     if (!(f.Last.Level == '3' || (f.Last.Level == '4' && f.Third.Strain < f.Last.Strain)) || f.Last.Strain == 't') return false;
     if (f.Third.Strain == f.First.Strain || f.Second.Strain != 't' || f.FourthStrain == 't' || f.Third.Strain != f.FourthStrain) return false;
     if (f.Second.Level != '1' || f.FourthStrain == f.First.Strain || f.First.Level != '1' || AdjPts < 12 || f.LastLen >= 3) return false;
-    if (ContractLevelChar() > '4' || CardOfCall(f.Third, 5) == 0 || !NamesStrain(f.Third.Strain)) return false;
+    if (ContractLevelChar() > '4' || CardOfCall(f.Third, 5) == 0 || !NamesABidStrain(f.Third.Strain)) return false;
     Choose(f, '1', f.Third.Strain);
     SetSideAgreedSuit(f.Third.Strain);
     return true;
@@ -335,7 +335,7 @@ bool FourthSuitOrNotrumpAfterForcingNotrump(LateRoundFallbackFrame& f)
     if (f.Last.Strain == 't' || f.FourthStrain == 't' || f.Third.Strain == f.FourthStrain || f.Second.Level != '1') return false;
     if (f.Second.Strain != 't' || f.First.Level != '1' || AdjPts < 12 || f.LastLen >= 3 || f.LongLen < 5) return false;
     // A blank fourth-bid cell names no strain to bid again: the rule does not apply.
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     f.Decided = true;
     if (RankAt(SuitOfCallOrNone(f.Fourth), 6) != 0 || HasVoid() || !FirstUnshownSuitStopped()) {
         ChooseStrain(f, f.FourthStrain);

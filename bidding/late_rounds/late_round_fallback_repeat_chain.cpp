@@ -55,7 +55,7 @@ bool StrongTwoOverOneRepeat(const LateRoundFallbackFrame& f)
 
 bool SecondSuitWithLongMinor(LateRoundFallbackFrame& f)
 {
-    if (!StrongTwoOverOneRepeat(f) || f.First.Strain > 'd' || f.LongLen < 7 || !NamesStrain(f.Second.Strain)) return false;
+    if (!StrongTwoOverOneRepeat(f) || f.First.Strain > 'd' || f.LongLen < 7 || !NamesABidStrain(f.Second.Strain)) return false;
     Choose(f, '1', f.Second.Strain);
     return true;
 }
@@ -71,7 +71,7 @@ bool SecondSuitWithLongMajor(LateRoundFallbackFrame& f)
 {
     if (f.Agreed != 'b' || ContractLevelChar() > '4' || !Prefs.Advanced || f.First.Strain == f.Third.Strain) return false;
     if (f.First.Strain > 'd' || f.LongLen < 6 || f.LongSuit >= 3 || RankAt(f.LongSuit, 2) < kJack) return false;
-    if (!NamesStrain(f.Second.Strain)) return false;
+    if (!NamesABidStrain(f.Second.Strain)) return false;
     Choose(f, '1', f.Second.Strain);
     return true;
 }
@@ -144,7 +144,7 @@ bool FourthSuitWithTwoSuiter(LateRoundFallbackFrame& f)
     if (ContractLevelChar() > '3' || TwoSuiterLongSuit() == '0' || f.Agreed != 'b' || f.Second.Strain == f.Last.Strain) return false;
     if (f.FourthStrain == f.Last.Strain) return false;
     // A blank fourth-bid cell names no call: the rule acts only on a strain.
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, '1', f.FourthStrain);
     return true;
 }
@@ -169,7 +169,7 @@ bool FourthSuitOverTwoNotrump(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '2' || !CallIs(f.Last, '2', 't') || f.Agreed != 'b' || AdjPts < 10) return false;
     if (TopOfEqualLongSuits() != f.Second.Strain || f.FourthStrain == f.Second.Strain || f.FourthStrain < 'h') return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     Choose(f, '1', f.FourthStrain);
     return true;
 }
@@ -268,7 +268,7 @@ bool FiveInPartnersSuit(LateRoundFallbackFrame& f)
     if (f.Last.Strain >= 'h' && f.LastLen >= 2 && f.Third.Strain == f.First.Strain && f.Third.Level == '3' &&
         PartnerHoldsContract())
         return false;
-    if (!NamesStrain(f.Last.Strain)) return false;
+    if (!NamesABidStrain(f.Last.Strain)) return false;
     Choose(f, '5', f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -300,7 +300,7 @@ void LateRoundFallbackRoundSixRule(LateRoundFallbackFrame& f)
 {
     if (!Prefs.Advanced || AdjPts < 16 || f.Agreed != 'b' || f.Last.Strain == 't' || f.Last.Strain != f.FourthStrain) return;
     if (f.Second.Strain == f.FourthStrain || SideRound() != 6 || RankAt(PartnerLastCallSuit(), 3) == 0) return;
-    if (!NamesStrain(f.Last.Strain)) return;
+    if (!NamesABidStrain(f.Last.Strain)) return;
     const WideChar strain = f.Last.Strain;
     f.Decided = true;
     if (AdjPts >= 22) {

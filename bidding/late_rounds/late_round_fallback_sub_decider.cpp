@@ -70,7 +70,7 @@ bool ResponderSuitAfterReverse(Sub& s)
     if (IsGameReached() && ContractStrain() == f.First.Strain && RankAt(f.LongSuit, 3) < kQueen &&
         f.Last.Strain == f.First.Strain)
         return false;
-    if (!NamesStrain(f.Second.Strain)) return false;
+    if (!NamesABidStrain(f.Second.Strain)) return false;
     Choose(f, '1', f.Second.Strain);
     return false;
 }
@@ -97,7 +97,7 @@ bool AceAskForPartnersSuit(Sub& s)
 bool SixInPartnersSuit(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (!SlamInPartnersSuitHand(f) || !NamesStrain(f.Last.Strain)) return false;
+    if (!SlamInPartnersSuitHand(f) || !NamesABidStrain(f.Last.Strain)) return false;
     Choose(f, '6', f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -173,7 +173,7 @@ bool NotrumpOverTwoNotrumpAfterFourthBid(Sub& s)
 bool WeakPreferenceAfterStrongTwo(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (IsGameReached() || !SideOpenedStrongTwo() || AdjPts >= 10 || !NamesStrain(f.Last.Strain)) return false;
+    if (IsGameReached() || !SideOpenedStrongTwo() || AdjPts >= 10 || !NamesABidStrain(f.Last.Strain)) return false;
     ChooseStrain(f, f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return false;
@@ -197,7 +197,7 @@ bool NoCallOverPenaltyDouble(Sub& s)
 bool GameInPartnersLastStrain(Sub& s)
 {
     LateRoundFallbackFrame& f = s.F;
-    if (f.Last.Strain == 'b' || !AgreedFitAfterRepeat(f) || !NamesStrain(f.Last.Strain)) return false;
+    if (f.Last.Strain == 'b' || !AgreedFitAfterRepeat(f) || !NamesABidStrain(f.Last.Strain)) return false;
     Choose(f, f.Agreed < 'h' && AdjPts >= 16 ? '5' : '4', f.Last.Strain);
     return false;
 }
@@ -240,7 +240,7 @@ bool PartnersFirstSuitOverAgreedMinor(Sub& s)
     if (f.FourthStrain != f.Agreed || f.Last.Strain != f.Agreed || ContractLevelChar() > '4' || f.LastLen >= 5) return false;
     const i32 firstLen = LenInSideFirstBidSuit();
     if (!(firstLen >= 3 || (firstLen == 2 && CardOfCall(f.First, 1) >= kKing)) || IsGameReached()) return false;
-    if (!NamesStrain(f.First.Strain)) return false;
+    if (!NamesABidStrain(f.First.Strain)) return false;
     Choose(f, '1', f.First.Strain);
     SetSideAgreedSuit(f.First.Strain);
     return false;
@@ -428,7 +428,7 @@ bool PartnersMajorOverThreeNotrump(Sub& s)
     if (!f.SideFlag || f.Agreed != 'b' || f.LongLen < 6 || RankAt(f.LongSuit, 2) < kJack || !PartnerHoldsContract()) return false;
     if (ContractStrain() != 't' || f.First.Level != '1' || f.Third.Strain == f.Second.Strain || f.First.Strain >= 'h') return false;
     if (f.Second.Strain < 'h' || f.Second.Strain != f.FourthStrain || !CallIs(f.Fifth, '3', 't') || !PartnerJumpShifted()) return false;
-    if (!NamesStrain(f.FourthStrain)) return false;
+    if (!NamesABidStrain(f.FourthStrain)) return false;
     ChooseStrain(f, f.FourthStrain);
     SetSideAgreedSuit(f.FourthStrain);
     return false;
