@@ -277,8 +277,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // call of a passed hand, the later rules after partner's pass and the
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
-    // leads and the crossruff plan.
-    EXPECT_EQ(BehaviourFingerprint(), 0x02ada9289b0986c1ull);
+    // leads and the crossruff plan; then when the declaring side's early
+    // suit-contract lead rules got their entry, plan and plan-suit groups.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc1f2c0907ccbcb02ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
