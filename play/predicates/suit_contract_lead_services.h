@@ -139,4 +139,8 @@ bool PartnerSideSuitEstablishable();
 // under three.
 bool SideTrumpsLessHandUnderThree();
 
+// The counted hand's first singleton is partner's first void suit, not
+// trumps, and CurSeat's card there is not the master: ChosenSuit.
+bool SingletonIsPartnerVoidSuit();
+
 } // namespace kestrix

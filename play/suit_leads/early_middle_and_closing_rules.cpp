@@ -2,10 +2,10 @@
 
 namespace kestrix {
 
-// The middle and closing groups of the early lead rules come later; until
-// then they decide nothing and send the dispatcher nowhere.
-void EarlyMiddleRulesFirstHalf(bool&, TEarlyLeadFacts&) {}
-void EarlyMiddleRulesSecondHalf(bool&, TEarlyLeadFacts&) {}
+// The second half of the middle rules and the closing rules of the early
+// lead rules come later; until then they decide nothing and send the
+// dispatcher nowhere.
+bool EarlyMiddleRulesSecondHalf(bool&, TEarlyLeadFacts&) { return false; }
 void EarlyClosingRules(bool&, TEarlyLeadFacts&) {}
 
 } // namespace kestrix

@@ -53,11 +53,7 @@ bool LowTrumpTowardPartnersMasterTrump(bool& Done, Facts& f)
     if (PartnerTopIsWinner(true) || FindSuitToCash(t) != 0 || BidHand[c][1].Rank != 0) return false;
     if (SideTrumpLen < 9 || !SolidTrumps || !HoldsTopTrump(true)) return false;
     ChosenSuit = t;
-    // The held trump count is the last slot of the trumps, but with the
-    // dummy on lead it counts declarer's: a slot the leader does not fill
-    // gives way to the leader's own lowest trump.
-    const i32 slot = BidSeatTrumpLen();
-    ChosenCardIdx = HoldsAtLeast(CurSeat, t, slot) ? slot : OwnLowestSlot(t);
+    ChosenCardIdx = LeaderLowTrumpSlot(t);
     LeadPlan.DeclSuit = t;
     LeadPlan.DeclSeat = f.Partner;
     PlanHoldF = true;

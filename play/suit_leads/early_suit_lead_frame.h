@@ -40,9 +40,18 @@ bool EarlySkipLongFitRules(bool& Done, TEarlyLeadFacts& f);
 bool EarlyTrumpPlanRules(bool& Done, TEarlyLeadFacts& f);
 bool EarlyOwnPlanSuitChecks(bool& Done, TEarlyLeadFacts& f);
 void EarlyPlanSuitRules(bool& Done, TEarlyLeadFacts& f);
-// The middle rules (two halves) and the closing rules.
-void EarlyMiddleRulesFirstHalf(bool& Done, TEarlyLeadFacts& f);
-void EarlyMiddleRulesSecondHalf(bool& Done, TEarlyLeadFacts& f);
+// The middle rules, in three groups: trumps, planned suits and the slam
+// leads; partner void in the last trick's suit; the second half. The first
+// rule whose test holds ends the middle rules (true), decided or not.
+bool EarlyMiddleTrumpAndSlamRules(bool& Done, TEarlyLeadFacts& f);
+bool EarlyMiddlePartnerVoidRules(bool& Done, TEarlyLeadFacts& f);
+bool EarlyMiddleRulesSecondHalf(bool& Done, TEarlyLeadFacts& f);
+// The closing rules.
 void EarlyClosingRules(bool& Done, TEarlyLeadFacts& f);
+
+// The slot of the leader's low trump the rules name from the held trump
+// count; with the dummy on lead that count is declarer's, so a slot the
+// leader does not fill gives way to its own lowest trump.
+i32 LeaderLowTrumpSlot(i32 trumps);
 
 } // namespace kestrix

@@ -5,6 +5,8 @@
 // where to resume.
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/early_suit_lead_frame.h"
@@ -25,6 +27,12 @@ TEarlyLeadFacts EarlyLeadEntryValues()
     return f;
 }
 
+i32 LeaderLowTrumpSlot(i32 trumps)
+{
+    const i32 slot = BidSeatTrumpLen();
+    return HoldsAtLeast(CurSeat, trumps, slot) ? slot : LowestSlotOf(CurSeat, trumps);
+}
+
 namespace {
 
 void RunEarlyRules(bool& Done, TEarlyLeadFacts& f)
@@ -35,9 +43,9 @@ void RunEarlyRules(bool& Done, TEarlyLeadFacts& f)
     EarlyPlanSuitRules(Done, f);
     if (Done) return;
     CurSuit = f.PrevWinSuit;
-    EarlyMiddleRulesFirstHalf(Done, f);
-    if (Done) return;
-    EarlyMiddleRulesSecondHalf(Done, f);
+    // The first middle rule that holds ends the middle rules.
+    if (!EarlyMiddleTrumpAndSlamRules(Done, f) && !EarlyMiddlePartnerVoidRules(Done, f))
+        EarlyMiddleRulesSecondHalf(Done, f);
     if (Done) return;
     EarlyClosingRules(Done, f);
 }

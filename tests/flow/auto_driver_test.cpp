@@ -278,8 +278,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the declaring side's early
-    // suit-contract lead rules got their entry, plan and plan-suit groups.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc1f2c0907ccbcb02ull);
+    // suit-contract lead rules got their entry, plan, plan-suit and first
+    // middle groups.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb43bc2988a8e9c54ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

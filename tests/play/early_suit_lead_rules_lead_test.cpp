@@ -12,6 +12,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/suit_leads/early_suit_lead_frame.h"
 #include "play/suit_leads/entries.h"
 #include "tests/support/lead_chain_fixture.h"
@@ -255,6 +256,69 @@ TEST(EarlySuitLeads, PlanSuitDroppedWhenPartnersWinnersMakeTheContract)
         {"three more tricks do not make the contract: kept", "3s", 5, n, s, e, 6, 2, LeadersHeartPlan, "no 2"},
     };
     RunRows(rows, OwnPlanChecks);
+}
+
+// ---- the middle rules ----
+
+// Whether a middle rule of the trump and slam group held, the card, and
+// the void-suit resume flag.
+std::string MiddleTrumpAndSlam()
+{
+    TEarlyLeadFacts f = EarlyLeadEntryValues();
+    CurSuit = f.PrevWinSuit;
+    bool done = false;
+    const bool held = EarlyMiddleTrumpAndSlamRules(done, f);
+    return Yes(held) + " " + NorthChoice(done) + (f.ToVoidSuit ? " v" : " -");
+}
+
+TEST(EarlySuitLeads, SingletonInPartnersVoidSuitOrTheVoidSuitRules)
+{
+    // North's singleton club is partner's void; partner holds one trump.
+    // The last trick was won in hearts.
+    const char* n = "AKQ32.32.5.AJ432";
+    const char* s = "J.KJ7654..QT987";
+    const char* e = "T98.AQT.KQJT.K6";
+    const Row rows[] = {
+        {"the singleton below the master: led", "4s", 2, n, s, e, 0, 2, nullptr, "yes C5 -"},
+        {"the singleton is the master: not led", "4s", 2, "AKQ32.32.A.KJ432", s, e, 0, 2, nullptr, "no none -"},
+        {"partner holds two trumps: not led", "4s", 2, n, "J7.KJ765..QT987", e, 0, 2, nullptr, "no none -"},
+        {"the last trick a trump: not led", "4s", 2, n, s, e, 0, 1, nullptr, "no none -"},
+        {"partner holds two trumps, the leader's own plan recorded: the void-suit rules", "4s", 2, n,
+         "J7.KJ765..QT987", e, 0, 2, [] { SetDeclarerLeadPlan(kNorth, 4, false); }, "yes none v"},
+        {"partner's plan recorded: no hand-over", "4s", 2, n, "J7.KJ765..QT987", e, 0, 2,
+         [] { SetDeclarerLeadPlan(kSouth, 4, false); }, "no none -"},
+    };
+    RunRows(rows, MiddleTrumpAndSlam);
+}
+
+// Whether a middle rule of the partner-void group held, and the card.
+std::string MiddlePartnerVoid()
+{
+    TEarlyLeadFacts f = EarlyLeadEntryValues();
+    CurSuit = f.PrevWinSuit;
+    bool done = false;
+    const bool held = EarlyMiddlePartnerVoidRules(done, f);
+    return Yes(held) + " " + NorthChoice(done);
+}
+
+void AceOfHeartsPlayed() { PlayedCards[2][1] = TCardRec{kAce, 2}; }
+
+TEST(EarlySuitLeads, MasterOfTheLastTricksSuitCashedLaterInThePlay)
+{
+    // Hearts won the last trick; North's king is the master now, partner
+    // is void there with trumps and two side suits.
+    const char* n = "AK3.K2.Q3.432";
+    const char* s = "QJ2..AJ4.KQ5";
+    const char* e = "T98.QJT.KT9.AJT";
+    const Row rows[] = {
+        {"after the sixth trick: the master", "4s", 6, n, s, e, 0, 2, AceOfHeartsPlayed, "yes HK"},
+        {"after the fifth: not this rule", "4s", 5, n, s, e, 0, 2, AceOfHeartsPlayed, "no none"},
+        {"the ace still out: no master to cash", "4s", 6, n, s, e, 0, 2, nullptr, "no none"},
+        {"partner holds a heart: not this rule", "4s", 6, n, "QJ2.5.AJ4.KQ5", e, 0, 2, AceOfHeartsPlayed, "no none"},
+        {"partner holds trumps and one side suit: not this rule", "4s", 6, n, "QJ2...KQJ5", e, 0, 2,
+         AceOfHeartsPlayed, "no none"},
+    };
+    RunRows(rows, MiddlePartnerVoid);
 }
 
 } // namespace
