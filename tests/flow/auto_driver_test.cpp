@@ -278,9 +278,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the declaring side's early
-    // suit-contract lead rules got their entry, plan, plan-suit and first
-    // middle groups.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb43bc2988a8e9c54ull);
+    // suit-contract lead rules got their entry, plan, plan-suit and middle
+    // groups.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbfb0d6308f4f9e0cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

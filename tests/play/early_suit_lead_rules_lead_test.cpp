@@ -321,4 +321,38 @@ TEST(EarlySuitLeads, MasterOfTheLastTricksSuitCashedLaterInThePlay)
     RunRows(rows, MiddlePartnerVoid);
 }
 
+// Whether a rule of the middle rules' second half held, the card, the
+// closing-stage flag and the plan-lead flag left.
+std::string MiddleSecondHalf()
+{
+    TEarlyLeadFacts f = EarlyLeadEntryValues();
+    CurSuit = f.PrevWinSuit;
+    PlanLeadF = false;
+    bool done = false;
+    const bool held = EarlyMiddleRulesSecondHalf(done, f);
+    return Yes(held) + " " + NorthChoice(done) + (f.ToClosing ? " c" : " -") + (PlanLeadF ? " p" : " -");
+}
+
+void ClubsToDevelop()
+{
+    DevSuit = 3;
+    PlanLeadF = true;
+}
+
+TEST(EarlySuitLeads, DevelopmentSuitTowardPartnersEntryOrTheClosingStage)
+{
+    // Clubs are the suit to develop; partner holds the red aces.
+    const char* n = "AKJ2.K32.Q32.K32";
+    const char* e = "9876.QJT.AKJT.QJ";
+    const Row rows[] = {
+        {"partner holds clubs and an entry: low toward the entry", "4s", 2, n, "QT5.A654.54.A543", e, 0, 2,
+         ClubsToDevelop, "yes H2 - -"},
+        {"partner void in clubs: on to the closing stage", "4s", 2, n, "QT5.A654..A5432", e, 0, 2, ClubsToDevelop,
+         "yes none c -"},
+        {"nothing to develop: the trump-lead plan, with the plan-lead flag as it came in", "4s", 2, n,
+         "QT5.A654..A5432", e, 0, 2, [] { DevSuit = 0; PlanLeadF = true; }, "yes none - p"},
+    };
+    RunRows(rows, MiddleSecondHalf);
+}
+
 } // namespace
