@@ -278,9 +278,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then when the declaring side's early
-    // suit-contract lead rules got their entry, plan, plan-suit and middle
-    // groups.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbfb0d6308f4f9e0cull);
+    // suit-contract lead rules got their entry, plan, plan-suit, middle and
+    // closing groups.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc08b207c6f78bddaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

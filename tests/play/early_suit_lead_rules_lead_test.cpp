@@ -355,4 +355,39 @@ TEST(EarlySuitLeads, DevelopmentSuitTowardPartnersEntryOrTheClosingStage)
     RunRows(rows, MiddleSecondHalf);
 }
 
+// ---- the closing rules ----
+
+// The card, the closing-stage flag and the plan suit left.
+std::string Closing()
+{
+    TEarlyLeadFacts f = EarlyLeadEntryValues();
+    CurSuit = f.PrevWinSuit;
+    bool done = false;
+    EarlyClosingRules(done, f);
+    return NorthChoice(done) + (f.ToClosing ? " c " : " - ") + std::to_string(PlanSuits[0]) + (PlanHoldF ? " held" : "");
+}
+
+void HeldPlanSolidTrumps()
+{
+    PlanHoldF = true;
+    SolidTrumps = true;
+}
+
+TEST(EarlySuitLeads, LowForPartnersRuffOrTheClosingStage)
+{
+    // Nine solid trumps, the opponents' low ones out; partner void in
+    // hearts, the last trick's suit, and without a side winner.
+    const char* n = "AKQ2.Q32.Q32.Q32";
+    const char* e = "654.AKJT.AKJ.AKJ";
+    const Row rows[] = {
+        {"a low heart for partner to ruff, hearts the plan now", "4s", 2, n, "JT987..T987.T987", e, 0, 2,
+         HeldPlanSolidTrumps, "H2 - 2"},
+        {"partner holds a heart: nothing holds, the closing stage", "4s", 2, n, "JT987.5.T987.T98", e, 0, 2,
+         HeldPlanSolidTrumps, "none c 0 held"},
+        {"the trumps not solid: the closing stage", "4s", 2, n, "JT987..T987.T987", e, 0, 2,
+         [] { PlanHoldF = true; }, "none c 0 held"},
+    };
+    RunRows(rows, Closing);
+}
+
 } // namespace
