@@ -139,4 +139,13 @@ bool PartnerSideSuitEstablishable();
 // under three.
 bool SideTrumpsLessHandUnderThree();
 
+// The counted hand's first singleton is partner's first void suit, not
+// trumps, and CurSeat's card there is not the master: ChosenSuit.
+bool SingletonIsPartnerVoidSuit();
+
+// A suit CurSeat's partner ruffs beside a different one the other way, or
+// CurSeat's singleton without a master beside it: ChosenSuit and the plan
+// suit (the plan held no more). CurSeat restored.
+bool FindCrossRuffSuits();
+
 } // namespace kestrix
