@@ -198,28 +198,6 @@ bool PlanRuffPartnerHighTrumps()
     return true;
 }
 
-bool FindCrossRuffSuit()
-{
-    if (!IsSeat(CurSeat)) return false;
-    const i32 s = FindSuitPartnerRuffs();
-    if (s == 0) return false;
-    i32 t = 0;
-    {
-        CursorScope keep(CurSeat);
-        CurSeat = Partner();
-        t = FindSuitPartnerRuffs();
-    }
-    if (t == 0 || t == s) {
-        if (!FindSingletonLacksMaster() || ChosenSuit == s) return false;
-        LeadPlan.DeclSuit = ChosenSuit;
-        LeadPlan.DeclSeat = CurSeat;
-    }
-    ChosenSuit = s;
-    PlanSuits[0] = s;
-    PlanHoldF = false;
-    return true;
-}
-
 bool TwoSuiterToPartnerSingleton()
 {
     if (!IsSeat(CurSeat) || P(TrumpSuitNow(), 1) == 0 || OppsDefeatWith(1, false)) return false;

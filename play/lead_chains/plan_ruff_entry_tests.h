@@ -51,9 +51,6 @@ bool PlanLowSuitRuffByPartner();
 bool PlanRuffPartnerHighTrumps();
 
 // ---- Ruff and entry tests ----
-// Each hand has a suit the other ruffs (or CurSeat has a singleton partner
-// cannot ruff beside one): the crossruff suit, planned.
-bool FindCrossRuffSuit();
 // Partner holds a trump, one more trick to the opponents does not beat the
 // contract, CurSeat holds trumps and one side suit, and partner's last side
 // singleton is that suit, two or more cards of CurSeat's: ChosenSuit.

@@ -10,6 +10,7 @@
 #include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_contract_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
@@ -159,13 +160,13 @@ TEST(PlanRuffEntryTests, RuffAndEntryTests)
 {
     // Each hand ruffs the other's suit: North's hearts, South's diamonds.
     NorthOnLead("AKQ2.65432.5432.", "JT98..AK7.98765");
-    EXPECT_TRUE(FindCrossRuffSuit());
+    EXPECT_TRUE(FindCrossRuffSuits());
     EXPECT_EQ(ChosenSuit, kHearts);
     EXPECT_EQ(PlanSuits[0], kHearts);
     EXPECT_EQ(CurSeat, kNorth) << "the seat comes back from partner's side";
     // In notrump nobody ruffs.
     NorthOnLead("AKQ2.65432.5432.", "JT98..AK7.98765", "...", "...", "3t");
-    EXPECT_FALSE(FindCrossRuffSuit());
+    EXPECT_FALSE(FindCrossRuffSuits());
 
     // Trumps and clubs against partner's singleton club and a trump.
     NorthOnLead("AK2..Q5.", "J.5432.4.");
