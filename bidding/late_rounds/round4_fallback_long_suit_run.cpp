@@ -183,7 +183,7 @@ bool PassAfterWeakOvercall(Round4FallbackFrame& f)
     return true;
 }
 
-// Partner's 3NT after partner's second bid: the shared opening of rows 18 to 20.
+// Partner's 3NT after partner's second bid: what the rules after it share.
 bool PartnersThreeNotrumpOverOurMinor(const Round4FallbackFrame& f)
 {
     return !f.SideFlag && f.Agreed == 'b' && Last3NT(f) && MadeByPartner(f.Second) && ThirdRepeatsFirstMinor(f) &&

@@ -278,8 +278,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // responder's new-suit rebid came, with the later-lead and trump-lead
     // chains' first groups, the mid-play leads' first rules, the trump-plan
     // leads and the crossruff plan; then with the declaring side's planned-suit
-    // rules and the long-fit suit leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x931242431ddf6317ull);
+    // rules and the long-fit suit leads, the rest of the responder's rebid
+    // (after the side's 2NT, the repeated suit, the game-force answers and
+    // closing groups, every stage after opener's new suit, the general
+    // rebid's later groups, the competitive fourth call after the side's
+    // double and its main chain's first part) and the early suit-contract
+    // lead rules with their crossruff search.
+    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -385,8 +390,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the closing groups of the fourth call after a forcing response decide:
     // the fifth call's guard falls (361 -> 360), and one deal bid at another
     // vulnerability after the changed play gains a guard in each of the
-    // first two rounds (21 -> 22, 58 -> 59).
-    EXPECT_LE(s.CallGuardActivations, 444);
+    // first two rounds (21 -> 22, 58 -> 59). 432 with the rest of the
+    // responder's rebid and the early suit-contract lead rules: more of the
+    // auctions the rebid keeps going end before the fifth call (360 -> 351),
+    // and the play's changes move one deal back to its vulnerability (22 ->
+    // 21, 59 -> 57).
+    EXPECT_LE(s.CallGuardActivations, 432);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
