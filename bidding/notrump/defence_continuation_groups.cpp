@@ -42,7 +42,6 @@ bool LongSuitAboveContract(const Frame& f)
 {
     return f.LongL > ContractStrain() || (ContractLevel() == 2 && ContractStrain() > f.LongL);
 }
-bool IsBidStrainLetter(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 // The first suit (spades, hearts, clubs, diamonds) other than `skipA` and
 // `skipB` holding `len`+ cards, trying four cards, then three, two and one.
 WideChar FirstSuitByLength(WideChar skipA, WideChar skipB)
@@ -161,7 +160,7 @@ void BrozelAfterPartnersThreeLevel(Frame& f)
     } else if (!PartnerHoldsContract() || (TransferPending() && f.LongLen < 7)) {
         return SetNoCall(f);
     }
-    if (!IsBidStrainLetter(s)) return SetNoCall(f);
+    if (!NamesABidStrain(s)) return SetNoCall(f);
     StandardFinish(f, s);
 }
 
@@ -426,7 +425,7 @@ void TransferRules(Frame& f)
         } else if (!AdjustForTheirSuits(f, s)) {
             return SetNoCall(f);
         }
-        if (!IsBidStrainLetter(s)) return SetNoCall(f);
+        if (!NamesABidStrain(s)) return SetNoCall(f);
     } else if (f.Last.Strain == 'c' && partnersOrDoubled) {
         s = 'd';
     } else if (IsLast(f, '2', 'd') && partnersOrDoubled) {

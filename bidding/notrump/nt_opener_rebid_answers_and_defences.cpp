@@ -37,7 +37,6 @@ namespace {
 // The bound of the range that is on.
 
 bool IsPass(const TCallRec& c) { return c.Level == '0' || c.Strain == 'b'; }
-bool Bidable(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 
 // The contract is the opponents': neither side's letter nor a double mark.
 bool ContractByThem()
@@ -62,7 +61,7 @@ TCallRec TheirSecondBid()
 // A strain that names nothing is no bid: the opener passes.
 void BidOrPass(TNTRebid& v, WideChar level, WideChar strain)
 {
-    if (!Bidable(strain)) {
+    if (!NamesABidStrain(strain)) {
         PassAndUndecide(v);
         return;
     }
@@ -795,7 +794,7 @@ void ShortInTransferSuit(TNTRebid& v, i32 l3)
 void CueOrTransferSuit(TNTRebid& v)
 {
     const WideChar third = v.ThirdStrain;
-    if (!Bidable(third)) {
+    if (!NamesABidStrain(third)) {
         PassAndUndecide(v);
         return;
     }
@@ -812,7 +811,7 @@ void CueOrTransferSuit(TNTRebid& v)
         CueBidAlert = false;
     }
     // A cue picker that names no strain leaves the transfer suit.
-    if (!Bidable(v.Strain)) v.Strain = third;
+    if (!NamesABidStrain(v.Strain)) v.Strain = third;
     v.Decided = true;
 }
 

@@ -15,14 +15,13 @@ namespace kestrix::responder_rebid {
 namespace {
 
 bool IsMajorLong(const NewBdFrame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
-bool IsBidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 bool GivesSuit(WideChar s) { return IsSuitStrain(s); }
 
 // A rule's chosen strain at a level, fixed and decided; a finder that
 // found no strain leaves the rule deciding nothing.
 void Decide(NewBdFrame& f, WideChar strain, WideChar level, bool fixLevel)
 {
-    if (!IsBidStrain(strain)) return;
+    if (!NamesABidStrain(strain)) return;
     f.Strain = strain;
     if (level != 0) Auction.NewLevel = level;
     if (fixLevel) LevelFixedF = true;
@@ -152,7 +151,7 @@ void SecondSuitOfTwoSuiter(NewBdFrame& f)
         strain = f.LongStrain;
     else
         strain = SecondSuitChar();
-    if (!IsBidStrain(strain)) return;
+    if (!NamesABidStrain(strain)) return;
     SetSideCallFlag();
     Decide(f, strain, '1', false);
 }
@@ -310,7 +309,7 @@ void AnswerCueOfTheirOpening(NewBdFrame& f)
         f.Done = found;
     }
     f.Strain = strain;
-    if (IsBidStrain(strain)) Decide(f, strain, '1', true);
+    if (NamesABidStrain(strain)) Decide(f, strain, '1', true);
 }
 
 void ThreeNotrumpOverTwoMinors(NewBdFrame& f)

@@ -8,6 +8,7 @@
 #include "bidding/common/rule_module.h"
 
 #include <iterator>
+#include "bidding/common/reads.h"
 #include "bidding/responder_rebid/new_bd_frame.h"
 #include "core/auction_tests.h"
 #include "core/cue_bids.h"
@@ -20,13 +21,11 @@ namespace {
 
 using Rule = RuleOf<NewBdFrame>;
 
-bool IsBidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
-
 // The row's call is made here. A strain that names nothing to bid (a picker
 // that found no suit) would leave the seat without a call: it passes.
 bool MakeRowCall(NewBdFrame& f, WideChar strain)
 {
-    if (IsBidStrain(strain)) MakeBid(strain);
+    if (NamesABidStrain(strain)) MakeBid(strain);
     else {
         PassBid();
         CountPass();
@@ -277,7 +276,7 @@ constexpr Rule kSlamAndDirectRows[] = {
 bool AgreedOverPartnersHighContract(NewBdFrame& f)
 {
     if (f.SlamStage != ' ' || ContractLevelChar() <= '3' || f.Agreed == 'b' || f.Agreed == ContractStrain() ||
-        !PartnerHoldsContract() || !IsBidStrain(f.Agreed))
+        !PartnerHoldsContract() || !NamesABidStrain(f.Agreed))
         return false;
     Auction.NewLevel = '1';
     EnterBidStrain(f.Agreed);

@@ -58,14 +58,12 @@ void PassInPlaceOfWeakCall()
     if (JumpShiftAlert) ClearJumpShift();
 }
 
-bool IsBidStrain(WideChar s) { return IsSuitStrain(s) || s == 't'; }
-
 // A decided call is made through the call maker; a decision that left no
 // strain to bid (a rule that found no suit) would enter nothing and leave
 // the seat without a call, so the seat passes instead.
 void MakeDecidedCall(WideChar strain)
 {
-    if (!IsBidStrain(strain)) {
+    if (!NamesABidStrain(strain)) {
         PassNow();
         return;
     }
@@ -94,7 +92,7 @@ void RunStageThreeB(NewBdFrame& f)
     if (f.CallMade) return;
     // A row that left no strain to enter would book the contract as this
     // seat's call: the seat passes instead.
-    if (!IsBidStrain(f.Strain)) {
+    if (!NamesABidStrain(f.Strain)) {
         PassNow();
         return;
     }
