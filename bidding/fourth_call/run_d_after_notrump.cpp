@@ -9,7 +9,6 @@ namespace kestrix::fourth_call::run_d {
 
 namespace {
 
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 i32 SecondLen(const Frame& f) { return LenIn(f.Second.Strain); }
 
 // A strong minor hand in competition bids notrump over partner's notrump.
@@ -27,7 +26,7 @@ bool NotrumpWithStrongMinor(Frame& f)
 
 bool WeakWithShortMinor(Frame& f)
 {
-    if (IsMinorStrain(f.Second.Strain) && SecondLen(f) < 7 && !PartnerIsOvercaller() && HCP < 9 && !HasVoid())
+    if (IsMinorStrain(f.Second.Strain) && SecondLen(f) < 7 && !PartnerOvercalled() && HCP < 9 && !HasVoid())
         return WishPass(f);
     return false;
 }
@@ -60,7 +59,7 @@ bool SplinterForAgreedMinor(Frame& f)
 
 bool RebidSixCardSecondSuit(Frame& f)
 {
-    if (!(IsSuitStrain(f.Second.Strain) && SecondLen(f) >= 6 && !PartnerIsOvercaller())) return false;
+    if (!(IsSuitStrain(f.Second.Strain) && SecondLen(f) >= 6 && !PartnerOvercalled())) return false;
     WideChar level = '1';
     if (PartnerHoldsContract() && IsMinorStrain(f.Second.Strain) && f.OppSecond.By == ' ' && AdjPts <= 15 &&
         f.Last.Strain == 't' && OppOvercaller() != ' ' && CurSuitRank(1) >= kKing && CurSuitRank(2) >= kJack &&
@@ -101,7 +100,7 @@ bool JumpShiftInUnbidSuit(Frame& f)
 
 bool NotrumpOverPartnersOvercallRebid(Frame& f)
 {
-    if (!(!Prefs.Basic && PartnerIsOvercaller() && HCP >= 13 && ContractLevelChar() <= '3' && f.Agreed == 'b' &&
+    if (!(!Prefs.Basic && PartnerOvercalled() && HCP >= 13 && ContractLevelChar() <= '3' && f.Agreed == 'b' &&
           f.Last.Level == '2' && f.First.Strain != 't' &&
           (f.Second.Strain == 't' || (ContractLevelChar() < '3' && (f.First.Strain < 'h' || f.FirstLen < 3))) &&
           IsBalanced()))

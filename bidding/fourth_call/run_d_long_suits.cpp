@@ -11,8 +11,6 @@ namespace kestrix::fourth_call::run_d {
 
 namespace {
 
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
-
 // A doubleton with neither the ace nor the king in it.
 bool HasDoubletonBelowKing()
 {
@@ -49,7 +47,7 @@ bool AfterPartnersRedouble(Frame& f)
 
 bool PassedHandsSixCardMajor(Frame& f)
 {
-    if (f.FirstLen < 2 && f.LastLen < 4 && PartnerIsOvercaller() && f.Last.Strain != 't' && f.Agreed == 'b' &&
+    if (f.FirstLen < 2 && f.LastLen < 4 && PartnerOvercalled() && f.Last.Strain != 't' && f.Agreed == 'b' &&
         f.First.Strain != f.Last.Strain && AdjPts >= 10 && f.LongLen >= 6 && LongInMajor(f) &&
         RankAt(f.LongSuit, 3) >= kTen &&
         (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.LongLetter)) && IsPassedHand())
@@ -72,7 +70,7 @@ bool NotrumpWithFirmStopper(Frame& f)
 bool PassOvercallersGameLevelSuit(Frame& f)
 {
     if (f.Last.Strain != 't' && f.Agreed == 'b' && f.First.Strain != f.Last.Strain && ContractLevelChar() >= '4' &&
-        f.Last.Strain != f.OppFirst.Strain && f.Last.Strain != f.OppSuit && PartnerIsOvercaller() &&
+        f.Last.Strain != f.OppFirst.Strain && f.Last.Strain != f.OppSuit && PartnerOvercalled() &&
         f.Second.By == 'D' && !HasPenaltyDoubled() && !PartnerPenaltyDoubled())
         return WishPass(f);
     return false;
@@ -116,7 +114,7 @@ bool PartnersSuitOrNotrumpOverOneLevel(Frame& f)
 bool PassOvercallersSuitAfterOwnDouble(Frame& f)
 {
     if (f.Agreed == 'b' && ContractLevelChar() <= '3' && Doubler == BidLetter && !f.SideCue && f.Last.Strain != 'b' &&
-        PartnerIsOvercaller())
+        PartnerOvercalled())
         return WishPass(f);
     return false;
 }

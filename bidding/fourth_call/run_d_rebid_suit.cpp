@@ -17,7 +17,6 @@ i32 SideThirdBidSuitLen()
 
 namespace {
 
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 bool AgreedIsLast(const Frame& f) { return f.Agreed != 'b' && f.Agreed == f.Last.Strain; }
 bool RebidOfFirstSuit(const Frame& f) { return f.Last.Strain == f.First.Strain; }
 
@@ -58,7 +57,7 @@ bool NotrumpWithStoppers(Frame& f)
 {
     if (f.Agreed == 'b' && f.LastLen < 3 && IsBalanced() && ContractLevelChar() <= '3' && TotalPts >= 12 &&
         f.OppFirst.By != ' ' && f.OppFirst.By != 'D' && StopsOppSuit(true) && FirstUnshownSuitStopped() &&
-        (ContractLevelChar() < '3' || !PartnerIsOvercaller() || HCP >= 16))
+        (ContractLevelChar() < '3' || !PartnerOvercalled() || HCP >= 16))
         return ChooseKept(f, 't');
     return false;
 }
@@ -94,7 +93,7 @@ bool PassedHandPassesThreeOfFirstSuit(Frame& f)
 bool PassOvercallersGameTry(Frame& f)
 {
     if (AgreedIsLast(f) && ContractLevelChar() == '4' && f.First.Level == '1' && AdjPts < 15 && RebidOfFirstSuit(f) &&
-        f.Last.Level == '3' && f.OppSecond.By != ' ' && PartnerIsOvercaller())
+        f.Last.Level == '3' && f.OppSecond.By != ' ' && PartnerOvercalled())
         return WishPass(f);
     return false;
 }
@@ -111,7 +110,7 @@ bool PassWhenAllOthersPassed(Frame& f)
 bool PassOvercallersTwoLevelRebid(Frame& f)
 {
     if (AgreedIsLast(f) && PartnerHoldsContract() && AdjPts < 15 && RebidOfFirstSuit(f) && f.Last.Level == '2' &&
-        f.OppSecond.By == ' ' && PartnerIsOvercaller() && f.LongLen < 6)
+        f.OppSecond.By == ' ' && PartnerOvercalled() && f.LongLen < 6)
         return WishPass(f);
     return false;
 }
@@ -165,7 +164,7 @@ bool RaiseRebidSuit(Frame& f)
     bool applies = TotalPts > 9 || (TotalPts == 9 && jumpBid);
     if (!applies && TotalPts == 9 && !jumpBid && !IsGameReached() && f.Agreed == f.First.Strain &&
         f.First.Strain == f.Second.Strain && f.Second.Strain == f.Last.Strain) {
-        const bool weakOvercallSide = AdjPts < 12 && PartnerHoldsContract() && PartnerIsOvercaller();
+        const bool weakOvercallSide = AdjPts < 12 && PartnerHoldsContract() && PartnerOvercalled();
         const bool weakAfterDouble = AdjPts < 12 && PartnerHoldsContract() && IsPassedHand() &&
                                      f.OppSecond.By == 'D' && OppMadeTakeoutDbl() && f.OppFirst.Strain == ' ';
         applies = !weakOvercallSide && !weakAfterDouble && (f.Last.Level != '3' || AdjPts >= 11 || f.LastLen >= 4);

@@ -13,7 +13,6 @@ namespace kestrix::fourth_call::run_d {
 
 namespace {
 
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 bool AllThreeInNotrump(const Frame& f)
 {
     return f.Last.Strain == 't' && f.Second.Strain == 't' && f.Third.Strain == 't';
@@ -54,7 +53,7 @@ WideChar StrongHandStrain(Frame& f)
         return f.Agreed;
     }
     if (f.Agreed >= 'h' && f.OppFirst.Level == '1' && IsMinorStrain(f.OppSuit) && !f.TwoOverOne &&
-        SideSecondBidNow().By == 'D' && OppAgreedSuit() <= 'd' && PartnerIsOvercaller()) {
+        SideSecondBidNow().By == 'D' && OppAgreedSuit() <= 'd' && PartnerOvercalled()) {
         ConsultManualIfOn();
         SetSideCallFlag();
         SetSideFlag(true);

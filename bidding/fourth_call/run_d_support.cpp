@@ -12,12 +12,10 @@ namespace kestrix::fourth_call::run_d {
 
 namespace {
 
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 bool AgreedMajorNotFirst(const Frame& f) { return f.Agreed >= 'h' && f.Agreed != f.First.Strain; }
 bool AgreedMinorNotLast(const Frame& f) { return IsMinorStrain(f.Agreed) && f.Agreed != f.Last.Strain; }
 bool PartnerHoldsAgreed(const Frame& f) { return PartnerHoldsContract() && ContractStrain() == f.Agreed; }
 bool ElevenFlat() { return AdjPts == 11 && Shape4333(); }
-
 
 Step PassedHandsRebidRules(Frame& f)
 {
@@ -269,7 +267,7 @@ Step PassInCompetition(Frame& f)
     const bool longFit = ContractLevelChar() <= '2' && f.LastLen >= 5 && AdjPts >= 14;
     const bool atGame = ContractLevelChar() == '4' && f.OppFirst.Level == '1' && IsMinorStrain(f.Agreed) &&
                         f.Agreed == f.Second.Strain && f.LastLen < 5 && AdjPts >= 10 && CallIs(f.First, '2', 't');
-    if (!PartnerIsOvercaller() && (longFit || atGame)) return FirePass(f);
+    if (!PartnerOvercalled() && (longFit || atGame)) return FirePass(f);
     return Step::NotApplied;
 }
 
@@ -292,7 +290,7 @@ Step SecondSuitOverAgreedMinor(Frame& f)
 Step GameOverPartnersOvercall(Frame& f)
 {
     if (!(RhoHasPassed() && AdjPts >= 15 && CardIn(f.Last.Strain, 2) >= kQueen && f.LastLen >= 5 &&
-          PartnerIsOvercaller() && f.Agreed != 'b' && f.Agreed != f.First.Strain && f.OppSecond.By == ' ' &&
+          PartnerOvercalled() && f.Agreed != 'b' && f.Agreed != f.First.Strain && f.OppSecond.By == ' ' &&
           ContractLevelChar() == '2'))
         return Step::NotApplied;
     MarkSideJumpBid();
