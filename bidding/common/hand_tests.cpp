@@ -406,4 +406,6 @@ i32 TwoSuiterSuitQuality(WideChar& strain)
     return q + (IsSuit(suit) && HandSuitLen(suit) >= 6 ? 6 : 5);
 }
 
+bool FirstVoidIsStrain(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
+
 } // namespace kestrix

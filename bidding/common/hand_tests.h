@@ -67,4 +67,8 @@ bool HasFourOfOppsOtherMajor();
 // OtherFourCardSuitOrNT names (stored in Strain).
 i32 TwoSuiterSuitQuality(WideChar& strain);
 
+// The hand has a void and its first void (in the order S, H, C, D) is that
+// strain.
+bool FirstVoidIsStrain(WideChar strain);
+
 } // namespace kestrix

@@ -14,7 +14,6 @@ using namespace continuation;
 
 bool Aces(i32 n) { return CountAces() >= n; }
 bool TwoAcesOrOneWithTrumpKing() { return AcesForSlamWithTrumpKing(); }
-bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
 
 bool SlamInRaisedMinor(Frame& f)
 {
@@ -23,7 +22,7 @@ bool SlamInRaisedMinor(Frame& f)
         f.Last.Strain > 'd' || f.Last.Strain != f.First.Strain || AdjPts < 13 || f.LastLen < 3 || f.Last.Level != '3')
         return false;
     const bool aces = CountAces() > 2 || (CountAces() == 2 && LastSuitCard(1) != kAce);
-    const bool slam = !ContractDoubled() && aces && VoidIn(OppAgreedSuit()) && AdjPts >= 20;
+    const bool slam = !ContractDoubled() && aces && FirstVoidIsStrain(OppAgreedSuit()) && AdjPts >= 20;
     ChooseFixed(f, slam ? '6' : '5', f.Last.Strain);
     SetSideAgreedSuit(f.Last.Strain);
     return true;
@@ -101,7 +100,7 @@ bool CompeteInAgreedSuit(Frame& f)
         return false;
     Choose(f, '1', f.Agreed);
     if (f.First.Strain != f.Last.Strain && AdjPts >= 12 && AdjPts < 16 && level == '4' && f.LongLen >= 6 &&
-        VoidIn(f.OppSuit))
+        FirstVoidIsStrain(f.OppSuit))
         LevelFixedF = true;
     return true;
 }
@@ -140,7 +139,7 @@ bool CompeteShortInTheirSuit(Frame& f)
     const bool showSecond = (SideAgreedSuitNum() == f.LongSuit || f.Agreed == TopOfEqualLongSuits()) &&
                             second != f.OppSuit && second != '0' && CardIn(second, 1) == kAce;
     const bool jump = f.Last.Level == '2' && ContractLevelChar() <= '3' && f.Agreed == f.Last.Strain && CurSuit < 3 &&
-                      AdjPts >= 16 && LastSuitCard(2) >= kQueen && VoidIn(f.OppFirst.Strain);
+                      AdjPts >= 16 && LastSuitCard(2) >= kQueen && FirstVoidIsStrain(f.OppFirst.Strain);
     Choose(f, jump ? '4' : '1', showSecond ? second : f.Agreed);
     if (jump) MarkSideJumpBid();
     return true;
@@ -281,7 +280,7 @@ bool OutbidWithVoidInTheirSuit(Frame& f)
     if (f.Decided || ContractLevelChar() != '4' || PartnerHoldsContract() || ContractDoubled() ||
         BidderHoldsContract() || SideOvercaller() != PartnerLetter() || f.First.Level != '2' ||
         WeakJumpOvercaller != ' ' || f.LastLen < 3 || f.Last.Level != '4' || f.Agreed != f.Last.Strain ||
-        OppAgreedSuit() == 'b' || !VoidIn(OppAgreedSuit()) || AdjPts < 12)
+        OppAgreedSuit() == 'b' || !FirstVoidIsStrain(OppAgreedSuit()) || AdjPts < 12)
         return false;
     return ChooseFixed(f, 0, f.Agreed);
 }

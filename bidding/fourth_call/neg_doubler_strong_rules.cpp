@@ -18,7 +18,6 @@ using Rule = bool (*)(F&);
 
 i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 bool BothMinorsAndDifferent(const F& f)
 {
     return f.Last.Strain <= 'd' && f.First.Strain <= 'd' && f.Last.Strain != f.First.Strain;
@@ -62,7 +61,7 @@ bool GameOrRaise(F& f, bool game)
 
 bool LongerSecondMajor(F& f)
 {
-    if (!IsMajor(f.First.Strain) || !IsMajor(f.Last.Strain) || f.First.Strain == f.Last.Strain || f.LastLen < 4 ||
+    if (!IsMajorStrain(f.First.Strain) || !IsMajorStrain(f.Last.Strain) || f.First.Strain == f.Last.Strain || f.LastLen < 4 ||
         TotalPts < 11 || F::FirstLen() + 2 >= f.LastLen)
         return false;
     return GameOrRaise(f, Card(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
@@ -123,7 +122,7 @@ bool NotrumpOverOneNotrump(F& f)
 
 bool PassGameInMajorWithFewAces(F& f)
 {
-    if (f.First.Strain >= 'h' || !IsMajor(f.Last.Strain) || f.Last.Level != '4' || !HasFourCardMajor() ||
+    if (f.First.Strain >= 'h' || !IsMajorStrain(f.Last.Strain) || f.Last.Level != '4' || !HasFourCardMajor() ||
         TotalPts < 11 || AdjPts >= 13 || CountAces() >= 2)
         return false;
     F::MakeChosenPass();
@@ -132,7 +131,7 @@ bool PassGameInMajorWithFewAces(F& f)
 
 bool RaiseMajorWithFourCardMajor(F& f)
 {
-    if (f.First.Strain >= 'h' || !IsMajor(f.Last.Strain) || !HasFourCardMajor() ||
+    if (f.First.Strain >= 'h' || !IsMajorStrain(f.Last.Strain) || !HasFourCardMajor() ||
         !((TotalPts >= 11 && Shape4333()) || TotalPts >= 12))
         return false;
     return GameOrRaise(f, StopsOppSuit(false) && Card(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
@@ -142,7 +141,7 @@ bool RaiseMajorAfterMinorOpening(F& f)
 {
     const bool openAuction = !IsGameReached() || (ContractLevelChar() <= '4' && ContractStrain() < f.Last.Strain &&
                                                   !RhoHasPassed() && PartnerJumpShifted());
-    if (f.First.Strain >= 'h' || !IsMajor(f.Last.Strain) || f.LastLen < 4 ||
+    if (f.First.Strain >= 'h' || !IsMajorStrain(f.Last.Strain) || f.LastLen < 4 ||
         !(f.Last.Level == '3' || (f.Last.Level == '2' && !RhoHasPassed())) || !openAuction)
         return false;
     if (ContractLevelChar() < '4' && AdjPts >= 13 && f.LastLen >= 5) {
@@ -178,7 +177,7 @@ bool NotrumpWithMajorsStopped(F& f)
 
 bool SupportSecondMajor(F& f)
 {
-    if (ContractLevelChar() >= '4' || f.First.Strain == f.Last.Strain || f.LastLen < 4 || !IsMajor(f.Last.Strain)) return false;
+    if (ContractLevelChar() >= '4' || f.First.Strain == f.Last.Strain || f.LastLen < 4 || !IsMajorStrain(f.Last.Strain)) return false;
     return BidKept(f, f.Last.Strain, true);
 }
 
@@ -432,7 +431,7 @@ bool SpadesOverTheirHearts(F& f)
 bool AceAskOverLongMajor(F& f)
 {
     const i32 aces = CountAces();
-    if (f.First.Strain > 'd' || ContractLevelChar() != '3' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' ||
+    if (f.First.Strain > 'd' || ContractLevelChar() != '3' || !IsMajorStrain(f.Last.Strain) || f.OppFirst.Strain > 'd' ||
         f.LastLen < 6)
         return false;
     const WideChar cheapest = CheapestUncuedSuitBelow();
@@ -445,7 +444,7 @@ bool AceAskOverLongMajor(F& f)
 
 bool GameInPartnersMajor(F& f)
 {
-    if (f.First.Strain > 'd' || ContractLevelChar() > '4' || !IsMajor(f.Last.Strain) || f.OppFirst.Strain > 'd' || f.LastLen < 4)
+    if (f.First.Strain > 'd' || ContractLevelChar() > '4' || !IsMajorStrain(f.Last.Strain) || f.OppFirst.Strain > 'd' || f.LastLen < 4)
         return false;
     return Set(f, '4', f.Last.Strain);
 }

@@ -14,7 +14,6 @@ using F = NegDoublerFrame;
 using Rule = bool (*)(F&);
 
 i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 // The opponents' second bid at two above partner's strain, or at three below it.
 bool OppSecondAroundLast(const F& f)
 {
@@ -148,7 +147,7 @@ bool RaiseJumpRebidMajor(F& f)
 {
     const bool jumped = SideJumpBid() || (f.OppFirst.Level == '3' && f.OppFirst.Strain < f.Last.Strain);
     if (f.Last.Level != '3' || IsGameReached() || !jumped || AdjPts < 9 || f.Last.Strain != f.First.Strain ||
-        !IsMajor(f.Last.Strain))
+        !IsMajorStrain(f.Last.Strain))
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
     return true;
@@ -165,7 +164,7 @@ bool NotrumpOverJumpShiftToTwoNotrump(F& f)
 
 bool RaiseJumpShiftMajor(F& f)
 {
-    if (f.Last.Level != '3' || !PartnerJumpShifted() || !IsMajor(f.Last.Strain) || AdjPts < 9 ||
+    if (f.Last.Level != '3' || !PartnerJumpShifted() || !IsMajorStrain(f.Last.Strain) || AdjPts < 9 ||
         f.Last.Strain == f.First.Strain || ContractStrain() >= f.Last.Strain || f.LastLen < 4 || PartnerHoldsContract())
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
@@ -174,7 +173,7 @@ bool RaiseJumpShiftMajor(F& f)
 
 bool SixCardMajorOverTwoLevel(F& f)
 {
-    if (f.Last.Level != '2' || f.LastLen < 6 || ContractLevelChar() > '3' || !IsMajor(f.Last.Strain) || AdjPts < 7 ||
+    if (f.Last.Level != '2' || f.LastLen < 6 || ContractLevelChar() > '3' || !IsMajorStrain(f.Last.Strain) || AdjPts < 7 ||
         f.Last.Strain == f.First.Strain || ContractStrain() >= f.Last.Strain || PartnerHoldsContract())
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
@@ -184,7 +183,7 @@ bool SixCardMajorOverTwoLevel(F& f)
 bool PassEqualFitAtGameLevelFour(F& f)
 {
     if (!PartnerHoldsContract() || ContractLevelChar() != '4' || f.Last.Strain == f.First.Strain || f.First.Strain >= 'h' ||
-        !IsMajor(f.Last.Strain) || f.OppSecond.By == ' ' || F::FirstLen() != f.LastLen || f.LastLen < 4)
+        !IsMajorStrain(f.Last.Strain) || f.OppSecond.By == ' ' || F::FirstLen() != f.LastLen || f.LastLen < 4)
         return false;
     return Pass();
 }
@@ -219,7 +218,7 @@ bool NotrumpOverJumpShiftNotrump(F& f)
 
 bool RaiseSecondMajorWithFit(F& f)
 {
-    if (!PartnerHoldsContract() || f.Last.Strain == f.First.Strain || !IsMajor(f.Last.Strain) || f.OppSecond.By == ' ' ||
+    if (!PartnerHoldsContract() || f.Last.Strain == f.First.Strain || !IsMajorStrain(f.Last.Strain) || f.OppSecond.By == ' ' ||
         f.First.Strain > 'd' || f.LastLen < 4 || F::FirstLen() < f.LastLen || ContractStrain() > f.Last.Strain ||
         AdjPts < 10)
         return false;
@@ -230,7 +229,7 @@ bool RaiseSecondMajorWithFit(F& f)
 bool RaiseJumpRebidMajorOverMinor(F& f)
 {
     if (f.Last.Level != '3' || f.OppFirst.Strain >= 'h' || IsGameReached() || !SideJumpBid() ||
-        !IsMajor(f.Last.Strain) || f.Last.Strain != f.First.Strain || f.LastLen < 2 || !PartnerHoldsContract())
+        !IsMajorStrain(f.Last.Strain) || f.Last.Strain != f.First.Strain || f.LastLen < 2 || !PartnerHoldsContract())
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
     return true;
@@ -254,7 +253,7 @@ bool RaiseMajorAtOneLevel(F& f)
 bool RaiseThreeLevelMajorInCompetition(F& f)
 {
     if (f.Last.Level != '3' || f.OppFirst.Strain >= 'h' || f.OppSecond.Level < '2' || IsGameReached() ||
-        !IsMajor(f.Last.Strain) || f.LastLen < 5 || !PartnerHoldsContract() || AdjPts < 9)
+        !IsMajorStrain(f.Last.Strain) || f.LastLen < 5 || !PartnerHoldsContract() || AdjPts < 9)
         return false;
     f.BidAt('1', f.Last.Strain, true, true);
     return true;
@@ -263,7 +262,7 @@ bool RaiseThreeLevelMajorInCompetition(F& f)
 bool GameInMajorOverJumpShift(F& f)
 {
     if (!PartnerJumpShifted() || f.OppFirst.Strain < 'h' || ContractLevelChar() > '3' || f.Last.Level > '3' ||
-        !IsMajor(f.Last.Strain) || HCP < 8 || f.LastLen < 4)
+        !IsMajorStrain(f.Last.Strain) || HCP < 8 || f.LastLen < 4)
         return false;
     const bool jump = f.Last.Level < '3';
     Auction.NewLevel = '4';
@@ -276,7 +275,7 @@ bool GameInMajorOverJumpShift(F& f)
 bool RaiseMajorOverTheirMajor(F& f)
 {
     const WideChar by = ContractByLetter();
-    if (f.OppFirst.Strain < 'h' || ContractLevelChar() > '3' || f.Last.Level != '2' || !IsMajor(f.Last.Strain) || AdjPts < 10 ||
+    if (f.OppFirst.Strain < 'h' || ContractLevelChar() > '3' || f.Last.Level != '2' || !IsMajorStrain(f.Last.Strain) || AdjPts < 10 ||
         f.LastLen < 4 || f.OppFirst.Strain == f.OppSecond.Strain || PartnerHoldsContract() || by == 'D' ||
         by == BidLetter || f.OppFirst.By != f.OppSecond.By)
         return false;

@@ -26,7 +26,6 @@ namespace {
 bool IsBid(const TCallRec& c) { return c.Strain == 'c' || c.Strain == 'd' || c.Strain == 'h' || c.Strain == 's' || c.Strain == 't'; }
 i32 AgreedNum() { return SideAgreedSuitNum(); }
 i32 TheirAgreedNum() { return LetterToSuit(OppAgreedSuit()); }
-bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
 bool HighAndShort(i32 suit) { return !HoldsCard(suit, 1) || (RankAt(suit, 1) >= kKing && !HoldsCard(suit, 3)); }
 
 bool OvercallerFacingPartnersCue(ExtrasState& x)
@@ -77,7 +76,7 @@ bool OvercallerSlamMoves(ExtrasState& x)
     const RebidValues& v = x.V;
     if (v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnerHoldsContract() && ContractLevelChar() < '6' && TotalPts >= 19 &&
         CountAces() == 3 && v.OppFirst.Level == '3' && (v.AgreedStrain != 'b' || v.OwnLast.Strain == v.LongLetter) &&
-        VoidIn(v.OppFirst.Strain)) {
+        FirstVoidIsStrain(v.OppFirst.Strain)) {
         x.Bid(v.OwnLast.Strain, '1');
         return true;
     }
@@ -178,7 +177,7 @@ bool AfterPartnersCue(ExtrasState& x)
     if (cue && live && IsConvOn("LmtRF")) {
         const WideChar newSuit = NewBiddableSuit();
         if (Prefs.Advanced && AdjPts >= 18 && ContractStrain() < v.AgreedStrain && PartnerHoldsContract() &&
-            v.OwnLast.Level > v.OppFirst.Level && v.OppSecond.By == ' ' && VoidIn(v.OppFirst.Strain) && newSuit != 'b' &&
+            v.OwnLast.Level > v.OppFirst.Level && v.OppSecond.By == ' ' && FirstVoidIsStrain(v.OppFirst.Strain) && newSuit != 'b' &&
             newSuit < v.OwnFirst.Strain)
             x.BidLevelUnchanged(newSuit);
         else if (AdjPts >= 16 || (ContractStrain() < v.AgreedStrain && !PartnerHoldsContract()))

@@ -32,7 +32,6 @@ namespace {
 bool ByNoneOf(WideChar a, WideChar b, WideChar c) { return ContractByLetter() != a && ContractByLetter() != b && ContractByLetter() != c; }
 bool MajorLetter(WideChar s) { return s == 's' || s == 'h'; }
 bool ThreeNotrump(const TCallRec& c) { return c.Level == '3' && c.Strain == 't'; }
-bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
 bool ShortIn(WideChar strain) { return SuitOfLength(1) == strain || SuitOfLength(0) == strain; }
 // The side-suit test moves the chosen-suit mark that the card play reads;
 // the auction leaves it as it found it.
@@ -404,13 +403,13 @@ bool ShortnessInTheirSuit(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     if (v.AgreedStrain == 'b' && v.LastSuitLen >= 4 && AdjPts >= 22 && v.OwnLast.Level >= '2' && CountAces() >= 1 &&
-        CountKings() >= 2 && CountQueens() >= 3 && VoidIn(v.OppLastStrain) && v.OppSecond.Level == '4' &&
+        CountKings() >= 2 && CountQueens() >= 3 && FirstVoidIsStrain(v.OppLastStrain) && v.OppSecond.Level == '4' &&
         ContractLevelChar() <= '4' && !AceAskUnsuitable()) {
         x.Ask();
         return true;
     }
     if (v.AgreedStrain != 'b' && v.LastSuitLen >= 5 && AdjPts >= 19 && v.OwnLast.Level >= '2' && CountAces() >= 1 &&
-        VoidIn(v.OppLastStrain) && v.OppSecond.Level == '4' && ContractLevelChar() <= '4' && ContractByLetter() == v.OppSecond.By &&
+        FirstVoidIsStrain(v.OppLastStrain) && v.OppSecond.Level == '4' && ContractLevelChar() <= '4' && ContractByLetter() == v.OppSecond.By &&
         ContractStrain() < v.AgreedStrain && !IsEnemyConvOn("MichaelsCueBF")) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;

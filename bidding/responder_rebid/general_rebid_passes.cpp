@@ -11,7 +11,6 @@ namespace {
 
 bool SideFlagClearOrGame(const GeneralRebidFrame& f) { return !f.SideFlag || IsGameReached(); }
 bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 
 // Both opponents passed hands and their suit agreed: our first suit, as built.
 bool CompeteInFirstSuit(GeneralRebidFrame& f)
@@ -177,7 +176,7 @@ bool InviteInNewSuit(GeneralRebidFrame& f)
     if (!(f.Second.Strain != 't' || f.Second.Level != '1' || f.LastLen >= 5 || f.FirstLen >= 2 || ForcingNotrumpOn()))
         return false;
     SetSideAgreedSuit(f.Strain);
-    if (f.LastLen >= 5 && IsMajor(f.Last.Strain) && f.First.Strain < f.Last.Strain &&
+    if (f.LastLen >= 5 && IsMajorStrain(f.Last.Strain) && f.First.Strain < f.Last.Strain &&
         DoubledContract.Strain != f.Last.Strain && OppMadeTakeoutDbl() && RhoIsPassedHand()) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
@@ -288,7 +287,7 @@ bool WeakPassesSkipped(const GeneralRebidFrame& f)
         !f.SideFlag || !IsGameReached())
         return false;
     const WideChar level = ContractLevelChar();
-    return (f.Strain == f.Last.Strain && IsMajor(f.Strain) && level == '3') ||
+    return (f.Strain == f.Last.Strain && IsMajorStrain(f.Strain) && level == '3') ||
            (f.Strain < 'h' && (level == '3' || level == '4'));
 }
 

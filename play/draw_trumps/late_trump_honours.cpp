@@ -40,7 +40,6 @@ using Fact = TDrawTrumpFacts;
 
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
 i32 Partners(i32 s, i32 k) { return PartnerRankOf(s, k); }
-bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
 bool HoldsCurSuit() { return IsSuit(CurSuit) && OwnHoldsAtLeast(CurSuit, 1); }
 bool BothHoldTrumps(const Fact& f, i32 n) { return OwnHoldsAtLeast(f.Trumps, n) && PartnerHoldsAtLeast(f.Trumps, n); }
 // The leader holds the card ChosenSuit and ChosenCardIdx name.

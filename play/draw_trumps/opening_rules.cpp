@@ -39,7 +39,6 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
 i32 Theirs(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool PlanOnSideSuit(const Fact& f) { return IsSuit(PlanSuits[0]) && PlanSuits[0] != f.Trumps; }
 bool LongOrSolidTrumps(i32 exact) { return SideTrumpLen == exact || (SideTrumpLen >= 8 && SolidTrumps && TrickMargin > 0); }
@@ -79,7 +78,7 @@ bool LowTrumpTowardPartnersKing(bool& Done, Fact& f)
 {
     if (Done) return false;
     const i32 o = f.OppSuit;
-    if (Theirs(f, f.Trumps, 1) == 0 || !IsSuit(o) || Theirs(f, o, 1) != 0 || Mine(o, 1) == 0) return false;
+    if (Theirs(f, f.Trumps, 1) == 0 || !IsSuit(o) || Theirs(f, o, 1) != 0 || OwnTop(o, 1) == 0) return false;
     if (SideTrumpLen < 10 || OppAgreedSuit() == 'b') return false;
     CurSuit = f.Trumps;
     if (!RankAccountedFor(kAce) && OppFirstBidByLHO() && RhoIsPassedHand() && Theirs(f, f.Trumps, 1) == kKing
@@ -101,7 +100,7 @@ bool TrumpLeadsCarryRunningPlan(bool& Done, Fact& f)
 bool TrumpLeadsForSolidRuffingPlan(bool& Done, Fact& f)
 {
     if (Done || !PlanActiveF || !RuffPlanF || !PlanHoldF) return false;
-    if (DealtRankOf(f.Trumps, 5) != kTen || PlanSuits[0] != f.Trumps || Mine(f.Trumps, 1) == 0) return false;
+    if (DealtRankOf(f.Trumps, 5) != kTen || PlanSuits[0] != f.Trumps || OwnTop(f.Trumps, 1) == 0) return false;
     TrumpLeadRules(Done);
     return Done;
 }
@@ -110,7 +109,7 @@ bool CashLastSuitBeforePartnerRuffs(bool& Done, Fact& f)
 {
     if (Done || PlayedAtLeast(f.Trumps, 2)) return false;
     const i32 c = CurSuit;
-    if (!IsSuit(c) || PlayedRankOf(c, 1) < kKing || c == f.Trumps || Mine(c, 1) < kKing) return false;
+    if (!IsSuit(c) || PlayedRankOf(c, 1) < kKing || c == f.Trumps || OwnTop(c, 1) < kKing) return false;
     if (!HoldsAtLeast(f.Partner, c, 2) || CombinedSuitLen() != 6 || RankAccountedFor(kQueen) || SideTrumpLen != 9) return false;
     if (!FindSideSuitPartnerVoid() || ChosenSuit != PlanSuits[0] || !FindSideSingleton()) return false;
     if (!AreRanksEquivalentIn(kAce, kSeven, f.Trumps)) return false;
@@ -142,7 +141,7 @@ bool PlanToTrumpsSuitNearlyOut(bool& Done, Fact& f)
 
 bool PlanToTrumpsPartnerStrongSuit(bool& Done, Fact& f)
 {
-    if (Done || Mine(f.Trumps, 1) == 0 || !PlanActiveF || !PlanOnSideSuit(f)) return false;
+    if (Done || OwnTop(f.Trumps, 1) == 0 || !PlanActiveF || !PlanOnSideSuit(f)) return false;
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s) || PlayedAtLeast(s, 8) || !SideDealtTopHonours(s, false)) return false;
     PlanSuits[0] = f.Trumps;
@@ -203,7 +202,7 @@ bool FinesseTowardPartnerOneTrumpOut(bool& Done, Fact&)
 {
     if (Done || Prefs.Basic || TrickMargin <= 0 || !OppsHoldTrumpCount(1) || !FindFinesseTowardPartner(false)) return false;
     const i32 c = CurSuit;
-    if (CrossruffPlan(false) || PlayedAtLeast(c, 6) || Mine(c, 1) < kTen || HoldsAtLeast(CurSeat, c, 3)) return false;
+    if (CrossruffPlan(false) || PlayedAtLeast(c, 6) || OwnTop(c, 1) < kTen || HoldsAtLeast(CurSeat, c, 3)) return false;
     if (!HoldsAtLeast(CurPartner(), c, 4) || CurPartnerRank(c, 3) < kTen) return false;
     ChosenSuit = c;
     FinesseSuit = c;
@@ -216,8 +215,8 @@ bool FinesseTowardPartnerOneTrumpOut(bool& Done, Fact&)
 
 bool TrumpsTowardPartnersFourthHonour(bool& Done, Fact& f)
 {
-    if (Done || ContractLevelChar() >= '6' || HasMasterCard() || OppsHoldTopTrump() || Mine(f.Trumps, 1) == 0) return false;
-    if (!FindLongSuitFourthHonour(1, false) || Mine(LongHonourSuit, 1) == 0) return false;
+    if (Done || ContractLevelChar() >= '6' || HasMasterCard() || OppsHoldTopTrump() || OwnTop(f.Trumps, 1) == 0) return false;
+    if (!FindLongSuitFourthHonour(1, false) || OwnTop(LongHonourSuit, 1) == 0) return false;
     CurSuit = f.Trumps;
     ChosenSuit = f.Trumps;
     if (HasMasterCard()) LeadTop(Done);
@@ -263,7 +262,7 @@ bool SlamLowestTrumpToDummysLongSuit(bool& Done, Fact& f)
     const i32 d = DummyShape.LongSuit;
     if (!IsSuit(d) || d == f.Trumps) return false;
     const i32 last = BidSeatTrumpLen();
-    if (last < 1 || Mine(f.Trumps, last) >= Theirs(f, f.Trumps, 1)) return false;
+    if (last < 1 || OwnTop(f.Trumps, last) >= Theirs(f, f.Trumps, 1)) return false;
     if (!HasTrumpsAndOneSideSuit(false) || Theirs(f, ChosenSuit, 1) != 0 || !HasMasterIn(ChosenSuit)) return false;
     if (!PartnerHasMasterIn(d) || DummySuitLenOf(d) != BidSeatChosenSuitLen() - 1) return false;
     if (!AreRanksEquivalentIn(Theirs(f, d, 1), Theirs(f, d, 2), d)) return false;
@@ -319,9 +318,9 @@ bool DummyCrossesToPartnersEntry(bool& Done, Fact& f)
     if (Done || !PlanKeepF || !TransferDoneF) return false;
     const i32 p = PlanSuits[0];
     if (!IsSuit(p) || !PlayedAtLeast(f.Trumps, 8) || !PlayedAtLeast(p, 7)) return false;
-    const bool fired = !f.IsDecl && BidSeatTrumpLen() >= DummyTrumpLen() && Mine(p, 1) != 0
+    const bool fired = !f.IsDecl && BidSeatTrumpLen() >= DummyTrumpLen() && OwnTop(p, 1) != 0
                        && Theirs(f, f.Trumps, 1) != 0 && Theirs(f, p, 1) == 0 && FindPartnerEntry(true)
-                       && Mine(f.Trumps, 1) != 0 && Mine(ChosenSuit, 1) != 0 && LeadLowest(Done);
+                       && OwnTop(f.Trumps, 1) != 0 && OwnTop(ChosenSuit, 1) != 0 && LeadLowest(Done);
     if (!fired) CurSuit = ChosenSuit = f.Trumps;
     return fired;
 }
@@ -331,8 +330,8 @@ bool DummyCrossesToPartnersEntry(bool& Done, Fact& f)
 bool TopTrumpUnderPartnersHigherTrump(bool& Done, Fact& f)
 {
     const i32 p = PlanSuits[0];
-    if (!AdvancedLevel() || !AnyLongSuitMarked() || !IsSuit(p) || Theirs(f, p, 1) == 0 || Mine(p, 1) != 0) return false;
-    const i32 mine = Mine(f.Trumps, 1), theirs = Theirs(f, f.Trumps, 1);
+    if (!AdvancedLevel() || !AnyLongSuitMarked() || !IsSuit(p) || Theirs(f, p, 1) == 0 || OwnTop(p, 1) != 0) return false;
+    const i32 mine = OwnTop(f.Trumps, 1), theirs = Theirs(f, f.Trumps, 1);
     if (mine == 0 || !(theirs > mine || theirs == mine - 1)) return false;
     ChosenSuit = f.Trumps;
     LeadTop(Done);
@@ -341,16 +340,16 @@ bool TopTrumpUnderPartnersHigherTrump(bool& Done, Fact& f)
 
 bool LateRuffInPartnersHand(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed < 8 || Mine(f.Trumps, 1) == 0 || OppsHoldTopTrump() || !OppsHoldTrumpCount(1)) return false;
+    if (f.CardsPlayed < 8 || OwnTop(f.Trumps, 1) == 0 || OppsHoldTopTrump() || !OppsHoldTrumpCount(1)) return false;
     if (!HoldsAtLeast(f.Partner, f.Trumps, 2) || !FindSideSuitPartnerVoid()) return false;
-    if (Mine(ChosenSuit, 1) == 0 || HasMasterIn(ChosenSuit)) return false;
+    if (OwnTop(ChosenSuit, 1) == 0 || HasMasterIn(ChosenSuit)) return false;
     LeadLowest(Done);
     return true;
 }
 
 bool LateTrumpGuard(const Fact& f)
 {
-    if (f.CardsPlayed < 8 || Mine(f.Trumps, 1) == 0 || OppsHoldTopTrump()) return false;
+    if (f.CardsPlayed < 8 || OwnTop(f.Trumps, 1) == 0 || OppsHoldTopTrump()) return false;
     if (!OppsHoldTrumpCount(BidSeatTrumpLen()) && !OppsHoldTrumpCount(DummyTrumpLen()) && !OppsHoldTrumpCount(PartnerTrumpCount()))
         return false;
     return CanDrawRemainingTrumps();
@@ -382,7 +381,7 @@ bool TopTrumpAllHonoursButKing(bool& Done, Fact& f)
     if (!FindTwoSuiterRuffSuit() || WinnerMemo.Suit != f.Trumps || WinnerMemo.Seat != CurSeat) return false;
     CursorScope keep(CurSuit);
     CurSuit = f.Trumps;
-    if (!SideHoldsAllButKingNineUp() || Mine(f.Trumps, 1) < kNine) return false;
+    if (!SideHoldsAllButKingNineUp() || OwnTop(f.Trumps, 1) < kNine) return false;
     ChosenSuit = f.Trumps;
     LeadTop(Done);
     return true;
@@ -429,7 +428,7 @@ bool SlamCashDealtAKQSuit(bool& Done, Fact& f)
 bool RuffingTwoSuiterSideSuitLow(bool& Done, Fact& f)
 {
     if (!AdvancedLevel() || !FindTwoSuiterRuffSuit()) return false;
-    if (RuffPlanF && Mine(f.Trumps, 1) != 0 && SideTrumpLen >= 8) {
+    if (RuffPlanF && OwnTop(f.Trumps, 1) != 0 && SideTrumpLen >= 8) {
         if (EitherHandTrumpsAndOneSideSuit() && IsChosenSuitSideLong()) return false;
         if (LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit == f.Trumps) return false;
     }
@@ -439,13 +438,13 @@ bool RuffingTwoSuiterSideSuitLow(bool& Done, Fact& f)
 
 bool TenTrumpsDrawFromTheAceHand(bool& Done, Fact& f)
 {
-    if (Prefs.Basic || SideTrumpLen < 10 || Mine(f.Trumps, 1) == 0) return false;
+    if (Prefs.Basic || SideTrumpLen < 10 || OwnTop(f.Trumps, 1) == 0) return false;
     const i32 c = CurSuit;
     if (!IsSuit(c)) return false;
-    const bool mineAce = Mine(c, 1) == kAce && Mine(c, 2) != kKing && Theirs(f, c, 1) != kKing;
-    const bool theirAce = Theirs(f, c, 1) == kAce && Theirs(f, c, 2) != kKing && Mine(c, 1) != kKing;
+    const bool mineAce = OwnTop(c, 1) == kAce && OwnTop(c, 2) != kKing && Theirs(f, c, 1) != kKing;
+    const bool theirAce = Theirs(f, c, 1) == kAce && Theirs(f, c, 2) != kKing && OwnTop(c, 1) != kKing;
     if (!(mineAce || theirAce) || PlayedRankOf(c, 1) == kKing) return false;
-    if (Mine(c, 1) == kAce) LeadTop(Done);
+    if (OwnTop(c, 1) == kAce) LeadTop(Done);
     else if (Theirs(f, c, 1) != 0) LeadLastTrumpSlot(Done);
     return true;
 }
@@ -466,7 +465,7 @@ bool SlamBidderLowestTrump(bool& Done, Fact& f)
     if (!DummyTopTrumpOverLowTrump() || FirstSuitThirdNotQueen() == 0) return false;
     const i32 dummy = DummyTrumpLen(), mine = BidSeatTrumpLen();
     const bool low = dummy < 2
-                     || (dummy == 2 && mine >= 2 && Mine(f.Trumps, mine - 1) < RankOf(f.Dummy, f.Trumps, 2));
+                     || (dummy == 2 && mine >= 2 && OwnTop(f.Trumps, mine - 1) < RankOf(f.Dummy, f.Trumps, 2));
     if (!low) return false;
     if (RankOf(CurSeat, ChosenSuit, mine) != 0) {
         ChosenCardIdx = mine;

@@ -43,7 +43,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 using namespace draw_terms;
 
-bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 
 // The leader's low trump over the dummy's top trump, while no cover of the
 // card led is on.

@@ -50,7 +50,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 using namespace draw_terms;
 
-bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 // A seat's k-th card of a suit; a slot before the first counts as empty.
 i32 SlotRank(i32 seat, i32 s, i32 k) { return k >= 1 ? RankOf(seat, s, k) : 0; }
 // The declarer with the dummy's top trump over its low trumps: the leader

@@ -35,7 +35,6 @@ using Fact = TDrawTrumpFacts;
 using namespace draw_terms;
 
 bool SlamLevel() { return SlamContract(); }
-bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
 bool LongerTrumpsWithLeader() { return BidSeatTrumpLen() >= DummyTrumpLen(); }
 
 // The slam plans' shared guard: early, the trumps the side's long suit and

@@ -45,7 +45,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 using namespace draw_terms;
 
-bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 
 bool SecondCardOfAceTenSuit(bool& Done, Fact& f)
 {

@@ -44,7 +44,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 using namespace draw_terms;
 
-bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 
 // --- The ace-queen of trumps: partner's entry first.
 

@@ -48,7 +48,6 @@ bool TrumpsPlayedFewerThan(const Fact& f, i32 n) { return PlayedRankOf(f.Trumps,
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
 i32 Partners(i32 s, i32 k) { return PartnerRankOf(s, k); }
 i32 LowestTrump(const Fact& f) { return OwnRank(f.Trumps, OwnHeld(f.Trumps)); }
-bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
 // Dummy's long suit when it is a side suit, 0 otherwise.
 i32 DummySideLongSuit(const Fact& f)
 {

@@ -36,7 +36,6 @@ using Fact = TLastLeadFacts;
 
 bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool Untouched(i32 s) { return PlayedCountOf(s) == 0; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 // The long fit suit L, the current suit throughout the block.
 i32 L() { return LongFitSuit; }
 bool SideTrumpL(const Fact& f) { return L() == f.Trumps; }
@@ -171,7 +170,7 @@ bool FreshLongSuitSecondCard(bool& Done, Fact& f)
     const i32 l = L();
     if (!f.TrumpsGone || !Untouched(l) || !HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 2) < kEight || OwnTop(l, 1) < kQueen) return false;
     if (RankOf(f.Partner, l, 3) < kEight || RankOf(f.Partner, l, 2) < kQueen || !IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return false;
-    if (!Out(l, kJack) || !Out(l, kTen) || !PartnerMatchesLength()) return false;
+    if (!RankStillOutIn(l, kJack) || !RankStillOutIn(l, kTen) || !PartnerMatchesLength()) return false;
     Done = true;
     ChosenCardIdx = 2;
     ChosenSuit = l;
@@ -188,7 +187,7 @@ bool TopTowardPartnersKingNineAfterRhoOpened(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || !f.TrumpsGone || RankOf(f.Partner, l, 2) != kKing || RankOf(f.Partner, l, 3) < kNine || !HoldsAtLeast(f.Partner, l, 4)) return false;
-    if (OwnTop(l, 1) < kNine || !Untouched(l) || CombinedSuitLen() < 7 || !Out(l, kQueen) || !Out(l, kJack) || !OppFirstBidByRHO()) return false;
+    if (OwnTop(l, 1) < kNine || !Untouched(l) || CombinedSuitLen() < 7 || !RankStillOutIn(l, kQueen) || !RankStillOutIn(l, kJack) || !OppFirstBidByRHO()) return false;
     if (!DecideTopCard(Done)) return false;
     PlanLeadF = true;
     return true;
@@ -246,7 +245,7 @@ bool FinesseTowardPartnersTenace(bool& Done, Fact& f)
     const i32 l = L();
     if (SideTrumpL(f) || PlayedCountOf(l) > 1 || ShowedOutOf(LhoOf(CurSeat), l) || !SideHasMasterCard()) return false;
     if (!PartnerTopIsWinner(false) || !PartnerTopHigher(f) || RankOf(f.Partner, l, 2) >= kTen || OwnTop(l, 2) >= kTen || !f.TrumpsGone) return false;
-    if (!Out(l, RankOf(f.Partner, l, 1) - 1) || !OppsDefeatWith(1, false) || CombinedSuitLen() < 7) return false;
+    if (!RankStillOutIn(l, RankOf(f.Partner, l, 1) - 1) || !OppsDefeatWith(1, false) || CombinedSuitLen() < 7) return false;
     if (!DecideTopCard(Done)) return false;
     FinesseSuit = l;
     return true;
@@ -256,7 +255,7 @@ bool JackFromKingJackAfterRhoTookTrumpAce(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (!f.TrumpsGone || SideTrumpL(f) || !SideHasMasterCard() || !PartnerTopHigher(f)) return false;
-    if (OwnTop(l, 1) < kKing || OwnTop(l, 2) != kJack || RankOf(f.Partner, l, 1) < kKing || !Out(l, kQueen)) return false;
+    if (OwnTop(l, 1) < kKing || OwnTop(l, 2) != kJack || RankOf(f.Partner, l, 1) < kKing || !RankStillOutIn(l, kQueen)) return false;
     if (!OppFirstBidByLHO() || Intervener != BidLetter || OppFirstBidLevel() != '1') return false;
     if (PlayedRankOf(f.Trumps, 1) != kAce || PlayedCards[f.Trumps][1].Seat != RhoOf(CurSeat)) return false;
     ChosenSuit = l;
@@ -283,7 +282,7 @@ bool SlamTopBeforeLhosSuitPartnerVoid(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (!f.TrumpsGone || ContractLevelChar() != '6' || SideTrumpL(f) || !PartnerTopHigher(f) || OwnTop(l, 1) < kKing || RankOf(f.Partner, l, 1) < kKing) return false;
-    if (RankOf(f.Partner, l, 2) != kJack || DealtCountOf(l) < 3 || !Out(l, kQueen) || !PartnerMatchesLength() || OppsDefeatWith(1, false)) return false;
+    if (RankOf(f.Partner, l, 2) != kJack || DealtCountOf(l) < 3 || !RankStillOutIn(l, kQueen) || !PartnerMatchesLength() || OppsDefeatWith(1, false)) return false;
     if (!OppFirstBidByLHO() || !FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || OppFirstBidLevel() < '2') return false;
     if (OppFirstBidSuit() != ChosenSuit || !DecideTopCard(Done)) return false;
     LeadPlan.DeclSuit = l;
@@ -295,7 +294,7 @@ bool CashTopAfterRhosHighOpening(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || !SideHasMasterCard() || RankOf(f.Partner, l, 1) < kKing || OwnTop(l, 1) < kKing) return false;
-    if (!HoldsAtLeast(CurSeat, l, 3) || !HoldsAtLeast(f.Partner, l, 3) || RankOf(f.Partner, l, 2) < kTen || !Out(l, kQueen)) return false;
+    if (!HoldsAtLeast(CurSeat, l, 3) || !HoldsAtLeast(f.Partner, l, 3) || RankOf(f.Partner, l, 2) < kTen || !RankStillOutIn(l, kQueen)) return false;
     if (PlayedCountOf(l) > 1 || CountSideNinesUp(l) != 5 || !OppFirstBidByRHO() || !OppsFirstBidThreePlus()) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || !OppsDefeatWith(1, false)) return false;
     return DecideTopCard(Done);
@@ -328,12 +327,12 @@ bool LongFitTowardPartnersHigherTop(bool& Done, Fact& f)
     const i32 l = L();
     if (SideTrumpL(f) || !SideHasMasterCard() || !PartnerTopHigher(f)) return false;
     const i32 m1 = OwnTop(l, 1), p1 = RankOf(f.Partner, l, 1);
-    const bool finesseOpen = f.TrumpsGone && m1 >= kJack && p1 >= kQueen && Out(l, p1 - 1);
-    const bool kingOut = m1 == kQueen && p1 == kAce && Out(l, kKing);
+    const bool finesseOpen = f.TrumpsGone && m1 >= kJack && p1 >= kQueen && RankStillOutIn(l, p1 - 1);
+    const bool kingOut = m1 == kQueen && p1 == kAce && RankStillOutIn(l, kKing);
     if ((finesseOpen || kingOut) && !OppsDefeatWith(1, false)) return false;
     const i32 led = f.LedSuit;
     if (IsSuit(led) && !HoldsAtLeast(f.Partner, led, 2) && HasMasterIn(led) && !SideDealtTopHonours(led, false)
-        && RankOf(f.Partner, f.Trumps, 1) != 0 && PlayedCountOf(f.Trumps) <= 1 && Out(f.Trumps, kAce) && Out(f.Trumps, kKing))
+        && RankOf(f.Partner, f.Trumps, 1) != 0 && PlayedCountOf(f.Trumps) <= 1 && RankStillOutIn(f.Trumps, kAce) && RankStillOutIn(f.Trumps, kKing))
         return false;
     return DecideLowOrTop(Done);
 }
@@ -342,7 +341,7 @@ bool CashTopTrumpTwoOut(bool& Done, Fact& f)
 {
     if (f.TrumpsGone || !SideTrumpL(f) || !SideHasMasterCard() || OwnTop(f.Trumps, 1) == 0) return false;
     if (PlayedCount(true) + SideSuitLen() != 11 || HasTwoTopWinners() || PartnerTopIsWinner(false) || OppOutOfSuitOf(f.Trumps)) return false;
-    if (!Out(f.Trumps, kQueen) || !Out(f.Trumps, kJack) || !OppsDefeatWith(1, false)) return false;
+    if (!RankStillOutIn(f.Trumps, kQueen) || !RankStillOutIn(f.Trumps, kJack) || !OppsDefeatWith(1, false)) return false;
     ChosenSuit = f.Trumps;
     return DecideHeldTop(Done);
 }

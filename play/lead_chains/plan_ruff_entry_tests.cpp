@@ -25,8 +25,7 @@ namespace kestrix {
 
 namespace {
 
-i32 Partner() { return PartnerOf(CurSeat); }
-i32 P(i32 s, i32 n) { return RankOf(Partner(), s, n); }
+i32 P(i32 s, i32 n) { return RankOf(CurPartner(), s, n); }
 i32 D(i32 s, i32 n) { return DealtRankOf(s, n); }
 bool Accounted(i32 s, i32 rank) { return RankAccountedForInSuit(s, rank); }
 
@@ -84,7 +83,7 @@ bool FindHonourDoubletonPartnerTen()
     });
     if (s == 0) return false;
     ChosenSuit = s;
-    SetDeclarerLeadPlan(Partner(), s, true);
+    SetDeclarerLeadPlan(CurPartner(), s, true);
     Plan(s);
     PlanHoldF = false;
     return true;
@@ -109,7 +108,7 @@ bool FindSplitTopsQueenOut()
     });
     if (s == 0) return false;
     Plan(s);
-    SetDeclarerLeadPlan(Partner(), s, true);
+    SetDeclarerLeadPlan(CurPartner(), s, true);
     ChosenSuit = s;
     return true;
 }
@@ -150,7 +149,7 @@ bool PlanFinesseLeadTrump()
             !RankStillOutIn(s, kKing))
             continue;
         Plan(s);
-        SetDeclarerLeadPlan(Partner(), s, true);
+        SetDeclarerLeadPlan(CurPartner(), s, true);
         FinesseSuit = s;
         LdToPartnerF = true;
         ChosenSuit = TrumpSuitNow();
@@ -264,7 +263,7 @@ void PlanChosenSuitForPartner()
 {
     PlanHoldF = false;
     Plan(ChosenSuit);
-    SetDeclarerLeadPlan(Partner(), ChosenSuit, false);
+    SetDeclarerLeadPlan(CurPartner(), ChosenSuit, false);
 }
 
 bool PlanVoidSuitPartnerKing(i32& singletonSuit)

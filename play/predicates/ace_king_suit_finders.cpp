@@ -11,7 +11,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
 
 } // namespace
 
@@ -19,7 +18,7 @@ i32 FindAxDoubletonSuit()
 {
     if (!IsSeat(CurSeat)) return 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (SideSuit(s) && HoldsExactly(CurSeat, s, 2) && RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) < kTen)
+        if (NotTheTrumpSuit(s) && HoldsExactly(CurSeat, s, 2) && RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) < kTen)
             return s;
     return 0;
 }
@@ -29,7 +28,7 @@ bool FindAQOppositeKingSuit()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s)) continue;
+        if (!NotTheTrumpSuit(s)) continue;
         const bool partnerAQ = RankOf(p, s, 1) == kAce && RankOf(p, s, 2) == kQueen && RankOf(CurSeat, s, 1) == kKing;
         const bool leaderAQ = RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) == kQueen && RankOf(p, s, 1) == kKing;
         if (partnerAQ || leaderAQ) {
@@ -45,7 +44,7 @@ bool FindPartnerAQKingPlayedSuit()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (SideSuit(s) && RankOf(p, s, 1) == kAce && RankOf(p, s, 2) == kQueen && PlayedRankOf(s, 1) == kKing) {
+        if (NotTheTrumpSuit(s) && RankOf(p, s, 1) == kAce && RankOf(p, s, 2) == kQueen && PlayedRankOf(s, 1) == kKing) {
             ChosenSuit = s;
             return true;
         }
@@ -76,7 +75,7 @@ bool FindSuitForPartnerRuffs()
     const i32 partnerTrumps = PartnerTrumpCount();
     const bool dummy = DummyIsToPlay();
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || HasMasterIn(s) || PartnerHoldsMasterIn(s) || CombinedSuitLenOf(s) > 5) continue;
+        if (!NotTheTrumpSuit(s) || HasMasterIn(s) || PartnerHoldsMasterIn(s) || CombinedSuitLenOf(s) > 5) continue;
         CurSuit = s;
         if (!PartnerShorterInSuit() || HeldCount(CurSeat, s) <= partnerTrumps) continue;
         const bool trumpsReach = dummy ? DummyTrumpLen() + 2 > partnerTrumps : BidSeatTrumpLen() + 2 >= partnerTrumps;

@@ -19,7 +19,6 @@ namespace kestrix {
 namespace {
 
 i32 Partner() { return CurPartner(); }
-i32 Trumps() { return DealState.TrumpSuit; }
 // The cards of s neither played nor in the leader's or partner's hand.
 i32 OppsHold(i32 s) { return 13 - PlayedCountChecked(s) - HeldCount(CurSeat, s) - HeldCount(Partner(), s); }
 
@@ -27,7 +26,7 @@ i32 OppsHold(i32 s) { return 13 - PlayedCountChecked(s) - HeldCount(CurSeat, s) 
 
 bool PartnerBareTrumpTouchesLeader()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t) || !IsSeat(CurSeat) || HeldCount(Partner(), t) != 1) return false;
     const i32 his = RankOf(Partner(), t, 1);
     if (his == RankOf(CurSeat, t, 1) + 1) return true;
@@ -40,7 +39,7 @@ bool FindAKxOppositePartnerSingleton()
     if (!IsSeat(CurSeat)) return false;
     i32 s = 0;
     for (i32 x = 1; x <= 4 && s == 0; ++x)
-        if (x != Trumps() && HeldCount(Partner(), x) == 1) s = x;
+        if (x != TrumpSuitNow() && HeldCount(Partner(), x) == 1) s = x;
     if (s == 0 || RankOf(CurSeat, s, 2) != kKing || RankOf(CurSeat, s, 3) == 0 || RankOf(CurSeat, s, 3) >= kQueen)
         return false;
     ChosenSuit = s;
@@ -53,7 +52,7 @@ bool FindHonoursOppositeSingletonHonour()
     if (!IsSeat(CurSeat)) return false;
     const bool trumpsOut = !TrumpsAllAccounted();
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps() || PlayedCountChecked(s) >= 6 || HeldCount(CurSeat, s) < 3 || RankOf(CurSeat, s, 2) < kQueen ||
+        if (s == TrumpSuitNow() || PlayedCountChecked(s) >= 6 || HeldCount(CurSeat, s) < 3 || RankOf(CurSeat, s, 2) < kQueen ||
             HeldCount(Partner(), s) != 1 || RankOf(Partner(), s, 1) < kQueen || (trumpsOut && OppOutOfSuitOf(s)))
             continue;
         ChosenSuit = s;
@@ -65,7 +64,7 @@ bool FindHonoursOppositeSingletonHonour()
 bool FindLongRunningSuitPartnerVoid()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t) || HeldCount(Partner(), t) == 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (HeldCount(CurSeat, s) < 5 || HeldCount(Partner(), s) != 0) continue;
@@ -81,7 +80,7 @@ bool FindLongRunningSuitPartnerVoid()
 bool FindPartnerSuitOneOppCardLeft()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == t || HeldCount(CurSeat, s) != 0 || HeldCount(Partner(), s) < 2 || PartnerHoldsMasterIn(s) ||
             OppsHold(s) > 1)

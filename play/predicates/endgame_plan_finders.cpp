@@ -13,7 +13,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
 
 i32 Count(i32 seat, i32 s) { return HeldCount(seat, s); }
 
@@ -55,7 +54,7 @@ bool BlockedHonourSuitPlan()
     const i32 t = DealState.TrumpSuit, p = PartnerOf(CurSeat);
     if (!(TrumpsAllAccounted() || OppLastTrumpBeatsOurs()) || Count(CurSeat, t) == 0 || Count(p, t) == 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !SuitHonoursBlock(s)) continue;
+        if (!NotTheTrumpSuit(s) || !SuitHonoursBlock(s)) continue;
         ChosenSuit = s;
         LeadPlan.DeclSuit = s;
         LeadPlan.DeclSeat = CurSeat;
@@ -83,14 +82,14 @@ bool FindCashBeforeRuffSuit()
     const i32 p = PartnerOf(CurSeat);
     i32 found = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || Count(p, s) != 0) continue;
+        if (!NotTheTrumpSuit(s) || Count(p, s) != 0) continue;
         CurSuit = s;
         if (HasMasterCard()) found = s;
     }
     if (found == 0) return false;
     bool otherHeld = false;
     for (i32 s = 1; s <= 4 && !otherHeld; ++s) {
-        if (!SideSuit(s) || s == found) continue;
+        if (!NotTheTrumpSuit(s) || s == found) continue;
         CurSuit = s;
         const i32 l2 = RankOf(CurSeat, s, 2), p2 = RankOf(p, s, 2);
         otherHeld = !IsCurSuitSideLong() && l2 != 0 && l2 < kTen && p2 != 0 && p2 < kTen;
@@ -106,7 +105,7 @@ bool FindSingletonHonourShortFit()
     CursorScope keep(CurSuit);
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || CombinedSuitLenOf(s) >= 5 || DealtRankOf(s, 1) < kTen || DealtRankOf(s, 2) != 0) continue;
+        if (!NotTheTrumpSuit(s) || CombinedSuitLenOf(s) >= 5 || DealtRankOf(s, 1) < kTen || DealtRankOf(s, 2) != 0) continue;
         if (RankOf(p, s, 2) < kTen || PlayedRankOf(s, 1) != 0) continue;
         CurSuit = s;
         if (SideHasMasterCard()) continue;

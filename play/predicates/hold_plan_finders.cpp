@@ -12,7 +12,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
 
 // The ace or king held by the leader or partner, unplayed.
 bool SideHolds(i32 s, i32 rank)
@@ -33,7 +32,7 @@ bool CashAndRuffMakesContract()
     {
         CursorScope keep(CurSuit);
         for (i32 s = 1; s <= 4 && found == 0; ++s) {
-            if (!SideSuit(s) || !HoldsExactly(CurSeat, s, 2) || RankOf(CurSeat, s, 2) >= kTen) continue;
+            if (!NotTheTrumpSuit(s) || !HoldsExactly(CurSeat, s, 2) || RankOf(CurSeat, s, 2) >= kTen) continue;
             CurSuit = s;
             if (HasMasterCard() && !HoldsAtLeast(p, s, 1) && HoldsAtLeast(p, t, 1)) found = s;
         }
@@ -50,7 +49,7 @@ bool SingletonHonourToPartnerPlan()
     const i32 v = ChosenSuit, p = PartnerOf(CurSeat);
     if (RankOf(p, v, 1) >= kJack || !HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsExactly(p, s, 1) || RankOf(p, s, 1) < kKing) continue;
+        if (!NotTheTrumpSuit(s) || !HoldsExactly(p, s, 1) || RankOf(p, s, 1) < kKing) continue;
         if (!HoldsAtLeast(CurSeat, s, 2) || RankOf(CurSeat, s, 1) < kKing) continue;
         ChosenSuit = s;
         LeadPlan.DeclSuit = v;
@@ -84,7 +83,7 @@ bool FindQueenOppositeAceSuit()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!SideSuit(s) || PlayedRankOf(s, 4) != 0 || OppOutOfCurSuit()) continue;
+        if (!NotTheTrumpSuit(s) || PlayedRankOf(s, 4) != 0 || OppOutOfCurSuit()) continue;
         if (!HoldsAtLeast(CurSeat, s, 4) || RankOf(CurSeat, s, 1) != kQueen || RankOf(CurSeat, s, 3) >= kTen) continue;
         if (!HoldsAtLeast(p, s, 3) || RankOf(p, s, 1) != kAce || PlayedRankOf(s, 1) == kKing) continue;
         ChosenSuit = s;
@@ -100,7 +99,7 @@ bool HasTwoAKSixCardSuits()
     i32 first = 0, last = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!SideSuit(s) || PlayedRankOf(s, 3) != 0 || !SideDealtTopHonours(s, true) || SideDealtTopHonours(s, false)) continue;
+        if (!NotTheTrumpSuit(s) || PlayedRankOf(s, 3) != 0 || !SideDealtTopHonours(s, true) || SideDealtTopHonours(s, false)) continue;
         if (CombinedSuitLenOf(s) != 6 || PartnerSameLenInSuit()) continue;
         if (first == 0) first = s;
         last = s;
@@ -118,7 +117,7 @@ bool FindShortHonoursNoMasterSuit()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!SideSuit(s) || PlayedRankOf(s, 1) != 0 || !HoldsAtLeast(CurSeat, s, 1) || HoldsAtLeast(CurSeat, s, 3)) continue;
+        if (!NotTheTrumpSuit(s) || PlayedRankOf(s, 1) != 0 || !HoldsAtLeast(CurSeat, s, 1) || HoldsAtLeast(CurSeat, s, 3)) continue;
         if (RankOf(CurSeat, s, 1) < kJack || RankOf(p, s, 1) < kJack || SideHasMasterCard() || CombinedSuitLenOf(s) != 6) continue;
         ChosenSuit = s;
         return true;
@@ -133,7 +132,7 @@ bool FindAKSixFitToDevelop()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!SideSuit(s) || PlayedRankOf(s, 1) != 0 || !SideHolds(s, kAce) || !SideHolds(s, kKing) || CombinedSuitLen() != 6) continue;
+        if (!NotTheTrumpSuit(s) || PlayedRankOf(s, 1) != 0 || !SideHolds(s, kAce) || !SideHolds(s, kKing) || CombinedSuitLen() != 6) continue;
         if (!HoldsAtLeast(p, s, 4) || RankOf(p, s, 3) >= kJack || HoldsAtLeast(CurSeat, s, 3)) continue;
         if (!HoldsAtLeast(CurSeat, DealState.TrumpSuit, 2) || !LhoOutOfTrumps()) continue;
         PlanHoldF = false;

@@ -76,6 +76,12 @@ inline i32 CurPartnerRank(i32 s, i32 k) { return RankOf(CurPartner(), s, k); }
 inline i32 CurPartnerRankInCurSuit(i32 k) { return RankOf(CurPartner(), CurSuit, k); }
 inline bool DecideLowestOf(i32 s, bool& Done) { ChosenSuit = s; return DecideLowestCard(Done); }
 inline bool PartnerHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurPartner(), s, n); }
+// The partner's k-th card in s and his length there; 0 without a seat on
+// turn or a suit.
+inline i32 PartnerTop(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
+inline i32 PartnerHeldCount(i32 s) { return IsSeat(CurSeat) ? HeldCountChecked(PartnerOf(CurSeat), s) : 0; }
+inline bool PartnerVoidIn(i32 s) { return !PartnerHoldsAtLeast(s, 1); }
+inline bool CurSuitHeld() { return OwnHoldsAtLeast(CurSuit, 1); }
 // The low or the top card of CurSuit (ChooseLowOrTopCd).
 inline bool LowOrTopInCurSuit(bool& Done)
 {

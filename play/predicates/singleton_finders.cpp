@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Partner() { return PartnerOf(CurSeat); }
 bool Singleton(i32 seat, i32 suit) { return HeldCount(seat, suit) == 1; }
 bool Void(i32 seat, i32 suit) { return HeldCount(seat, suit) == 0; }
 bool SideSuitOf(i32 suit) { return IsSuit(suit) && suit != DealState.TrumpSuit; }
@@ -38,7 +37,7 @@ bool FindSingletonMasterToRuff(i32 suit)
 {
     if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
     CursorScope keep(CurSuit);
-    const i32 p = Partner(), t = DealState.TrumpSuit;
+    const i32 p = CurPartner(), t = DealState.TrumpSuit;
     i32 n = 0;  // extra winners in `suit`, counted over every suit examined
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
@@ -61,7 +60,7 @@ bool FindPartnerSingletonWinnerLongSuit()
     if (!IsSeat(CurSeat)) return false;
     const i32 entry = CurSuit;
     return ChooseFirstSuit([entry](i32 s) {
-        return s != entry && Singleton(Partner(), s) && PartnerTopIsWinner(false) && RankOf(CurSeat, s, 1) >= kTen &&
+        return s != entry && Singleton(CurPartner(), s) && PartnerTopIsWinner(false) && RankOf(CurSeat, s, 1) >= kTen &&
                PartnerShorterInSuit() && IsCurSuitSideLong();
     });
 }
@@ -83,8 +82,8 @@ bool FindSingletonTenToPartner()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            return Singleton(CurSeat, s) && RankOf(CurSeat, s, 1) >= kTen && HeldCount(Partner(), s) >= 3 &&
-                   RankOf(Partner(), s, 2) >= kTen && PlayedCountOf(s) + SideSuitLenOf(s) >= 10 &&
+            return Singleton(CurSeat, s) && RankOf(CurSeat, s, 1) >= kTen && HeldCount(CurPartner(), s) >= 3 &&
+                   RankOf(CurPartner(), s, 2) >= kTen && PlayedCountOf(s) + SideSuitLenOf(s) >= 10 &&
                    IsOneOfTopFiveOut(s);
         },
         ScanSuits::SideOnly);
@@ -97,11 +96,11 @@ bool FindSingletonToPartnerLongSuit()
     const i32 t = DealState.TrumpSuit;
     const i32 s = FirstSuitPassing(
         [t](i32 s) {
-            if (!Singleton(CurSeat, s) || HeldCount(Partner(), s) < 4 || RankOf(Partner(), s, 3) < kTen ||
+            if (!Singleton(CurSeat, s) || HeldCount(CurPartner(), s) < 4 || RankOf(CurPartner(), s, 3) < kTen ||
                 PlayedCountOf(s) + SideSuitLenOf(s) < 9 || !IsOneOfTopFiveOut(s))
                 return false;
             if (FindPartnerEntry(false)) return true;
-            return IsSuit(t) && !Void(CurSeat, t) && TrumpSlotCardBelow(t, RankOf(Partner(), t, 1));
+            return IsSuit(t) && !Void(CurSeat, t) && TrumpSlotCardBelow(t, RankOf(CurPartner(), t, 1));
         },
         ScanSuits::SideOnly);
     // The entry search writes its own suit; the singleton is what is led.
@@ -113,7 +112,7 @@ bool FindPartnerSingletonPair()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     i32 found = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
@@ -130,7 +129,7 @@ bool FindPartnerSingletonPair()
 i32 SecondSingletonSuit(bool usePartner)
 {
     if (!IsSeat(CurSeat)) return 0;
-    const i32 h = usePartner ? Partner() : CurSeat;
+    const i32 h = usePartner ? CurPartner() : CurSeat;
     i32 last = 0, before = 0;
     for (i32 s = 1; s <= 4; ++s)
         if (SideSuitOf(s) && Singleton(h, s)) before = last, last = s;
@@ -178,7 +177,7 @@ bool PickSingletonOfTwo()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSeat, CurSuit);
     const i32 was = ChosenSuit;
-    const i32 c = CurSeat, p = Partner();
+    const i32 c = CurSeat, p = CurPartner();
     bool found;
     if (SecondSingletonSuit(false) != 0) {
         found = PickSingletonOfTwoLocal(c, p);
@@ -203,7 +202,7 @@ bool PickSingletonSuit()
         return PartnerTopIsWinner(false);
     };
     const i32 f1 = FirstSingletonSuit();
-    if (!fits(f1) || HeldCount(Partner(), f1) < 2) return false;
+    if (!fits(f1) || HeldCount(CurPartner(), f1) < 2) return false;
     const i32 f2 = OtherSingletonSuit(false);
     const bool second = f2 != 0 && fits(f2);
     const i32 c1 = CombinedSuitLenOf(f1), s1 = SideSuitLenOf(f1);
@@ -221,7 +220,7 @@ bool TwoSuiterRuffPlan()
     if (!IsSeat(CurSeat)) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || LongestSideLongSuit(true) != 0) return false;
-    const i32 p = Partner(), t = DealState.TrumpSuit;
+    const i32 p = CurPartner(), t = DealState.TrumpSuit;
     auto kingSecondSix = [p](i32 s) {
         return IsSuit(s) && BidHand[s][2].Rank == kKing && BidHand[s][6].Rank != 0 && Void(p, s) &&
                PlayedCountOf(s) < 6;
@@ -244,7 +243,7 @@ bool PartnerTwoSuiterRuffPlan()
 {
     if (!IsSeat(CurSeat)) return false;
     SavedSeat = CurSeat;
-    CurSeat = Partner();
+    CurSeat = CurPartner();
     i32 a = 0, b = 0;
     const bool two = FindTwoSuitsHeld(a, b);
     CurSeat = SavedSeat;
@@ -264,7 +263,7 @@ bool OppBidSuitRuffPlan()
     TCallRec second;
     OppSecondBid(second);
     const i32 first = OppFirstBidSuit(), next = LetterToSuit(second.Strain);
-    const i32 t = DealState.TrumpSuit, p = Partner();
+    const i32 t = DealState.TrumpSuit, p = CurPartner();
     const i32 s = FirstSuitPassing(
         [&](i32 s) {
             return (s == first || s == next) && PlayedCountOf(s) < 8 && !SideHasMasterCard() && !Void(p, s) &&
@@ -283,7 +282,7 @@ bool FindTouchingTopsPartnerVoid()
     const bool found = ChooseFirstSuit(
         [t](i32 s) {
             const i32 top = RankOf(CurSeat, s, 1);
-            return Void(Partner(), s) && IsSuit(t) && HeldCount(Partner(), t) >= 2 && top >= kJack &&
+            return Void(CurPartner(), s) && IsSuit(t) && HeldCount(CurPartner(), t) >= 2 && top >= kJack &&
                    RankOf(CurSeat, s, 2) == top - 1 && PlayedCards[s][1].Rank > top &&
                    PlayedCards[s][2].Rank != top + 1;
         },

@@ -20,10 +20,7 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Pard(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
 i32 OwnLen(i32 s) { return OwnHeld(s); }
-i32 PardLen(i32 s) { return IsSeat(CurSeat) ? HeldCountChecked(PartnerOf(CurSeat), s) : 0; }
 
 // The seat's honours of the strong suit are blocked: a bare ace or king, the
 // A-K doubleton, or the K-Q doubleton with the ace accounted for.
@@ -50,7 +47,7 @@ i32 SuitsWithSideMaster()
 // CurSeat's top card of CurSuit; nothing is decided when it holds none.
 bool LeadOwnTop(bool& Done)
 {
-    if (Own(CurSuit, 1) == 0) return false;
+    if (OwnTop(CurSuit, 1) == 0) return false;
     ChosenSuit = CurSuit;
     ChosenCardIdx = 1;
     Done = true;
@@ -62,7 +59,7 @@ bool Adjacent(i32 a, i32 b) { return a != 0 && b != 0 && std::abs(a - b) == 1; }
 // The two top cards of the hands, the higher first, are equivalent.
 bool TopsEquivalent()
 {
-    const i32 p = Pard(CurSuit, 1), c = Own(CurSuit, 1);
+    const i32 p = PartnerTop(CurSuit, 1), c = OwnTop(CurSuit, 1);
     if (p == 0 || c == 0) return false;
     return p > c ? AreRanksEquivalent(p, c) : AreRanksEquivalent(c, p);
 }
@@ -76,8 +73,8 @@ bool CashSecondFromTenUnderDummy(bool& Done)
     if (!PartnerIsTheDummy() || !DummyTopTrumpOverLowTrump() || !TrumpsAllAccounted()) return false;
     if (BidSeatTrumpLen() <= DummyTrumpLen() || !SolidTrumps || DummyShape.LongSuit != s || PlayedCountOf(s) != 0)
         return false;
-    if (PardLen(s) < 5 || Pard(s, 1) < kKing || Pard(s, 2) != kQueen || Pard(s, 4) != kEight) return false;
-    if (Own(s, 1) < kKing || Own(s, 2) != kTen || Own(s, 3) == 0) return false;
+    if (PartnerHeldCount(s) < 5 || PartnerTop(s, 1) < kKing || PartnerTop(s, 2) != kQueen || PartnerTop(s, 4) != kEight) return false;
+    if (OwnTop(s, 1) < kKing || OwnTop(s, 2) != kTen || OwnTop(s, 3) == 0) return false;
     ChosenSuit = s;
     ChosenCardIdx = 2;
     Done = true;
@@ -86,7 +83,7 @@ bool CashSecondFromTenUnderDummy(bool& Done)
 
 bool TopBesidePartnersWinner(bool& Done)
 {
-    if (!PartnerTopIsWinner(false) || !Adjacent(Pard(CurSuit, 1), Own(CurSuit, 1)) || PartnerShorterInSuit())
+    if (!PartnerTopIsWinner(false) || !Adjacent(PartnerTop(CurSuit, 1), OwnTop(CurSuit, 1)) || PartnerShorterInSuit())
         return false;
     return LeadOwnTop(Done);
 }
@@ -94,7 +91,7 @@ bool TopBesidePartnersWinner(bool& Done)
 bool TopBesidePartnersSecond(bool& Done)
 {
     const i32 s = CurSuit;
-    if (!PartnerTopIsWinner(false) || !Adjacent(Pard(s, 1), Pard(s, 2)) || !Adjacent(Pard(s, 2), Own(s, 1)) ||
+    if (!PartnerTopIsWinner(false) || !Adjacent(PartnerTop(s, 1), PartnerTop(s, 2)) || !Adjacent(PartnerTop(s, 2), OwnTop(s, 1)) ||
         PartnerShorterInSuit())
         return false;
     return LeadOwnTop(Done);
@@ -102,13 +99,13 @@ bool TopBesidePartnersSecond(bool& Done)
 
 bool ShortMasterBesideLongWinner(bool& Done)
 {
-    if (!PartnerTopIsWinner(false) || !HasMasterCard() || OwnLen(CurSuit) > 2 || PardLen(CurSuit) < 3) return false;
+    if (!PartnerTopIsWinner(false) || !HasMasterCard() || OwnLen(CurSuit) > 2 || PartnerHeldCount(CurSuit) < 3) return false;
     return LeadOwnTop(Done);
 }
 
 bool ShortTopEquivalentToPartners(bool& Done)
 {
-    if (!PartnerTopIsWinner(false) || !PartnerTopTwoAreWinners() || !TopsEquivalent() || PardLen(CurSuit) < 3 ||
+    if (!PartnerTopIsWinner(false) || !PartnerTopTwoAreWinners() || !TopsEquivalent() || PartnerHeldCount(CurSuit) < 3 ||
         OwnLen(CurSuit) > 2)
         return false;
     return LeadOwnTop(Done);
@@ -137,7 +134,7 @@ bool SlamCrossToPartnersEntry(bool& Done)
 {
     const i32 s = CurSuit;
     if (ContractLevelChar() != '6' || PlayedCountOf(s) != 4 || PlayedRankOf(s, 1) < kKing) return false;
-    if (BidHand[s][4].Rank < kEight || Pard(s, 2) < kEight || !HasMasterCard() || CombinedSuitLen() != 9) return false;
+    if (BidHand[s][4].Rank < kEight || PartnerTop(s, 2) < kEight || !HasMasterCard() || CombinedSuitLen() != 9) return false;
     if (RankAccountedFor(kQueen) || !TrumpsAllAccounted() || !FindPartnerEntry(false)) return false;
     if (!ChooseLowestCd()) return false;
     Done = true;
@@ -151,7 +148,7 @@ bool CashOwnMaster(bool& Done) { return HasMasterCard() && LeadOwnTop(Done); }
 bool SideLacksQKA(i32 s)
 {
     i32 n = 0;
-    for (i32 k = 1; k <= 3; ++k) n += (Own(s, k) >= kQueen) + (Pard(s, k) >= kQueen);
+    for (i32 k = 1; k <= 3; ++k) n += (OwnTop(s, k) >= kQueen) + (PartnerTop(s, k) >= kQueen);
     const i32 p = PartnerOf(CurSeat);
     i32 seen = 0;
     for (i32 k = 1; k <= 13 && seen < 3; ++k) {
@@ -232,7 +229,7 @@ bool SideLongSuitCashFirstTest()
     const i32 s = CurSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s) || !IsCurSuitSideLong()) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kTen)) return false;
-    if (Pard(s, 1) > kJack || Pard(s, 2) < kEight || Own(s, 1) < kKing || Own(s, 2) < kEight) return false;
+    if (PartnerTop(s, 1) > kJack || PartnerTop(s, 2) < kEight || OwnTop(s, 1) < kKing || OwnTop(s, 2) < kEight) return false;
     if (PlayedCountOf(s) < 4 || !PartnerMatchesLength()) return false;
     bool decided = false;
     {
@@ -246,9 +243,9 @@ bool PartnerLongSuitLacksEntry()
 {
     if (!IsSeat(CurSeat) || OneMoreTrickDefeats() || !FindLongSuitWithTopHonours()) return false;
     const i32 c = ChosenSuit;
-    if (c != DummyShape.LongSuit || OwnLen(c) != 0 || PardLen(c) == 0) return false;
+    if (c != DummyShape.LongSuit || OwnLen(c) != 0 || PartnerHeldCount(c) == 0) return false;
     const i32 s = CurSuit;
-    if (!IsSuit(s) || (Pard(s, 1) != kJack && Own(s, 2) != kJack && Own(s, 3) != kJack)) return false;
+    if (!IsSuit(s) || (PartnerTop(s, 1) != kJack && OwnTop(s, 2) != kJack && OwnTop(s, 3) != kJack)) return false;
     return !FindPartnerEntry(false);
 }
 
@@ -257,7 +254,7 @@ bool PartnerSingleWinnerIsChosen()
     if (!IsSeat(CurSeat)) return false;
     return AnySuitPasses(
         [](i32 s) {
-            if (PardLen(s) == 0 || !IsCurSuitSideLong() || !SideDealtTopHonours(s, false) || !PartnerMatchesLength())
+            if (PartnerHeldCount(s) == 0 || !IsCurSuitSideLong() || !SideDealtTopHonours(s, false) || !PartnerMatchesLength())
                 return false;
             i32 winners = 0, where = 0;
             for (i32 x = 1; x <= 4; ++x) {
@@ -309,8 +306,8 @@ bool ChooseDevSuit()
         CurSuit = s;
         const i32 h = OwnLen(s), pl = PartnerSuitLenCounted(false);
         if (CombinedSuitLen() >= 7 || !SideHasMasterCard() || IsCurSuitSideLong() || !SideLacksQKA(s)) continue;
-        if (h != 0 && Own(s, h) > kTen) continue;
-        if (pl != 0 && Pard(s, pl) > kTen) continue;
+        if (h != 0 && OwnTop(s, h) > kTen) continue;
+        if (pl != 0 && PartnerTop(s, pl) > kTen) continue;
         const bool dummyTrumps = IsSuit(t) && HeldCount(dummy, t) > 0;
         const bool partnerTrumps = IsSuit(t) && HeldCount(p, t) > 0;
         bool take = false;

@@ -19,8 +19,6 @@ namespace kestrix {
 
 namespace {
 
-i32 PartnerTop(i32 s, i32 k) { return CurPartnerRank(s, k); }
-
 // A suit other than the trump suit and other than `skip`.
 bool OtherSideSuit(i32 s, i32 skip) { return s != skip && NotTheTrumpSuit(s); }
 
@@ -36,8 +34,8 @@ bool FindSuitToGiveUp()
             if (SideSuitLen() >= 6 || RankAccountedFor(kAce) || !PartnerSameLenInSuit() || PlayedAtLeast(s, 3) ||
                 OppsDefeatWith(n, false))
                 return false;
-            const bool bothLow = PartnerTop(s, 1) < kQueen && OwnRank(s, 1) < kQueen;
-            return bothLow || (PartnerTop(s, 1) == kKing && CurSuitIsRhoNotedSuit());
+            const bool bothLow = CurPartnerRank(s, 1) < kQueen && OwnRank(s, 1) < kQueen;
+            return bothLow || (CurPartnerRank(s, 1) == kKing && CurSuitIsRhoNotedSuit());
         },
         ScanSuits::SideOnly);
 }
@@ -59,7 +57,7 @@ bool FindSingletonTowardPartnerLength()
     if (SideTrumpLen < 8 || BidSeatTrumpLen() <= PartnerTrumpCount()) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            return HoldsExactly(CurSeat, s, 1) && !RankAccountedFor(kAce) && PartnerTop(s, 4) >= kNine &&
+            return HoldsExactly(CurSeat, s, 1) && !RankAccountedFor(kAce) && CurPartnerRank(s, 4) >= kNine &&
                    PartnerHoldsAtLeast(s, 5);
         },
         ScanSuits::SideOnly);
@@ -82,9 +80,9 @@ bool FindKingDoubletonPlanSuit()
     const i32 trumps = TrumpSuitNow();
     const bool found = ChooseFirstSuit(
         [trumps](i32 s) {
-            return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) >= kKing && PartnerTop(s, 1) >= kKing &&
-                   PartnerTop(s, 3) == kTen && PartnerHoldsAtLeast(s, 4) && OwnHoldsAtLeast(trumps, 2) &&
-                   IsTrumpSideLongSuit() && !RankAccountedFor(kQueen) && PartnerTop(trumps, 3) == kQueen;
+            return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing &&
+                   CurPartnerRank(s, 3) == kTen && PartnerHoldsAtLeast(s, 4) && OwnHoldsAtLeast(trumps, 2) &&
+                   IsTrumpSideLongSuit() && !RankAccountedFor(kQueen) && CurPartnerRank(trumps, 3) == kQueen;
         },
         ScanSuits::SideOnly);
     if (found) SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
@@ -97,8 +95,8 @@ bool FindSuitToForceOutAK()
     const i32 entrySuit = CurSuit;
     const bool found = ChooseFirstSuit([entrySuit](i32 s) {
         return OtherSideSuit(s, entrySuit) && !RankAccountedFor(kKing) && !RankAccountedFor(kAce) &&
-               CombinedSuitLen() == 5 && OwnRank(s, 1) >= kTen && !OwnHoldsAtLeast(s, 3) && PartnerTop(s, 2) >= kTen &&
-               PartnerTop(s, 1) >= kTen;
+               CombinedSuitLen() == 5 && OwnRank(s, 1) >= kTen && !OwnHoldsAtLeast(s, 3) && CurPartnerRank(s, 2) >= kTen &&
+               CurPartnerRank(s, 1) >= kTen;
     });
     if (!found) return false;
     LeadPlan.DeclSuit = ChosenSuit;
@@ -113,7 +111,7 @@ bool LongMarkedSuitKingsOppsHoldRank(i32 Rank)
     const i32 s = LongestSideLongSuit(true);
     if (!IsSuit(s)) return false;
     CurSuit = s;
-    if (RankAccountedFor(Rank) || PartnerTop(s, 1) < kKing || OwnRank(s, 1) < kKing || !PartnerMatchesLength())
+    if (RankAccountedFor(Rank) || CurPartnerRank(s, 1) < kKing || OwnRank(s, 1) < kKing || !PartnerMatchesLength())
         return false;
     ChosenSuit = s;
     return true;
@@ -148,8 +146,8 @@ bool FindPartnerKingSuitOppsAQJ()
 {
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
-        return PartnerTop(s, 1) == kKing && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) &&
-               !RankAccountedFor(kJack) && OwnRank(s, 2) < kNine && PartnerTop(s, 2) >= kNine &&
+        return CurPartnerRank(s, 1) == kKing && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) &&
+               !RankAccountedFor(kJack) && OwnRank(s, 2) < kNine && CurPartnerRank(s, 2) >= kNine &&
                CombinedSuitLen() == 6;
     });
 }

@@ -26,7 +26,6 @@ namespace {
 using namespace lead_terms;
 using F = TDeclPlanFacts;
 
-i32 Trumps() { return DealState.TrumpSuit; }
 i32 Played(i32 s) { return PlayedCountChecked(s); }
 
 // The top card of ChosenSuit when the leader holds one there; the rule has
@@ -45,7 +44,7 @@ bool SafeToContinue(const F& f) { return f.TrumpsKnown || !OppOutOfCurSuit() || 
 // its cards have gone.
 bool PartnerRuffsPlanSuit(const F& f)
 {
-    return HeHolds(Trumps(), 1) && Played(f.PlanSuit) < 8 && HeIsVoid(f.PlanSuit);
+    return HeHolds(TrumpSuitNow(), 1) && Played(f.PlanSuit) < 8 && HeIsVoid(f.PlanSuit);
 }
 
 bool LowFromAceTowardJackThird(bool& Done, F& f)
@@ -62,7 +61,7 @@ bool LowFromAceTowardJackThird(bool& Done, F& f)
 // a top trump in hand, the suit still the side's plan and that plan held.
 bool KeepMarkedPlan(const F& f)
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (Level() != '6' || Mine(t, 1) < kKing) return false;
     const bool planSuit = CurSuit == PlanSuits[0] || (PlanSuits[0] != t && CurSuit != t && TrickMargin > 1 &&
                                                       SideTrumpHonourCount() == 5 && f.PlanSuit == CurSuit);
@@ -71,7 +70,7 @@ bool KeepMarkedPlan(const F& f)
 
 bool ContinueMarkedPlanSuit(bool& Done, F& f)
 {
-    const i32 ps = f.PlanSuit, t = Trumps();
+    const i32 ps = f.PlanSuit, t = TrumpSuitNow();
     if (!LeadPlan.DeclMark || !IsSuit(ps) || Played(ps) >= 8 || !IHold(ps, 1)) return false;
     if (!HeHolds(t, 1) || His(t, PartnerTrumpCount()) >= kNine) return false;
     // The slot is the dummy's counted length for the dummy on lead, the
@@ -85,7 +84,7 @@ bool ContinueMarkedPlanSuit(bool& Done, F& f)
 bool CashMasterBeforePartnerRuffs(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (!IsSuit(ps) || !HeHolds(Trumps(), 1) || !HasMasterCard() || !HeIsVoid(ps) || !IHold(ps, 2)) return false;
+    if (!IsSuit(ps) || !HeHolds(TrumpSuitNow(), 1) || !HasMasterCard() || !HeIsVoid(ps) || !IHold(ps, 2)) return false;
     if (Played(ps) >= 5 && !f.TrumpsKnown) return false;
     ChosenSuit = CurSuit;
     return TopOfChosen(Done);
@@ -108,7 +107,7 @@ bool MasterWithOneSideSuitLeft(const F& f)
 
 bool TurnToTrumpsInSmallSlam(bool& Done, F& f)
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (f.TrumpsKnown || Level() != '6' || RankAccountedForInSuit(t, kAce)) return false;
     if (!MasterWithOneSideSuitLeft(f)) return false;
     i32 x = 0;
@@ -168,7 +167,7 @@ bool LowInSingletonSuitForPartnerRuff(bool& Done, F& f)
 // card chosen, switch to the top card, or drop the plan.
 void AfterLeadForPartnerRuff(F& f)
 {
-    const i32 t = Trumps(), p0 = PlanSuits[0], c = CurSuit;
+    const i32 t = TrumpSuitNow(), p0 = PlanSuits[0], c = CurSuit;
     const bool otherPlan = PlanActiveF && p0 != c && p0 != t;
     if (otherPlan && SideTrumpLen >= 10) return;
     if (otherPlan && FollowUpLead.Seat == f.Partner && FollowUpLead.Suit == c && OppsDefeatWith(1, false)) {
@@ -200,7 +199,7 @@ bool LeadPlanSuitForPartnerRuff(bool& Done, F& f)
 bool SingletonUnderPartnersHonour(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (f.CardsPlayed >= 7 || Level() >= '6' || !IsSuit(ps) || His(ps, 1) < kJack || !IHold(Trumps(), 1)) return false;
+    if (f.CardsPlayed >= 7 || Level() >= '6' || !IsSuit(ps) || His(ps, 1) < kJack || !IHold(TrumpSuitNow(), 1)) return false;
     if (His(ps, 3) == 0 || His(ps, 3) >= kTen || PlayedRankOf(ps, 2) < kJack || Played(ps) >= 8 || IHold(ps, 2)) return false;
     if (SideHasMasterCard() || !IsTrumpSideLongSuit() || OppsDefeatWith(1, false) || !LowOrTopInCurSuit(Done)) return false;
     ClearPlanRec(1);

@@ -14,8 +14,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Pard(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
 i32 Dum(i32 s, i32 k) { return IsSuit(s) ? RankOf(DummySeat(), s, k) : 0; }
 bool DummyVoidWithNoTrumps(i32 s) { return Dum(s, 1) == 0 && Dum(DealState.TrumpSuit, 1) == 0; }
 bool OpenSuit(i32 s) { return s != ChosenSuit && !IsSuitLedMarked(); }
@@ -26,12 +24,12 @@ i32 FindAceOrKingLeadSuit()
 {
     if (!IsSeat(CurSeat)) return 0;
     const i32 ace = FirstSuitPassing(
-        [](i32 s) { return OpenSuit(s) && Own(s, 1) == kAce && (Dum(s, 1) != 0 || DummyVoidWithNoTrumps(s)); },
+        [](i32 s) { return OpenSuit(s) && OwnTop(s, 1) == kAce && (Dum(s, 1) != 0 || DummyVoidWithNoTrumps(s)); },
         ScanSuits::SideOnly);
     if (ace != 0) return ace;
     return FirstSuitPassing(
         [](i32 s) {
-            return OpenSuit(s) && Own(s, 1) == kKing && Own(s, 2) != 0 && (Dum(s, 2) != 0 || DummyVoidWithNoTrumps(s));
+            return OpenSuit(s) && OwnTop(s, 1) == kKing && OwnTop(s, 2) != 0 && (Dum(s, 2) != 0 || DummyVoidWithNoTrumps(s));
         },
         ScanSuits::SideOnly);
 }
@@ -60,12 +58,12 @@ bool AceKingSuitFitsStrain()
 bool FindLowSideSuitBesideMaster()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || !HasMasterCard() || ChosenSuit != ShortWeakSuit ||
-        Own(CurSuit, 3) == kQueen)
+        OwnTop(CurSuit, 3) == kQueen)
         return false;
     const bool trumpsOut = SuitContract && !TrumpsAllAccounted();
     return ChooseFirstSuit(
         [trumpsOut](i32 s) {
-            if (s == ChosenSuit || Own(s, 1) >= kJack || Pard(s, 1) >= kJack) return false;
+            if (s == ChosenSuit || OwnTop(s, 1) >= kJack || PartnerTop(s, 1) >= kJack) return false;
             const i32 gone = PlayedCountOf(s);
             const bool fresh = gone < 8 || (gone == 8 && (OwnHeld(s) <= 1 || HeldCountChecked(PartnerOf(CurSeat), s) <= 1));
             return fresh && !(trumpsOut && OppOutOfCurSuit());
@@ -75,16 +73,16 @@ bool FindLowSideSuitBesideMaster()
 
 bool FindMasterWherePartnerVoid()
 {
-    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || Pard(CurSuit, 3) != 0) return false;
-    return ChooseFirstSuit([](i32 s) { return HasMasterCard() && Pard(s, 1) == 0; });
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || PartnerTop(CurSuit, 3) != 0) return false;
+    return ChooseFirstSuit([](i32 s) { return HasMasterCard() && PartnerTop(s, 1) == 0; });
 }
 
 bool FindKingSuitPartnerSingleton()
 {
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
-        return CombinedSuitLen() >= 7 && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && Own(s, 1) == kKing &&
-               Own(s, 2) >= kNine && Pard(s, 1) != 0 && Pard(s, 2) == 0 && Pard(DealState.TrumpSuit, 1) != 0;
+        return CombinedSuitLen() >= 7 && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && OwnTop(s, 1) == kKing &&
+               OwnTop(s, 2) >= kNine && PartnerTop(s, 1) != 0 && PartnerTop(s, 2) == 0 && PartnerTop(DealState.TrumpSuit, 1) != 0;
     });
 }
 
@@ -94,7 +92,7 @@ bool FindKingJackFinesseSuit()
     const i32 except = CurSuit;
     if (!ChooseFirstSuit(
             [except](i32 s) {
-                return s != except && Own(s, 1) != 0 && Pard(s, 3) != 0 && Pard(s, 1) == kKing && Pard(s, 2) == kJack &&
+                return s != except && OwnTop(s, 1) != 0 && PartnerTop(s, 3) != 0 && PartnerTop(s, 1) == kKing && PartnerTop(s, 2) == kJack &&
                        !RankAccountedFor(kAce) && !RankAccountedFor(kQueen);
             },
             ScanSuits::SideOnly))

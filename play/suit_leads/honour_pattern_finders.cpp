@@ -18,8 +18,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Pard(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
 i32 Dum(i32 s, i32 k) { return IsSuit(s) ? RankOf(DummySeat(), s, k) : 0; }
 bool DummyHoldsTrumps() { return SuitContract && Dum(DealState.TrumpSuit, 1) != 0; }
 
@@ -28,7 +26,7 @@ bool DummyHoldsTrumps() { return SuitContract && Dum(DealState.TrumpSuit, 1) != 
 // gone (or CurSeat's ace, partner not holding the missing card).
 bool TouchingTopsPattern(i32 s)
 {
-    const i32 c1 = Own(s, 1), c2 = Own(s, 2), p1 = Pard(s, 1);
+    const i32 c1 = OwnTop(s, 1), c2 = OwnTop(s, 2), p1 = PartnerTop(s, 1);
     if (c2 != 0 && c1 == kAce && c2 != kKing && p1 == kQueen && PlayedRankOf(s, 1) != kKing) return true;
     if (c2 == 0 || c2 != c1 - 2) return false;
     const i32 r = PlayedRunFromAceEnd();
@@ -39,8 +37,8 @@ bool TouchingTopsPattern(i32 s)
 // them and no queen second, the queen not the highest gone.
 bool TopsWithJackTest(i32 s)
 {
-    if (Own(s, 3) == 0 || Pard(s, 3) == 0 || Own(s, 1) < kKing || Pard(s, 1) < kKing) return false;
-    const i32 c2 = Own(s, 2), p2 = Pard(s, 2);
+    if (OwnTop(s, 3) == 0 || PartnerTop(s, 3) == 0 || OwnTop(s, 1) < kKing || PartnerTop(s, 1) < kKing) return false;
+    const i32 c2 = OwnTop(s, 2), p2 = PartnerTop(s, 2);
     return (c2 == kJack || p2 == kJack) && c2 != kQueen && p2 != kQueen && PlayedRankOf(s, 1) != kQueen;
 }
 
@@ -51,37 +49,37 @@ bool FindKxOppositeJxx()
     return ChooseFirstSuit(
         [](i32 s) {
             return NothingPlayedInSuit(s) && BidHand[s][1].Rank == kKing && BidHand[s][3].Rank == 0 &&
-                   BidHand[s][2].Rank <= kNine && Pard(s, 1) == kJack && Pard(s, 4) == 0 && Pard(s, 2) <= kEight;
+                   BidHand[s][2].Rank <= kNine && PartnerTop(s, 1) == kJack && PartnerTop(s, 4) == 0 && PartnerTop(s, 2) <= kEight;
         },
         ScanSuits::SideOnly);
 }
 
 i32 FindDummyQxSuit()
 {
-    return FirstSuitPassing([](i32 s) { return Dum(s, 1) == kQueen && Dum(s, 2) != 0 && Own(s, 1) != 0; },
+    return FirstSuitPassing([](i32 s) { return Dum(s, 1) == kQueen && Dum(s, 2) != 0 && OwnTop(s, 1) != 0; },
                             ScanSuits::SideOnly);
 }
 
 bool FindSuitTopOverDummyNotMaster()
 {
     return ChooseFirstSuit([](i32 s) {
-        if (Dum(s, 1) == 0 || Own(s, 1) <= Dum(s, 1)) return false;
-        if (Own(s, 2) == 0 && !(SuitContract && Dum(s, 2) == 0 && DummyHoldsTrumps())) return false;
+        if (Dum(s, 1) == 0 || OwnTop(s, 1) <= Dum(s, 1)) return false;
+        if (OwnTop(s, 2) == 0 && !(SuitContract && Dum(s, 2) == 0 && DummyHoldsTrumps())) return false;
         return !HasMasterCard();
     });
 }
 
 bool FindSingletonHonourNoMaster()
 {
-    return ChooseFirstSuit([](i32 s) { return Own(s, 1) >= kJack && Own(s, 2) == 0 && !SideHasMasterCard(); },
+    return ChooseFirstSuit([](i32 s) { return OwnTop(s, 1) >= kJack && OwnTop(s, 2) == 0 && !SideHasMasterCard(); },
                            ScanSuits::SideOnly);
 }
 
 bool FindTwoHonoursEachSuit()
 {
     return ChooseFirstSuit([](i32 s) {
-        return IsCurSuitSideLong() && Own(s, 1) >= kKing && Pard(s, 1) >= kKing && Own(s, 2) >= kTen &&
-               Pard(s, 2) >= kTen && !RankAccountedFor(kQueen);
+        return IsCurSuitSideLong() && OwnTop(s, 1) >= kKing && PartnerTop(s, 1) >= kKing && OwnTop(s, 2) >= kTen &&
+               PartnerTop(s, 2) >= kTen && !RankAccountedFor(kQueen);
     });
 }
 
@@ -89,7 +87,7 @@ bool FindKingSuitAceOut()
 {
     return ChooseFirstSuit(
         [](i32 s) {
-            return s != AvoidSuit && !IsSuitLedMarked() && Own(s, 1) == kKing && Dum(s, 1) != kAce &&
+            return s != AvoidSuit && !IsSuitLedMarked() && OwnTop(s, 1) == kKing && Dum(s, 1) != kAce &&
                    !IsRankPlayed(kAce);
         },
         ScanSuits::SideOnly);
@@ -114,9 +112,9 @@ bool FindJackTopAfterAce()
 {
     const i32 s = FirstSuitPassing(
         [](i32 x) {
-            return SuitContract && Pard(x, 1) == 0 && Pard(DealState.TrumpSuit, 1) != 0 &&
+            return SuitContract && PartnerTop(x, 1) == 0 && PartnerTop(DealState.TrumpSuit, 1) != 0 &&
                    PlayedRankOf(x, 1) == kAce && !RankAccountedFor(kQueen) && !RankAccountedFor(kKing) &&
-                   Own(x, 1) == kJack;
+                   OwnTop(x, 1) == kJack;
         },
         ScanSuits::SideOnly);
     if (s == 0) return false;
@@ -145,7 +143,7 @@ bool FindSingletonKingUnderLho()
 {
     if (!OppFirstBidByLHO() || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (Own(s, 1) != kKing || !NothingPlayedInSuit(s) || Pard(s, 1) >= kKing) return false;
+    if (OwnTop(s, 1) != kKing || !NothingPlayedInSuit(s) || PartnerTop(s, 1) >= kKing) return false;
     CurSuit = s;
     return true;
 }
@@ -157,7 +155,7 @@ bool FindTouchingTopsSuit()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (TouchingTopsPattern(s)) {
-            if ((Pard(s, 1) == Own(s, 2) - 1 || Own(s, 1) == kAce) && Pard(s, 1) != 0 &&
+            if ((PartnerTop(s, 1) == OwnTop(s, 2) - 1 || OwnTop(s, 1) == kAce) && PartnerTop(s, 1) != 0 &&
                 (NotrumpPlay() || !trumpsGone || !TrumpSuitIs(s)))
                 return true;
         } else if (TopsWithJackTest(s)) {
@@ -173,7 +171,7 @@ bool FindOneLongerHonourSuit()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
         const i32 h = OwnHeld(s), d = DummySuitLenOf(s);
-        const bool honours = Own(s, 2) >= kJack && Pard(s, 1) <= kTen;
+        const bool honours = OwnTop(s, 2) >= kJack && PartnerTop(s, 1) <= kTen;
         if (BidLetter == DummyLetter && d == h + 1 && d + PartnerSuitLenCounted(false) >= 7 &&
             BidSeatTrumpLen() > DummyTrumpLen() && honours)
             return true;
@@ -186,7 +184,7 @@ i32 PickHonourSuitToLead()
     if (!IsSeat(CurSeat)) return 0;
     if (CurSeatLongSuitMarked()) {
         const i32 s = LongestSideLongSuit(false);
-        return IsSuit(s) && Own(s, 1) != 0 ? s : 0;
+        return IsSuit(s) && OwnTop(s, 1) != 0 ? s : 0;
     }
     const auto dummyTakes = [] { return Dum(ChosenSuit, 1) != 0 || !DummyHoldsTrumps(); };
     if (FindAKSuit() && dummyTakes()) return ChosenSuit;
@@ -199,7 +197,7 @@ bool LeadSecondFromLongSuit()
 {
     const i32 s = LongestSuit();
     if (!IsSuit(s) || TrumpSuitIs(s) || !NothingPlayedInSuit(s)) return false;
-    if (Own(s, 1) < kQueen || Own(s, 1) >= Dum(s, 1) || Own(s, 2) <= Dum(s, 2)) return false;
+    if (OwnTop(s, 1) < kQueen || OwnTop(s, 1) >= Dum(s, 1) || OwnTop(s, 2) <= Dum(s, 2)) return false;
     ChosenSuit = s;
     ChosenCardIdx = 2;
     return true;
@@ -209,7 +207,7 @@ bool DevSuitOnlyAceOut()
 {
     const i32 s = DevSuit;
     if (!IsSuit(s) || !IsSeat(CurSeat)) return false;
-    if (Own(s, 1) < kTen && !(Pard(s, 1) >= kTen && Own(s, 1) != 0)) return false;
+    if (OwnTop(s, 1) < kTen && !(PartnerTop(s, 1) >= kTen && OwnTop(s, 1) != 0)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
     if (RankAccountedFor(kAce)) return false;
@@ -222,13 +220,13 @@ bool DevSuitOnlyAceOut()
 
 bool TopIsNextBelowMaster(i32 suit)
 {
-    const i32 top = Own(suit, 1);
+    const i32 top = OwnTop(suit, 1);
     if (top == 0) return false;
     i32 above = 0;
     for (i32 k = 1; k <= 5; ++k) above += PlayedRankOf(suit, k) > top;
     const bool next = (top == kTen && above == 3) || (top == kJack && above == 2) || (top == kQueen && above == 1) ||
                       (top == kKing && above == 0);
-    return next && Pard(suit, 1) < top;
+    return next && PartnerTop(suit, 1) < top;
 }
 
 bool SideHasFourTenToKing()
@@ -236,7 +234,7 @@ bool SideHasFourTenToKing()
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     i32 n = 0;
     for (i32 k = 1; k <= 4; ++k)
-        for (i32 r : {Own(CurSuit, k), Pard(CurSuit, k)}) n += r >= kTen && r <= kKing;
+        for (i32 r : {OwnTop(CurSuit, k), PartnerTop(CurSuit, k)}) n += r >= kTen && r <= kKing;
     return n == 4;
 }
 
@@ -244,7 +242,7 @@ bool AceOppositeJackKingOut()
 {
     const i32 s = CurSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
-    return Pard(s, 1) == kAce && Pard(s, 2) != kKing && Own(s, 1) != kKing && Own(s, 2) == kJack &&
+    return PartnerTop(s, 1) == kAce && PartnerTop(s, 2) != kKing && OwnTop(s, 1) != kKing && OwnTop(s, 2) == kJack &&
            PlayedRankOf(s, 1) != kKing;
 }
 

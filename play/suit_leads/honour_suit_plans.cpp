@@ -13,20 +13,15 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Pard(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
-i32 PardLen(i32 s) { return IsSeat(CurSeat) ? HeldCountChecked(PartnerOf(CurSeat), s) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 bool AKQDealt(i32 s) { return SideDealtTopHonours(s, false); }
 
 // A-K-Q dealt with the jack accounted for: the solid suit.
-i32 SolidAKQSuit() { return FirstSuitPassing([](i32 s) { return AKQDealt(s) && !Out(s, kJack); }); }
+i32 SolidAKQSuit() { return FirstSuitPassing([](i32 s) { return AKQDealt(s) && !RankStillOutIn(s, kJack); }); }
 // Another A-K-Q suit, seven long, whose jack is out.
 i32 AKQSevenJackOut(i32 except)
 {
     return FirstSuitPassing(
-        [except](i32 s) { return s != except && AKQDealt(s) && CombinedSuitLenOf(s) >= 7 && Out(s, kJack); });
+        [except](i32 s) { return s != except && AKQDealt(s) && CombinedSuitLenOf(s) >= 7 && RankStillOutIn(s, kJack); });
 }
 
 void Plan(i32 s)
@@ -39,7 +34,7 @@ void Plan(i32 s)
 // A-K dealt, queen out, the jack in the side's hands (or gone from them).
 bool AKQueenOutJackOurs(i32 s, bool needSeven)
 {
-    const bool held = SideDealtTopHonours(s, true) && Out(s, kQueen) && !Out(s, kJack) && !IsRankAt(false, 2, kJack) &&
+    const bool held = SideDealtTopHonours(s, true) && RankStillOutIn(s, kQueen) && !RankStillOutIn(s, kJack) && !IsRankAt(false, 2, kJack) &&
                       (!needSeven || CombinedSuitLenOf(s) >= 7);
     return held || RankPlayedBySeat(kJack, CurSeat) || RankPlayedBySeat(kJack, PartnerOf(CurSeat));
 }
@@ -49,9 +44,9 @@ bool AKQueenOutJackOurs(i32 s, bool needSeven)
 bool PlanAKQSideSuitJackOut()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 t = Trumps();
-    const bool trumpsSolid = SuitContract && AKQDealt(t) && !Out(t, kJack);
-    const i32 s = FirstSuitPassing([](i32 x) { return AKQDealt(x) && CombinedSuitLenOf(x) >= 7 && Out(x, kJack); },
+    const i32 t = TrumpSuitNow();
+    const bool trumpsSolid = SuitContract && AKQDealt(t) && !RankStillOutIn(t, kJack);
+    const i32 s = FirstSuitPassing([](i32 x) { return AKQDealt(x) && CombinedSuitLenOf(x) >= 7 && RankStillOutIn(x, kJack); },
                                    ScanSuits::SideOnly);
     if (s == 0) return false;
     ChosenSuit = s;
@@ -72,7 +67,7 @@ bool PlanSolidAKQSuitFirst()
 bool PlanAKQSuitTenOut()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 x = FirstSuitPassing([](i32 s) { return BidHand[s][3].Rank == kQueen && Out(s, kJack) && Out(s, kTen); });
+    const i32 x = FirstSuitPassing([](i32 s) { return BidHand[s][3].Rank == kQueen && RankStillOutIn(s, kJack) && RankStillOutIn(s, kTen); });
     if (x == 0 || AKQSevenJackOut(x) == 0) return false;
     Plan(x);
     return true;
@@ -97,7 +92,7 @@ bool PlanAKQSuitBesideLongSuit()
     const i32 longSuit = LongestSideLongSuit(true);
     if (longSuit == 0) return false;
     const i32 s = FirstSuitPassing([longSuit](i32 x) {
-        return x != longSuit && AKQDealt(x) && CombinedSuitLenOf(x) >= 7 && Out(x, kJack) && !Out(x, kTen);
+        return x != longSuit && AKQDealt(x) && CombinedSuitLenOf(x) >= 7 && RankStillOutIn(x, kJack) && !RankStillOutIn(x, kTen);
     });
     if (s == 0) return false;
     Plan(s);
@@ -115,10 +110,10 @@ bool PlanLongSuitBothTopsOut()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 s = FirstSuitPassing([](i32 x) {
-        if (PlayedCountOf(x) >= 2 || Own(x, 4) == 0 || Own(x, 1) < kTen || Own(x, 2) >= kTen) return false;
-        if (CombinedSuitLenOf(x) < 7 || !Out(x, kAce) || !Out(x, kKing)) return false;
+        if (PlayedCountOf(x) >= 2 || OwnTop(x, 4) == 0 || OwnTop(x, 1) < kTen || OwnTop(x, 2) >= kTen) return false;
+        if (CombinedSuitLenOf(x) < 7 || !RankStillOutIn(x, kAce) || !RankStillOutIn(x, kKing)) return false;
         i32 nines = 0;
-        for (i32 k = 1; k <= 4; ++k) nines += (Own(x, k) >= kNine) + (Pard(x, k) >= kNine);
+        for (i32 k = 1; k <= 4; ++k) nines += (OwnTop(x, k) >= kNine) + (PartnerTop(x, k) >= kNine);
         return nines == 3;
     });
     if (s == 0) return false;
@@ -131,10 +126,10 @@ bool PlanLongSuitBothTopsOut()
 bool RuffReadyUnderPartnerTrumps()
 {
     if (!IsSeat(CurSeat) || !SuitContract) return false;
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     const i32 n = IsDeclarer() ? BidSeatTrumpLen() : DummyTrumpLen();
-    const i32 low = n > 0 ? Own(t, n) : 0;
-    if (low == 0 || low >= Pard(t, 1)) return false;
+    const i32 low = n > 0 ? OwnTop(t, n) : 0;
+    if (low == 0 || low >= PartnerTop(t, 1)) return false;
     CursorScope keep(CurSuit);
     CurSuit = LongFitSuit;
     if (!OppsDefeatWith(2, false) && PlanLongSuitBothTopsOut()) {
@@ -148,8 +143,8 @@ bool FindSingletonAKOutQJIn()
 {
     return ChooseFirstSuit(
         [](i32 s) {
-            return PlayedCountOf(s) < 4 && Own(s, 1) != 0 && Own(s, 2) == 0 && Out(s, kAce) && Out(s, kKing) &&
-                   !Out(s, kQueen) && !Out(s, kJack) && CombinedSuitLenOf(s) >= 5;
+            return PlayedCountOf(s) < 4 && OwnTop(s, 1) != 0 && OwnTop(s, 2) == 0 && RankStillOutIn(s, kAce) && RankStillOutIn(s, kKing) &&
+                   !RankStillOutIn(s, kQueen) && !RankStillOutIn(s, kJack) && CombinedSuitLenOf(s) >= 5;
         },
         ScanSuits::SideOnly);
 }
@@ -158,10 +153,10 @@ bool FindSuitBesidePartnerVoids()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 l = LongestSideLongSuit(true);
-    if (l == 0 || !AKQDealt(l) || PardLen(l) == 0) return false;
+    if (l == 0 || !AKQDealt(l) || PartnerHeldCount(l) == 0) return false;
     i32 voids = 0;
-    for (i32 s = 1; s <= 4; ++s) voids += s != l && PardLen(s) == 0;
-    if (voids == 2) return ChooseFirstSuit([](i32 s) { return PardLen(s) == 1; }, ScanSuits::SideOnly);
+    for (i32 s = 1; s <= 4; ++s) voids += s != l && PartnerHeldCount(s) == 0;
+    if (voids == 2) return ChooseFirstSuit([](i32 s) { return PartnerHeldCount(s) == 1; }, ScanSuits::SideOnly);
     if (voids == 3) return ChooseFirstSuit([](i32) { return true; }, ScanSuits::SideOnly);
     return false;
 }
@@ -171,7 +166,7 @@ bool PlanVoidSuitOneCardOut()
     if (!IsSeat(CurSeat)) return false;
     const i32 s = FirstSuitPassing(
         [](i32 x) {
-            if (Own(x, 1) != 0 || Own(Trumps(), 2) == 0) return false;
+            if (OwnTop(x, 1) != 0 || OwnTop(TrumpSuitNow(), 2) == 0) return false;
             const i32 mine = BidLetter == DummyLetter ? DummySuitLenOf(x) : OwnHeld(x);
             return mine + PartnerSuitLenCounted(false) + PlayedCountOf(x) == 12;
         },
@@ -185,7 +180,7 @@ bool PlanVoidSuitOneCardOut()
 bool FindCashSuitPartnerVoid()
 {
     return ChooseFirstSuit(
-        [](i32 s) { return PardLen(s) == 0 && Own(s, 1) != 0 && PlayedCountOf(s) + SideSuitLenOf(s) == 13; },
+        [](i32 s) { return PartnerHeldCount(s) == 0 && OwnTop(s, 1) != 0 && PlayedCountOf(s) + SideSuitLenOf(s) == 13; },
         ScanSuits::SideOnly);
 }
 
@@ -193,7 +188,7 @@ bool FindSuitPartnerRuffsLast()
 {
     return ChooseFirstSuit(
         [](i32 s) {
-            return !HasMasterCard() && PardLen(s) == 0 && Pard(Trumps(), 1) != 0 && Own(s, 2) != 0 &&
+            return !HasMasterCard() && PartnerHeldCount(s) == 0 && PartnerTop(TrumpSuitNow(), 1) != 0 && OwnTop(s, 2) != 0 &&
                    PlayedCountOf(s) + SideSuitLenOf(s) == 12;
         },
         ScanSuits::SideOnly);
@@ -206,7 +201,7 @@ bool FindMasterSuitDummyVoid()
         [d](i32 s) {
             if (RankOf(d, s, 1) != 0) return false;
             if (SuitContract && !TrumpsAllAccounted() &&
-                !(RankOf(d, Trumps(), 1) == 0 && PlayedCountOf(s) + HeldLenRef(s) < 13))
+                !(RankOf(d, TrumpSuitNow(), 1) == 0 && PlayedCountOf(s) + HeldLenRef(s) < 13))
                 return false;
             return HasMasterCard();
         },
@@ -218,7 +213,7 @@ bool FindHonourSuitPartnerSingleton()
     return ChooseFirstSuit(
         [](i32 s) {
             const bool safe = !SuitContract || TrumpsAllAccounted() || !(ShowedOutOf(LhoOf(CurSeat), s) || ShowedOutOf(RhoOf(CurSeat), s));
-            return safe && PardLen(s) == 1 && Pard(s, 1) >= kQueen && Own(s, 2) >= kQueen && Own(s, 3) != 0 &&
+            return safe && PartnerHeldCount(s) == 1 && PartnerTop(s, 1) >= kQueen && OwnTop(s, 2) >= kQueen && OwnTop(s, 3) != 0 &&
                    PlayedCountOf(s) < 6;
         },
         ScanSuits::SideOnly);
@@ -229,8 +224,8 @@ bool PlanDoubletonTowardKQ()
     if (!IsSeat(CurSeat)) return false;
     const i32 s = FirstSuitPassing(
         [](i32 x) {
-            return Own(x, 2) != 0 && Own(x, 3) == 0 && Own(x, 1) < kJack && Pard(x, 2) == kQueen &&
-                   CombinedSuitLenOf(x) < 7 && Out(x, kAce);
+            return OwnTop(x, 2) != 0 && OwnTop(x, 3) == 0 && OwnTop(x, 1) < kJack && PartnerTop(x, 2) == kQueen &&
+                   CombinedSuitLenOf(x) < 7 && RankStillOutIn(x, kAce);
         },
         ScanSuits::SideOnly);
     if (s == 0) return false;
@@ -246,8 +241,8 @@ bool PlanDoubletonOverNineEight()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 s = FirstSuitPassing([](i32 x) {
-        return Own(x, 2) != 0 && Own(x, 3) == 0 && Own(x, 1) >= kKing && Pard(x, 1) >= kKing && Pard(x, 2) == kNine &&
-               Pard(x, 3) == kEight && CombinedSuitLenOf(x) >= 7 && Out(x, kQueen) && Out(x, kJack);
+        return OwnTop(x, 2) != 0 && OwnTop(x, 3) == 0 && OwnTop(x, 1) >= kKing && PartnerTop(x, 1) >= kKing && PartnerTop(x, 2) == kNine &&
+               PartnerTop(x, 3) == kEight && CombinedSuitLenOf(x) >= 7 && RankStillOutIn(x, kQueen) && RankStillOutIn(x, kJack);
     });
     if (s == 0) return false;
     ChosenSuit = s;
@@ -260,10 +255,10 @@ bool FindPartnerKingQueenEntry()
     if (!IsSeat(CurSeat)) return false;
     const i32 except = ChosenSuit;
     return ChooseFirstSuit([except](i32 s) {
-        if (s == except || !Out(s, kAce) || Own(s, 1) == 0) return false;
-        const i32 k = Pard(s, 1) == kKing ? 1 : 0;
-        if (k == 1) return Pard(s, 2) != 0;
-        return Out(s, kKing) && Pard(s, 1) == kQueen && Pard(s, 3) != 0;
+        if (s == except || !RankStillOutIn(s, kAce) || OwnTop(s, 1) == 0) return false;
+        const i32 k = PartnerTop(s, 1) == kKing ? 1 : 0;
+        if (k == 1) return PartnerTop(s, 2) != 0;
+        return RankStillOutIn(s, kKing) && PartnerTop(s, 1) == kQueen && PartnerTop(s, 3) != 0;
     });
 }
 
@@ -273,7 +268,7 @@ bool LongSuitSequenceWithEntry()
     if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    if (!IsCurSuitSideLong() || Own(s, 5) == 0 || Own(s, 3) != Own(s, 1) - 2 || PardLen(s) == 0) return false;
+    if (!IsCurSuitSideLong() || OwnTop(s, 5) == 0 || OwnTop(s, 3) != OwnTop(s, 1) - 2 || PartnerHeldCount(s) == 0) return false;
     // The entry finders leave ChosenSuit on the entry they find.
     return FindPartnerEntry(true) || FindPartnerKingQueenEntry();
 }
@@ -292,15 +287,15 @@ bool DummyMasterOverDoubleton()
 {
     const i32 s = CurSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s) || TrumpSuitIs(s) || !DummyHasMasterCard()) return false;
-    return RankOf(DummySeat(), s, 1) == Own(s, 1) + 1 && Own(s, 2) != 0 && Own(s, 3) == 0;
+    return RankOf(DummySeat(), s, 1) == OwnTop(s, 1) + 1 && OwnTop(s, 2) != 0 && OwnTop(s, 3) == 0;
 }
 
 bool TrumpAceQueenHeld()
 {
     if (!IsSeat(CurSeat) || !SuitContract) return false;
-    const i32 t = Trumps();
-    if (Own(t, 1) != kAce) return false;
-    return (Pard(t, 1) == kQueen && Own(t, 2) != 0) || (Own(t, 2) == kQueen && Pard(t, 1) != 0);
+    const i32 t = TrumpSuitNow();
+    if (OwnTop(t, 1) != kAce) return false;
+    return (PartnerTop(t, 1) == kQueen && OwnTop(t, 2) != 0) || (OwnTop(t, 2) == kQueen && PartnerTop(t, 1) != 0);
 }
 
 } // namespace kestrix

@@ -13,10 +13,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Pard(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
-i32 PardLen(i32 s) { return IsSeat(CurSeat) ? HeldCountChecked(PartnerOf(CurSeat), s) : 0; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 } // namespace
 
@@ -24,7 +20,7 @@ i32 FindSolidSideSuitPartnerShort()
 {
     if (!IsSeat(CurSeat)) return 0;
     return FirstSuitPassing(
-        [](i32 s) { return IsCurSuitSideLong() && SideHoldsTopFour() && PardLen(s) >= 1 && PardLen(s) <= 2; },
+        [](i32 s) { return IsCurSuitSideLong() && SideHoldsTopFour() && PartnerHeldCount(s) >= 1 && PartnerHeldCount(s) <= 2; },
         ScanSuits::SideOnly);
 }
 
@@ -32,8 +28,8 @@ bool FindUnplayedShortSuitAceOut()
 {
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
-        return CombinedSuitLenOf(s) < 6 && Out(s, kAce) && Own(s, 1) >= kQueen && Own(s, 2) != 0 &&
-               Pard(s, 1) >= kQueen && Pard(s, 2) != 0 && NothingPlayedInSuit(s);
+        return CombinedSuitLenOf(s) < 6 && RankStillOutIn(s, kAce) && OwnTop(s, 1) >= kQueen && OwnTop(s, 2) != 0 &&
+               PartnerTop(s, 1) >= kQueen && PartnerTop(s, 2) != 0 && NothingPlayedInSuit(s);
     });
 }
 
@@ -42,7 +38,7 @@ bool FindQJDoubletonAcePlayed()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            return Own(s, 1) == kQueen && Own(s, 2) == kJack && Own(s, 3) == 0 && PardLen(s) <= 1 &&
+            return OwnTop(s, 1) == kQueen && OwnTop(s, 2) == kJack && OwnTop(s, 3) == 0 && PartnerHeldCount(s) <= 1 &&
                    PlayedRankOf(s, 1) == kAce && PlayedRankOf(s, 2) <= kTen && PlayedCountOf(s) < 5;
         },
         ScanSuits::SideOnly);
@@ -51,10 +47,10 @@ bool FindQJDoubletonAcePlayed()
 bool TrumpFinesseAgainstKing()
 {
     const i32 t = DealState.TrumpSuit;
-    if (!IsSeat(CurSeat) || !SuitContract || Pard(t, 1) != kAce || Own(t, 1) == 0 || !Out(t, kKing)) return false;
-    const bool partnerThree = Pard(t, 3) != 0;
-    return (Pard(t, 2) == kQueen && partnerThree) || (Own(t, 1) >= kJack && Pard(t, 2) >= kJack && partnerThree) ||
-           (Own(t, 1) == kQueen && Pard(t, 2) != 0);
+    if (!IsSeat(CurSeat) || !SuitContract || PartnerTop(t, 1) != kAce || OwnTop(t, 1) == 0 || !RankStillOutIn(t, kKing)) return false;
+    const bool partnerThree = PartnerTop(t, 3) != 0;
+    return (PartnerTop(t, 2) == kQueen && partnerThree) || (OwnTop(t, 1) >= kJack && PartnerTop(t, 2) >= kJack && partnerThree) ||
+           (OwnTop(t, 1) == kQueen && PartnerTop(t, 2) != 0);
 }
 
 bool FindThreeCardHonourSuit()
@@ -62,8 +58,8 @@ bool FindThreeCardHonourSuit()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            return Own(s, 3) != 0 && Own(s, 4) == 0 && PardLen(s) == 3 && Own(s, 1) >= kJack && Pard(s, 1) >= kJack &&
-                   Out(s, kAce) && Out(s, kKing) && Out(s, kTen) && Out(s, kNine);
+            return OwnTop(s, 3) != 0 && OwnTop(s, 4) == 0 && PartnerHeldCount(s) == 3 && OwnTop(s, 1) >= kJack && PartnerTop(s, 1) >= kJack &&
+                   RankStillOutIn(s, kAce) && RankStillOutIn(s, kKing) && RankStillOutIn(s, kTen) && RankStillOutIn(s, kNine);
         },
         ScanSuits::SideOnly);
 }
@@ -73,7 +69,7 @@ bool FindTenFourthSuitNoAce()
     if (!IsSeat(CurSeat)) return false;
     if (!ChooseFirstSuit(
             [](i32 s) {
-                return CombinedSuitLenOf(s) < 7 && Own(s, 4) == kTen && Own(s, 1) != kAce && Pard(s, 1) != kAce &&
+                return CombinedSuitLenOf(s) < 7 && OwnTop(s, 4) == kTen && OwnTop(s, 1) != kAce && PartnerTop(s, 1) != kAce &&
                        PlayedRankOf(s, 1) != kAce;
             },
             ScanSuits::SideOnly))
@@ -108,23 +104,23 @@ i32 FourthSuit()
 
 bool FindVoidSideSuitPartnerHoldsChosen()
 {
-    if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit) || PardLen(ChosenSuit) == 0) return false;
-    return ChooseFirstSuit([](i32 s) { return Own(s, 1) == 0; }, ScanSuits::SideOnly, ScanCursor::Stays);
+    if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit) || PartnerHeldCount(ChosenSuit) == 0) return false;
+    return ChooseFirstSuit([](i32 s) { return OwnTop(s, 1) == 0; }, ScanSuits::SideOnly, ScanCursor::Stays);
 }
 
 bool PlanSuitJackOrTenSpot()
 {
     const i32 p = PlanSuits[0];
     if (!IsSeat(CurSeat) || !IsSuit(p)) return false;
-    if (Own(p, 1) == kJack || Own(p, 2) == kJack) return true;
-    return IsRankPlayed(kJack) && (Own(p, 1) == kTen || Own(p, 2) == kTen);
+    if (OwnTop(p, 1) == kJack || OwnTop(p, 2) == kJack) return true;
+    return IsRankPlayed(kJack) && (OwnTop(p, 1) == kTen || OwnTop(p, 2) == kTen);
 }
 
 bool PartnerKingOrQueenUnderKing()
 {
     const i32 p = PlanSuits[0];
     if (!IsSeat(CurSeat) || !IsSuit(p)) return false;
-    return Pard(p, 1) == kKing || (PlayedRankOf(p, 1) == kKing && Own(p, 2) == kQueen);
+    return PartnerTop(p, 1) == kKing || (PlayedRankOf(p, 1) == kKing && OwnTop(p, 2) == kQueen);
 }
 
 } // namespace kestrix

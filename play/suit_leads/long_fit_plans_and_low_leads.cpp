@@ -30,7 +30,6 @@ namespace {
 using namespace lead_terms;
 using F = TLongFitFacts;
 
-i32 Trumps() { return DealState.TrumpSuit; }
 
 // The opponents hold one trump, the top one.
 bool OppsHoldOnlyTheTopTrump() { return OppsHoldTrumpCount(1) && OppsHoldTopTrump(); }
@@ -43,8 +42,8 @@ bool SingletonForRuffTrumpPlan(bool& Done, F& f)
     if (His(c, 1) < kJack || HasMasterIn(c) || PartnerTopIsWinner(true) || OppsDefeatWith(2, false)) return false;
     if (FindSuitToCash(c) != 0 || !OppFirstBidByRHO() || !ChooseLowestCd()) return false;
     Done = true;
-    SetDeclarerLeadPlan(CurSeat, Trumps(), true);
-    PlanSuits[0] = Trumps();
+    SetDeclarerLeadPlan(CurSeat, TrumpSuitNow(), true);
+    PlanSuits[0] = TrumpSuitNow();
     PlanActiveF = true;
     RuffPlanF = true;
     return true;
@@ -91,7 +90,7 @@ bool DummyFitAndTrumpsMakeContract()
 
 bool TrumpTowardDummysLongSuit(bool& Done, F& f)
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (TrickMargin != 0 || f.Partner != DummySeat() || !HeIsVoid(t) || DummyLongSuit() != ChosenSuit) return false;
     if (HasMasterCard() || !OppsHoldOnlyTheTopTrump() || !FindSideSingleton() || ChosenSuit != f.Fit) return false;
     if (His(ChosenSuit, 3) < kJack || HasMasterIn(ChosenSuit) || !PartnerTopIsWinner(true)) return false;
@@ -135,7 +134,7 @@ bool Crossruff(bool& Done, F& f)
         Done = true;
         return true;
     }
-    CurSuit = Trumps();
+    CurSuit = TrumpSuitNow();
     LowOrTopInCurSuit(Done);
     return true;
 }

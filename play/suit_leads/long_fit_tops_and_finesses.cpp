@@ -22,7 +22,6 @@ namespace {
 using namespace lead_terms;
 using F = TLongFitFacts;
 
-i32 Trumps() { return DealState.TrumpSuit; }
 
 // The top card of the fit; the rule has fired whether or not the leader
 // holds a card there.
@@ -39,7 +38,7 @@ bool NoMasterNoDefeat() { return !SideHasMasterCard() && !OppsDefeatWith(1, fals
 // Ends the routine only when it decides; otherwise the fit is chosen again.
 bool LowTrumpTowardPartnersEntry(bool& Done, F& f)
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (f.TrumpsKnown && IHold(t, 1) && !SideHasMasterCard() && FindPartnerEntry(false) && ChosenSuit != t &&
         Mine(t, BidSeatTrumpLen()) < His(t, 1)) {
         CurSuit = t;
@@ -64,7 +63,7 @@ bool TopOfFitWithQueenSecond(bool& Done, F& f)
 {
     const i32 s = f.Fit;
     if (!SuitContract || f.CardsPlayed <= 6 || !NoMasterNoDefeat() || Mine(s, 2) != kQueen) return false;
-    if (HeHolds(s, 3) || !HeHolds(Trumps(), 1)) return false;
+    if (HeHolds(s, 3) || !HeHolds(TrumpSuitNow(), 1)) return false;
     return TopOfFit(f, Done);
 }
 

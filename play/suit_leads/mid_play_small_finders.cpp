@@ -20,8 +20,7 @@ namespace kestrix {
 
 namespace {
 
-i32 PartnerHere() { return PartnerOf(CurSeat); }
-bool PartnerHoldsTrump() { return SuitContract && HoldsAtLeast(PartnerHere(), DealState.TrumpSuit, 1); }
+bool PartnerHoldsTrump() { return SuitContract && HoldsAtLeast(CurPartner(), DealState.TrumpSuit, 1); }
 
 } // namespace
 
@@ -82,7 +81,7 @@ bool PartnerKingLongSuitPlan()
         },
         ScanSuits::SideOnly);
     if (s == 0) return false;
-    SetDeclarerLeadPlan(PartnerHere(), s, LeadPlan.DeclMark);
+    SetDeclarerLeadPlan(CurPartner(), s, LeadPlan.DeclMark);
     PlanHoldF = false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -116,7 +115,7 @@ bool FindPartnerRuffSuitSingleTrump()
 {
     if (!IsSeat(CurSeat) || !SuitContract) return false;
     const i32 t = DealState.TrumpSuit;
-    if (!HoldsExactly(PartnerHere(), t, 1) || CurPartnerRank(t, 1) >= kTen) return false;
+    if (!HoldsExactly(CurPartner(), t, 1) || CurPartnerRank(t, 1) >= kTen) return false;
     return ChooseFirstSuit([](i32 s) {
         return OwnHoldsAtLeast(s, 2) && !PlayedAtLeast(s, 9) && !IsCurSuitSideLong() && !HasTwoTopWinners() &&
                !PartnerHoldsAtLeast(s, 1) && !OppOutOfCurSuit();
@@ -178,7 +177,7 @@ void LdToPartnerTwoSuiter(bool& Done)
     if (!IsSeat(CurSeat)) return;
     i32 first = 0, second = 0;
     const i32 leader = CurSeat;
-    CurSeat = PartnerHere();
+    CurSeat = CurPartner();
     const bool twoSuits = FindTwoSuitsHeld(first, second);
     // Back to the seat the dispatcher saved; without one, to the seat that
     // came in, so that no turn is left on partner or on no seat at all.
@@ -192,7 +191,7 @@ void LdToPartnerTwoSuiter(bool& Done)
     CurSuit = TrumpSuitIs(first) ? second : first;
     const i32 s = CurSuit, top = CurPartnerRank(s, 1);
     if (HoldsExactly(CurSeat, s, 1) && PartnerTopIsWinner(false) && CurPartnerRank(s, 2) == top - 1 &&
-        (HoldsExactly(PartnerHere(), s, 2) || IsCurSuitSideLong() || IsSolidMidFitSuit())) {
+        (HoldsExactly(CurPartner(), s, 2) || IsCurSuitSideLong() || IsSolidMidFitSuit())) {
         ChosenSuit = s;
         ChooseTopCd(Done);
         return;

@@ -26,7 +26,6 @@ bool PassedOverAsLong(i32 suit, bool allTrumpsOut)
     return allTrumpsOut ? IsTheTrumpSuit(suit) : IsCurSuitSideLong();
 }
 
-i32 PartnerSeatOfCur() { return PartnerOf(CurSeat); }
 
 } // namespace
 
@@ -35,7 +34,7 @@ bool FindSevenCardAKNoQSuit()
     if (!IsSeat(CurSeat)) return false;
     const bool allTrumpsOut = TrumpsAllAccounted();
     return ChooseFirstSuit([&](i32 s) {
-        return DealtCountOf(s) >= 3 && HoldsAtLeast(PartnerSeatOfCur(), s, 4) && CombinedSuitLen() >= 7 &&
+        return DealtCountOf(s) >= 3 && HoldsAtLeast(CurPartner(), s, 4) && CombinedSuitLen() >= 7 &&
                NothingPlayedInSuit(s) && !PassedOverAsLong(s, allTrumpsOut) && DealtAKNoQ(s);
     });
 }
@@ -79,7 +78,7 @@ bool FindHonourJackNineSuit()
 {
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
-        const i32 p = PartnerSeatOfCur();
+        const i32 p = CurPartner();
         return NothingPlayedInSuit(s) && DealtCountOf(s) >= 4 && DealtRankOf(s, 1) >= kKing &&
                DealtRankOf(s, 2) == kJack && DealtRankOf(s, 3) == kNine && HoldsAtLeast(p, s, 3) &&
                RankOf(p, s, 1) >= kKing && RankOf(p, s, 2) <= kEight;
@@ -91,7 +90,7 @@ bool FindAKxxTenxxSuit()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            const i32 p = PartnerSeatOfCur();
+            const i32 p = CurPartner();
             return OwnRank(s, 2) == kKing && OwnRank(s, 3) >= kEight && OwnHoldsAtLeast(s, 4) &&
                    HoldsAtLeast(p, s, 3) && RankOf(p, s, 1) == kTen && !RankAccountedFor(kJack) &&
                    !RankAccountedFor(kQueen) && CombinedSuitLen() == 7;
@@ -120,7 +119,7 @@ bool OtherAKQTripletonSix()
     return AnySuitPasses(
         [skip](i32 s) {
             return s != skip && SideDealtTopHonours(s, false) && DealtCountOf(s) == 3 &&
-                   RankOf(PartnerSeatOfCur(), s, 2) >= kQueen && CombinedSuitLen() == 6;
+                   RankOf(CurPartner(), s, 2) >= kQueen && CombinedSuitLen() == 6;
         },
         ScanSuits::SideOnly);
 }
@@ -129,7 +128,7 @@ bool FindMasterLongSuitPartnerRuffs()
 {
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit([](i32 s) {
-        const i32 p = PartnerSeatOfCur();
+        const i32 p = CurPartner();
         return !HoldsAtLeast(p, s, 1) && HoldsAtLeast(p, TrumpSuitNow(), 1) && OwnHoldsAtLeast(s, 5) &&
                HasMasterCard();
     });
@@ -140,7 +139,7 @@ bool FindPartnerSuitOneCardOut()
     if (!IsSeat(CurSeat)) return false;
     return ChooseFirstSuit(
         [](i32 s) {
-            const i32 p = PartnerSeatOfCur(), t = TrumpSuitNow();
+            const i32 p = CurPartner(), t = TrumpSuitNow();
             if (OwnHoldsAtLeast(s, 1) || !HoldsAtLeast(p, s, 2) || PlayedCount(false) + SideSuitLen() < 12 ||
                 PartnerTopIsWinner(false))
                 return false;
