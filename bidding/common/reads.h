@@ -47,6 +47,7 @@ inline bool OpponentsHoldUndoubledOrRedoubled()
 // A call cell and the calls of the auction.
 inline bool CallIs(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
 inline bool IsOneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
+inline bool IsTwoNotrump(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 inline bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 inline bool CallIsBlank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
 inline bool StrainIsBlank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }

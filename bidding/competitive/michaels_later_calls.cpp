@@ -40,7 +40,6 @@ TLater L;
 
 WideChar Opening() { return L.OppFirst.Strain; }
 WideChar OwnBid() { return L.Second.Strain; }
-bool Is2NT(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 
 void Load(bool& decided, bool& passWanted, WideChar& strain)
 {
@@ -78,7 +77,7 @@ i32 OpeningOtherMajorSuit() { return L.First.Strain == 'h' ? kSpades : L.First.S
 
 bool AnswerOwnTwoNTAsk()
 {
-    if (!(ContractLevelChar() < '5' && IsMinorStrain(Opening()) && Is2NT(L.Second) && L.Partner.Level == '3')) return false;
+    if (!(ContractLevelChar() < '5' && IsMinorStrain(Opening()) && IsTwoNotrump(L.Second) && L.Partner.Level == '3')) return false;
     Auction.NewLevel = '1';
     WideChar s;
     switch (L.Partner.Strain) {
@@ -114,7 +113,7 @@ bool AnswerOwnFourNT()
 bool AdvancerRules()
 {
     const WideChar by = Auction.Contract.By;
-    if (ContractLevelChar() < '6' && Is2NT(L.Second) && L.Partner.Level >= '4' && IsMinorStrain(L.Partner.Strain) && AdjPts >= 9 && L.Fit >= 5) {
+    if (ContractLevelChar() < '6' && IsTwoNotrump(L.Second) && L.Partner.Level >= '4' && IsMinorStrain(L.Partner.Strain) && AdjPts >= 9 && L.Fit >= 5) {
         Bid(AdjPts >= 16 ? '7' : AdjPts >= 13 ? '6' : '5', L.Partner.Strain);
         SetSideAgreedSuit(L.Partner.Strain);
     } else if (IsMajorStrain(OwnBid()) && L.Partner.Strain == OwnBid() && AdjPts >= 9 && SideJumpBid()) {
@@ -127,11 +126,11 @@ bool AdvancerRules()
                (L.Long == kSpades || L.Long == kHearts || L.Long == 0) && L.LongLen >= 6 &&
                ((ContractLevelChar() < '5' && (ContractLevelChar() < '4' || AdjPts >= 16)) || by != 'D' || !OppPenaltyDoubled())) {
         Bid('1', OwnBid());
-    } else if (IsMajorStrain(Opening()) && AdjPts >= 12 && PartnerJumpShifted() && L.Fit >= 3 && Is2NT(L.Second) &&
+    } else if (IsMajorStrain(Opening()) && AdjPts >= 12 && PartnerJumpShifted() && L.Fit >= 3 && IsTwoNotrump(L.Second) &&
                L.Partner.Level == '4' && IsMinorStrain(L.Partner.Strain) && L.Second.By == BidLetter && ContractLevelChar() < '5') {
         Bid('1', L.Partner.Strain);
         SetSideAgreedSuit(L.Partner.Strain);
-    } else if (Is2NT(L.Second) && L.Fit < 5 && ContractLevelChar() < '4' && (TotalPts >= 17 || (TotalPts == 16 && HasFirmStopper(true))) &&
+    } else if (IsTwoNotrump(L.Second) && L.Fit < 5 && ContractLevelChar() < '4' && (TotalPts >= 17 || (TotalPts == 16 && HasFirmStopper(true))) &&
                (CountStoppedSuits(true) >= 3 ||
                 (CountStoppedSuits(true) == 2 && !HasStopper(LetterToSuit(OtherMajor())))) &&
                (IsBalanced() || !IsNot5422())) {
@@ -326,7 +325,7 @@ void FourthMinorRules()
             *L.PassWanted = true;
         } else {
             const i32 otherMinor = L.First.Strain == 'c' ? kDiamonds : kClubs;
-            if (HasStopper(otherMinor) && Is2NT(L.Partner) && ContractLevelChar() == '2' && HCP >= 12 && IsBalanced()) Decide('t');
+            if (HasStopper(otherMinor) && IsTwoNotrump(L.Partner) && ContractLevelChar() == '2' && HCP >= 12 && IsBalanced()) Decide('t');
         }
         return;
     }
@@ -378,7 +377,7 @@ void PickMajorAfterFourLevelAnswer(bool& decided, bool& passWanted, WideChar& st
 {
     Load(decided, passWanted, strain);
     passWanted = false;
-    if (PartnerHoldsContract() && ContractLevelChar() == '4' && Is2NT(L.Second) && IsMinorStrain(Opening()) && SideAgreedSuit() == 'b') {
+    if (PartnerHoldsContract() && ContractLevelChar() == '4' && IsTwoNotrump(L.Second) && IsMinorStrain(Opening()) && SideAgreedSuit() == 'b') {
         const WideChar s = L.Partner.Strain == 'd' && HeartLen >= SpadeLen && HeartLen >= 2 ? 'h' : 's';
         SetSideAgreedSuit(s);
         Decide(s);
@@ -396,7 +395,7 @@ void MichaelsBidderThirdCall(bool& decided, bool& passWanted, WideChar& strain)
     // The card tests below read partner's suit, where the entry left the
     // suit cursor.
     const bool redoubleAsked = PartnerHoldsContract() && CallFlags[2] && Doubler == BidLetter;
-    if (PartnerHoldsContract() && ContractLevelChar() == '4' && ContractStrain() == 'c' && Is2NT(L.Second) && IsMinorStrain(Opening())) {
+    if (PartnerHoldsContract() && ContractLevelChar() == '4' && ContractStrain() == 'c' && IsTwoNotrump(L.Second) && IsMinorStrain(Opening())) {
         Bid('1', SpadeLen < 6 ? 'd' : 'h');
         LevelFixedF = true;
     } else if (redoubleAsked && IsMinorStrain(L.Partner.Strain) && L.Partner.Strain != second) {

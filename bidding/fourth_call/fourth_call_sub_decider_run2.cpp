@@ -30,7 +30,6 @@ namespace {
 using Frame = FourthCallSubFrame;
 
 bool Open(const Frame& f) { return !f.Decided && !f.PassWanted; }
-i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 bool RealCallStrain(WideChar s) { return IsCallStrainLetter(s); }
 bool Me(WideChar letter) { return letter == BidLetter; }
@@ -50,7 +49,7 @@ bool SlamInPartnersMajorOverTheirPreempt(Frame& f)
 {
     if (!Open(f) || !ThreeLevelStarts(f) || f.Second.Strain != f.OppFirst.Strain || f.Second.Strain > 'd') return false;
     const i32 aces = CountAces();
-    if (AdjPts >= 28 && f.Last.Strain >= 'h' && (aces == 4 || (aces == 3 && Card(f.LastSuit, 1) != kAce))) {
+    if (AdjPts >= 28 && f.Last.Strain >= 'h' && (aces == 4 || (aces == 3 && RankAt(f.LastSuit, 1) != kAce))) {
         Agree(f.Last.Strain);
         f.BidAt('6', f.Last.Strain);
         return true;
@@ -213,7 +212,7 @@ bool LimitRaiseContinuation(Frame& f)
         f.BidStrainAndStop();
         return true;
     }
-    const bool partnersLongSuit = f.Last.Strain != 'b' && f.Last.Strain != 't' && Card(PartnerLastCallSuit(), 6) != 0;
+    const bool partnersLongSuit = f.Last.Strain != 'b' && f.Last.Strain != 't' && RankAt(PartnerLastCallSuit(), 6) != 0;
     f.BidKeptLevel(partnersLongSuit ? f.Last.Strain : f.Agreed);
     return true;
 }
@@ -235,11 +234,11 @@ bool AfterPartnersRedouble(Frame& f)
     if (f.First.Strain >= 'h' && LenInSideFirstBidSuit() >= 3 && f.Second.Strain < 'h') {
         Agree(f.First.Strain);
         f.BidKeptLevel(f.First.Strain);
-    } else if (AdjPts < 16 && f.LongLen >= 6 && f.LongSuit < 3 && Card(f.LongSuit, 1) >= kQueen &&
+    } else if (AdjPts < 16 && f.LongLen >= 6 && f.LongSuit < 3 && RankAt(f.LongSuit, 1) >= kQueen &&
                RealCallStrain(opp) && SuitOfLength(0) == opp) {
         f.BidAt('4', f.Second.Strain);
     } else if (AdjPts < 16 && ContractLevelChar() <= '2' && f.LongLen >= 5 && f.LongLetter == f.First.Strain &&
-               Card(f.LongSuit, 1) >= kQueen && RealCallStrain(opp) && (SuitOfLength(1) == opp || SuitOfLength(0) == opp)) {
+               RankAt(f.LongSuit, 1) >= kQueen && RealCallStrain(opp) && (SuitOfLength(1) == opp || SuitOfLength(0) == opp)) {
         Agree(f.First.Strain);
         LevelFixedF = true;
         f.BidKeptLevel(f.First.Strain);
@@ -273,7 +272,7 @@ bool TheirDoubleNoOvercall(const Frame& f)
 bool RedoubleTheirDoubleAtThree(Frame& f)
 {
     if (!Open(f) || AdjPts < 11 || !MadeByPartner(f.First) || IsGameReached() || f.Agreed == 'b' ||
-        Card(f.AgreedNum, 5) == 0 || !TheirDoubleNoOvercall(f) || f.OppSecond.Level != '3' || f.Last.Strain != 'b')
+        RankAt(f.AgreedNum, 5) == 0 || !TheirDoubleNoOvercall(f) || f.OppSecond.Level != '3' || f.Last.Strain != 'b')
         return false;
     f.DoubleAndStop();
     return true;
@@ -320,8 +319,8 @@ bool MakeHelpSuitTry(Frame& f)
         TopOfEqualLongSuits() == '0')
         return false;
     const WideChar u = UnbidFiveCardSuit(), t = TopOfEqualLongSuits();
-    const bool weakU = Card(SuitOfStrain(u), 1) <= kJack;
-    if (!((u != f.Last.Strain && weakU) || (t != f.Last.Strain && Card(SuitOfStrain(t), 1) <= kJack))) return false;
+    const bool weakU = RankAt(SuitOfStrain(u), 1) <= kJack;
+    if (!((u != f.Last.Strain && weakU) || (t != f.Last.Strain && RankAt(SuitOfStrain(t), 1) <= kJack))) return false;
     Auction.NewLevel = '3';
     f.Strain = weakU ? u : t;
     if (Prefs.AHelpSuitGF) HelpSuitAlert = true;
@@ -536,7 +535,7 @@ bool SecondSuitAtFourWithLongSuit(Frame& f)
 {
     if (!Open(f) || !NoInterference(f) || f.LongLen <= 6 || !(HCP >= 13 && HCP < 16) || AdjPts < 19 ||
         !IsOneNotrump(f.Last) || f.First.Strain > 'd' || !ShortnessForSlam(AdjPts >= 23) || CountAces() < 2 ||
-        Card(f.LongSuit, 4) != kTen)
+        RankAt(f.LongSuit, 4) != kTen)
         return false;
     f.BidAt('4', f.Second.Strain);
     return true;
@@ -570,7 +569,7 @@ bool CueBidOverTheirTwoNotrump(Frame& f)
 bool NewMinorWithShortnessEvenAfterPass(Frame& f)
 {
     if (!IsConvOn("NwMinorF") || AdjPts < 18 || !IsOneNotrump(f.Last) || f.Second.Strain < 'h' || f.Second.Strain == 't' ||
-        f.LongLen < 5 || f.LongSuit >= 3 || !(Card(f.LongSuit, 4) == kTen || UnbidBiddableSuit() == 'c' ||
+        f.LongLen < 5 || f.LongSuit >= 3 || !(RankAt(f.LongSuit, 4) == kTen || UnbidBiddableSuit() == 'c' ||
                                                UnbidBiddableSuit() == 'd') ||
         HasCall(f.OppFirst) || !((HasSingleton() && !HasSingletonKQJ()) || HasVoid()))
         return false;

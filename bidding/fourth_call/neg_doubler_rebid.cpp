@@ -86,7 +86,6 @@ namespace {
 
 using F = NegDoublerFrame;
 
-i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 
 // The passed hand with four hearts raises partner's heart rebid over the
@@ -136,11 +135,11 @@ void CueBidAnswers(F& f)
     if (level <= '2' && IsBalanced() && StopsOppSuit(false)) return CueBidAnswerTail(f, 't');
     if (AdjPts < 10 && F::FirstLen() >= 4) return f.BidKept(f.First.Strain, false, true);
     const i32 aces = CountAces();
-    const bool acesEnough = aces >= 2 || (aces == 1 && Card(f.Longest, 1) == kAce &&
+    const bool acesEnough = aces >= 2 || (aces == 1 && RankAt(f.Longest, 1) == kAce &&
                                           f.LongLen + LongSuitQuality() >= 9);
     if (MadeByPartner(f.First) && f.LongLen >= 6 && f.OppFirst.Strain < 'h' && AdjPts >= 20 &&
         f.First.Strain < 'h' && f.OppFirst.Strain != f.First.Strain && acesEnough &&
-        CountStoppedUnshownSuits() >= 2 && Card(SuitOfStrain(f.OppFirst.Strain), 2) == 0)
+        CountStoppedUnshownSuits() >= 2 && RankAt(SuitOfStrain(f.OppFirst.Strain), 2) == 0)
         return f.BidAt('6', SuitToLetter(f.Longest));
     WideChar candidate = 'h';
     if (f.OppFirst.Strain == 'h') candidate = 's';

@@ -16,7 +16,6 @@ namespace {
 using F = NegDoublerFrame;
 using Rule = bool (*)(F&);
 
-i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 bool BothMinorsAndDifferent(const F& f)
 {
@@ -26,7 +25,7 @@ bool BothMinorsAndDifferent(const F& f)
 // better in the opening suit.
 bool SupportForRaise(const F& f, i32 three)
 {
-    return f.LastLen >= three + 1 || (f.LastLen == three && Card(f.FirstSuit, 1) >= kJack);
+    return f.LastLen >= three + 1 || (f.LastLen == three && RankAt(f.FirstSuit, 1) >= kJack);
 }
 bool HoldsBothMajorsStopped() { return HasStopper(1) && HasStopper(2); }
 bool Raise(F& f, bool jump)
@@ -64,7 +63,7 @@ bool LongerSecondMajor(F& f)
     if (!IsMajorStrain(f.First.Strain) || !IsMajorStrain(f.Last.Strain) || f.First.Strain == f.Last.Strain || f.LastLen < 4 ||
         TotalPts < 11 || F::FirstLen() + 2 >= f.LastLen)
         return false;
-    return GameOrRaise(f, Card(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
+    return GameOrRaise(f, RankAt(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
 }
 
 bool SecondSuitOverShortMajor(F& f)
@@ -134,7 +133,7 @@ bool RaiseMajorWithFourCardMajor(F& f)
     if (f.First.Strain >= 'h' || !IsMajorStrain(f.Last.Strain) || !HasFourCardMajor() ||
         !((TotalPts >= 11 && Shape4333()) || TotalPts >= 12))
         return false;
-    return GameOrRaise(f, StopsOppSuit(false) && Card(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
+    return GameOrRaise(f, StopsOppSuit(false) && RankAt(PartnerLastCallSuit(), 2) >= kQueen && TotalPts >= 12);
 }
 
 bool RaiseMajorAfterMinorOpening(F& f)
@@ -192,7 +191,7 @@ bool NotrumpOverSecondMinor(F& f)
 bool RaiseClubsOverDiamondOpening(F& f)
 {
     if (ContractLevelChar() != '2' || f.Last.Strain != 'c' || f.First.Strain != 'd' || f.LastLen < 4 || F::FirstLen() >= 4 ||
-        Card(3, 2) < kJack)
+        RankAt(3, 2) < kJack)
         return false;
     return Bid(f, '1', 'c', true);
 }
@@ -237,7 +236,7 @@ bool PreferenceOverTwoNotrump(F& f)
 {
     const i32 firstLen = F::FirstLen();
     if (ContractLevelChar() >= '4' || HCP < 10 || !CallIs(f.Last, '2', 't') ||
-        !(firstLen >= 5 || (f.First.Strain != 'c' && firstLen >= 4)) || Card(f.FirstSuit, 1) < kJack)
+        !(firstLen >= 5 || (f.First.Strain != 'c' && firstLen >= 4)) || RankAt(f.FirstSuit, 1) < kJack)
         return false;
     return Raise(f, false);
 }
@@ -300,14 +299,14 @@ bool RaiseLowerMinorAtFour(F& f)
 {
     if (ContractLevelChar() != '4' || f.Last.Strain >= f.First.Strain || f.Last.Strain >= 'h' || f.LastLen < 5 ||
         f.First.Strain >= 'h' || F::FirstLen() >= 4 || ContractStrain() == f.First.Strain || !PartnerHoldsContract() ||
-        AdjPts < 13 || f.OppFirst.Strain != f.OppSecond.Strain || Card(SuitOfStrain(f.OppFirst.Strain), 2) != 0)
+        AdjPts < 13 || f.OppFirst.Strain != f.OppSecond.Strain || RankAt(SuitOfStrain(f.OppFirst.Strain), 2) != 0)
         return false;
     return BidKept(f, f.Last.Strain, true);
 }
 
 bool NotrumpWithTheirSuitStopped(F& f)
 {
-    const bool shape = IsBalanced() || (Shape4441() && Card(SuitOfStrain(f.OppFirst.Strain), 2) != 0);
+    const bool shape = IsBalanced() || (Shape4441() && RankAt(SuitOfStrain(f.OppFirst.Strain), 2) != 0);
     if (ContractLevelChar() > '3' || HCP < 11 || !BothMinorsAndDifferent(f) || !StopsOppSuit(true) || HasVoid() ||
         f.OppFirst.Level > '2' || HasCall(f.OppSecond) || !shape)
         return false;
@@ -379,7 +378,7 @@ bool RaiseWithShortness(F& f)
 bool AceAskWithTheirSuitControlled(F& f)
 {
     const i32 theirs = SuitOfStrain(f.OppFirst.Strain);
-    if (ContractLevelChar() != '3' || f.Last.Strain != f.First.Strain || Card(theirs, 3) != 0 || Card(theirs, 1) != kAce ||
+    if (ContractLevelChar() != '3' || f.Last.Strain != f.First.Strain || RankAt(theirs, 3) != 0 || RankAt(theirs, 1) != kAce ||
         HCP < 20 || CountAces() < 3 || f.LastLen < 2 || AceAskUnsuitable())
         return false;
     SetSideAgreedSuit(f.Last.Strain);
@@ -392,7 +391,7 @@ bool GerberOverOneNotrump(F& f)
     if (f.First.Strain > 'd' || f.LongLen < 5 || SuitToLetter(f.Longest) != f.First.Strain || ContractLevelChar() != '1' ||
         f.Last.Strain != 't' || HCP < 15 || !HasSingleton() ||
         !(aces >= 3 || (aces == 2 && SuitOfLength(1) == f.OppFirst.Strain)) ||
-        !(Card(f.Longest, 1) == kKing || Card(f.Longest, 2) == kKing))
+        !(RankAt(f.Longest, 1) == kKing || RankAt(f.Longest, 2) == kKing))
         return false;
     SwitchSideToGerber();
     return AceAsk(f);

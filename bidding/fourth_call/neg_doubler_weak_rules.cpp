@@ -13,7 +13,6 @@ namespace {
 using F = NegDoublerFrame;
 using Rule = bool (*)(F&);
 
-i32 Card(i32 suit, i32 k) { return RankAt(suit, k); }
 // The opponents' second bid at two above partner's strain, or at three below it.
 bool OppSecondAroundLast(const F& f)
 {
@@ -107,7 +106,7 @@ bool AfterPartnersPass(F& f)
         F::PenaltyDouble();
         return true;
     }
-    if (f.LastLen >= 4 || (f.LastLen == 3 && Card(f.FirstSuit, 1) >= kJack)) return Done(&F::RaiseFirstBidSuit, f);
+    if (f.LastLen >= 4 || (f.LastLen == 3 && RankAt(f.FirstSuit, 1) >= kJack)) return Done(&F::RaiseFirstBidSuit, f);
     if (LongestSuitLen() >= 5) {
         const WideChar longest = SuitToLetter(f.Longest);
         if (longest == f.OppSecond.Strain || longest == f.OppLast) return Pass();

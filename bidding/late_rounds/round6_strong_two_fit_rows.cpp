@@ -19,7 +19,6 @@ namespace {
 
 using Row = RuleOf<Round6Frame>;
 
-bool Sst() { return SideStrongTwoAuction(); }
 bool Agreed(const Round6Frame& f) { return f.Agreed != 'b'; }
 // With partner's notrump over a transfer, at most two cards in the agreed
 // suit.
@@ -52,7 +51,7 @@ bool SlamAfterCueWithControls(Round6Frame& f)
 bool PassWithVoidInFourthSuit(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || AdjPts >= 30 || CardOf(f.Last.Strain, 3) != kQueen) return false;
-    if (f.LongLen < 5 || f.LongLen >= 7 || !Sst() || !ThirdNotFifth(f) || SuitOfLength(0) != f.Fourth.Strain) return false;
+    if (f.LongLen < 5 || f.LongLen >= 7 || !SideStrongTwoAuction() || !ThirdNotFifth(f) || SuitOfLength(0) != f.Fourth.Strain) return false;
     if (f.Fourth.Strain == 't' || CountAces() != 3 || f.Fourth.Strain == f.Agreed) return false;
     f.Round6Pass();
     return true;
@@ -61,7 +60,7 @@ bool PassWithVoidInFourthSuit(Round6Frame& f)
 bool AceAskWithThreeAcesAndTrumpQueen(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || !ShortAgreedOverTransferNotrump(f) || f.Losers > 6 || AdjPts < 25) return false;
-    if (CardOf(f.Last.Strain, 3) != kQueen || !Sst() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't')
+    if (CardOf(f.Last.Strain, 3) != kQueen || !SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't')
         return false;
     if (CountAces() != 3 || !StrainCardBelow(f.Fourth.Strain, 1, kAce) || AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -71,7 +70,7 @@ bool AceAskWithThreeAcesAndTrumpQueen(Round6Frame& f)
 bool SlamWithFourAcesAfterTransfer(Round6Frame& f)
 {
     if (!Agreed(f) || !IsGameReached() || ContractLevelChar() >= '6' || !CallIs(f.Third, '3', 't') || !TransferDoneF) return false;
-    if (LengthOfStrain(f.Agreed) < 3 || f.Losers > 8 || AdjPts < 27 || CountAces() != 4 || !Sst()) return false;
+    if (LengthOfStrain(f.Agreed) < 3 || f.Losers > 8 || AdjPts < 27 || CountAces() != 4 || !SideStrongTwoAuction()) return false;
     if (f.Fifth.Strain != f.Agreed || f.Fourth.Strain == f.Agreed) return false;
     BidAt(f, '6', f.Agreed);
     return true;
@@ -79,7 +78,7 @@ bool SlamWithFourAcesAfterTransfer(Round6Frame& f)
 
 bool JumpShifterSlamWithShortness(Round6Frame& f)
 {
-    if (!Agreed(f) || !IsGameReached() || !LastIsAgreed(f) || !Sst() || AdjPts < 24 || TransferDoneF) return false;
+    if (!Agreed(f) || !IsGameReached() || !LastIsAgreed(f) || !SideStrongTwoAuction() || AdjPts < 24 || TransferDoneF) return false;
     if (CountAces() < 2 || !f.JumpShifted) return false;
     if (!(TwoOrMoreSingletons() || (HasVoid() && HasSingleton() && !HasSingletonKQJ()) || TwoOrMoreVoids())) return false;
     BidAt(f, '6', f.Agreed);
@@ -90,14 +89,14 @@ bool JumpShifterSlamWithShortness(Round6Frame& f)
 bool AcolMajorFiveLevelWithFourAces(Round6Frame& f)
 {
     if (f.Agreed < 'h' || !ContractIs('5', f.Agreed) || AdjPts < 27 || CardOf(f.Last.Strain, 4) < kTen) return false;
-    if (CountAces() != 4 || !Sst() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || !IsConvOn("ACOLF")) return false;
+    if (CountAces() != 4 || !SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || !IsConvOn("ACOLF")) return false;
     BidKept(f, f.Agreed);
     return true;
 }
 
 bool AceAskOverPartnersMajorGame(Round6Frame& f)
 {
-    if (!Sst() || HCP < 25 || !ContractByPartnerIs('4', f.Agreed) || f.Agreed < 'h' || f.Third.Strain != 't') return false;
+    if (!SideStrongTwoAuction() || HCP < 25 || !ContractByPartnerIs('4', f.Agreed) || f.Agreed < 'h' || f.Third.Strain != 't') return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Last.Strain == f.Second.Strain || CountAces() < 2 || !TransferDoneF) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -106,7 +105,7 @@ bool AceAskOverPartnersMajorGame(Round6Frame& f)
 
 bool MinorSlamTryOverPartnersFive(Round6Frame& f)
 {
-    if (!IsMinorStrain(f.Agreed) || !Sst() || AdjPts < 25 || !ContractByPartnerIs('5', f.Agreed) || f.Third.Strain == 't') return false;
+    if (!IsMinorStrain(f.Agreed) || !SideStrongTwoAuction() || AdjPts < 25 || !ContractByPartnerIs('5', f.Agreed) || f.Third.Strain == 't') return false;
     if (f.Second.Strain == f.Fourth.Strain || !CallIs(f.Fourth, '3', 't') || CountAces() < 3 || TwoSuiterLongSuit() == '0') return false;
     BidKept(f, f.Agreed);
     return true;
@@ -114,7 +113,7 @@ bool MinorSlamTryOverPartnersFive(Round6Frame& f)
 
 bool SlamWithKingDoubletonInLastUncuedSuit(Round6Frame& f)
 {
-    if (!Agreed(f) || !Sst() || !ContractIs('5', f.Agreed) || AdjPts < 27 || CountAces() < 2) return false;
+    if (!Agreed(f) || !SideStrongTwoAuction() || !ContractIs('5', f.Agreed) || AdjPts < 27 || CountAces() < 2) return false;
     if (CardOf(f.Agreed, 3) != kQueen || !f.JumpShifted) return false;
     const WideChar kingDoubleton = KingDoubletonSuit();
     if (kingDoubleton == '0' || LetterToSuit(kingDoubleton) != SoleUncuedSuit()) return false;
@@ -125,7 +124,7 @@ bool SlamWithKingDoubletonInLastUncuedSuit(Round6Frame& f)
 bool PassAtGameWithoutAllCues(Round6Frame& f)
 {
     if (!Agreed(f) || ContractStrain() != f.Agreed || !IsGameReached() || (ContractIs('5', 't') && IsConvOn("RKCF"))) return false;
-    if (!ShortAgreedOverTransferNotrump(f) || f.Losers < 2 || AdjPts >= 28 || AllSuitsCueBid() || !Sst()) return false;
+    if (!ShortAgreedOverTransferNotrump(f) || f.Losers < 2 || AdjPts >= 28 || AllSuitsCueBid() || !SideStrongTwoAuction()) return false;
     if (!ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed) return false;
     f.Round6Pass();
     return true;
@@ -134,7 +133,7 @@ bool PassAtGameWithoutAllCues(Round6Frame& f)
 bool AceAskWithFewLosers(Round6Frame& f)
 {
     if (!Agreed(f) || (CallIs(f.Fourth, '2', 't') && CountAces() != 4) || !IsGameReached() || f.Losers > 4) return false;
-    if ((Sst() && AdjPts < 28) || AllSuitsCueBid() || AceAskUnsuitable()) return false;
+    if ((SideStrongTwoAuction() && AdjPts < 28) || AllSuitsCueBid() || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
 }
@@ -149,7 +148,7 @@ bool GrandSlamWithAllSuitsCued(Round6Frame& f)
 
 bool AceAskOverPartnersGameAfterNotrumpResponse(Round6Frame& f)
 {
-    if (f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || !IsGameReached() || !Sst() || HCP < 25) return false;
+    if (f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || !IsGameReached() || !SideStrongTwoAuction() || HCP < 25) return false;
     if (!ContractByPartnerIs('4', f.Agreed) || f.Agreed < 'h' || f.Third.Strain == 't' || !CallIs(f.Fourth, '2', 't')) return false;
     if (f.Last.Strain == f.Second.Strain || AdjPts < 30 || CountAces() != 4 || AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -158,7 +157,7 @@ bool AceAskOverPartnersGameAfterNotrumpResponse(Round6Frame& f)
 
 bool PassOfPartnersGameAfterNotrumpResponse(Round6Frame& f)
 {
-    if (f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || !IsGameReached() || f.Losers > 4 || !Sst()) return false;
+    if (f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || !IsGameReached() || f.Losers > 4 || !SideStrongTwoAuction()) return false;
     if (!LastIsAgreed(f) || !PartnerHoldsContract() || !CallIs(f.Fourth, '2', 't') || HCP >= 26 || f.LongLen >= 8) return false;
     f.Round6Pass();
     return true;
@@ -167,18 +166,18 @@ bool PassOfPartnersGameAfterNotrumpResponse(Round6Frame& f)
 bool SlamWithControls(Round6Frame& f)
 {
     if (!Agreed(f) || !IsGameReached() || f.Losers > 4) return false;
-    if (!(AllSuitsCueBid() || (HasAceForCueBid() && HasVoid() && (!Sst() || (f.Losers <= 2 && f.Last.Strain != 't'))))) return false;
+    if (!(AllSuitsCueBid() || (HasAceForCueBid() && HasVoid() && (!SideStrongTwoAuction() || (f.Losers <= 2 && f.Last.Strain != 't'))))) return false;
     WideChar strain = f.Agreed;
     const bool fourthLow = f.Fourth.Level == '2' || (CallIs(f.Fourth, '3', 'd') && !IsConvOn("BenjF"));
-    if (Sst() && fourthLow && f.Fourth.Strain != 't' && f.Fourth.Strain != f.Agreed && CardOf(f.Fourth.Strain, 2) == kKing &&
+    if (SideStrongTwoAuction() && fourthLow && f.Fourth.Strain != 't' && f.Fourth.Strain != f.Agreed && CardOf(f.Fourth.Strain, 2) == kKing &&
         f.LongLen < 7) {
         // Partner's suit with the king second becomes the agreed strain.
         SetSideAgreedSuit('b');
         SetSideAgreedSuit(f.Fourth.Strain);
         strain = f.Fourth.Strain;
     }
-    const bool grand = f.Losers == 0 || (!Sst() && AllSuitsCueBid() && AdjPts >= 32 && HasTrumpKing() && HasTrumpQueen()) ||
-                       (f.LongLen >= 8 && !Sst() && AdjPts >= 24 && HasVoid() && (HasSingletonNotHonour() || TwoOrMoreVoids()) &&
+    const bool grand = f.Losers == 0 || (!SideStrongTwoAuction() && AllSuitsCueBid() && AdjPts >= 32 && HasTrumpKing() && HasTrumpQueen()) ||
+                       (f.LongLen >= 8 && !SideStrongTwoAuction() && AdjPts >= 24 && HasVoid() && (HasSingletonNotHonour() || TwoOrMoreVoids()) &&
                         CountAces() >= 2 && CardOf(f.Agreed, 3) == kQueen);
     BidAt(f, SlamLevel(grand), strain);
     return true;
@@ -193,7 +192,7 @@ bool MinorAgreedOverRepeatedSuit(const Round6Frame& f)
 
 bool MinorPassWithVoidInPartnersSuit(Round6Frame& f)
 {
-    if (Sst() || AdjPts >= 28 || ContractLevelChar() != '5' || !MinorAgreedOverRepeatedSuit(f) || f.Losers < 6) return false;
+    if (SideStrongTwoAuction() || AdjPts >= 28 || ContractLevelChar() != '5' || !MinorAgreedOverRepeatedSuit(f) || f.Losers < 6) return false;
     if (f.LongLen >= 8 || CountAces() != 3 || SuitOfLength(0) != f.Second.Strain || !(HasTrumpKing() || HasTrumpQueen())) return false;
     f.Round6Pass();
     return true;
@@ -204,7 +203,7 @@ bool MinorSlamWithAcesAndTrumpHonour(Round6Frame& f)
     if (ContractLevelChar() >= '6' || !MinorAgreedOverRepeatedSuit(f) || f.Losers > 6 || f.LongLen < 6) return false;
     if (!(CountAces() == 4 || (CountAces() == 3 && StrainCardBelow(f.Second.Strain, 1, kAce)))) return false;
     if (!(HasTrumpKing() || HasTrumpQueen())) return false;
-    const bool grand = !Sst() && AdjPts >= 27 && HasTrumpKing() && HasTrumpQueen() && (HasVoid() || TwoOrMoreSingletons());
+    const bool grand = !SideStrongTwoAuction() && AdjPts >= 27 && HasTrumpKing() && HasTrumpQueen() && (HasVoid() || TwoOrMoreSingletons());
     BidAt(f, SlamLevel(grand), f.Agreed);
     return true;
 }
@@ -228,14 +227,14 @@ bool TransferGameWithSupport(Round6Frame& f)
 bool LongSideSuitOverNotrump(Round6Frame& f)
 {
     if (!Agreed(f) || ContractLevelChar() > '5' || f.LongLen < 6 || f.LongLetter == f.Agreed) return false;
-    if (CardOf(f.LongLetter, 3) != kQueen || Sst() || !(f.Second.Strain == 't' || f.Fourth.Strain == 't')) return false;
+    if (CardOf(f.LongLetter, 3) != kQueen || SideStrongTwoAuction() || !(f.Second.Strain == 't' || f.Fourth.Strain == 't')) return false;
     BidAt(f, '1', f.LongLetter);
     return true;
 }
 
 bool GerberWithLongSuitAndVoid(Round6Frame& f)
 {
-    if (Agreed(f) || AdjPts < 28 || f.StaymanUsed || !Sst() || f.LongLen <= 6 || !CallIs(f.Last, '3', 't')) return false;
+    if (Agreed(f) || AdjPts < 28 || f.StaymanUsed || !SideStrongTwoAuction() || f.LongLen <= 6 || !CallIs(f.Last, '3', 't')) return false;
     if (f.Fourth.Strain == 't' || LongSuitScore(f.LongLen) < 10 || !HasVoid() || CountAces() != 3) return false;
     SwitchSideToGerber();
     f.AskForAces();
@@ -254,7 +253,7 @@ bool SecondSuitRoom(const Round6Frame& f, WideChar limit)
 
 bool SecondSuitOfLongHand(Round6Frame& f)
 {
-    if (Agreed(f) || !Sst() || f.LongLen <= 6) return false;
+    if (Agreed(f) || !SideStrongTwoAuction() || f.LongLen <= 6) return false;
     if (f.HandSecondSuit == 't' && ContractLevelChar() >= '4') return false;
     if (!SecondSuitRoom(f, f.LongSuit < 3 ? '4' : '5')) return false;
     BidAt(f, '1', f.HandSecondSuit);
@@ -264,7 +263,7 @@ bool SecondSuitOfLongHand(Round6Frame& f)
 bool CueBidderPassWithWeakSuitWithoutAce(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue || !HasSingleton()) return false;
-    if (!SideOpenedWeakTwo() || CountAces() != 3 || !Sst()) return false;
+    if (!SideOpenedWeakTwo() || CountAces() != 3 || !SideStrongTwoAuction()) return false;
     const i32 suit = FirstSuitWithoutAce();
     if (suit == 0 || HandSuitLen(suit) < 3 || HandRank(suit, 2) >= kQueen) return false;
     f.Round6Pass();
@@ -274,7 +273,7 @@ bool CueBidderPassWithWeakSuitWithoutAce(Round6Frame& f)
 bool CueBidderSlamWithShortness(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue || !HasShortSuit()) return false;
-    if (!SideOpenedWeakTwo() || CountAces() < 3 || !Sst()) return false;
+    if (!SideOpenedWeakTwo() || CountAces() < 3 || !SideStrongTwoAuction()) return false;
     if (AdjPts < 24 ||
         (f.Agreed < 'h' && AdjPts <= 26 && CountAces() < 4 && !HasVoid() && IsGameReached() && HasAceSmallSideSuit())) {
         f.Round6Pass();
@@ -289,7 +288,7 @@ bool CueBidderSlamWithUncuedControls(Round6Frame& f)
     if (!Agreed(f) || !LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue || !ControlsUncuedSuits()) return false;
     const bool doubled = f.Second.By == 'D';
     const i32 secondSingleton = SecondSingletonNum();
-    if (!doubled && AdjPts < 27 && Sst() && HCP < 22 && HasSingletonKQJ() && TwoOrMoreSingletons() &&
+    if (!doubled && AdjPts < 27 && SideStrongTwoAuction() && HCP < 22 && HasSingletonKQJ() && TwoOrMoreSingletons() &&
         IsSuit(secondSingleton) && HandRank(secondSingleton, 1) < kQueen) {
         f.Round6Pass();
         return true;
@@ -298,13 +297,13 @@ bool CueBidderSlamWithUncuedControls(Round6Frame& f)
         f.Round6Pass();
         return true;
     }
-    BidAt(f, SlamLevel(AdjPts >= 24 && !Sst() && (!doubled || AdjPts >= 29)), f.Agreed);
+    BidAt(f, SlamLevel(AdjPts >= 24 && !SideStrongTwoAuction() && (!doubled || AdjPts >= 29)), f.Agreed);
     return true;
 }
 
 bool CueBidderSlamWithSingleton(Round6Frame& f)
 {
-    if (!Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !Sst() || AdjPts < 25 || AdjPts >= 30) return false;
+    if (!Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !SideStrongTwoAuction() || AdjPts < 25 || AdjPts >= 30) return false;
     if (!f.SideCue || !HasSingleton() || !ClearControlledUncuedSuits()) return false;
     BidAt(f, '6', f.Agreed);
     return true;
@@ -312,7 +311,7 @@ bool CueBidderSlamWithSingleton(Round6Frame& f)
 
 bool CueBidderLongTrumpsAceAskOrSlam(Round6Frame& f)
 {
-    if (!Agreed(f) || Sst() || LastIsAgreed(f) || !f.SideCue || ContractLevelChar() >= '5' || HCP < 23) return false;
+    if (!Agreed(f) || SideStrongTwoAuction() || LastIsAgreed(f) || !f.SideCue || ContractLevelChar() >= '5' || HCP < 23) return false;
     if (f.LongLen < 6 || f.LongLetter != f.Agreed || f.Last.Strain == f.Second.Strain || f.Last.Strain == 't') return false;
     if (CountAces() < 2 || !IsSuitUncued(f.Second.Strain) || ShortHonourDoubletonPts() != 0) return false;
     const bool slam = IsConvOn("RKCF") ? CountKings() == 4 && HasTrumpQueen() : !(CountKings() < 4 && HasTrumpQueen());
@@ -325,7 +324,7 @@ bool CueBidderLongTrumpsAceAskOrSlam(Round6Frame& f)
 
 bool CueBidderSlamWithKingDoubleton(Round6Frame& f)
 {
-    if (!Agreed(f) || Sst() || LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue) return false;
+    if (!Agreed(f) || SideStrongTwoAuction() || LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue) return false;
     const WideChar doubleton = FirstDoubletonSuit();
     if (doubleton == '0' || CountCueBidSuits() < 2 || !HasVoid() || CardOf(doubleton, 1) != kKing || TwoSuiterLongSuit() == '0')
         return false;
@@ -336,7 +335,7 @@ bool CueBidderSlamWithKingDoubleton(Round6Frame& f)
 
 bool CueBidderGrandWithAceOfLastSuit(Round6Frame& f)
 {
-    if (AdjPts < 25 || Sst() || !Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !HasVoid()) return false;
+    if (AdjPts < 25 || SideStrongTwoAuction() || !Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !HasVoid()) return false;
     if (CountAces() != 3 || CountKings() < 2 || CardOf(f.Last.Strain, 1) != kAce) return false;
     if (!(HasTrumpQueen() || (f.Agreed < 'h' && f.Third.Strain == f.Agreed && f.Second.Strain != f.Agreed)) || !f.SideCue) return false;
     BidAt(f, '7', f.Agreed);
@@ -345,7 +344,7 @@ bool CueBidderGrandWithAceOfLastSuit(Round6Frame& f)
 
 bool CueBidderSlamWithKingsAndQueens(Round6Frame& f)
 {
-    if (AdjPts < 25 || Sst() || !Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue) return false;
+    if (AdjPts < 25 || SideStrongTwoAuction() || !Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue) return false;
     if (CountAces() < 2 || !HasVoid() || CountKings() != 3 || !HasTrumpQueen() || CountQueens() < 2) return false;
     BidAt(f, SlamLevel(CountAces() == 3), f.Agreed);
     return true;
@@ -366,7 +365,7 @@ bool CueBidOverPartnersCue(Round6Frame& f)
 
 bool CueBidderRaiseWithVoidAndKings(Round6Frame& f)
 {
-    if (!Agreed(f) || Sst() || !LastIsAgreed(f) || AdjPts < 22 || ContractLevelChar() >= '6' || !f.SideCue || !HasVoid()) return false;
+    if (!Agreed(f) || SideStrongTwoAuction() || !LastIsAgreed(f) || AdjPts < 22 || ContractLevelChar() >= '6' || !f.SideCue || !HasVoid()) return false;
     if (SoleUncuedSuit() <= 0 || KingsHeld() < 3) return false;
     BidAt(f, '1', f.Agreed);
     return true;
@@ -383,15 +382,15 @@ bool StaymanMajorGameAfterThreeNotrump(Round6Frame& f)
 
 bool TransferPreference(Round6Frame& f)
 {
-    if (f.Third.Strain != 't' || !TransferDoneF || !Agreed(f) || !Sst() || LastIsAgreed(f)) return false;
+    if (f.Third.Strain != 't' || !TransferDoneF || !Agreed(f) || !SideStrongTwoAuction() || LastIsAgreed(f)) return false;
     BidAt(f, '1', AgreedSuitLen() >= f.LastLen ? f.Agreed : f.Last.Strain);
     return true;
 }
 
 bool AceAskWithSingletonAndControls(Round6Frame& f)
 {
-    if (!Agreed(f) || !LastIsAgreed(f) || AdjPts < 25 || (f.Fourth.Strain == 't' && Sst() && AdjPts < 28)) return false;
-    if (AdjPts == 25 && ContractStrain() == f.Agreed && IsGameReached() && f.Fourth.Strain != f.Agreed && Sst()) return false;
+    if (!Agreed(f) || !LastIsAgreed(f) || AdjPts < 25 || (f.Fourth.Strain == 't' && SideStrongTwoAuction() && AdjPts < 28)) return false;
+    if (AdjPts == 25 && ContractStrain() == f.Agreed && IsGameReached() && f.Fourth.Strain != f.Agreed && SideStrongTwoAuction()) return false;
     if (f.SideCue || !HasSingleton() || CountAces() < 3 || CountKings() < 2 || CardOf(SuitOfLength(1), 1) == kKing) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -401,7 +400,7 @@ bool AceAskWithSingletonAndControls(Round6Frame& f)
 bool RaiseWithShortnessInPartnersSuit(Round6Frame& f)
 {
     if (!Agreed(f) || SideSlamStage() != ' ' || f.Losers > 2 || f.Second.Strain != f.Fourth.Strain || ContractLevelChar() != '5') return false;
-    if (!LastIsAgreed(f) || !(AdjPts >= 28 || (AdjPts >= 22 && !Sst())) || f.SideCue) return false;
+    if (!LastIsAgreed(f) || !(AdjPts >= 28 || (AdjPts >= 22 && !SideStrongTwoAuction())) || f.SideCue) return false;
     const WideChar shortSuit = SuitOfLength(1) != 'b' ? SuitOfLength(1) : SuitOfLength(0);
     if (shortSuit != f.Second.Strain || CountKings() < 2 || CardOf(f.Agreed, 3) != kQueen) return false;
     BidAt(f, '1', f.Agreed);
@@ -420,7 +419,7 @@ bool CueBidderCheapestCue(Round6Frame& f)
 bool SlamWithVoidBelowGame(Round6Frame& f)
 {
     if (f.SideCue || !Agreed(f) || !LastIsAgreed(f) || SideSlamStage() != ' ' || IsGameReached() || !ThirdNotFifth(f)) return false;
-    if (!HasVoid() || !SideOpenedWeakTwo() || !AcesForSlamWithTrumpKing() || f.Second.Strain == f.Agreed || Sst()) return false;
+    if (!HasVoid() || !SideOpenedWeakTwo() || !AcesForSlamWithTrumpKing() || f.Second.Strain == f.Agreed || SideStrongTwoAuction()) return false;
     if (CardOf(f.Agreed, 3) < kTen) return false;
     if (AdjPts < 24) {
         f.Round6Pass();
@@ -432,14 +431,14 @@ bool SlamWithVoidBelowGame(Round6Frame& f)
 
 bool MajorAceAskWithFourAces(Round6Frame& f)
 {
-    if (f.Agreed < 'h' || Sst() || CountAces() != 4 || AceAskUnsuitable()) return false;
+    if (f.Agreed < 'h' || SideStrongTwoAuction() || CountAces() != 4 || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
 }
 
 bool SlamWithTwoVoidsOverNotrump(Round6Frame& f)
 {
-    if (!Agreed(f) || AdjPts < 21 || !(f.Second.Strain == 't' || f.Fourth.Strain == 't') || Sst() || IsGameReached()) return false;
+    if (!Agreed(f) || AdjPts < 21 || !(f.Second.Strain == 't' || f.Fourth.Strain == 't') || SideStrongTwoAuction() || IsGameReached()) return false;
     if (CountAces() != 2 || !TwoOrMoreVoids()) return false;
     BidAt(f, SlamLevel(HasTrumpQueen() && CountKings() == 2), f.Agreed);
     return true;
@@ -447,14 +446,14 @@ bool SlamWithTwoVoidsOverNotrump(Round6Frame& f)
 
 bool MajorFiveLevelRaiseWithTrumpKing(Round6Frame& f)
 {
-    if (f.Agreed < 'h' || Sst() || !CallIs(f.Last, '5', f.Agreed) || CountAces() < 3 || !HasShortSuit() || !HasTrumpKing()) return false;
+    if (f.Agreed < 'h' || SideStrongTwoAuction() || !CallIs(f.Last, '5', f.Agreed) || CountAces() < 3 || !HasShortSuit() || !HasTrumpKing()) return false;
     BidKept(f, f.Agreed);
     return true;
 }
 
 bool LongSuitWithoutFit(Round6Frame& f)
 {
-    if (Agreed(f) || Sst() || f.LastLen >= 2 || f.Second.Strain == f.Last.Strain || f.Second.Strain == 't') return false;
+    if (Agreed(f) || SideStrongTwoAuction() || f.LastLen >= 2 || f.Second.Strain == f.Last.Strain || f.Second.Strain == 't') return false;
     if (f.Last.Strain == 't' || f.LongLen < 8 || CardOf(f.LongLetter, 3) != kQueen || ContractLevelChar() > '4') return false;
     if (!IsSuitStrain(f.Second.Strain) || CardOf(f.Second.Strain, 2) > kTwo) return false;
     BidKept(f, f.LongLetter);
@@ -482,7 +481,7 @@ bool StaymanMinorFitAceAsk(Round6Frame& f)
 bool AceAskWithTrumpQueenWithoutStrongTwoTrack(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || !ShortAgreedOverTransferNotrump(f) || AdjPts < 25 || CardOf(f.Last.Strain, 3) != kQueen) return false;
-    if (Sst() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't') return false;
+    if (SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't') return false;
     if (!(CountAces() >= 3 || (CountAces() >= 2 && f.Agreed > 'c')) || !StrainCardBelow(f.Fourth.Strain, 1, kAce)) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -494,7 +493,7 @@ bool AgreedBelowGame(Round6Frame& f)
     if (!Agreed(f) || IsGameReached()) return false;
     Auction.NewLevel = '1';
     f.Strain = f.Agreed;
-    if (AdjPts >= 24 && !Sst()) {
+    if (AdjPts >= 24 && !SideStrongTwoAuction()) {
         if (!HasVoid() && ContractLevelChar() <= '4') {
             f.AskForAces();
             return true;

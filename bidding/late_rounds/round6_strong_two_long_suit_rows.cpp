@@ -19,7 +19,6 @@ namespace {
 
 using Row = RuleOf<Round6Frame>;
 
-bool Sst() { return SideStrongTwoAuction(); }
 bool Agreed(const Round6Frame& f) { return f.Agreed != 'b'; }
 bool ThirdNotFifth(const Round6Frame& f) { return f.Third.Strain != f.Fifth.Strain; }
 bool LastAtFourInSuit(const Round6Frame& f) { return f.Last.Level == '4' && f.Last.Strain != 't'; }
@@ -56,7 +55,7 @@ WideChar LongSuitBlockStrain(Round6Frame& f)
     const bool threeNotrump = CallIs(f.Last, '3', 't') && ContractLevelChar() == '3';
     if (f.LongLen == 6 && ThirdNotFifth(f) && HCP < 19 && threeNotrump && !HasVoid() && f.Second.Strain != f.Last.Strain) return 'p';
     const bool goodLongSuit = f.LongLen >= 6 && CardOf(f.LongLetter, 3) >= kTen;
-    if (goodLongSuit && threeNotrump && f.LongSuit >= 3 && HCP >= 19 && !Sst() && CountAces() >= 2 && ShortInStrain(f.Second.Strain)) {
+    if (goodLongSuit && threeNotrump && f.LongSuit >= 3 && HCP >= 19 && !SideStrongTwoAuction() && CountAces() >= 2 && ShortInStrain(f.Second.Strain)) {
         SwitchSideToGerber();
         f.AskForAces();
         return f.Strain;
@@ -68,7 +67,7 @@ WideChar LongSuitBlockStrain(Round6Frame& f)
     if (goodLongSuit) {
         // The nine or better fifth: the card nine itself counts.
         const bool slam = CountAces() >= 2 && ((AdjPts >= 28 && CardOf(f.LongLetter, 5) >= kNine) ||
-                                               (AdjPts >= 25 && CardOf(f.LongLetter, 4) == kJack && !Sst() && ShortInStrain(f.Second.Strain)));
+                                               (AdjPts >= 25 && CardOf(f.LongLetter, 4) == kJack && !SideStrongTwoAuction() && ShortInStrain(f.Second.Strain)));
         if (slam) {
             Auction.NewLevel = '6';
             MarkJumpShift(f.LongLetter);
@@ -105,7 +104,7 @@ bool LongSuitWithoutSupport(Round6Frame& f)
 
 bool PartnersRepeatedMinorPreference(Round6Frame& f)
 {
-    if (Sst() || ContractLevelChar() <= '3' || Agreed(f) || !ThirdNotFifth(f) || f.Second.Strain != f.Fourth.Strain) return false;
+    if (SideStrongTwoAuction() || ContractLevelChar() <= '3' || Agreed(f) || !ThirdNotFifth(f) || f.Second.Strain != f.Fourth.Strain) return false;
     if (f.Last.Strain == f.Second.Strain || f.Second.Strain >= 'h' || TopOfEqualLongSuits() == '0' || LenInSideSecondBidSuit() < 1) return false;
     if (LengthOfStrain(f.Third.Strain) >= 6 || ContractLevelChar() >= '6') return false;
     SetSideAgreedSuit(f.Second.Strain);
@@ -126,7 +125,7 @@ bool StaymanLongSuitSlamTry(Round6Frame& f)
 
 bool FiveLevelRaiseWithVoidAndKing(Round6Frame& f)
 {
-    if (f.SideCue || !NoAceAskUnderWay() || Sst() || !Agreed(f) || !ContractIs('5', f.Agreed) || !HasVoid()) return false;
+    if (f.SideCue || !NoAceAskUnderWay() || SideStrongTwoAuction() || !Agreed(f) || !ContractIs('5', f.Agreed) || !HasVoid()) return false;
     if (!(HasSingleton() || HasTwoVoids()) || AdjPts < 24 || CardOf(f.Last.Strain, 2) != kKing || CountAces() < 2) return false;
     BidKept(f, f.Agreed);
     return true;
@@ -134,7 +133,7 @@ bool FiveLevelRaiseWithVoidAndKing(Round6Frame& f)
 
 bool FiveLevelRaiseWithSingletonAce(Round6Frame& f)
 {
-    if (f.SideCue || !Agreed(f) || Sst() || !ContractIs('5', f.Agreed) || !NoAceAskUnderWay() || AdjPts < 25) return false;
+    if (f.SideCue || !Agreed(f) || SideStrongTwoAuction() || !ContractIs('5', f.Agreed) || !NoAceAskUnderWay() || AdjPts < 25) return false;
     if (CountAces() < 3 || f.LongLetter != f.Agreed || f.LongLen < 6 || CardOf(f.LongLetter, 3) != kQueen) return false;
     if (!HasSingleton() || CardOf(SuitOfLength(1), 1) != kAce) return false;
     BidKept(f, f.Agreed);
@@ -144,7 +143,7 @@ bool FiveLevelRaiseWithSingletonAce(Round6Frame& f)
 bool FifthSuitMajorWithVoid(Round6Frame& f)
 {
     if (f.SideCue || Agreed(f) || f.Third.Strain >= 'h' || !IsMajorStrain(f.Fifth.Strain)) return false;
-    if (LengthOfStrain(f.Fifth.Strain) < 5 || CardOf(f.Fifth.Strain, 3) != kQueen || !Sst() || ContractLevelChar() != '3') return false;
+    if (LengthOfStrain(f.Fifth.Strain) < 5 || CardOf(f.Fifth.Strain, 3) != kQueen || !SideStrongTwoAuction() || ContractLevelChar() != '3') return false;
     if (!NoAceAskUnderWay() || f.LongLen < 6 || !CallIs(f.Last, '3', 't') || !HasVoid()) return false;
     BidKept(f, f.Fifth.Strain);
     return true;
@@ -152,7 +151,7 @@ bool FifthSuitMajorWithVoid(Round6Frame& f)
 
 bool JumpSlamWithVoidAndTrumpKing(Round6Frame& f)
 {
-    if (f.SideCue || !Agreed(f) || f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || Sst() || ContractLevelChar() != '4') return false;
+    if (f.SideCue || !Agreed(f) || f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || SideStrongTwoAuction() || ContractLevelChar() != '4') return false;
     if (!NoAceAskUnderWay() || !CallIs(f.Last, '4', f.Agreed) || AdjPts < 25) return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Second.Strain == f.Agreed || f.Fourth.Strain == f.Agreed) return false;
     if (!HasVoid() || CountAces() < 2 || !HasTrumpKing()) return false;
@@ -173,14 +172,14 @@ bool OwnGrandSlamForceGoesOn(Round6Frame& f)
 bool CueBidderSlamWithThreeAcesAndVoid(Round6Frame& f)
 {
     if (!f.SideCue || AdjPts < 20 || !Agreed(f) || !LastIsAgreed(f) || ContractLevelChar() >= '6' || CountAces() != 3) return false;
-    if (!HasVoid() || Sst()) return false;
+    if (!HasVoid() || SideStrongTwoAuction()) return false;
     BidAt(f, AdjPts >= 25 && CountKings() == 3 && HasTrumpQueen() ? '7' : '6', f.Agreed);
     return true;
 }
 
 bool AceAskWithThreeAces(Round6Frame& f)
 {
-    if (!Agreed(f) || Sst() || CountAces() < 3 || !(AdjPts >= 25 || (AdjPts >= 21 && HasSingletonNotHonour()))) return false;
+    if (!Agreed(f) || SideStrongTwoAuction() || CountAces() < 3 || !(AdjPts >= 25 || (AdjPts >= 21 && HasSingletonNotHonour()))) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
@@ -188,7 +187,7 @@ bool AceAskWithThreeAces(Round6Frame& f)
 
 bool TransferMajorChoice(Round6Frame& f)
 {
-    if (Agreed(f) || !Sst() || IsGameReached() || AdjPts < 23 || !TransferDoneF) return false;
+    if (Agreed(f) || !SideStrongTwoAuction() || IsGameReached() || AdjPts < 23 || !TransferDoneF) return false;
     if (!IsMajorStrain(f.Last.Strain) || !IsMajorStrain(f.Fifth.Strain)) return false;
     const WideChar strain = f.LastLen == 0 || LengthOfStrain(f.Fifth.Strain) >= f.LastLen ? f.Fifth.Strain : f.Last.Strain;
     SetSideAgreedSuit(strain);
@@ -198,7 +197,7 @@ bool TransferMajorChoice(Round6Frame& f)
 
 bool RaiseOfPartnersSuitBelowGame(Round6Frame& f)
 {
-    if (Agreed(f) || !Sst() || IsGameReached() || AdjPts < 25 || TransferDoneF || f.LastLen < 2) return false;
+    if (Agreed(f) || !SideStrongTwoAuction() || IsGameReached() || AdjPts < 25 || TransferDoneF || f.LastLen < 2) return false;
     SetSideAgreedSuit(f.Last.Strain);
     if (AdjPts >= 27 && CardOf(f.Last.Strain, 2) == kKing && CountAces() == 4) Auction.NewLevel = '6';
     BidKept(f, f.Last.Strain);
@@ -207,7 +206,7 @@ bool RaiseOfPartnersSuitBelowGame(Round6Frame& f)
 
 bool MajorSixOverTwoNotrumpResponse(Round6Frame& f)
 {
-    if (f.SideCue || f.Agreed < 'h' || !NoAceAskUnderWay() || Sst() || !CallIs(f.Second, '2', 't')) return false;
+    if (f.SideCue || f.Agreed < 'h' || !NoAceAskUnderWay() || SideStrongTwoAuction() || !CallIs(f.Second, '2', 't')) return false;
     if (!CallIs(f.Last, '5', f.Agreed) || AdjPts < 25 || TransferDoneF || !ThirdNotFifth(f) || CountAces() < 3 || !HasTrumpKing())
         return false;
     BidKept(f, f.Last.Strain);
@@ -217,7 +216,7 @@ bool MajorSixOverTwoNotrumpResponse(Round6Frame& f)
 // Partner's notrump after a transfer in the strong two auction.
 bool StrongTwoTransferNotrump(const Round6Frame& f, WideChar level)
 {
-    return !f.SideCue && !Agreed(f) && NoAceAskUnderWay() && Sst() && CallIs(f.Last, level, 't') && TransferDoneF && ThirdNotFifth(f);
+    return !f.SideCue && !Agreed(f) && NoAceAskUnderWay() && SideStrongTwoAuction() && CallIs(f.Last, level, 't') && TransferDoneF && ThirdNotFifth(f);
 }
 
 bool FifthSuitFitOverThreeNotrump(Round6Frame& f)
@@ -248,7 +247,7 @@ bool SuitOverFiveNotrump(Round6Frame& f)
 
 bool FiveLevelRaiseWithShape(Round6Frame& f)
 {
-    if (Sst() || AdjPts < 24 || !ContractByPartnerIs('5', f.Agreed) || !Agreed(f) || !ThirdNotFifth(f)) return false;
+    if (SideStrongTwoAuction() || AdjPts < 24 || !ContractByPartnerIs('5', f.Agreed) || !Agreed(f) || !ThirdNotFifth(f)) return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Last.Strain == f.Second.Strain || f.LongLetter != f.Agreed) return false;
     if (CardOf(f.LongLetter, 4) != kJack || CountAces() < 2 || !TwoShortSuits()) return false;
     BidKept(f, f.Agreed);
@@ -264,7 +263,7 @@ bool FifthSuitFit(const Round6Frame& f)
 
 bool SlamInTransferSuitOverFiveNotrump(Round6Frame& f)
 {
-    if (!Sst() || !TransferDoneF || f.LongLen >= 5 || !ContractByPartnerIs('5', 't') || Agreed(f)) return false;
+    if (!SideStrongTwoAuction() || !TransferDoneF || f.LongLen >= 5 || !ContractByPartnerIs('5', 't') || Agreed(f)) return false;
     if (f.Third.Strain != 't' || f.Fifth.Strain == 't' || !FifthSuitFit(f) || CountAces() < 2) return false;
     SetSideAgreedSuit(f.Fifth.Strain);
     BidAt(f, '6', f.Fifth.Strain);
@@ -273,7 +272,7 @@ bool SlamInTransferSuitOverFiveNotrump(Round6Frame& f)
 
 bool TransferSuitOverThreeNotrump(Round6Frame& f)
 {
-    if (!Sst() || !TransferDoneF || !ContractByPartnerIs('3', 't') || Agreed(f) || f.Third.Strain != 't' || f.Fifth.Strain == 't')
+    if (!SideStrongTwoAuction() || !TransferDoneF || !ContractByPartnerIs('3', 't') || Agreed(f) || f.Third.Strain != 't' || f.Fifth.Strain == 't')
         return false;
     if (!(LengthOfStrain(f.Fifth.Strain) >= 4 || (f.Fifth.Strain >= 'h' && FifthSuitFit(f)))) return false;
     SetSideAgreedSuit(f.Fifth.Strain);
@@ -290,7 +289,7 @@ void AgreedSlamMarkingJump(Round6Frame& f)
 
 bool LongTrumpsSlamWithVoid(Round6Frame& f)
 {
-    if (!Sst() || !Agreed(f) || TransferDoneF || AdjPts < 25 || f.Fourth.Strain == 't' || ContractStrain() != f.Agreed) return false;
+    if (!SideStrongTwoAuction() || !Agreed(f) || TransferDoneF || AdjPts < 25 || f.Fourth.Strain == 't' || ContractStrain() != f.Agreed) return false;
     if (f.LongLen < 8 || LongSuitScore(f.LongLen) < 12 || CountAces() < 2 || !HasVoid()) return false;
     AgreedSlamMarkingJump(f);
     return true;
@@ -298,7 +297,7 @@ bool LongTrumpsSlamWithVoid(Round6Frame& f)
 
 bool SlamWithShapeOverNotrumpResponse(Round6Frame& f)
 {
-    if (Sst() || !Agreed(f) || f.Second.Strain != 't' || TransferDoneF || AdjPts < 20 || f.Fourth.Strain == 't') return false;
+    if (SideStrongTwoAuction() || !Agreed(f) || f.Second.Strain != 't' || TransferDoneF || AdjPts < 20 || f.Fourth.Strain == 't') return false;
     if (ContractStrain() != f.Agreed || CountAces() < 2 || !StrainCardBelow(f.Fourth.Strain, 1, kAce)) return false;
     if (!((HasVoid() && HasSingleton()) || TwoOrMoreVoids() || (TwoOrMoreSingletons() && CountAces() >= 3))) return false;
     AgreedSlamMarkingJump(f);
@@ -307,7 +306,7 @@ bool SlamWithShapeOverNotrumpResponse(Round6Frame& f)
 
 bool TransferFitOverPartnersFour(Round6Frame& f)
 {
-    if (!Sst() || HCP >= 25 || AdjPts < 25 || CurrentContract().Level != '4' || !PartnerHoldsContract() || Agreed(f)) return false;
+    if (!SideStrongTwoAuction() || HCP >= 25 || AdjPts < 25 || CurrentContract().Level != '4' || !PartnerHoldsContract() || Agreed(f)) return false;
     if (f.Third.Strain != 't' || f.Fourth.Strain == 't' || f.LastLen < 3 || CountAces() < 3 || !TransferDoneF) return false;
     if (CountAces() == 4 && LengthOfStrain(f.Fifth.Strain) + 1 == f.LastLen) {
         MarkJumpShift('t');
@@ -328,7 +327,7 @@ bool TransferFitOverPartnersFour(Round6Frame& f)
 
 bool LongSuitSlamOverRepeatedSuit(Round6Frame& f)
 {
-    if (Sst() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain != f.Second.Strain) return false;
+    if (SideStrongTwoAuction() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain != f.Second.Strain) return false;
     if (f.LongLen < 7 || LongSuitScore(f.LongLen) < 11) return false;
     BidAt(f, '6', f.LongLetter);
     return true;
@@ -336,7 +335,7 @@ bool LongSuitSlamOverRepeatedSuit(Round6Frame& f)
 
 bool LongSuitWithVoidInPartnersSuit(Round6Frame& f)
 {
-    if (Sst() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain == f.Second.Strain) return false;
+    if (SideStrongTwoAuction() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain == f.Second.Strain) return false;
     if (f.LastLen != 0 || f.LongLen < 7 || LongSuitScore(f.LongLen) < 10) return false;
     if (CardOf(f.LongLetter, 4) == kJack && AdjPts >= 24) Auction.NewLevel = '6';
     BidKept(f, f.LongLetter);
@@ -345,7 +344,7 @@ bool LongSuitWithVoidInPartnersSuit(Round6Frame& f)
 
 bool NotrumpWithUnshownStoppers(Round6Frame& f)
 {
-    if (!Sst() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain == f.Second.Strain) return false;
+    if (!SideStrongTwoAuction() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain == f.Second.Strain) return false;
     if (f.LastLen >= 3 || f.LongLen >= 8 || f.LastLen > 1 || ContractLevelChar() > '3' || CountStoppedUnshownSuits() < 2) return false;
     BidKept(f, 't');
     return true;
@@ -353,7 +352,7 @@ bool NotrumpWithUnshownStoppers(Round6Frame& f)
 
 bool LongSuitSlamWithAllKings(Round6Frame& f)
 {
-    if (!Sst() || !Agreed(f) || f.LastLen < 5 || !LastIsAgreed(f) || ContractLevelChar() > '5' || AdjPts < 33) return false;
+    if (!SideStrongTwoAuction() || !Agreed(f) || f.LastLen < 5 || !LastIsAgreed(f) || ContractLevelChar() > '5' || AdjPts < 33) return false;
     if (CountStoppedUnshownSuits() < 2 || CountAces() < 3 || CountKings() != 4 || CountQueens() < 3) return false;
     BidAt(f, '6', f.LongLetter);
     return true;
@@ -362,7 +361,7 @@ bool LongSuitSlamWithAllKings(Round6Frame& f)
 // Partner repeated the suit of the side's second bid; the hand raised it.
 bool RaisedRepeatedSuit(const Round6Frame& f)
 {
-    return !Sst() && Agreed(f) && f.Second.Strain != 't' && LastIsAgreed(f) && f.Fourth.Strain == f.Second.Strain;
+    return !SideStrongTwoAuction() && Agreed(f) && f.Second.Strain != 't' && LastIsAgreed(f) && f.Fourth.Strain == f.Second.Strain;
 }
 
 bool SlamWithLongTrumps(Round6Frame& f)
@@ -384,7 +383,7 @@ bool SlamWithShortnessAtFive(Round6Frame& f)
 
 bool MinorRaiseAtFive(Round6Frame& f)
 {
-    if (!Sst() || !IsMinorStrain(f.Agreed) || f.Second.Strain != f.Agreed || !LastIsAgreed(f) || f.Fourth.Strain == f.Second.Strain) return false;
+    if (!SideStrongTwoAuction() || !IsMinorStrain(f.Agreed) || f.Second.Strain != f.Agreed || !LastIsAgreed(f) || f.Fourth.Strain == f.Second.Strain) return false;
     if (f.LastLen < 5 || AdjPts < 26 || !ThreeAcesOrTwoWithVoid() || ContractLevelChar() != '5') return false;
     BidKept(f, f.Agreed);
     return true;
@@ -392,7 +391,7 @@ bool MinorRaiseAtFive(Round6Frame& f)
 
 bool LongMajorOverThreeNotrump(Round6Frame& f)
 {
-    if (!Sst() || Agreed(f) || f.LongSuit <= 0 || !CallIs(f.Last, '3', 't') || f.Fourth.Strain != 'c') return false;
+    if (!SideStrongTwoAuction() || Agreed(f) || f.LongSuit <= 0 || !CallIs(f.Last, '3', 't') || f.Fourth.Strain != 'c') return false;
     if (!IsMajorStrain(f.LongLetter) || AdjPts >= 28 || !ThreeAcesOrTwoWithVoid()) return false;
     BidKept(f, f.LongLetter);
     return true;
@@ -400,7 +399,7 @@ bool LongMajorOverThreeNotrump(Round6Frame& f)
 
 bool ClubRaiseAtSix(Round6Frame& f)
 {
-    if (Sst() || !Agreed(f) || f.Second.Strain != 'c' || !LastIsAgreed(f) || f.Fourth.Strain != f.Second.Strain) return false;
+    if (SideStrongTwoAuction() || !Agreed(f) || f.Second.Strain != 'c' || !LastIsAgreed(f) || f.Fourth.Strain != f.Second.Strain) return false;
     if (f.LastLen < 5 || AdjPts < 25) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && HasVoid() && StrainCardBelow(f.Last.Strain, 1, kAce)))) return false;
     if (ContractLevelChar() != '6' || !HasTrumpQueen() || CountKings() != 3) return false;
@@ -410,7 +409,7 @@ bool ClubRaiseAtSix(Round6Frame& f)
 
 bool HigherOfTwoLongSuitsOverFour(Round6Frame& f)
 {
-    if (!Sst() || Agreed(f) || !LastAtFourInSuit(f) || AdjPts >= 28 || f.Fourth.Strain != f.Last.Strain) return false;
+    if (!SideStrongTwoAuction() || Agreed(f) || !LastAtFourInSuit(f) || AdjPts >= 28 || f.Fourth.Strain != f.Last.Strain) return false;
     if (EqualLongSuitOfSix() == '0' || !ThreeAcesOrTwoWithVoid()) return false;
     BidKept(f, f.Second.Strain > f.Last.Strain ? f.Second.Strain : f.First.Strain);
     return true;
@@ -418,7 +417,7 @@ bool HigherOfTwoLongSuitsOverFour(Round6Frame& f)
 
 bool LongMinorOverFour(Round6Frame& f)
 {
-    if (!Sst() || Agreed(f) || !LastAtFourInSuit(f) || TotalPts >= 25 || f.LastLen >= 2 || f.Fourth.Strain != f.Last.Strain) return false;
+    if (!SideStrongTwoAuction() || Agreed(f) || !LastAtFourInSuit(f) || TotalPts >= 25 || f.LastLen >= 2 || f.Fourth.Strain != f.Last.Strain) return false;
     if (f.LongSuit < 3 || f.LongLen < 8 || LongSuitScore(f.LongLen) < 11) return false;
     BidKept(f, f.LongLetter);
     return true;
@@ -426,7 +425,7 @@ bool LongMinorOverFour(Round6Frame& f)
 
 bool MajorRaiseWithVoidAndSecondSuit(Round6Frame& f)
 {
-    if (f.Agreed < 'h' || Sst() || !LastIsAgreed(f) || AdjPts < 23 || ContractLevelChar() != '5' || f.SideCue) return false;
+    if (f.Agreed < 'h' || SideStrongTwoAuction() || !LastIsAgreed(f) || AdjPts < 23 || ContractLevelChar() != '5' || f.SideCue) return false;
     if (!NoAceAskUnderWay() || CountAces() < 2 || !HasVoid()) return false;
     const WideChar twoSuiter = TwoSuiterLongSuit();
     if (twoSuiter == '0' || twoSuiter == f.Agreed || f.Fourth.Strain != f.Second.Strain || f.Second.Strain >= 'h') return false;
@@ -436,7 +435,7 @@ bool MajorRaiseWithVoidAndSecondSuit(Round6Frame& f)
 
 bool TransferSuitOverPartnersFour(Round6Frame& f)
 {
-    if (!Sst() || Agreed(f) || !LastAtFourInSuit(f) || f.Third.Strain != 't' || !TransferDoneF || AdjPts < 22) return false;
+    if (!SideStrongTwoAuction() || Agreed(f) || !LastAtFourInSuit(f) || f.Third.Strain != 't' || !TransferDoneF || AdjPts < 22) return false;
     if (f.Fourth.Strain == f.Last.Strain) return false;
     const WideChar strain = LengthOfStrain(f.Fifth.Strain) >= f.LastLen ? f.Fifth.Strain : f.Last.Strain;
     SetSideAgreedSuit(strain);

@@ -20,7 +20,6 @@ namespace kestrix::responder_rebid {
 
 namespace {
 
-bool IsTwoNotrump(const TCallRec& c) { return CallIs(c, '2', 't'); }
 
 void Fix(NewBdFrame& f, WideChar strain, WideChar level)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bidding/common/reads.h"
 #include "core/state.h"
 
 namespace kestrix::force2 {
@@ -49,7 +50,6 @@ inline void Decide(Force2Frame& f, WideChar level, WideChar strain)
     f.Done = true;
 }
 
-inline bool IsTwoNotrump(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 inline i32 FirstSuit(const Force2Frame& f) { return LetterToSuit(f.First.Strain); }
 
 // Two aces, or one with the king of the long suit (not clubs, which the

@@ -28,7 +28,6 @@ namespace {
 
 using Rule = RuleOf<SecondCallFrame, OwnCallNext>;
 
-bool IsTwoNT(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 
 bool BidAndEnd(SecondCallFrame& f, OwnCallNext& next)
 {
@@ -106,7 +105,7 @@ bool AfterSidesTwoNT(const SecondCallFrame& f)
 
 bool CueBidAfterSidesTwoNT(SecondCallFrame& f, OwnCallNext& next)
 {
-    if (HCP < 18 || !AfterSidesTwoNT(f) || Auction.Contract.Level > '3' || !RhoHasPassed() || !IsTwoNT(f.SideFirst))
+    if (HCP < 18 || !AfterSidesTwoNT(f) || Auction.Contract.Level > '3' || !RhoHasPassed() || !IsTwoNotrump(f.SideFirst))
         return false;
     Auction.NewLevel = '1';
     f.Strain = f.OppFirst.Strain;
@@ -228,7 +227,7 @@ bool DoubleTheirFourLevelAfterTwoNT(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
     if (c.Level != '4' || !IsOvercaller() || HCP < 18 || !PartnerPassedLast(f) || IsPartnerLetter(c.By)) return false;
-    if (f.OppFirst.Level != '1' || f.OppFirst.Strain >= 't' || !IsTwoNT(f.SideFirst) || CountAces() < 3) return false;
+    if (f.OppFirst.Level != '1' || f.OppFirst.Strain >= 't' || !IsTwoNotrump(f.SideFirst) || CountAces() < 3) return false;
     if (TopOfEqualLongSuits() != 'd') return false;
     return PenaltyDoubleThenLastGroups(f, next);
 }

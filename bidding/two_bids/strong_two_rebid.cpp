@@ -98,7 +98,6 @@ bool GrandSlamForce()
     return true;
 }
 
-bool Waiting() { return SideStrongTwoAuction(); }
 bool OppsBidSuit() { return !(SR.OLS == ' ' || SR.OLS == 0 || SR.OLS == 'b'); }
 bool LcIs(WideChar level, WideChar strain) { return CallIs(SR.LC, level, strain); }
 bool LcPass() { return SR.LC.Level == '0' && SR.LC.Strain == 'b'; }
@@ -140,7 +139,7 @@ bool PartnersThreeLevelDouble()
 
 bool GrandSlamForceOverPositive()
 {
-    if (!(!Prefs.Basic && SR.LS > 0 && !LcNT() && !Waiting() && SR.Len >= 4 && AdjPts >= 25 &&
+    if (!(!Prefs.Basic && SR.LS > 0 && !LcNT() && !SideStrongTwoAuction() && SR.Len >= 4 && AdjPts >= 25 &&
           PartnerRank(2) >= kJack && PartnerRank(3) != kQueen && OppsBidSuit() && LsAKQ() && OfbSuit() && OfbLen() == 0))
         return false;
     SetSideAgreedSuit(SR.LC.Strain);
@@ -151,7 +150,7 @@ bool NotrumpOverWaiting()
 {
     const i32 tp = TotalPts;
     const bool points = tp == 23 || tp == 24 || (IsConvOn("T15_17") && (tp == 22 || (tp == 21 && Shape4333())));
-    if (!(Waiting() && ContractLevel() <= 3 && !(SR.LS == kDiamonds && SR.L >= 5) && points && SpadeLen < 5 && HeartLen < 5 &&
+    if (!(SideStrongTwoAuction() && ContractLevel() <= 3 && !(SR.LS == kDiamonds && SR.L >= 5) && points && SpadeLen < 5 && HeartLen < 5 &&
           (IsBalanced() || !IsNot5422())))
         return false;
     if (HCP < 26 && IsMinorSuit(SR.LS) && Shape4333()) {
@@ -166,7 +165,7 @@ bool SlamNotrumpOrDouble()
     if (TwoDiamondWaiting() && TotalPts >= 25 && LosingTricksX2() <= 2 && IsBalanced())
         return BidNow(LosingTricksX2() == 0 ? '7' : '6', 't');
     if (TwoDiamondWaiting() && OppsBidSuit() && SR.LSL == SR.OLS) return PenaltyDouble();
-    if (Waiting() && HCP >= 25 && HCP <= 27 && !HasVoid() && !HasSingleton() &&
+    if (SideStrongTwoAuction() && HCP >= 25 && HCP <= 27 && !HasVoid() && !HasSingleton() &&
         (SR.L <= 5 || (SR.L == 6 && !LsAKQ())) && (IsMinorSuit(SR.LS) || SR.LS == 0 || Shape4333()))
         return BidNow('3', 't');
     return false;
@@ -301,14 +300,14 @@ bool ForcedAtGameByClubs()
 
 bool AgreementInLongestSuit()
 {
-    if (SR.LS > 0 && PartnerLastCallSuit() == SR.LS && (!Waiting() || LcIs('3', 'd')) && !AceAskUnsuitable())
+    if (SR.LS > 0 && PartnerLastCallSuit() == SR.LS && (!SideStrongTwoAuction() || LcIs('3', 'd')) && !AceAskUnsuitable())
         return AgreeAndStartRebidAceAsk(SR.LC.Strain);
     return false;
 }
 
 bool WaitingAnswerContested()
 {
-    if (!(SR.L >= 5 && Waiting() && ContractLevel() >= 3 && !PartnerHoldsContract())) return false;
+    if (!(SR.L >= 5 && SideStrongTwoAuction() && ContractLevel() >= 3 && !PartnerHoldsContract())) return false;
     const WideChar cs = CurrentContract().Strain;
     const i32 q = SR.L + LongSuitQuality();
     if (ContractLevel() == 3 && HCP >= 21 && SR.L >= 6 && AdjPts >= 23 && LsTopQueenSecondTen()) return BidNow(0, SR.LSL);
@@ -366,7 +365,7 @@ bool AgreementInPartnersMinor()
 WideChar ChooseLongSuitStrain()
 {
     const WideChar lcs = SR.LC.Strain;
-    const bool waiting = Waiting();
+    const bool waiting = SideStrongTwoAuction();
     const bool clubsPartner = lcs == 'c';
     const i32 partnerSuit = LetterToSuit(lcs);
     const WideChar firstVoid = FirstVoid(), firstSingle = FirstSingletonStrain();
@@ -420,7 +419,7 @@ WideChar ChooseLongSuitStrain()
 void LevelSteps(WideChar& s)
 {
     const WideChar lcs = SR.LC.Strain;
-    const bool waiting = Waiting();
+    const bool waiting = SideStrongTwoAuction();
     const i32 sSuit = LetterToSuit(s);
     const i32 q = SR.L + LongSuitQuality();
     // After a double, with their suit bid and 26 to 31 points: the level by
@@ -530,7 +529,7 @@ bool PointsForTwoNotrumpRules() { return AdjPts >= 24 || (AdjPts >= 20 && (HasSi
 void BalancedBlock()
 {
     const WideChar lcs = SR.LC.Strain;
-    const bool waiting = Waiting();
+    const bool waiting = SideStrongTwoAuction();
     const i32 aces = CountAces();
     if (LcNT() && TotalPts >= 25 && SR.L <= 7 && IsMinorSuit(SR.LS)) {
         GerberAsk();

@@ -33,8 +33,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 i32 TrumpsPlayed() { return PlayedCount(true); }
-// Trumps played plus the cards of the current suit the side holds.
-i32 TrumpsPlayedPlusSide() { return PlayedCount(true) + SideSuitLen(); }
 i32 HighestTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1); }
 i32 PlanSuit() { return IsSuit(PlanSuits[0]) ? PlanSuits[0] : 0; }
 
@@ -93,7 +91,7 @@ bool DummyCashesLongSuitOneTrumpOut(bool& Done, Fact& f)
     const i32 l = DummyShape.LongSuit;
     if (PlanKeepF || f.IsDecl || !IsSuit(l) || !IsTrumpSideLongSuit() || ContractLevelChar() >= '6' || !SideHasMasterCard()) return false;
     if (!OppsHoldTrumpCount(1) || !f.MoreTrumps || !HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
-    if (TrumpsPlayedPlusSide() != 12 || OppsDefeatWith(3, false) || DealtCountOf(l) < 6 || PlayedCountOf(l) < 4) return false;
+    if (PlayedTrumpsPlusSideLen() != 12 || OppsDefeatWith(3, false) || DealtCountOf(l) < 6 || PlayedCountOf(l) < 4) return false;
     if (!HoldsTopTrump(false) || FindSideSuitToCash(l) != 0 || OppOutOfSuitOf(l) || CombinedSuitLenOf(l) < 8) return false;
     ChosenSuit = l;
     return DecideHeldTop(Done);
@@ -103,7 +101,7 @@ bool DummyCashesLongSuitOneTrumpOut(bool& Done, Fact& f)
 // card then stays in that suit unless the second suit yields its own low card.
 bool LowInSharedSuitWithoutMaster(bool& Done, Fact& f)
 {
-    if (PlanKeepF || !SideHasMasterCard() || !f.MoreTrumps || TrumpsPlayedPlusSide() != 12) return false;
+    if (PlanKeepF || !SideHasMasterCard() || !f.MoreTrumps || PlayedTrumpsPlusSideLen() != 12) return false;
     if (OppsDefeatWith(3, false) || FindPartnerEntry(true) || !FindSharedSuitNoMaster()) return false;
     const i32 s = ChosenSuit;
     if (!DecideLowestCard(Done)) return false;
@@ -124,7 +122,7 @@ bool DummyLowInPartnersVoidPlanningTouchingTops(bool& Done, Fact& f)
     const i32 c = CurSuit;
     if (f.CardsPlayed >= 5 || PlanKeepF || f.IsDecl || DealtCountOf(c) > 3 || DealtRankOf(c, 2) != kKing) return false;
     if (!SideHasMasterCard() || !f.MoreTrumps || SideTrumpLen < 9 || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
-    if (!RankAccountedFor(kJack) || !HasTwoTopWinners() || TrumpsPlayedPlusSide() < 11 || OppsDefeatWith(3, false)) return false;
+    if (!RankAccountedFor(kJack) || !HasTwoTopWinners() || PlayedTrumpsPlusSideLen() < 11 || OppsDefeatWith(3, false)) return false;
     if (!FindSideSuitPartnerVoid() || OppFirstBidLevel() != '4' || !SideMadeTakeoutDbl()) return false;
     if (OppFirstBidSuit() != DummyShape.LongSuit || !FindTouchingTopsSuit()) return false;
     const i32 t = CurSuit;
@@ -144,7 +142,7 @@ bool TopFromTouchingMaster(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
     if (PlanKeepF || !HoldsAtLeast(CurSeat, c, 2) || !SideHasMasterCard() || !f.MoreTrumps) return false;
-    if (RankOf(f.Partner, c, 1) == 0 || OwnTop(c, 1) != RankOf(f.Partner, c, 1) + 1 || !HasTwoTopWinners() || TrumpsPlayedPlusSide() < 11) return false;
+    if (RankOf(f.Partner, c, 1) == 0 || OwnTop(c, 1) != RankOf(f.Partner, c, 1) + 1 || !HasTwoTopWinners() || PlayedTrumpsPlusSideLen() < 11) return false;
     return DecideHeldTop(Done);
 }
 

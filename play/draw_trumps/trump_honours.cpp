@@ -34,7 +34,6 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool SmallSlam() { return ContractLevelChar() == '6'; }
 i32 OwnLowestTrump(const Fact& f) { return OwnRank(f.Trumps, OwnHeld(f.Trumps)); }
 void OnTrumps(const Fact& f) { CurSuit = ChosenSuit = f.Trumps; }
 // The declarer's trumps outnumber dummy's; dummy on lead holds more.
@@ -203,7 +202,7 @@ constexpr RuleFn<Fact> kBeforeHandOver[] = {
 bool SlamTopTrumpAceGoneRuffPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!AdvancedLevel() || !f.IsDecl || !SmallSlam() || !f.MoreTrumps || PlayedRankOf(t, 1) != kAce) return false;
+    if (!AdvancedLevel() || !f.IsDecl || !SmallSlamContract() || !f.MoreTrumps || PlayedRankOf(t, 1) != kAce) return false;
     if (DealtRankOf(t, 2) < kQueen || OwnRank(t, 1) < kQueen || PartnerRankOf(t, 1) < kQueen) return false;
     if (BidSeatTrumpLen() < DummyTrumpLen() || RuffPlanSuit != t) return false;
     if (!IsSuit(LeadPlan.DeclSuit) || LeadPlan.DeclSuit == t || LeadPlan.DeclSeat != f.Partner) return false;
@@ -212,7 +211,7 @@ bool SlamTopTrumpAceGoneRuffPlan(bool& Done, Fact& f)
 
 bool SlamCashOneSuitersMaster(bool& Done, Fact& f)
 {
-    if (f.CardsPlayed >= 6 || !SmallSlam() || !f.IsDecl || !PlanHoldF || !f.MoreTrumps || OppsHoldTopTrump()) return false;
+    if (f.CardsPlayed >= 6 || !SmallSlamContract() || !f.IsDecl || !PlanHoldF || !f.MoreTrumps || OppsHoldTopTrump()) return false;
     if (SideTrumpHonourCount() != 5 || !EitherHandTrumpsAndOneSideSuit() || !HasMasterIn(ChosenSuit)) return false;
     return DecideHeldTop(Done);
 }
@@ -285,7 +284,7 @@ bool SecondTrumpTowardPartnersFinesse(bool& Done, const Fact& f)
 
 bool SlamCardInPartnersFourHonourSuit(bool& Done, const Fact&)
 {
-    if (!SmallSlam() || SideTrumpHonourCount() != 4 || !FindSideSuitPartnerVoid() || !FindSideSuitFourHonours()) return false;
+    if (!SmallSlamContract() || SideTrumpHonourCount() != 4 || !FindSideSuitPartnerVoid() || !FindSideSuitFourHonours()) return false;
     if (PartnerRankOf(ChosenSuit, 4) != kJack || !FindFinesseTowardPartner(false) || !TrumpSuitIs(CurSuit)) return false;
     if (!FindFinesseTowardPartner(true)) return false;
     LeadCdInSuitRules(Done);

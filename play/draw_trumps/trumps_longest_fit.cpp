@@ -42,7 +42,6 @@ namespace {
 using Fact = TDrawTrumpFacts;
 
 bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-bool SmallSlam() { return ContractLevelChar() == '6'; }
 bool DeclarerLonger(const Fact& f) { return f.IsDecl && BidSeatTrumpLen() > DummyTrumpLen(); }
 bool TrumpsPlayedFewerThan(const Fact& f, i32 n) { return PlayedRankOf(f.Trumps, n) == 0; }
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
@@ -191,7 +190,7 @@ bool TopTrumpBeforeBareAce(bool& Done, Fact& f)
 bool SlamFourthTrumpTowardDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!SmallSlam() || !LongFit(f) || f.CardsPlayed >= 3 || !f.IsDecl || Mine(t, 3) != kQueen || !DeclarerLonger(f)) return false;
+    if (!SmallSlamContract() || !LongFit(f) || f.CardsPlayed >= 3 || !f.IsDecl || Mine(t, 3) != kQueen || !DeclarerLonger(f)) return false;
     if (Partners(t, 2) != kTen || !PartnerHoldsAtLeast(t, 3) || !IsSuit(d) || OwnHoldsAtLeast(d, 1) || Partners(d, 4) < kEight) return false;
     if (PlayedRankOf(d, 1) != kAce || !PartnerLacksMasterOutside(d, false) || Mine(t, 4) == 0) return false;
     ChosenSuit = t;
@@ -239,7 +238,7 @@ bool QueenSecondAceGone(const Fact& f)
 
 bool SlamFinesseInPartnersKQTenSingletonSuit(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || !SmallSlam() || SideTrumpLen != 9 || !SolidTrumps || !QueenSecondAceGone(f) || !FindSideSingleton()) return false;
+    if (!AdvancedLevel() || !SmallSlamContract() || SideTrumpLen != 9 || !SolidTrumps || !QueenSecondAceGone(f) || !FindSideSingleton()) return false;
     const i32 x = ChosenSuit;
     if (PlayedCountOf(x) != 0 || Partners(x, 1) != kKing || Partners(x, 2) != kQueen || Partners(x, 3) != kTen || Mine(x, 1) >= kTen) return false;
     if (!LowestOf(Done, x)) return false;
@@ -263,7 +262,7 @@ bool TopTrumpRecordingTheTrumpPlan(bool& Done, Fact& f)
 bool SlamSecondLowestTrumpUnderPartners(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f), low = OwnHeld(t);
-    if (!SmallSlam() || !f.MoreTrumps || LongFit(f) || Mine(t, 2) != kQueen || !DeclarerLonger(f) || !PartnerHoldsAtLeast(t, 2)) return false;
+    if (!SmallSlamContract() || !f.MoreTrumps || LongFit(f) || Mine(t, 2) != kQueen || !DeclarerLonger(f) || !PartnerHoldsAtLeast(t, 2)) return false;
     if (!IsSuit(d) || OwnHoldsAtLeast(d, 1) || Partners(d, 3) < kEight || PlayedRankOf(d, 1) != kAce || !PartnerLacksMasterOutside(d, false)) return false;
     if (low < 2 || Mine(t, low) >= Partners(t, 2) || Mine(t, low - 1) >= Partners(t, 1)) return false;
     if (ChooseLowestCard(true) == 0) return false;
@@ -311,7 +310,7 @@ bool RuffSuitWhoseKingFell(bool& Done, Fact& f)
 bool SlamTopTrumpBeforeAceHonourDoubleton(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || !SmallSlam() || Mine(t, 2) != kKing || !DeclarerLonger(f) || Partners(t, 1) != kQueen || Partners(t, 2) >= kTen) return false;
+    if (!LongFit(f) || !SmallSlamContract() || Mine(t, 2) != kKing || !DeclarerLonger(f) || Partners(t, 1) != kQueen || Partners(t, 2) >= kTen) return false;
     if (Mine(t, 4) < kTen || PlayedCountOf(t) != 3 || SideTrumpLen != 9 || !LhoOutOfTrumps() || !OwnHoldsAtLeast(CurSuit, 1)) return false;
     if (!PartnerShorterInSuit() || !DummyTopTrumpOverLowTrump() || !FindAceHonourDoubletonQueenOut() || FindPartnerEntry(false)) return false;
     return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
@@ -513,7 +512,7 @@ bool LowTrumpOverDummysTopWhilePartnerShort(bool& Done, Fact& f)
 bool SlamRuffPlanInMasterSuitPartnerVoid(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!SmallSlam() || !LongFit(f) || SideTrumpHonourCount() != 5 || !f.IsDecl || !LowestCdOverDummyTop(true)) return false;
+    if (!SmallSlamContract() || !LongFit(f) || SideTrumpHonourCount() != 5 || !f.IsDecl || !LowestCdOverDummyTop(true)) return false;
     if (!BothTopsAboveOpps() || !PartnerTopIsWinner(true) || !OwnHoldsAtLeast(c, 3) || !HoldsExactly(f.Partner, c, 2)) return false;
     if (Partners(c, 2) < kQueen || !FindMasterSuitPartnerVoidShortCur()) return false;
     const i32 m = ChosenSuit;

@@ -22,8 +22,6 @@ namespace {
 
 using namespace cascade_terms;
 
-// Trumps played and the side's present cards of CurSuit.
-i32 PlayedPlusHeldTrumps() { return PlayedCount(true) + SideSuitLen(); }
 // The leader's lowest trump (by its held trump count).
 i32 LowestTrump(const Facts& f) { return Mine(f.Trumps, BidSeatTrumpLen()); }
 
@@ -115,7 +113,7 @@ bool SecondTrickFinesseTowardKingTen(bool& Done, Facts& f)
 bool NineTrumpsQueenOutTowardLongSuitAce(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, c = CurSuit;
-    if (!AdvancedLevel() || f.TrumpsGone || PlayedPlusHeldTrumps() != 11 || SideTrumpLen != 9 || !IsTrumpSideLongSuit())
+    if (!AdvancedLevel() || f.TrumpsGone || PlayedTrumpsPlusSideLen() != 11 || SideTrumpLen != 9 || !IsTrumpSideLongSuit())
         return false;
     if (RankAccountedFor(kQueen) || !PlayedAtLeast(t, 4) || PlayedAtLeast(t, 5) || PlayedRankOf(t, 1) != kKing) return false;
     if (Pard(f, c, 1) != kAce || !IHold(c, 1) || !PlanAKLongSuitTenFourth()) return false;
@@ -138,7 +136,7 @@ bool OneSuitedLowOrTopTowardPartner(bool& Done, Facts& f)
 bool HandOverToSidesLongSuit(bool& Done, Facts& f)
 {
     if (!AdvancedLevel() || !FindVoidSideSuit() || !FindSharedSuitLackingMaster(false) || f.TrumpsGone) return false;
-    if (PlayedPlusHeldTrumps() != 11 || SideTrumpLen < 9 || !SideHasMasterCard() || !PardHolds(f, CurSuit, 1)) return false;
+    if (PlayedTrumpsPlusSideLen() != 11 || SideTrumpLen < 9 || !SideHasMasterCard() || !PardHolds(f, CurSuit, 1)) return false;
     if (!OppTopTrumpJackPlus() || !OppOutOfSuitOf(f.Trumps)) return false;
     const i32 l = LongestSideLongSuit(true);
     if (!IHold(l, 2) || !PardHolds(f, l, 2) || !SideDealtTopHonours(l, false) || OppOutOfSuitOf(l)) return false;
@@ -168,7 +166,7 @@ constexpr RuleFn<Facts> kGroupA[] = {
 bool DrawWithTheAceOrTowardPartnersAce(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
-    if (!AdvancedLevel() || f.TrumpsGone || PlayedPlusHeldTrumps() < 11 || SideTrumpLen < 9) return false;
+    if (!AdvancedLevel() || f.TrumpsGone || PlayedTrumpsPlusSideLen() < 11 || SideTrumpLen < 9) return false;
     if (Mine(c, 1) != kAce && !(Pard(f, c, 1) == kAce && IHold(c, 1))) return false;
     return LeadTopOf(ChosenSuit, Done);
 }

@@ -13,7 +13,6 @@ namespace kestrix {
 
 namespace {
 
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
 
 // The first side suit marked long for the side where partner's top card is
 // a sure winner, fewer than six cards are gone, both hands hold it, the
@@ -60,16 +59,16 @@ bool HasFinessePositionInSuit()
     const auto his = [&](i32 k) { return RankOf(p, c, k); };
     const i32 len = CombinedSuitLen();
     if (mine(1) == kAce && his(1) != 0) {
-        return (mine(2) == kQueen && Out(kKing) && len < 11)
-               || (mine(2) == kJack && his(1) == kQueen && his(2) != 0 && Out(kKing) && len < 11)
-               || (mine(3) == kJack && HoldsExactly(p, c, 2) && Out(kQueen) && len < 9)
-               || (mine(3) == kTen && HoldsExactly(p, c, 2) && Out(kKing) && Out(kJack))
-               || (his(1) == kKing && his(2) != 0 && mine(2) == kJack && Out(kQueen) && len <= 9);
+        return (mine(2) == kQueen && RankStillOut(kKing) && len < 11)
+               || (mine(2) == kJack && his(1) == kQueen && his(2) != 0 && RankStillOut(kKing) && len < 11)
+               || (mine(3) == kJack && HoldsExactly(p, c, 2) && RankStillOut(kQueen) && len < 9)
+               || (mine(3) == kTen && HoldsExactly(p, c, 2) && RankStillOut(kKing) && RankStillOut(kJack))
+               || (his(1) == kKing && his(2) != 0 && mine(2) == kJack && RankStillOut(kQueen) && len <= 9);
     }
-    return (mine(2) == kTen && his(1) == kQueen && his(2) != 0 && Out(kJack) && Out(kAce) && len < 9)
-           || (his(3) != 0 && his(2) == kKing && mine(3) != 0 && mine(2) == kTen && Out(kQueen) && len < 9)
-           || (his(1) == kKing && his(2) == kTen && his(3) != 0 && mine(1) == kQueen && mine(3) != 0 && Out(kJack)
-               && Out(kAce) && len <= 9);
+    return (mine(2) == kTen && his(1) == kQueen && his(2) != 0 && RankStillOut(kJack) && RankStillOut(kAce) && len < 9)
+           || (his(3) != 0 && his(2) == kKing && mine(3) != 0 && mine(2) == kTen && RankStillOut(kQueen) && len < 9)
+           || (his(1) == kKing && his(2) == kTen && his(3) != 0 && mine(1) == kQueen && mine(3) != 0 && RankStillOut(kJack)
+               && RankStillOut(kAce) && len <= 9);
 }
 
 bool FindAceSuitOppositeTenThree()

@@ -56,6 +56,8 @@ inline i32 PartnerRankOf(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), su
 inline i32 PartnerSeatRank(i32 suit, i32 k) { return RankOf(PartnerSeat(), suit, k); }
 inline i32 PlayedCountChecked(i32 suit) { return IsSuit(suit) ? PlayedCountOf(suit) : 0; }
 inline i32 PlayedPlusSideLen() { return PlayedCount(false) + SideSuitLen(); }
+// Trumps played plus the side's present cards of CurSuit.
+inline i32 PlayedTrumpsPlusSideLen() { return PlayedCount(true) + SideSuitLen(); }
 inline i32 PlayedRankInCurSuit(i32 k) { return PlayedRankOf(CurSuit, k); }
 inline bool RankStillOut(i32 rank) { return !RankAccountedFor(rank); }
 inline bool RankStillOutIn(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }

@@ -76,7 +76,6 @@ bool Adjacent() { return F.d(1) == F.p(1) - 1 || F.d(1) == F.p(1) + 1; }
 bool TrumpsLed() { return F.T != 0 && F.S == F.T; }
 i32 Csl() { return CombinedSuitLen(); }
 bool LevelBelow(char c) { return ContractLevelLetter() < c; }
-bool OppsDefeat() { return OppsDefeatWith(1, false); }
 
 namespace {
 
@@ -112,7 +111,7 @@ bool AceUnderElevenSevenLed()
 
 bool DuckAceOfNotrumpSuit()
 {
-    if (F.d(1) != kAce || !NotrumpPlay() || F.N >= 5 || OppsDefeat() || PTW() || IsCurSuitSideLong() || !F.NotDummysBidSuit())
+    if (F.d(1) != kAce || !NotrumpPlay() || F.N >= 5 || OneMoreTrickDefeats() || PTW() || IsCurSuitSideLong() || !F.NotDummysBidSuit())
         return false;
     return F.N != 0 || (ContractLevelLetter() != '7' && ContractLevelLetter() != '6') || (ContractLevelLetter() == '6' && !FindSharedSuitNoMaster());
 }
@@ -226,7 +225,7 @@ bool EarlyRules(bool& Done)
         return true;
     }
     if (AceUnderElevenSevenLed()) return Top(Done), true;
-    if (d1 == kAce && NotrumpPlay() && w < kTen && F.N == 0 && !OppsDefeat() && !PTW() && !IsCurSuitSideLong() &&
+    if (d1 == kAce && NotrumpPlay() && w < kTen && F.N == 0 && !OneMoreTrickDefeats() && !PTW() && !IsCurSuitSideLong() &&
         F.NotDummysBidSuit() && F.LS() == F.S && p2 == 0 && d2 >= kTen && d2 <= kQueen)
         return SecondTopRecorded(Done), true;
     if (DuckAceOfNotrumpSuit()) return Low(Done), true;
@@ -295,7 +294,7 @@ bool DuckWithTwoSuitsOfMasters()
 {
     i32 a = 0, b = 0;
     if (F.N <= 5 || F.p(2) != 0 || F.p(1) == 0 || F.p(1) >= F.d(1) || F.d(2) != kQueen || !F.TAA || F.d(3) == 0) return false;
-    if (Csl() <= 6 || HasMasterCard() || OppsDefeat() || !FindTwoSuitsHeld(a, b) || !OtherTwoSuitsOut(a, b)) return false;
+    if (Csl() <= 6 || HasMasterCard() || OneMoreTrickDefeats() || !FindTwoSuitsHeld(a, b) || !OtherTwoSuitsOut(a, b)) return false;
     return DummyMasterInOneOf(a) || DummyMasterInOneOf(b);
 }
 
@@ -449,7 +448,7 @@ bool ClosingEarlyRules(bool& Done)
         (NotrumpPlay() || F.N != 0 || trumpsKeepRuff))
         return Low(Done), true;
     if (d1 == kAce && p1 != 0 && p1 < CurrentTrick[1].Rank && d3 == 0 && p2 != 0) return Top(Done), true;
-    if (ContractLevelLetter() > '5' && OppsDefeat() && LowWinnerFoundF && !BeatsWinnerF && NotrumpPlay()) return Top(Done), true;
+    if (ContractLevelLetter() > '5' && OneMoreTrickDefeats() && LowWinnerFoundF && !BeatsWinnerF && NotrumpPlay()) return Top(Done), true;
     if (!NotrumpPlay() && F.N < 3 && TrickMargin == 0 && d1 == kAce && p2 == 0) return Follow(Done), true;
     if (NotrumpPlay() && F.N == 0 && d2 != 0 && d3 == 0 && (d1 == kQueen || d1 == kKing) && p1 > kJack && F.p(3) != 0 &&
         F.p(4) == 0 && w < d1 && OppFirstBidByLHO())

@@ -58,7 +58,6 @@ bool Adjacent();                      // the two tops touch
 bool TrumpsLed();
 i32 Csl();                            // the side's combined length of the suit
 bool LevelBelow(char c);
-bool OppsDefeat();                    // one more trick defeats the contract
 
 // The later rules, from the dummy's ruffs and discards to the master
 // cards, the entries and the plans for the next leads.

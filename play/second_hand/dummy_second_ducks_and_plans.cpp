@@ -56,7 +56,7 @@ bool DiscardAfterTheirSuitRan()
     const i32 t = F.T;
     return !NotrumpPlay() && LevelBelow('6') && !TrumpsLed() && F.d(1) == 0 && PlayedCountOf(F.S) >= 8 &&
            PlayedCountOf(t) == 0 && OppFirstBidByRHO() && OppFirstBidSuit() == F.S && F.d(t, 1) != 0 &&
-           F.d(t, 2) == 0 && !FindPartnerEntry(false) && !OppsDefeat() && ChooseDiscard();
+           F.d(t, 2) == 0 && !FindPartnerEntry(false) && !OneMoreTrickDefeats() && ChooseDiscard();
 }
 
 bool DuckAndPlanLongSuit(bool& Done)
@@ -196,7 +196,7 @@ bool LowOfKingsSuitWithQueenOut(bool& Done)
     const i32 slot = BidSeatChosenSuitLen();
     // The slot comes from the counted length; one that names no card of the
     // dummy's would be no card at all, so the rule needs a card there.
-    if (c == F.T || F.d(c, 1) == 0 || F.d(c, slot) == 0 || F.d(c, slot) >= kTen || OppsDefeat()) return false;
+    if (c == F.T || F.d(c, 1) == 0 || F.d(c, slot) == 0 || F.d(c, slot) >= kTen || OneMoreTrickDefeats()) return false;
     CurSuit = c;
     CurCardIdx = slot;
     Done = true;
@@ -273,7 +273,7 @@ bool LowInPlannedSuitAsTrumpsRunOut(bool& Done)
         PlayedCountOf(t) != 4 || SideTrumpLen != 8 || !EitherHandTrumpsAndOneSideSuit())
         return false;
     const i32 c = ChosenSuit;
-    if (PlanSuits[0] != c || !PlanActiveF || F.p(c, 1) != 0 || LongFitSuit != c || HasMasterIn(c) || OppsDefeat() ||
+    if (PlanSuits[0] != c || !PlanActiveF || F.p(c, 1) != 0 || LongFitSuit != c || HasMasterIn(c) || OneMoreTrickDefeats() ||
         OppsHoldTopTrump() || !PartnerLacksMasterOutside(F.S, false) || OppOutOfSuitOf(F.S))
         return false;
     const i32 side = SideSuitLenOf(t);

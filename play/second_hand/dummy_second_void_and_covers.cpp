@@ -57,7 +57,7 @@ void ChooseInChosen(bool& Done)
 
 bool ShedSingletonOrBareHonour(bool& Done)
 {
-    if (!Prefs.Advanced || OppsDefeat() || NotrumpPlay() || F.d(1) != 0 || !F.DummyTrump()) return false;
+    if (!Prefs.Advanced || OneMoreTrickDefeats() || NotrumpPlay() || F.d(1) != 0 || !F.DummyTrump()) return false;
     if (!FindLowSingletonToShed() && !FindBareHonourSuit()) return false;
     if (!FindLowSingletonToShed()) CurSuit = ChosenSuit;
     CurCardIdx = 1;
@@ -70,7 +70,7 @@ bool LowestOfDeclarersOnlySideSuit(bool& Done)
     if (NotrumpPlay() || F.N <= 9 || F.TAA || F.p(1) != 0 || F.p(F.T, 2) == 0 || !F.DummyTrump() || F.d(1) != 0 || TrumpsLed())
         return false;
     if (!OnlySideSuitLeft(true) || F.S == ChosenSuit || HasMasterIn(ChosenSuit) || F.p(ChosenSuit, 2) != 0) return false;
-    if (OppsHoldTopTrump() || !OppsDefeat() || !ChooseLowestCd()) return false;
+    if (OppsHoldTopTrump() || !OneMoreTrickDefeats() || !ChooseLowestCd()) return false;
     CurSuit = ChosenSuit;
     CurCardIdx = ChosenCardIdx;
     Done = true;
@@ -117,7 +117,7 @@ bool RuffUnderHighPreempt()
 
 bool RuffOrDiscardRules(bool& Done)
 {
-    if (!NotrumpPlay() && F.TAA && OppsDefeat() && F.d(1) == 0 && F.DummyTrump() && F.p(1) != 0 && F.p(1) < F.W())
+    if (!NotrumpPlay() && F.TAA && OneMoreTrickDefeats() && F.d(1) == 0 && F.DummyTrump() && F.p(1) != 0 && F.p(1) < F.W())
         return Ruff(Done), true;
     if (ShedSingletonOrBareHonour(Done)) return true;
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), w = F.W();
@@ -220,14 +220,14 @@ bool DuckForTheFollowUpLead()
     if (!IsSuit(f) || f == F.S || F.p(f, 1) != kAce || F.p(f, 2) == 0 || F.d(f, 1) == 0 || PlayedCountOf(f) >= 3 ||
         FollowUpLead.Seat != F.Decl)
         return false;
-    return OppsDefeat();
+    return OneMoreTrickDefeats();
 }
 
 bool TopMasterBeforeDefeat()
 {
     if (NotrumpPlay() || F.d(1) <= F.W()) return false;
     const bool safe = F.TAA || (PlayedCountOf(F.S) < 8 && (F.p(1) != 0 || !F.DeclTrump()) && !OppOutOfCurSuit());
-    return safe && HasMasterCard() && !PTW() && OppsDefeat();
+    return safe && HasMasterCard() && !PTW() && OneMoreTrickDefeats();
 }
 
 bool TopAceOfEqualSixCardSuit()
@@ -338,7 +338,7 @@ bool TopBesideDeclarersLongSingletonSuit()
 bool KingsSuitWithQueenOut(bool& Done)
 {
     if (NotrumpPlay() || F.N >= 5 || F.d(1) != 0 || F.p(1) == 0 || F.p(2) != 0 || PTW() || !FindSuitSideKingsQueenOut() ||
-        SideTrumpLen < 10 || OppsDefeat())
+        SideTrumpLen < 10 || OneMoreTrickDefeats())
         return false;
     ChooseInChosen(Done);
     return true;

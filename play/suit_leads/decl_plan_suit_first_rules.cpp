@@ -26,7 +26,6 @@ namespace {
 using namespace lead_terms;
 using F = TDeclPlanFacts;
 
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 
 // The top card of ChosenSuit when the leader holds one there; the rule has
 // fired either way.
@@ -44,13 +43,13 @@ bool SafeToContinue(const F& f) { return f.TrumpsKnown || !OppOutOfCurSuit() || 
 // its cards have gone.
 bool PartnerRuffsPlanSuit(const F& f)
 {
-    return HeHolds(TrumpSuitNow(), 1) && Played(f.PlanSuit) < 8 && HeIsVoid(f.PlanSuit);
+    return HeHolds(TrumpSuitNow(), 1) && PlayedCountChecked(f.PlanSuit) < 8 && HeIsVoid(f.PlanSuit);
 }
 
 bool LowFromAceTowardJackThird(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (!LeadPlan.DeclMark || !IsSuit(ps) || Played(ps) != 0 || Mine(ps, 1) != kAce) return false;
+    if (!LeadPlan.DeclMark || !IsSuit(ps) || PlayedCountChecked(ps) != 0 || Mine(ps, 1) != kAce) return false;
     if (!HeHoldsExactly(ps, 3) || His(ps, 2) != kJack || CombinedSuitLen() != 7 || RankAccountedFor(kKing)) return false;
     if (!LowOrTopInCurSuit(Done)) return false;
     ClearPlanRec(1);
@@ -71,7 +70,7 @@ bool KeepMarkedPlan(const F& f)
 bool ContinueMarkedPlanSuit(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit, t = TrumpSuitNow();
-    if (!LeadPlan.DeclMark || !IsSuit(ps) || Played(ps) >= 8 || !IHold(ps, 1)) return false;
+    if (!LeadPlan.DeclMark || !IsSuit(ps) || PlayedCountChecked(ps) >= 8 || !IHold(ps, 1)) return false;
     if (!HeHolds(t, 1) || His(t, PartnerTrumpCount()) >= kNine) return false;
     // The slot is the dummy's counted length for the dummy on lead, the
     // held length for the declarer.
@@ -85,7 +84,7 @@ bool CashMasterBeforePartnerRuffs(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
     if (!IsSuit(ps) || !HeHolds(TrumpSuitNow(), 1) || !HasMasterCard() || !HeIsVoid(ps) || !IHold(ps, 2)) return false;
-    if (Played(ps) >= 5 && !f.TrumpsKnown) return false;
+    if (PlayedCountChecked(ps) >= 5 && !f.TrumpsKnown) return false;
     ChosenSuit = CurSuit;
     return TopOfChosen(Done);
 }
@@ -101,7 +100,7 @@ bool KingDoubletonPlan(bool& Done, F&)
 bool MasterWithOneSideSuitLeft(const F& f)
 {
     const i32 ps = f.PlanSuit;
-    return IsSuit(ps) && IsTrumpSideLongSuit() && HasMasterCard() && Played(ps) < 8 && HeIsVoid(ps) && IHold(ps, 2) &&
+    return IsSuit(ps) && IsTrumpSideLongSuit() && HasMasterCard() && PlayedCountChecked(ps) < 8 && HeIsVoid(ps) && IHold(ps, 2) &&
            !OppOutOfCurSuit() && HasTrumpsAndOneSideSuit(false);
 }
 
@@ -136,7 +135,7 @@ bool UnblockSingleton(bool& Done, F& f)
 {
     if (!FindUnblockSingletonNoEntry()) return false;
     // The played count is the singleton's suit, the showing out the plan suit's.
-    if (!f.TrumpsKnown && (Played(ChosenSuit) >= 8 || OppOutOfCurSuit())) return false;
+    if (!f.TrumpsKnown && (PlayedCountChecked(ChosenSuit) >= 8 || OppOutOfCurSuit())) return false;
     return TopOfChosen(Done);
 }
 
@@ -146,7 +145,7 @@ bool MasterWherePartnerIsVoid(bool& Done, F& f)
     if (!FindMasterSuitPartnerVoid() || ChosenSuit != CurSuit) return false;
     ChosenSuit = CurSuit;
     TopOfChosen(Done);
-    if (Played(CurSuit) >= 4) ClearPlanRec(1);
+    if (PlayedCountChecked(CurSuit) >= 4) ClearPlanRec(1);
     return true;
 }
 
@@ -175,7 +174,7 @@ void AfterLeadForPartnerRuff(F& f)
         ChosenCardIdx = 1;
         return;
     }
-    if (PlanActiveF && p0 == c && p0 != t && HasMasterCard() && Played(c) < 8 && !LeadPlan.DeclMark) {
+    if (PlanActiveF && p0 == c && p0 != t && HasMasterCard() && PlayedCountChecked(c) < 8 && !LeadPlan.DeclMark) {
         ChosenCardIdx = 1;
         return;
     }
@@ -200,7 +199,7 @@ bool SingletonUnderPartnersHonour(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
     if (f.CardsPlayed >= 7 || Level() >= '6' || !IsSuit(ps) || His(ps, 1) < kJack || !IHold(TrumpSuitNow(), 1)) return false;
-    if (His(ps, 3) == 0 || His(ps, 3) >= kTen || PlayedRankOf(ps, 2) < kJack || Played(ps) >= 8 || IHold(ps, 2)) return false;
+    if (His(ps, 3) == 0 || His(ps, 3) >= kTen || PlayedRankOf(ps, 2) < kJack || PlayedCountChecked(ps) >= 8 || IHold(ps, 2)) return false;
     if (SideHasMasterCard() || !IsTrumpSideLongSuit() || OppsDefeatWith(1, false) || !LowOrTopInCurSuit(Done)) return false;
     ClearPlanRec(1);
     return true;
@@ -211,7 +210,7 @@ bool SingletonUnderPartnersHonour(bool& Done, F& f)
 bool TopAfterOwnHighWin(i32 c)
 {
     if (PlayedRankOf(c, 1) < kJack || PlayedCards[c][1].Seat != CurSeat || Mine(c, 1) < kJack) return false;
-    return RankAccountedFor(kAce) || His(c, 1) < kJack || BidHand[c][5].Rank == 0 || Played(c) >= 5 ||
+    return RankAccountedFor(kAce) || His(c, 1) < kJack || BidHand[c][5].Rank == 0 || PlayedCountChecked(c) >= 5 ||
            FindSuitToCash(c) != 0;
 }
 
@@ -219,7 +218,7 @@ bool ContinueNotedWinSuit(bool& Done, F& f)
 {
     const i32 c = CurSuit;
     if (!IsSuit(c) || WinnerMemo.Suit != c || WinnerMemo.Seat != CurSeat) return false;
-    if (!f.TrumpsKnown && (OppOutOfCurSuit() || Played(c) >= 9)) return false;
+    if (!f.TrumpsKnown && (OppOutOfCurSuit() || PlayedCountChecked(c) >= 9)) return false;
     if (!LowOrTopInCurSuit(Done)) return false;
     if (TopAfterOwnHighWin(c)) ChosenCardIdx = 1;
     return true;

@@ -39,7 +39,6 @@ namespace {
 
 using Facts = TEarlyLeadFacts;
 
-char Lvl() { return ContractLevelChar(); }
 bool PartnerHoldsTrumps(const Facts& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 
 // The last trick a trump, the plan held, one trump out and it the master.
@@ -132,7 +131,7 @@ bool SetUpLongSuitMissingHonour(bool& Done, Facts& f)
 
 bool SlamRuffPlanTrumpRules(bool& Done, Facts& f)
 {
-    if (Lvl() <= '5' || OwnRank(f.Trumps, 1) == 0 || !RuffPlanF || OppsHoldTopTrump() || !OppsHoldTrumpCount(1)) return false;
+    if (ContractLevelChar() <= '5' || OwnRank(f.Trumps, 1) == 0 || !RuffPlanF || OppsHoldTopTrump() || !OppsHoldTrumpCount(1)) return false;
     if (!OppsDefeatWith(1, false)) return false;
     TrumpLeadRules(Done);
     return true;
@@ -153,7 +152,7 @@ bool SwitchPlannedSuitToRuffPlan(bool& Done, Facts& f)
 
 bool LowAgainstLeftHandOpener(bool& Done, Facts& f)
 {
-    if (Lvl() >= '6' || SideTrumpLen >= 8 || !OppFirstBidByLHO() || !OppsHoldTopTrump()) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpLen >= 8 || !OppFirstBidByLHO() || !OppsHoldTopTrump()) return false;
     if (!PartnerHoldsTrumps(f) || RankOf(f.Partner, CurSuit, 1) != 0 || PlayedAtLeast(f.Trumps, 4)) return false;
     if (PlayedAtLeast(CurSuit, 9) || CombinedSuitLen() >= 7 || OppOutOfSuitOf(CurSuit) || !FindRuffingSuit()) return false;
     if (PartnerTopIsWinner(true) || ChooseLowOrTopCd() == 0) return false;
@@ -165,7 +164,7 @@ bool LowInWeakLastTricksSuit(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     const i32 p = f.Partner;
-    if (Lvl() >= '6' || SideTrumpLen > 8 || OppsHoldTopTrump() || c == f.Trumps) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpLen > 8 || OppsHoldTopTrump() || c == f.Trumps) return false;
     if (!PartnerHoldsTrumps(f) || OwnRank(f.Trumps, 1) == 0 || HoldsAtLeast(p, c, 2)) return false;
     if (!HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) >= kJack || PlayedAtLeast(c, 5) || CombinedSuitLen() > 7) return false;
     if (OppOutOfSuitOf(c) || PartnerTopIsWinner(false) || !FindVoidSideSuit()) return false;
@@ -177,7 +176,7 @@ bool LowInWeakLastTricksSuit(bool& Done, Facts& f)
 bool TopOfSixCardHonourSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (Lvl() != '7' && !OppsDefeatWith(1, false)) return false;
+    if (ContractLevelChar() != '7' && !OppsDefeatWith(1, false)) return false;
     if (CurSuit != t || SideTrumpLen > 8 || OppsHoldTopTrump() || !PartnerHoldsTrumps(f) || OwnRank(t, 1) == 0) return false;
     if (!PlayedExactly(t, 7) || !OppOutOfSuitOf(CurSuit) || !PlanAKQxSixCardSuit()) return false;
     ChooseTopCd(Done);
@@ -186,7 +185,7 @@ bool TopOfSixCardHonourSuit(bool& Done, Facts& f)
 
 bool CrossruffSetUpOrFinesse(bool& Done, Facts& f)
 {
-    if (Lvl() >= '6' || OppsDefeatWith(1, false) || SideTrumpLen < 8) return false;
+    if (ContractLevelChar() >= '6' || OppsDefeatWith(1, false) || SideTrumpLen < 8) return false;
     if (OwnRank(f.Trumps, 2) < kJack || RankOf(f.Partner, f.Trumps, 2) < kJack || !FindCrossRuffSuits()) return false;
     const i32 c = ChosenSuit;
     if (FindFinesseTowardPartner(false) && !PlayedAtLeast(CurSuit, 1) && !HoldsAtLeast(f.Partner, CurSuit, 3) &&
@@ -206,7 +205,7 @@ bool CrossruffSetUpOrFinesse(bool& Done, Facts& f)
 
 bool MasterForPartnersRuffPlanMarked(bool& Done, Facts& f)
 {
-    if (f.PrevWinSuit == f.Trumps || Lvl() != '6' || SideTrumpLen != 8 || !PartnerWinnerWhereVoid()) return false;
+    if (f.PrevWinSuit == f.Trumps || ContractLevelChar() != '6' || SideTrumpLen != 8 || !PartnerWinnerWhereVoid()) return false;
     const i32 mine = BidSeatTrumpLen();
     if (mine <= PartnerTrumpCount()) return false;
     if (RankOf(f.Partner, f.Trumps, 2) >= kTen || !HoldsAtLeast(f.Partner, f.Trumps, 3)) return false;
@@ -221,7 +220,7 @@ bool MasterForPartnersRuffPlanMarked(bool& Done, Facts& f)
 bool TrumpTowardTheHigherTrump(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.PrevWinSuit == t || Lvl() >= '6' || SideTrumpLen != 8 || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
+    if (f.PrevWinSuit == t || ContractLevelChar() >= '6' || SideTrumpLen != 8 || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
     if (!PartnerHasMasterIn(ChosenSuit) || !PartnerHasTwoTopWinnersInChosenSuit() || OppsTrumpHonoursLeft() != 1)
         return false;
     const i32 mine = OwnRank(t, 1);
@@ -236,7 +235,7 @@ bool TrumpTowardTheHigherTrump(bool& Done, Facts& f)
 // A small slam with eight solid trumps.
 bool SlamEightSolidTrumpsAfterTrump(const Facts& f)
 {
-    return f.PrevWinSuit == f.Trumps && Lvl() >= '6' && SideTrumpLen == 8 && SolidTrumps;
+    return f.PrevWinSuit == f.Trumps && ContractLevelChar() >= '6' && SideTrumpLen == 8 && SolidTrumps;
 }
 
 bool SmallSlamThreeTrumpsGone(bool& Done, Facts& f)
@@ -277,7 +276,7 @@ bool SmallSlamFourTrumpsGone(bool& Done, Facts& f)
 bool HoldBackLongFitAtFive(bool&, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || f.PrevWinSuit == t || Lvl() != '5' || SideTrumpLen != 8 || SolidTrumps) return false;
+    if (f.CardsPlayed >= 5 || f.PrevWinSuit == t || ContractLevelChar() != '5' || SideTrumpLen != 8 || SolidTrumps) return false;
     if (PlayedAtLeast(t, 1) || SideTrumpHonourCount() != 3 || !FindTwoMidAKNoQSuits() || !FindSideSuitPartnerVoid())
         return false;
     if (!HasMasterIn(ChosenSuit) || !TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus() || OppOutOfSuitOf(t)) return false;
@@ -288,7 +287,7 @@ bool HoldBackLongFitAtFive(bool&, Facts& f)
 bool MajorGameEightTrumpsGone(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || f.PrevWinSuit != t || Lvl() != '4' || SideTrumpLen != 8 || !SolidTrumps) return false;
+    if (f.CardsPlayed >= 5 || f.PrevWinSuit != t || ContractLevelChar() != '4' || SideTrumpLen != 8 || !SolidTrumps) return false;
     if (!PlayedAtLeast(t, 8) || SideTrumpHonourCount() != 2 || !FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit))
         return false;
     if (!PartnerMatchesLength() || OppTopTrumpJackPlus() || OppOutOfSuitOf(t) || !OppsDefeatWith(3, false)) return false;
@@ -303,7 +302,7 @@ bool GameAfterWinningFirstTrick(const Facts& f)
 {
     const i32 t = f.Trumps;
     const i32 w = ShortWeakSuit;
-    if (!Prefs.Advanced || f.CardsPlayed != 2 || f.PrevWinSuit != t || Lvl() != '4' || SideTrumpLen != 8) return false;
+    if (!Prefs.Advanced || f.CardsPlayed != 2 || f.PrevWinSuit != t || ContractLevelChar() != '4' || SideTrumpLen != 8) return false;
     if (BidHand[t][3].Rank != kQueen || !PartnerSameLenInSuit() || PlayedAtLeast(t, 4) || SideTrumpHonourCount() != 3)
         return false;
     if (!IsSuit(w) || OpeningLd.Suit != w || OwnRank(w, 1) == 0 || RankOf(f.Partner, w, 1) < kKing) return false;

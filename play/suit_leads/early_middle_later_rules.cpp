@@ -39,13 +39,12 @@ namespace {
 
 using Facts = TEarlyLeadFacts;
 
-char Lvl() { return ContractLevelChar(); }
 bool PartnerHoldsTrumps(const Facts& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 
 bool LowTowardPartnersSingletonOverAKQSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (f.CardsPlayed >= 5 || Lvl() != '5' || RuffPlanSuit != t || SolidTrumps || IsTrumpSideLongSuit()) return false;
+    if (f.CardsPlayed >= 5 || ContractLevelChar() != '5' || RuffPlanSuit != t || SolidTrumps || IsTrumpSideLongSuit()) return false;
     if (SideTrumpLen != 8 || PlayedRankOf(t, 1) < kKing || OwnRank(t, 1) < kKing) return false;
     if (!FindSideAKQSuitUnder(7) || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 c = ChosenSuit;
@@ -58,14 +57,14 @@ bool LowTowardPartnersSingletonOverAKQSuit(bool& Done, Facts& f)
 
 bool TrumpRulesUnderRuffPlan(bool& Done, Facts& f)
 {
-    if (Lvl() > '5' || RuffPlanSuit != f.Trumps) return false;
+    if (ContractLevelChar() > '5' || RuffPlanSuit != f.Trumps) return false;
     TrumpLeadRules(Done);
     return true;
 }
 
 bool PlanLongAceKingSuit(bool& Done, Facts& f)
 {
-    if (!Prefs.Advanced || f.CardsPlayed < 3 || Lvl() > '5' || SideTrumpLen < 9 || !ChooseDevSuit()) return false;
+    if (!Prefs.Advanced || f.CardsPlayed < 3 || ContractLevelChar() > '5' || SideTrumpLen < 9 || !ChooseDevSuit()) return false;
     if (!FindLongSuitSideAKNoQ() || PlayedAtLeast(ChosenSuit, 5) || OppOutOfSuitOf(ChosenSuit)) return false;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -110,7 +109,7 @@ bool TrumpPlanWhilePartnerIsShorter(bool& Done, const Facts& f)
 bool DevelopmentSuitPartnerCanRuff(bool& Done, Facts& f)
 {
     const i32 d = DevSuit;
-    if (!Prefs.Advanced || f.CardsPlayed < 3 || Lvl() > '5' || d <= 0) return false;
+    if (!Prefs.Advanced || f.CardsPlayed < 3 || ContractLevelChar() > '5' || d <= 0) return false;
     if (OwnRank(d, 1) == 0 || OwnRank(d, 1) >= kJack || RankOf(f.Partner, d, 1) != 0 || !PartnerHoldsTrumps(f))
         return false;
     CurSuit = f.Trumps;
@@ -136,7 +135,7 @@ bool TopOfAceDoubletonOverPartnersFive(bool& Done, Facts& f)
 bool DevelopmentQueenWaits(const Facts& f, i32 c)
 {
     const i32 p = f.Partner;
-    if (Lvl() >= '6' || PlayedAtLeast(c, 6) || PlayedRankOf(c, 1) < kKing || PlanSuits[0] != c) return false;
+    if (ContractLevelChar() >= '6' || PlayedAtLeast(c, 6) || PlayedRankOf(c, 1) < kKing || PlanSuits[0] != c) return false;
     if (OwnRank(c, 1) != kQueen || !HoldsAtLeast(CurSeat, c, 2) || HoldsAtLeast(p, c, 2) || !PartnerHoldsTrumps(f))
         return false;
     if (HasMasterCard() || !FindSideSingleton() || !HoldsExactly(p, ChosenSuit, 1) || HasMasterIn(ChosenSuit)) return false;
@@ -224,7 +223,7 @@ bool RunSingleSideSuit(bool& Done, Facts&)
 // A grand slam with nine or more trumps and no void in the counted hand.
 bool GrandSlamNineTrumpsNoVoid()
 {
-    return Lvl() == '7' && IsTrumpSideLongSuit() && SideTrumpLen >= 9 && !HasVoid();
+    return ContractLevelChar() == '7' && IsTrumpSideLongSuit() && SideTrumpLen >= 9 && !HasVoid();
 }
 
 bool GrandSlamMasterInPartnersVoidSuit(bool& Done, Facts& f)
@@ -272,7 +271,7 @@ bool SmallSlamPartnersSingletonAce(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     const i32 p = f.Partner;
-    if (Lvl() != '6' || CurSuit != t || HoldsAtLeast(CurSeat, t, 2) || !PartnerTopIsWinner(false)) return false;
+    if (ContractLevelChar() != '6' || CurSuit != t || HoldsAtLeast(CurSeat, t, 2) || !PartnerTopIsWinner(false)) return false;
     if (!PartnerTopTwoAreWinners() || !PartnerMatchesLength() || RankOf(p, t, PartnerTrumpCount()) >= OwnRank(t, 1))
         return false;
     if (!OppsHoldTrumpCount(2) || !LastVoidPartnerSingleton() || CombinedChosenSuitLen() >= 5) return false;
@@ -288,7 +287,7 @@ bool StartFinesseTowardPartnersMasterSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     const i32 p = f.Partner;
-    if (f.CardsPlayed >= 5 || CurSuit != t || !PlanHoldF || Lvl() >= '6' || !IsGameReached()) return false;
+    if (f.CardsPlayed >= 5 || CurSuit != t || !PlanHoldF || ContractLevelChar() >= '6' || !IsGameReached()) return false;
     if (!IsTrumpSideLongSuit() || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 || !SolidTrumps) return false;
     if (!HoldsAtLeast(p, t, 2) || RankOf(p, t, PartnerTrumpCount() - 1) >= OwnRank(t, 2)) return false;
     if (!FindSharedSuitNoMaster() || !FindSideSuitPartnerVoid() || PartnerLacksMasterOutside(ChosenSuit, true))
@@ -306,7 +305,7 @@ bool GrandSlamSingletonForPartnersRuff(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     const i32 p = f.Partner;
     const i32 os = OpeningLd.Suit;
-    if (f.CardsPlayed < 3 || f.CardsPlayed > 4 || Lvl() != '7' || !LeadPlan.DeclMark) return false;
+    if (f.CardsPlayed < 3 || f.CardsPlayed > 4 || ContractLevelChar() != '7' || !LeadPlan.DeclMark) return false;
     if (LeadPlan.DeclSuit == t || LeadPlan.DeclSuit != os || !IsSuit(os) || OppOutOfSuitOf(os)) return false;
     if (SideTrumpLen != 8 || !f.DeclarerF || BidHand[t][7].Rank != kEight) return false;
     const i32 l = DummyShape.LongSuit;
@@ -328,7 +327,7 @@ bool GrandSlamSingletonForPartnersRuff(bool& Done, Facts& f)
 bool SingletonTowardPartnersRuff(bool& Done, Facts& f)
 {
     const i32 p = f.Partner;
-    if (f.CardsPlayed < 3 || f.CardsPlayed > 4 || Lvl() >= '6' || LeadPlan.DeclSuit != 0) return false;
+    if (f.CardsPlayed < 3 || f.CardsPlayed > 4 || ContractLevelChar() >= '6' || LeadPlan.DeclSuit != 0) return false;
     if (!PartnerHoldsTrumps(f) || !OppsHoldTrumpCount(1) || !HoldsExactly(p, f.Trumps, 1) || !f.DeclarerF) return false;
     const i32 l = DummyShape.LongSuit;
     if (l <= 0 || RankOf(p, l, 1) < kKing || WinnerMemo.Seat != 0 || !FindSideSingleton()) return false;

@@ -30,7 +30,6 @@ namespace {
 
 using F = TFollowFacts;
 
-i32 TrumpCount() { return PlayedCount(true) + SideSuitLen(); }
 
 using Rule = RuleFn<F>;
 
@@ -100,7 +99,7 @@ bool CheapUnderDummy(bool& D, F& f)
 
 bool SecondOrThirdTrump(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !TwoTopTrumpsF || !TrumpsLedIn(f) || TrumpCount() >= 12 || !RuffWithSecondOrThird())
+    if (!Prefs.Advanced || !TwoTopTrumpsF || !TrumpsLedIn(f) || PlayedTrumpsPlusSideLen() >= 12 || !RuffWithSecondOrThird())
         return false;
     D = true;
     return true;
