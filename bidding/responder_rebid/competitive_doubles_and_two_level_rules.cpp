@@ -164,6 +164,9 @@ bool CueBidAfterSplinterAndLeadDouble(Frame& f)
     if (!IsPartnerLetter(SplinterBid.Bidder) || !LeadDirDbl || f.Agreed == f.Last.Strain || !SideCueBid()) return false;
     WideChar cue = ChooseCueBid(false, true);
     if (cue == '0' || cue > f.Agreed) cue = f.Agreed;
+    // With no agreed strain to fall back on the cue bid names nothing: the
+    // rule decides nothing then.
+    if (!NamesABidStrain(cue)) return false;
     f.BidAt('1', cue);
     return true;
 }

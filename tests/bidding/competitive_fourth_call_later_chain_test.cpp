@@ -77,6 +77,7 @@ TEST_P(CompetitiveLaterChain, DecidesByTheRuleNamed)
 
 void NorthSplintered() { SplinterBid.Bidder = 'N'; }
 void SupportDoublesOff() { SetConvs({{"SupportDbF", 0}}); }
+void TheyAgreedClubs() { AgreedStrainEW = 'c'; }
 
 // South opened 1S, West overcalled 2C; South bid 2H and North raised.
 const std::vector<std::string> kPartnerRaisedSecondSuit = {"1S", "2C", "P", "P", "2H", "P", "3H", "P"};
@@ -138,6 +139,27 @@ const LaterChainRow kRows[] = {
     // partner's hearts with three to the queen.
     {"SecondMajorOverPartnersThreeLevelMinor", "32.Q32.AKJ32.K32", 3, {"1C", "1S", "2H", "2S", "P", "P", "3D", "P"},
      'B', 'h', 0, 'b', 'h'},
+    // North doubled their weak two, raised South's spades and they went on
+    // to game: the agreed spades.
+    {"AgreedStrainOverTheirWeakTwoGame", "KQ32.2.AKJ2.AQ32", 4, {"2H", "X", "P", "2S", "3H", "3S", "4H"}, 'B', 's',
+     '9', 's'},
+    // Partner rebid diamonds at three after their raise; their clubs firmly
+    // held: 3NT.
+    {"NotrumpOverPartnersRebidMinor", "AKJ32.32.AQ2.432", 3, {"1S", "2C", "2D", "3C", "P", "P", "3D", "P"}, 'B', 't',
+     '9', 'b', 0, "", TheyAgreedClubs},
+    // The same with a good six-card spade suit and fewer points: the spades.
+    {"GoodLongSuitAbovePartners", "AKQJ32.32.32.432", 3, {"1S", "2C", "2D", "2H", "P", "P", "3D", "P"}, 'B', 's',
+     '9'},
+    // Partner's 2H back in the agreed hearts, five of them here.
+    {"RaiseAgreedTwoLevelContract", "A2.KQ432.AKJ2.32", 1, {"1H", "1S", "2C", "P", "2H", "P"}, 'B', 'h', '9', 'h'},
+    // The passed partner's second suit, hearts, at the two level: the raise
+    // with four and 13 points.
+    {"RaisePassedPartnersNewMajor", "Q32.AQ32.AJ32.32", 1, {"P", "P", "1C", "P", "1D", "1S", "P", "P", "2H", "P"}, 'B',
+     'h', '9', 'b', 'h'},
+    // Partner's four diamonds over their raised overcall, hearts A-Q-x:
+    // six hearts.
+    {"SlamInPartnersSecondSuit", "432.AQ2.AKJ32.32", 3, {"1C", "1S", "2H", "2S", "P", "P", "4D", "P"}, 'B', 'h', '6',
+     'b', 'h'},
     // Partner's cue bid of their suit after their overcall: the long suit
     // (with their suit longest the turn is left to the caller).
     {"LongSuitOverPartnersCueBid", "AKJ32.Q2.32.J432", 1, {"1S", "2C", "3C", "P"}, 'B', 's', '9'},
