@@ -78,6 +78,9 @@ TEST_P(CompetitiveLaterChain, DecidesByTheRuleNamed)
 void NorthSplintered() { SplinterBid.Bidder = 'N'; }
 void SupportDoublesOff() { SetConvs({{"SupportDbF", 0}}); }
 void TheyAgreedClubs() { AgreedStrainEW = 'c'; }
+// North's negative double booked as the side's second call, as the call
+// maker books a double: the doubled contract with the double's mark.
+void NegativeDoubleBookedSecond() { DealState.SecondBidNS = TCallRec{'1', 'd', 'D'}; }
 
 // South opened 1S, West overcalled 2C; South bid 2H and North raised.
 const std::vector<std::string> kPartnerRaisedSecondSuit = {"1S", "2C", "P", "P", "2H", "P", "3H", "P"};
@@ -87,10 +90,20 @@ const std::vector<std::string> kPassedPartnersTwoNotrump = {"P", "P", "1D", "1H"
 // South opened 1S, West overcalled 2C, North bid 2H; after two passes
 // North cue-bid their clubs.
 const std::vector<std::string> kPartnersCueBidOfTheirSuit = {"1S", "2C", "2H", "P", "P", "P", "3C", "P"};
+// South opened 1C, West overcalled 1S, North bid 2H over it, East raised,
+// and North went on to 4D.
+const std::vector<std::string> kPartnersFourDiamonds = {"1C", "1S", "2H", "2S", "P", "P", "4D", "P"};
 // South opened 1S, North splintered with 4D (dealer South).
 const std::vector<std::string> kTheyBidFiveOverTheSplinter = {"1S", "P", "4D", "P", "4S", "5D"};
 
 const LaterChainRow kRows[] = {
+    // South doubled their 1C, North made a negative double of 1D and then
+    // doubled 2D: three spades, as long as the hearts, are bid, else three
+    // hearts.
+    {"MajorOverTheirDoubledMinor", "K432.Q32.32.A432", 2, {"1C", "X", "1D", "XN", "1H", "P", "2D", "X", "P"}, 'B',
+     's', '9', 'b', 0, "", NegativeDoubleBookedSecond},
+    {"HeartsOverTheirDoubledMinor", "32.K432.Q32.A432", 2, {"1C", "X", "1D", "XN", "1H", "P", "2D", "X", "P"}, 'B',
+     'h', '9', 'b', 0, "", NegativeDoubleBookedSecond},
     // North opened and bid hearts twice: the raise at the cheapest level.
     {"RaisePartnersRepeatedMajor", "KJ2.Q3.A432.KQ32", 1, {"1C", "P", "P", "1S", "2H", "2S", "P", "P", "3H", "P"},
      'B', 'h', '1', 'b', 'h'},
@@ -157,9 +170,12 @@ const LaterChainRow kRows[] = {
     {"RaisePassedPartnersNewMajor", "Q32.AQ32.AJ32.32", 1, {"P", "P", "1C", "P", "1D", "1S", "P", "P", "2H", "P"}, 'B',
      'h', '9', 'b', 'h'},
     // Partner's four diamonds over their raised overcall, hearts A-Q-x:
-    // six hearts.
-    {"SlamInPartnersSecondSuit", "432.AQ2.AKJ32.32", 3, {"1C", "1S", "2H", "2S", "P", "P", "4D", "P"}, 'B', 'h', '6',
-     'b', 'h'},
+    // six hearts. With the other major and the clubs held: back to the
+    // opener's clubs, or to partner's hearts with three of them.
+    {"SlamInPartnersSecondSuit", "432.AQ2.AKJ32.32", 3, kPartnersFourDiamonds, 'B', 'h', '6', 'b', 'h'},
+    {"OpenersSuitOverPartnersFourLevelSuit", "K32.32.AKJ32.Q32", 3, kPartnersFourDiamonds, 'B', 'c', '9', 'b', 'c'},
+    {"PartnersMajorOverPartnersFourLevelSuit", "K32.Q32.AKJ32.32", 3, kPartnersFourDiamonds, 'B', 'h', '9', 'b',
+     'h'},
     // Partner's cue bid of their suit after their overcall: the long suit
     // (with their suit longest the turn is left to the caller).
     {"LongSuitOverPartnersCueBid", "AKJ32.Q2.32.J432", 1, {"1S", "2C", "3C", "P"}, 'B', 's', '9'},
