@@ -103,7 +103,9 @@ void Decide(CompetitiveFourthCallFrame& f)
         if (AfterOwnSecondDoubleRules(f)) return;
     } else {
         LaterCompetitiveRules(f);
-        if (f.PassEnds) return;
+        // A pass that stands, or a call the chain made itself, ends the
+        // turn: the closing step would add a second call.
+        if (f.PassEnds || f.CallMade) return;
     }
     if (!f.BidReady) ClosingStep(f);
 }

@@ -69,6 +69,10 @@ inline i32 LastSuitRank(const CompetitiveFourthCallFrame& f, i32 slot)
     return IsSuitStrain(f.Last.Strain) ? RankAt(CurSuit, slot) : 0;
 }
 
+// Partner's negative double answered as the seat's call: true when the
+// answer made a call (recorded as the side's fourth bid, CallMade set).
+bool AnswerNegativeDoubleAsTheCall(CompetitiveFourthCallFrame& f);
+
 // The rule groups, tried by the decider in order. Each returns true when it
 // decided.
 bool CompetitiveBelowGameRules(CompetitiveFourthCallFrame& f);

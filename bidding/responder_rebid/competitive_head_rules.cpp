@@ -16,14 +16,7 @@ using Frame = CompetitiveFourthCallFrame;
 bool AnswerNegativeDouble(Frame& f)
 {
     if (!IsPartnerLetter(NegDoubler) || f.Second.Strain != ' ' || f.Last.By != 'D' || !CallFlags[1]) return false;
-    const i32 before = RecordedCallCount();
-    AnswerPartnerTkOutDbl();
-    // An answer that made no call leaves the turn to the closing step, so
-    // that the seat still makes exactly one call.
-    if (RecordedCallCount() == before) return false;
-    StoreSideFourthBid();
-    f.CallMade = true;
-    return true;
+    return AnswerNegativeDoubleAsTheCall(f);
 }
 
 bool StrongJumpBidderRebid(Frame& f)
@@ -50,6 +43,18 @@ bool NotrumpAfterDoublingOwnMajor(Frame& f)
 }
 
 } // namespace
+
+bool AnswerNegativeDoubleAsTheCall(CompetitiveFourthCallFrame& f)
+{
+    const i32 before = RecordedCallCount();
+    AnswerPartnerTkOutDbl();
+    // An answer that made no call leaves the turn to the rules after it,
+    // so that the seat still makes exactly one call.
+    if (RecordedCallCount() == before) return false;
+    StoreSideFourthBid();
+    f.CallMade = true;
+    return true;
+}
 
 bool CompetitiveHeadRules(CompetitiveFourthCallFrame& f)
 {

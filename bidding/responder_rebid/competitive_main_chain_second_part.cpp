@@ -1,9 +1,13 @@
-// The competitive fourth call's main chain, second part.
-#include "bidding/responder_rebid/competitive_fourth_call_frame.h"
+// The competitive fourth call's main chain, second part: its three rule
+// groups in order. A bid without a level keeps the level last written.
+#include "bidding/responder_rebid/competitive_main_chain_second_part.h"
 
 namespace kestrix::responder_rebid {
 
-// Still to be built: it decides nothing yet.
-bool CompetitiveMainChainSecondPart(CompetitiveFourthCallFrame&) { return false; }
+bool CompetitiveMainChainSecondPart(CompetitiveFourthCallFrame& f)
+{
+    return CompetitiveDoublesAndTwoLevelRules(f) || CompetitiveSlamAndLongSuitRules(f) ||
+           CompetitiveOverInterferenceRules(f);
+}
 
 } // namespace kestrix::responder_rebid

@@ -115,8 +115,9 @@ const CompetitiveRow kRows[] = {
     // passed without them.
     {"ClosingStepDoublesTheirContract", "AKJ32.2.AKJT9.32", kOverTheirRaise, false, 'M', 'b', 0, "X"},
     {"ClosingStepPasses", "AKJ32.Q2.32.J432", kOverTheirRaise, false, 'P', 'b', 0},
-    // Partner's cue bid of their suit: the turn stays with the caller.
-    {"PartnersCueBidLeftToTheCaller", "AKJ32.Q2.32.J432", {"1S", "2C", "3C", "P"}, false, '-', 'b', 0},
+    // Partner's cue bid of their suit, the long suit theirs too: the turn
+    // stays with the caller.
+    {"PartnersCueBidLeftToTheCaller", "AKJ2.Q2.J5432.32", {"1S", "2C", "3C", "P"}, false, '-', 'b', 0},
     // Partner's negative double: while its answer makes no call, the
     // closing step still gives the seat its one call.
     {"NegativeDoubleAnswerWithoutACallPasses", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'P', 'b', 0, "", 1,

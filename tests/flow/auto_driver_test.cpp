@@ -283,8 +283,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then when the competitive
+    // fourth call's main chain got its second part.
+    EXPECT_EQ(BehaviourFingerprint(), 0xfee79e1a2d5dec37ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -394,8 +395,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // responder's rebid and the early suit-contract lead rules: more of the
     // auctions the rebid keeps going end before the fifth call (360 -> 351),
     // and the play's changes move one deal back to its vulnerability (22 ->
-    // 21, 59 -> 57).
-    EXPECT_LE(s.CallGuardActivations, 432);
+    // 21, 59 -> 57). 435 with the second part of the competitive fourth
+    // call's main chain: its raises bid on where the closing step passed, so
+    // three more auctions reach the fifth call, whose decider is still empty
+    // (351 -> 354); the fourth call's own round stays at 3.
+    EXPECT_LE(s.CallGuardActivations, 435);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
