@@ -1,0 +1,299 @@
+// The mid-play cascade's first-group rules for partner's voids and ruffs,
+// cashing leads, trump positions and the strong suit, each block called
+// directly with the entry values the cascade takes. North declares spades
+// and is on lead after the side has won every trick, the last with North's
+// club ace; South is the dummy; every card not in the two hands or played
+// is the opponents'.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/suit_leads/mid_lead_frame.h"
+#include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south, i32 trumpsGone,
+                 const std::string& east = "...")
+{
+    NorthToLeadAfterAce(contract, tricks, north, south, east, trumpsGone, kClubs, false);
+}
+
+const char* StepName(MidStep s)
+{
+    switch (s) {
+    case MidStep::Next: return "next";
+    case MidStep::ToLongSuitBlock: return "long-suit block";
+    case MidStep::ToRuffRules: return "ruff rules";
+    case MidStep::ToClosing: return "closing";
+    }
+    return "?";
+}
+
+// Runs the partner-void and cashing block; the card chosen and the step.
+std::string RunVoidCashBlock(MidStep& step)
+{
+    bool done = false;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    step = MidPartnerVoidCashRules(done, f);
+    return NorthChoice(done);
+}
+
+std::string RunRuffTrumpBlock(MidStep& step)
+{
+    bool done = false;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    step = MidPartnerRuffTrumpRules(done, f);
+    return NorthChoice(done);
+}
+
+} // namespace
+
+// Before the cashing test: partner out of trumps takes the master of its
+// void suit; partner's single trump takes North's singleton there, or with
+// no singleton a low card of the void suit for the ruff.
+TEST(MidPartnerVoidLeads, VoidSuitLeadsBeforeCashing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"partner out of trumps: the master of its void", "AK32.AK2.32.A432", ".Q.AKQJT9876.", "DA"},
+        {"partner's single trump: North's singleton", "AK32.AK32.5432.4", "5.Q.AKQJT9876.", "D4"},
+        {"partner's single trump: a low card of the void", "AK32.AK2.32.A432", "5.Q.AKQJT9876.", "D2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, c.North, c.South, 0);
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        EXPECT_STREQ(StepName(step), "next");
+    }
+}
+
+// A decided lead is left alone: the block neither chooses nor jumps.
+TEST(MidPartnerVoidLeads, DecidedLeadLeftAlone)
+{
+    NorthToLead("4s", 3, "AK32.AK2.32.A432", ".Q.AKQJT9876.", 0);
+    bool done = true;
+    ChosenSuit = kHearts;
+    ChosenCardIdx = 1;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    EXPECT_EQ(MidPartnerVoidCashRules(done, f), MidStep::Next);
+    EXPECT_EQ(MidPartnerRuffTrumpRules(done, f), MidStep::Next);
+    EXPECT_EQ(ChosenSuit, kHearts);
+}
+
+
+
+// The trump ace gone with the queen and jack out: North's running suit
+// beside partner's short holding becomes the plan, low toward partner's
+// shorter honour, else from the top.
+TEST(MidPartnerVoidLeads, RunningSuitOnceTheTrumpAceIsGone)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"A-K-Q-J-x opposite a small doubleton: the ace", "KT32.AKQJ5.32.32", "9876.43.AKQJ.AK5", 1, "HA"},
+        {"A-Q-J-x opposite the king doubleton: low to it", "KT32.AQJ5.432.32", "9876.K4.AKQJ.AK5", 1, "H5"},
+        {"the trump ace not played", "KT32.AKQJ5.32.32", "9876.43.AKQJ.AK5", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, c.North, c.South, c.TrumpsGone);
+        CurSuit = kSpades;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        EXPECT_STREQ(StepName(step), "next");
+        EXPECT_EQ(PlanSuits[0], std::string(c.Want) == "none" ? 0 : kHearts);
+    }
+}
+
+// A suit to cash found: its top card, and the rest of the side-suit rules
+// give way to the long-suit block.
+TEST(MidPartnerVoidLeads, CashingSuitGoesStraightToTheLongSuitBlock)
+{
+    NorthToLead("4s", 3, ".AKQ.5432.765432", "AKQJT..AKQJ6.AKQ", 0);
+    MidStep step = MidStep::Next;
+    EXPECT_EQ(RunVoidCashBlock(step), "HA");
+    EXPECT_STREQ(StepName(step), "long-suit block");
+}
+
+// Partner void in the short weak suit and able to ruff it, North holding
+// the master of the suit that won: with one higher trump out and partner's
+// doubleton there, a low card for the ruff (the ruffing plan done);
+// otherwise the master again. Both go straight to the long-suit block.
+TEST(MidPartnerVoidLeads, RuffInTheShortWeakSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 ShortWeak;
+        const char* Want;
+        const char* Step;
+        bool RuffPlanAfter;
+    } cases[] = {
+        {"partner's doubleton club: the low diamond to ruff", "JT98.AKQJT9.54.", kDiamonds, "D2", "long-suit block", false},
+        {"partner's three clubs: the club master", "JT98.AKQJT9.654.", kDiamonds, "CA", "long-suit block", true},
+        {"the short weak suit not partner's void", "JT98.AKQJT9.54.", kHearts, "none", "next", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "KQ32.432.AK3.432", c.South, 0, "A...");
+        SetPlayed("7654...", kEast);
+        ShortWeakSuit = c.ShortWeak;
+        RuffPlanF = true;
+        MidStep step = MidStep::Next;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        EXPECT_STREQ(StepName(step), c.Step);
+        EXPECT_EQ(RuffPlanF, c.RuffPlanAfter);
+    }
+}
+
+// North's side singleton opposite partner's A-Q of six together, the king
+// out, early: the singleton to finesse toward partner.
+TEST(MidPartnerVoidLeads, SingletonTowardPartnersAceQueen)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        const char* Played;
+        const char* Want;
+    } cases[] = {
+        {"the finesse", 3, "", "H2"},
+        {"the heart king played", 3, ".K..", "none"},
+        {"past the fourth trick", 4, "", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", c.Tricks, "KQ32.2.5432.5432", "JT98.AQ987.AK.AK", 0, "A...");
+        SetPlayed(c.Played, kEast);
+        LdToPartnerF = false;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        const bool finesse = std::string(c.Want) == "H2";
+        EXPECT_EQ(FinesseSuit, finesse ? kHearts : 0);
+        EXPECT_EQ(LdToPartnerF, finesse);
+    }
+}
+
+// With the long fit passed over, early, a low card of partner's void suit;
+// otherwise partner's void hands the lead to the trump-lead rules.
+TEST(MidPartnerRuffLeads, LowInPartnersVoidOrTheTrumpLeadRules)
+{
+    struct Case {
+        const char* Name;
+        bool SkipLongFit;
+        i32 WantSuit;
+    } cases[] = {
+        {"the long fit passed over: a low diamond", true, kDiamonds},
+        {"otherwise the trump-lead rules lead a trump", false, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "KQ32.432.AK3.432", "JT98.AKQJT9.654.", 0);
+        SkipLongFitF = c.SkipLongFit;
+        MidStep step = MidStep::ToClosing;
+        const std::string card = RunRuffTrumpBlock(step);
+        ASSERT_NE(card, "none");
+        EXPECT_EQ(ChosenSuit, c.WantSuit);
+        if (c.SkipLongFit) {
+            EXPECT_EQ(card, "D2");
+        }
+        SkipLongFitF = false;
+    }
+}
+
+// Both hands down to trumps and one suit, partner's A-K-Q in its suit:
+// North's suit becomes the plan, led low when North's top there is a lone
+// master, else a trump first.
+TEST(MidPartnerRuffLeads, PlanFromTrumpsAndOneSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"North's A-x-x: hearts", "765432.A32..", "AKQ..AKQ987.", "H2"},
+        {"North's K-x-x: a trump first", "765432.K32..", "AKQ..AKQ987.", "S2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 4, c.North, c.South, 0);
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
+        EXPECT_EQ(PlanSuits[0], kHearts);
+        EXPECT_TRUE(PlanActiveF);
+    }
+}
+
+// North dealt A-K-10-9-8 of nine trumps, its ace gone, partner's six
+// hearts to the jack fourth opposite North's singleton: the ten of trumps
+// (the second card, though the test took the top one).
+TEST(MidPartnerRuffLeads, TrumpTenBesidePartnersLongSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"the ten", "KT98.4.AK32.5432", 1, "ST"},
+        {"the nine second", "K987.4.AK32.5432", 1, "none"},
+        {"no top trump played", "KT98.4.AK32.5432", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, c.North, "76543.AKQJ32.Q.6", c.TrumpsGone);
+        // North's dealt trumps: the ace on top of those it holds now.
+        for (i32 k = 5; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
+        BidHand[kSpades][1] = TCardRec{kAce, kSpades};
+        CurSuit = kSpades;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
+    }
+}
+
+// The strong suit with its ace out of both hands: low toward partner's
+// K-Q-10 from J-x, the queen under partner's king, low under partner's
+// higher honours, the king on top otherwise; no block with partner's ace.
+TEST(MidPartnerRuffLeads, StrongSuitBlockWithoutTheAce)
+{
+    struct Case {
+        const char* Name;
+        const char* NorthHearts;
+        const char* SouthHearts;
+        const char* Want;
+    } cases[] = {
+        {"J-x under K-Q-10: low toward partner", "J2", "KQT987", "H2"},
+        {"Q-x under K-J-10: the queen", "Q2", "KJT987", "HQ"},
+        {"10-x under K-Q-J: low", "T2", "KQJ987", "H2"},
+        {"K-x over Q-J-10: the king", "K2", "QJT987", "HK"},
+        {"partner's ace: no block", "J2", "AKQ987", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, std::string("KQ32.") + c.NorthHearts + ".5432.543",
+                    std::string("JT98.") + c.SouthHearts + ".AK.A", 0);
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
+        EXPECT_EQ(StrongSideSuit, kHearts);
+    }
+}
