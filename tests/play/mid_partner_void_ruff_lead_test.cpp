@@ -297,3 +297,114 @@ TEST(MidPartnerRuffLeads, StrongSuitBlockWithoutTheAce)
         EXPECT_EQ(StrongSideSuit, kHearts);
     }
 }
+
+// North's singleton of partner's void suit for the ruff, the side short
+// there and both opponents following; an untouched nine-card long fit with
+// five trump honours comes first.
+TEST(MidPartnerVoidLeads, SingletonForPartnersRuffUnlessTheLongFitWaits)
+{
+    struct Case {
+        const char* Name;
+        i32 LongFit;
+        bool EastOutOfHearts;
+        const char* Want;
+    } cases[] = {
+        {"the singleton for the ruff", 0, false, "H2"},
+        {"the untouched long fit waits", kDiamonds, false, "none"},
+        {"an opponent showed out of hearts", 0, true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "AKQ2.2.QJ32.5432", "JT9..T987.AKQJ6", 0);
+        LongFitSuit = c.LongFit;
+        ShowedOutOf(kEast, kHearts) = c.EastOutOfHearts;
+        WinnerMemo = TWinnerMemoRec{};
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        EXPECT_STREQ(StepName(step), "next");
+    }
+}
+
+// At a slam with a ruffing plan, partner's high trumps over the length of
+// North's suit partner is void in and North's trumps as many as the
+// opponents' left: a low card there for the ruff, the suit planned, and
+// straight on to the long-suit block.
+TEST(MidPartnerVoidLeads, SlamRuffInPartnersVoid)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* Want;
+        const char* Step;
+    } cases[] = {
+        {"the slam ruff", "6s", "H2", "long-suit block"},
+        {"a game", "4s", "none", "next"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(c.Contract, 3, "KQJT.32.5432.432", "AT98765..AKQJ.AK", 0);
+        RuffPlanF = true;
+        MidStep step = MidStep::Next;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        EXPECT_STREQ(StepName(step), c.Step);
+        const bool ruff = std::string(c.Want) == "H2";
+        EXPECT_EQ(RuffPlanF, !ruff);
+        EXPECT_EQ(PlanSuits[0], ruff ? kHearts : 0);
+        EXPECT_EQ(PlanActiveF, ruff);
+    }
+}
+
+// Ten long trumps marked as the side's long suit, two opponents' trumps
+// left, the left-hand opponent out of partner's void suit: North cashes
+// its master there and the block hands on to the long-suit block.
+TEST(MidPartnerRuffLeads, CashMasterAfterTheLeftHandOpponentShowsOut)
+{
+    struct Case {
+        const char* Name;
+        bool EastOut;
+        bool TrumpsMarked;
+        bool Cashes;
+    } cases[] = {
+        {"the master", true, true, true},
+        {"the left-hand opponent still follows", false, true, false},
+        {"trumps not the side's long suit", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "5432.A32.5432.43", "AKQJ98..AKQ.AK5", 1);
+        ShowedOutOf(kEast, kHearts) = c.EastOut;
+        LongSuitMarksNS.Suits[kSpades].Marked = c.TrumpsMarked;
+        LongSuitMarksNS.Any = c.TrumpsMarked;
+        MidStep step = MidStep::Next;
+        const std::string card = RunRuffTrumpBlock(step);
+        // Otherwise the trump-lead rules choose, and the block goes on.
+        if (c.Cashes) {
+            EXPECT_EQ(card, "HA");
+        }
+        EXPECT_STREQ(StepName(step), c.Cashes ? "long-suit block" : "next");
+    }
+}
+
+// Partner as long as North in the strong suit and void in the short weak
+// suit with a low trump: the low card of the weak suit for the ruff; with
+// no short weak suit the block goes on in the strong suit itself.
+TEST(MidPartnerRuffLeads, StrongSuitBlockRuffInTheShortWeakSuitFirst)
+{
+    struct Case {
+        const char* Name;
+        i32 ShortWeak;
+        const char* Want;
+    } cases[] = {
+        {"the weak suit for the ruff", kDiamonds, "D2"},
+        {"no short weak suit: the strong suit's king", 0, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, "AQ32.KJ32.32.432", "KJ54.QT54.AKQ98.", 0);
+        ShowedOutOf(kEast, kSpades) = true;
+        ShortWeakSuit = c.ShortWeak;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
+        EXPECT_EQ(StrongSideSuit, kHearts);
+    }
+}
