@@ -408,3 +408,83 @@ TEST(MidPartnerRuffLeads, StrongSuitBlockRuffInTheShortWeakSuitFirst)
         EXPECT_EQ(StrongSideSuit, kHearts);
     }
 }
+
+// After the left-hand opponent's takeout double, an untouched fit of ten
+// with both hands' top honours and partner's second card just under: the
+// top card.
+TEST(MidPartnerVoidLeads, TopHonourAfterTheLeftHandTakeoutDouble)
+{
+    struct Case {
+        const char* Name;
+        bool Doubled;
+        WideChar FirstBidBy;
+        const char* Want;
+    } cases[] = {
+        {"the left-hand opponent's double: the ace", true, 'E', "HA"},
+        {"no takeout double", false, 'E', "none"},
+        {"the opponents began on the right", true, 'W', "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "Q32.A432.5432.43", "J54.KJ9876.AK.AK", 0);
+        Auction.DblFlagEW = c.Doubled;
+        Auction.FirstBidEW = TCallRec{'1', 'd', c.FirstBidBy};
+        CurSuit = kHearts;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+        Auction.DblFlagEW = false;
+        Auction.FirstBidEW = kEmptyCall;
+    }
+}
+
+// Partner down to trumps and a long, strong side suit, nine trumps and none
+// gone: a low card of a suit partner is void in.
+TEST(MidPartnerVoidLeads, LowInVoidBesidePartnersOneLongSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"partner's trumps and clubs only", "AKQJT..AKQJT987.", 0, "H2"},
+        {"a trump gone", "AKQJT..AKQJT987.", 1, "none"},
+        {"partner holds a diamond too", "AKQJT..AKQJT98.7", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "5432.5432.32.432", c.South, c.TrumpsGone);
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunVoidCashBlock(step), c.Want);
+    }
+}
+
+// North dealt A-K-J of long trumps marked as the side's, the ace gone and
+// the queen out, a trick to spare and no finesse or touching tops elsewhere:
+// a low card to partner's entry, to lead trumps through from there.
+TEST(MidPartnerRuffLeads, LowToPartnersEntryFromKingJackOfTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Margin;
+        const char* Want;
+    } cases[] = {
+        {"partner's heart entry", "T987.AK4.AKQ.765", 1, "H2"},
+        {"no trick to spare", "T987.AK4.AKQ.765", 0, "none"},
+        {"the trump queen partner's", "Q987.AK4.AKQ.765", 1, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, "KJ32.32.5432.432", c.South, 0);
+        // North's dealt trumps: the ace on top of those it holds now.
+        for (i32 k = 5; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
+        BidHand[kSpades][1] = TCardRec{kAce, kSpades};
+        TrickMargin = c.Margin;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        LongSuitMarksNS.Any = true;
+        CurSuit = kSpades;
+        MidStep step = MidStep::ToClosing;
+        EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
+    }
+}
