@@ -57,6 +57,14 @@ std::string RunRuffTrumpBlock(MidStep& step)
     return NorthChoice(done);
 }
 
+// North's dealt trumps (BidHand): the ace, since played, on top of the
+// four it holds now.
+void NorthWasDealtTheTrumpAce()
+{
+    for (i32 k = 5; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
+    BidHand[kSpades][1] = TCardRec{kAce, kSpades};
+}
+
 } // namespace
 
 // Before the cashing test: partner out of trumps takes the master of its
@@ -262,9 +270,7 @@ TEST(MidPartnerRuffLeads, TrumpTenBesidePartnersLongSuit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 2, c.North, "76543.AKQJ32.Q.6", c.TrumpsGone);
-        // North's dealt trumps: the ace on top of those it holds now.
-        for (i32 k = 5; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
-        BidHand[kSpades][1] = TCardRec{kAce, kSpades};
+        NorthWasDealtTheTrumpAce();
         CurSuit = kSpades;
         MidStep step = MidStep::ToClosing;
         EXPECT_EQ(RunRuffTrumpBlock(step), c.Want);
@@ -477,9 +483,7 @@ TEST(MidPartnerRuffLeads, LowToPartnersEntryFromKingJackOfTrumps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 2, "KJ32.32.5432.432", c.South, 0);
-        // North's dealt trumps: the ace on top of those it holds now.
-        for (i32 k = 5; k >= 2; --k) BidHand[kSpades][k] = BidHand[kSpades][k - 1];
-        BidHand[kSpades][1] = TCardRec{kAce, kSpades};
+        NorthWasDealtTheTrumpAce();
         TrickMargin = c.Margin;
         LongSuitMarksNS.Suits[kSpades].Marked = true;
         LongSuitMarksNS.Any = true;
