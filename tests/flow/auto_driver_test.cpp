@@ -283,8 +283,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then with the mid-play leads
+    // around dummy's long suit, the long-suit block, the first group's
+    // closing rules and the rules after the first group.
+    EXPECT_EQ(BehaviourFingerprint(), 0x669b4d6e4f106d19ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
