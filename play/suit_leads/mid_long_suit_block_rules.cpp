@@ -101,13 +101,12 @@ bool TopOfDummysSuitBothVoid(bool& Done, Fact& f)
     return true;
 }
 
-// The strong suit is dummy's long suit with the leader's short top
-// honours, the side dealt its tops, the opponents' call at the two level or
-// higher and nobody overcalling on the side.
-bool ShortTopsInDummysStrongSuit(Fact& f, i32 l)
+// The strong suit is dummy's long suit, fresh, under the leader's king or
+// ace, with the side dealt its tops.
+bool TopsInDummysStrongSuit(Fact& f, i32 l)
 {
     if (l == 0 || l != f.StrongSuit || PlayedAtLeast(l, 1) || OwnRank(l, 1) < kKing) return false;
-    return !OwnHoldsAtLeast(l, 3) && SideDealtTopHonours(l, false);
+    return SideDealtTopHonours(l, false);
 }
 
 // Declarer's four trumps to the nine with partner's honour, both void in a
@@ -118,7 +117,7 @@ bool NineOfTrumpsBothVoid(bool& Done, Fact& f)
     if (!f.DeclarerF || SideTrumpLen != 7 || !HoldsExactly(CurSeat, t, 4) || OwnRank(t, 4) != kNine) return false;
     if (PlayedAtLeast(t, 2) || !PartnerHoldsAtMost(f, t, 2) || OwnRank(t, 1) < kKing || PartnerCard(f, t, 1) < kKing)
         return false;
-    if (!VoidSuitBothHands(f) || !ShortTopsInDummysStrongSuit(f, l)) return false;
+    if (!VoidSuitBothHands(f) || !TopsInDummysStrongSuit(f, l) || OwnHoldsAtLeast(l, 3)) return false;
     if (!OppFirstBidByLHO() || f.OppBid.Level < '2' || SideOvercaller() != ' ') return false;
     ChosenSuit = t;
     ChosenCardIdx = 4;
@@ -137,7 +136,7 @@ bool LowStrongSuitFromTwoSuiter(bool& Done, Fact& f)
     if (!PartnerHoldsAtMost(f, t, 2) || PartnerCard(f, t, 2) < kQueen) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || (f.StrongSuit != a && f.StrongSuit != b)) return false;
-    if (!ShortTopsInDummysStrongSuit(f, l) || PartnerCard(f, l, 1) < kKing || !PartnerHoldsAtMost(f, l, 2)) return false;
+    if (!TopsInDummysStrongSuit(f, l) || PartnerCard(f, l, 1) < kKing || !PartnerHoldsAtMost(f, l, 2)) return false;
     if (!OppFirstBidByRHO() || f.OppBid.Level <= '1' || SideOvercaller() != ' ') return false;
     return LeadCountedLowest(l, Done);
 }
