@@ -224,3 +224,44 @@ TEST(MidLongSuitBlockLeads, ClosingRulesTowardPartnersVoid)
         EXPECT_EQ(CurSuit, c.CurAfter);
     }
 }
+
+// Eight trumps with four gone, North's K-J second and third: a low card to
+// partner's heart entry, the plan held. A-x-x-x opposite partner's Q-9
+// after the right-hand opponent's 1NT: a trump to finesse, recorded as the
+// finesse suit.
+TEST(MidLongSuitBlockLeads, LowToPartnersEntryAndTrumpFinesse)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpsGone;
+        WideChar NotrumpBy;
+        const char* Want;
+        bool Hold;
+        i32 Finesse;
+    } cases[] = {
+        {"K-J second and third, four trumps gone", "AKJ2.432.432.432", "6543.AKQ.765.765", 4, 'b', "H2", true, 0},
+        {"three trumps gone", "AKJ2.432.432.432", "6543.AKQ.765.765", 3, 'b', "none", false, 0},
+        {"the ten third", "AKT2.432.432.432", "6543.AKQ.765.765", 4, 'b', "none", false, 0},
+        {"1NT on the right: a trump to finesse", "AJ32.5432.32.432", "Q954.AKQJ.765.65", 0, 'W', "S", false,
+         kSpades},
+        {"1NT on the left", "AJ32.5432.32.432", "Q954.AKQJ.765.65", 0, 'E', "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 4, c.North, c.South, c.TrumpsGone, kClubs);
+        Auction.FirstBidEW = c.NotrumpBy == 'b' ? kEmptyCall : TCallRec{'1', 't', c.NotrumpBy};
+        bool done = false;
+        MidDummyLongSuitRules(done, TakeMidLeadFacts());
+        const std::string got = NorthChoice(done);
+        if (std::string(c.Want) == "S") {
+            EXPECT_EQ(got[0], 'S') << got;
+        } else if (*c.Want != '\0') {
+            EXPECT_EQ(got, c.Want);
+        }
+        EXPECT_EQ(PlanHoldF, c.Hold);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+        Auction.FirstBidEW = kEmptyCall;
+    }
+}
