@@ -14,12 +14,15 @@ namespace {
 bool SideSuitOf(i32 s) { return IsSuit(s) && NotTheTrumpSuit(s); }
 
 // Partner can be reached in s: the leader's master with partner holding a
-// card, or partner's sure winner above the leader's top card with a second
-// card beside it.
+// card, or partner's sure winner just above the leader's top card (the
+// next rank up, or two up with the card between played) with a second card
+// beside it.
 bool ReachesPartnerIn(i32 s)
 {
     if (HasMasterIn(s) && PartnerRankOf(s, 1) != 0) return true;
-    return PartnerHasMasterIn(s) && PartnerRankOf(s, 1) > OwnRank(s, 1) && PartnerHoldsAtLeast(s, 2);
+    const i32 top = PartnerRankOf(s, 1), own = OwnRank(s, 1);
+    const bool justAbove = own == top - 1 || (own == top - 2 && RankPlayedIn(s, top - 1));
+    return PartnerHasMasterIn(s) && own != 0 && justAbove && PartnerHoldsAtLeast(s, 2);
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace kestrix {
 // its dealt third card (BidHand) are the jack or higher (ChosenSuit := it),
 // when of the two other side suits exactly one reaches partner (the
 // leader's master with partner holding a card, or partner's sure winner
-// above the leader's top card with two or more cards there) and exactly
-// one is held by partner without the leader's master. CurSuit restored.
+// just above the leader's top card with two or more cards there) and
+// exactly one is held by partner without the leader's master. CurSuit
+// restored.
 bool FindRuffSuitOneEntry();
 
 // The first side suit where partner holds A-Q on top and the leader's top

@@ -63,7 +63,10 @@ TEST(MidLongSuitBlockLeads, RuffSplitHonourAndWinnerMemoFinders)
         {"hearts void opposite K-Q-J, one entry in clubs", FindRuffSuitOneEntry, "987.KQJ.A2.65432",
          "AKQ65..543.KQJT9", 0, true, kHearts},
         {"the third heart low", FindRuffSuitOneEntry, "987.KQ2.A2.65432", "AKQ65..543.KQJT9", 0, false, 0},
-        {"a second entry in diamonds", FindRuffSuitOneEntry, "987.KQJ.A2.65432", "AKQ65..543.AQJT9", 0, false, 0},
+        {"a second entry: partner's diamond ace over North's king", FindRuffSuitOneEntry, "987.KQJ.A2.K6543",
+         "AKQ65..543.AQJT9", 0, false, 0},
+        {"partner's diamond ace not touching North's top", FindRuffSuitOneEntry, "987.KQJ.A2.65432",
+         "AKQ65..543.AQJT9", 0, true, kHearts},
         {"no entry: the club ace gone to partner", FindRuffSuitOneEntry, "987.KQJ.32.65432", "AKQ65..A54.KQJT9", 0,
          false, 0},
         {"partner's A-Q over North's king", FindSplitAKQSuit, "AKQ5.K32.432.432", "7654.AQ4.765.765", 0, true,
@@ -263,5 +266,33 @@ TEST(MidLongSuitBlockLeads, LowToPartnersEntryAndTrumpFinesse)
         EXPECT_EQ(PlanHoldF, c.Hold);
         EXPECT_EQ(FinesseSuit, c.Finesse);
         Auction.FirstBidEW = kEmptyCall;
+    }
+}
+
+// The block's last step: North out of trumps with partner's top trump a
+// winner leads low to partner's entry while another way across remains
+// (North's king of clubs under partner's ace).
+TEST(MidLongSuitBlockLeads, LastStepLowToPartnersEntry)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Decided;
+        const char* Want;
+    } cases[] = {
+        {"partner's ace of trumps", ".765432.K32.5432", "AKQ2.AKQ.A65.A76", false, "H2"},
+        {"partner's trumps topped by the king, the ace out", ".765432.K32.5432", "KQJ2.AKQ.A65.A76", false, "none"},
+        {"North still holds a trump", "2.76543.K32.5432", "AKQ3.AKQ.A65.A76", false, "none"},
+        {"no other way across", ".765432.432.5432", "AKQ2.AKQ.A65.A76", false, "none"},
+        {"already decided: left alone", ".765432.K32.5432", "AKQ2.AKQ.A65.A76", true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 4, c.North, c.South, 0, kClubs);
+        bool done = c.Decided;
+        ChosenSuit = ChosenCardIdx = 0;
+        LongSuitBlockLastRule(done, TakeMidLeadFacts());
+        EXPECT_EQ(c.Decided ? std::string(ChosenSuit == 0 ? "none" : "moved") : NorthChoice(done), c.Want);
     }
 }
