@@ -148,3 +148,29 @@ TEST(MidAfterFirstGroupLeads, StrongSuitPlannedWithTheRuffs)
         EXPECT_EQ(PlanSuits[0] == kSpades && RuffPlanF && PlanHoldF, c.Want);
     }
 }
+
+// Late with the trumps out and no strong suit, partner's A-Q-10 of diamonds
+// over North's low ones: with no master to cash, no crossruff and no ruff
+// to set up, North's lowest diamond toward the finesse; void there, North
+// names nothing and the cascade goes on.
+TEST(MidAfterFirstGroupLeads, LateFinesseTowardPartnersAceQueenTen)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"North's low diamonds", ".765432.5432.876", "D6"},
+        {"North void in diamonds", ".8765432.765432.", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 6, c.North, "AKQJ.AK.AK9.AQT2", 9);
+        TMidLeadFacts f = TakeMidLeadFacts();
+        f.StrongSuit = 0;
+        bool done = false;
+        MidAfterFirstGroupRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        EXPECT_EQ(done, std::string(c.Want) != "none");
+    }
+}
