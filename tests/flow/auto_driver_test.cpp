@@ -283,8 +283,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then with the leads in
+    // partner's singleton suit and the card chosen by both hands' honours.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbf2496693a61c78eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
