@@ -31,13 +31,9 @@ i32 OnSuit(Fact& f)
     CurSuit = f.Suit;
     return f.Suit;
 }
+using lead_terms::DecideIf;
 using lead_terms::His;
 using lead_terms::Mine;
-bool Decide(bool& Done, bool picked)
-{
-    if (picked) Done = true;
-    return picked;
-}
 // The trumps are all in, or fewer than eight cards of the suit are gone.
 bool SafeFromRuff(Fact& f) { return f.AllTrumpsOut || !PlayedAtLeast(f.Suit, 8); }
 
@@ -47,7 +43,7 @@ bool UnblockTouchingSingleton(bool& Done, Fact& f)
 {
     const i32 s = OnSuit(f), mine = Mine(s, 1), his = His(s, 1);
     if (!HasMasterCard() || (mine != his + 1 && mine != his - 1)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0 && !OppOutOfCurSuit());
+    return DecideIf(Done, ChooseLowestCard(true) != 0 && !OppOutOfCurSuit());
 }
 
 // Partner's singleton ace: a low card to it while the suit is safe.
@@ -55,7 +51,7 @@ bool LowToSingletonAce(bool& Done, Fact& f)
 {
     const i32 s = OnSuit(f);
     if (His(s, 1) != kAce || !SafeFromRuff(f)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0 && !OppOutOfCurSuit());
+    return DecideIf(Done, ChooseLowestCard(true) != 0 && !OppOutOfCurSuit());
 }
 
 // A master whose next card does not touch it: cash it.
@@ -64,7 +60,7 @@ bool CashTheMaster(bool& Done, Fact& f)
     const i32 s = OnSuit(f);
     if (!HasMasterCard() || Mine(s, 1) == Mine(s, 2) + 1) return false;
     if (ChooseTopCard(true) == 0 || OppOutOfCurSuit()) return false;
-    return Decide(Done, SafeFromRuff(f));
+    return DecideIf(Done, SafeFromRuff(f));
 }
 
 // One more trick defeats the contract and the side lacks the suit's master:
@@ -85,7 +81,7 @@ bool RuffBeforeAnOpponent(bool& Done, Fact& f)
     if (!((OppPlayedHighLow(1, s) && !RhoOutOfTrumps()) || (OppPlayedHighLow(2, s) && !LhoOutOfTrumps()))) return false;
     i32 other = 0;
     if (!PartnerTrumpsAndOneSuit(other) || !OppsHoldTrumpCount(1) || !HoldsTopTrump(true)) return false;
-    return Decide(Done, FindSideSuitPartnerVoid() && ChooseLowestCd());
+    return DecideIf(Done, FindSideSuitPartnerVoid() && ChooseLowestCd());
 }
 
 // The two hands' tops are the best cards out: a low card under them.
@@ -93,7 +89,7 @@ bool LowUnderSideWinners(bool& Done, Fact& f)
 {
     OnSuit(f);
     if (!SideTopsAreWinners(false) || (OppOutOfCurSuit() && !f.AllTrumpsOut)) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return DecideIf(Done, ChooseLowestCard(true) != 0);
 }
 
 // Early in the play, a low card into the suit the opponents bid first,
@@ -103,7 +99,7 @@ bool LowIntoOpponentsSuit(bool& Done, Fact& f)
     const i32 s = OnSuit(f);
     if (!HoldsExactly(PartnerOf(CurSeat), s, 1) || SideHasMasterCard()) return false;
     if (s != OppFirstBidSuit() || CardsPlayedByCurSeat() >= 3) return false;
-    return Decide(Done, ChooseLowestCard(true) != 0);
+    return DecideIf(Done, ChooseLowestCard(true) != 0);
 }
 
 constexpr RuleFn<Fact> kRules[] = {

@@ -284,8 +284,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the leads in
-    // partner's singleton suit and the card chosen by both hands' honours.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbf2496693a61c78eull);
+    // partner's singleton suit and the card chosen by both hands' honours,
+    // and the mid-play leads at game and for trump control.
+    EXPECT_EQ(BehaviourFingerprint(), 0x41bee50b3d3cc026ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
