@@ -285,8 +285,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the leads in
     // partner's singleton suit and the card chosen by both hands' honours,
-    // and the mid-play leads at game and for trump control.
-    EXPECT_EQ(BehaviourFingerprint(), 0x41bee50b3d3cc026ull);
+    // and the mid-play leads at game, for trump control and toward
+    // partner's winners.
+    EXPECT_EQ(BehaviourFingerprint(), 0x29b67ab5a8c8033aull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
