@@ -61,15 +61,17 @@ bool PartnerRunsTheSuitAnyway(Fact& f)
     return Mine(s, 1) >= kQueen && !OwnHoldsAtLeast(s, 3);
 }
 
-// Rules 2 and 3 of the choice: a low card toward partner's A-K-J, or at a
-// slam the mark on that suit's ace. True when either test held: the
-// trump-control steps are then passed over for this lead.
+// A low card toward partner's A-K-J, the suit planned; or, at a slam, the
+// mark on that suit's ace. True when either rule took the lead over (the
+// low-card rule whether or not the leader holds a card there, the mark
+// always undecided): the trump-control steps are then passed over for this
+// lead.
 bool LowTowardPartnersAKJ(bool& Done, Fact& f)
 {
     if (!AdvancedLevel() || f.CardsPlayed < 4 || !ShortSuitOverTrumpsPartnerVoid() || !FindPartnerAKJSuitUnplayed())
         return false;
-    if (OppsDefeatWith(1, false)) return false;
-    if (!PartnerRunsTheSuitAnyway(f) && ChooseLowestCd()) {
+    if (OppsDefeatWith(1, false) || PartnerRunsTheSuitAnyway(f)) return false;
+    if (ChooseLowestCd()) {
         Done = true;
         PlanSuits[0] = ChosenSuit;
     }

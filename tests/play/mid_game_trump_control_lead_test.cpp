@@ -108,7 +108,8 @@ TEST(MidGameTrumpControl, LowTowardPartnersAceKingJack)
 // four, a low card of partner's void suit; at game the same hands lead the
 // lowest trump. Down to trumps and hearts opposite partner's heart void,
 // North cashes its top heart when partner's trumps match its hearts or three
-// of the four top honours are seen; else the lowest trump.
+// of the four top honours are seen; else the lowest trump. The low card
+// toward partner's A-K-J passes the steps over even without a card to lead.
 TEST(MidGameTrumpControl, TrumpControlSteps)
 {
     struct Case {
@@ -125,6 +126,11 @@ TEST(MidGameTrumpControl, TrumpControlSteps)
         {"K-Q-x opposite partner's three trumps: the king", "4s", "32.KQ4..", "AK4..8765.432", true, "HK"},
         {"K-Q-x-x: the lowest trump", "4s", "32.KQ54..", "AK4..8765.432", true, "S2"},
         {"K-Q-J-x: three top honours seen, the king", "4s", "32.KQJ4..", "AK4..8765.432", true, "HK"},
+        // Partner's seven hearts to the A-K-J opposite North's void: the
+        // low-heart rule takes the lead over and finds no card; the trump
+        // steps are not tried. Without the jack they lead the lowest trump.
+        {"partner's A-K-J suit, North void: nothing", "4s", "32..8765.K32", "AK4.AKJ6543..", true, "none"},
+        {"partner's A-K-T suit: the lowest trump", "4s", "32..8765.K32", "AK4.AKT6543..", true, "S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
