@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/mid_lead_frame.h"
+#include "tests/support/bidding_fixture.h"
 #include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
 
@@ -122,5 +123,40 @@ TEST(MidTowardPartnerWinner, LongFitTowardPartner)
         bool done = false;
         EXPECT_EQ(RunGroup(done), c.Want);
         EXPECT_EQ(LdToPartnerF, c.ToPartner);
+    }
+}
+
+// A small slam, partner's A-K and four more hearts over North's J-x with
+// the queen out and hearts the finesse suit: after East's 1NT the jack when
+// East's points shown plus two pass the top of the opponents' range (15-17:
+// 16 points do, 15 do not; 16-18: 17 do, 16 do not; 12-14: 15 do), else the
+// low heart.
+TEST(MidTowardPartnerWinner, LongFitJackThroughNotrumpOpener)
+{
+    struct Case {
+        const char* Name;
+        i32 Shown;
+        const char* Range;
+        const char* Want;
+    } cases[] = {
+        {"16 shown against 15-17: the jack", 16, "EnemyT15_17", "HJ"},
+        {"15 shown against 15-17: low", 15, "EnemyT15_17", "H5"},
+        {"17 shown against 16-18: the jack", 17, "EnemyT16_18", "HJ"},
+        {"16 shown against 16-18: low", 16, "EnemyT16_18", "H5"},
+        {"15 shown against 12-14: the jack", 15, "EnemyT12_14", "HJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PrefsRestore keep;
+        NorthLeads(3, "32.J5.K32.7654", "AK.AK7643..", 9);
+        SetContract("6s", kNorth);
+        SetConvs({{"EnemyT15_17", 0}, {"EnemyT16_18", 0}, {"EnemyT12_14", 0}, {c.Range, 1}});
+        LongFitSuit = kHearts;
+        FinesseSuit = kHearts;
+        Auction.FirstBidEW = TCallRec{'1', 't', 'E'};
+        PointsShownOf(kEast) = c.Shown;
+        bool done = false;
+        EXPECT_EQ(RunGroup(done), c.Want);
+        EXPECT_TRUE(LdToPartnerF);
     }
 }
