@@ -24,4 +24,11 @@ inline bool Top(i32 s, bool& Done)
     return DecideHeldTop(Done);
 }
 
+// Decided when the picker found a card; true then.
+inline bool DecideIf(bool& Done, bool picked)
+{
+    if (picked) Done = true;
+    return picked;
+}
+
 } // namespace kestrix::lead_terms
