@@ -1,0 +1,295 @@
+// The mid-play lead rules for the acting seat's second long suit and
+// partner's two suits, and the block for the opponents' last two trumps.
+// North declares and is on lead after the side has won every trick; South
+// is the dummy. Each group is called directly, after the entry values are
+// taken as the cascade takes them, so the rule under test decides alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/second_partner_singleton_suit.h"
+#include "play/suit_leads/mid_lead_frame.h"
+#include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// The last trick was North's ace of clubs; the opponents' `trumpsGone`
+// highest trumps are gone. East holds `east`.
+void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south, i32 trumpsGone,
+                 const std::string& east = "...")
+{
+    NorthToLeadAfterAce(contract, tricks, north, south, east, trumpsGone, kClubs, false);
+}
+
+void MarkTrumpsLong() { LongSuitMarksNS.Suits[DealState.TrumpSuit].Marked = true; }
+
+struct Outcome {
+    std::string Card;
+    MidStep Step;
+};
+
+Outcome RunSecondLongSuitGroup()
+{
+    bool done = false;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    const MidStep step = MidSecondLongSuitRules(done, f);
+    return {NorthChoice(done), step};
+}
+
+Outcome RunTwoTrumpsBlock()
+{
+    bool done = false;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    const MidStep step = MidTwoTrumpsOutRules(done, f);
+    return {NorthChoice(done), step};
+}
+
+// The block's later alternatives, from the suit the earlier ones leave.
+Outcome RunTwoTrumpsLater(i32 curSuit)
+{
+    bool done = false;
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    CurSuit = curSuit;
+    const MidStep step = MidTwoTrumpsOutLaterRules(done, f);
+    return {NorthChoice(done), step};
+}
+
+} // namespace
+
+// North dealt five spades and five hearts: hearts become the side's plan,
+// unless they are trumps, the contract is a slam, North's A-Q sits over
+// partner's hearts without the king, or the defenders opened hearts while
+// trumps are still out; at the Basic level no plan is made.
+TEST(MidSecondLongSuitLeads, SecondSuitPlanKeptOrDropped)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* North;
+        const char* South;
+        i32 Opening;
+        i32 TrumpsGone;
+        bool Basic;
+        i32 Plan;
+    } cases[] = {
+        {"A-Q over partner's king: hearts kept", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, kHearts},
+        {"the plan would be the trump suit", "4h", "AK432.KQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0},
+        {"a slam", "6s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, 0},
+        {"A-Q over partner's jack", "4s", "AK432.AQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0},
+        {"the defenders opened hearts", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", kHearts, 0, false, 0},
+        {"the Basic level", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(c.Contract, 3, c.North, c.South, c.TrumpsGone);
+        OpeningLd.Suit = c.Opening;
+        Prefs.Basic = c.Basic ? 1 : 0;
+        const Outcome o = RunSecondLongSuitGroup();
+        EXPECT_EQ(o.Card, "none");
+        EXPECT_EQ(PlanSuits[0], c.Plan);
+    }
+}
+
+// Trumps drawn, partner down to trumps and hearts headed K-Q or K-J with the
+// ace out: North's low heart toward partner, the finesse noted in hearts.
+TEST(MidSecondLongSuitLeads, LowTowardPartnersKingInItsLastSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+        i32 Finesse;
+    } cases[] = {
+        {"K-Q on top", "J542.KQ9876..", "H2", kHearts},
+        {"K-J on top", "J542.KJ9876..", "H2", kHearts},
+        {"K-10 on top: no finesse", "J542.KT9876..", "none", 0},
+        {"partner holds a third suit", "J542.KQ987.6.", "none", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "Q3.32.432.432", c.South, 7);
+        const Outcome o = RunSecondLongSuitGroup();
+        EXPECT_EQ(o.Card, c.Want);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+    }
+}
+
+// North down to trumps and six good hearts, partner void in hearts with
+// lower trumps, the trumps marked long and the defenders' trumps below the
+// jack: the ace of hearts, and hearts become the active plan.
+TEST(MidSecondLongSuitLeads, LongSuitWithTheTrumpsOpposite)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* East;
+        bool Marked;
+        const char* Want;
+    } cases[] = {
+        {"six hearts to the ten fourth", "KQ2.AKQT98..", "J43..7654.5432", "...", true, "HA"},
+        {"the trumps not marked long", "KQ2.AKQT98..", "J43..7654.5432", "...", false, "none"},
+        {"partner holds a heart", "KQ2.AKQT98..", "J43.2.765.5432", "...", true, "none"},
+        {"the fourth heart the nine", "KQ2.AKQ982..", "J43..7654.5432", "...", true, "none"},
+        {"a defender keeps the trump jack", "KQ2.AKQT98..", "543..7654.J32", "J...", true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, c.North, c.South, 2, c.East);
+        if (c.Marked) MarkTrumpsLong();
+        const Outcome o = RunSecondLongSuitGroup();
+        EXPECT_EQ(o.Card, c.Want);
+        if (o.Card != "none") {
+            EXPECT_EQ(PlanSuits[0], kHearts);
+            EXPECT_TRUE(PlanActiveF);
+            EXPECT_FALSE(PlanHoldF);
+        }
+    }
+}
+
+// The gate after the group: a decided lead, a slam, or a part-score with
+// solid trumps marked long passes the two-trump block and the revising
+// rules over; a game with trumps out, or trumps drawn, goes on to them.
+TEST(MidSecondLongSuitLeads, GateBeforeTheTwoTrumpBlock)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* North;
+        i32 TrumpsGone;
+        bool Marked;
+        MidStep Want;
+    } cases[] = {
+        {"a game with trumps out", "4s", "AKQ2.5432.32.32", 0, false, MidStep::Next},
+        {"trumps drawn", "4s", "AKQ2.5432.32.32", 5, false, MidStep::Next},
+        {"a slam", "6s", "AKQ2.5432.32.32", 0, false, MidStep::ToClosing},
+        {"a part-score", "2s", "AKQ2.5432.32.32", 0, false, MidStep::Next},
+        {"a part-score, solid trumps marked long", "2s", "AKQ2.5432.32.32", 0, true, MidStep::ToClosing},
+        {"a part-score, trumps marked long without the ace", "2s", "KQJ2.5432.32.32", 0, true, MidStep::Next},
+        {"a lead decided in the group", "4s", "KQ2.AKQT98..", 2, true, MidStep::ToClosing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool longHearts = std::string(c.North).find("AKQT98") != std::string::npos;
+        NorthToLead(c.Contract, 3, c.North, longHearts ? "J43..7654.5432" : "6543.AK6.654.54", c.TrumpsGone);
+        if (c.Marked) MarkTrumpsLong();
+        EXPECT_EQ(RunSecondLongSuitGroup().Step, c.Want);
+    }
+}
+
+// Partner's second singleton beside its last side singleton; the trump suit
+// counts for the second, not for the first.
+TEST(MidSecondLongSuitLeads, PartnersSecondSingleton)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Want;
+        i32 Chosen;
+    } cases[] = {
+        {"singletons in hearts and clubs", "AK6543.5.4.65432", kHearts, kClubs},
+        {"a singleton trump beside a singleton heart", "A.5.765432.76543", kSpades, kHearts},
+        {"one side singleton only", "AK6.5.65432.6543", 0, kHearts},
+        {"a singleton trump only", "A.65.7654.765432", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 0, "QJT.QJT.QJT.QJT", c.South, 0);
+        ChosenSuit = 0;
+        EXPECT_EQ(SecondPartnerSingletonSuit(), c.Want);
+        EXPECT_EQ(ChosenSuit, c.Chosen);
+    }
+}
+
+// The opponents down to two low trumps: North's single heart of the active
+// plan, partner void there with the top trump, goes for the ruff (the first
+// card, North holding other suits too) and ends the block. With the plan
+// held nothing in the block's first part leads; with three trumps out, or
+// all gone, the block is passed.
+TEST(MidTwoTrumpsOutLeads, EntryAndThePlanSingletonForPartnersRuff)
+{
+    struct Case {
+        const char* Name;
+        i32 TrumpsGone;
+        bool Held;
+        const char* Want;
+        MidStep Step;
+    } cases[] = {
+        {"two low trumps out", 4, false, "H5", MidStep::ToClosing},
+        {"the plan held", 4, true, "none", MidStep::Next},
+        {"three trumps out", 3, false, "none", MidStep::ToRuffRules},
+        {"all trumps gone", 6, false, "none", MidStep::ToRuffRules},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "KQ2.5.6543.6543", "AJ43..AKQJ.AKQ", c.TrumpsGone);
+        PlanSuits[0] = kHearts;
+        PlanActiveF = true;
+        PlanHoldF = c.Held;
+        const Outcome o = RunTwoTrumpsBlock();
+        EXPECT_EQ(o.Card, c.Want);
+        EXPECT_EQ(o.Step, c.Step);
+    }
+}
+
+// North won the last trick with a trump and the memo is flagged: a low card
+// to partner's entry (the hearts), and the finesse is noted in trumps, not
+// in the suit led.
+TEST(MidTwoTrumpsOutLeads, PartnersEntryAfterATrumpWinNotesTheTrumpFinesse)
+{
+    struct Case {
+        const char* Name;
+        i32 Winner;
+        bool Flag;
+        const char* Want;
+        i32 Finesse;
+    } cases[] = {
+        {"North's flagged trump win", kNorth, true, "H2", kSpades},
+        {"the memo not flagged", kNorth, false, "none", 0},
+        {"partner won the trick", kSouth, true, "none", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "KQ2.5432.432.32", "AJ43.AK.765.654", 4);
+        WinnerMemo = TWinnerMemoRec{c.Winner, kSpades, c.Flag};
+        const Outcome o = RunTwoTrumpsBlock();
+        EXPECT_EQ(o.Card, c.Want);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+    }
+}
+
+// The block's later alternatives: North's master in the suit the earlier
+// ones left brings out its top trump, unless partner's winner there is a
+// singleton beside North's length; the last word is the low-or-top card of
+// that suit. Every outcome ends the block.
+TEST(MidTwoTrumpsOutLeads, MasterTrumpOrTheLastLowOrTop)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 CurSuit;
+        const char* Want;
+    } cases[] = {
+        {"the master trump", "AK2.5432.432.32", "43.AK.765.6543", kSpades, "SA"},
+        {"the heart master: the top trump", "K2.AK32.432.32", "A43.5.765.6543", kHearts, "SK"},
+        {"partner's singleton heart winner: a heart", "K2.A32.432.32", "A43.K.765.6543", kHearts, "H2"},
+        {"no master: the low trump", "Q2.5432.432.32", "AK43.A.765.654", kSpades, "S2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, c.North, c.South, 4);
+        const Outcome o = RunTwoTrumpsLater(c.CurSuit);
+        EXPECT_EQ(o.Card, c.Want);
+        EXPECT_EQ(o.Step, MidStep::ToClosing);
+    }
+}
