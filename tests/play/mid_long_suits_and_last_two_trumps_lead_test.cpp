@@ -12,6 +12,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/second_partner_singleton_suit.h"
 #include "play/suit_leads/mid_lead_frame.h"
 #include "tests/support/lead_chain_fixture.h"
@@ -291,5 +292,83 @@ TEST(MidTwoTrumpsOutLeads, MasterTrumpOrTheLastLowOrTop)
         const Outcome o = RunTwoTrumpsLater(c.CurSuit);
         EXPECT_EQ(o.Card, c.Want);
         EXPECT_EQ(o.Step, MidStep::ToClosing);
+    }
+}
+
+// In a grand slam, North out of trumps with the defenders' last small trump
+// able to beat it: a low card to partner's entry. With the plan kept late in
+// the hand and North down to two suits, the entry suit gives way to the
+// other when it is the longer together and partner holds the master there;
+// otherwise the low card of the entry suit stands. North's king of clubs
+// under partner's ace is the second way in the rule asks for.
+TEST(MidSecondLongSuitLeads, PartnersEntryWithOneTrumpOut)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool PlanKept;
+        const char* Want;
+    } cases[] = {
+        {"hearts longer together: over to partner's club master", ".5432.K3.", true, "C3"},
+        {"equal lengths together: the heart stays", ".432.K32.", true, "H2"},
+        {"no plan kept: the heart stays", ".5432.K3.", false, "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("7s", 7, c.North, "A2.AK.A2.", 10);
+        PlanKeepF = c.PlanKept;
+        EXPECT_EQ(RunSecondLongSuitGroup().Card, c.Want);
+    }
+}
+
+// North's marked lead plan in hearts, partner void there and down to trumps
+// and diamonds: North's lowest heart. With no heart left in North's hand the
+// plan names no card, and the master trump is led instead.
+TEST(MidTwoTrumpsOutLeads, LeadPlanContinuedOnlyWithACardOfIt)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"hearts in hand", "AK2.32.5432.", "H2"},
+        {"no heart left", "AK2..65432.", "SA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, c.North, "QJ43...AKQ", 4);
+        SetDeclarerLeadPlan(kNorth, kHearts, true);
+        EXPECT_EQ(RunTwoTrumpsLater(kSpades).Card, c.Want);
+    }
+}
+
+// Nine trumps, partner down to trumps and hearts, North's single heart the
+// ace: with eight hearts gone trumps become the held plan for the later-lead
+// rules; with fewer gone the ace itself is led.
+TEST(MidTwoTrumpsOutLeads, PlanTrumpsOrTheSingleCardBesidePartnersSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* Played;
+        bool PlanTrumps;
+        const char* Want;
+    } cases[] = {
+        {"eight hearts gone", "T9.QJT98543..", true, ""},
+        {"seven hearts gone", "T9.QJT9854..", false, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "KQ432.A.765.765", "AJ65.K7..", 2);
+        SetPlayed(c.Played, kEast);
+        const Outcome o = RunTwoTrumpsBlock();
+        EXPECT_EQ(o.Step, MidStep::ToClosing);
+        if (c.PlanTrumps) {
+            EXPECT_EQ(PlanSuits[0], kSpades);
+            EXPECT_TRUE(PlanHoldF);
+            EXPECT_TRUE(PlanActiveF);
+        } else {
+            EXPECT_EQ(o.Card, c.Want);
+            EXPECT_EQ(PlanSuits[0], 0);
+        }
     }
 }
