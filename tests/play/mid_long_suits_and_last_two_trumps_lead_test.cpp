@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/bid_memory.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/predicates/lead_state.h"
@@ -371,4 +372,42 @@ TEST(MidTwoTrumpsOutLeads, PlanTrumpsOrTheSingleCardBesidePartnersSuit)
             EXPECT_EQ(PlanSuits[0], 0);
         }
     }
+}
+
+// North was dealt K-9-8-2 of nine trumps and led the king; the right-hand
+// opponent dropped the queen second under the left-hand opponent's weak
+// jump overcall, the jack still out: North's top trump, and the finesse is
+// noted in trumps. The queen from the left-hand opponent, or no weak jump
+// overcall, leaves the last word: the low trump.
+TEST(MidTwoTrumpsOutLeads, TopTrumpAgainstAWeakJumpOvercall)
+{
+    struct Case {
+        const char* Name;
+        i32 QueenBy;
+        WideChar Overcaller;
+        const char* Want;
+        i32 Finesse;
+    } cases[] = {
+        {"the right-hand opponent's queen", kWest, 'E', "S9", kSpades},
+        {"the left-hand opponent's queen", kEast, 'E', "S2", 0},
+        {"no weak jump overcall", kWest, ' ', "S2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "982.5432.432.32", "AT765.A.765.654", 0);
+        SetPlayed("KQ43...", kEast);
+        PlayedCards[kSpades][1].Seat = kNorth;
+        PlayedCards[kSpades][2].Seat = c.QueenBy;
+        // As dealt: North's king was its top trump, nine trumps together.
+        BidHand[kSpades] = {};
+        const i32 dealt[] = {kKing, kNine, kEight, kTwo};
+        for (i32 k = 1; k <= 4; ++k) BidHand[kSpades][k] = TCardRec{dealt[k - 1], kSpades};
+        SideTrumpLen = 9;
+        WinnerMemo = TWinnerMemoRec{};
+        WeakJumpOvercaller = c.Overcaller;
+        const Outcome o = RunTwoTrumpsLater(kSpades);
+        EXPECT_EQ(o.Card, c.Want);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+    }
+    WeakJumpOvercaller = ' ';
 }
