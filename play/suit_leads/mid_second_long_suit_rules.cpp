@@ -243,7 +243,9 @@ bool TrumpsTowardPartnersHigherTrump(bool& Done, Fact& f)
 }
 
 // In the middle tricks, with a side plan and a suit the side was dealt the
-// top honours of: that suit is the plan for the later-lead rules.
+// top honours of: that suit is the plan for the later-lead rules. (The
+// finder of that suit is FindSuitSideDealtAKQ; these rules know it as
+// PlanSuitWithDealtHonours.)
 bool PlanDealtHonourSuit(bool& Done, Fact& f)
 {
     if (Done || f.CardsPlayed < 5 || f.CardsPlayed > 9 || f.TrumpsKnown) return false;

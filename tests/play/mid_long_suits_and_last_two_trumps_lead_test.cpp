@@ -70,7 +70,8 @@ Outcome RunTwoTrumpsLater(i32 curSuit)
 // North dealt five spades and five hearts: hearts become the side's plan,
 // unless they are trumps, the contract is a slam, North's A-Q sits over
 // partner's hearts without the king, or the defenders opened hearts while
-// trumps are still out; at the Basic level no plan is made.
+// trumps are still out (with trumps drawn the later-lead rules take that
+// plan as it stands); at the Basic level no plan is made.
 TEST(MidSecondLongSuitLeads, SecondSuitPlanKeptOrDropped)
 {
     struct Case {
@@ -88,6 +89,8 @@ TEST(MidSecondLongSuitLeads, SecondSuitPlanKeptOrDropped)
         {"a slam", "6s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, 0},
         {"A-Q over partner's jack", "4s", "AK432.AQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0},
         {"the defenders opened hearts", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", kHearts, 0, false, 0},
+        {"the defenders opened hearts, trumps drawn: kept for the later leads", "4s", "AK432.AQ987.2.32",
+         "QJ6.K32.AQJ54.54", kHearts, 5, false, kHearts},
         {"the Basic level", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, true, 0},
     };
     for (const Case& c : cases) {
