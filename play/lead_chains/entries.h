@@ -34,4 +34,8 @@ bool PickSingletonSuit();
 // partner's top card there is a sure winner. CurSuit restored.
 bool ChosenSuitHasSideWinner();
 
+// The plan suit's last card out, CurSeat void there with a ruff below
+// partner's trumps (the mid-play rules know it as PlanSuitOneOutCurSeatVoid).
+bool PlannedSuitOppsOneCard();
+
 } // namespace kestrix

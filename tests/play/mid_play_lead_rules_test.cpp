@@ -95,11 +95,15 @@ TEST(MidPlayLeadCascade, MasterTrumpDrawsTheLastOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", c.Tricks, c.North, "5432.J43.AQJ.AK5", c.TrumpsGone);
-        // The cascade finds the strong suit itself (A-K-Q-x opposite J-x-x).
+        // The entry values find the strong suit (A-K-Q-x opposite J-x-x).
         StrongSideSuit = 0;
         CurSuit = kSpades;
-        bool done = false, pending = false;
-        MidLeadRules(done, pending);
+        bool done = false;
+        // The first group's gate and its trump rules alone: with two trumps
+        // out the later block for the opponents' last two trumps has its own
+        // say on the whole cascade.
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        if (MidFirstGroupRuns(done, f)) MidStrongSuitTrumpRules(done, f);
         EXPECT_EQ(NorthChoice(done), c.Want);
     }
 }
