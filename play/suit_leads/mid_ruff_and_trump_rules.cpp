@@ -24,6 +24,7 @@
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/shape_finders.h"
 #include "play/predicates/top_winners.h"
+#include "play/suit_leads/lead_rule_terms.h"
 #include "play/suit_leads/mid_lead_frame.h"
 
 namespace kestrix {
@@ -31,10 +32,10 @@ namespace kestrix {
 namespace {
 
 using Fact = const TMidLeadFacts;
+using lead_terms::HeHolds;
+using lead_terms::His;
 
-i32 His(Fact& f, i32 s, i32 k) { return PartnerRankIn(f, s, k); }
-bool HeHolds(Fact& f, i32 s, i32 n) { return His(f, s, n) != 0; }
-bool HeHoldsTrumps(Fact& f) { return His(f, f.Trumps, 1) != 0; }
+bool HeHoldsTrumps(Fact& f) { return HeHolds(f.Trumps, 1); }
 bool AceKingOfTrumpsDealt(Fact& f) { return SideDealtTopHonours(f.Trumps, true); }
 i32 RhoPointsShown() { return OppsPointsShown() - LhoPointsShown(); }
 
@@ -46,7 +47,7 @@ bool RanksEquivalent(i32 a, i32 b) { return a >= b ? AreRanksEquivalent(a, b) : 
 bool RuffTheDoubledSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlamContract() || !NothingPlayedInSuit(t) || HeHolds(f, t, 4) || His(f, t, 2) != kKing) return false;
+    if (!BelowSlamContract() || !NothingPlayedInSuit(t) || HeHolds(t, 4) || His(t, 2) != kKing) return false;
     if (DealtRankOf(t, 1) == 0 || !LdForPartnerRuff() || ChosenSuit == t || !PlayedAtLeast(ChosenSuit, 8)) return false;
     if (ChosenSuit != LeadDirDblBid.Suit || SideTrumpLen >= 9) return false;
     PlanSuits[0] = t;
@@ -60,10 +61,10 @@ bool RuffTheDoubledSuit(bool& Done, Fact& f)
 bool LeadForPartnersRuff(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (SkipLongFitF || !NothingPlayedInSuit(t) || HeHolds(f, t, 4) || !LdForPartnerRuff()) return false;
+    if (SkipLongFitF || !NothingPlayedInSuit(t) || HeHolds(t, 4) || !LdForPartnerRuff()) return false;
     const i32 s = ChosenSuit;
     if (HasMasterIn(s) || s == t || SideTrumpLen >= 9) return false;
-    if (OwnHoldsAtLeast(s, 2) && HeHolds(f, t, 2)) SetDeclarerLeadPlan(CurSeat, s, true);
+    if (OwnHoldsAtLeast(s, 2) && HeHolds(t, 2)) SetDeclarerLeadPlan(CurSeat, s, true);
     Done = true;
     return true;
 }
@@ -81,7 +82,7 @@ bool PartnersWinnerOverSingleton(Fact& f)
 {
     const i32 p = f.PrevWinSuit;
     if (!FindSideSingleton() || ChosenSuit != p || !PartnerTopIsWinner(true)) return false;
-    if (!HeHolds(f, p, 2) || PartnerHasTwoTopWinnersInChosenSuit() || SideSuitLenOf(p) >= 7) return false;
+    if (!HeHolds(p, 2) || PartnerHasTwoTopWinnersInChosenSuit() || SideSuitLenOf(p) >= 7) return false;
     return !OppOutOfSuitOf(p);
 }
 
@@ -90,8 +91,8 @@ bool TrumpAfterSingleton(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!NothingPlayedInSuit(t) || !LowSingletonOfSuitJustWon(f)) return false;
-    if (HeHolds(f, t, 2) || AceKingOfTrumpsDealt(f) || SideTrumpLen >= 8 || !PartnersWinnerOverSingleton(f)) return false;
-    if (!RanksEquivalent(OwnRank(t, 1), His(f, t, 1))) return false;
+    if (HeHolds(t, 2) || AceKingOfTrumpsDealt(f) || SideTrumpLen >= 8 || !PartnersWinnerOverSingleton(f)) return false;
+    if (!RanksEquivalent(OwnRank(t, 1), His(t, 1))) return false;
     ChosenSuit = t;
     if (ChooseLowestCd()) Done = true;
     return true;
@@ -102,7 +103,7 @@ bool SingletonToPartnersWinner(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!NothingPlayedInSuit(t) || !LowSingletonOfSuitJustWon(f)) return false;
-    if (His(f, t, 2) < kEight && OwnRankInCurSuit(2) < kEight) return false;
+    if (His(t, 2) < kEight && OwnRankInCurSuit(2) < kEight) return false;
     if (AceKingOfTrumpsDealt(f) || SideTrumpLen >= 9 || !PartnersWinnerOverSingleton(f)) return false;
     if (!ChooseLowestCd()) return false;
     Done = true;
@@ -117,8 +118,8 @@ bool AceOppositeLowSingletonPlanned(bool& Done, Fact& f)
     if (f.CardsPlayed >= 3 || PlayedAtLeast(t, 2) || RankAccountedForInSuit(t, kAce) || SideTrumpLen != 8) return false;
     if (!FindWeakSideSuit() || ChosenSuit != f.PrevWinSuit) return false;
     const i32 ak = FindAceKingSuitBothHold(f.PrevWinSuit);
-    if (!IsSuit(ak) || DealtCountOf(ak) != 2 || !HeHolds(f, ak, 4)) return false;
-    if (!LastPartnerSideSingleton(CurSeat) || OwnRank(ChosenSuit, 1) != kAce || His(f, ChosenSuit, 1) > kTen) return false;
+    if (!IsSuit(ak) || DealtCountOf(ak) != 2 || !HeHolds(ak, 4)) return false;
+    if (!LastPartnerSideSingleton(CurSeat) || OwnRank(ChosenSuit, 1) != kAce || His(ChosenSuit, 1) > kTen) return false;
     if (HasTwoTopWinnersInChosenSuit()) return false;
     ChooseTopCd(Done);
     PlanHoldF = false;
@@ -150,7 +151,7 @@ bool AceOppositePartnersSingleton(bool& Done, Fact& f)
     const i32 s = ChosenSuit;
     if (!NothingPlayedInSuit(s) || OwnRank(s, 1) != kAce || OwnRank(s, 2) >= kJack || !OwnHoldsAtLeast(s, 3)) return false;
     if (s == t || AceKingOfTrumpsDealt(f) || SideTrumpLen >= 9) return false;
-    if (His(f, s, 1) == kKing && ChooseLowestCd()) {
+    if (His(s, 1) == kKing && ChooseLowestCd()) {
         Done = true;
         return true;
     }
@@ -171,7 +172,7 @@ bool DummysLongSuitPlanned(bool& Done, Fact& f)
     const i32 t = f.Trumps, l = DummyShape.LongSuit;
     if (PlayedAtLeast(t, 2) || f.CardsPlayed <= 3 || AceKingOfTrumpsDealt(f) || SideTrumpLen >= 9 || !f.DeclarerF)
         return false;
-    if (!IsSuit(l) || l == t || !HeHolds(f, l, 5) || LongestSideLongSuit(true) != l) return false;
+    if (!IsSuit(l) || l == t || !HeHolds(l, 5) || LongestSideLongSuit(true) != l) return false;
     if (!PartnerLacksMasterOutside(l, false) || CombinedSuitLenOf(l) >= 9) return false;
     PlanHoldF = false;
     PlanSuits[0] = l;
@@ -184,7 +185,7 @@ bool DummysLongSuitPlanned(bool& Done, Fact& f)
 bool DrawTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (PlayedAtLeast(t, 2) || (His(f, t, 2) < kEight && OwnRankInCurSuit(2) < kEight)) return false;
+    if (PlayedAtLeast(t, 2) || (His(t, 2) < kEight && OwnRankInCurSuit(2) < kEight)) return false;
     if (AceKingOfTrumpsDealt(f) || SideTrumpLen >= 9) return false;
     if (SuitMemo == t && !PlanHoldF && PlanSuits[0] != 0 && PlanSuits[0] == LeadPlan.DeclSuit) return false;
     PlanHoldF = true;
@@ -197,7 +198,7 @@ bool DrawTrumps(bool& Done, Fact& f)
 bool WaitWithPartnersAceQueen(bool&, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (f.TrumpsKnown || His(f, t, 1) != kAce || His(f, t, 2) != kQueen) return false;
+    if (f.TrumpsKnown || His(t, 1) != kAce || His(t, 2) != kQueen) return false;
     if (OwnRank(t, 1) == 0 || OwnRank(t, 1) >= kQueen || PlayedRankOf(t, 1) >= kQueen) return false;
     return FindSuitToCash(t) == 0;
 }
@@ -222,12 +223,12 @@ bool TrumpsAtGameQueenOut(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (SideTrumpLen != 8 || !IsGameReached() || !PlayedAtLeast(t, 4) || PlayedAtLeast(t, 6)) return false;
-    if (PlayedRankOf(t, 1) < kKing || OwnRank(t, 1) == 0 || His(f, t, 1) < kKing) return false;
-    if ((His(f, t, 2) != kJack && OwnRank(t, 1) != kJack) || OppOutOfSuitOf(t) || RankAccountedForInSuit(t, kQueen))
+    if (PlayedRankOf(t, 1) < kKing || OwnRank(t, 1) == 0 || His(t, 1) < kKing) return false;
+    if ((His(t, 2) != kJack && OwnRank(t, 1) != kJack) || OppOutOfSuitOf(t) || RankAccountedForInSuit(t, kQueen))
         return false;
     if (OppFirstBidByLHO()) return false;
     ChosenSuit = t;
-    if (His(f, t, 2) == kJack && ChooseLowestCd()) {
+    if (His(t, 2) == kJack && ChooseLowestCd()) {
         Done = true;
         return true;
     }
@@ -253,7 +254,7 @@ bool TrumpTowardDummysLongSuit(bool& Done, Fact& f)
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s)) return false;
     ChosenSuit = s;
-    if (s == l || !HeHolds(f, s, 2) || PartnerHasTwoTopWinnersInChosenSuit()) return false;
+    if (s == l || !HeHolds(s, 2) || PartnerHasTwoTopWinnersInChosenSuit()) return false;
     if (OwnRankChecked(s, 1) == 0 || HasMasterIn(s) || FindSuitToCash(t) != 0) return false;
     SetDeclarerLeadPlan(CurSeat, l, true);
     PlanSuits[0] = l;
@@ -284,7 +285,7 @@ bool CashShortSuitMaster(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!BelowSlamContract() || f.CardsPlayed <= 5 || f.TrumpsKnown || PlayedAtLeast(t, 8) || SuitMemo != t) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || ChosenSuit != ShortWeakSuit || !IsSuit(ChosenSuit)) return false;
-    if (His(f, ChosenSuit, 1) != 0 || !HeHoldsTrumps(f) || !HasMasterIn(ChosenSuit)) return false;
+    if (His(ChosenSuit, 1) != 0 || !HeHoldsTrumps(f) || !HasMasterIn(ChosenSuit)) return false;
     ChooseTopCd(Done);
     return true;
 }

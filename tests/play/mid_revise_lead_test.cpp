@@ -1,0 +1,110 @@
+// The mid-play cascade's revision of a decided lead, called directly. North
+// declares spades and is on lead after the side has won every trick (the
+// last one with North's ace of clubs); South is the dummy and North's
+// partner. Each case starts from a lead already decided in hearts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/suit_leads/mid_lead_frame.h"
+#include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// The opponents' `trumpsGone` highest trumps are gone; the lead starts
+// decided on North's top heart.
+void NorthLeadsTopHeart(const char* contract, const std::string& north, const std::string& south, i32 trumpsGone)
+{
+    NorthToLeadAfterAce(contract, 4, north, south, "...", trumpsGone, kClubs, false);
+    ChosenSuit = kHearts;
+    ChosenCardIdx = 1;
+}
+
+std::string Revise(bool& done)
+{
+    const TMidLeadFacts f = TakeMidLeadFacts();
+    EXPECT_EQ(MidReviseLeadRules(done, f), MidStep::Next);
+    return NorthChoice(done);
+}
+
+} // namespace
+
+// Trumps drawn and the side's noted suit another than the one chosen: the
+// decision is cancelled and the suit just won becomes the current suit.
+// With the noted suit the chosen one, or none, the lead stands.
+TEST(MidReviseLeadRules, NotedSuitCancelsTheDecision)
+{
+    struct Case {
+        const char* Name;
+        i32 Noted;
+        bool Done;
+        const char* Want;
+    } cases[] = {
+        {"diamonds noted: cancelled", kDiamonds, false, "none"},
+        {"hearts noted: the top heart stands", kHearts, true, "HK"},
+        {"nothing noted: the top heart stands", 0, true, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Eight trumps with the opponents' five gone.
+        NorthLeadsTopHeart("4s", "QJ32.KQ4.J32.432", "AK54.A32.T98.AKQ", 5);
+        SideSuitNote = {};
+        SideSuitNote[SideOf(kNorth)] = c.Noted;
+        bool done = true;
+        EXPECT_EQ(Revise(done), c.Want);
+        EXPECT_EQ(done, c.Done);
+        if (!c.Done) {
+            EXPECT_EQ(CurSuit, kClubs);
+        }
+    }
+}
+
+// Eight trumps untouched with partner's four headed by the A-K, both hands
+// low in the suit just won: North's fourth trump, the plan held. Solid
+// trumps leave the top heart. North holding only three trumps has no
+// fourth: the top heart stands rather than a card from an empty slot.
+TEST(MidReviseLeadRules, FourthTrumpUnderPartnersKing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Solid;
+        const char* Want;
+    } cases[] = {
+        {"North's four trumps: the fourth", "QJ32.KQ4.J32.432", false, "S2"},
+        {"solid trumps: the top heart stays", "QJ32.KQ4.J32.432", true, "HK"},
+        {"North with three trumps: no fourth to lead", "QJ3.KQ4.J32.5432", false, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsTopHeart("4s", c.North, "AK54.A32.T98.AKQ", 0);
+        // The side's trump length as dealt: eight.
+        SideTrumpLen = 8;
+        SolidTrumps = c.Solid;
+        bool done = true;
+        EXPECT_EQ(Revise(done), c.Want);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(PlanHoldF && PlanRecFlag, std::string(c.Want) == "S2");
+    }
+}
+
+// With the lead undecided nothing is revised: the suit chosen when the
+// revision began is kept, whatever the rules' finders looked at.
+TEST(MidReviseLeadRules, UndecidedLeadKeepsTheFirstSuit)
+{
+    NorthLeadsTopHeart("4s", "QJ32.KQ4.J32.432", "AK54.A32.T98.AKQ", 5);
+    SideSuitNote = {};
+    SideSuitNote[SideOf(kNorth)] = kDiamonds;
+    bool done = false;
+    Revise(done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ChosenSuit, kHearts);
+}
