@@ -10,6 +10,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/suit_leads/mid_lead_frame.h"
 #include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -107,4 +108,60 @@ TEST(MidReviseLeadRules, UndecidedLeadKeepsTheFirstSuit)
     Revise(done);
     EXPECT_FALSE(done);
     EXPECT_EQ(ChosenSuit, kHearts);
+}
+
+// The last revision: a ruffing plan with trumps out turns the decided lead
+// into North's lowest trump; without the plan, or with no trump left, the
+// top heart stands; an undecided lead is left alone.
+TEST(MidReviseLeadPlanRules, RuffingPlanLeadsTheLowestTrump)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool RuffPlan;
+        bool Done;
+        const char* Want;
+    } cases[] = {
+        {"a ruffing plan: the lowest trump", "QJ32.KQ4.J32.432", true, true, "S2"},
+        {"no ruffing plan: the top heart", "QJ32.KQ4.J32.432", false, true, "HK"},
+        {"no trump left: the top heart", ".KQ4.J32.5432876", true, true, "HK"},
+        {"undecided: nothing changes", "QJ32.KQ4.J32.432", true, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsTopHeart("4s", c.North, "AK54.A32.T98.AKQ", 0);
+        RuffPlanF = c.RuffPlan;
+        bool done = c.Done;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidReviseLeadPlanRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
+}
+
+// Late in the hand, North's top card of its own marked plan suit becomes
+// the lowest when partner is void there and holds trumps; an unmarked plan
+// or partner's hearts leave the top card.
+TEST(MidReviseLeadPlanRules, LowCardInsteadOfThePlanTop)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Marked;
+        const char* Want;
+    } cases[] = {
+        {"partner void in hearts: the lowest heart", "AK54..T987.AKQJ2", true, "H4"},
+        {"the plan not marked: the top heart", "AK54..T987.AKQJ2", false, "HK"},
+        {"partner holds a heart: the top heart", "AK54.2.T987.AKQJ", true, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLeadAfterAce("4s", 6, "QJ32.KQ4.J32.432", c.South, "...", 0, kClubs, false);
+        ChosenSuit = kHearts;
+        ChosenCardIdx = 1;
+        SetDeclarerLeadPlan(kNorth, kHearts, c.Marked);
+        bool done = true;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidReviseLeadPlanRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
 }
