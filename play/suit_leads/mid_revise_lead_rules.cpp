@@ -163,8 +163,15 @@ bool TrumpsAllAbovePartners(bool& Done, TRevise& r)
             return true;
         }
     }
-    if (CurSuit != t && HasTrumpsAndOneSideSuit(false) && ChosenSuit == saved && HeIsVoid(saved) && HeIsVoid(t) &&
-        !OwnHoldsAtLeast(saved, 4) && OwnRank(saved, 1) >= kQueen && !OneMoreTrickDefeats()) {
+    // Here only the suit the test leaves in ChosenSuit counts (the leader's
+    // last side suit), not its answer.
+    bool leftOnSaved = false;
+    if (CurSuit != t) {
+        HasTrumpsAndOneSideSuit(false);
+        leftOnSaved = ChosenSuit == saved;
+    }
+    if (leftOnSaved && HeIsVoid(saved) && HeIsVoid(t) && !OwnHoldsAtLeast(saved, 4) && OwnRank(saved, 1) >= kQueen &&
+        !OneMoreTrickDefeats()) {
         ChosenSuit = t;
         ChosenCardIdx = 1;
         Done = true;

@@ -209,7 +209,7 @@ bool FinesseFromThePoints(bool& Done, Fact& f)
 {
     if (f.CardsPlayed <= 5 || !f.MoreTrumps || SideTrumpLen >= 9 || OppsHoldTopTrump()) return false;
     if (SideHCPOfCurSeat() + OppsPointsShown() <= 36 || RhoPointsShown() <= 10 || !RhoIsPassedHand()) return false;
-    if (OppLastSuit() != ' ' || !FindFinesseTowardPartner(false)) return false;
+    if (!IsBlankCallLetter(OppLastSuit()) || !FindFinesseTowardPartner(false)) return false;
     if (OwnRankInCurSuit(1) >= kTen && ChooseTopCard(true) != 0) Done = true;
     else if (ChooseLowOrTopCd() != 0) Done = true;
     FinesseSuit = CurSuit;

@@ -165,3 +165,35 @@ TEST(MidReviseLeadPlanRules, LowCardInsteadOfThePlanTop)
         EXPECT_EQ(NorthChoice(done), c.Want);
     }
 }
+
+// At a small slam with trumps drawn: void in the suit just won, North's
+// unmarked plan suit elsewhere replaces the decided heart with its top
+// card and marks the plan used; still holding the suit just won with the
+// plan there marked, North leads its lowest card of it. The other mark
+// leaves the top heart.
+TEST(MidReviseLeadPlanRules, SlamPlanSuitReplacesTheLead)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 PlanSuit;
+        bool Marked;
+        const char* Want;
+    } cases[] = {
+        {"void in clubs, diamonds unmarked: the top diamond", "AK32.KQ43..A5432", kDiamonds, false, "DA"},
+        {"void in clubs, diamonds marked: the top heart", "AK32.KQ43..A5432", kDiamonds, true, "HK"},
+        {"clubs held and marked: the lowest club", "AK32.KQ4.J32.A54", kClubs, true, "C2"},
+        {"clubs held, unmarked: the top heart", "AK32.KQ4.J32.A54", kClubs, false, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsTopHeart("6s", c.North, "QJ54.J32.T987.KQ", 5);
+        SetDeclarerLeadPlan(kNorth, c.PlanSuit, c.Marked);
+        SuitMemo = kHearts;
+        bool done = true;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidReviseLeadPlanRules(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        EXPECT_EQ(LeadPlan.DeclMark, c.Marked || std::string(c.Want) != "HK");
+    }
+}
