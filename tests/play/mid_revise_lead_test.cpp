@@ -25,6 +25,7 @@ namespace {
 void NorthLeadsTopHeart(const char* contract, const std::string& north, const std::string& south, i32 trumpsGone)
 {
     NorthToLeadAfterAce(contract, 4, north, south, "...", trumpsGone, kClubs, false);
+    SideSuitNote = {};
     ChosenSuit = kHearts;
     ChosenCardIdx = 1;
 }
@@ -94,6 +95,26 @@ TEST(MidReviseLeadRules, FourthTrumpUnderPartnersKing)
         EXPECT_EQ(Revise(done), c.Want);
         EXPECT_TRUE(done);
         EXPECT_EQ(PlanHoldF && PlanRecFlag, std::string(c.Want) == "S2");
+    }
+}
+
+// Trumps drawn, partner's K-J-x-x of diamonds with the ace and queen out and
+// a suit beside it where the side lacks the master: the finesse suit is
+// noted and the decision reopened over North's low diamond. With the
+// diamond ace gone the lead stands.
+TEST(MidReviseLeadRules, KingJackFinesseReopensTheLead)
+{
+    for (const bool aceGone : {false, true}) {
+        SCOPED_TRACE(aceGone ? "the diamond ace gone" : "the diamond ace out");
+        NorthLeadsTopHeart("4s", "AK3.432.T98.5432", "QJ54.T65.AK.KJ76", 6);
+        if (aceGone) PlayedCards[kDiamonds][1] = TCardRec{kAce, kDiamonds};
+        FinesseSuit = 0;
+        NoMasterSuit = kHearts;
+        bool done = true;
+        EXPECT_EQ(Revise(done), aceGone ? "H4" : "none");
+        EXPECT_EQ(done, aceGone);
+        EXPECT_EQ(FinesseSuit, aceGone ? 0 : kDiamonds);
+        EXPECT_EQ(NoMasterSuit, aceGone ? kHearts : 0);
     }
 }
 
