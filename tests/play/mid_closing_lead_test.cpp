@@ -109,3 +109,25 @@ TEST(MidClosingRules, DecidedLeadStands)
     MidClosingRules(done, f);
     EXPECT_EQ(NorthChoice(done), "HK");
 }
+
+// A small slam on nine solid trumps, the ace and king gone, partner's long
+// diamonds headed by the king where North is void: a trump now, the
+// diamonds planned from partner's hand. At seven the rule does not apply.
+TEST(MidClosingRules, SlamTrumpBeforePartnersLongSuit)
+{
+    for (const char* contract : {"6s", "7s"}) {
+        SCOPED_TRACE(contract);
+        NorthToLead(contract, "QJ32.AKQ43.AKQ2.", "T9876.2.54.KJT94", "AK54");
+        SolidTrumps = true;
+        CurSuit = kSpades;
+        bool done = false;
+        const TMidLeadFacts f = TakeMidLeadFacts();
+        MidClosingRules(done, f);
+        const bool slam = std::string(contract) == "6s";
+        EXPECT_EQ(done, slam);
+        if (slam) {
+            EXPECT_EQ(ChosenSuit, kSpades);
+        }
+        EXPECT_EQ(PlanSuits[0] == kDiamonds && LeadPlan.DeclSeat == kSouth, slam);
+    }
+}
