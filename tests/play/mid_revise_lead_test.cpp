@@ -8,6 +8,7 @@
 
 #include "core/play_state.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
@@ -115,6 +116,33 @@ TEST(MidReviseLeadRules, KingJackFinesseReopensTheLead)
         EXPECT_EQ(done, aceGone);
         EXPECT_EQ(FinesseSuit, aceGone ? 0 : kDiamonds);
         EXPECT_EQ(NoMasterSuit, aceGone ? kHearts : 0);
+    }
+}
+
+// Trumps drawn and all North's trumps above partner's: with North down to
+// trumps and a short heart suit headed by the queen, partner void in both,
+// the top trump replaces the heart; a jack-high heart suit, or partner
+// with a trump left, keeps the heart.
+TEST(MidReviseLeadRules, TopTrumpWhenOurTrumpsAllBeatPartners)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"Q-x-x of hearts, partner void in both", "AKQ654.Q32..", "..KQJ54.AKQJ", 7, "SA"},
+        {"J-x-x of hearts", "AKQ654.J32..", "..KQJ54.AKQJ", 7, "HJ"},
+        {"partner with a low trump", "AKQ654.Q32..", "2..KQJ5.AKQJ", 6, "HQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsTopHeart("4s", c.North, c.South, c.TrumpsGone);
+        RuffPlanSuit = 0;
+        bool done = true;
+        EXPECT_EQ(Revise(done), c.Want);
+        EXPECT_EQ(RuffPlanSuit, std::string(c.Want) == "SA" ? kSpades : 0);
     }
 }
 
