@@ -284,8 +284,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then the later lead rules'
-    // plan-suit checks and trump hand-overs.
-    EXPECT_EQ(BehaviourFingerprint(), 0x9d325bfb008b2a19ull);
+    // plan-suit checks and trump hand-overs, and the plan-suit branch's
+    // decision tree on the plan suit's honours.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa804f234eb913534ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
