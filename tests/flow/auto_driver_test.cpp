@@ -285,8 +285,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then the later lead rules'
     // plan-suit checks and trump hand-overs, and the plan-suit branch's
-    // decision tree on the plan suit's honours.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa804f234eb913534ull);
+    // decision tree on the plan suit's honours, its honour leads and the
+    // continuations of a recorded plan.
+    EXPECT_EQ(BehaviourFingerprint(), 0x865be841c1a80e5cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
