@@ -138,3 +138,48 @@ TEST(LaterPlanHonourLeads, ShortPlanSuitIsDroppedOnceTrumpsAreDrawn)
         EXPECT_EQ(PlanSuits[0], d.WantPlan);
     }
 }
+
+TEST(LaterPlanHonourLeads, SingletonToPartnersKingAtTheSecondTrick)
+{
+    struct KingRow {
+        const char* Name;
+        i32 Tricks;
+        const char* South;
+        const char* Want;
+    };
+    // Spades the plan suit; partner's last side singleton is the king of
+    // hearts; five trumps out.
+    const KingRow rows[] = {
+        {"eight trumps at the second trick: low to the king", 1, "QJ54.K.76.AKQJT9", "H2"},
+        {"the fourth trick: not this lead", 3, "QJ54.K.76.AKQJT9", "none"},
+        {"nine trumps: not this lead", 1, "QJ654.K.76.AKQJT", "none"},
+        {"partner's singleton the queen: not this lead", 1, "QJ54.Q.76.AKQJT9", "none"},
+    };
+    for (const KingRow& k : rows) {
+        SCOPED_TRACE(k.Name);
+        NorthToLeadAfterAce("4s", k.Tricks, "AK32.432.5432.32", k.South, "...", 0, 4, false);
+        DrawTrumpCalls = 0;
+        ResetLeadChainDepth();
+        PlanSuits[0] = 1;
+        TrickMargin = 2;
+        TLaterLeadFacts f = LaterLeadEntryValues();
+        CurSuit = ChosenSuit = 1;
+        bool done = false;
+        LaterPlanHonourLeads(done, f);
+        EXPECT_EQ(NorthChoice(done), k.Want);
+    }
+}
+
+TEST(LaterPlanHonourLeads, TrumpsAndOnePlanSuitLeft)
+{
+    // Trumps drawn; North holds trumps and hearts only, partner holds trumps
+    // and no heart; a plan is running.
+    const auto running = [] { PlanActiveF = true; };
+    const LeadRow rows[] = {
+        {"the master heart: its top", "AK32.AQ32..", "QJ54..5432.5432", 5, {}, running, "HA"},
+        {"no master: the lowest", "AK32.KQ32..", "QJ54..5432.5432", 5, {}, running, "H2"},
+        {"no plan running: not this lead", "AK32.AQ32..", "QJ54..5432.5432", 5, {}, nullptr, "none"},
+        {"a third suit held: not this lead", "AK32.AQ32.2.", "QJ54..5432.5432", 5, {}, running, "none"},
+    };
+    RunRows(rows);
+}

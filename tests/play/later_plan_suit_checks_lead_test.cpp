@@ -247,3 +247,35 @@ TEST(LaterLeadCascade, HandOversBetweenTheLaterRulesAndTheTrumpDrawingChainEnd)
     EXPECT_EQ(LeadChainDepth, 0);
     EXPECT_TRUE(PlanHoldF);
 }
+
+TEST(LaterPlanSuitChecks, TrumpsBecomeThePlanSuitAndTheCascadeRunsAgain)
+{
+    // Hearts the plan suit (dealt A-K-Q between the hands), both hands void
+    // in clubs, North's singleton ace of diamonds; nine solid-topped trumps
+    // with two low ones out; spades and hearts marked as the side's long
+    // suits. The opponents have won the three tricks played, so one more
+    // trick defeats the contract.
+    struct C1Row {
+        const char* Name;
+        i32 TricksWonBySide;
+        i32 WantPlan;
+    };
+    const C1Row rows[] = {
+        {"one more trick defeats: trumps become the plan", 0, 1},
+        {"the contract can spare a trick: hearts stay the plan", 3, 2},
+    };
+    for (const C1Row& c : rows) {
+        SCOPED_TRACE(c.Name);
+        const Row r = {"", "4s", "AKQ3.AK432..A", "J9876.Q65..5", 2, 2, nullptr, "", kNext};
+        Position(r);
+        LongSuitMarksNS.Any = true;
+        LongSuitMarksNS.Suits[1].Marked = true;
+        LongSuitMarksNS.Suits[2].Marked = true;
+        PlayCounts.TricksNS = c.TricksWonBySide;
+        TLaterLeadFacts f = LaterLeadEntryValues();
+        bool done = false;
+        EXPECT_EQ(LaterPlanSuitChecks(done, f), kNext);
+        EXPECT_EQ(PlanSuits[0], c.WantPlan);
+        EXPECT_EQ(LeadChainDepth, 0);
+    }
+}
