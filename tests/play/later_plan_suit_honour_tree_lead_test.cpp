@@ -10,10 +10,12 @@
 #include "core/play_state.h"
 #include "play/predicates/lead_chain_depth.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/later_lead_frame.h"
 #include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_checks.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -144,4 +146,50 @@ TEST(LaterPlanSuitHonourTree, PartnersMasterElsewhereDropsThePlan)
     done = false;
     LaterPlanSuitHonourTree(done, f);
     EXPECT_EQ(PlanSuits[0], 2);
+}
+
+TEST(LaterPlanSuitHonourTree, LoneTopThenTrumpsBecomeARuffingPlan)
+{
+    // Ten trumps without the ace: West holds the ace alone and East has
+    // shown out; both hands are void in clubs. North leads its lone ace of
+    // hearts, the plan suit it marked for itself, and trumps become the
+    // plan with a ruffing plan.
+    struct RuffRow {
+        const char* Name;
+        bool EastShowedOut;
+        const char* North;
+        i32 WantPlan;
+    };
+    const RuffRow rows[] = {
+        {"the lone ace of the plan suit, then trumps the ruffing plan", true, "KJ32.A..65432", 1},
+        {"the left-hand opponent may hold a trump: the plan stays", false, "KJ32.A..65432", 2},
+        {"two hearts in North's hand: the plan stays", true, "KJ32.A3..6543", 2},
+    };
+    for (const RuffRow& rr : rows) {
+        SCOPED_TRACE(rr.Name);
+        const TreeRow r = {"", "4s", rr.North, "QT9876.5..KQ", 2, {}, nullptr, ""};
+        Position(r);
+        PutHandInPlay(kWest, "A.KQJ.AKQ.");
+        PlayedCards[1][1] = TCardRec{kFive, 1};
+        PlayedCards[1][2] = TCardRec{kFour, 1};
+        ShowedOutOf(kEast, 1) = rr.EastShowedOut;
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = 2;
+        FinesseSuit = 2;
+        TLaterLeadFacts f = LaterLeadEntryValues();
+        CurSuit = ChosenSuit = 2;
+        bool done = false;
+        LaterPlanSuitHonourTree(done, f);
+        EXPECT_EQ(PlanSuits[0], rr.WantPlan);
+        if (rr.WantPlan == 1) {
+            EXPECT_EQ(NorthChoice(done), "HA");
+            EXPECT_TRUE(RuffPlanF);
+            EXPECT_TRUE(PlanHoldF);
+            EXPECT_EQ(RuffPlanSuit, 1);
+            EXPECT_EQ(FinesseSuit, 0);
+            EXPECT_EQ(LeadPlan.DeclSuit, 0);
+        } else {
+            EXPECT_FALSE(RuffPlanF);
+        }
+    }
 }
