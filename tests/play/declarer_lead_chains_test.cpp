@@ -176,9 +176,10 @@ TEST(LeadRulesB, ContinuesTheSideLongSuitLedLast)
         // The bare master of the long suit led last is cashed.
         {"the lone master", "K32.A.5432.5432", 0, "HA", 0},
         {"the lone master with a strong suit recorded", "K32.A.5432.5432", kClubs, "HA", 0},
-        // Two hearts left: nothing to cash; the later rules take trumps as
-        // the plan, and decide nothing yet.
-        {"no lone master: trumps become the plan", "K32.A2.543.5432", 0, "none", kSpades},
+        // Two hearts left: nothing to cash; trumps become the plan, and the
+        // later rules drop it again, the side holding no more trumps than
+        // the opponents as the played cards count them.
+        {"no lone master: the trump plan is dropped", "K32.A2.543.5432", 0, "none", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -221,7 +221,9 @@ TEST(DrawTrumpOpeningRules, MainRulesEachOnItsHolding)
         // Late in the hand, one low trump out: partner ruffs the clubs.
         {"trick 9, partner void in clubs with trumps: the low club", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 8, false, "C4"},
         {"trick 8: too early", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 7, false, "none"},
-        {"partner with one trump", "Q2.5.4.5432", "K.AK32..8764", "AJT987653", 8, false, "none"},
+        // Partner with one trump: not the club; the later rules, trumps the
+        // plan, lead low toward partner's bare king.
+        {"partner with one trump", "Q2.5.4.5432", "K.AK32..8764", "AJT987653", 8, false, "S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -183,7 +183,9 @@ TEST(InlineLeadBlocks, OpponentsHoldTrumpsStrongSuitAndTheDefaultTrumpPlan)
         i32 Plan;
     } cases[] = {
         {"partner void in trumps: the top trump, the plan held", ".54.76543.765432", 0, {true, kSpades, 1}, true, 0},
-        {"partner holds a trump: the trump plan goes to the later rules", "5.54.7654.765432", 0, {false, 0, 0}, false,
+        // The later rules take the trump plan and, partner holding one
+        // trump, run the clubs' top sequence.
+        {"partner holds a trump: the trump plan goes to the later rules", "5.54.7654.765432", 0, {true, kClubs, 1}, false,
          kSpades},
         {"the remembered suit is trumps: nothing", "5.54.7654.765432", kSpades, {false, 0, 0}, false, 0},
     };

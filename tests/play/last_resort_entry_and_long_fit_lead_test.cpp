@@ -118,7 +118,9 @@ TEST(LastResortLongFitLeads, FirstRulesEachOnTheirPosition)
     RunBlock(LongFitSuitLeads, rows[2]);
     EXPECT_EQ(FinesseSuit, kHearts);
     RunBlock(LongFitSuitLeads, rows[3]);
-    EXPECT_EQ(PlanSuits[0], kSpades);  // South's top trumps, the suit to cash
+    // South's top trumps were the suit to cash; the later rules drop trumps
+    // as the plan once they are drawn.
+    EXPECT_EQ(PlanSuits[0], 0);
 }
 
 TEST(LastResortLongFitLeads, LastRulesAndTheNoFitRules)

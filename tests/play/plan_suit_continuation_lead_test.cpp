@@ -118,8 +118,11 @@ TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
         {"A-x-x-x opposite x-x-x: the ace", "AKQ2.K32.A432.2", "JT54..765.5432", false, "CA", kClubs, CascadeStep::Next},
         {"K-x-x-x opposite A-x-x: low", "AKQ2.K32.K432.2", "JT54..A65.5432", false, "C2", kClubs, CascadeStep::Next},
         {"nine trumps", "AKQ2.K32.A432.2", "JT543..765.432", false, "none", kHearts, CascadeStep::Next},
-        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "none", kHearts,
-         CascadeStep::Next},
+        // Partner holds the plan suit and the side lacks its master: the
+        // later rules hand the lead to the trump-drawing chain, which draws
+        // trumps with the plan held.
+        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "S2", kSpades,
+         CascadeStep::ToClosing},
         {"the plan held: to the closing rules", "AKQ2.K32.A432.2", "JT54..765.5432", true, "none", kHearts,
          CascadeStep::ToClosing},
     };

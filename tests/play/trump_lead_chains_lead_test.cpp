@@ -118,12 +118,15 @@ TEST(OutstandingTrumpsLeads, PlanSuitPartnerIsVoidInIsDropped)
     OutstandingTrumpsLeadRules(done);
     EXPECT_EQ(PlanSuits[0], 0);
 
+    // Partner holds a club: the plan is not dropped; the later rules, the
+    // side lacking the club master, hand the lead to the trump-drawing
+    // chain, which makes trumps the plan.
     Position({"", 2, "A5432.32.32.432", "Q76.AK4.5.5432", 0, nullptr, ""}, 4);
     SkipLongFitF = true;
     PlanSuits[0] = 3;
     done = false;
     OutstandingTrumpsLeadRules(done);
-    EXPECT_EQ(PlanSuits[0], 3);
+    EXPECT_EQ(PlanSuits[0], 1);
 }
 
 TEST(SingletonRuffLeads, EarlyStrongSuitFromTheTop)
