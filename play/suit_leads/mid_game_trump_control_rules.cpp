@@ -14,14 +14,11 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_lead_primitives.h"
+#include "play/suit_leads/finesse_and_cashing_finders.h"
 #include "play/suit_leads/lead_rule_terms.h"
 #include "play/suit_leads/mid_trump_control.h"
 
 namespace kestrix {
-
-// Partner's A-K-Q in CurSuit with an entry elsewhere becomes the plan; built
-// with the finesse and cashing finders.
-bool PlanPartnerAKQSuit();
 
 namespace {
 

@@ -284,8 +284,12 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then when the competitive
-    // fourth call's main chain got its second part.
-    EXPECT_EQ(BehaviourFingerprint(), 0xfee79e1a2d5dec37ull);
+    // fourth call's main chain got its second part, with the mid-play leads
+    // (partner's voids and ruffs, cashing, dummy's long suit, game and trump
+    // control, partner's winners, the second long suit, two trumps out, the
+    // revisions and the closing rules), the finesse and cashing finders and
+    // the later leads' plan-suit checks, honour tree and honour leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x3b1bea7c3f5c4375ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
