@@ -284,8 +284,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then when the defenders'
-    // suit-preference signal came.
-    EXPECT_EQ(BehaviourFingerprint(), 0x558724c98d0fb9e0ull);
+    // suit-preference signal came, and the leads in a suit both opponents
+    // are out of with the trump lead that keeps the declarer's plan.
+    EXPECT_EQ(BehaviourFingerprint(), 0xfbd37ca636412f93ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
