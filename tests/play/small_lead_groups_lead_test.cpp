@@ -13,6 +13,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/entries.h"
 #include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -168,5 +169,44 @@ TEST(TrumpLeadsWithNothingMarked, KeepsThePlan)
         const bool led = LeadTrumpForPlanKeep();
         EXPECT_EQ(led, keep);
         EXPECT_EQ(NorthChoice(led), keep ? "S2" : "none");
+    }
+}
+
+// East's king third in hand won the last trick over North's queen lead,
+// outside the dummy's long clubs that South opened and bid again.
+TEST(HonourWonOverOppSuitTest, TheLastTrickAndTheDummysSuit)
+{
+    struct Row {
+        const char* Name;
+        const char* East;
+        i32 ThirdRank, ThirdSuit, LeadRank;
+        bool Want;
+    } const rows[] = {
+        {"the king over the queen, two clubs", "T98.J76.32.K954", kKing, kDiamonds, kQueen, true},
+        {"three clubs", "T98.J76.432.K95", kKing, kDiamonds, kQueen, false},
+        {"the queen third in hand", "T98.J76.32.K954", kQueen, kDiamonds, kQueen, false},
+        {"a low lead", "T98.J76.32.K954", kKing, kDiamonds, kTen, false},
+        {"the king in clubs", "T98.J76.32.K954", kKing, kClubs, kQueen, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Auction = TAuctionRec{};
+        DealState = TDealStateRec{};
+        SetContract("4h", kNorth);
+        PutHandInPlay(kNorth, "AK2.AKQ54.5.QJ32");
+        PutHandInPlay(kSouth, "543.T98.AKQJ76.6");
+        PutHandInPlay(kEast, r.East);
+        PutHandInPlay(kWest, "...");
+        Auction.FirstBidNS = TCallRec{'1', 'c', 'S'};
+        DealState.SecondBidNS = TCallRec{'1', 'h', 'N'};
+        Auction.SavedCallANS = TCallRec{'2', 'c', 'S'};
+        DeriveStartOfPlay();
+        SeatToPlay(kEast);
+        LastTrick = {};
+        LastTrick[1] = TCardRec{r.LeadRank, kDiamonds};
+        LastTrick[1].Seat = kNorth;
+        LastTrick[3] = TCardRec{r.ThirdRank, r.ThirdSuit};
+        LastTrick[3].Seat = kEast;
+        EXPECT_EQ(HonourWonOverOppSuitTest(), r.Want);
     }
 }
