@@ -162,4 +162,10 @@ bool FindLongSuitToUnblock();
 bool CanRuffUnruffedTrick();
 
 
+// CurSeat is void in a side suit (ChosenSuit) where partner's top card is a
+// sure winner, and partner's top two cards win in another side suit (not
+// the suit CurSuit names on entry). The lead rules of the suit contracts
+// read it too.
+bool PartnerWinsVoidSuitAndAnother();
+
 } // namespace kestrix

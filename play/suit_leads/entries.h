@@ -200,4 +200,25 @@ void ContinueSuitRules(bool Flag, i32 Suit, i32 Rank, bool& Decided);
 // cash it, lead its top, lead trumps late, or continue to partner's winner.
 void OppsVoidSuitRules(bool& Decided);
 
+// A defender continuing CurSuit: the top card through the dummy, the count
+// card, the top card after partner's king and the ace, a long suit the
+// dummy is void in, else the lowest card.
+void ContinueSuitSignalRules(bool& Done);
+// ContinueSuitSignalRules, while CurSeat holds CurSuit and partner has not
+// shown out of it.
+void ContinueSuitSignalIfHeld(bool& Done);
+// In the suit led (CurSuit), the card that asks for the honour suit to
+// lead: the signal card when it is the higher of the two other side suits,
+// the lowest card when the lower. Decides nothing in notrump.
+void SignalSuitByStrainRule(bool& Done);
+// With no strictly longest suit in the dummy's counted hand and no two
+// five-card suits there, a trump (CurSuit left on trumps): the master, else
+// the low or top trump unless the top is the king with at most one more.
+bool LeadTrumpNoLongSuit();
+// CurSeat's king or ace won the last trick third in hand over a lead of
+// the queen or better outside the dummy's long suit, which the dummy bid,
+// the opponents bid first and is not the strain; CurSeat holds at most
+// two cards of it.
+bool HonourWonOverOppSuitTest();
+
 } // namespace kestrix
