@@ -288,8 +288,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // (partner's voids and ruffs, cashing, dummy's long suit, game and trump
     // control, partner's winners, the second long suit, two trumps out, the
     // revisions and the closing rules), the finesse and cashing finders and
-    // the later leads' plan-suit checks, honour tree and honour leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x3b1bea7c3f5c4375ull);
+    // the later leads' plan-suit checks, honour tree and honour leads; then
+    // with the suit-preference signal, the leads from the suit that won the
+    // previous trick and the leads in a suit both opponents are out of.
+    EXPECT_EQ(BehaviourFingerprint(), 0x465167c3ce0f80a0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
