@@ -44,7 +44,7 @@ using F = TLaterLeadFacts;
 // of a notrump contract.
 bool PlanIsTrumps(const F& f) { return IsSuit(PlanSuits[0]) && PlanSuits[0] == f.TrumpSuit; }
 
-// ---- Group B ----
+// ---- Checks on the plan suit and hand-overs to the trump-drawing chain ----
 
 // The leader holds trumps and one side suit, the plan suit: its top card
 // when partner can ruff no more there and the suit is nearly all counted,
@@ -359,7 +359,7 @@ void PlanSuitByItsHolders(bool& Done, F& f)
         HandOverToDrawTrumps(Done);
 }
 
-// ---- Group C ----
+// ---- Trumps as the plan suit ----
 
 // Trumps become the plan suit when the side's long plan suit is dealt its
 // top honours and a singleton opposite partner's short holding can be
