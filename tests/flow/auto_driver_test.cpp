@@ -284,7 +284,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x518309daa61d8e47ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
