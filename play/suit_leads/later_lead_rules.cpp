@@ -83,8 +83,9 @@ void LaterLeadRules(bool& Done)
     if (!Done && LeaderHoldsPlanSuit()) {
         if (!RunGroups(kPlanSuitHead, Done, f)) return;
         // The two-card plan-suit rules run only where the cashing and entries
-        // group hands over to them.
-        if (f.TwoCardPlanRules && !RunGroups(kTwoCardRules, Done, f)) return;
+        // group hands over to them, and stop where one of them ends the run.
+        for (Group g : kTwoCardRules)
+            if (f.TwoCardPlanRules && g(Done, f) == LaterStep::EndNow) return;
         if (!RunGroups(kPlanSuitTail, Done, f)) return;
     }
     if (LaterLeadClosingRules(Done, f) == LaterStep::EndNow) return;

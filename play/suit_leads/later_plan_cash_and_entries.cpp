@@ -38,10 +38,6 @@ namespace {
 using namespace lead_terms;
 using F = TLaterLeadFacts;
 
-// Holding reads that take a plan suit of 0 (cleared by an earlier rule) as
-// a suit nobody holds.
-bool LeaderHolds(i32 s) { return IsSuit(s) && IHold(s, 1); }
-bool PartnerHolds(i32 s) { return IsSuit(s) && HeHolds(s, 1); }
 bool PartnerVoidLeaderHolds(i32 p) { return IsSuit(p) && HeIsVoid(p) && IHold(p, 1); }
 bool LeaderHoldsAtLeast(i32 s, i32 n) { return IsSuit(s) && IHold(s, n); }
 
@@ -76,13 +72,13 @@ bool LowTowardPartnersAceQueen(bool& Done)
 bool TrumpsBecomeThePlan(bool& Done, F& f)
 {
     const i32 t = f.TrumpSuit;
-    if (Level() > '5' || f.TricksPlayed <= 7 || !f.TrumpsAccounted || !LeaderHoldsAtLeast(t, 2) || PartnerHolds(t))
+    if (Level() > '5' || f.TricksPlayed <= 7 || !f.TrumpsAccounted || !LeaderHoldsAtLeast(t, 2) || HeHoldsSuit(t))
         return false;
     if (FindSuitToCash(t) != 0 || HasMasterIn(ChosenSuit) || FindPartnerEntry(false)) return false;
     CurSuit = PlanSuits[0] = t;
     PlanActiveF = true;
     const i32 d = LeadPlan.DeclSuit;
-    if (LeaderHolds(d) && !HasMasterIn(d) && !PartnerHasMasterIn(d)) {
+    if (IHoldSuit(d) && !HasMasterIn(d) && !PartnerHasMasterIn(d)) {
         LeadPlan.DeclSuit = t;
         LeadPlan.DeclSeat = CurSeat;
     }
@@ -107,7 +103,7 @@ bool HoldBackDoubletonHonour()
 bool CashAfterThePlanSuit(bool& Done, F& f, i32 p, LaterStep& step)
 {
     if (SuitContract && !f.TrumpsAccounted) return false;
-    if (!ChooseCashingSuit(false) || PartnerHolds(p) || LeaderHolds(p)) return false;
+    if (!ChooseCashingSuit(false) || HeHoldsSuit(p) || IHoldSuit(p)) return false;
     if (IsSuit(p) && p != ChosenSuit && HasMasterCard()) ChosenSuit = p;
     if (SuitContract && ChosenSuit == f.TrumpSuit && f.TrumpsAccounted) {
         PlanHoldF = false;
@@ -131,7 +127,7 @@ bool TrumpTowardPartnersAceTen(bool& Done, F& f, i32 p)
     const i32 t = f.TrumpSuit;
     if (!SuitContract || f.TrumpsAccounted || OppOutOfCurSuit() || !PartnerVoidLeaderHolds(p) || HasMasterCard())
         return false;
-    if (!PartnerHolds(t) || !WinnerMemoIs(f.Partner, t) || !WinnerMemo.Flag) return false;
+    if (!HeHoldsSuit(t) || !WinnerMemoIs(f.Partner, t) || !WinnerMemo.Flag) return false;
     if (His(t, 1) != kAce || His(t, 2) != kTen || SideDealtTopHonours(t, true) || PlayedRankOf(t, 2) > kTen) return false;
     if (!RhoOutOfTrumps()) return false;
     CurSuit = PlanSuits[0] = t;
@@ -162,7 +158,7 @@ bool TrumpFinesse(bool& Done, F& f)
 bool TopThroughTheBidder(bool& Done, F& f)
 {
     const i32 c = CurSuit, t = f.TrumpSuit;
-    if (Level() > '5' || !IsSuit(c) || c == t || PlanHoldF || f.TrumpsAccounted || !HeIsVoid(c) || !PartnerHolds(t))
+    if (Level() > '5' || !IsSuit(c) || c == t || PlanHoldF || f.TrumpsAccounted || !HeIsVoid(c) || !HeHoldsSuit(t))
         return false;
     if (BidHand[c][4].Rank < kTen) return false;
     if (PlayedCountOf(c) >= 5 &&
@@ -257,7 +253,7 @@ void KeepThePlanTowardPartnersTrumps(bool& Done, F& f, i32 p)
     const i32 t = f.TrumpSuit;
     if (Prefs.Advanced && !f.LeaderOnDefence && !SuitContract && !SideHasMasterCard() && BothVoidLiveSuit()) return;
     if (SuitContract && !f.LeaderOnDefence && !SideHasMasterCard() && TrickMargin > 0 && Level() >= '6' && PlanActiveF &&
-        p != t && IsSuit(p) && HeIsVoid(p) && PartnerHolds(t) && OppsDefeatWith(1, false) && ChooseLowOrTopCd() != 0) {
+        p != t && IsSuit(p) && HeIsVoid(p) && HeHoldsSuit(t) && OppsDefeatWith(1, false) && ChooseLowOrTopCd() != 0) {
         Done = true;
         return;
     }
@@ -283,8 +279,8 @@ LaterStep LaterPlanCashAndEntries(bool& Done, TLaterLeadFacts& f)
     if (TrumpTowardPartnersAceTen(Done, f, p)) return step;
 
     const bool advanced = Prefs.Advanced;
-    const bool simpleLead = !advanced || !SuitContract || (!f.TrumpsAccounted && OppOutOfCurSuit()) || PartnerHolds(p) ||
-                            !LeaderHolds(p) || HasMasterCard() || !PartnerHolds(f.TrumpSuit);
+    const bool simpleLead = !advanced || !SuitContract || (!f.TrumpsAccounted && OppOutOfCurSuit()) || HeHoldsSuit(p) ||
+                            !IHoldSuit(p) || HasMasterCard() || !HeHoldsSuit(f.TrumpSuit);
     if (!simpleLead) {
         // A trump finesse, else the leads that set one up or give up the plan.
         if (TrumpFinesse(Done, f) || TopThroughTheBidder(Done, f) || PartnersSuitBecomesThePlan(Done, f)) return step;
@@ -293,7 +289,7 @@ LaterStep LaterPlanCashAndEntries(bool& Done, TLaterLeadFacts& f)
     }
     if (TowardPartnersEntry(Done, f, p)) return step;
     if (!advanced || f.LeaderOnDefence || PartnerKingOrQueenUnderKing() || !LeaderHoldsAtLeast(p, 2) ||
-        !PartnerHolds(p)) {
+        !HeHoldsSuit(p)) {
         if (advanced && SuitContract && p == f.TrumpSuit && IsSuit(p) && !f.TrumpsAccounted && OppOutOfCurSuit() &&
             !f.MoreTrumpsThanOpps) {
             LongSuitWithTrumpsAsPlan(Done);
