@@ -20,7 +20,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
-#include "play/second_hand/trick_tests.h"
+#include "play/predicates/partner_top_unruffed_master.h"
 #include "play/suit_leads/later_lead_frame.h"
 #include "play/suit_leads/lead_rule_terms.h"
 
