@@ -7,12 +7,12 @@
 
 #include "core/state.h"
 #include "play/following/entries.h"
+#include "play/predicates/partner_top_unruffed_master.h"
 #include "play/second_hand/entries.h"
 
 namespace kestrix {
 
 // ---- Trick and winning-card tests ----
-bool PartnerTopIsUnruffedMaster();
 bool PartnerWinsOverDummy();
 bool WinnerTopsPlayedRun();
 bool PartnerTenWinsUnderHonours();

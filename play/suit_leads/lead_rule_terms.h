@@ -15,6 +15,9 @@ inline bool IHold(i32 s, i32 n) { return IsSeat(CurSeat) && HoldsAtLeast(CurSeat
 inline bool HeHolds(i32 s, i32 n) { return His(s, n) != 0; }
 inline bool HeIsVoid(i32 s) { return IsSuit(s) && !HeHolds(s, 1); }
 inline bool IAmVoid(i32 s) { return !IHold(s, 1); }
+// Any card of `s`; a suit of 0 (a plan suit cleared) is held by nobody.
+inline bool IHoldSuit(i32 s) { return IsSuit(s) && IHold(s, 1); }
+inline bool HeHoldsSuit(i32 s) { return IsSuit(s) && HeHolds(s, 1); }
 inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
 inline bool HeHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(PartnerOf(CurSeat), s, n); }
 

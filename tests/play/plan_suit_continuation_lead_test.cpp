@@ -41,7 +41,8 @@ Outcome RunBlock()
 
 // At the five-level the leader goes on with its own plan suit from the top
 // while its second card is the jack or better and nothing that high has
-// gone; a master elsewhere or a lower contract stops it.
+// gone; a master elsewhere or a lower contract stops it, and the later lead
+// rules then lead low in the plan suit toward partner's void.
 TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
 {
     struct Case {
@@ -52,10 +53,10 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         const char* Want;
     } cases[] = {
         {"K-J-x, nothing high gone", "5s", "932.KJ2.32.32", 0, "HK"},
-        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "none"},
-        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "none"},
-        {"the second card the ten", "5s", "932.KT2.32.32", 0, "none"},
-        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "none"},
+        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "H2"},
+        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "H2"},
+        {"the second card the ten", "5s", "932.KT2.32.32", 0, "H2"},
+        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "H2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -69,7 +70,7 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         }
         const Outcome o = RunBlock();
         EXPECT_EQ(o.Card, c.Want);
-        EXPECT_EQ(PlanLeadF, std::string(c.Want) != "none");
+        EXPECT_EQ(PlanLeadF, std::string(c.Want) == "HK");
     }
 }
 
@@ -102,8 +103,9 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 
 // The plan block's first rule: a 3-3 side suit with a top winner becomes
 // the plan, led from the ace or low toward partner's winner; the plan is
-// recorded. When no rule of the block holds, the later lead rules run and a
-// plan held afterwards sends the lead to the closing rules.
+// recorded. When no rule of the block holds, the later lead rules run (low
+// in the plan suit toward partner's void) and a plan held afterwards sends
+// the lead to the closing rules.
 TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
 {
     struct Case {
