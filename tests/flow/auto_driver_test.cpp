@@ -283,8 +283,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then with the declaring side's
+    // early leads with nine or more trumps.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5b0d93b1132802e4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
