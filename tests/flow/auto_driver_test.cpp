@@ -284,9 +284,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the declaring side's
-    // early leads with nine or more trumps and its late set-up and ruffing
-    // leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0xfd4d183ab06bf982ull);
+    // early leads with nine or more trumps, its late set-up and ruffing
+    // leads and its leads around the side's bid suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd540fcf850df4cf1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
