@@ -285,8 +285,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the declaring side's
     // early leads with nine or more trumps, its late set-up and ruffing
-    // leads and its leads around the side's bid suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd540fcf850df4cf1ull);
+    // leads, its leads around the side's bid suit and its strong-suit leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x480e8b40483292c8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -396,8 +396,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // responder's rebid and the early suit-contract lead rules: more of the
     // auctions the rebid keeps going end before the fifth call (360 -> 351),
     // and the play's changes move one deal back to its vulnerability (22 ->
-    // 21, 59 -> 57).
-    EXPECT_LE(s.CallGuardActivations, 432);
+    // 21, 59 -> 57). 435 with the declaring side's separate lead chains
+    // (nine trumps early, set-up and ruffing, the bid suit, the strong
+    // suit): the play alone changed, so later deals are bid at other scores
+    // and the fourth call's round takes three more (351 -> 354).
+    EXPECT_LE(s.CallGuardActivations, 435);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
