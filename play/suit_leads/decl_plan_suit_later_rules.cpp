@@ -125,14 +125,20 @@ bool TurnToSideSuitKingSecond(bool& Done, const F& f)
     return true;
 }
 
-bool LastTrumpOutTopTrump(bool& Done, const F&)
+// The top card of CurSuit decides and the plan is dropped.
+bool TopCardAndDropPlan(bool& Done)
 {
-    const i32 t = TrumpSuitNow();
-    if (!HeIsVoid(CurSuit) || CurSuit != t || !OppsHoldTrumpCount(1) || !HasMasterCard()) return false;
     if (ChooseTopCard(true) == 0) return false;
     Done = true;
     ClearPlanRec(1);
     return true;
+}
+
+bool LastTrumpOutTopTrump(bool& Done, const F&)
+{
+    const i32 t = TrumpSuitNow();
+    if (!HeIsVoid(CurSuit) || CurSuit != t || !OppsHoldTrumpCount(1) || !HasMasterCard()) return false;
+    return TopCardAndDropPlan(Done);
 }
 
 bool SlamTopTrumpsThreeOut(bool& Done, const F& f)
@@ -141,10 +147,7 @@ bool SlamTopTrumpsThreeOut(bool& Done, const F& f)
     if (f.CardsPlayed >= 5 || f.TrumpsKnown || !SolidTrumps || !SmallSlam() || PlayedRankOf(t, 1) < kQueen) return false;
     if (ps != t || CurSuit != ps || His(CurSuit, 1) < kQueen || Mine(CurSuit, 1) < kQueen) return false;
     if (!OppsHoldTrumpCount(3) || !HasMasterCard() || PlanSuits[0] != t || LeadPlan.DeclMark) return false;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    ClearPlanRec(1);
-    return true;
+    return TopCardAndDropPlan(Done);
 }
 
 bool TopTrumpUnderTheRuffPlan(bool& Done, const F& f)
