@@ -179,3 +179,33 @@ TEST(CashAndRuffServices, CashableMasterWithoutTheQueenThird)
         EXPECT_EQ(found ? ChosenSuit : 0, c.Want);
     }
 }
+
+TEST(CashAndRuffLaterLeads, ShortFitSingletonMarksTheFinesseWithoutAnEntry)
+{
+    // North's singleton heart opposite partner's bare A-J, the queen and a
+    // low heart gone: low from the singleton; the suit is marked for the
+    // finesse only when partner has no other way in.
+    const char* north = "QJT98.5.K432.432";
+    auto heartsGone = [] {
+        PlayedCards[kHearts][1] = TCardRec{kQueen, kHearts};
+        PlayedCards[kHearts][1].Seat = kWest;
+        PlayedCards[kHearts][2] = TCardRec{kThree, kHearts};
+        PlayedCards[kHearts][2].Seat = kEast;
+    };
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Finesse;
+    } cases[] = {
+        {"no entry to partner: hearts marked for the finesse", "7654.AJ.8765.765", kHearts},
+        {"partner's club ace is an entry: nothing marked", "7654.AJ.A876.765", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Row r{c.Name, north, c.South, "AK32.T9.QJ.KQJ", 0, heartsGone, "H5"};
+        EXPECT_EQ(RunLater(r), "H5");
+        EXPECT_EQ(ChosenSuit, kHearts);
+        EXPECT_EQ(PlanSuits[0], kHearts);
+        EXPECT_EQ(FinesseSuit, c.Finesse);
+    }
+}

@@ -117,3 +117,24 @@ TEST(DeclarerPlanSuitLaterLeads, PlanDroppedAtTheEndWithoutTheMaster)
          nullptr, "none", false},
     });
 }
+
+TEST(DeclarerPlanSuitLaterLeads, TopOfThePlanSuitForPartnerToRuff)
+{
+    // North has played five cards, so the run of the suit no longer holds.
+    const char* north = "AQ32.J32.432.432";
+    auto late = [] {
+        TrumpsMarkedLong();
+        CardsPlayedBy(kNorth) = 5;
+    };
+    RunRows({
+        {"partner void in hearts with trumps: the top heart, plan dropped", north, "J54..87654.87654", 0, late, "HJ",
+         false},
+        {"an opponent has shown out of hearts: nothing, plan dropped at the end", north, "J54..87654.87654", 0,
+         [] {
+             TrumpsMarkedLong();
+             CardsPlayedBy(kNorth) = 5;
+             ShowedOutOf(kEast, kHearts) = true;
+         },
+         "none", false},
+    });
+}
