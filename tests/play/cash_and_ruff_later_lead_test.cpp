@@ -209,3 +209,20 @@ TEST(CashAndRuffLaterLeads, ShortFitSingletonMarksTheFinesseWithoutAnEntry)
         EXPECT_EQ(FinesseSuit, c.Finesse);
     }
 }
+
+TEST(CashAndRuffClosingLeads, FinesseWhenPartnerHoldsTrumpsAndOneSuit)
+{
+    // South is down to trumps and hearts headed by A-J-10; North has
+    // nothing to cash and the trump counts alone do not make the contract.
+    const char* north = "QJ6.32.K432.Q432";
+    const char* east = "AK.KQ4.AJ.AKJ";
+    const Row rows[] = {
+        {"partner's A-J-10 of hearts: North's low heart toward them", north, "65432.AJT98..", east, 0, nullptr, "H2"},
+        {"partner holds a third suit: not this rule, the ruff suit's card", north, "6543.AJT98.7.", east, 0, nullptr,
+         "D2"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        EXPECT_EQ(RunClosing(r), r.Want);
+    }
+}
