@@ -18,8 +18,8 @@ struct TCashAndRuffFacts {
 
 // The main chain's first rules: true when one acted (a hand-over counts).
 bool CashAndRuffFirstRules(bool& Done, TCashAndRuffFacts& f);
-// The main chain's later rules and the closing rules. Come later; decide
-// nothing.
+// The main chain's later rules (true when one acted) and the closing rules,
+// each tried while nothing is decided.
 bool CashAndRuffLaterRules(bool& Done, TCashAndRuffFacts& f);
 void CashAndRuffClosingRules(bool& Done, TCashAndRuffFacts& f);
 

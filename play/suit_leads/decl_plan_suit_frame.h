@@ -22,8 +22,9 @@ TDeclPlanFacts DeclPlanEntryValues();
 // or to another suit. True when a rule's test held (decided or not).
 bool DeclPlanSuitFirstRules(bool& Done, TDeclPlanFacts& f);
 
-// The second group, tried when no rule of the first held. Decides nothing
-// yet.
+// The second group, tried when no rule of the first held: continues the
+// plan suit or the trump plan, and drops the plan when the side lacks the
+// plan suit's master.
 void DeclPlanSuitLaterRules(bool& Done, TDeclPlanFacts& f);
 
 } // namespace kestrix

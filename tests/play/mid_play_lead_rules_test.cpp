@@ -67,6 +67,9 @@ TEST(MidPlayLeadCascade, FirstGroupGateAndPlanHandBack)
         Prefs.Advanced = c.Advanced ? 1 : 0;
         RuffPlanF = c.RuffPlan;
         StrongSideSuit = kHearts;
+        // A marked side suit of North's passes the cash-and-ruff leads over,
+        // so their trump from the top does not decide first.
+        LongSuitMarksNS.Suits[kDiamonds].Marked = true;
         LeadPlan.DeclSuit = c.PlanSuit;
         CurSuit = kSpades;
         bool done = false, pending = false;
