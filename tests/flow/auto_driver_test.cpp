@@ -283,8 +283,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then with the later lead
+    // rules' slam plans and long-fit branch.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8ee37f891fda420cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -394,8 +395,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // responder's rebid and the early suit-contract lead rules: more of the
     // auctions the rebid keeps going end before the fifth call (360 -> 351),
     // and the play's changes move one deal back to its vulnerability (22 ->
-    // 21, 59 -> 57).
-    EXPECT_LE(s.CallGuardActivations, 432);
+    // 21, 59 -> 57). 433 with the later lead rules' slam plans and long-fit
+    // branch: the changed play bids one deal at another score, and its
+    // auction reaches the fifth call (351 -> 352).
+    EXPECT_LE(s.CallGuardActivations, 433);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
