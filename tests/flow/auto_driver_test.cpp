@@ -284,8 +284,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the later lead
-    // rules' slam plans and long-fit branch.
-    EXPECT_EQ(BehaviourFingerprint(), 0x8ee37f891fda420cull);
+    // rules' slam plans, long-fit branch, finesses, ruffs and suits missing
+    // the ace.
+    EXPECT_EQ(BehaviourFingerprint(), 0x11ab3e01f56e351aull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
