@@ -25,6 +25,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
 #include "play/suit_leads/later_lead_frame.h"
+#include "play/suit_leads/later_plan_terms.h"
 #include "play/suit_leads/lead_rule_terms.h"
 
 namespace kestrix {
@@ -32,14 +33,9 @@ namespace kestrix {
 namespace {
 
 using namespace lead_terms;
+using namespace later_plan;
 using F = TLaterLeadFacts;
 
-i32 Plan() { return PlanSuits[0]; }
-bool SidePlan(const F& f) { return IsSuit(Plan()) && Plan() != f.TrumpSuit; }
-bool DeclaredBy(i32 seat, i32 suit, bool mark)
-{
-    return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit && LeadPlan.DeclMark == mark;
-}
 // Eight cards of the plan suit gone, the declaring side still with trumps
 // and the master of the plan suit.
 bool PlanSuitDownToItsMaster(const F& f, i32 p)

@@ -24,6 +24,7 @@
 #include "play/suit_leads/entries.h"
 #include "play/suit_leads/honour_pattern_finders.h"
 #include "play/suit_leads/later_lead_frame.h"
+#include "play/suit_leads/later_plan_terms.h"
 #include "play/suit_leads/lead_rule_terms.h"
 
 namespace kestrix {
@@ -31,15 +32,9 @@ namespace kestrix {
 namespace {
 
 using namespace lead_terms;
+using namespace later_plan;
 using F = TLaterLeadFacts;
 
-i32 Plan() { return PlanSuits[0]; }
-// A side suit as the plan: trumps are not the plan suit.
-bool SidePlan(const F& f) { return IsSuit(Plan()) && Plan() != f.TrumpSuit; }
-bool DeclaredBy(i32 seat, i32 suit, bool mark)
-{
-    return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit && LeadPlan.DeclMark == mark;
-}
 // The opponents' cards of CurSuit still out.
 i32 OppsCardsOut() { return 13 - PlayedCount(false) - SideSuitLen(); }
 bool DealtAtLeast(i32 s, i32 n) { return IsSuit(s) && n >= 1 && n <= 13 && BidHand[s][n].Rank != 0; }
