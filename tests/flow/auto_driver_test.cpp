@@ -285,8 +285,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then with the later lead
     // rules' slam plans, long-fit branch, finesses, ruffs and suits missing
-    // the ace.
-    EXPECT_EQ(BehaviourFingerprint(), 0x11ab3e01f56e351aull);
+    // the ace, trump plans and plan-suit fallbacks.
+    EXPECT_EQ(BehaviourFingerprint(), 0x606bbe5240b33437ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -396,10 +396,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // responder's rebid and the early suit-contract lead rules: more of the
     // auctions the rebid keeps going end before the fifth call (360 -> 351),
     // and the play's changes move one deal back to its vulnerability (22 ->
-    // 21, 59 -> 57). 433 with the later lead rules' slam plans and long-fit
-    // branch: the changed play bids one deal at another score, and its
-    // auction reaches the fifth call (351 -> 352).
-    EXPECT_LE(s.CallGuardActivations, 433);
+    // 21, 59 -> 57). 435 with the later lead rules' plan-suit branch and
+    // its fallbacks: the changed play bids later deals at other scores, and
+    // more of their auctions reach the fifth call, whose decider is still
+    // empty (351 -> 355; second call 57 -> 56).
+    EXPECT_LE(s.CallGuardActivations, 435);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

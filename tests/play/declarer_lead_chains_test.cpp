@@ -177,8 +177,8 @@ TEST(LeadRulesB, ContinuesTheSideLongSuitLedLast)
         {"the lone master", "K32.A.5432.5432", 0, "HA", 0},
         {"the lone master with a strong suit recorded", "K32.A.5432.5432", kClubs, "HA", 0},
         // Two hearts left: nothing to cash; the later rules take trumps as
-        // the plan, and decide nothing yet.
-        {"no lone master: trumps become the plan", "K32.A2.543.5432", 0, "none", kSpades},
+        // the plan and lead its top card.
+        {"no lone master: trumps become the plan", "K32.A2.543.5432", 0, "SK", kSpades},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

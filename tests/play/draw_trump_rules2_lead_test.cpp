@@ -221,7 +221,8 @@ TEST(DrawTrumpOpeningRules, MainRulesEachOnItsHolding)
         // Late in the hand, one low trump out: partner ruffs the clubs.
         {"trick 9, partner void in clubs with trumps: the low club", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 8, false, "C4"},
         {"trick 8: too early", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 7, false, "none"},
-        {"partner with one trump", "Q2.5.4.5432", "K.AK32..8764", "AJT987653", 8, false, "none"},
+        // Not this rule; the later rules lead the plan's top card.
+        {"partner with one trump", "Q2.5.4.5432", "K.AK32..8764", "AJT987653", 8, false, "SQ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -261,8 +261,8 @@ TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
         // A-10-x opposite J-x-x, the king and queen out: low from the ace.
         {"A-10 opposite the jack: low", "54.J43..", "H2"},
         // Partner's nine is too low for it and no other holding fits: the
-        // later-trick rules, which decide nothing yet.
-        {"A-10 opposite small: no pattern", "54.943..", "none"},
+        // later-trick rules lead the plan suit's top card.
+        {"A-10 opposite small: no pattern", "54.943..", "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -41,7 +41,9 @@ Outcome RunBlock()
 
 // At the five-level the leader goes on with its own plan suit from the top
 // while its second card is the jack or better and nothing that high has
-// gone; a master elsewhere or a lower contract stops it.
+// gone; a master elsewhere or a lower contract stops it, and the later lead
+// rules then fall back on the plan suit's top card without marking the
+// plan led.
 TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
 {
     struct Case {
@@ -50,12 +52,13 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         const char* North;
         i32 PlayedHeart;  // a heart gone, 0 for none
         const char* Want;
+        bool PlanLed;  // this rule led the plan suit
     } cases[] = {
-        {"K-J-x, nothing high gone", "5s", "932.KJ2.32.32", 0, "HK"},
-        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "none"},
-        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "none"},
-        {"the second card the ten", "5s", "932.KT2.32.32", 0, "none"},
-        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "none"},
+        {"K-J-x, nothing high gone", "5s", "932.KJ2.32.32", 0, "HK", true},
+        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "HK", false},
+        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "HK", false},
+        {"the second card the ten", "5s", "932.KT2.32.32", 0, "HK", false},
+        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "HK", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -69,14 +72,15 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         }
         const Outcome o = RunBlock();
         EXPECT_EQ(o.Card, c.Want);
-        EXPECT_EQ(PlanLeadF, std::string(c.Want) != "none");
+        EXPECT_EQ(PlanLeadF, c.PlanLed);
     }
 }
 
 // The king finesse toward partner's A-Q is taken with the card the finder
 // chose: the top card, or the lowest when the leader's card touches
 // partner's queen. With a short holding and a long solid fit the leader
-// first hands the lead to the trump rules on a ruffing plan instead.
+// first hands the lead to the trump rules on a ruffing plan instead, and
+// the later lead rules lead the top trump.
 TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 {
     struct Case {
@@ -89,7 +93,7 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
         {"x-x-x toward A-Q: the top card", "932.K32.432.32", "AKT54..AQ5.5432", "C4", false},
         {"J-x-x toward A-Q: the low card", "932.K32.J32.32", "AKT54..AQ5.5432", "C2", false},
         {"J-x toward A-Q-10-9-x, five trump honours: trumps first", "QJ2.K32.J2.432", "AKT54..AQT95.5",
-         "none", true},
+         "SQ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -102,8 +106,9 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 
 // The plan block's first rule: a 3-3 side suit with a top winner becomes
 // the plan, led from the ace or low toward partner's winner; the plan is
-// recorded. When no rule of the block holds, the later lead rules run and a
-// plan held afterwards sends the lead to the closing rules.
+// recorded. When no rule of the block holds, the later lead rules run (and
+// lead the heart plan's top card) and a plan held afterwards sends the lead
+// to the closing rules.
 TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
 {
     struct Case {
@@ -117,10 +122,10 @@ TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
     } cases[] = {
         {"A-x-x-x opposite x-x-x: the ace", "AKQ2.K32.A432.2", "JT54..765.5432", false, "CA", kClubs, CascadeStep::Next},
         {"K-x-x-x opposite A-x-x: low", "AKQ2.K32.K432.2", "JT54..A65.5432", false, "C2", kClubs, CascadeStep::Next},
-        {"nine trumps", "AKQ2.K32.A432.2", "JT543..765.432", false, "none", kHearts, CascadeStep::Next},
-        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "none", kHearts,
+        {"nine trumps", "AKQ2.K32.A432.2", "JT543..765.432", false, "HK", kHearts, CascadeStep::Next},
+        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "HK", kHearts,
          CascadeStep::Next},
-        {"the plan held: to the closing rules", "AKQ2.K32.A432.2", "JT54..765.5432", true, "none", kHearts,
+        {"the plan held: to the closing rules", "AKQ2.K32.A432.2", "JT54..765.5432", true, "HK", kHearts,
          CascadeStep::ToClosing},
     };
     for (const Case& c : cases) {
