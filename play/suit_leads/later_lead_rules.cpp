@@ -28,13 +28,31 @@ constexpr Group kTwoCardRules[] = {LaterTwoCardOpeningSteps, LaterTwoCardEntries
 constexpr Group kPlanSuitTail[] = {LaterPartnerRuffsAndPlanRuns, LaterSlamPlansAndLongFit, LaterFinessesRuffsAceOut,
                                    LaterTrumpSuitPlansAndFallbacks};
 
-// Runs the groups in order; false when one ended the routine at once.
+// Runs the groups in order until one ends the routine or sends the cascade
+// to its closing rules; Next when all of them ran.
 template <std::size_t N>
-bool RunGroups(const Group (&groups)[N], bool& Done, TLaterLeadFacts& f)
+LaterStep RunGroups(const Group (&groups)[N], bool& Done, TLaterLeadFacts& f)
 {
-    for (Group g : groups)
-        if (g(Done, f) == LaterStep::EndNow) return false;
-    return true;
+    for (Group g : groups) {
+        const LaterStep step = g(Done, f);
+        if (step != LaterStep::Next) return step;
+    }
+    return LaterStep::Next;
+}
+
+// The plan-suit branch: its head, the two-card rules (only where the cashing
+// and entries group hands over to them, and no further once one of them ends
+// their run), and its tail.
+LaterStep RunPlanSuitBranch(bool& Done, TLaterLeadFacts& f)
+{
+    LaterStep step = RunGroups(kPlanSuitHead, Done, f);
+    if (step != LaterStep::Next) return step;
+    for (Group g : kTwoCardRules) {
+        if (!f.TwoCardPlanRules) break;
+        step = g(Done, f);
+        if (step != LaterStep::Next) return step;
+    }
+    return RunGroups(kPlanSuitTail, Done, f);
 }
 
 } // namespace
@@ -77,17 +95,12 @@ void LaterLeadRules(bool& Done)
     CurSuit = f.SavedCurSuit;
 
     LaterTrumpControlGroup(Done, f);
-    if (LaterPlanSuitChecks(Done, f) == LaterStep::EndNow) return;
+    const LaterStep checks = LaterPlanSuitChecks(Done, f);
+    if (checks == LaterStep::EndNow) return;
     // The plan-suit branch runs only while nothing is decided and the leader
     // still holds a card of the plan suit.
-    if (!Done && LeaderHoldsPlanSuit()) {
-        if (!RunGroups(kPlanSuitHead, Done, f)) return;
-        // The two-card plan-suit rules run only where the cashing and entries
-        // group hands over to them, and stop where one of them ends the run.
-        for (Group g : kTwoCardRules)
-            if (f.TwoCardPlanRules && g(Done, f) == LaterStep::EndNow) return;
-        if (!RunGroups(kPlanSuitTail, Done, f)) return;
-    }
+    const bool branch = checks == LaterStep::Next && !Done && LeaderHoldsPlanSuit();
+    if (branch && RunPlanSuitBranch(Done, f) == LaterStep::EndNow) return;
     if (LaterLeadClosingRules(Done, f) == LaterStep::EndNow) return;
     CurSuit = f.SavedCurSuit;
 }

@@ -382,7 +382,8 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         // the A-K-Q.
         bool Decided;
     } cases[] = {
-        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true, false},
+        // The plan set, the later rules lead its top trump.
+        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true, true},
         {"below Advanced play", false, "J543.J982.A5.654", false, true},
         {"partner out of trumps", true, ".J982.A54.65432", false, true},
     };

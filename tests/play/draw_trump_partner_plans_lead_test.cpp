@@ -321,22 +321,24 @@ TEST_F(DrawTrumpPartnerPlans, PartnersWinnersTopCardWhenTopsAreNotEquals)
 
 // Early, short of a slam, with seven trumps headed toward the ten fourth
 // and the trump ace out: the trumps become the plan and the general lead
-// rules take the lead; the group ends whether or not they chose.
+// rules take the lead; the group ends whether or not they chose. With the
+// trump ace the only top card out, those rules lead the king to drive it.
 TEST_F(DrawTrumpPartnerPlans, TrumpsPlannedForTheGeneralLeadRules)
 {
     struct Case {
         const char* Name;
         Position P;
         i32 Plan;  // PlanSuits[0]
+        const char* Card;
     } cases[] = {
-        {"K-Q-J-10 fifth opposite a doubleton", {"KQJT2.A32.A32.32", "43.7654.K654.765"}, kSpades},
-        {"the trump ace gone", {"KQJT2.A32.A32.32", "43.7654.K654.765", "4s", kSpades, 3, "A"}, 0},
-        {"eight trumps", {"KQJT2.A32.A3.432", "543.7654.K654.76"}, 0},
+        {"K-Q-J-10 fifth opposite a doubleton", {"KQJT2.A32.A32.32", "43.7654.K654.765"}, kSpades, "SK"},
+        {"the trump ace gone", {"KQJT2.A32.A32.32", "43.7654.K654.765", "4s", kSpades, 3, "A"}, 0, "none"},
+        {"eight trumps", {"KQJT2.A32.A3.432", "543.7654.K654.76"}, 0, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const Outcome o = RunBlock(TrumpFinessePartnerEntryPlans, c.P);
-        EXPECT_EQ(o.Card, "none");
+        EXPECT_EQ(o.Card, c.Card);
         EXPECT_EQ(o.Step, DrawStep::Next);
         EXPECT_EQ(PlanSuits[0], c.Plan);
     }

@@ -223,7 +223,8 @@ TEST(InlineLeadBlocks, OpponentsHoldTrumpsTrumpsAndOneSideSuit)
     } cases[] = {
         {"low to partner's queen-ten", "A32.J42..", "K54.QT5.76.", {true, kHearts, 3}, 0},
         {"the top card from the ten second", "A32.JT2..", "K54.985.76.", {true, kHearts, 1}, 0},
-        {"neither: the trump plan", "A32.J42..", "K54.985.76.", {false, 0, 0}, kSpades},
+        {"neither: the trump plan, its top card from the later rules", "A32.J42..", "K54.985.76.", {true, kSpades, 1},
+         kSpades},
     };
     for (const Case& c : cases) {
         TLeadFacts f = SouthLeads("4s", c.South, c.North, "QJT9", 0, "876");
@@ -287,13 +288,15 @@ TEST(InlineLeadBlocks, PassedOpponentsTowardAKingQueenJack)
 // the suit led is gone the trump plan goes to the later lead rules.
 TEST(InlineLeadBlocks, EightCardFitHandsOverATrumpPlan)
 {
+    // Handed over, the later rules lead the trump plan's top card.
     struct Case {
         const char* Played;
         i32 Plan;
-    } cases[] = {{".A..", kSpades}, {"", 0}};
+        Lead Want;
+    } cases[] = {{".A..", kSpades, {true, kSpades, 1}}, {"", 0, {false, 0, 0}}};
     for (const Case& c : cases) {
         TLeadFacts f = SouthLeads("2s", "AK32.Q32.Q32.432", "5432.K54.K54.765", c.Played, kHearts);
-        ExpectLead(RunBlock(PartnerSingletonLongSideSuits, f), {false, 0, 0}, c.Played);
+        ExpectLead(RunBlock(PartnerSingletonLongSideSuits, f), c.Want, c.Played);
         EXPECT_EQ(PlanSuits[0], c.Plan) << c.Played;
     }
 }

@@ -127,7 +127,9 @@ TEST(LastResortLeads, MarkedLongSuitPlannedOnceTheTrumpsAreDrawn)
 {
     // Hearts are marked long and the trumps are drawn: the advanced player
     // plans hearts and hands the lead to the later lead rules, leaving the
-    // current suit on hearts; the basic player goes on with the suit led.
+    // current suit on hearts; their long-fit branch leads the plan suit's
+    // top card, the queen under partner's ace-king. The basic player goes
+    // on with the suit led.
     const auto saved = Prefs.Advanced;
     struct Case {
         const char* Name;
@@ -150,7 +152,7 @@ TEST(LastResortLeads, MarkedLongSuitPlannedOnceTheTrumpsAreDrawn)
         EXPECT_EQ(PlanSuits[0], c.PlanSuit);
         if (c.Advanced) {
             EXPECT_EQ(CurSuit, c.CurSuitAfter);
-            EXPECT_EQ(lead, "none");  // the later lead rules have the lead
+            EXPECT_EQ(lead, "HQ");  // the later lead rules have the lead
         }
     }
     Prefs.Advanced = saved;

@@ -55,7 +55,8 @@ TEST_F(LongTrumpBlockTest, EachRuleOnItsHolding)
         // Advanced, A-Q of trumps in an eight-card fit: low to partner's
         // entry, the ace-queen kept for the finesse.
         {"A-Q of trumps: low to partner's heart ace", "4s", "AQ32.432.A32.A2", "7654.A76.654.43", "", advanced, "H2"},
-        {"partner holds the king of trumps", "4s", "AQ32.432.A32.A2", "K654.A76.654.43", "", advanced, "none"},
+        // Partner's king: not this rule; the later rules lead the top trump.
+        {"partner holds the king of trumps", "4s", "AQ32.432.A32.A2", "K654.A76.654.43", "", advanced, "SA"},
         {"the Basic level", "4s", "AQ32.432.A32.A2", "7654.A76.654.43", "", {}, "none"},
         // Small slam: the eight from A-T-8 of six trumps toward partner's
         // queen, the king and jack still out.

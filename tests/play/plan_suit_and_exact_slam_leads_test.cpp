@@ -278,7 +278,8 @@ TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
         i32 TrumpsGone;
         const char* Want;
     } cases[] = {
-        {"four trumps played: handed over", "AKQ2.32.A32.5432", 4, "none"},
+        // Handed over, the later rules lead the new trump plan's top card.
+        {"four trumps played: handed over", "AKQ2.32.A32.5432", 4, "SA"},
         {"five trumps played", "AKQ2.32.A32.5432", 5, "-"},
         {"North holds the heart master", "AKQ2.A2.A32.5432", 4, "-"},
     };
@@ -290,7 +291,7 @@ TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
         TrickMargin = 1;
         const std::string got = RunLastRules();
         EXPECT_EQ(got, c.Want);
-        if (got == "none") {
+        if (got != "-") {
             EXPECT_EQ(PlanSuits[0], kSpades);
         }
     }

@@ -51,6 +51,7 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         const char* North;
         i32 PlayedHeart;  // a heart gone, 0 for none
         const char* Want;
+        bool PlanLed;  // this rule led the plan suit
     } cases[] = {
         {"K-J-x, nothing high gone", "5s", "932.KJ2.32.32", 0, "HK"},
         {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "H2"},
@@ -77,7 +78,8 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
 // The king finesse toward partner's A-Q is taken with the card the finder
 // chose: the top card, or the lowest when the leader's card touches
 // partner's queen. With a short holding and a long solid fit the leader
-// first hands the lead to the trump rules on a ruffing plan instead.
+// first hands the lead to the trump rules on a ruffing plan instead, and
+// the later lead rules lead the top trump.
 TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 {
     struct Case {
@@ -90,7 +92,7 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
         {"x-x-x toward A-Q: the top card", "932.K32.432.32", "AKT54..AQ5.5432", "C4", false},
         {"J-x-x toward A-Q: the low card", "932.K32.J32.32", "AKT54..AQ5.5432", "C2", false},
         {"J-x toward A-Q-10-9-x, five trump honours: trumps first", "QJ2.K32.J2.432", "AKT54..AQT95.5",
-         "none", true},
+         "SQ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
