@@ -284,7 +284,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x14532989b831e7f5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -394,8 +394,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // responder's rebid and the early suit-contract lead rules: more of the
     // auctions the rebid keeps going end before the fifth call (360 -> 351),
     // and the play's changes move one deal back to its vulnerability (22 ->
-    // 21, 59 -> 57).
-    EXPECT_LE(s.CallGuardActivations, 432);
+    // 21, 59 -> 57). 433 once the trump-plan leads' second group decides:
+    // the changed play moves one deal to other scores, whose auction reaches
+    // the still-empty fifth call (351 -> 352).
+    EXPECT_LE(s.CallGuardActivations, 433);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
