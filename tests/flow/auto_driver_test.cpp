@@ -284,7 +284,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x14532989b831e7f5ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xfac61ada08bd2d9dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -396,7 +396,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the play's changes move one deal back to its vulnerability (22 ->
     // 21, 59 -> 57). 433 once the trump-plan leads' second group decides:
     // the changed play moves one deal to other scores, whose auction reaches
-    // the still-empty fifth call (351 -> 352).
+    // the still-empty fifth call (351 -> 352); with the later trump lead
+    // rules another deal moves (second call 57 -> 58, fifth 352 -> 351).
     EXPECT_LE(s.CallGuardActivations, 433);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
