@@ -23,50 +23,20 @@
 #include "play/suit_leads/entries.h"
 #include "play/suit_leads/lead_rule_terms.h"
 #include "play/suit_leads/trump_lead_frame.h"
+#include "play/suit_leads/trump_lead_terms.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
+using namespace trump_lead_terms;
 using F = TTrumpLeadFacts;
 
-// Every rule reads the trumps as CurSuit unless it moves on.
-i32 OnTrumps(const F& f)
-{
-    CurSuit = f.Trumps;
-    return f.Trumps;
-}
-bool TopTrump(const F& f, bool& Done)
-{
-    CurSuit = f.Trumps;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-bool LowestTrump(const F& f, bool& Done)
-{
-    CurSuit = f.Trumps;
-    return LowestOfCurSuit(Done);
-}
-bool LowOrTopTrump(const F& f, bool& Done)
-{
-    CurSuit = f.Trumps;
-    return LowOrTopInCurSuit(Done);
-}
-bool OverDummyTop() { return LowestCdOverDummyTop(true); }
 bool TopsTouch(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 bool KingOrQueenOut(i32 t) { return RankStillOutIn(t, kKing) || RankStillOutIn(t, kQueen); }
 // A void or a singleton side suit in the leader's hand.
 bool ShortSideSuit() { return FindVoidSideSuit() || FindSideSingleton(); }
-// The trump the cover picker finds over the card that won the last trick.
-bool CoverInTrumps(const F& f)
-{
-    CurSuit = f.Trumps;
-    const bool found = CoverLedCd(true);
-    CurSuit = f.Trumps;
-    return found;
-}
 
 // ---- Slam and honour-position leads ----
 

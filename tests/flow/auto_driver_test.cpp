@@ -284,7 +284,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0xfac61ada08bd2d9dull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x32cb8afce258c629ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -397,7 +397,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 21, 59 -> 57). 433 once the trump-plan leads' second group decides:
     // the changed play moves one deal to other scores, whose auction reaches
     // the still-empty fifth call (351 -> 352); with the later trump lead
-    // rules another deal moves (second call 57 -> 58, fifth 352 -> 351).
+    // rules another deal moves (second call 57 -> 58, fifth 352 -> 351);
+    // unchanged with the defenders' trump leads and the closing rule.
     EXPECT_LE(s.CallGuardActivations, 433);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
