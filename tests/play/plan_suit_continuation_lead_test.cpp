@@ -76,7 +76,8 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
 // The king finesse toward partner's A-Q is taken with the card the finder
 // chose: the top card, or the lowest when the leader's card touches
 // partner's queen. With a short holding and a long solid fit the leader
-// first hands the lead to the trump rules on a ruffing plan instead.
+// first hands the lead to the trump rules on a ruffing plan instead; they
+// lead the queen, the top of the leader's trumps.
 TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 {
     struct Case {
@@ -89,7 +90,7 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
         {"x-x-x toward A-Q: the top card", "932.K32.432.32", "AKT54..AQ5.5432", "C4", false},
         {"J-x-x toward A-Q: the low card", "932.K32.J32.32", "AKT54..AQ5.5432", "C2", false},
         {"J-x toward A-Q-10-9-x, five trump honours: trumps first", "QJ2.K32.J2.432", "AKT54..AQT95.5",
-         "none", true},
+         "SQ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
