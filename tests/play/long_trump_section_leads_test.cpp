@@ -100,11 +100,12 @@ TEST(LeadRulesBLeaderVoid, ASuitPartnerIsVoidInWhenPartnersTopWins)
         // its master diamond, which South is void in.
         {"no signal: the master of partner's void suit", kAce, false, "DA"},
         // A seven leading the last trick encourages: the trump rules take
-        // over, and they decide nothing yet.
-        {"an encouraging seven", kSeven, false, "none"},
+        // over, and the declarer, with no trump over the dummy's ace, leads
+        // the lowest.
+        {"an encouraging seven", kSeven, false, "S2"},
         // With reverse signals the seven discourages and the five encourages.
         {"reverse signals: the seven discourages", kSeven, true, "DA"},
-        {"reverse signals: the five encourages", kFive, true, "none"},
+        {"reverse signals: the five encourages", kFive, true, "S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

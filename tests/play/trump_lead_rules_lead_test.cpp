@@ -63,14 +63,16 @@ TEST(TrumpLeadRules, TheTrumpByTheTwoHandsHonours)
         {"partner's single winning trump: the lowest trump toward it", "KQ432.32.32.32", "A.54.54.5432", nullptr, "S2"},
         {"both tops above the opponents' and nothing else: the top trump", "AJ432.32.32.32", "Q65.54.54.5432", nullptr,
          "SA"},
-        {"no trump above the opponents': nothing", "5432.32.32.5432", "876.54.54.432", nullptr, "none"},
+        {"no trump above the opponents' or the dummy's: the declarer's lowest trump", "5432.32.32.5432", "876.54.54.432",
+         nullptr, "S2"},
     };
     RunRows(TrumpLeadRules, rows);
 }
 
 TEST(TrumpLeadRules, ClearsTheCallersDecision)
 {
-    EXPECT_EQ(ChainLead(TrumpLeadRules, {"", "5432.32.32.5432", "876.54.54.432", nullptr, ""}, true), "none");
+    // Left set, the flag would stop the chain before the declarer's low trump.
+    EXPECT_EQ(ChainLead(TrumpLeadRules, {"", "5432.32.32.5432", "876.54.54.432", nullptr, ""}, true), "S2");
 }
 
 TEST(CashAndRuffLeads, TheLongFitPassedOver)
