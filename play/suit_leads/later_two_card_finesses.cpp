@@ -156,7 +156,7 @@ bool NotrumpEntryToPartner(bool& Done, F& f)
 bool PlanSuitRunTaken(const F& f)
 {
     const i32 s = CurSuit, p = PlanSuit();
-    if (SuitContract && !f.TrumpsAccounted && (PlayedCountOf(p) >= 6 || OppOutOfSuitOf(p))) return true;
+    if (SuitContract && !f.TrumpsAccounted && IsSuit(p) && (PlayedCountOf(p) >= 6 || OppOutOfSuitOf(p))) return true;
     if (PartnerHeldCount(s) <= 1 && IHold(s, 2) && PartnerTopIsWinner(false)) return true;
     return !IHold(s, 1);
 }
