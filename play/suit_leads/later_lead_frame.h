@@ -26,9 +26,13 @@ struct TLaterLeadFacts {
 // The entry values, computed in the order the rules rely on.
 TLaterLeadFacts LaterLeadEntryValues();
 
-// How the cascade goes on after a rule group: with the next group, or out
-// of the routine at once (CurSuit left as it stands, no closing rules).
-enum class LaterStep { Next, EndNow };
+// The trumps drawn (as found on entry) or a notrump contract.
+inline bool TrumpsDrawnOrNotrump(const TLaterLeadFacts& f) { return f.TrumpsAccounted || !SuitContract; }
+
+// How the cascade goes on after a rule group: with the next group, out of
+// the routine at once (CurSuit left as it stands, no closing rules), or
+// straight to the closing rules, past the rest of the plan-suit branch.
+enum class LaterStep { Next, EndNow, ToClosing };
 
 // The rule groups in the cascade's order. The trump-control group is built
 // here; the others decide nothing yet.

@@ -35,7 +35,6 @@ using namespace lead_terms;
 using F = TLaterLeadFacts;
 
 i32 PlanSuit() { return PlanSuits[0]; }
-bool TrumpsDrawnOrNotrump(const F& f) { return f.TrumpsAccounted || !SuitContract; }
 
 // Notrump, partner running the long suit the side plans on: the leader's
 // second card of CurSuit toward partner's ace, keeping the way back.

@@ -29,7 +29,6 @@ using namespace lead_terms;
 using F = TLaterLeadFacts;
 
 i32 PlanSuit() { return PlanSuits[0]; }
-bool TrumpsDrawnOrNotrump(const F& f) { return f.TrumpsAccounted || !SuitContract; }
 bool NothingPlayedInPlan() { return !IsSuit(PlanSuit()) || NothingPlayedInSuit(PlanSuit()); }
 bool LeadPlanIs(i32 seat, i32 suit) { return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit; }
 
@@ -42,16 +41,6 @@ bool LowAtCountedSlot(i32 s, bool& Done)
     ChosenSuit = s;
     const i32 slot = DummyChosenSuitLen();
     ChosenCardIdx = slot >= 1 && slot <= 13 && Mine(s, slot) != 0 ? slot : OwnHeld(s);
-    Done = true;
-    return true;
-}
-
-// The leader's `k`-th card of `s`, when held.
-bool CardAt(i32 s, i32 k, bool& Done)
-{
-    if (!IsSuit(s) || Mine(s, k) == 0) return false;
-    ChosenSuit = s;
-    ChosenCardIdx = k;
     Done = true;
     return true;
 }
@@ -121,7 +110,7 @@ bool ThirdCardUnderKing(bool& Done)
     const i32 s = CurSuit;
     if (Level() > '5' || SuitContract || Mine(s, 2) != kKing || Mine(s, 3) < kTen || His(s, 1) < kTen) return false;
     if (RankAccountedFor(kQueen)) return false;
-    return CardAt(ChosenSuit, 3, Done);
+    return HeldCardAt(ChosenSuit, 3, Done);
 }
 
 // The dummy on lead in a notrump game, the right-hand opponent out of the
@@ -243,7 +232,7 @@ bool SecondCardOfDummysLongSuit(bool& Done, F& f)
     if (DummyShape.LongSuit != s || Mine(s, 1) != kAce || !HeHolds(s, 5)) return false;
     if (!IsSuit(ChosenSuit) || Mine(ChosenSuit, 2) < kTen || !IHold(ChosenSuit, 3) || CountSideNinesUp(ChosenSuit) != 4)
         return false;
-    return CardAt(s, 2, Done);
+    return HeldCardAt(s, 2, Done);
 }
 
 bool UnderleadTheAceForTrumpPlan(bool& Done, F& f)
@@ -254,7 +243,7 @@ bool UnderleadTheAceForTrumpPlan(bool& Done, F& f)
         return false;
     if (Mine(t, 1) != kQueen || Mine(s, 1) != kAce || His(s, 2) != kJack || !NothingPlayedInSuit(s)) return false;
     if (RankAccountedFor(kKing) || !PartnerLacksMasterOutside(s, false) || CountAces() <= 2) return false;
-    if (!CardAt(s, 2, Done)) return false;
+    if (!HeldCardAt(s, 2, Done)) return false;
     SetDeclarerLeadPlan(CurSeat, t, false);
     PlanHoldF = true;
     return true;
