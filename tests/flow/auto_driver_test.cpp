@@ -283,8 +283,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing groups, every stage after opener's new suit, the general
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
-    // lead rules with their crossruff search.
-    EXPECT_EQ(BehaviourFingerprint(), 0x569c3ff649a79550ull);
+    // lead rules with their crossruff search; then when the later leads'
+    // two-card plan-suit rules and their ruffs toward partner and plan-suit
+    // runs came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xac1c36df224c0eeaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
