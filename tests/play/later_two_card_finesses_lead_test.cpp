@@ -143,3 +143,24 @@ TEST(LaterTwoCardFinesses, NotrumpEntryRuleNamesACardItHolds)
     };
     RunRows(rows);
 }
+
+TEST(LaterTwoCardFinesses, UnblockAndTheLongSuitHalf)
+{
+    // Three notrump, hearts the working suit with the ten gone and the ace
+    // the one top card out.
+    const char* east = "QJT9.A98.T98.T98";
+    const auto heartTenGone = [] { SetPlayed(".T..", kEast); };
+    const Row rows[] = {
+        {"K-J opposite the bare queen: low or top, the jack", "3n", "32.KJ.5432.5432", "54.Q.AQ9.QJT987", east, 0, 1, kHearts,
+         heartTenGone, "HJ"},
+        {"the ten still out too: not this rule", "3n", "32.KJ.5432.5432", "54.Q.AQ9.QJT987", east, 0, 1, kHearts,
+         nullptr, "none"},
+    };
+    RunRows(rows);
+    // Nothing of the first half decides with K-J opposite two low: the
+    // long-suit half is due.
+    const Row low = {"", "3n", "32.KJ.5432.5432", "54.54.AQ9.QJT98", east, 0, 1, kHearts, nullptr, "none"};
+    const Outcome o = RunGroup(low);
+    EXPECT_EQ(o.Card, "none");
+    EXPECT_TRUE(o.LongSuitRulesDue);
+}

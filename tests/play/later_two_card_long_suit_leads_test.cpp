@@ -66,3 +66,18 @@ TEST(LaterTwoCardLongSuitLeads, ThirdCardUnderTheKingOrTheTop)
         EXPECT_EQ(RunGroup(r), r.Want);
     }
 }
+
+TEST(LaterTwoCardLongSuitLeads, DuckTowardPartnersHonours)
+{
+    // Hearts dealt A-K-Q between the hands, nothing of them played yet.
+    const char* east = "QJT9.JT9.T9.KQJ";
+    const Row rows[] = {
+        {"A-Q-3 opposite K-5-4: the duck", "32.AQ3.5432.543", "54.K54.AQ9.QJT9", east, "", true, "H3"},
+        {"A-K-3 opposite five to the queen: the top card", "32.AK3.5432.543", "5.Q8765.AQ9.QJT", east, "", true,
+         "HA"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        EXPECT_EQ(RunGroup(r), r.Want);
+    }
+}
