@@ -20,6 +20,7 @@ struct TLaterLeadFacts {
     bool MoreTrumpsThanOpps = false;  // suit contracts only; false in notrump
     TCallRec SecondBid;     // the leader's side's second bid, read by the rules that need it
     i32 PartnerSuit = 0;    // partner's one side suit, when a rule has asked
+    bool TwoCardPlanRules = false;  // the plan-suit branch reached the two-card rules
     bool TwoCardLongSuitRulesDue = false;  // the two-card rules reached their long-suit half
 };
 

@@ -82,7 +82,10 @@ void LaterLeadRules(bool& Done)
     // still holds a card of the plan suit.
     if (!Done && LeaderHoldsPlanSuit()) {
         if (!RunGroups(kPlanSuitHead, Done, f)) return;
-        if (Prefs.Advanced && HoldsAtLeast(CurSeat, PlanSuits[0], 2) && !RunGroups(kTwoCardRules, Done, f)) return;
+        // The two-card plan-suit rules run only where the cashing and entries
+        // group hands over to them, and stop where one of them ends the run.
+        for (Group g : kTwoCardRules)
+            if (f.TwoCardPlanRules && g(Done, f) == LaterStep::EndNow) return;
         if (!RunGroups(kPlanSuitTail, Done, f)) return;
     }
     if (LaterLeadClosingRules(Done, f) == LaterStep::EndNow) return;

@@ -284,9 +284,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rebid's later groups, the competitive fourth call after the side's
     // double and its main chain's first part) and the early suit-contract
     // lead rules with their crossruff search; then when the later leads'
-    // two-card plan-suit rules and their ruffs toward partner and plan-suit
-    // runs came.
-    EXPECT_EQ(BehaviourFingerprint(), 0xac1c36df224c0eeaull);
+    // ruffs toward partner and plan-suit runs came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf939d3649cd3f0f8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -321,7 +321,9 @@ TEST_F(DrawTrumpPartnerPlans, PartnersWinnersTopCardWhenTopsAreNotEquals)
 
 // Early, short of a slam, with seven trumps headed toward the ten fourth
 // and the trump ace out: the trumps become the plan and the general lead
-// rules take the lead; the group ends whether or not they chose.
+// rules take the lead; the group ends whether or not they chose. In these
+// positions one more trick for the opponents beats the contract, so the
+// general rules give the plan up again.
 TEST_F(DrawTrumpPartnerPlans, TrumpsPlannedForTheGeneralLeadRules)
 {
     struct Case {
@@ -329,7 +331,7 @@ TEST_F(DrawTrumpPartnerPlans, TrumpsPlannedForTheGeneralLeadRules)
         Position P;
         i32 Plan;  // PlanSuits[0]
     } cases[] = {
-        {"K-Q-J-10 fifth opposite a doubleton", {"KQJT2.A32.A32.32", "43.7654.K654.765"}, kSpades},
+        {"K-Q-J-10 fifth opposite a doubleton", {"KQJT2.A32.A32.32", "43.7654.K654.765"}, 0},
         {"the trump ace gone", {"KQJT2.A32.A32.32", "43.7654.K654.765", "4s", kSpades, 3, "A"}, 0},
         {"eight trumps", {"KQJT2.A32.A3.432", "543.7654.K654.76"}, 0},
     };

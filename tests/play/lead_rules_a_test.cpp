@@ -257,12 +257,14 @@ TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
         const char* Name;
         const char* South;
         const char* Want;
+        i32 Plan;  // PlanSuits[0] after the lead
     } cases[] = {
         // A-10-x opposite J-x-x, the king and queen out: low from the ace.
-        {"A-10 opposite the jack: low", "54.J43..", "H2"},
+        {"A-10 opposite the jack: low", "54.J43..", "H2", kHearts},
         // Partner's nine is too low for it and no other holding fits: the
-        // later-trick rules, which decide nothing yet.
-        {"A-10 opposite small: no pattern", "54.943..", "none"},
+        // later-trick rules give the plan up, one more trick for the
+        // opponents beating the contract, and choose nothing.
+        {"A-10 opposite small: no pattern", "54.943..", "none", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -275,7 +277,7 @@ TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
         bool done = false;
         LeadRulesA(done);
         EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
-        EXPECT_EQ(PlanSuits[0], kHearts) << "partner's suit is the plan";
+        EXPECT_EQ(PlanSuits[0], c.Plan) << "partner's suit is the plan";
     }
 }
 

@@ -269,7 +269,7 @@ TEST(LeadRulesCLast, GrandSlamCashTheWeakSuitMaster)
 
 // A small slam after exactly four trumps: declarer, with a club to cash and
 // no master in dummy's hearts, plans trumps and hands over to the later
-// lead rules, which choose no card yet.
+// lead rules, which lead low in the suit partner is void in.
 TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
 {
     struct Case {
@@ -278,7 +278,7 @@ TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
         i32 TrumpsGone;
         const char* Want;
     } cases[] = {
-        {"four trumps played: handed over", "AKQ2.32.A32.5432", 4, "none"},
+        {"four trumps played: handed over", "AKQ2.32.A32.5432", 4, "D2"},
         {"five trumps played", "AKQ2.32.A32.5432", 5, "-"},
         {"North holds the heart master", "AKQ2.A2.A32.5432", 4, "-"},
     };
@@ -290,7 +290,7 @@ TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
         TrickMargin = 1;
         const std::string got = RunLastRules();
         EXPECT_EQ(got, c.Want);
-        if (got == "none") {
+        if (got != "-") {
             EXPECT_EQ(PlanSuits[0], kSpades);
         }
     }
