@@ -21,10 +21,14 @@ struct TLaterLeadFacts {
     TCallRec SecondBid;     // the leader's side's second bid, read by the rules that need it
     i32 PartnerSuit = 0;    // partner's one side suit, when a rule has asked
     bool TwoCardPlanRules = false;  // the plan-suit branch reached the two-card rules
+    bool TwoCardLongSuitRulesDue = false;  // the two-card rules reached their long-suit half
 };
 
 // The entry values, computed in the order the rules rely on.
 TLaterLeadFacts LaterLeadEntryValues();
+
+// The trumps drawn (as found on entry) or a notrump contract.
+inline bool TrumpsDrawnOrNotrump(const TLaterLeadFacts& f) { return f.TrumpsAccounted || !SuitContract; }
 
 // How the cascade goes on after a rule group: with the next group, out of
 // the routine at once (CurSuit left as it stands, no closing rules), or

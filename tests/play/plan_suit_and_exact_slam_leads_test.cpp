@@ -269,7 +269,7 @@ TEST(LeadRulesCLast, GrandSlamCashTheWeakSuitMaster)
 
 // A small slam after exactly four trumps: declarer, with a club to cash and
 // no master in dummy's hearts, plans trumps and hands over to the later
-// lead rules, which choose no card yet.
+// lead rules, which lead low in the suit partner is void in.
 TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
 {
     struct Case {
