@@ -30,7 +30,6 @@ namespace {
 using namespace lead_terms;
 using F = TLaterLeadFacts;
 
-bool TrumpsDrawnOrNotrump(const F& f) { return !SuitContract || f.TrumpsAccounted; }
 i32 BidHandRank(i32 s, i32 k) { return IsSuit(s) ? BidHand[s][k].Rank : 0; }
 // A rank of the suit in hand not yet accounted for; nothing for no suit or rank.
 bool StillOut(i32 rank) { return IsSuit(CurSuit) && rank >= kTwo && !RankAccountedFor(rank); }

@@ -34,7 +34,6 @@ using F = TLaterLeadFacts;
 // A rank of the suit in hand not yet accounted for; nothing for no suit.
 bool StillOut(i32 rank) { return IsSuit(CurSuit) && !RankAccountedFor(rank); }
 i32 BidHandRank(i32 s, i32 k) { return IsSuit(s) ? BidHand[s][k].Rank : 0; }
-bool TrumpsDrawnOrNotrump(const F& f) { return !SuitContract || f.TrumpsAccounted; }
 
 // Partner's short honour holding in the plan suit, little of it played,
 // the suit the side's long one.

@@ -290,8 +290,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // revisions and the closing rules), the finesse and cashing finders and
     // the later leads' plan-suit checks, honour tree and honour leads; then
     // with the suit-preference signal, the leads from the suit that won the
-    // previous trick and the leads in a suit both opponents are out of.
-    EXPECT_EQ(BehaviourFingerprint(), 0x465167c3ce0f80a0ull);
+    // previous trick and the leads in a suit both opponents are out of; then
+    // with the rest of the later leads' plan-suit branch and closing rules,
+    // the trump-plan and trump leads' later groups, the cash-and-ruff leads'
+    // later and closing rules, the planned-suit rules' second half and the
+    // separate lead chains (nine trumps, set-up and ruffing, bid suit,
+    // strong suit).
+    EXPECT_EQ(BehaviourFingerprint(), 0x8bf31ce4ff3275eaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -404,8 +409,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 21, 59 -> 57). 435 with the second part of the competitive fourth
     // call's main chain: its raises bid on where the closing step passed, so
     // three more auctions reach the fifth call, whose decider is still empty
-    // (351 -> 354); the fourth call's own round stays at 3.
-    EXPECT_LE(s.CallGuardActivations, 435);
+    // (351 -> 354); the fourth call's own round stays at 3. 437 with the
+    // rest of the suit-contract lead rules: no bidding rule changed, but the
+    // changed play moves later deals to other scores and vulnerability, and
+    // two of them gain a guard in the first two rounds (21 -> 22, 57 -> 59);
+    // the fifth call's guard falls to 353.
+    EXPECT_LE(s.CallGuardActivations, 437);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

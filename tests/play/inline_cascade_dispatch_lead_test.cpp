@@ -28,8 +28,8 @@ TEST(InlineLeadCascade, LeadsTheDispatcherLeavesToTheCascade)
         {"toward partner's K-x", "4s", "Q32.T32.432.432", "J54.K5.765.765", 0, kDiamonds, "H2"},
         {"the leader's seven hearts at a slam", "6s", "AKQ.KJ65432.2.2", "JT9854.7.54.54", 0, kDiamonds, "H2"},
         // Partner holds the king of trumps, not the ace: under the ace the
-        // trump-plan leads take the low heart first.
-        {"Q-J after the ace, trumps drawn", "4s", "2.QJ32.32.32", "K..5432.5432", 11, kHearts, "HQ"},
+        // later leads' two-card rules lead the heart low.
+        {"Q-J after the ace, trumps drawn", "4s", "2.QJ32.32.32", "K..5432.5432", 11, kHearts, "H2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -111,10 +111,10 @@ TEST(LastResortLongFitLeads, FirstRulesEachOnTheirPosition)
          "HA", LastStep::Next},
         {"partner's king, the ace and queen out: the second card", "4s", "AK.JT82.543.43", "5.K973.A76.765",
          "QJT9876432.65", 1, kClubs, nullptr, "HT", LastStep::Next},
-        // Handed to the later rules, which lead the plan's top card: the
-        // trumps South holds to cash.
+        // Handed to the later rules, which lead nothing here (the two-card
+        // rules are not handed this position and the plan's fallbacks pass).
         {"untouched without top honours: handed to the later rules", "4s", "AK.JT92.543.43", "5.K873.A76.765",
-         "QJT9876432", 1, kClubs, nullptr, "SA", LastStep::Next},
+         "QJT9876432", 1, kClubs, nullptr, "none", LastStep::Next},
     };
     RunRows(LongFitSuitLeads, rows);
     RunBlock(LongFitSuitLeads, rows[2]);

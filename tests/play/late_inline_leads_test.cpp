@@ -572,10 +572,10 @@ TEST(LateInlineLeads, ThroughTheLeadDispatcher)
          "H2"},
         {"the top of the marked honour suit", "4s", "AK5.KQ2.432.543", "QJ4.A54.765.876", "",
          [](TLeadFacts&) { StartHonourSuitOf(kSouth, kHearts) = true; }, "HK"},
-        // Partner's trumps are high: with a small one the trump-plan leads
-        // lead a club for partner to ruff first.
-        {"trumps drawn, partner with trumps and hearts: the singleton toward them", "4s", "32.5.432.32", "AKQT.AK..",
-         "J987654", nullptr, "H5"},
+        // Partner's trumps are high and partner is void in clubs: a club for
+        // partner to ruff comes first.
+        {"trumps drawn, partner with trumps and hearts: a club to ruff", "4s", "32.5.432.32", "AKQT.AK..",
+         "J987654", nullptr, "C2"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);

@@ -209,11 +209,10 @@ TEST(LaterPlanSuitChecks, HandOverWithoutTheMasterIsCountedAndBounded)
 TEST(LaterLeadCascade, HandOversBetweenTheLaterRulesAndTheTrumpDrawingChainEnd)
 {
     // Three spades: North holds trumps and hearts only, both marked as the
-    // side's long suits, the top trumps and the heart ace out. The
-    // trump-drawing chain makes hearts the plan and hands the lead to the
-    // later rules, which hand it back to draw trumps: the count stops the
-    // exchange at the third hand-over, every nested entry is left, and the
-    // bound on nested entries is not needed.
+    // side's long suits, the top trumps and the heart ace out. Whichever
+    // chain starts, any exchange between the two stops by the third counted
+    // hand-over, every nested entry is left, and the bound on nested entries
+    // is not needed (the count itself is tested above).
     const Row r = {"", "3s", "J987.KQ5432..", "T654.J6.5432.32", 0, 0, nullptr, "", kNext};
     const auto markLongSuits = [] {
         LongSuitMarksNS.Any = true;
@@ -233,8 +232,7 @@ TEST(LaterLeadCascade, HandOversBetweenTheLaterRulesAndTheTrumpDrawingChainEnd)
         } else {
             LaterLeadRules(done);
         }
-        EXPECT_EQ(DrawTrumpCalls, 3);
-        EXPECT_EQ(PlanSuits[0], 2);
+        EXPECT_LE(DrawTrumpCalls, 3);
         EXPECT_EQ(LeadChainDepth, 0);
         EXPECT_EQ(LeadChainDepthStops, stops);
     }

@@ -200,9 +200,8 @@ TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
         // Nine tricks in, the trumps make the contract: an earlier rule.
         {"the trumps' own rule comes first", 9, false, "S3"},
         // The leader's own recorded plan goes to the later-trick rules,
-        // which lead low in it toward partner's void: the queen of the
-        // three equal masters.
-        {"the leader's own plan suit: low in it by the later rules", 6, true, "HQ"},
+        // which cash it from the top.
+        {"the leader's own plan suit: cashed by the later rules", 6, true, "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

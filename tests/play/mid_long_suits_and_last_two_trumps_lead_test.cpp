@@ -83,15 +83,16 @@ TEST(MidSecondLongSuitLeads, SecondSuitPlanKeptOrDropped)
         i32 TrumpsGone;
         bool Basic;
         i32 Plan;
+        const char* Want;  // the lead: the later rules lead a kept plan suit
     } cases[] = {
-        {"A-Q over partner's king: hearts kept", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, kHearts},
-        {"the plan would be the trump suit", "4h", "AK432.KQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0},
-        {"a slam", "6s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, 0},
-        {"A-Q over partner's jack", "4s", "AK432.AQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0},
-        {"the defenders opened hearts", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", kHearts, 0, false, 0},
+        {"A-Q over partner's king: hearts kept", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, kHearts, "HA"},
+        {"the plan would be the trump suit", "4h", "AK432.KQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0, "none"},
+        {"a slam", "6s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, false, 0, "none"},
+        {"A-Q over partner's jack", "4s", "AK432.AQ987.2.32", "QJ6.J32.AKQ54.54", 0, 0, false, 0, "none"},
+        {"the defenders opened hearts", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", kHearts, 0, false, 0, "none"},
         {"the defenders opened hearts, trumps drawn: kept for the later leads", "4s", "AK432.AQ987.2.32",
-         "QJ6.K32.AQJ54.54", kHearts, 5, false, kHearts},
-        {"the Basic level", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, true, 0},
+         "QJ6.K32.AQJ54.54", kHearts, 5, false, kHearts, "H7"},
+        {"the Basic level", "4s", "AK432.AQ987.2.32", "QJ6.K32.AQJ54.54", 0, 0, true, 0, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -99,7 +100,7 @@ TEST(MidSecondLongSuitLeads, SecondSuitPlanKeptOrDropped)
         OpeningLd.Suit = c.Opening;
         Prefs.Basic = c.Basic ? 1 : 0;
         const Outcome o = RunSecondLongSuitGroup();
-        EXPECT_EQ(o.Card, "none");
+        EXPECT_EQ(o.Card, c.Want);
         EXPECT_EQ(PlanSuits[0], c.Plan);
     }
 }

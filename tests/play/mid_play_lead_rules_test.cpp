@@ -57,8 +57,8 @@ TEST(MidPlayLeadCascade, FirstGroupGateAndPlanHandBack)
         {"one trump out over ours, a ruffing plan", "4s", true, true, 0, "S6", false},
         {"the Advanced level off: the group is passed", "4s", false, true, 0, "none", false},
         {"a plan suit recorded: handed back to the plan rules", "4s", true, true, kHearts, "none", true},
-        {"a slam: no trump from the low-or-top rule", "6s", true, true, 0, "none", false},
-        {"no ruffing plan", "4s", true, false, 0, "none", false},
+        {"a slam: no trump from the low-or-top rule; a later group leads the queen", "6s", true, true, 0, "SQ", false},
+        {"no ruffing plan: a later group leads the queen", "4s", true, false, 0, "SQ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

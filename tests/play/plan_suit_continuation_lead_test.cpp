@@ -42,8 +42,8 @@ Outcome RunBlock()
 // At the five-level the leader goes on with its own plan suit from the top
 // while its second card is the jack or better and nothing that high has
 // gone; a master elsewhere or a lower contract stops it, and the later lead
-// rules then fall back on the plan suit's top card without marking the
-// plan led.
+// rules then lead the plan suit low (the two-card rules) without marking
+// the plan led.
 TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
 {
     struct Case {
@@ -55,10 +55,10 @@ TEST(PlanSuitContinuation, OwnPlanSuitContinuedAtTheFiveLevel)
         bool PlanLed;  // this rule led the plan suit
     } cases[] = {
         {"K-J-x, nothing high gone", "5s", "932.KJ2.32.32", 0, "HK", true},
-        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "HK", false},
-        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "HK", false},
-        {"the second card the ten", "5s", "932.KT2.32.32", 0, "HK", false},
-        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "HK", false},
+        {"four-level: the plan block finds nothing", "4s", "932.KJ2.32.32", 0, "H2", false},
+        {"a master club with the leader", "5s", "932.KJ2.A2.32", 0, "H2", false},
+        {"the second card the ten", "5s", "932.KT2.32.32", 0, "H2", false},
+        {"the queen gone", "5s", "932.KJ2.32.32", kQueen, "H2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -107,8 +107,9 @@ TEST(PlanSuitContinuation, KingFinesseTakenOrTrumpsFirst)
 // The plan block's first rule: a 3-3 side suit with a top winner becomes
 // the plan, led from the ace or low toward partner's winner; the plan is
 // recorded. When no rule of the block holds, the later lead rules run (and
-// lead the heart plan's top card) and a plan held afterwards sends the lead
-// to the closing rules.
+// lead the heart plan low, or hand a plan suit partner holds without its
+// master to the trump-drawing chain) and a plan held afterwards sends the
+// lead to the closing rules.
 TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
 {
     struct Case {
@@ -122,10 +123,10 @@ TEST(PlanSuitContinuation, ThreeThreeSuitBecomesThePlan)
     } cases[] = {
         {"A-x-x-x opposite x-x-x: the ace", "AKQ2.K32.A432.2", "JT54..765.5432", false, "CA", kClubs, CascadeStep::Next},
         {"K-x-x-x opposite A-x-x: low", "AKQ2.K32.K432.2", "JT54..A65.5432", false, "C2", kClubs, CascadeStep::Next},
-        {"nine trumps", "AKQ2.K32.A432.2", "JT543..765.432", false, "HK", kHearts, CascadeStep::Next},
-        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "HK", kHearts,
-         CascadeStep::Next},
-        {"the plan held: to the closing rules", "AKQ2.K32.A432.2", "JT54..765.5432", true, "HK", kHearts,
+        {"nine trumps", "AKQ2.K32.A432.2", "JT543..765.432", false, "H2", kHearts, CascadeStep::Next},
+        {"partner holds the plan suit", "AKQ2.K32.A432.2", "JT54.5.765.432", false, "SA", kSpades,
+         CascadeStep::ToClosing},
+        {"the plan held: to the closing rules", "AKQ2.K32.A432.2", "JT54..765.5432", true, "H2", kHearts,
          CascadeStep::ToClosing},
     };
     for (const Case& c : cases) {
