@@ -27,6 +27,16 @@ inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; 
 inline bool DecideTopOf(i32 s, bool& Done) { ChosenSuit = s; ChooseTopCd(Done); return true; }
 // The top card of ChosenSuit, only when the leader holds a card there: no card is named from an empty slot.
 inline bool DecideHeldTop(bool& Done) { if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, 1) == 0) return false; ChooseTopCd(Done); return true; }
+// The leader's k-th card of s as the decision; no card is named from a slot
+// the leader no longer fills.
+inline bool DecideHeldSlot(i32 s, i32 k, bool& Done)
+{
+    if (!IsSeat(CurSeat) || !IsSuit(s) || k < 1 || k > 13 || RankOf(CurSeat, s, k) == 0) return false;
+    ChosenSuit = s;
+    ChosenCardIdx = k;
+    Done = true;
+    return true;
+}
 inline bool DummyIsToPlay() { return BidLetter == DummyLetter; }
 inline i32 DummyLongSuit() { return DummyShape.LongSuit; }
 inline i32 DummyRank(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }

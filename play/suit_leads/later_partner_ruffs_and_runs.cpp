@@ -68,7 +68,7 @@ Went SlamSingletonForPartnerToRuff(bool& Done, F& f)
     const i32 a = FirstSingletonSuit(), b = OtherSingletonSuit(false);
     if (!SingletonIntoPartnersVoid(a) && !SingletonIntoPartnersVoid(b)) return Went::On;
     if (OneMoreDefeats()) return Went::On;
-    return IfDecided(HeldCardAt(SingletonIntoPartnersVoid(a) ? a : b, 1, Done));
+    return IfDecided(DecideHeldSlot(SingletonIntoPartnersVoid(a) ? a : b, 1, Done));
 }
 
 // Partner void in the working suit with eight trumps and the top trump
@@ -82,7 +82,7 @@ Went SecondCardOfHonourDoubleton(bool& Done, F& f)
     const i32 d = SuitOfStrainLetter(FirstDoubletonSuit());
     if (!IsSuit(d) || !NothingPlayedInSuit(d) || His(d, 1) < kQueen || Mine(d, 1) < kQueen) return Went::On;
     if (RankAccountedForInSuit(d, kAce) || CombinedSuitLenOf(d) != 5) return Went::On;
-    return IfDecided(HeldCardAt(d, 2, Done));
+    return IfDecided(DecideHeldSlot(d, 2, Done));
 }
 
 Went LowOrTopForPartnerToRuff(bool& Done, F& f)
@@ -130,7 +130,7 @@ Went LeadAgainstTakeoutDouble(bool& Done, F& f)
     const i32 second = Mine(p, 2);
     const i32 k = second == kJack || (IsRankPlayed(kJack) && second == kTen) ? 2 : 1;
     // The second card only while the leader still holds one there.
-    return IfDecided(HeldCardAt(s, Mine(s, k) != 0 ? k : 1, Done));
+    return IfDecided(DecideHeldSlot(s, Mine(s, k) != 0 ? k : 1, Done));
 }
 
 Went SlamCashOfPlanSuit(bool& Done, F& f)
@@ -141,7 +141,7 @@ Went SlamCashOfPlanSuit(bool& Done, F& f)
     if (His(p, 1) < kKing || !NothingPlayedInSuit(p) || !RhoOutOfTrumps() || !OppsHoldTrumpCount(1) || OppsHoldTopTrump())
         return Went::On;
     if (!FindVoidSideSuitPartnerHoldsChosen()) return Went::On;
-    return IfDecided(HeldCardAt(p, 1, Done));
+    return IfDecided(DecideHeldSlot(p, 1, Done));
 }
 
 Went LowOrTopBesidePartnersVoid(bool& Done, F& f)

@@ -110,7 +110,7 @@ bool ThirdCardUnderKing(bool& Done)
     const i32 s = CurSuit;
     if (Level() > '5' || SuitContract || Mine(s, 2) != kKing || Mine(s, 3) < kTen || His(s, 1) < kTen) return false;
     if (RankAccountedFor(kQueen)) return false;
-    return HeldCardAt(ChosenSuit, 3, Done);
+    return DecideHeldSlot(ChosenSuit, 3, Done);
 }
 
 // The dummy on lead in a notrump game, the right-hand opponent out of the
@@ -232,7 +232,7 @@ bool SecondCardOfDummysLongSuit(bool& Done, F& f)
     if (DummyShape.LongSuit != s || Mine(s, 1) != kAce || !HeHolds(s, 5)) return false;
     if (!IsSuit(ChosenSuit) || Mine(ChosenSuit, 2) < kTen || !IHold(ChosenSuit, 3) || CountSideNinesUp(ChosenSuit) != 4)
         return false;
-    return HeldCardAt(s, 2, Done);
+    return DecideHeldSlot(s, 2, Done);
 }
 
 bool UnderleadTheAceForTrumpPlan(bool& Done, F& f)
@@ -243,7 +243,7 @@ bool UnderleadTheAceForTrumpPlan(bool& Done, F& f)
         return false;
     if (Mine(t, 1) != kQueen || Mine(s, 1) != kAce || His(s, 2) != kJack || !NothingPlayedInSuit(s)) return false;
     if (RankAccountedFor(kKing) || !PartnerLacksMasterOutside(s, false) || CountAces() <= 2) return false;
-    if (!HeldCardAt(s, 2, Done)) return false;
+    if (!DecideHeldSlot(s, 2, Done)) return false;
     SetDeclarerLeadPlan(CurSeat, t, false);
     PlanHoldF = true;
     return true;

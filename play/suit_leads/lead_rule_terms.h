@@ -35,15 +35,4 @@ inline bool DecideIf(bool& Done, bool picked)
     return picked;
 }
 
-// The leader's `k`-th card of `s`; no card is named from a slot the leader
-// no longer fills.
-inline bool HeldCardAt(i32 s, i32 k, bool& Done)
-{
-    if (!IsSuit(s) || Mine(s, k) == 0) return false;
-    ChosenSuit = s;
-    ChosenCardIdx = k;
-    Done = true;
-    return true;
-}
-
 } // namespace kestrix::lead_terms

@@ -38,22 +38,11 @@ inline bool PartnerHoldsAtMost(const TMidLeadFacts& f, i32 s, i32 n) { return Pa
 // A suit the leader is void in with partner void there too (ChosenSuit).
 inline bool VoidSuitBothHands(const TMidLeadFacts& f) { return FindVoidSideSuit() && PartnerCard(f, ChosenSuit, 1) == 0; }
 
-// Slot `k` of s when the leader fills it: a count that names an empty slot
-// (the leader void, or holding fewer cards than counted) chooses nothing.
-inline bool LeadHeldSlot(i32 s, i32 k, bool& Done)
-{
-    if (!IsSuit(s) || k < 1 || OwnRank(s, k) == 0) return false;
-    ChosenSuit = s;
-    ChosenCardIdx = k;
-    Done = true;
-    return true;
-}
-
 // The leader's card of s in the slot of its counted length there.
 inline bool LeadCountedLowest(i32 s, bool& Done)
 {
     ChosenSuit = s;
-    return LeadHeldSlot(s, BidSeatChosenSuitLen(), Done);
+    return DecideHeldSlot(s, BidSeatChosenSuitLen(), Done);
 }
 
 } // namespace mid_block

@@ -162,7 +162,7 @@ bool SlamDummyTopTrump(bool& Done, Fact& f)
     if (!HoldsExactly(CurSeat, ChosenSuit, 1) || OwnRank(ChosenSuit, 1) != kAce) return false;
     if (DealtRankOf(t, 1) < kSeven || PartnerCard(f, t, 4) < kSeven || PartnerCard(f, t, 3) > kNine) return false;
     // The top trump is named only while the leader holds one.
-    if (!LeadHeldSlot(t, 1, Done)) return false;
+    if (!DecideHeldSlot(t, 1, Done)) return false;
     PlanLeadF = true;
     PlanLeaderSeat = f.Partner;
     return true;
@@ -273,7 +273,7 @@ bool NineOfTrumpsAfterTwoNotrump(bool& Done, Fact& f)
     if (PartnerCard(f, t, 1) != kAce || PartnerCard(f, t, 3) < kTen || OwnRank(t, 1) < kJack || OwnRank(t, 2) != kNine)
         return false;
     if (OppOvercaller() != RhoOfLeaderLetter() || !TwoLevelNotrumpCall(f)) return false;
-    return LeadHeldSlot(t, 2, Done);
+    return DecideHeldSlot(t, 2, Done);
 }
 
 // A part score or game on seven trumps or fewer after eight cards of the

@@ -259,7 +259,7 @@ bool ThirdTrumpBesidePartnersEntry(bool& Done, Fact& f)
     if (!StrongSuitFreshBothVoid(f) || f.OppBid.Level != '1') return false;
     if (!FindPartnerEntry(false) || !PartnersLongEntrySuit(f)) return false;
     // The third trump is named only while the leader still holds it.
-    if (!LeadHeldSlot(t, 3, Done)) return false;
+    if (!DecideHeldSlot(t, 3, Done)) return false;
     PlanHoldF = true;
     return true;
 }

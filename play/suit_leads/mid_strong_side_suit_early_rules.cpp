@@ -126,7 +126,7 @@ bool SingletonTowardPartnersAce(bool& Done, Fact& f)
             return false;
     }
     if (!(FindSideSingleton() && SingletonUnderPartnersAce(f))) ChosenSuit = OtherSingletonSuit(false);
-    if (!LeadHeldSlot(ChosenSuit, 1, Done)) return false;
+    if (!DecideHeldSlot(ChosenSuit, 1, Done)) return false;
     PlanHoldF = true;
     PlanSuits[0] = t;
     LeadPlan.DeclSuit = t;
@@ -147,7 +147,7 @@ bool LowTrumpInQuietAuction(bool& Done, Fact& f)
     if (SideHCPOfCurSeat() <= 25 || !OppFirstBidByLHO() || OppMadeTakeoutDbl() || OppOvercaller() != ' ') return false;
     if (SideTrumpHonourCount() != 2 || !RhoIsPassedHand() || !PartnerIsPassedHand()) return false;
     if (Intervener != BidLetter || HCP >= 6) return false;
-    return LeadHeldSlot(t, BidSeatTrumpLen(), Done);
+    return DecideHeldSlot(t, BidSeatTrumpLen(), Done);
 }
 
 // Dummy with six or more of its long suit, low, opposite partner's
@@ -159,7 +159,7 @@ bool LowOfDummysLongSuit(bool& Done, Fact& f)
     if (!StrongSuitMarkedWithTops(f) || f.DeclarerF || l == 0 || l == t || l == f.StrongSuit) return false;
     if (DealtRankOf(l, 6) == 0 || !PartnerHoldsAtMost(f, l, 1) || OwnHoldsAtLeast(t, 2)) return false;
     if (DealtRankOf(l, 1) > kTen || PartnerCard(f, l, 1) > kTen || PlayedAtLeast(l, 1)) return false;
-    return LeadHeldSlot(l, HeldCount(CurSeat, l), Done);
+    return DecideHeldSlot(l, HeldCount(CurSeat, l), Done);
 }
 
 // The strong suit with its tops planned with the ruffs: the later lead
