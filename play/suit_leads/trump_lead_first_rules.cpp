@@ -27,6 +27,7 @@
 #include "play/suit_leads/lead_rule_terms.h"
 #include "play/predicates/suit_contract_lead_services.h"
 #include "play/suit_leads/trump_lead_frame.h"
+#include "play/suit_leads/trump_lead_terms.h"
 
 namespace kestrix {
 
@@ -34,6 +35,7 @@ namespace {
 
 using namespace lead_terms;
 using F = TTrumpLeadFacts;
+using trump_lead_terms::OverDummyTop;
 
 bool TopTrump(const F& f, bool& Done) { return Top(f.Trumps, Done); }
 bool LowestTrump(const F& f, bool& Done)
@@ -49,7 +51,6 @@ bool TopTrumpByPicker(const F& f, bool& Done)
     return true;
 }
 bool DeclarerLongerInTrumps() { return BidSeatTrumpLen() > DummyTrumpLen(); }
-bool OverDummyTop() { return LowestCdOverDummyTop(true); }
 bool TopsTouch(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 
 // The ruffing plan in trumps is under way with solid trumps and the long
