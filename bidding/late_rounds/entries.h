@@ -32,6 +32,23 @@ void LateAuctionCall(bool& flag);
 // writes its level, and leaves `strain` 'b' when it chooses none (its
 // callers make the call).
 void NewSuitResponseSubDecider(WideChar& strain);
+// The last-resort cascade of the sixth call: a call (decided set), a pass
+// asked for (passWanted set, no call made), or neither.
+void LateResponseCascade(bool& decided, bool& passWanted);
+// Responder's third call after new minor forcing: the strain ('b' none),
+// and the level in the call under construction.
+void NewMinorRebid(WideChar& strain);
+// Responder's third call after a forcing 1NT response.
+void Forcing1NTRebid(bool& decided, bool& passWanted, WideChar& strain);
+// Opener's third call: the round-four decider's extra rules first, then
+// (for the auctions it hands over) the middle decider and the completion
+// decider.
+void Round4ExtraDecider(bool& decided, bool& passWanted, bool& turnDone, WideChar& bidStrain);
+void Open3MidDecider(bool& decided, bool& passWanted);
+void CompleteOpen3(bool& decided);
+// A preference among the side's suits, notrump, a jump or a pass; with
+// useFourthBid the side's fourth bid is the reference call.
+void ChoosePreferenceOrNT(bool useFourthBid, bool& decided, WideChar& strain);
 void Round7Decider();
 void Round8Decider();
 void Round9Decider();

@@ -1,0 +1,8 @@
+#include "bidding/late_rounds/late_auction_frame.h"
+
+namespace kestrix::late_rounds {
+
+// Stand-in until this rule group is built: it decides nothing.
+void LateCallRules(LateAuctionFrame&) {}
+
+} // namespace kestrix::late_rounds

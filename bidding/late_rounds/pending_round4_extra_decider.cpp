@@ -1,0 +1,8 @@
+#include "bidding/late_rounds/entries.h"
+
+namespace kestrix {
+
+// Stand-in until these rules are built: nothing is decided.
+void Round4ExtraDecider(bool&, bool&, bool&, WideChar&) {}
+
+} // namespace kestrix
