@@ -2,9 +2,10 @@
 // user plays them: South declaring (the dummy's cards too), North declaring
 // (the table turned, South as dummy at the top) and East-West declaring
 // (South defending). Each deal is first played by the headless driver,
-// whose user cards come from the Hint routines; the window then gets the
-// same deal and the test clicks the hinted cards, so both plays must give
-// the same tricks. A card that does not follow suit is refused with its
+// South calling as the Hint command would and its cards played through the
+// same click handlers the window uses; the window then gets the same deal
+// and the test clicks the same cards, so both plays must give the same
+// tricks. A card that does not follow suit is refused with its
 // message, the result window appears and the score sheet holds the deal.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@
 #include "core/state.h"
 #include "flow/auction_loop.h"
 #include "flow/auto_driver.h"
+#include "flow/card_click.h"
+#include "flow/top_card_click.h"
+#include "flow/user_card_turn.h"
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"
@@ -73,13 +77,57 @@ struct HintPlay {
     Arr<Arr<TCardRec, 1, 13>, 1, 4> Dealt;
 };
 
-// The deal played by the headless driver, South dealing, the user's cards
-// by the Hint routines.
+// The user's card in the headless run: the highest card of the suit led
+// when the seat can follow, else the highest card of its longest suit on
+// the lead or the lowest of it when void, played by a click on it through
+// the handler of the hand it lies in. A card the Hint routines chose would
+// leave their plans in the play memory, which a click does not (and the
+// opponents' rules read them), so the clicked deal could not repeat it.
+int ReferenceMisplays = 0;  // clicks that put another card than the one aimed at in the trick
+
+void ClickReferenceCard()
+{
+    if (QuitAuctionF || QuitDealF) return;
+    ReseatUserTurn();  // as the wait loop does before it takes a click
+    const i32 seat = UserSeatToPlay();
+    if (seat == 0) return;
+    const i32 led = TrickPos >= 2 && CurrentTrick[1].Rank != 0 ? CurrentTrick[1].Suit : 0;
+    i32 suit = 0, slot = 1;
+    if (led != 0 && Hands[seat][led][1].Rank != 0) {
+        suit = led;
+    } else {
+        i32 best = 0;
+        for (i32 s = 1; s <= 4; ++s) {
+            i32 n = 0;
+            while (n < 13 && Hands[seat][s][n + 1].Rank != 0) ++n;
+            if (n > best) best = n, suit = s;
+        }
+        if (suit == 0) return;
+        if (led != 0) slot = best;
+    }
+    const TCardRec c = Hands[seat][suit][slot];
+    const i32 pos = TrickPos;
+    if (Prefs.ClickedCdF) PickedCd = {c.Rank, c.Suit};  // raised by a first click
+    const bool top = TurnMode == 1;
+    const int band = static_cast<int>(LayoutBand());
+    static const int rowStep[3] = {20, 30, 40}, colStep[3] = {20, 23, 41};
+    if (top) TakeTopCardClick(c.Left + 4 + 8, c.Top + colStep[band] / 2);
+    else TakeBottomCardClick(c.Left + 4 + rowStep[band] / 2, c.Top + (c.Bottom - c.Top) / 2);
+    if (CurrentTrick[pos].Rank != c.Rank || CurrentTrick[pos].Suit != c.Suit) ++ReferenceMisplays;
+}
+
+// The deal played by the headless driver, South dealing, the user's calls
+// by the Hint routines and the cards by clicks.
 bool PlayByHints(const std::vector<TCardRec>& deck, HintPlay& out)
 {
     UseHeadlessPlatform(1, 1024, 768);
     AutoOptions opts;
     PrepareAutoRun(opts);
+    if (auto* hp = dynamic_cast<HeadlessPlatform*>(&Plat()))
+        hp->SetWaitHook([](WaitKind kind) {
+            if (kind == WaitKind::Card) ClickReferenceCard();
+            else AutoWaitHook(kind);
+        });
     Prefs.DisableRevkF = 1;
     Prefs.WarningF = 0;
     Prefs.AnimationF = 0;
@@ -329,8 +377,10 @@ void ExpectSameTricks(const HintPlay& hint)
 
 void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::string& name, bool animation = false)
 {
+    ReferenceMisplays = 0;
     const HintPlay hint = FindDeal(declarers);
     ASSERT_EQ(hint.Play.size(), 52u) << "no deck gives the wanted declarer";
+    ASSERT_EQ(ReferenceMisplays, 0) << "a click in the headless run played another card";
     ClickRun run;
     run.ShowLastTrick = animation;
     RunClicks(w, h, name, hint, run, animation);
