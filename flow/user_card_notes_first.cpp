@@ -17,7 +17,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_preference_signal.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/entries.h"
@@ -48,8 +48,8 @@ void NoteSuitPreference(Terms& t)
     CursorScope keep(CurSuit, CurCardIdx);
     const i32 avoid = AvoidSuit;
     AvoidSuit = OpeningLd.Suit;
-    bool done = false, found = false;
-    SuitPreferenceSignal(t.c.Signal, done, found);
+    bool done = false, signalled = false;
+    const bool found = SuitPreferenceSignal(t.c.Signal, done, signalled);
     const i32 s = ChosenSuit;
     if (found && IsSuit(s)) {
         const bool dummyVoidNoUse = !t.dummyHolds(s) && (t.notrump() || t.dummyHoldsTrump());

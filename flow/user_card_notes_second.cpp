@@ -23,7 +23,7 @@
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
-#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_preference_signal.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/entries.h"
@@ -73,9 +73,11 @@ void SetDefenceLeadPlan(i32 suit, i32 seat, bool mark)
 bool AskSuitPreference(Terms& t, bool* lowerAsked = nullptr)
 {
     CursorScope keep(CurSuit, CurCardIdx);
-    bool done = false, found = false;
-    SuitPreferenceSignal(t.c.Signal, done, found);
-    if (lowerAsked) *lowerAsked = done;
+    bool done = false, signalled = false;
+    const bool found = SuitPreferenceSignal(t.c.Signal, done, signalled);
+    // The comparison of the first plays turns on the third flag: set when
+    // the signal asks with a high card.
+    if (lowerAsked) *lowerAsked = signalled;
     return found && IsSuit(ChosenSuit);
 }
 

@@ -15,7 +15,7 @@
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
-#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_preference_signal.h"
 #include "play/predicates/suit_scan.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/trick_state.h"
@@ -256,9 +256,7 @@ void FourthHandRuffRules(bool& Done)
     const i32 savedAvoid = AvoidSuit;
     AvoidSuit = OpeningLd.Suit;
     bool found = false;
-    const i32 before = ChosenSuit;
-    SuitPreferenceSignal(true, Done, found);
-    const bool suitFound = ChosenSuit != before || found;
+    const bool suitFound = SuitPreferenceSignal(true, Done, found);
     const auto& plays = FirstPlays[CurSeat][t];
     const i32 low = HeldCount(CurSeat, t);
     const bool covered = OwnRank(t, 1) < WinningRank() && AreRanksEquivalentWithDummy(WinningRank(), OwnRank(t, 1));

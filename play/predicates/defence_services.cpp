@@ -7,7 +7,7 @@
 #include "play/predicates/defence_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_preference_signal.h"
 
 namespace kestrix {
 
@@ -79,8 +79,8 @@ void DefCashAceOrReturnLead(bool& Done)
 {
     const i32 savedAvoid = AvoidSuit;
     AvoidSuit = OpeningLd.Suit;
-    bool found = false;
-    SuitPreferenceSignal(found, Done, found);
+    bool local = false;
+    const bool found = SuitPreferenceSignal(local, Done, local);
     AvoidSuit = savedAvoid;
     if (!found) {
         if (Done && TrickPos == 1) ChosenSuit = CurSuit;

@@ -43,10 +43,6 @@ i32 HandSuitLenOf(i32 suit)
     return CombinedSuitLenOf(suit) - dummy;
 }
 
-// The suit-preference rules of the lead come later; until then no suit is
-// asked for.
-void SuitPreferenceSignal(bool, bool&, bool&) {}
-
 i32 CountSideSureTricks()
 {
     if (!IsSeat(CurSeat)) return 0;

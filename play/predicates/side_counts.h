@@ -13,8 +13,5 @@ i32 CountSideSureTricks();
 // when BidSeat is the declarer, else the combined length less it (the
 // declarer's start-of-play length).
 i32 HandSuitLenOf(i32 suit);
-// The suit CurSeat wants partner to lead (ChosenSuit), and whether the
-// card it plays can ask for it.
-void SuitPreferenceSignal(bool ruffing, bool& Done, bool& found);
 
 } // namespace kestrix

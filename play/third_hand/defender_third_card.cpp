@@ -12,7 +12,7 @@
 #include "play/predicates/dummy_holding_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_preference_signal.h"
 #include "play/third_hand/defence_after_dummy.h"
 #include "play/third_hand/defender_third_rules.h"
 #include "play/third_hand/entries.h"
@@ -44,9 +44,8 @@ static void SignalUnderPartnersAce(bool& Decided, TDefThirdFacts& f)
     if (WinningCard.Rank != kAce || WinningCard.Seat != f.Partner) return;
     if (!DummyGuardedKingOrRuff() || OppThreeNTBidder() != 'b') return;
     AvoidSuit = WinningCard.Suit;
-    bool found = false;
-    SuitPreferenceSignal(false, Decided, found);
-    if (!found) {
+    bool scratch = false;
+    if (!SuitPreferenceSignal(false, Decided, scratch)) {
         CurSuit = f.LedSuit;
         return;
     }

@@ -289,14 +289,14 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // control, partner's winners, the second long suit, two trumps out, the
     // revisions and the closing rules), the finesse and cashing finders and
     // the later leads' plan-suit checks, honour tree and honour leads; then
-    // with the leads from the suit that won the
+    // with the suit-preference signal, the leads from the suit that won the
     // previous trick and the leads in a suit both opponents are out of; then
     // with the rest of the later leads' plan-suit branch and closing rules,
     // the trump-plan and trump leads' later groups, the cash-and-ruff leads'
     // later and closing rules, the planned-suit rules' second half and the
     // separate lead chains (nine trumps, set-up and ruffing, bid suit,
     // strong suit).
-    EXPECT_EQ(BehaviourFingerprint(), 0xb0f988a15c45ee27ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x8bf31ce4ff3275eaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
