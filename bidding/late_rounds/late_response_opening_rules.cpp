@@ -66,8 +66,8 @@ bool AceCueBidWithVoid(LateResponseCascadeFrame& f)
     return true;
 }
 
-// A two-suiter that partner has not supported, with nothing in partner's
-// first suit: notrump.
+// Partner started in notrump (no length in the first bid's strain and no
+// void) and has not supported either of our two suits: notrump.
 bool NotrumpWithUnsupportedTwoSuiter(LateResponseCascadeFrame& f)
 {
     if (!OpponentsSilent(f) || f.FirstSuitLen != 0 || !SixthCall(f) || f.LongSuitLen >= 7 || !NoAgreedSuit(f)) return false;
