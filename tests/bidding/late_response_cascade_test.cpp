@@ -145,6 +145,8 @@ const std::vector<std::string> kSpadeGameOverOurTwoSuits = {"1S", "P", "2H", "P"
 const std::vector<std::string> kSpadeGameAfterClubs = {"1S", "P", "2H", "P", "3C", "P", "3D", "P", "4S", "P"};
 // 1S 2H 2S 3C 3D.
 const std::vector<std::string> kDiamondsLast = {"1S", "P", "2H", "P", "2S", "P", "3C", "P", "3D", "P"};
+// 1S 2H 3C 3D 3S: two over one, partner back to spades.
+const std::vector<std::string> kTwoOverOneBackToSpades = {"1S", "P", "2H", "P", "3C", "P", "3D", "P", "3S", "P"};
 // 1S 2C 3D 3H 4D: two over one, partner's diamonds repeated.
 const std::vector<std::string> kTwoOverOneDiamonds = {"1S", "P", "2C", "P", "3D", "P", "3H", "P", "4D", "P"};
 
@@ -157,6 +159,8 @@ const CascadeRow kTwoSuiterRows[] = {
     {"a solid seven-card suit and a void in partner's suit: show it", "2.AQ954.AKQJ954.", kDiamondsLast, kFlag, "4C"},
     {"two over one with sixteen and a doubleton of our major: back to it", "Q2.AK954.AK954.2", kTwoOverOneDiamonds,
      kFlagTwoOverOne, "4S"},
+    {"two over one, partner back in spades: raise them with a singleton king", "K.AK954.32.AQ954",
+     kTwoOverOneBackToSpades, kFlagTwoOverOne, "4S"},
 };
 INSTANTIATE_TEST_SUITE_P(TwoSuiters, LateResponseCascadeRows, ::testing::ValuesIn(kTwoSuiterRows), RowName);
 
@@ -168,6 +172,9 @@ const std::vector<std::string> kDiamondsRepeated = {"1S", "P", "2C", "P", "2D", 
 const std::vector<std::string> kHeartsRepeated = {"1S", "P", "2C", "P", "2H", "P", "2N", "P", "3H", "P"};
 // 1D 1S 2H 2N 3H: partner's reverse and hearts again.
 const std::vector<std::string> kReverseThenHearts = {"1D", "P", "1S", "P", "2H", "P", "2N", "P", "3H", "P"};
+// Pass (1H) P P X, 2C 2H (their suit) 2S 3D: our take-out double.
+const std::vector<std::string> kAfterOurTakeoutDouble = {"P", "1H", "P", "P", "X", "P", "2C",
+                                                         "P", "2H", "P", "2S", "P", "3D", "P"};
 // 1H (1S) 2C 2D 2H 3D: the opponents' spades.
 const std::vector<std::string> kAfterTheirSpades = {"1H", "1S", "2C", "P", "2D", "P", "2H", "P", "3D", "P"};
 
@@ -184,6 +191,8 @@ const CascadeRow kFitRows[] = {
     {"fifteen and four of partner's first minor: back to it", "AQ54.Q2.K32.KJ32", kReverseThenHearts, kPlain, "4D"},
     {"their suit stopped: notrump", "KJ5.Q2.AQ54.J432", kAfterTheirSpades, kFlag, "3N"},
     {"their suit unstopped: partner's diamonds", "J54.Q2.AQ54.KJ32", kAfterTheirSpades, kFlag, "4D"},
+    {"after our take-out double and partner's cue bid, their suit unstopped: partner's diamonds",
+     "KQ54.32.KJ54.Q32", kAfterOurTakeoutDouble, kFlag, "4D"},
     {"their suit unstopped and no minor to support: pass", "J54.Q32.AQ654.K2", kAfterTheirSpades, kFlag, "pass wanted"},
     {"after a reverse, more of partner's first suit: back to it", "AQ54.Q2.J32.Q432", kReverseThenHearts, kReverse,
      "4D"},
