@@ -1,0 +1,119 @@
+// The working values of the late-response cascade (the last rule set of the
+// sixth call): its two flags and strain, the side's calls and the hand facts
+// read once at entry, the forms its rules take and its rule groups in order.
+// The hand, its lengths and its points are those the late-auction decider
+// loaded; the cascade does not reload them.
+#pragma once
+
+#include <cstddef>
+
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/reads.h"
+#include "core/calls.h"
+#include "core/state.h"
+
+namespace kestrix::late_rounds {
+
+struct LateResponseCascadeFrame {
+    LateResponseCascadeFrame(bool& decided, bool& passWanted) : Decided(decided), PassWanted(passWanted) {}
+
+    bool& Decided;     // a call was made
+    bool& PassWanted;  // a pass is asked for; the caller makes it
+    WideChar BidStrain = 'b';
+
+    i32 Round = 0;
+    bool JumpBidF = false;
+    bool PartnerJumpShiftF = false;
+    WideChar AgreedSuit = 'b';
+    TCallRec OwnFirstBid{};
+    TCallRec OwnLastCall{};  // passes and doubles included
+    TCallRec OwnFourthBid{};
+    i32 LastCallSuitLen = -1;  // 0 for notrump, -1 when the last call names no strain
+    TCallRec OwnThirdBid{};
+    i32 LongSuit = 0;  // 0 when the greatest length is shared
+    TCallRec OwnSecondBid{};
+    i32 LongSuitLen = 0;
+    i32 FirstSuitLen = 0;
+    bool TwoOverOneF = false;
+    bool SideFlag = false;
+    WideChar LongSuitLetter = 't';
+    TCallRec EnemyFirstBid{};
+    TCallRec OwnFifthBid{};  // read only by the rules that test it
+
+    // The cascade has ended: a call made or a pass asked for.
+    bool Done() const { return Decided || PassWanted; }
+
+    // A bid at the cheapest legal level of the strain.
+    void Bid(WideChar strain)
+    {
+        BidStrain = strain;
+        MakeBid(BidStrain);
+        Decided = true;
+    }
+    // A bid at a written level; the call maker raises it when it cannot stand.
+    void BidAt(WideChar level, WideChar strain)
+    {
+        Auction.NewLevel = level;
+        Bid(strain);
+    }
+    // The seat's own ace ask: four clubs (Gerber) or four notrump.
+    void AskForAces()
+    {
+        StartAceAsk(Decided, BidStrain);
+        MakeBid(BidStrain);
+    }
+    // The caller passes for the seat; no call is made here.
+    void WantPass() { PassWanted = true; }
+};
+
+using CascadeRule = bool (*)(LateResponseCascadeFrame&);
+
+// Tries the rules in order while the cascade is open; true when one ended it.
+template <std::size_t N>
+bool RunCascadeRules(LateResponseCascadeFrame& f, CascadeRule const (&rules)[N])
+{
+    for (CascadeRule rule : rules) {
+        if (f.Done()) return true;
+        if (rule(f)) return true;
+    }
+    return f.Done();
+}
+
+// The shared words of the cascade's conditions.
+inline bool NoAgreedSuit(const LateResponseCascadeFrame& f) { return f.AgreedSuit == 'b'; }
+inline bool SixthCall(const LateResponseCascadeFrame& f) { return f.Round == 5; }
+inline bool OpponentsSilent(const LateResponseCascadeFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
+inline bool PartnerMadeFirstBid(const LateResponseCascadeFrame& f) { return MadeByPartner(f.OwnFirstBid); }
+// First, third and last calls in one strain.
+inline bool FirstThirdLastAlike(const LateResponseCascadeFrame& f)
+{
+    return f.OwnFirstBid.Strain == f.OwnThirdBid.Strain && f.OwnThirdBid.Strain == f.OwnLastCall.Strain;
+}
+inline bool LongSuitIsMajor(const LateResponseCascadeFrame& f) { return IsMajorSuit(f.LongSuit); }
+inline bool LongSuitIsMinor(const LateResponseCascadeFrame& f) { return IsMinorSuit(f.LongSuit); }
+// The long suit's length plus its quality.
+inline i32 LongSuitQualityScore(const LateResponseCascadeFrame& f) { return LongSuitScore(f.LongSuitLen); }
+// The n-th card of the last call's suit: the suit under the cursor (none
+// after a notrump call).
+inline i32 LastSuitCard(i32 slot) { return RankAt(CurSuit, slot); }
+// Two long suits: equal longest, a second long suit beside a five-card one,
+// or a second five-card suit beside a six-card one.
+bool HandIsTwoSuiter(const LateResponseCascadeFrame& f);
+
+// The rule groups, in the order the cascade runs them; each returns true
+// when it has ended the cascade.
+// Slam moves of the agreed minor and the long suit, first notrump and
+// six-level bids.
+bool LateResponseOpeningRules(LateResponseCascadeFrame& f);
+// The two-suiters: once its guard holds the group always ends the cascade.
+bool LateResponseTwoSuiterGroup(LateResponseCascadeFrame& f);
+// Agreeing a suit or notrump at the sixth call, with nothing agreed yet.
+bool LateResponseFitRules(LateResponseCascadeFrame& f);
+// The rules after jumps and jump shifts, and the notrump slam moves.
+bool LateResponseJumpRules(LateResponseCascadeFrame& f);
+// The rest of the cascade: minor raises, slam tries, stoppers, preferences,
+// long suits, slam controls and the closing rules. Comes with the later
+// late-round rules.
+void LateResponseCascadeRest(LateResponseCascadeFrame& f);
+
+} // namespace kestrix::late_rounds
