@@ -144,6 +144,10 @@ const auto RowName = RowNameOf<FourthSuitRow>;
 
 // 1C 1H 1S, our fourth suit 2D, partner's 2NT.
 const std::vector<std::string> kTwoNotrump = {"1C", "P", "1H", "P", "1S", "P", "2D", "P", "2N", "P"};
+// The same with partner's 2NT a jump shift.
+const std::vector<std::string> kTwoNotrumpJump = {"1C", "P", "1H", "P", "1S", "P", "2D", "P", "2NJ", "P"};
+// 1H 1S 2C, our fourth suit 2D, partner's 2NT.
+const std::vector<std::string> kHeartsTwoNotrump = {"1H", "P", "1S", "P", "2C", "P", "2D", "P", "2N", "P"};
 // The same, partner raises hearts to three.
 const std::vector<std::string> kHeartRaise = {"1C", "P", "1H", "P", "1S", "P", "2D", "P", "3H", "P"};
 // The same, partner's jump shift to three hearts.
@@ -170,6 +174,9 @@ const FourthSuitRow kAgreedAndNotrumpRows[] = {
     {"20 points or more with every suit stopped: 6NT", "AK32.KQ54.A2.KQ2", kTwoNotrump, "6N"},
     {"a seven-card suit with a void over partner's 2NT: four of it", ".AKQJ7654.32.K32", kTwoNotrump, "4H"},
     {"the same with 16 points: the long suit at the cheapest level", ".AKQJ7654.A2.K32", kTwoNotrump, "3H"},
+    {"after partner's jump to 2NT the long suit keeps the grand-slam level", ".AKQJ7654.A2.K32", kTwoNotrumpJump, "7H"},
+    {"three hearts headed by the king over partner's 2NT: game in partner's hearts", "AQ54.K32.K32.Q32",
+     kHeartsTwoNotrump, "4H"},
 };
 INSTANTIATE_TEST_SUITE_P(AgreedAndNotrump, FourthSuitBidderRows, ::testing::ValuesIn(kAgreedAndNotrumpRows), RowName);
 
