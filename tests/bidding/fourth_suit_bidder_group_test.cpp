@@ -7,8 +7,10 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bidding/late_rounds/fourth_suit_steps.h"
 #include "bidding/late_rounds/late_auction_frame.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/slam/entries.h"
@@ -236,6 +238,35 @@ TEST(FourthSuitBidderGroupEntry, ThePassOverPartnersRepeatedSuitLeavesNoAgreedSu
     EXPECT_TRUE(decided);
     EXPECT_TRUE(PassChosenF);
     EXPECT_EQ(SideAgreedSuit(), 'b');
+}
+
+// A jump the rules reckon from the contract can pass seven, and a picker
+// can name no strain: neither is a bid, so the seat passes and no call
+// leaves the group unmade or illegal.
+TEST(FourthSuitBidderGroupEntry, ABidAboveSevenOrWithNoStrainIsAPass)
+{
+    PrefsRestore restore;
+    const FourthSuitRow row{"", "K2.KJ543.Q32.A32", kHeartRaise, "", 'h'};
+    for (const auto& [level, strain] : {std::pair<WideChar, WideChar>{'8', 's'}, {'1', 'b'}, {'3', ' '}}) {
+        SetUpNorth(row);
+        bool decided = false;
+        LateAuctionFrame f(decided);
+        LoadFrame(f);
+        const TCallRec contract = CurrentContract();
+        const i32 before = RecordedCallCount();
+        late_rounds::FourthSuitBidAt(f, level, strain);
+        EXPECT_EQ(RecordedCallCount(), before) << level << strain;
+        EXPECT_TRUE(decided && PassChosenF) << level << strain;
+        EXPECT_EQ(CurrentContract().Level, contract.Level);
+        EXPECT_EQ(CurrentContract().Strain, contract.Strain);
+    }
+    // A legal bid still stands.
+    SetUpNorth(row);
+    bool decided = false;
+    LateAuctionFrame f(decided);
+    LoadFrame(f);
+    late_rounds::FourthSuitBidAt(f, '7', 'h');
+    EXPECT_EQ(LastCallText(), "7H");
 }
 
 } // namespace
