@@ -2,7 +2,7 @@
 
 namespace kestrix {
 
-// Stand-in until the late-round pickers are built: no strain is chosen.
+// Stand-in until the late-round pickers are built: it chooses no strain.
 void ThirdOrLastCallStrain(WideChar& strain) { strain = 'b'; }
 
 } // namespace kestrix
