@@ -38,15 +38,6 @@ void TakeoutDouble(bool& done)
     done = true;
 }
 
-WideChar ReferenceStrain()
-{
-    const WideChar top = TopOfEqualLongSuits();
-    if (top != '0') return top;
-    TCallRec first;
-    SideFirstBid(first);
-    return first.Strain;
-}
-
 } // namespace
 
 void DoubleAfterOppTwoSuits(bool& done, WideChar& strain)
@@ -122,19 +113,6 @@ WideChar NonAceSuitBesideVoid()
     if (!HasVoid()) return 'b';
     for (i32 s : {kSpades, kHearts, kClubs, kDiamonds})
         if (HandSuitLen(s) > 0 && HandRank(s, 1) != kAce) return SuitToLetter(s);
-    return 'b';
-}
-
-WideChar OtherFourCardMajorWithHonour()
-{
-    const WideChar ref = ReferenceStrain();
-    TCallRec third;
-    SideThirdBid(third);
-    for (WideChar m : {'s', 'h'}) {
-        if (m == ref || m == third.Strain) continue;
-        const i32 s = LetterToSuit(m);
-        if (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack) return m;
-    }
     return 'b';
 }
 

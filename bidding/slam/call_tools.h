@@ -19,9 +19,6 @@ WideChar ChooseAgreedStrain();
 // With a void: the first suit (S, H, C, D) other than the void not headed by
 // the ace; 'b' otherwise.
 WideChar NonAceSuitBesideVoid();
-// The first major other than the reference suit and the third bid's suit
-// with four or more cards headed by the jack or better; 'b' none.
-WideChar OtherFourCardMajorWithHonour();
 // Partner made the side's first bid; the third bid named a new suit that
 // the fifth bid repeated, the fourth bid in neither the first nor the third
 // bid's strain.

@@ -1,0 +1,95 @@
+// The working values of the completion decider of the opener's third call:
+// the caller's decided flag, the hand and auction facts read once at entry,
+// its pass step and the rule groups it runs in order. A rule that fires
+// makes one call (a bid, a double or a pass) and the decider returns; the
+// decided flag is set only where a rule says so.
+#pragma once
+
+#include "core/calls.h"
+#include "core/state.h"
+
+namespace kestrix::late_rounds {
+
+struct CompleteOpen3Frame {
+    explicit CompleteOpen3Frame(bool& decided) : Decided(decided) {}
+
+    bool& Decided;  // the caller's decided flag
+    WideChar BidStrain = 'b';
+    bool AskScratch = false;  // the ace ask's own flag, never read
+
+    TCallRec OwnFirstBid{};
+    bool StaymanUsedF = false;
+    TCallRec OwnSecondBid{};
+    TCallRec OwnThirdBid{};
+    WideChar AgreedSuit = 'b';
+    TCallRec OwnLastCall{};
+    i32 LongSuitLen = 0;  // 0 when two suits share the greatest length
+    i32 LongSuit = 0;
+    i32 LastCallSuitLen = -1;  // 0 for notrump, -1 when the call names no strain
+    i32 SecondSuitLen = 0;
+    bool SideFlag = false;
+    TCallRec EnemyFirstBid{};
+    bool TwoOverOneF = false;
+    bool CallFlag = false;
+    i32 LosersX2 = 0;
+    bool JumpShiftF = false;
+    i32 StoppedSuits = 0;
+    WideChar EnemyLastSuit = ' ';
+    WideChar LongSuitLetter = 't';
+
+    // The seat passes.
+    bool DoPassBid()
+    {
+        PassBid();
+        CountPass();
+        PassChosenF = true;
+        return true;
+    }
+    // A bid at a written level ('1' = the cheapest legal level).
+    bool BidAt(WideChar level, WideChar strain)
+    {
+        Auction.NewLevel = level;
+        return BidKept(strain);
+    }
+    // A bid at the level the call under construction holds.
+    bool BidKept(WideChar strain)
+    {
+        BidStrain = strain;
+        MakeBid(BidStrain);
+        return true;
+    }
+};
+
+// The rule groups, in order; each returns true when a rule made its call.
+// Strong-two auctions: once entered the group always calls.
+bool CompleteOpen3StrongTwoRules(CompleteOpen3Frame& f);
+// Reverse, notrump and Gerber follow-ups.
+bool CompleteOpen3NotrumpRules(CompleteOpen3Frame& f);
+// The rules that need the side's call flag clear.
+bool CompleteOpen3CallFlagClearRules(CompleteOpen3Frame& f);
+// Reverse auctions in which partner raised the second suit; raises and
+// passes after partner's preference.
+bool CompleteOpen3PreferenceRules(CompleteOpen3Frame& f);
+// The opener rebid the first suit and the side's call flag is set.
+bool CompleteOpen3RebidSuitRules(CompleteOpen3Frame& f);
+// The groups after them, up to the slam-convention fallback. They come with
+// the later late-round rules.
+bool CompleteOpen3LaterRules(CompleteOpen3Frame& f);
+
+// Reads the rules of several groups share.
+// The last call's strain is not the first bid's but is the second bid's.
+bool BackToSecondSuit(const CompleteOpen3Frame& f);
+// The third bid named a strain other than the first bid's.
+bool ThirdBidNewStrain(const CompleteOpen3Frame& f);
+// At most one card in the last-call suit, or two when it is a minor.
+bool ShortInLastCallSuit(const CompleteOpen3Frame& f);
+// The bidder's card in the last-call suit, from the highest down (0 none).
+i32 LastSuitCard(const CompleteOpen3Frame& f, i32 slot);
+bool NoEnemyLastSuit(const CompleteOpen3Frame& f);
+// Partner asked for aces with 4NT and the contract is at the four level.
+bool PartnerAskedAtFourLevel();
+// The first unbid suit the hand stops ('0' none); the suit cursor is put
+// back on the last-call suit.
+WideChar UnbidStoppedSuit(const CompleteOpen3Frame& f);
+
+} // namespace kestrix::late_rounds

@@ -1,0 +1,66 @@
+// The working values of the middle decider of the opener's third call: the
+// caller's two flags, the hand and auction facts read once at entry, and the
+// rule groups it runs in order. A rule either makes one call (decided set),
+// or asks its caller to pass (PassWanted set), or leaves the seat to the
+// completion decider.
+#pragma once
+
+#include "core/calls.h"
+#include "core/state.h"
+
+namespace kestrix::late_rounds {
+
+struct Open3MidFrame {
+    Open3MidFrame(bool& decided, bool& passWanted) : Decided(decided), PassWanted(passWanted) {}
+
+    bool& Decided;     // the caller's decided flag; never cleared here
+    bool& PassWanted;  // the caller's pass flag
+    WideChar BidStrain = 'b';
+
+    i32 LongSuit = 0;  // 0 when the greatest length is shared
+    i32 LongSuitLen = 0;
+    WideChar AgreedSuit = 'b';
+    TCallRec OwnFirstBid{};
+    TCallRec OwnLastCall{};
+    i32 LastCallSuitLen = -1;  // 0 for notrump, -1 when the call names no strain
+    TCallRec OwnThirdBid{};
+    TCallRec OwnSecondBid{};
+    i32 SecondSuitLen = 0;
+    bool SideFlag = false;
+    i32 StoppedSuits = 0;
+    TCallRec EnemyFirstBid{};
+    bool CallFlag = false;
+    bool JumpShiftF = false;
+    bool TwoOverOneF = false;
+    WideChar LongSuitLetter = 't';
+
+    // A bid at a written level ('1' = the cheapest legal level).
+    void BidAt(WideChar level, WideChar strain)
+    {
+        Auction.NewLevel = level;
+        BidKept(strain);
+    }
+    // A bid at the level the call under construction holds.
+    void BidKept(WideChar strain)
+    {
+        BidStrain = strain;
+        MakeBid(BidStrain);
+        Decided = true;
+    }
+    // The caller passes for the seat.
+    bool WantPass()
+    {
+        PassWanted = true;
+        return true;
+    }
+};
+
+// Groups A and B: a long second suit against the agreed strain, and the
+// opener with a minor agreed. True when a rule made its call or asked for a
+// pass.
+bool Open3MidMinorRules(Open3MidFrame& f);
+// The groups after them, up to the last; true when one fired. They come with
+// the later late-round rules.
+bool Open3MidLaterRules(Open3MidFrame& f);
+
+} // namespace kestrix::late_rounds
