@@ -12,6 +12,7 @@
 #include "bidding/late_rounds/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/deal_flags.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
@@ -216,6 +217,27 @@ TEST(RoundFourExtraFrame, NewMinorJumpMarksTheSideAndAgreesTheMajor)
     EXPECT_EQ(strain, 's');
     EXPECT_EQ(SideAgreedSuit(), 's');
     EXPECT_TRUE(SideJumpBid());
+}
+
+// Our 1D raised to 2D (inverted), our jump to 4D asking for key cards,
+// partner's answer: the follow-up that finds no strain makes no bid, so the
+// turn is no call with no strain (the logic-error window) but goes back to
+// the caller with nothing decided.
+TEST(RoundFourExtraFrame, AKeyCardFollowUpWithoutAStrainMakesNoCall)
+{
+    SetConvs(kDefaults);
+    SetConvs({{"RKCF", 1}, {"VelInvMinorR", 1}});
+    SetUpTurn("A2.KQ3.K2.AQJ432", 1, {"1D", "P", "2D", "P", "4D", "P", "5C", "P"});
+    SetSideAgreedSuit('d');
+    MarkSideJumpBid();
+    ContinuePressedF = false;
+    bool decided = false, passWanted = false, turnDone = false;
+    WideChar strain = 'b';
+    const i32 before = RecordedCallCount();
+    Round4ExtraDecider(decided, passWanted, turnDone, strain);
+    EXPECT_EQ(RecordedCallCount(), before);
+    EXPECT_FALSE(ContinuePressedF) << "no logic error";
+    EXPECT_FALSE(decided || passWanted || turnDone);
 }
 
 } // namespace
