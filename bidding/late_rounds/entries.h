@@ -45,6 +45,9 @@ void Forcing1NTRebid(bool& decided, bool& passWanted, WideChar& strain);
 // decider.
 void Round4ExtraDecider(bool& decided, bool& passWanted, bool& turnDone, WideChar& bidStrain);
 void Open3MidDecider(bool& decided, bool& passWanted);
+// Opener's third call when partner bid Drury: a strain to bid, or a pass
+// asked for.
+void DruryOpenerThirdCall(bool& passWanted, WideChar& strain);
 void CompleteOpen3(bool& decided);
 // A preference among the side's suits, notrump, a jump or a pass; with
 // useFourthBid the side's fourth bid is the reference call.

@@ -64,6 +64,25 @@ bool SideBidsThreeSuits();
 // their 1NT (also reached from the fourth call's sub-decider).
 void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
 
+// The later-round call of a side that defended against an opposing 1NT (or
+// whose 1NT met such a defence): a strain to bid, or PassNow; the Brozel
+// answer to partner's Blackwood is made inside.
+void Def1NTFifthCall(bool& passNow, WideChar& strain);
+
+// Sets PassWanted when the side plays a defence to 1NT whose continuations
+// are all conventional (Cappelletti, Astro, DONT, Brozel), or transfer
+// overcalls once the contract is at the five level; else leaves it alone.
+void DefenceContinuation(bool& passWanted);
+
+// The first suit (spades, hearts, clubs, diamonds) named by neither the
+// side's first nor its third bid that is neither the hand's first void nor
+// its first singleton suit; 'b' none.
+WideChar UnbidSideSuit();
+
+// The 1NT opener's later call after an opponent's penalty double: a strain
+// (Decided) or a pass (PassWanted); the caller makes the call.
+void NTOpenerAfterPenaltyDbl(bool& decided, bool& passWanted, WideChar& strain);
+
 // Goes on from the side's small slam: makes a call, or sets PassChosenF,
 // or does nothing.
 void ContinueAfterSixLevel();

@@ -1,0 +1,15 @@
+#include "bidding/common/reads.h"
+#include "bidding/notrump/entries.h"
+
+namespace kestrix {
+
+void DefenceContinuation(bool& passWanted)
+{
+    if (IsConvOn("CappellettiF") || IsConvOn("AstroF") || IsConvOn("D_O_N_TF") || IsConvOn("BrozelF")) {
+        passWanted = true;
+        return;
+    }
+    if (IsConvOn("Transf_overF") && ContractLevelChar() >= '5') passWanted = true;
+}
+
+} // namespace kestrix
