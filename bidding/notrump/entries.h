@@ -74,11 +74,6 @@ void Def1NTFifthCall(bool& passNow, WideChar& strain);
 // overcalls once the contract is at the five level; else leaves it alone.
 void DefenceContinuation(bool& passWanted);
 
-// The first suit (spades, hearts, clubs, diamonds) named by neither the
-// side's first nor its third bid that is neither the hand's first void nor
-// its first singleton suit; 'b' none.
-WideChar UnbidSideSuit();
-
 // The 1NT opener's later call after an opponent's penalty double: a strain
 // (Decided) or a pass (PassWanted); the caller makes the call.
 void NTOpenerAfterPenaltyDbl(bool& decided, bool& passWanted, WideChar& strain);

@@ -2,6 +2,7 @@
 // side's conventional defence to 1NT, and the unbid side suit.
 #include <gtest/gtest.h>
 
+#include "bidding/common/unbid_side_suit.h"
 #include "bidding/notrump/entries.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
