@@ -210,6 +210,44 @@ TEST(LateAuctionFrame, ADoubleEndsTheTurnAtOnce)
     EXPECT_EQ(own.Calls, 1);
 }
 
+// ---- The support redouble rules, through the decider ----
+
+// The side's third call was a redouble (South's 1C opening, North's
+// response, South's redouble): hearts agreed, East a passed hand. North
+// acts after South's 3C, or after South's pass with the opponents' 3D
+// doubled.
+TEST(SupportRedoubleRules, ResponderAfterTheRedoubleAndThePassOverADouble)
+{
+    const struct {
+        const char* Name;
+        const char* Hand;
+        bool PartnerPassedOverDouble;
+        const char* Expected;
+    } cases[] = {
+        {"R16 a pass over their doubled contract", "AQ32.KQ32.K32.A2", true, "P"},
+        {"R18.1 a weak hand with partner's clubs passes", "K32.Q32.J32.Q432", false, "P"},
+        {"R18.2 three clubs and 13 bid four clubs", "AQ32.K32.Q32.K32", false, "4C"},
+        {"R18.3 four clubs and 13 jump to five", "AQ3.K32.Q432.K32", false, "5C"},
+        {"R18.4 short in clubs: four of the agreed hearts", "AQ32.KQ32.2.Q432", false, "4H"},
+    };
+    for (const auto& c : cases) {
+        LateTurn(c.Hand, kSouth, kInvertedMinor, {{"SupportDbF", 1}});
+        Auction.SavedCallANS = {'1', 's', 'Z'};
+        Auction.SavedCallBNS = {'2', 't', 'N'};
+        if (c.PartnerPassedOverDouble) {
+            Auction.LastCallNS = kPassCall;
+            Auction.Contract = {'3', 'd', 'D'};
+            Auction.DblFactor = 2;
+        }
+        SetSideAgreedSuit('h');
+        MarkPassedHandOf(kEast);
+        const Outcome o = RunLateAuctionCall();
+        EXPECT_EQ(o.Call, c.Expected) << c.Name;
+        EXPECT_EQ(o.Calls, 1) << c.Name;
+        EXPECT_TRUE(o.Decided) << c.Name;
+    }
+}
+
 // ---- The opening chain, through the decider ----
 
 struct ChainRow {
