@@ -8,7 +8,9 @@
 //
 // Kept in their own headers: UnbidSuitOfFirstThree (suit_finders.h),
 // GameLevelForStrain (late_rounds/cue_bid_reads.h) and MakePenaltyDouble
-// (slam_calls.h).
+// (slam_calls.h). That one sets the flag it is given and leaves the call's
+// bookkeeping to its caller: a late rule that doubles hands it a flag of
+// its own when its decided flag must stay clear, and runs FinishCall.
 #pragma once
 
 #include "core/state.h"
