@@ -2,7 +2,7 @@
 // competition, then the group that reads the side's second suit (rebids of
 // it, splinters, jumps, new suits, 3NT and Gerber).
 #include "bidding/fourth_call/run_d_rules.h"
-#include "bidding/responses/entries.h"
+#include "bidding/common/late_round_picks.h"
 #include "core/alert_flags.h"
 
 namespace kestrix::fourth_call::run_d {

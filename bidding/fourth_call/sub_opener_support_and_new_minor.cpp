@@ -6,8 +6,8 @@
 
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/late_round_picks.h"
 #include "bidding/fourth_call/entries.h"
-#include "bidding/responses/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

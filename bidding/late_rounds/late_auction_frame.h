@@ -70,6 +70,11 @@ struct LateAuctionFrame {
 // key-card and cue-bid rules, defences after a double of 1NT, reverse
 // rebids, support doubles and redoubles, the penalty double.
 void LateOpeningChain(LateAuctionFrame& f);
+// Over partner's 5NT with nothing agreed: the side's fourth-bid suit when
+// the hand is short in the first and third, the first suit with three or
+// more cards of it (more than of the third), else the third suit; the
+// strain is agreed and bid at the cheapest level.
+void BidSuitAfter5NT(bool& decided, WideChar& strain);
 // The second chain: Stayman and Lebensohl continuations, agreed-major and
 // game rules, help-suit tries, Drury, new minor and forcing-1NT sequences,
 // Michaels, the grand slam force, the takeout doubler, Blackwood and Gerber.

@@ -5,6 +5,7 @@
 
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/rule_module.h"
+#include "bidding/common/key_card_follow_up.h"
 #include "bidding/late_rounds/round4_extra_frame.h"
 #include "bidding/notrump/entries.h"
 #include "bidding/slam/entries.h"

@@ -6,6 +6,7 @@
 
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/rule_module.h"
+#include "bidding/common/late_round_picks.h"
 #include "bidding/late_rounds/cue_bid_reads.h"
 #include "bidding/late_rounds/round6_cue_steps.h"
 #include "bidding/slam/entries.h"
@@ -82,7 +83,7 @@ bool CueAfterJumpRaiseOfResponse(Round6Frame& f)
 bool CueAceOfSoleUncuedSuit(Round6Frame& f)
 {
     if (ContractLevelChar() >= '5' || !LastAgreedNotFirst(f) || !f.SideCue) return false;
-    const WideChar ace = AceInSoleUncuedSuit();
+    const WideChar ace = LastUncuedAce();
     if (ace == 'b' || ace <= f.Agreed) return false;
     MarkSuitCueBid(ace);
     BidAt(f, '1', ace);
@@ -93,7 +94,7 @@ bool CueAceOfSoleUncuedSuit(Round6Frame& f)
 bool KingCueWithSoleUncuedAce(Round6Frame& f)
 {
     if (ContractLevelChar() >= '6' || !LastAgreedNotFirst(f) || !f.SideCue) return false;
-    const WideChar ace = AceInSoleUncuedSuit();
+    const WideChar ace = LastUncuedAce();
     if (ace == 'b' || !HasVoid() || CountKings() != 2 || !HasTrumpKing() || !HasTrumpQueen()) return false;
     MarkSuitCueBid(ace);
     const WideChar king = KingControlInSetCueBid();
@@ -104,7 +105,7 @@ bool KingCueWithSoleUncuedAce(Round6Frame& f)
 
 bool SlamWithSoleUncuedAce(Round6Frame& f)
 {
-    if (ContractLevelChar() >= '6' || !LastAgreedNotFirst(f) || !f.SideCue || AceInSoleUncuedSuit() == 'b') return false;
+    if (ContractLevelChar() >= '6' || !LastAgreedNotFirst(f) || !f.SideCue || LastUncuedAce() == 'b') return false;
     BidAt(f, '6', f.Agreed);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "bidding/common/entry_calls.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/rule_module.h"
+#include "bidding/common/late_round_picks.h"
 #include "bidding/late_rounds/cue_bid_reads.h"
 #include "bidding/late_rounds/round6_cue_steps.h"
 #include "bidding/opener_rebid/entries.h"
@@ -255,7 +256,7 @@ bool JacobyRaise(const Round6Frame& f)
 
 bool JacobyAceAsk(Round6Frame& f)
 {
-    if (!NoCue(f) || !JacobyRaise(f) || ContractLevelChar() > '4' || AceInSoleUncuedSuit() == 'b' || HasVoid()) return false;
+    if (!NoCue(f) || !JacobyRaise(f) || ContractLevelChar() > '4' || LastUncuedAce() == 'b' || HasVoid()) return false;
     f.AskForAces();
     return true;
 }

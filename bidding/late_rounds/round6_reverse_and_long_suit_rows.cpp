@@ -864,8 +864,12 @@ bool FourthSuitAceAskWithSingleton(Round6Frame& f)
 bool LateCallWithoutCueBids(Round6Frame& f)
 {
     if (f.Decided || f.SideCue) return false;
+    const i32 callsBefore = RecordedCallCount();
     LateAuctionCall(f.Decided);
-    return f.Decided;
+    // The late-auction decider ends the turn with a call of its own (a pass
+    // when none of its rules fired): no later rule adds a second call.
+    if (RecordedCallCount() > callsBefore) f.ReturnNow = true;
+    return f.Decided || f.ReturnNow;
 }
 
 constexpr Row kRows[] = {

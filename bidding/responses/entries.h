@@ -20,10 +20,7 @@ void ResponderFirstCall(bool& done, WideChar& strain);
 
 void SecondCallDecider();
 
-// The small tests and the Drury responder's rebid used by the later rounds.
-bool OppFirstBidAboveSecondBid();
-bool OtherMajorHasFour();
-bool PartnerSuitStoppedFewAces();
+// The Drury responder's rebid used by the later rounds.
 void DruryResponderRebid(bool& decided, bool& passWanted, WideChar& strain);
 
 // Clubs when the opponents' last suit is clubs, else diamonds, into `suit`;

@@ -5,11 +5,8 @@
 
 namespace kestrix {
 
-// The small tests and the Drury responder's rebid come with the later
-// raises' rules: until then none holds and nothing is decided.
-bool OppFirstBidAboveSecondBid() { return false; }
-bool OtherMajorHasFour() { return false; }
-bool PartnerSuitStoppedFewAces() { return false; }
+// The Drury responder's rebid comes with the later raises' rules: until
+// then nothing is decided.
 void DruryResponderRebid(bool&, bool&, WideChar&) {}
 
 i32 PickMinorByOppSuit(i32& suit)

@@ -48,11 +48,6 @@ bool QueenControlsThreeSuits();
 // Three aces, or two aces and three suits headed by the ace or by K-Q.
 bool ThreeTopControls();
 
-// The asker's continuation after partner's key-card answer: the agreed
-// strain with the slam level in the call under construction (Decided), or
-// a pass once game is reached (PassWanted); the caller makes the call.
-void KeyCardFollowUp(bool& decided, bool& passWanted, WideChar& strain);
-
 // The asker's call after the answer to the second ask; done when it made it.
 void SlamConvStep2Rules(bool& done);
 

@@ -1,5 +1,5 @@
-// The later rounds' cue-bid reads: the ace of the one suit still uncued,
-// the three top controls and the game level of a strain.
+// The later rounds' cue-bid reads: the three top controls and the game
+// level of a strain.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,31 +15,6 @@ using namespace kestrix;
 using namespace kestrix::test;
 
 namespace {
-
-struct SoleAceCase {
-    const char* Name;
-    const char* Hand;   // spades, hearts, clubs, diamonds
-    const char* Cued;   // the suits already cue-bid
-    WideChar Expected;
-};
-
-TEST(AceInSoleUncuedSuit, NamesTheSuitOnlyWhenOneIsLeftAndHeadedByTheAce)
-{
-    const SoleAceCase cases[] = {
-        {"diamonds left, ace held", "K2.AKJ54.K32.AQ2", "shc", 'd'},
-        {"diamonds left, king on top", "K2.AKJ54.A32.KQ2", "shc", 'b'},
-        {"two suits left", "K2.AKJ54.K32.AQ2", "sh", 'b'},
-        {"every suit cued", "K2.AKJ54.K32.AQ2", "shcd", 'b'},
-        {"void in the suit left", "AK2.AKJ54.K5432.", "shc", 'b'},
-    };
-    for (const SoleAceCase& c : cases) {
-        ResetDoubleState();
-        LoadHand(1, c.Hand);
-        UncuedSuits.fill(true);
-        for (const char* s = c.Cued; *s; ++s) MarkSuitCueBid(*s);
-        EXPECT_EQ(AceInSoleUncuedSuit(), c.Expected) << c.Name;
-    }
-}
 
 TEST(ThreeTopControls, ThreeAcesOrTwoWithThreeSuitsHeadedByAceOrKingQueen)
 {

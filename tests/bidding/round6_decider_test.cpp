@@ -90,10 +90,11 @@ const SixthRow kFirstRun[] = {
     {"after new minor forcing three-card support agrees partner's major", "A54.K92.KQ643.Q2", kNewMinorThreeHearts, {},
      "4H"},
     {"with a doubleton the seat goes for notrump", "A54.K2.KQ643.Q92", kNewMinorThreeHearts, {}, "3N"},
-    // Nothing agreed and no cue bid: the late-auction call decides nothing
-    // yet, and the default cue bid names the king-control suit.
-    {"without new minor forcing the row stands aside and the default cue bid decides", "A54.K92.KQ643.Q2",
-     kNewMinorThreeHearts, {{"NwMinorF", 0}}, "4C"},
+    // Nothing agreed and no cue bid: the hand goes to the late-auction
+    // decider, whose closing slam step hands it to the later rounds'
+    // fallback; its notrump ends the turn.
+    {"without new minor forcing the row stands aside and the late-auction decider bids", "A54.K92.KQ643.Q2",
+     kNewMinorThreeHearts, {{"NwMinorF", 0}}, "3N"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstRun, RoundSix, ::testing::ValuesIn(kFirstRun), RowName);
 
@@ -132,11 +133,12 @@ INSTANTIATE_TEST_SUITE_P(LongSuitRows, RoundSix, ::testing::ValuesIn(kLongSuitRo
 
 // A first-run row that hands over to a routine making no call leaves the
 // turn undecided: the later rows go on and the turn still ends with exactly
-// one call (here the default cue bid's clubs over partner's 5C).
+// one call (here the late-auction decider's pass, which ends the turn: no
+// later rule adds a second call).
 TEST(RoundSixTail, AHandOverThatMakesNoCallStillEndsInOneCall)
 {
     SixthRow row{"partner's DOPI continuation", "AQ54.KQ3.KJ3.Q32",
-                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "6C"};
+                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "P"};
     ResetDoubleState();
     SetConvs(kDefaults);
     FreshDeal(1);
@@ -148,7 +150,7 @@ TEST(RoundSixTail, AHandOverThatMakesNoCallStillEndsInOneCall)
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
     ASSERT_EQ(RecordedCallCount(), before + 1);
-    EXPECT_EQ(LastCallText(), "6C");
+    EXPECT_EQ(LastCallText(), row.Expected);
 }
 
 } // namespace

@@ -295,8 +295,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the trump-plan and trump leads' later groups, the cash-and-ruff leads'
     // later and closing rules, the planned-suit rules' second half and the
     // separate lead chains (nine trumps, set-up and ruffing, bid suit,
-    // strong suit).
-    EXPECT_EQ(BehaviourFingerprint(), 0x8bf31ce4ff3275eaull);
+    // strong suit); then with the late-auction decider's frame, its opening
+    // chain, the fourth-suit bidder's groups and the first rules of the
+    // late-response cascade, which now make the partnership's sixth call.
+    EXPECT_EQ(BehaviourFingerprint(), 0x33f21e1c796d4982ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -413,8 +415,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rest of the suit-contract lead rules: no bidding rule changed, but the
     // changed play moves later deals to other scores and vulnerability, and
     // two of them gain a guard in the first two rounds (21 -> 22, 57 -> 59);
-    // the fifth call's guard falls to 353.
-    EXPECT_LE(s.CallGuardActivations, 437);
+    // the fifth call's guard falls to 353. 436 with the late-auction
+    // decider's frame and opening chain: the sixth call now always ends in
+    // one call, and the late-round tests the fourth call reads now answer,
+    // so one fewer auction reaches an empty fifth-call decider (353 -> 352).
+    EXPECT_LE(s.CallGuardActivations, 436);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
