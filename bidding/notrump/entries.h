@@ -20,6 +20,10 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void MakeRipstraOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void MakeTransferOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void Def1NTContinuation(bool& flag, WideChar& strain);
+// After the side's conventional defence to their 1NT: asks for a pass when
+// Cappelletti, Astro, DONT or Brozel is played, or transfers with the
+// contract at the five level or higher; otherwise leaves the flag alone.
+void DefenceContinuation(bool& passWanted);
 
 void ActOverOpposing3NT(bool& done, WideChar& strain);
 void StrongHandOvercall(bool& done, WideChar& strain);
