@@ -101,7 +101,7 @@ const ChainRow kNotrumpAskRows[] = {
     {"seven good diamonds and sixteen: six of our suit", {"K2.Q3.K2.AKJ8732", kNotrumpAsk}, "6D"},
     {"six diamonds short of nineteen: no reply from this group", {"K32.Q3.K2.AKJ873", kNotrumpAsk}, ""},
     {"one ace and nineteen total: six notrump", {"K32.K3.K2.AKJ873", kNotrumpAsk}, "6N"},
-    {"no ace: our suit at the cheapest level", {"KQ2.KQ.KQ2.KQJ873", kNotrumpAsk}, "5D"},
+    {"no ace: our suit at the cheapest level", {"KQ2.KQ.KQ.KQJ873", kNotrumpAsk}, "5D"},
 };
 INSTANTIATE_TEST_SUITE_P(NotrumpAsk, SecondChain, ::testing::ValuesIn(kNotrumpAskRows), RowName);
 
