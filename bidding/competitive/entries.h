@@ -49,6 +49,9 @@ void AnswerPartnerMichaels(i32 stopperCount, bool& done, bool& passWanted, WideC
 void AnswerOverMichaelsMajor(bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMinor(bool& done, bool& passWanted, WideChar& strain);
 void RebidAfterOwnMichaels(bool& done, bool& passWanted, WideChar& strain);
+// The advancer's later calls after answering partner's Michaels cue bid:
+// a strain (decided), a pass asked for, or an ace ask started.
+void ContinueAdvancingMichaels(bool& decided, bool& passWanted, WideChar& strain);
 
 // The call over the opponents' four hearts or four spades: a bid (NewLevel
 // and the strain) or a double made here, with `decided` set; nothing

@@ -8,8 +8,8 @@
 
 namespace kestrix {
 
-// The advancer's later calls after answering partner's Michaels cue bid.
-void ContinueAdvancingMichaels(bool& decided, bool& passWanted, WideChar& strain);
+// The advancer's later calls after answering partner's Michaels cue bid
+// (ContinueAdvancingMichaels) are declared with the family's entries.
 // The opening side's fourth call after an opposing Michaels cue bid, over a
 // major opening and over a minor one (the latter expects Strain 'b' and
 // leaves PassWanted as it came).

@@ -40,6 +40,9 @@ void LateResponseCascade(bool& decided, bool& passWanted);
 void NewMinorRebid(WideChar& strain);
 // Responder's third call after a forcing 1NT response.
 void Forcing1NTRebid(bool& decided, bool& passWanted, WideChar& strain);
+// The later call of the seat that bid Drury: a strain (decided set, the
+// level written where it is not the cheapest) or a pass asked for.
+void DruryContinuation(bool& decided, bool& passWanted, WideChar& strain);
 // Opener's third call: the round-four decider's extra rules first, then
 // (for the auctions it hands over) the middle decider and the completion
 // decider.

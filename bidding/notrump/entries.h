@@ -20,6 +20,10 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void MakeRipstraOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void MakeTransferOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
 void Def1NTContinuation(bool& flag, WideChar& strain);
+// After the side's conventional defence to their 1NT: asks for a pass when
+// Cappelletti, Astro, DONT or Brozel is played, or transfers with the
+// contract at the five level or higher; otherwise leaves the flag alone.
+void DefenceContinuation(bool& passWanted);
 
 void ActOverOpposing3NT(bool& done, WideChar& strain);
 void StrongHandOvercall(bool& done, WideChar& strain);
@@ -68,11 +72,6 @@ void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
 // whose 1NT met such a defence): a strain to bid, or PassNow; the Brozel
 // answer to partner's Blackwood is made inside.
 void Def1NTFifthCall(bool& passNow, WideChar& strain);
-
-// Sets PassWanted when the side plays a defence to 1NT whose continuations
-// are all conventional (Cappelletti, Astro, DONT, Brozel), or transfer
-// overcalls once the contract is at the five level; else leaves it alone.
-void DefenceContinuation(bool& passWanted);
 
 // The 1NT opener's later call after an opponent's penalty double: a strain
 // (Decided) or a pass (PassWanted); the caller makes the call.

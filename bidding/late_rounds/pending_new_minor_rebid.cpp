@@ -1,8 +1,0 @@
-#include "bidding/late_rounds/entries.h"
-
-namespace kestrix {
-
-// Stand-in until these rules are built: nothing is decided.
-void NewMinorRebid(WideChar&) {}
-
-} // namespace kestrix
