@@ -165,6 +165,7 @@ const std::vector<std::string> kClubsHeartsSpadesPreference = {"1C", "P", "1H", 
 const std::vector<std::string> kHeartsRaisedThenFourSpades = {"1C", "P", "1H", "P", "2C", "P", "2H", "P", "3H", "4S"};
 const std::vector<std::string> kFourSpadesDoubledByPartner = {"1C", "P", "1H", "P", "2C", "P", "2H", "4S", "X", "P"};
 const std::vector<std::string> kTwoNotrumpStaymanGame = {"2N", "P", "3C", "P", "3H", "P", "3S", "P", "4S", "P"};
+const std::vector<std::string> kClubsJumpRaisedToFive = {"1C", "P", "3C", "P", "3H", "P", "4D", "P", "5C", "P"};
 const std::vector<std::string> kHeartsRaisedToThree = {"1H", "P", "2D", "P", "2H", "P", "2S", "P", "3H", "P"};
 const std::vector<std::string> kLimitRaiseSignOff = {"1H", "P", "3H", "P", "3S", "P", "4C", "P", "4H", "P"};
 const std::vector<std::string> kSplinterThenGame = {"1S", "P", "3S", "P", "4D", "P", "4H", "P", "4S", "P"};
@@ -178,6 +179,8 @@ const std::vector<std::string> kClubsSpadesRaised = {"1C", "P", "1H", "P", "1S",
 // North opens 1NT and makes the side's seventh call.
 const std::vector<std::string> kNotrumpHeartsSignOff = {"1N", "P", "2C", "P", "2H", "P", "3H", "P", "4C", "P", "4H", "P"};
 const std::vector<std::string> kNotrumpHeartsCues = {"1N", "P", "2C", "P", "2H", "P", "3H", "P", "3S", "P", "4C", "P"};
+const std::vector<std::string> kNotrumpHeartsCueAtFiveDiamonds = {"1N", "P", "2C", "P", "2H", "P", "3H",
+                                                                  "P", "4C", "P", "5D", "P"};
 const std::vector<std::string> kNotrumpClubsRaised = {"1N", "P", "2C", "P", "2D", "P", "3C", "P", "3D", "P", "4C", "P"};
 
 const CueRow kOpeningRules[] = {
@@ -195,6 +198,10 @@ const CueRow kOpeningRules[] = {
      "shcd", "P"},
     {"the notrump opener bids six over partner's cue once every suit is cued", "A43.KQ32.Q54.KQ3", kNorth, kNotrumpHeartsCues,
      'h', "shcd", "6H"},
+    {"a king cue below partner's five-level cue gives way to the agreed suit", "AK3.KQ32.KQ4.AQ3", kNorth,
+     kNotrumpHeartsCueAtFiveDiamonds, 'h', "shcd", "5H"},
+    {"the same with a void in the cue suit: the agreed suit at six", "AKQ2.AKQ32..KQ32", kNorth, kNotrumpHeartsCueAtFiveDiamonds,
+     'h', "shcd", "6H"},
     {"the notrump opener with a good hand bids game in the raised minor", "A43.KQ3.Q543.KJ3", kNorth, kNotrumpClubsRaised, 'c',
      "", "5C"},
     {"after the limit raise a hand without an ace to cue passes below game", "KQ3.KJ4.KQ43.KQ3", kSouth, kHeartsRaisedToThree,
@@ -204,6 +211,11 @@ const CueRow kOpeningRules[] = {
     {"a void outside partner's splinter bids the slam", "KQ43.A432..65432", kSouth, kSplinterThenGame, 's', "h", "6S", {},
      PartnerSplinteredDiamonds},
     {"game reached without an ace to show: pass", "KQ43.A432.43.K32", kSouth, kSplinterThenGame, 's', "h", "P"},
+    {"the jump-raised minor at five with the trump ace and no uncued ace passes", "KQ.A43.AK432.432", kSouth,
+     kClubsJumpRaisedToFive, 'c', "hdc", "P", {}, JumpRaise},
+    {"the same with a strong hand goes to six", "KQ.A43.AKQJ2.Q32", kSouth, kClubsJumpRaisedToFive, 'c', "hdc", "6C", {},
+     JumpRaise},
+    {"an uncued ace at game without a king cue or a move passes", "KQ43.K432.43.A32", kSouth, kSplinterThenGame, 's', "c", "P"},
     {"three aces after the Jacoby raise ask for aces", "943.A432.A4.A432", kSouth, kJacobyCuesBackToThree, 's', "cd", "4N",
      {{"Jacoby2NT", 1}}},
     {"with an uncued ace and no slam move the agreed suit goes to game", "K43.KQ432.43.A43", kSouth, kSpadesRaisedBelowGame, 's',
