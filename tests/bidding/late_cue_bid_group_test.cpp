@@ -116,6 +116,7 @@ struct GroupRun {
 
 GroupRun RunCueGroup(const CueRow& row)
 {
+    PrefsRestore keepPrefs;
     ResetDoubleState();
     SetConvs(kDefaults);
     SetConvs(row.Convs);
@@ -274,6 +275,7 @@ TEST(LateCueGroupEdges, NothingAgreedThenPartnersRebidSuitBecomesAgreed)
 
 TEST(LateCueGroupEdges, WithoutTheCueBidFlagTheGroupDoesNotRun)
 {
+    PrefsRestore keepPrefs;
     ResetDoubleState();
     SetConvs(kDefaults);
     FreshDeal(kSouth);
