@@ -17,7 +17,6 @@ namespace {
 
 using Rule = RuleOf<LateAuctionFrame>;
 
-bool ForcingNotrump() { return IsConvOn("Forcing1NTF"); }
 bool AgreedIsChosen(const LateAuctionFrame& f) { return f.BidStrain == f.AgreedSuit; }
 bool ChosenMinorAgreed(const LateAuctionFrame& f) { return AgreedIsChosen(f) && IsMinorStrain(f.AgreedSuit); }
 bool ChosenIsCue(const LateAuctionFrame& f) { return f.BidStrain != f.AgreedSuit && f.BidStrain != 't'; }
@@ -33,7 +32,7 @@ bool MinorSlamAfterOvercallAndJumpShift(LateAuctionFrame& f)
 {
     if (!ChosenMinorAgreed(f) || !ContractBelow('5') || f.OwnSecondBid.Strain != 't' || !HasJumpShifted()) return false;
     if (!PartnerOvercalled() || AdjPts < 16 || FirstSingletonStrain() != f.OwnFirstBid.Strain || CountAces() < 1) return false;
-    if (AgreedRank(f, 2) != kKing || !CallIsBlank(OppSecondBidNow()) || !StopsOppSuit(true) || !ForcingNotrump()) return false;
+    if (AgreedRank(f, 2) != kKing || !CallIsBlank(OppSecondBidNow()) || !StopsOppSuit(true) || !ForcingNotrumpOn()) return false;
     Auction.NewLevel = '6';
     BidChosen(f);
     return true;
@@ -42,7 +41,7 @@ bool MinorSlamAfterOvercallAndJumpShift(LateAuctionFrame& f)
 bool MinorGameAfterNotrump(LateAuctionFrame& f)
 {
     if (!ChosenMinorAgreed(f) || !ContractBelow('5') || f.OwnSecondBid.Strain != 't' || f.PartnerJumpShiftF) return false;
-    if (!ForcingNotrump()) return false;
+    if (!ForcingNotrumpOn()) return false;
     Auction.NewLevel = '5';
     if (f.AgreedSuit > f.OwnLastCall.Strain) MarkSideJumpBid();
     BidChosen(f);
@@ -174,7 +173,7 @@ bool KingCueInTwoOverOneMajor(LateAuctionFrame& f)
     if (!f.TwoOverOneF || !NoEnemySuit(f) || !IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnFirstBid.Strain) return false;
     if (f.AgreedSuit <= f.OwnSecondBid.Strain || f.AgreedSuit <= ContractStrain()) return false;
     if (f.OwnThirdBid.Level != '3' || !SameStrain(f.OwnThirdBid, f.OwnFirstBid) || !PartnerOpenedSide(f)) return false;
-    if (!f.JumpBidF || AdjPts < 16 || !AgreedIsChosen(f) || CountAces() != 1 || !ForcingNotrump()) return false;
+    if (!f.JumpBidF || AdjPts < 16 || !AgreedIsChosen(f) || CountAces() != 1 || !ForcingNotrumpOn()) return false;
     if (KingControlCueBid() != f.OwnLastCall.Strain) return false;
     CueBidKept(f, f.OwnLastCall.Strain);
     return true;
@@ -183,7 +182,7 @@ bool KingCueInTwoOverOneMajor(LateAuctionFrame& f)
 bool TwoOverOneMinorGame(LateAuctionFrame& f)
 {
     if (!ChosenMinorAgreed(f) || f.AgreedSuit == f.OwnSecondBid.Strain || AdjPts < 18 || !ContractBelow('5')) return false;
-    if (f.PartnerJumpShiftF || !f.TwoOverOneF || !ForcingNotrump()) return false;
+    if (f.PartnerJumpShiftF || !f.TwoOverOneF || !ForcingNotrumpOn()) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && f.AgreedSuit != 'c')) || !HasTrumpKing()) return false;
     CueBidAt(f, '5', f.AgreedSuit);
     return true;
