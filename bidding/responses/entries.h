@@ -20,11 +20,10 @@ void ResponderFirstCall(bool& done, WideChar& strain);
 
 void SecondCallDecider();
 
-// The small tests and the Drury responder's rebid used by the later rounds.
+// The small tests used by the later rounds.
 bool OppFirstBidAboveSecondBid();
 bool OtherMajorHasFour();
 bool PartnerSuitStoppedFewAces();
-void DruryResponderRebid(bool& decided, bool& passWanted, WideChar& strain);
 
 // Clubs when the opponents' last suit is clubs, else diamonds, into `suit`;
 // returns the major to show: hearts over their spades, else spades.

@@ -5,12 +5,10 @@
 
 namespace kestrix {
 
-// The small tests and the Drury responder's rebid come with the later
-// raises' rules: until then none holds and nothing is decided.
+// The small tests come with the later raises' rules: until then none holds.
 bool OppFirstBidAboveSecondBid() { return false; }
 bool OtherMajorHasFour() { return false; }
 bool PartnerSuitStoppedFewAces() { return false; }
-void DruryResponderRebid(bool&, bool&, WideChar&) {}
 
 i32 PickMinorByOppSuit(i32& suit)
 {

@@ -295,8 +295,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the trump-plan and trump leads' later groups, the cash-and-ruff leads'
     // later and closing rules, the planned-suit rules' second half and the
     // separate lead chains (nine trumps, set-up and ruffing, bid suit,
-    // strong suit).
-    EXPECT_EQ(BehaviourFingerprint(), 0xb0f988a15c45ee27ull);
+    // strong suit); then when opener's rebid and the Drury bidder's rebid
+    // after a Drury answer came.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf16d3ffbbc235947ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -413,8 +414,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rest of the suit-contract lead rules: no bidding rule changed, but the
     // changed play moves later deals to other scores and vulnerability, and
     // two of them gain a guard in the first two rounds (21 -> 22, 57 -> 59);
-    // the fifth call's guard falls to 353.
-    EXPECT_LE(s.CallGuardActivations, 437);
+    // the fifth call's guard falls to 353. 438 once the Drury rebids of
+    // both partners choose: one more auction goes on to the fifth call,
+    // whose decider is still empty (353 -> 354).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
