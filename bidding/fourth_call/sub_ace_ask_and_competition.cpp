@@ -7,6 +7,7 @@
 #include "bidding/common/doubles.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/fourth_call/ace_reply.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/notrump/entries.h"
 #include "bidding/responses/entries.h"
 #include "core/auction_tests.h"

@@ -40,21 +40,36 @@ void LateResponseCascade(bool& decided, bool& passWanted);
 void NewMinorRebid(WideChar& strain);
 // Responder's third call after a forcing 1NT response.
 void Forcing1NTRebid(bool& decided, bool& passWanted, WideChar& strain);
-// The later call of the seat that bid Drury: a strain (decided set, the
-// level written where it is not the cheapest) or a pass asked for.
-void DruryContinuation(bool& decided, bool& passWanted, WideChar& strain);
 // Opener's third call: the round-four decider's extra rules first, then
 // (for the auctions it hands over) the middle decider and the completion
 // decider.
 void Round4ExtraDecider(bool& decided, bool& passWanted, bool& turnDone, WideChar& bidStrain);
 void Open3MidDecider(bool& decided, bool& passWanted);
-// Opener's third call when partner bid Drury: a strain to bid, or a pass
-// asked for.
-void DruryOpenerThirdCall(bool& passWanted, WideChar& strain);
 void CompleteOpen3(bool& decided);
 // A preference among the side's suits, notrump, a jump or a pass; with
 // useFourthBid the side's fourth bid is the reference call.
 void ChoosePreferenceOrNT(bool useFourthBid, bool& decided, WideChar& strain);
+// The side's Drury auctions (partner opened one of a major and the passed
+// hand answered). Each chooses only: it writes NewLevel and the strain, or
+// asks for a pass, and the caller makes the call.
+// False when the side's first bid is in a major headed by the king or ace
+// with the nine or better second, or the eight and the seven second and
+// third; true otherwise.
+bool OpenedMajorHoldingPoor();
+// The passed hand's conventional answer (2C Drury, 2NT, the under jump
+// shift, the jump to 3C) with its marks; decided when it chose.
+void DruryResponse(bool& decided, WideChar& strain);
+// Opener's rebid after partner's Drury answer; passWanted: the caller stops
+// without a call of its own.
+void DruryOpenerRebid(bool& decided, bool& passWanted, WideChar& strain);
+// The Drury bidder's rebid; `strain` also carries the caller's strain in.
+void DruryResponderRebid(bool& decided, bool& passWanted, WideChar& strain);
+// Opener's third call: the caller bids `strain` unless passWanted is set.
+void DruryOpenerThirdCall(bool& passWanted, WideChar& strain);
+// The Drury bidder's third call: the caller passes when passWanted is set,
+// otherwise bids `strain`.
+void DruryContinuation(bool& decided, bool& passWanted, WideChar& strain);
+
 void Round7Decider();
 void Round8Decider();
 void Round9Decider();

@@ -5,7 +5,7 @@
 // Jacoby 2NT (or the limit-raise 3NT).
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/opener_rebid/drury_opener_rebid.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/common/notrump_hand_tests.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/common/ace_asks.h"

@@ -5,7 +5,7 @@
 // the rules for the bidder's own first bid, where the chooser is not asked.
 #include "bidding/common/entry_calls.h"
 #include "bidding/common/hand_tests.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"

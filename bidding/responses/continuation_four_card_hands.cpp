@@ -7,7 +7,7 @@
 // first bid.
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/common/notrump_hand_tests.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"

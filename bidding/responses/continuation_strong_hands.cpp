@@ -8,7 +8,7 @@
 // with the routine's return.
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"

@@ -20,8 +20,6 @@ void ResponderFirstCall(bool& done, WideChar& strain);
 
 void SecondCallDecider();
 
-// The Drury responder's rebid used by the later rounds.
-void DruryResponderRebid(bool& decided, bool& passWanted, WideChar& strain);
 
 // Clubs when the opponents' last suit is clubs, else diamonds, into `suit`;
 // returns the major to show: hearts over their spades, else spades.

@@ -5,9 +5,6 @@
 
 namespace kestrix {
 
-// The Drury responder's rebid comes with the later raises' rules: until
-// then nothing is decided.
-void DruryResponderRebid(bool&, bool&, WideChar&) {}
 
 i32 PickMinorByOppSuit(i32& suit)
 {

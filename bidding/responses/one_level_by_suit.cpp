@@ -5,7 +5,6 @@
 // major and answers to partner's 1C.
 #include "bidding/common/response_choices.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/responses/drury_response.h"
 #include "bidding/common/strain_length.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"
@@ -13,6 +12,7 @@
 #include "core/bid_evaluators.h"
 #include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
+#include "core/cursor_scope.h"
 #include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
@@ -26,6 +26,13 @@ namespace kestrix {
 
 namespace {
 
+// High-card points of the hand in one suit.
+i32 SuitHCP(i32 suit)
+{
+    CursorScope keep(CurSuit);
+    CurSuit = suit;
+    return CurSuitHCP();
+}
 
 void NotrumpInstead(OneLevelFrame& f) { f.Strain = 't'; }
 void Accept(OneLevelFrame& f)

@@ -3,7 +3,7 @@
 // by length, reverse Drury, and otherwise the new-suit rules.
 #include "bidding/common/entry_calls.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/responses/new_suit_response_rules.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"

@@ -5,7 +5,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/preemptive_bid.h"
 #include "bidding/common/opening_hand_tests.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"

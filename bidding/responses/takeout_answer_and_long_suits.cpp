@@ -6,7 +6,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/response_choices.h"
 #include "bidding/competitive/entries.h"
-#include "bidding/responses/drury_response.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/common/slam_calls.h"

@@ -297,8 +297,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // separate lead chains (nine trumps, set-up and ruffing, bid suit,
     // strong suit); then with the late-auction decider's frame, its opening
     // chain, the fourth-suit bidder's groups and the first rules of the
-    // late-response cascade, which now make the partnership's sixth call.
-    EXPECT_EQ(BehaviourFingerprint(), 0x33f21e1c796d4982ull);
+    // late-response cascade, which now make the partnership's sixth call;
+    // then with the Drury routines and the late call rules after two-bid and
+    // Stayman auctions.
+    EXPECT_EQ(BehaviourFingerprint(), 0xac73032f87ed3d02ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -419,7 +421,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // decider's frame and opening chain: the sixth call now always ends in
     // one call, and the late-round tests the fourth call reads now answer,
     // so one fewer auction reaches an empty fifth-call decider (353 -> 352).
-    EXPECT_LE(s.CallGuardActivations, 436);
+    // 437 with the Drury routines: opener's rebid and the Drury bidder's
+    // rebid now choose a call where they passed, so one more auction reaches
+    // the fifth call, whose decider is still empty (352 -> 353).
+    EXPECT_LE(s.CallGuardActivations, 437);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

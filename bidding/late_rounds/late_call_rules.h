@@ -1,0 +1,34 @@
+// The late call rules of the late-auction decider that follow the
+// fourth-suit bidder's group: the side's two-bid auctions, then its Stayman
+// auctions, then the later groups. Each rule runs only while the frame is
+// open (nothing decided, the turn not ended).
+#pragma once
+
+#include "bidding/late_rounds/late_auction_frame.h"
+
+namespace kestrix::late_rounds {
+
+// The side's weak-two and strong-two auctions; a strong two is handed to
+// its own late-call decider.
+void LateTwoBidRules(LateAuctionFrame& f);
+// Slam tries, raises and returns to notrump after the side's Stayman.
+void LateStaymanRules(LateAuctionFrame& f);
+// The groups after the Stayman rules: splinters, two-over-one and
+// jump-shift auctions.
+void LateSplinterAndJumpShiftRules(LateAuctionFrame& f);
+
+// Shared steps of these rules.
+inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }
+inline bool StageBlank(const LateAuctionFrame& f) { return f.SlamStage == ' ' || f.SlamStage == 0; }
+// Not the seat recorded as the doubler.
+bool NotTheDoubler();
+// The seat's own ace ask, made at once.
+void AskForAces(LateAuctionFrame& f);
+// The top card of the suit under the suit cursor (the last call's suit as
+// the entry left it); 0 when the cursor stands on no suit (a notrump last
+// call), so that a test of the top card fails. After partner's pass the
+// cursor keeps the suit it held before the decider ran, and that suit is
+// read.
+i32 LastSuitTopCard();
+
+} // namespace kestrix::late_rounds
