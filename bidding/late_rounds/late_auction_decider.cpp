@@ -15,6 +15,8 @@ namespace {
 
 bool Blank(WideChar c) { return c == ' ' || c == 0; }
 
+} // namespace
+
 void LoadLateAuctionFrame(LateAuctionFrame& f)
 {
     f.TwoOverOneF = SideTwoOverOne();
@@ -57,6 +59,8 @@ void LoadLateAuctionFrame(LateAuctionFrame& f)
     f.FirstSuitLen = LenInSideFirstBidSuit();
     OppFirstBid(f.EnemyFirstBid);
 }
+
+namespace {
 
 // What K1 and K2 share: partner asked for key cards and signed off in five
 // of the agreed suit, in round six, with nothing else under way.

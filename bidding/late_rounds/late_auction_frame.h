@@ -64,6 +64,10 @@ struct LateAuctionFrame {
     }
 };
 
+// What the decider reads at entry, in its order: the side's calls, its
+// flags cleared, the hand and its points loaded, then the rest of the values.
+void LoadLateAuctionFrame(LateAuctionFrame& f);
+
 // The rule groups, in the order the decider runs them. Each returns at once
 // when the frame is already decided.
 // The opening chain: Lebensohl and notrump ace asks, the inverted-minor

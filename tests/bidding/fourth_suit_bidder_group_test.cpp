@@ -49,46 +49,6 @@ void PrintTo(const FourthSuitRow& row, std::ostream* os) { *os << row.Name << " 
 const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1},     {"T16_18", 0}, {"BlackWoodF", 1},
                                             {"GerberF", 0}, {"ACOLF", 0},     {"Forcing1NTF", 0}};
 
-// The late-auction decider's entry loads, in its order.
-void LoadFrame(LateAuctionFrame& f)
-{
-    f.TwoOverOneF = SideTwoOverOne();
-    GetKeyCardAnswer(f.KeyCardAnswer);
-    f.EnemyLastSuit = OppLastSuit();
-    SideThirdBid(f.OwnThirdBid);
-    SideLastCall(f.OwnLastCall);
-    SideFirstBid(f.OwnFirstBid);
-    f.StaymanUsedF = SideUsedStayman();
-    PassChosenF = false;
-    CallFlags[0] = false;
-    f.Decided = false;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    GetBidderQuickTricks(QuickTricks);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
-    SideSecondBid(f.OwnSecondBid);
-    LenInSideLastCallSuit(f.LastCallSuitLen);
-    f.AgreedSuit = SideAgreedSuit();
-    f.AgreedSuitNum = SideAgreedSuitNum();
-    SideFourthBid(f.OwnFourthBid);
-    MarkSuitsShownBySide();
-    f.LongSuit = LongestSuit();
-    f.LongSuitLen = LongestSuitLen();
-    GetAceAnswer(f.AceAnswer);
-    f.Round = SideRound();
-    f.BidStrain = 'b';
-    f.PartnerJumpShiftF = PartnerJumpShifted();
-    f.JumpBidF = SideJumpBid();
-    GetSideFlag(f.SideFlag);
-    f.SlamStage = SideSlamStage();
-    f.LongSuitLetter = f.LongSuit == 0 ? 't' : SuitToLetter(f.LongSuit);
-    f.FirstSuitLen = LenInSideFirstBidSuit();
-    OppFirstBid(f.EnemyFirstBid);
-}
-
 // Sets the deal up for North to act after the row's auction.
 void SetUpNorth(const FourthSuitRow& row)
 {
@@ -109,7 +69,7 @@ void SetUpNorth(const FourthSuitRow& row)
 // it made, "P" for a chosen pass, "" when it decided nothing.
 std::string NorthsCall(LateAuctionFrame& f)
 {
-    LoadFrame(f);
+    LoadLateAuctionFrame(f);
     const i32 before = RecordedCallCount();
     FourthSuitBidderGroup(f);
     const i32 made = RecordedCallCount() - before;
@@ -230,7 +190,7 @@ TEST(FourthSuitBidderGroupEntry, ThePassOverPartnersRepeatedSuitLeavesNoAgreedSu
     SetUpNorth(row);
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadFrame(f);
+    LoadLateAuctionFrame(f);
     SetSideAgreedSuit('s');
     const i32 before = RecordedCallCount();
     FourthSuitBidderGroup(f);
@@ -251,7 +211,7 @@ TEST(FourthSuitBidderGroupEntry, ABidAboveSevenOrWithNoStrainIsAPass)
         SetUpNorth(row);
         bool decided = false;
         LateAuctionFrame f(decided);
-        LoadFrame(f);
+        LoadLateAuctionFrame(f);
         const TCallRec contract = CurrentContract();
         const i32 before = RecordedCallCount();
         late_rounds::FourthSuitBidAt(f, level, strain);
@@ -264,7 +224,7 @@ TEST(FourthSuitBidderGroupEntry, ABidAboveSevenOrWithNoStrainIsAPass)
     SetUpNorth(row);
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadFrame(f);
+    LoadLateAuctionFrame(f);
     late_rounds::FourthSuitBidAt(f, '7', 'h');
     EXPECT_EQ(LastCallText(), "7H");
 }

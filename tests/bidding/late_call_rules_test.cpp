@@ -49,46 +49,6 @@ struct LateRow {
 void PrintTo(const LateRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 const auto RowName = RowNameOf<LateRow>;
 
-// The decider's entry: its locals, the cleared flags and the hand's points.
-void LoadLateFrame(LateAuctionFrame& f)
-{
-    f.TwoOverOneF = SideTwoOverOne();
-    GetKeyCardAnswer(f.KeyCardAnswer);
-    f.EnemyLastSuit = OppLastSuit();
-    SideThirdBid(f.OwnThirdBid);
-    SideLastCall(f.OwnLastCall);
-    SideFirstBid(f.OwnFirstBid);
-    f.StaymanUsedF = SideUsedStayman();
-    f.PassWanted = false;
-    PassChosenF = false;
-    CallFlags[0] = false;
-    f.Decided = false;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
-    SideSecondBid(f.OwnSecondBid);
-    LenInSideLastCallSuit(f.LastCallSuitLen);
-    f.AgreedSuit = SideAgreedSuit();
-    f.AgreedSuitNum = SideAgreedSuitNum();
-    SideFourthBid(f.OwnFourthBid);
-    MarkSuitsShownBySide();
-    f.LongSuit = LongestSuit();
-    f.LongSuitLen = LongestSuitLen();
-    GetAceAnswer(f.AceAnswer);
-    f.Round = SideRound();
-    f.BidStrain = 'b';
-    f.PartnerJumpShiftF = PartnerJumpShifted();
-    f.JumpBidF = SideJumpBid();
-    GetSideFlag(f.SideFlag);
-    f.SlamStage = SideSlamStage();
-    f.LongSuitLetter = SuitToLetter(f.LongSuit);
-    f.FirstSuitLen = LenInSideFirstBidSuit();
-    OppFirstBid(f.EnemyFirstBid);
-}
-
 // South's turn after the row's auction, with the row's marks.
 void SetUpSouth(const LateRow& row)
 {
@@ -123,7 +83,7 @@ TEST_P(LateCallRulesRows, DoWhatTheRowSays)
     ASSERT_EQ(SideRound(), 5) << "South makes the side's sixth call";
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadLateFrame(f);
+    LoadLateAuctionFrame(f);
     const i32 before = RecordedCallCount();
     late_rounds::LateCallRules(f);
     EXPECT_LE(RecordedCallCount(), before + 1) << "one call at most";
@@ -193,7 +153,7 @@ struct Turn {
 void RunRules(const LateRow& row, Turn& t)
 {
     SetUpSouth(row);
-    LoadLateFrame(t.F);
+    LoadLateAuctionFrame(t.F);
     t.Before = RecordedCallCount();
     late_rounds::LateCallRules(t.F);
 }
@@ -243,7 +203,7 @@ TEST(LateCallRulesStrongTwo, ASlamSequenceAfterPartnersBidSkipsTheGroup)
     SetSideSlamStage('1');
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadLateFrame(f);
+    LoadLateAuctionFrame(f);
     const i32 before = RecordedCallCount();
     late_rounds::LateCallRules(f);
     EXPECT_FALSE(decided);
@@ -257,7 +217,7 @@ TEST(LateCallRulesStrongTwo, PartnersGrandSlamForceIsAnswered)
     GrandSlamForceBidder = 'N';
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadLateFrame(f);
+    LoadLateAuctionFrame(f);
     const i32 before = RecordedCallCount();
     late_rounds::LateCallRules(f);
     EXPECT_TRUE(decided);

@@ -56,46 +56,6 @@ const std::vector<ConvSetting> kDefaults = {{"T12_14", 0},     {"T15_17", 1},   
                                             {"GerberF", 0},    {"ACOLF", 0},     {"LmtRF", 0},       {"RKCF", 0},
                                             {"Jacoby2NT", 0}, {"VelInvMinorR", 0}, {"Forcing1NTF", 0}};
 
-// The decider's working values, loaded in its entry order.
-void LoadLateFrame(LateAuctionFrame& f)
-{
-    f.TwoOverOneF = SideTwoOverOne();
-    GetKeyCardAnswer(f.KeyCardAnswer);
-    f.EnemyLastSuit = OppLastSuit();
-    SideThirdBid(f.OwnThirdBid);
-    SideLastCall(f.OwnLastCall);
-    SideFirstBid(f.OwnFirstBid);
-    f.StaymanUsedF = SideUsedStayman();
-    f.PassWanted = false;
-    PassChosenF = false;
-    CallFlags[0] = false;
-    f.Decided = false;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
-    SideSecondBid(f.OwnSecondBid);
-    LenInSideLastCallSuit(f.LastCallSuitLen);
-    f.AgreedSuit = SideAgreedSuit();
-    f.AgreedSuitNum = SideAgreedSuitNum();
-    SideFourthBid(f.OwnFourthBid);
-    MarkSuitsShownBySide();
-    f.LongSuit = LongestSuit();
-    f.LongSuitLen = LongestSuitLen();
-    GetAceAnswer(f.AceAnswer);
-    f.Round = SideRound();
-    f.BidStrain = 'b';
-    f.PartnerJumpShiftF = PartnerJumpShifted();
-    f.JumpBidF = SideJumpBid();
-    GetSideFlag(f.SideFlag);
-    f.SlamStage = SideSlamStage();
-    f.LongSuitLetter = SuitToLetter(f.LongSuit);
-    f.FirstSuitLen = LenInSideFirstBidSuit();
-    OppFirstBid(f.EnemyFirstBid);
-}
-
 // The decider's common exit: a double or a pass already made stands, a bid
 // of the seat's own stands, anything else becomes a pass.
 void CommonExit()
@@ -134,7 +94,7 @@ GroupRun RunCueGroup(const CueRow& row)
     const i32 before = RecordedCallCount();
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadLateFrame(f);
+    LoadLateAuctionFrame(f);
     LateCueBidGroup(f);
     GroupRun run;
     run.Decided = decided;
@@ -289,7 +249,7 @@ TEST(LateCueGroupEdges, WithoutTheCueBidFlagTheGroupDoesNotRun)
     const i32 before = RecordedCallCount();
     bool decided = false;
     LateAuctionFrame f(decided);
-    LoadLateFrame(f);
+    LoadLateAuctionFrame(f);
     LateCueBidGroup(f);
     EXPECT_FALSE(decided);
     EXPECT_EQ(RecordedCallCount(), before);

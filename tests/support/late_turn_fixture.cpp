@@ -37,35 +37,11 @@ i32 SetUpLateTurn(const LateTurn& turn)
 
 void LoadLateFrame(late_rounds::LateAuctionFrame& f)
 {
-    f.TwoOverOneF = SideTwoOverOne();
-    GetKeyCardAnswer(f.KeyCardAnswer);
-    f.EnemyLastSuit = OppLastSuit();
-    SideThirdBid(f.OwnThirdBid);
-    SideLastCall(f.OwnLastCall);
-    SideFirstBid(f.OwnFirstBid);
-    f.StaymanUsedF = SideUsedStayman();
-    f.PassWanted = false;
-    PassChosenF = false;
-    CallFlags[0] = false;
-    f.Decided = false;
-    SideSecondBid(f.OwnSecondBid);
-    LenInSideLastCallSuit(f.LastCallSuitLen);
-    f.AgreedSuit = SideAgreedSuit();
-    f.AgreedSuitNum = SideAgreedSuitNum();
-    SideFourthBid(f.OwnFourthBid);
-    MarkSuitsShownBySide();
-    f.LongSuit = LongestSuit();
-    f.LongSuitLen = LongestSuitLen();
-    GetAceAnswer(f.AceAnswer);
-    f.Round = SideRound();
-    f.BidStrain = 'b';
-    f.PartnerJumpShiftF = PartnerJumpShifted();
-    f.JumpBidF = SideJumpBid();
-    GetSideFlag(f.SideFlag);
-    f.SlamStage = SideSlamStage();
-    f.LongSuitLetter = SuitToLetter(f.LongSuit);
-    f.FirstSuitLen = LenInSideFirstBidSuit();
-    OppFirstBid(f.EnemyFirstBid);
+    // The decider loads the hand's points again; a turn's own adjusted
+    // points stay.
+    const i32 adjusted = AdjPts;
+    late_rounds::LoadLateAuctionFrame(f);
+    AdjPts = adjusted;
 }
 
 } // namespace kestrix::test
