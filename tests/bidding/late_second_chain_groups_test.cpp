@@ -188,6 +188,9 @@ const std::vector<std::string> kTakeoutAsk = {"P", "1D", "X", "P",  "1H",
 // Our fifth call: partner, a passed hand, has gone on to 4H after West's 1S.
 const std::vector<std::string> kTakeoutFive = {
     "P", "1D", "X", "1S", "P", "P", "2H", "P", "3H", "P", "3S", "P", "4H", "P"};
+// East's fifth call, West's 4H: the doubler's partner has not passed.
+const std::vector<std::string> kTakeoutFiveEast = {
+    "1D", "X", "P", "1H", "2D", "2H", "3D", "P", "P", "3H", "P", "4H", "P"};
 // Our fifth call: partner has doubled West's 5D for penalty.
 const std::vector<std::string> kTakeoutFivePen = {
     "P", "1D", "X", "1S", "P", "P", "2H", "P", "3H", "P", "4H", "5D", "X", "P"};
@@ -201,6 +204,10 @@ const GroupRow kTakeoutRows[] = {
      {"KQ32.A3.Q2.KJ32", kTakeout, {}, 'h'},
      Mark::None,
      ""},
+    {"a side that made no takeout double stands aside",
+     {"A2.KQ754.K432.32", kHelpSuit, {}, 'h'},
+     Mark::SideDoubling,
+     ""},
     {"partner's 4NT is answered by aces: one ace",
      {"KQ32.A3.Q2.KJ32", kTakeoutAsk, {}, 'h'},
      Mark::SideDoubling,
@@ -213,6 +220,10 @@ const GroupRow kTakeoutRows[] = {
      {"KQ32.A3.Q2.KJ32", kTakeoutFive, {}, 'h'},
      Mark::SideDoubling,
      "P"},
+    {"a partner who has not passed keeps the contract open",
+     {"KQ32.A3.Q2.KJ32", kTakeoutFiveEast, {}, 'h'},
+     Mark::SideDoubling,
+     "ended"},
     {"twenty-two points do not pass the passed partner's contract",
      {"KQ32.A3.Q2.KJ32", kTakeoutFive, {}, 'h', 22},
      Mark::SideDoubling,
