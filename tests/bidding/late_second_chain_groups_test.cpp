@@ -30,8 +30,9 @@ namespace {
 // SideDoubling: the side's takeout-double sequence is the one under way, as
 // the call entry marks it while the doubling side bids.
 // Advanced: the advanced player's level is set; AdvancedDevSuit: that, and
-// a developing suit is recorded.
-enum class Mark { None, SeatBidDrury, SideDoubling, Advanced, AdvancedDevSuit };
+// a developing suit is recorded; DevSuitOnly: the developing suit with the
+// advanced level cleared.
+enum class Mark { None, SeatBidDrury, SideDoubling, Advanced, AdvancedDevSuit, DevSuitOnly };
 
 struct GroupRow {
     const char* Name;
@@ -50,7 +51,8 @@ std::string RunChain(const GroupRow& row)
     if (row.Marks == Mark::SeatBidDrury) DruryBidder = BidLetter;
     if (row.Marks == Mark::SideDoubling) SideDblF = true;
     if (row.Marks == Mark::Advanced || row.Marks == Mark::AdvancedDevSuit) Prefs.Advanced = 1;
-    if (row.Marks == Mark::AdvancedDevSuit) DevSuit = kClubs;
+    if (row.Marks == Mark::AdvancedDevSuit || row.Marks == Mark::DevSuitOnly) DevSuit = kClubs;
+    if (row.Marks == Mark::DevSuitOnly) Prefs.Advanced = 0;
     bool decided = false;
     LateAuctionFrame f(decided);
     LoadLateFrame(f);
@@ -167,7 +169,10 @@ const GroupRow kAgreedMajorRows[] = {
      {"AKQ54.K2.AQ3.K32", kMajorRaised, {{"GerberF", 0}}, 's', 18},
      Mark::AdvancedDevSuit,
      ""},
-    {"below the advanced level: no ace ask", {"AKQ54.K2.AQ3.K32", kMajorRaised, {{"GerberF", 0}}, 's'}, Mark::None, ""},
+    {"below the advanced level: no ace ask",
+     {"AKQ54.K2.AQ3.K32", kMajorRaised, {{"GerberF", 0}}, 's'},
+     Mark::DevSuitOnly,
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(LateSecondChainGroupsAgreedMajor, LateSecondChainGroupsRow,
                          ::testing::ValuesIn(kAgreedMajorRows), RowName);
