@@ -32,7 +32,9 @@ namespace {
 // Advanced: the advanced player's level is set; AdvancedDevSuit: that, and
 // a developing suit is recorded; DevSuitOnly: the developing suit with the
 // advanced level cleared.
-enum class Mark { None, SeatBidDrury, SideDoubling, Advanced, AdvancedDevSuit, DevSuitOnly };
+// FirstCallDoubled: the side's first-bid record is the doubled contract, as
+// a double stores it when it is the side's first call.
+enum class Mark { None, SeatBidDrury, SideDoubling, Advanced, AdvancedDevSuit, DevSuitOnly, FirstCallDoubled };
 
 struct GroupRow {
     const char* Name;
@@ -53,6 +55,7 @@ std::string RunChain(const GroupRow& row)
     if (row.Marks == Mark::Advanced || row.Marks == Mark::AdvancedDevSuit) Prefs.Advanced = 1;
     if (row.Marks == Mark::AdvancedDevSuit || row.Marks == Mark::DevSuitOnly) DevSuit = kClubs;
     if (row.Marks == Mark::DevSuitOnly) Prefs.Advanced = 0;
+    if (row.Marks == Mark::FirstCallDoubled) Auction.FirstBidNS.By = 'D';
     bool decided = false;
     LateAuctionFrame f(decided);
     LoadLateFrame(f);
@@ -87,6 +90,9 @@ TEST_P(LateSecondChainGroupsRow, EndsAsItsRowSays)
 // after partner's 4H.
 const std::vector<std::string> kDefence = {"P", "1N", "P", "P", "2C", "P", "2D", "P", "2H", "P", "3H", "P", "4H", "P"};
 
+// East's 1NT doubled by us, partner's relay, our diamonds, partner's hearts.
+const std::vector<std::string> kDontDouble = {"P", "1N", "X", "P", "2C", "P", "2D", "P", "2H", "P"};
+
 const GroupRow kDefenceRows[] = {
     {"Cappelletti continues with a pass", {"Q32.K854.Q32.J32", kDefence, {{"CappellettiF", 1}}}, Mark::None, "P"},
     {"DONT continues with a pass", {"Q32.K854.Q32.J32", kDefence, {{"D_O_N_TF", 1}}}, Mark::None, "P"},
@@ -94,6 +100,16 @@ const GroupRow kDefenceRows[] = {
      {"Q32.K854.Q32.J32", kDefence, {{"LandyF", 1}}},
      Mark::None,
      "P"},
+    {"sixteen after our DONT double raise partner's hearts",
+     {"AQ3.K32.5.AKJ832", kDontDouble, {{"D_O_N_TF", 1}}, 'h'},
+     Mark::FirstCallDoubled,
+     "3H"},
+    {"a first call that was no double: no raise",
+     {"AQ3.K32.5.AKJ832", kDontDouble, {{"D_O_N_TF", 1}}, 'h'},
+     Mark::None,
+     ""},
+    {"fifteen do not raise", {"AQ3.K32.5.AKJ832", kDontDouble, {{"D_O_N_TF", 1}}, 'h', 15}, Mark::FirstCallDoubled, ""},
+    {"without DONT: no raise", {"AQ3.K32.5.AKJ832", kDontDouble, {}, 'h'}, Mark::FirstCallDoubled, ""},
     {"with no defence on the group stands aside", {"Q32.K854.Q32.J32", kDefence}, Mark::None, ""},
 };
 INSTANTIATE_TEST_SUITE_P(LateSecondChainGroupsNotrumpDefence, LateSecondChainGroupsRow,
