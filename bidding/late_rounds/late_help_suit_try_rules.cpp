@@ -18,7 +18,13 @@ bool HelpSuitTryStopped(const LateAuctionFrame& f)
     return f.OwnLastCall.Level == '3' && f.OwnLastCall.Strain == f.AgreedSuit && IsBlankLetter(SideOvercaller());
 }
 
-bool TopCardJackOrLower(WideChar strain) { return RankAt(LetterToSuit(strain), 1) <= kJack; }
+// A suit the hand does not have (no unbid five-card suit) is not a weak
+// suit: read as an empty holding it would pass every strong hand.
+bool TopCardJackOrLower(WideChar strain)
+{
+    const i32 suit = LetterToSuit(strain);
+    return IsSuit(suit) && RankAt(suit, 1) <= kJack;
+}
 
 bool SixLosersAfterMinorTry(LateAuctionFrame& f)
 {

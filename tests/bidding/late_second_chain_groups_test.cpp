@@ -130,6 +130,11 @@ const GroupRow kHelpSuitRows[] = {
      Mark::None,
      ""},
     {"without help-suit tries the group stands aside", {"A2.KQ754.K432.32", kHelpSuit, {}, 'h'}, Mark::None, ""},
+    // No unbid five-card suit: the missing suit is no weak suit to pass on.
+    {"no unbid five-card suit and strong hearts: nothing decided",
+     {"A2.AKQ54.K.Q8765", kHelpSuit, {{"HelpSuitGF", 1}}, 'h'},
+     Mark::None,
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(LateSecondChainGroupsHelpSuitTry, LateSecondChainGroupsRow, ::testing::ValuesIn(kHelpSuitRows),
                          RowName);
