@@ -174,12 +174,34 @@ const MoreRow kReverseAndNotrump[] = {
     {"a balanced fifteen with the fourth suit stopped bids notrump", "AKJ5.KQ54.K32.32", kTwoDiamondsRebid, {},
      "3N"},
 };
+// 2C 2NT 3H, partner's 3S.
+const std::vector<std::string> kStrongTwoSpades = {"2C", "P", "2N", "P", "3H", "P", "3S", "P"};
+// 1C 1NT 2D, partner's 2NT.
+const std::vector<std::string> kNotrumpResponseThenTwoNotrump = {"1C", "P", "1N", "P", "2D", "P", "2N", "P"};
+
+const MoreRow kStrongHands[] = {
+    {"with the Acol switch three aces and a fit in partner's suit ask for aces", "AKJ4.AKQ54.A.K32",
+     kStrongTwoSpades, {}, "4N", {{"ACOLF", 1}}},
+    {"twenty-four with three aces after the reverse and 2NT names an unbid side suit", "A2.AKQ4.AKJ54.K2",
+     kNotrumpResponseThenTwoNotrump, {'b', false, false, false, false, true}, "3S"},
+};
+INSTANTIATE_TEST_SUITE_P(Open3MoreStrongHands, Open3MoreCompletion, ::testing::ValuesIn(kStrongHands), RowName);
+
 INSTANTIATE_TEST_SUITE_P(Open3MoreReverseAndNotrump, Open3MoreCompletion, ::testing::ValuesIn(kReverseAndNotrump),
                          RowName);
+
+// 1D 2C 2H, partner's jump to 3C.
+const std::vector<std::string> kTwoClubsJumpRebid = {"1D", "P", "2C", "P", "2H", "P", "3C", "P"};
 
 const MoreRow kCallFlagClear[] = {
     {"sixteen with no shortness and the fourth suit stopped bids 2NT", "AQ.AKJ4.KJ543.32", kDiamondsRebidAtTwo, {},
      "2N"},
+    {"a good stopper in the unbid suit bids game in notrump over the jump rebid", "KQ.AJ54.32.KJ543",
+     kTwoClubsJumpRebid, {'b', false, false, true}, "3N"},
+    {"twenty-one with no spades after the raised reverse bids notrump", ".AKJ4.KQ54.AKJ43", kReverseThenSpades,
+     {'b', false, false, false, false, true}, "2N"},
+    {"eighteen with no hearts after the raised reverse bids the fourth suit", "KQ54..AKJ54.AJ43", kClubsReverseThenHearts,
+     {'b', false, false, false, false, true}, "2S"},
     {"twelve with the long clubs and an unbid suit stopped bids game in notrump", "K3.AJ54.KJ543.32",
      kDiamondsJumpRebid, {'b', false, false, true}, "3N"},
 };
@@ -195,6 +217,8 @@ const MoreRow kFirstSuitRebid[] = {
      {'b', true}, "2N"},
     {"a void in partner's new suit: jump raise of partner's first major", ".KJ4.AKJ543.Q432", kClubsRebidThenSpades,
      {'b', true}, "3H"},
+    {"a singleton in partner's major and the unbid suit stopped: notrump", "KQ54.2.AKJ54.Q54",
+     kClubsRebidThenDiamonds, {'b', true}, "2N"},
     {"four cards in partner's major and a good fifteen: jump raise", "2.AJ54.AKJ54.Q32", kClubsRebidThenDiamonds,
      {'b', true}, "3H"},
 };
