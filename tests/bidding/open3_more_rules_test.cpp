@@ -224,4 +224,21 @@ const MoreRow kFirstSuitRebid[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Open3MoreFirstSuitRebid, Open3MoreCompletion, ::testing::ValuesIn(kFirstSuitRebid), RowName);
 
+// 1H (1S) 2C, partner's cue bid of their spades.
+const std::vector<std::string> kHeartsRebidThenTheirSpades = {"1H", "1S", "2C", "P", "2H", "P", "2S", "P"};
+// 1D (1S) 2C 2D, partner's 2H.
+const std::vector<std::string> kDiamondsRebidThenHearts = {"1D", "1S", "2C", "P", "2D", "P", "2H", "P"};
+// 1C (1S) 2D, partner's jump rebid of diamonds.
+const std::vector<std::string> kContestedDiamondsJumpRebid = {"1C", "1S", "2D", "P", "2H", "P", "3D", "P"};
+
+const MoreRow kContested[] = {
+    {"a long minimum with their suit stopped answers partner's cue bid in notrump", "KQ4.AKJ543.32.32",
+     kHeartsRebidThenTheirSpades, {'b', true, true}, "2N"},
+    {"a long minimum with their suit stopped bids notrump over partner's new suit", "KQ4.32.32.AKJ543",
+     kDiamondsRebidThenHearts, {'b', true}, "2N"},
+    {"the queen doubleton and a singleton in their suit raise partner's jump rebid", "2.AKJ43.AJ54.Q2",
+     kContestedDiamondsJumpRebid, {'b', false, false, true}, "4D"},
+};
+INSTANTIATE_TEST_SUITE_P(Open3MoreContested, Open3MoreCompletion, ::testing::ValuesIn(kContested), RowName);
+
 } // namespace
