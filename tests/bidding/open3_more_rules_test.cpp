@@ -96,7 +96,8 @@ const MoreRow kMinorAgreedNewSuits[] = {
     {"three to the king in partner's major is raised with the Acol switch", "AQ54.K32.KQ54.K2", kClubsJumpRaised,
      {'c', true}, "3H", {{"ACOLF", 1}}},
 };
-INSTANTIATE_TEST_SUITE_P(Open3MoreMinorAgreedNewSuits, Open3MoreMiddle, ::testing::ValuesIn(kMinorAgreedNewSuits), RowName);
+INSTANTIATE_TEST_SUITE_P(Open3MoreMinorAgreedNewSuits, Open3MoreMiddle, ::testing::ValuesIn(kMinorAgreedNewSuits),
+                         RowName);
 
 const MoreRow kMinorAgreedPasses[] = {
     {"a weak hand with few stoppers passes the jump raise", "Q6543.32.KJ54.K2", kClubsJumpRaised,
@@ -196,11 +197,14 @@ const std::vector<std::string> kTwoClubsJumpRebid = {"1D", "P", "2C", "P", "2H",
 const MoreRow kCallFlagClear[] = {
     {"sixteen with no shortness and the fourth suit stopped bids 2NT", "AQ.AKJ4.KJ543.32", kDiamondsRebidAtTwo, {},
      "2N"},
+    {"twenty-two with three aces and a fit for partner's jump rebid asks for aces", "A.AKJ4.AKJ54.Q32",
+     kDiamondsJumpRebid, {'b', false, false, true}, "4N"},
     {"a good stopper in the unbid suit bids game in notrump over the jump rebid", "KQ.AJ54.32.KJ543",
      kTwoClubsJumpRebid, {'b', false, false, true}, "3N"},
     {"twenty-one with no spades after the raised reverse bids notrump", ".AKJ4.KQ54.AKJ43", kReverseThenSpades,
      {'b', false, false, false, false, true}, "2N"},
-    {"eighteen with no hearts after the raised reverse bids the fourth suit", "KQ54..AKJ54.AJ43", kClubsReverseThenHearts,
+    {"eighteen with no hearts after the raised reverse bids the fourth suit", "KQ54..AKJ54.AJ43",
+     kClubsReverseThenHearts,
      {'b', false, false, false, false, true}, "2S"},
     {"twelve with the long clubs and an unbid suit stopped bids game in notrump", "K3.AJ54.KJ543.32",
      kDiamondsJumpRebid, {'b', false, false, true}, "3N"},
