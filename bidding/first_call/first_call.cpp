@@ -32,8 +32,6 @@ const TurnStateEntries kFirstCallTurnState{FC};
 
 namespace {
 
-bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
-
 void SetUp(i32& stopCount)
 {
     PassChosenF = false;

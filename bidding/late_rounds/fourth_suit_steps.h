@@ -37,7 +37,6 @@ bool TryFourthSuitRules(LateAuctionFrame& f, const FourthSuitRule (&rules)[N])
 inline bool IsThreeNotrump(const TCallRec& c) { return CallIs(c, '3', 't'); }
 inline bool NoSlamStage(const LateAuctionFrame& f) { return f.SlamStage == ' ' || f.SlamStage == 0; }
 inline bool PartnerMadeFirstBid(const LateAuctionFrame& f) { return MadeByPartner(f.OwnFirstBid); }
-inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
 inline bool ContractAtOrBelow(WideChar level) { return ContractLevelChar() <= level; }
 inline bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
 // The n-th highest card of a strain's suit; 0 for no suit or too few cards.

@@ -13,7 +13,6 @@ namespace late_rounds {
 
 namespace {
 
-bool Blank(WideChar c) { return c == ' ' || c == 0; }
 
 } // namespace
 
@@ -54,7 +53,7 @@ void LoadLateAuctionFrame(LateAuctionFrame& f)
     f.JumpBidF = SideJumpBid();
     GetSideFlag(f.SideFlag);
     // An unset stage cell reads as blank: no slam sequence under way.
-    f.SlamStage = Blank(SideSlamStage()) ? ' ' : SideSlamStage();
+    f.SlamStage = IsBlankLetter(SideSlamStage()) ? ' ' : SideSlamStage();
     f.LongSuitLetter = SuitToLetter(f.LongSuit);
     f.FirstSuitLen = LenInSideFirstBidSuit();
     OppFirstBid(f.EnemyFirstBid);

@@ -25,7 +25,6 @@ namespace {
 
 using Rule = RuleOf<LateAuctionFrame>;
 
-bool Blank(WideChar c) { return c == ' ' || c == 0; }
 bool MadeBySeat(const TCallRec& c) { return c.By == BidLetter; }
 bool OppsOpenedWithDouble(const LateAuctionFrame& f) { return f.EnemyFirstBid.By == 'D'; }
 bool SupportDoublesOn() { return IsConvOn("SupportDbF"); }
@@ -39,7 +38,7 @@ WideChar BiddableOrNotrump(WideChar strain) { return NamesABidStrain(strain) ? s
 // R1: the ace ask with slam values opposite partner's notrump opening.
 bool NotrumpAceAsk(LateAuctionFrame& f)
 {
-    if (!IsConvOn("LebensohlF") || f.OwnSecondBid.Strain != 't' || Blank(f.EnemyLastSuit) || f.Round != 5 ||
+    if (!IsConvOn("LebensohlF") || f.OwnSecondBid.Strain != 't' || IsBlankLetter(f.EnemyLastSuit) || f.Round != 5 ||
         ContractLevelChar() > '4' || f.OwnFirstBid.Strain != 't' || !MadeByPartner(f.OwnFirstBid) ||
         f.AgreedSuit == 'b' || f.AgreedSuit != ContractStrain())
         return false;
@@ -55,7 +54,7 @@ bool NotrumpAceAsk(LateAuctionFrame& f)
 bool InvertedMinorKeyCardFollowUp(LateAuctionFrame& f)
 {
     if (f.Round != 5 || f.SlamStage != '0' || !IsConvOn("RKCF") || !IsConvOn("VelInvMinorR") ||
-        !Blank(f.EnemyLastSuit) || f.OwnSecondBid.Level != '2' || !IsMinorStrain(f.OwnFirstBid.Strain) ||
+        !IsBlankLetter(f.EnemyLastSuit) || f.OwnSecondBid.Level != '2' || !IsMinorStrain(f.OwnFirstBid.Strain) ||
         !IsMinorStrain(f.AgreedSuit) || !f.JumpBidF || !PartnerHoldsContract() || SideOpenedWeakTwo() ||
         f.AgreedSuit != f.OwnFirstBid.Strain || f.AgreedSuit != f.OwnSecondBid.Strain)
         return false;
@@ -76,7 +75,7 @@ bool InvertedMinorKeyCardFollowUp(LateAuctionFrame& f)
 bool PartnersFiveNotrump(const LateAuctionFrame& f)
 {
     return f.Round == 5 && !SideCueBid() && CallIs(f.OwnLastCall, '5', 't') && f.SlamStage == ' ' &&
-           Blank(f.EnemyFirstBid.By);
+           IsBlankLetter(f.EnemyFirstBid.By);
 }
 
 // R3: the agreed suit over 5NT, at six with the values and controls.
@@ -143,7 +142,7 @@ bool ReverseAfterTwoNotrump(LateAuctionFrame& f)
         return false;
     const WideChar first = f.OwnFirstBid.Strain, third = f.OwnThirdBid.Strain, last = f.OwnLastCall.Strain;
     // 1: notrump with a balanced opening hand and the unshown suit held.
-    if (Blank(f.EnemyLastSuit) && ContractLevelChar() <= '3' &&
+    if (IsBlankLetter(f.EnemyLastSuit) && ContractLevelChar() <= '3' &&
         ((IsBalanced() && HCP >= 12) || (Shape4333() && HCP >= 11))) {
         if (FirstUnshownSuitStopped() && IsMinorStrain(first) && last == first && third != first) {
             f.BidKept('t');
@@ -186,7 +185,7 @@ bool ReverseNoFitNotrump(LateAuctionFrame& f)
 {
     if (f.Round != 5 || !ReverseMade || f.AgreedSuit != 'b' || !IsTwoNotrump(f.OwnFourthBid) ||
         f.LastCallSuitLen >= 2 || StrainLength(f.OwnThirdBid.Strain, 0) >= 3 || f.OwnLastCall.Strain < 'h' ||
-        !Blank(f.EnemyLastSuit) || f.OwnLastCall.Strain != f.OwnFirstBid.Strain || IsGameReached() ||
+        !IsBlankLetter(f.EnemyLastSuit) || f.OwnLastCall.Strain != f.OwnFirstBid.Strain || IsGameReached() ||
         !FirstUnshownSuitStopped())
         return false;
     f.BidKept('t');
@@ -196,7 +195,7 @@ bool ReverseNoFitNotrump(LateAuctionFrame& f)
 // R10: the notrump opener passes at game after Stayman and interference.
 bool PassAtGameAfterStaymanInterference(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || !f.StaymanUsedF || f.SlamStage != ' ' || Blank(f.EnemyLastSuit) ||
+    if (f.Round != 5 || !f.StaymanUsedF || f.SlamStage != ' ' || IsBlankLetter(f.EnemyLastSuit) ||
         f.OwnFirstBid.Strain != 't' || !MadeBySeat(f.OwnFirstBid) || !IsGameReached())
         return false;
     f.ChoosePass();
@@ -239,7 +238,7 @@ bool InvertedMinorRaise(LateAuctionFrame& f)
 // R13: notrump with a balanced 13 in an uncontested auction.
 bool InvertedMinorNotrump(LateAuctionFrame& f)
 {
-    if (!InvertedMinorAtThree(f) || AdjPts >= 16 || HCP < 13 || !Blank(f.EnemyFirstBid.By) || !IsBalanced() ||
+    if (!InvertedMinorAtThree(f) || AdjPts >= 16 || HCP < 13 || !IsBlankLetter(f.EnemyFirstBid.By) || !IsBalanced() ||
         !FirstUnshownSuitStopped())
         return false;
     f.BidKept('t');

@@ -16,12 +16,11 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool AtGame() { return IsGameReached(); }
 
 // Sixth call, nothing agreed, below game and at most the three level.
 bool OpenThreeLevel(const LateResponseCascadeFrame& f)
 {
-    return SixthCall(f) && NoAgreedSuit(f) && !AtGame() && ContractLevelChar() <= '3';
+    return SixthCall(f) && NoAgreedSuit(f) && !IsGameReached() && ContractLevelChar() <= '3';
 }
 
 bool SingletonOutside(WideChar strain)
@@ -77,7 +76,7 @@ bool RaisePartnersHearts(LateResponseCascadeFrame& f)
 // rule stands aside.
 bool PassPartnersThreeLevelMajor(LateResponseCascadeFrame& f)
 {
-    if (!SixthCall(f) || !NoAgreedSuit(f) || AtGame() || ContractLevelChar() != '3') return false;
+    if (!SixthCall(f) || !NoAgreedSuit(f) || IsGameReached() || ContractLevelChar() != '3') return false;
     if (f.OwnFourthBid.Strain != 't' || !f.TwoOverOneF || TotalPts >= 13 || f.LastCallSuitLen >= 3) return false;
     if (!FirstThirdLastAlike(f) || f.OwnLastCall.Strain < 'h') return false;
     if (f.LastCallSuitLen == 2 && LastSuitCard(1) >= kJack && IsMajorSuit(CurSuit) && OpponentsSilent(f)) return false;
@@ -132,7 +131,7 @@ bool NotrumpWithTheirSuitStopped(LateResponseCascadeFrame& f)
 // down to the jack fourth is shown.
 bool LongMajorAfterReverse(LateResponseCascadeFrame& f)
 {
-    if (!ReverseMade || AtGame() || f.LongSuitLen < 6 || !LongSuitIsMajor(f) || RankAt(f.LongSuit, 4) != kJack) return false;
+    if (!ReverseMade || IsGameReached() || f.LongSuitLen < 6 || !LongSuitIsMajor(f) || RankAt(f.LongSuit, 4) != kJack) return false;
     if (!SixthCall(f) || !NoAgreedSuit(f) || !f.SideFlag) return false;
     if (f.OwnFirstBid.Strain > 'd' || f.OwnFirstBid.Strain != f.OwnLastCall.Strain || f.OwnThirdBid.Strain == f.OwnFirstBid.Strain)
         return false;
@@ -144,7 +143,7 @@ bool LongMajorAfterReverse(LateResponseCascadeFrame& f)
 // three cards and their suit unstopped: agree it.
 bool RaiseAfterTakeoutDouble(LateResponseCascadeFrame& f)
 {
-    if (!SixthCall(f) || !NoAgreedSuit(f) || AtGame() || !f.SideFlag || !StrainIsBlank(f.OwnFirstBid)) return false;
+    if (!SixthCall(f) || !NoAgreedSuit(f) || IsGameReached() || !f.SideFlag || !StrainIsBlank(f.OwnFirstBid)) return false;
     if (!SideMadeTakeoutDbl() || f.OwnThirdBid.Strain != f.EnemyFirstBid.Strain || f.LongSuitLen != 0) return false;
     if (f.LastCallSuitLen < 3 || StopsOppSuit(true)) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
@@ -155,7 +154,7 @@ bool RaiseAfterTakeoutDouble(LateResponseCascadeFrame& f)
 // Their suit unstopped: a minor of the side with support.
 bool MinorWithTheirSuitUnstopped(LateResponseCascadeFrame& f)
 {
-    if (!SixthCall(f) || !NoAgreedSuit(f) || AtGame() || !f.SideFlag || StopsOppSuit(true) || SideMadeTakeoutDbl()) return false;
+    if (!SixthCall(f) || !NoAgreedSuit(f) || IsGameReached() || !f.SideFlag || StopsOppSuit(true) || SideMadeTakeoutDbl()) return false;
     const WideChar first = f.OwnFirstBid.Strain, third = f.OwnThirdBid.Strain;
     if (!(first <= 'd' || third <= 'd') || f.EnemyFirstBid.Strain == f.OwnLastCall.Strain) return false;
     WideChar strain = 'b';
@@ -184,7 +183,7 @@ bool PreferenceAfterReverse(LateResponseCascadeFrame& f)
     if (f.FirstSuitLen >= f.LastCallSuitLen) {
         SetSideAgreedSuit(f.OwnFirstBid.Strain);
         f.Bid(f.OwnFirstBid.Strain);
-    } else if (!AtGame()) {
+    } else if (!IsGameReached()) {
         SetSideAgreedSuit(f.OwnLastCall.Strain);
         f.Bid(f.OwnLastCall.Strain);
     } else {

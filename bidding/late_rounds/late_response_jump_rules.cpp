@@ -16,7 +16,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool AtGame() { return IsGameReached(); }
 bool Open(const LateResponseCascadeFrame& f) { return SixthCall(f) && NoAgreedSuit(f); }
 bool NoJumps(const LateResponseCascadeFrame& f) { return !f.JumpBidF && !f.PartnerJumpShiftF; }
 // Partner's third-bid suit repeated, different from the side's first.
@@ -51,7 +50,7 @@ bool WeakPreferenceToFirstSuit(LateResponseCascadeFrame& f)
 {
     if (!Open(f) || TotalPts >= 11 || !NoJumps(f) || f.LastCallSuitLen > f.FirstSuitLen) return false;
     if (f.OwnLastCall.Strain != f.OwnThirdBid.Strain || f.OwnLastCall.Strain >= f.OwnFirstBid.Strain) return false;
-    if (f.SideFlag && !AtGame()) return false;
+    if (f.SideFlag && !IsGameReached()) return false;
     SetSideAgreedSuit(f.OwnFirstBid.Strain);
     f.Bid(f.OwnFirstBid.Strain);
     return true;
@@ -83,7 +82,7 @@ bool ShowTheLongMajor(LateResponseCascadeFrame& f)
 bool PassPartnersRepeatedSuit(LateResponseCascadeFrame& f)
 {
     if (!Open(f) || TotalPts >= 11 || !NoJumps(f) || f.LastCallSuitLen < 2 || !ThirdRepeatedNotFirst(f)) return false;
-    if (f.SideFlag && !AtGame()) return false;
+    if (f.SideFlag && !IsGameReached()) return false;
     f.WantPass();
     return true;
 }
@@ -125,7 +124,7 @@ bool RaiseAfterOurJump(LateResponseCascadeFrame& f)
 {
     if (!Open(f) || f.OwnThirdBid.By == f.OwnFirstBid.By || f.OwnThirdBid.Strain == f.OwnFirstBid.Strain) return false;
     const WideChar third = f.OwnThirdBid.Strain;
-    if (third != f.OwnSecondBid.Strain || third != f.OwnLastCall.Strain || f.LastCallSuitLen < 1 || AtGame() || !f.JumpBidF)
+    if (third != f.OwnSecondBid.Strain || third != f.OwnLastCall.Strain || f.LastCallSuitLen < 1 || IsGameReached() || !f.JumpBidF)
         return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
     f.Bid(f.OwnLastCall.Strain);

@@ -14,7 +14,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool AtGame() { return IsGameReached(); }
 
 // Partner's last bid lies close above our fourth bid: one level in a higher
 // strain, two in a lower one; the same strain never.
@@ -32,11 +31,11 @@ bool GroupGuard(const LateResponseCascadeFrame& f)
     if (!SixthCall(f) || !NoAgreedSuit(f) || !f.SideFlag) return false;
     if (f.LongSuitLen <= 6 && CallIs(f.OwnLastCall, '3', 't') && !HasVoid()) return false;
     if (!HandIsTwoSuiter(f)) return false;
-    if (CallIs(f.OwnFourthBid, '3', 't') && f.OwnLastCall.Strain >= 'h' && AtGame()) return false;
-    if (FirstThirdLastAlike(f) && f.OwnLastCall.Strain >= 'h' && f.LastCallSuitLen >= 1 && f.LongSuitLen < 7 && AtGame())
+    if (CallIs(f.OwnFourthBid, '3', 't') && f.OwnLastCall.Strain >= 'h' && IsGameReached()) return false;
+    if (FirstThirdLastAlike(f) && f.OwnLastCall.Strain >= 'h' && f.LastCallSuitLen >= 1 && f.LongSuitLen < 7 && IsGameReached())
         return false;
     if (f.OwnLastCall.Strain == 't' && ContractLevelChar() == '3' && PartnerHoldsContract()) return false;
-    if (AtGame() && f.PartnerJumpShiftF && f.LastCallSuitLen >= 1 && StrainIsBlank(f.OwnFirstBid) &&
+    if (IsGameReached() && f.PartnerJumpShiftF && f.LastCallSuitLen >= 1 && StrainIsBlank(f.OwnFirstBid) &&
         f.OwnThirdBid.Strain == f.OwnLastCall.Strain)
         return false;
     return true;
@@ -50,7 +49,7 @@ bool AceAskAfterJumpShift(LateResponseCascadeFrame& f)
     if (last.Strain != f.OwnFirstBid.Strain || !f.PartnerJumpShiftF) return false;
     if (f.OwnThirdBid.Strain == 't' || f.OwnThirdBid.Strain <= last.Strain) return false;
     if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && LastSuitCard(1) >= kQueen)) || last.Strain == 't') return false;
-    if (ContractLevelChar() != '4' || AtGame() || CountAces() < 1 || last.Strain <= 'c' || AdjPts < 14) return false;
+    if (ContractLevelChar() != '4' || IsGameReached() || CountAces() < 1 || last.Strain <= 'c' || AdjPts < 14) return false;
     if (!PartnerBidCloseAboveFourth(f) || !HasSingleton() || !ForcingNotrumpOn() || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(last.Strain);
     f.AskForAces();
@@ -60,7 +59,7 @@ bool AceAskAfterJumpShift(LateResponseCascadeFrame& f)
 // The side's major bid three times and our second suit a minor: raise it.
 bool RaiseTheSidesMajor(LateResponseCascadeFrame& f)
 {
-    if (!FirstThirdLastAlike(f) || f.OwnLastCall.Strain < 'h' || f.LastCallSuitLen < 1 || f.BidStrain >= 'h' || AtGame()) return false;
+    if (!FirstThirdLastAlike(f) || f.OwnLastCall.Strain < 'h' || f.LastCallSuitLen < 1 || f.BidStrain >= 'h' || IsGameReached()) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
     f.Bid(f.OwnLastCall.Strain);
     return true;
@@ -71,7 +70,7 @@ bool PassAtGameInPartnersMajor(LateResponseCascadeFrame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
     if (last <= f.BidStrain || last < 'h' || f.BidStrain >= 'h' || f.LastCallSuitLen < 1 || last != f.OwnFirstBid.Strain) return false;
-    if (!(f.LongSuitLen < 6 || (f.LongSuitLen == 6 && LongSuitIsMinor(f))) || !AtGame()) return false;
+    if (!(f.LongSuitLen < 6 || (f.LongSuitLen == 6 && LongSuitIsMinor(f))) || !IsGameReached()) return false;
     f.WantPass();
     return true;
 }
@@ -80,7 +79,7 @@ bool PassAtGameInPartnersMajor(LateResponseCascadeFrame& f)
 bool ShowTheSevenCardSuit(LateResponseCascadeFrame& f)
 {
     if (f.LastCallSuitLen >= 2 || f.LongSuitLen < 7 || f.OwnSecondBid.Strain == f.LongSuitLetter) return false;
-    if (LongSuitQualityScore(f) < 11 || f.OwnLastCall.Strain == f.OwnThirdBid.Strain || AtGame()) return false;
+    if (LongSuitQualityScore(f) < 11 || f.OwnLastCall.Strain == f.OwnThirdBid.Strain || IsGameReached()) return false;
     f.Bid(f.LongSuitLetter);
     return true;
 }
@@ -90,7 +89,7 @@ bool ShowTheSevenCardSuit(LateResponseCascadeFrame& f)
 bool WeakPreference(LateResponseCascadeFrame& f)
 {
     if (f.LongSuitLen >= 7 || f.OwnLastCall.Strain == f.OwnThirdBid.Strain || HCP >= 9) return false;
-    if (f.OwnFirstBid.Strain != f.OwnLastCall.Strain || AtGame()) return false;
+    if (f.OwnFirstBid.Strain != f.OwnLastCall.Strain || IsGameReached()) return false;
     ThirdOrLastCallStrain(f.BidStrain);
     f.Bid(f.BidStrain);
     return true;
@@ -100,7 +99,7 @@ bool WeakPreference(LateResponseCascadeFrame& f)
 bool PassAtGameInTheSidesMajor(LateResponseCascadeFrame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
-    if (last <= f.BidStrain || last < 'h' || f.BidStrain >= 'h' || !FirstThirdLastAlike(f) || !AtGame()) return false;
+    if (last <= f.BidStrain || last < 'h' || f.BidStrain >= 'h' || !FirstThirdLastAlike(f) || !IsGameReached()) return false;
     f.WantPass();
     return true;
 }
@@ -109,7 +108,7 @@ bool PassAtGameInTheSidesMajor(LateResponseCascadeFrame& f)
 bool BackToOurMajor(LateResponseCascadeFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 16 || f.OwnThirdBid.Strain != f.OwnLastCall.Strain || f.OwnLastCall.Strain >= 'h') return false;
-    if (f.OwnFirstBid.Strain < 'h' || AtGame() || f.FirstSuitLen < 2 || f.FirstSuitLen < f.LastCallSuitLen) return false;
+    if (f.OwnFirstBid.Strain < 'h' || IsGameReached() || f.FirstSuitLen < 2 || f.FirstSuitLen < f.LastCallSuitLen) return false;
     f.Bid(f.OwnFirstBid.Strain);
     SetSideAgreedSuit(f.OwnFirstBid.Strain);
     return true;
@@ -120,7 +119,7 @@ bool BackToOurMajor(LateResponseCascadeFrame& f)
 bool RaiseWithHonourSingleton(LateResponseCascadeFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 16 || f.OwnThirdBid.Strain == f.OwnLastCall.Strain) return false;
-    if (f.OwnLastCall.Strain != f.OwnFirstBid.Strain || AtGame() || f.FirstSuitLen != 1) return false;
+    if (f.OwnLastCall.Strain != f.OwnFirstBid.Strain || IsGameReached() || f.FirstSuitLen != 1) return false;
     if (RankAt(LetterToSuit(f.OwnFirstBid.Strain), 1) < kQueen) return false;
     f.Bid(f.OwnFirstBid.Strain);
     SetSideAgreedSuit(f.OwnFirstBid.Strain);
@@ -131,7 +130,7 @@ bool RaiseWithHonourSingleton(LateResponseCascadeFrame& f)
 bool PassStrongTwoGame(LateResponseCascadeFrame& f)
 {
     if (!FirstThirdLastAlike(f) || f.OwnLastCall.Strain < 'h' || HCP >= 10 || CountAces() >= 2 || f.LongSuitLen >= 7) return false;
-    if (!SideOpenedStrongTwo() || !AtGame() || ContractStrain() != f.OwnFirstBid.Strain) return false;
+    if (!SideOpenedStrongTwo() || !IsGameReached() || ContractStrain() != f.OwnFirstBid.Strain) return false;
     f.WantPass();
     return true;
 }

@@ -12,7 +12,6 @@ inline bool TurnSettled(const LateAuctionFrame& f) { return f.Decided || f.Retur
 // The late rules read a minor as a strain letter of 'd' or lower, so a
 // blank strain or none ('b') passes that test too.
 inline bool MinorOrBelow(WideChar strain) { return strain <= 'd'; }
-inline bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
 
 // Lebensohl after Stayman and the continuations of a defence to their 1NT.
 bool NotrumpDefenceRules(LateAuctionFrame& f);

@@ -52,7 +52,6 @@ inline bool LastRepeatsSecond(const Round4FallbackFrame& f) { return f.Last.Stra
 // The k-th card of partner's last-call suit; none when it is no suit.
 inline i32 PartnerCard(const Round4FallbackFrame& f, i32 k) { return RankAt(f.PSuit, k); }
 inline i32 LongScore(const Round4FallbackFrame& f) { return LongSuitScore(f.LongLen); }
-inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
 inline bool ContractUpTo(WideChar level) { return ContractLevelChar() <= level; }
 
 using FallbackRow = RuleOf<Round4FallbackFrame>;
