@@ -72,9 +72,14 @@ bool CompleteOpen3CallFlagClearRules(CompleteOpen3Frame& f);
 bool CompleteOpen3PreferenceRules(CompleteOpen3Frame& f);
 // The opener rebid the first suit and the side's call flag is set.
 bool CompleteOpen3RebidSuitRules(CompleteOpen3Frame& f);
-// The groups after them, up to the slam-convention fallback. They come with
-// the later late-round rules.
+// The groups after them: two-over-one, reverse, three-suit, notrump-rebid,
+// five-four, Michaels, jump-shift and slam-try groups, up to the cue bid in
+// the opponents' first suit. They come with the later late-round rules.
 bool CompleteOpen3LaterRules(CompleteOpen3Frame& f);
+// The last groups: preferences, contested auctions, long suits, slam moves,
+// game-level decisions and the slam-convention fallback. They come with the
+// later late-round rules.
+bool CompleteOpen3LastRules(CompleteOpen3Frame& f);
 
 // Reads the rules of several groups share.
 // The last call's strain is not the first bid's but is the second bid's.

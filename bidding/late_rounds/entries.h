@@ -18,7 +18,17 @@ void LateRoundFallbackDecider(WideChar& strain);
 
 // Signs off, cue-bids or asks for aces after partner's splinter, or asks
 // for a pass.
-void AnswerSplinter(bool& decided, bool& passNowF, WideChar& strain);
+void SplinterReply(bool& decided, bool& passNowF, WideChar& strain);
+// Opener's third call after partner's forcing 1NT answer: decided with the
+// strain (and NewLevel where a rule names one), or a pass asked for, or
+// neither. The caller makes the call.
+void ForcingNTThirdCall(bool& decided, bool& passWanted, WideChar& strain);
+// Opener's next call after partner's Jacoby 2NT raise; the caller bids
+// bidStrain unless passWanted is set.
+void JacobyRaiseSlamRules(bool& decided, bool& passWanted, WideChar& bidStrain);
+// After a reverse with a minor agreed and raised: a control bid in an
+// unnamed suit, or a pass; makes its call itself or none.
+void ReverseControlBid();
 
 void Round4Decider();
 // The answer to partner's help-suit game try: writes the level and returns

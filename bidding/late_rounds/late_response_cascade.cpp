@@ -57,6 +57,8 @@ void LateResponseCascade(bool& decided, bool& passWanted)
     if (LateResponseJumpRules(f)) return;
     if (f.Done()) return;
     LateResponseCascadeRest(f);
+    if (f.Done()) return;
+    LateResponseCascadeClosingRules(f);
 }
 
 } // namespace kestrix

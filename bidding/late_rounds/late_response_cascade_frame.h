@@ -111,9 +111,11 @@ bool LateResponseTwoSuiterGroup(LateResponseCascadeFrame& f);
 bool LateResponseFitRules(LateResponseCascadeFrame& f);
 // The rules after jumps and jump shifts, and the notrump slam moves.
 bool LateResponseJumpRules(LateResponseCascadeFrame& f);
-// The rest of the cascade: minor raises, slam tries, stoppers, preferences,
-// long suits, slam controls and the closing rules. Comes with the later
-// late-round rules.
+// The rest of the cascade: minor raises, slam tries, stoppers, agreed-suit
+// slam moves and preferences. Comes with the later late-round rules.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f);
+// Its last rules: long suits, key honours, slam controls, void cue bids,
+// notrump slams and the closing rules. Come with the later late-round rules.
+void LateResponseCascadeClosingRules(LateResponseCascadeFrame& f);
 
 } // namespace kestrix::late_rounds

@@ -1,14 +1,10 @@
 #include "bidding/late_rounds/entries.h"
 
-
 namespace kestrix {
 
 // The later rounds' rules come later: until then each of these records
 // nothing and the auction loop passes for the seat.
 void Round4Decider() {}
-// The help-suit try answer comes with the round-four rules: no strain yet.
-WideChar HelpSuitTryAnswer() { return 'b'; }
-
 void Round7Decider() {}
 void Round8Decider() {}
 void Round9Decider() {}

@@ -132,7 +132,7 @@ void PartnersSplinter(ContinuationState& c)
         c.Double();
         return;
     } else {
-        AnswerSplinter(c.Decided, c.PassNowF, c.CallStrain);
+        SplinterReply(c.Decided, c.PassNowF, c.CallStrain);
     }
     if (LastDoubler == BidLetter && c.CallStrain == 'b') {
         c.Made();

@@ -9,7 +9,7 @@ namespace kestrix {
 // The least answer: a pass once game is reached or over their doubled
 // contract with a lead-directing double and a minimum, else the agreed
 // strain at the cheapest level. The slam moves come with the late rounds.
-void AnswerSplinter(bool& decided, bool& passNowF, WideChar& strain)
+void SplinterReply(bool& decided, bool& passNowF, WideChar& strain)
 {
     passNowF = false;
     decided = true;
