@@ -69,7 +69,7 @@ using Group = bool (*)(CompleteOpen3Frame&);
 constexpr Group kGroups[] = {
     CompleteOpen3StrongTwoRules,     CompleteOpen3NotrumpRules,  CompleteOpen3CallFlagClearRules,
     CompleteOpen3PreferenceRules,    CompleteOpen3RebidSuitRules, CompleteOpen3LaterRules,
-    CompleteOpen3LastRules,
+    CompleteOpen3RebidRules,         CompleteOpen3LastRules,
 };
 
 } // namespace

@@ -76,9 +76,12 @@ bool CompleteOpen3RebidSuitRules(CompleteOpen3Frame& f);
 // five-four, Michaels, jump-shift and slam-try groups, up to the cue bid in
 // the opponents' first suit. They come with the later late-round rules.
 bool CompleteOpen3LaterRules(CompleteOpen3Frame& f);
-// The last groups: preferences, contested auctions, long suits, slam moves,
-// game-level decisions and the slam-convention fallback. They come with the
-// later late-round rules.
+// Then preferences, notrump rebids, reverse sequences, contested auctions,
+// jump raises, passed partners, long suits, quantitative notrump and slam
+// moves. They come with the later late-round rules.
+bool CompleteOpen3RebidRules(CompleteOpen3Frame& f);
+// The last rules: game-level decisions, advanced slam rules and the
+// slam-convention fallback. They come with the later late-round rules.
 bool CompleteOpen3LastRules(CompleteOpen3Frame& f);
 
 // Reads the rules of several groups share.

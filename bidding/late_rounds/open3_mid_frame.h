@@ -59,13 +59,12 @@ struct Open3MidFrame {
 // opener with a minor agreed. True when a rule made its call or asked for a
 // pass.
 bool Open3MidMinorRules(Open3MidFrame& f);
-// The groups after them, up to the game-level group's four-level ace asks
-// and cue bids; true when one fired. They come with the later late-round
-// rules.
+// The groups after them, up to the game-level group's first rules; true
+// when one fired. They come with the later late-round rules.
 bool Open3MidLaterRules(Open3MidFrame& f);
-// The last rules of the game-level group, run after its four-level ace asks
-// and cue bids; true when one fired. They come with the later late-round
-// rules.
+// The rest of the game-level group, after its first rules: the four-level
+// ace asks and cue bids and the group's last rules; true when one fired.
+// They come with the later late-round rules.
 bool Open3MidGameLevelLastRules(Open3MidFrame& f);
 
 } // namespace kestrix::late_rounds
