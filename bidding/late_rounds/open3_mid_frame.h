@@ -62,6 +62,10 @@ bool Open3MidMinorRules(Open3MidFrame& f);
 // The groups after them, up to the game-level group's first rules; true
 // when one fired. They come with the later late-round rules.
 bool Open3MidLaterRules(Open3MidFrame& f);
+// The later groups, in the order the chain tries them; each is true when
+// a rule made its call, asked for a pass or ended the decider's run.
+// A strong two-bid's continuation, then the hand with a second long suit.
+bool Open3MidStrongTwoRules(Open3MidFrame& f);
 // The rest of the game-level group, after its first rules: the four-level
 // ace asks and cue bids and the group's last rules; true when one fired.
 // They come with the later late-round rules.

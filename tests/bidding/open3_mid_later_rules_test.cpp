@@ -1,0 +1,114 @@
+// The middle decider of the opener's third call after its minor-suit
+// groups, called as its caller calls it: each row gives North's hand
+// (spades, hearts, clubs, diamonds), the auction from North's deal, the
+// switches and side marks, and the outcome: the call made, "wants pass"
+// when the decider asks its caller to pass, or "" when it leaves the seat
+// to the completion decider.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "core/auction_record.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/openers_third_call_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct LaterRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    SideMarks Marks;
+    const char* Expected;
+    std::vector<ConvSetting> Convs = {};
+};
+
+void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<LaterRow>;
+
+struct LaterOutcome {
+    std::string Call;
+    bool Decided = false;
+    bool PassWanted = false;
+    i32 Calls = 0;
+};
+
+LaterOutcome RunDecider(const LaterRow& row)
+{
+    SetUpOpenersThirdCall(row.Hand, row.Calls, row.Convs, row.Marks);
+    LaterOutcome out;
+    const i32 before = RecordedCallCount();
+    Open3MidDecider(out.Decided, out.PassWanted);
+    out.Calls = RecordedCallCount() - before;
+    if (out.Calls > 0) out.Call = LastCallText();
+    else if (out.PassWanted) out.Call = "wants pass";
+    return out;
+}
+
+class Open3MidLater : public ::testing::TestWithParam<LaterRow> {};
+
+TEST_P(Open3MidLater, ReachesTheOutcomeItsRowSays)
+{
+    PrefsRestore keep;
+    const LaterRow& row = GetParam();
+    const LaterOutcome out = RunDecider(row);
+    EXPECT_EQ(out.Call, row.Expected) << row.Name << ": " << row.Hand;
+    EXPECT_LE(out.Calls, 1) << "one call a turn";
+    EXPECT_FALSE(out.Calls == 1 && out.PassWanted) << "a call never comes with a pass wish";
+    if (out.Calls == 1) {
+        EXPECT_TRUE(out.Decided);
+    }
+}
+
+// ---- The strong two-bid's continuation and the second long suit.
+
+// 2C 2D 2S, partner raises spades.
+const std::vector<std::string> kStrongTwoSpades = {"2C", "P", "2D", "P", "2S", "P", "3S", "P"};
+// Benjamin 2D with partner's next-suit-up 2H, then spades raised.
+const std::vector<std::string> kBenjaminSpades = {"2D", "P", "2H", "P", "2S", "P", "3S", "P"};
+// 1S 2H 3C, partner back to 3S.
+const std::vector<std::string> kSpadesClubsBackToThree = {"1S", "P", "2H", "P", "3C", "P", "3S", "P"};
+// 1S 2H 3C, partner's 4H.
+const std::vector<std::string> kSpadesClubsFourHearts = {"1S", "P", "2H", "P", "3C", "P", "4H", "P"};
+// 1S 2H 3C 4S, West sacrifices in 5H.
+const std::vector<std::string> kSpadesGameTheirFiveHearts = {"1S", "P", "2H", "P", "3C", "P", "4S", "5H"};
+
+const LaterRow kStrongTwoAndSecondSuit[] = {
+    {"strong two: the ace ask with twenty-four", "AKQJ54.AK2.A2.K2", kStrongTwoSpades, {'s'}, "4N"},
+    {"strong two: six of the agreed suit below the ask", "AKQJ54.AQ2.K2.32", kStrongTwoSpades, {'s'}, "6S"},
+    {"strong two: the ask with Herbert's next suit up and a small singleton", "AKQJ54.2.AK2.AQ2", kBenjaminSpades,
+     {'s'}, "4N", {{"BenjF", 1}, {"HerbF", 1}}},
+    {"6-5: the second suit gives way to the agreed suit below game", "AKJ654.2.KQ543.2", kSpadesClubsBackToThree,
+     {'s'}, "4S"},
+    {"6-5 after a jump: the ask, and 4NT made with the asker mark cleared", "AKQJ54.2.AKQ54.2",
+     kSpadesClubsFourHearts, {'s', false, false, true}, "4N"},
+    {"6-5 without values over their five-level sacrifice passes", "AJ9654.2.KQ543.2", kSpadesGameTheirFiveHearts,
+     {'s'}, "wants pass"},
+};
+// The ask of the two-suiter's first step is made as 4NT by the group's last
+// step, which takes back the asker mark the ask recorded, and the turn
+// makes that one call.
+TEST(Open3MidLaterSecondSuit, TheAskIsMadeWithItsAskerMarkTakenBack)
+{
+    PrefsRestore keep;
+    const LaterRow row{"", "AKQJ54.2.AKQ54.2", kSpadesClubsFourHearts, {'s', false, false, true}, "4N"};
+    const LaterOutcome out = RunDecider(row);
+    EXPECT_EQ(out.Call, "4N");
+    EXPECT_EQ(out.Calls, 1);
+    EXPECT_EQ(BlackwoodAsker, 'b');
+    EXPECT_FALSE(SideCallFlag());
+}
+
+INSTANTIATE_TEST_SUITE_P(StrongTwoAndSecondSuit, Open3MidLater, ::testing::ValuesIn(kStrongTwoAndSecondSuit), RowName);
+
+} // namespace
