@@ -66,6 +66,16 @@ bool Open3MidLaterRules(Open3MidFrame& f);
 // a rule made its call, asked for a pass or ended the decider's run.
 // A strong two-bid's continuation, then the hand with a second long suit.
 bool Open3MidStrongTwoRules(Open3MidFrame& f);
+// The seat that did not open, then the opener in competition and after a
+// reverse.
+bool Open3MidPartnerAndCompetitionRules(Open3MidFrame& f);
+// The side's last call at the three level (notrump at another level), the
+// contract below game: the reverse follow-ups and the three-level group run.
+bool Open3MidThreeLevelInRange(const Open3MidFrame& f);
+bool Open3MidReverseFollowUpRules(Open3MidFrame& f);
+// A slam sequence under way goes on by the slam rules; the decider's run
+// ends either way. False when no slam sequence is under way.
+bool Open3MidSlamSequenceGoesOn(Open3MidFrame& f);
 // The rest of the game-level group, after its first rules: the four-level
 // ace asks and cue bids and the group's last rules; true when one fired.
 // They come with the later late-round rules.

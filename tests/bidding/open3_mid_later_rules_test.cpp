@@ -111,4 +111,44 @@ TEST(Open3MidLaterSecondSuit, TheAskIsMadeWithItsAskerMarkTakenBack)
 
 INSTANTIATE_TEST_SUITE_P(StrongTwoAndSecondSuit, Open3MidLater, ::testing::ValuesIn(kStrongTwoAndSecondSuit), RowName);
 
+// ---- The seat that did not open; the opener in competition and after a reverse.
+
+// Partner opened 1D, raised our 1H, and over West's 2S bid 3H.
+const std::vector<std::string> kPartnerOpenedHeartsRaised = {"P", "P", "1D", "P", "1H", "P",
+                                                             "2H", "2S", "P", "P", "3H", "P"};
+// Partner opened 1H, rebid 2H over our 2C, and over West's 2S bid 3H.
+const std::vector<std::string> kPartnerOpenedHeartsAgain = {"P", "P", "1H", "P", "2C", "P",
+                                                            "2H", "2S", "P", "P", "3H", "P"};
+// 1C 1H 2D, partner's 2H.
+const std::vector<std::string> kClubsDiamondsTwoHearts = {"1C", "P", "1H", "P", "2D", "P", "2H", "P"};
+// 1C 1H 2D, partner's 3D.
+const std::vector<std::string> kClubsDiamondsThreeDiamonds = {"1C", "P", "1H", "P", "2D", "P", "3D", "P"};
+// 1S 1NT 2C, partner's 2S.
+const std::vector<std::string> kSpadesNotrumpClubsTwoSpades = {"1S", "P", "1N", "P", "2C", "P", "2S", "P"};
+// 1D 1S 2C, partner's 3S.
+const std::vector<std::string> kDiamondsSpadesClubsThreeSpades = {"1D", "P", "1S", "P", "2C", "P", "3S", "P"};
+// 1D 1S 2D, partner's 3D.
+const std::vector<std::string> kDiamondsRebidRaised = {"1D", "P", "1S", "P", "2D", "P", "3D", "P"};
+
+const LaterRow kPartnerAndCompetition[] = {
+    {"responder with partner's long diamonds bids the slam there", "A2.AKJ4.3.AQJ542", kPartnerOpenedHeartsRaised,
+     {'h'}, "6D"},
+    {"responder's game raise of partner's major", "32.KJ54.32.AQ542", kPartnerOpenedHeartsRaised, {'h'}, "4H"},
+    {"responder with nothing more passes below five", "J32.KJ54.Q32.Q32", kPartnerOpenedHeartsRaised, {'h'}, "wants pass"},
+    {"responder raises partner's rebid suit with thirteen", "K2.Q54.AKJ54.432", kPartnerOpenedHeartsAgain, {'h'}, "4H"},
+    {"a weak responder passes", "K32.Q54.QJ654.32", kPartnerOpenedHeartsAgain, {'h'}, "wants pass"},
+    {"after a reverse the major game", "AK2.KQ54.AQ54.32", kClubsDiamondsTwoHearts,
+     {'h', false, false, false, false, true}, "4H"},
+    {"the same hand without the reverse is left to the completion decider", "AK2.KQ54.AQ54.32",
+     kClubsDiamondsTwoHearts, {'h'}, ""},
+    {"a minimum after 1NT passes, call flag or not", "Q9654.K2.KJ54.32", kSpadesNotrumpClubsTwoSpades, {'s', true},
+     "wants pass"},
+    {"after a reverse with a minor agreed: five of the minor", "A2.K2.AQ54.KQJ54", kClubsDiamondsThreeDiamonds,
+     {'d', false, false, false, false, true}, "5D"},
+    {"with the call flag a balanced minimum bids notrump", "QJ4.A2.Q54.KJ432", kDiamondsSpadesClubsThreeSpades,
+     {'s', true}, "3N"},
+    {"the rebid minor raised: a minimum passes", "32.K2.Q54.KJ6432", kDiamondsRebidRaised, {'d'}, "wants pass"},
+};
+INSTANTIATE_TEST_SUITE_P(PartnerAndCompetition, Open3MidLater, ::testing::ValuesIn(kPartnerAndCompetition), RowName);
+
 } // namespace
