@@ -73,6 +73,9 @@ bool Open3MidPartnerAndCompetitionRules(Open3MidFrame& f);
 // contract below game: the reverse follow-ups and the three-level group run.
 bool Open3MidThreeLevelInRange(const Open3MidFrame& f);
 bool Open3MidReverseFollowUpRules(Open3MidFrame& f);
+// Slam tries and passes at the three level; the second half always decides.
+bool Open3MidThreeLevelRules(Open3MidFrame& f);
+bool Open3MidThreeLevelLastRules(Open3MidFrame& f);
 // A slam sequence under way goes on by the slam rules; the decider's run
 // ends either way. False when no slam sequence is under way.
 bool Open3MidSlamSequenceGoesOn(Open3MidFrame& f);

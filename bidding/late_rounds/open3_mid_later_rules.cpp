@@ -15,8 +15,7 @@ bool Open3MidLaterRules(Open3MidFrame& f)
     if (!Open3MidThreeLevelInRange(f)) return false;
     if (Open3MidReverseFollowUpRules(f)) return true;
     if (Open3MidSlamSequenceGoesOn(f)) return true;
-    // The three-level group comes with its own rules.
-    return false;
+    return Open3MidThreeLevelRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -151,4 +151,62 @@ const LaterRow kPartnerAndCompetition[] = {
 };
 INSTANTIATE_TEST_SUITE_P(PartnerAndCompetition, Open3MidLater, ::testing::ValuesIn(kPartnerAndCompetition), RowName);
 
+// ---- The three level.
+
+// 1D (1S) 2C 2H, partner's 3D.
+const std::vector<std::string> kDiamondsOverTheirSpades = {"1D", "1S", "2C", "P", "2H", "P", "3D", "P"};
+// 1H 1S 2H, partner's 3H.
+const std::vector<std::string> kHeartsRebidRaised = {"1H", "P", "1S", "P", "2H", "P", "3H", "P"};
+// 1H 1S 2C, partner's 3H.
+const std::vector<std::string> kHeartsSpadesClubsThreeHearts = {"1H", "P", "1S", "P", "2C", "P", "3H", "P"};
+// 1H 2C 2D, partner's 3D.
+const std::vector<std::string> kHeartsClubsDiamondsRaised = {"1H", "P", "2C", "P", "2D", "P", "3D", "P"};
+// 1H 2D 2S, partner's 3C.
+const std::vector<std::string> kHeartsDiamondsSpadesThreeClubs = {"1H", "P", "2D", "P", "2S", "P", "3C", "P"};
+// 1D 1S 2D, partner's 3D (the minor rebid and raised).
+// 1C 1H 1S, partner's jump to 3H.
+const std::vector<std::string> kClubsHeartsSpadesJumpRaise = {"1C", "P", "1H", "P", "1S", "P", "3H", "P"};
+// 1C 1H 2H, partner's 2NT.
+const std::vector<std::string> kClubsHeartsRaisedTwoNotrump = {"1C", "P", "1H", "P", "2H", "P", "2N", "P"};
+
+const LaterRow kThreeLevel[] = {
+    {"their suit stopped: notrump game", "KJ4.AQ54.2.KJ542", kDiamondsOverTheirSpades, {'d'}, "3N"},
+    {"own suit rebid and raised with a minimum: pass", "2.AJ6543.K54.432", kHeartsRebidRaised, {'h', true}, "wants pass"},
+    {"second suit after a jump, one ace: the agreed suit", "K2.AKJ54.KQJ4.Q2", kHeartsSpadesClubsThreeHearts,
+     {'h', false, false, true}, "4H"},
+    {"second suit after a jump, a small singleton: the ace ask", "A2.AKJ54.KQJ4.2", kHeartsSpadesClubsThreeHearts,
+     {'h', false, false, true}, "4N"},
+    {"two-over-one with diamonds agreed: five diamonds", "K2.AJ654.2.KQ654", kHeartsClubsDiamondsRaised,
+     {'d', false, false, false, true}, "5D", {{"Forcing1NTF", 1}}},
+    {"two-over-one with clubs agreed: four clubs", "2.AJ654.KQ654.K2", kHeartsDiamondsSpadesThreeClubs,
+     {'c', false, false, false, true}, "4C", {{"Forcing1NTF", 1}}},
+    {"the rebid minor raised, sixteen: four of the minor", "K2.A2.Q54.KJ6432", kDiamondsRebidRaised, {'d'}, "4D"},
+    {"the minor rebid and raised, seventeen: partner's major", "K54.A32.32.AKJ54", kDiamondsRebidRaised, {'d'}, "3S"},
+    {"the minor rebid and raised, eighteen: five of the minor", "K54.A32.2.AKQJ54", kDiamondsRebidRaised, {'d'}, "5D"},
+    {"a void after partner's jump raise: cue of the first-bid ace", "K654.A432.AKJ54.", kClubsHeartsSpadesJumpRaise,
+     {'h', false, false, true}, "4C"},
+    {"the major raised, partner's 2NT: game in the major", "K54.KQ54.AQ54.32", kClubsHeartsRaisedTwoNotrump, {'h'},
+     "4H"},
+    {"nothing fits: the agreed suit at the cheapest level", "2.AJ6543.AK4.432", kHeartsRebidRaised, {'h', true}, "4H"},
+};
+// A slam sequence under way goes on by the slam rules in place of the
+// three-level group, whose default would bid the agreed suit.
+TEST(Open3MidLaterThreeLevel, ASlamSequenceUnderWayGoesOnInstead)
+{
+    PrefsRestore keep;
+    SetUpOpenersThirdCall("2.AJ6543.AK4.432", kHeartsRebidRaised, {}, {'h', true});
+    SetSideSlamStage('1');
+    bool decided = false, passWanted = false;
+    const i32 before = RecordedCallCount();
+    Open3MidDecider(decided, passWanted);
+    const i32 calls = RecordedCallCount() - before;
+    EXPECT_LE(calls, 1);
+    EXPECT_FALSE(passWanted);
+    if (calls == 1) {
+        EXPECT_NE(LastCallText(), "4H");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeLevel, Open3MidLater, ::testing::ValuesIn(kThreeLevel), RowName);
+
 } // namespace
