@@ -59,8 +59,8 @@ struct Open3MidFrame {
 // opener with a minor agreed. True when a rule made its call or asked for a
 // pass.
 bool Open3MidMinorRules(Open3MidFrame& f);
-// The groups after them, up to the game-level group's first rules; true
-// when one fired. They come with the later late-round rules.
+// The groups after them, in order, up to the game-level group's last
+// rules; true when one fired or the decider's run ended there.
 bool Open3MidLaterRules(Open3MidFrame& f);
 // The later groups, in the order the chain tries them; each is true when
 // a rule made its call, asked for a pass or ended the decider's run.
@@ -79,6 +79,8 @@ bool Open3MidThreeLevelLastRules(Open3MidFrame& f);
 // A slam sequence under way goes on by the slam rules; the decider's run
 // ends either way. False when no slam sequence is under way.
 bool Open3MidSlamSequenceGoesOn(Open3MidFrame& f);
+// The game-level group's first rules, then its last ones.
+bool Open3MidGameLevelRules(Open3MidFrame& f);
 // The rest of the game-level group, after its first rules: the four-level
 // ace asks and cue bids and the group's last rules; true when one fired.
 // They come with the later late-round rules.

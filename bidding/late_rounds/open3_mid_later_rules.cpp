@@ -11,8 +11,7 @@ bool Open3MidLaterRules(Open3MidFrame& f)
 {
     if (Open3MidStrongTwoRules(f)) return true;
     if (Open3MidPartnerAndCompetitionRules(f)) return true;
-    // The game-level group comes with its own rules.
-    if (!Open3MidThreeLevelInRange(f)) return false;
+    if (!Open3MidThreeLevelInRange(f)) return Open3MidGameLevelRules(f);
     if (Open3MidReverseFollowUpRules(f)) return true;
     if (Open3MidSlamSequenceGoesOn(f)) return true;
     return Open3MidThreeLevelRules(f);

@@ -209,4 +209,42 @@ TEST(Open3MidLaterThreeLevel, ASlamSequenceUnderWayGoesOnInstead)
 
 INSTANTIATE_TEST_SUITE_P(ThreeLevel, Open3MidLater, ::testing::ValuesIn(kThreeLevel), RowName);
 
+// ---- The game level.
+
+// 1S 3NT 4C, partner's 4S.
+const std::vector<std::string> kSpadesThreeNotrump = {"1S", "P", "3N", "P", "4C", "P", "4S", "P"};
+// 1D 1S 2C, partner's 4S.
+const std::vector<std::string> kDiamondsSpadesClubsFourSpades = {"1D", "P", "1S", "P", "2C", "P", "4S", "P"};
+// 1S 2H 3C, partner's 4H: spades agreed before.
+const std::vector<std::string> kSpadesHeartsClubsFourHearts = {"1S", "P", "2H", "P", "3C", "P", "4H", "P"};
+
+const LaterRow kGameLevel[] = {
+    {"partner's 3NT response: six of the agreed suit", "AKJ54.K2.AQ54.32", kSpadesThreeNotrump, {'s'}, "6S"},
+    {"partner's 3NT response with nineteen: seven", "AKJ54.K2.AQ54.A2", kSpadesThreeNotrump, {'s'}, "7S"},
+    {"their sacrifice over our game is doubled", "AK654.K2.KQ4.432", kSpadesGameTheirFiveHearts, {'s'}, "X"},
+    {"partner's raise to four: the ace ask with a singleton ace", "AK54.A.K32.KQJ54", kDiamondsSpadesClubsFourSpades,
+     {'s'}, "4N"},
+    {"partner's new suit at four: back to the agreed suit", "AK654.2.AKJ4.432", kSpadesHeartsClubsFourHearts, {'s'},
+     "4S"},
+    {"below the Advanced level the same hand passes", "AK654.2.AKJ4.432", kSpadesHeartsClubsFourHearts, {'s'}, "wants pass",
+     {{"Advanced", 0}, {"Intm", 1}}},
+};
+// Their contract over our game already stands redoubled: no double can
+// follow, so the rule makes no call and the decider asks for a pass.
+TEST(Open3MidLaterGameLevel, ARedoubledSacrificeIsNotDoubledAgain)
+{
+    PrefsRestore keep;
+    SetUpOpenersThirdCall("AK654.K2.KQ4.432", kSpadesGameTheirFiveHearts, {}, {'s'});
+    Auction.Contract.By = 'Z';
+    Auction.DblFactor = 4;
+    bool decided = false, passWanted = false;
+    const i32 before = RecordedCallCount();
+    Open3MidDecider(decided, passWanted);
+    EXPECT_EQ(RecordedCallCount(), before);
+    EXPECT_FALSE(decided);
+    EXPECT_TRUE(passWanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameLevel, Open3MidLater, ::testing::ValuesIn(kGameLevel), RowName);
+
 } // namespace
