@@ -267,14 +267,30 @@ void RefineStrain(Open3MidFrame& f)
         f.BidStrain = agreed;
 }
 
-// The ace ask's own marks are taken back: the bidder's letter as the asker,
-// the Blackwood alert, the side's call flag and SideFlag. The final step
-// does it before its bid; a run that ends otherwise after the ask of the
-// first step does it too, or partner would answer an ask never made.
+// The Blackwood ask's own marks are taken back before the final step's
+// bid: the bidder's letter as the asker, the alert, the side's call flag
+// and SideFlag.
 void DropAskMarks()
 {
     BlackwoodAsker = 'b';
     BlackwoodAlert = false;
+    ClearSideCallFlag();
+    SetSideFlag(false);
+}
+
+// A run that ends in another call or a pass after the ask of the first step
+// takes back the marks that ask recorded (Blackwood or Gerber), or partner
+// would answer an ask never made.
+void TakeBackAsk()
+{
+    if (BlackwoodAsker == BidLetter) {
+        BlackwoodAsker = 'b';
+        BlackwoodAlert = false;
+    }
+    if (GerberAsker == BidLetter) {
+        GerberAsker = 'b';
+        GerberAlert = false;
+    }
     ClearSideCallFlag();
     SetSideFlag(false);
 }
@@ -291,8 +307,7 @@ bool SecondLongSuitRules(Open3MidFrame& f)
     if (ChooseWorkingStrain(f, asked)) return true;
     for (const Row row : kTail) {
         if (!row(f)) continue;
-        if (asked && BlackwoodAsker == BidLetter) DropAskMarks();
-        if (asked && GerberAsker == BidLetter) GerberAsker = 'b';
+        if (asked) TakeBackAsk();
         return true;
     }
     RefineStrain(f);

@@ -80,6 +80,8 @@ const std::vector<std::string> kBenjaminSpades = {"2D", "P", "2H", "P", "2S", "P
 const std::vector<std::string> kSpadesClubsBackToThree = {"1S", "P", "2H", "P", "3C", "P", "3S", "P"};
 // 1S 2H 3C, partner's 4H.
 const std::vector<std::string> kSpadesClubsFourHearts = {"1S", "P", "2H", "P", "3C", "P", "4H", "P"};
+// 1S 2H 3C, partner's 3NT.
+const std::vector<std::string> kSpadesClubsThreeNotrump = {"1S", "P", "2H", "P", "3C", "P", "3N", "P"};
 // 1S 2H 3C 4S, West sacrifices in 5H.
 const std::vector<std::string> kSpadesGameTheirFiveHearts = {"1S", "P", "2H", "P", "3C", "P", "4S", "5H"};
 
@@ -105,6 +107,19 @@ TEST(Open3MidLaterSecondSuit, TheAskIsMadeWithItsAskerMarkTakenBack)
     const LaterOutcome out = RunDecider(row);
     EXPECT_EQ(out.Call, "4N");
     EXPECT_EQ(out.Calls, 1);
+    EXPECT_EQ(BlackwoodAsker, 'b');
+    EXPECT_FALSE(SideCallFlag());
+}
+
+// Over partner's 3NT the two-suiter's ask is Gerber; partner's major game
+// then asks for a pass, and the ask's marks are taken back with it.
+TEST(Open3MidLaterSecondSuit, AnAskEndingInAPassLeavesNoAskerMark)
+{
+    PrefsRestore keep;
+    const LaterRow row{"", "AKQJ54.2.AKQ54.2", kSpadesClubsThreeNotrump, {'s', false, false, true}, "wants pass"};
+    const LaterOutcome out = RunDecider(row);
+    EXPECT_EQ(out.Call, "wants pass");
+    EXPECT_EQ(GerberAsker, 'b');
     EXPECT_EQ(BlackwoodAsker, 'b');
     EXPECT_FALSE(SideCallFlag());
 }
@@ -166,6 +181,8 @@ const std::vector<std::string> kHeartsDiamondsSpadesThreeClubs = {"1H", "P", "2D
 // 1D 1S 2D, partner's 3D (the minor rebid and raised).
 // 1C 1H 1S, partner's jump to 3H.
 const std::vector<std::string> kClubsHeartsSpadesJumpRaise = {"1C", "P", "1H", "P", "1S", "P", "3H", "P"};
+// 1C 1H 1S, partner's 2NT.
+const std::vector<std::string> kClubsHeartsSpadesTwoNotrump = {"1C", "P", "1H", "P", "1S", "P", "2N", "P"};
 // 1C 1H 2H, partner's 2NT.
 const std::vector<std::string> kClubsHeartsRaisedTwoNotrump = {"1C", "P", "1H", "P", "2H", "P", "2N", "P"};
 
@@ -187,6 +204,8 @@ const LaterRow kThreeLevel[] = {
      {'h', false, false, true}, "4C"},
     {"the major raised, partner's 2NT: game in the major", "K54.KQ54.AQ54.32", kClubsHeartsRaisedTwoNotrump, {'h'},
      "4H"},
+    {"partner's 2NT over a new suit: notrump game with a long minor", "AK54.32.KQ854.A2", kClubsHeartsSpadesTwoNotrump,
+     {'h'}, "3N"},
     {"nothing fits: the agreed suit at the cheapest level", "2.AJ6543.AK4.432", kHeartsRebidRaised, {'h', true}, "4H"},
 };
 // A slam sequence under way goes on by the slam rules in place of the
