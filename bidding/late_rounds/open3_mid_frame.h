@@ -59,9 +59,28 @@ struct Open3MidFrame {
 // opener with a minor agreed. True when a rule made its call or asked for a
 // pass.
 bool Open3MidMinorRules(Open3MidFrame& f);
-// The groups after them, up to the game-level group's first rules; true
-// when one fired. They come with the later late-round rules.
+// The groups after them, in order, up to the game-level group's last
+// rules; true when one fired or the decider's run ended there.
 bool Open3MidLaterRules(Open3MidFrame& f);
+// The later groups, in the order the chain tries them; each is true when
+// a rule made its call, asked for a pass or ended the decider's run.
+// A strong two-bid's continuation, then the hand with a second long suit.
+bool Open3MidStrongTwoRules(Open3MidFrame& f);
+// The seat that did not open, then the opener in competition and after a
+// reverse.
+bool Open3MidPartnerAndCompetitionRules(Open3MidFrame& f);
+// The side's last call at the three level (notrump at another level), the
+// contract below game: the reverse follow-ups and the three-level group run.
+bool Open3MidThreeLevelInRange(const Open3MidFrame& f);
+bool Open3MidReverseFollowUpRules(Open3MidFrame& f);
+// Slam tries and passes at the three level; the second half always decides.
+bool Open3MidThreeLevelRules(Open3MidFrame& f);
+bool Open3MidThreeLevelLastRules(Open3MidFrame& f);
+// A slam sequence under way goes on by the slam rules; the decider's run
+// ends either way. False when no slam sequence is under way.
+bool Open3MidSlamSequenceGoesOn(Open3MidFrame& f);
+// The game-level group's first rules, then its last ones.
+bool Open3MidGameLevelRules(Open3MidFrame& f);
 // The rest of the game-level group, after its first rules: the four-level
 // ace asks and cue bids and the group's last rules; true when one fired.
 // They come with the later late-round rules.

@@ -8,6 +8,7 @@
 #include "bidding/common/other_four_card_major_with_honour.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/open3_mid_frame.h"
+#include "bidding/late_rounds/open3_mid_steps.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
@@ -19,12 +20,6 @@ namespace {
 
 using Row = RuleOf<Open3MidFrame>;
 
-// The bidder's card in a strain's suit, from the highest down (0 none, and
-// none in notrump).
-i32 CardIn(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
-bool IsOpener(const Open3MidFrame& f) { return f.OwnFirstBid.By == BidLetter; }
-bool MinorAgreed(const Open3MidFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool OppsSilent(const Open3MidFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 bool ContractInSuit() { return IsSuitStrain(ContractStrain()); }
 // The agreed strain is that of the first bid and of the third, not of the
 // second.
@@ -53,7 +48,7 @@ bool LongMinorOverAgreedMajor(Open3MidFrame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.LongSuitLen < 6 || ContractLevelChar() > '4' || !IsMajorStrain(f.AgreedSuit) || !IsMinorSuit(f.LongSuit))
         return false;
-    if (!IsMinorStrain(first) || first != f.OwnLastCall.Strain || CardIn(first, 2) < kTen) return false;
+    if (!IsMinorStrain(first) || first != f.OwnLastCall.Strain || CardOf(first, 2) < kTen) return false;
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(first);
     f.BidAt('5', first);
@@ -62,8 +57,8 @@ bool LongMinorOverAgreedMajor(Open3MidFrame& f)
 
 bool LongMajorOverAgreedMinor(Open3MidFrame& f)
 {
-    if (f.LongSuitLen < 6 || ContractLevelChar() > '4' || !MinorAgreed(f) || !IsMajorSuit(f.LongSuit)) return false;
-    if (CardIn(f.OwnFirstBid.Strain, 3) != kQueen) return false;
+    if (f.LongSuitLen < 6 || ContractLevelChar() > '4' || !MinorIsAgreed(f) || !IsMajorSuit(f.LongSuit)) return false;
+    if (CardOf(f.OwnFirstBid.Strain, 3) != kQueen) return false;
     f.BidAt('4', f.OwnFirstBid.Strain);
     return true;
 }
@@ -72,7 +67,7 @@ bool LongMajorOverAgreedMinor(Open3MidFrame& f)
 
 bool OpenerWithMinorAgreed(const Open3MidFrame& f)
 {
-    return f.LastCallSuitLen < 5 && IsOpener(f) && ContractLevelChar() <= '3' && MinorAgreed(f) &&
+    return f.LastCallSuitLen < 5 && BidderOpened(f) && ContractLevelChar() <= '3' && MinorIsAgreed(f) &&
            OppAgreedSuit() == 'b';
 }
 
@@ -112,7 +107,7 @@ bool MinimumBackToMajor(Open3MidFrame& f)
 bool NewSuitWith4441(Open3MidFrame& f)
 {
     if (f.CallFlag || ContractLevelChar() > '3' || AdjPts < 16 || f.AgreedSuit != f.OwnLastCall.Strain) return false;
-    if (!OppsSilent(f) || !SideJumpBid() || IsNot4441() || UnbidBiddableSuit() <= f.OwnLastCall.Strain) return false;
+    if (!OppsHaveNotCalled(f) || !SideJumpBid() || IsNot4441() || UnbidBiddableSuit() <= f.OwnLastCall.Strain) return false;
     f.BidAt('1', UnbidBiddableSuit());
     return true;
 }
@@ -134,7 +129,7 @@ bool BalancedGameAfterJumpRaise(Open3MidFrame& f)
     if (f.CallFlag || HCP < 15 || ContractLevelChar() != '3' || !ContractInSuit()) return false;
     if (f.AgreedSuit != f.OwnLastCall.Strain || f.AgreedSuit != f.OwnFirstBid.Strain || f.OwnFirstBid.Level != '1')
         return false;
-    if (!IsOpener(f) || f.OwnThirdBid.Level != '1' || !SideJumpBid() || !IsBalanced()) return false;
+    if (!BidderOpened(f) || f.OwnThirdBid.Level != '1' || !SideJumpBid() || !IsBalanced()) return false;
     f.BidAt('3', 't');
     return true;
 }
@@ -145,7 +140,7 @@ bool HonourThirdInSecondMajor(Open3MidFrame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.CallFlag || !IsMinorStrain(last) || ContractLevelChar() != '3' || f.SideFlag) return false;
     if (f.AgreedSuit != last || last != f.OwnFirstBid.Strain || !IsMajorStrain(second)) return false;
-    if (f.SecondSuitLen != 3 || CardIn(second, 1) < kQueen || AdjPts < 13 || !IsOpener(f) || !SideJumpBid()) return false;
+    if (f.SecondSuitLen != 3 || CardOf(second, 1) < kQueen || AdjPts < 13 || !BidderOpened(f) || !SideJumpBid()) return false;
     if (LenInSideFirstBidSuit() >= 6) return false;
     SetSideAgreedSuit(second);
     f.BidKept(second);
@@ -154,10 +149,10 @@ bool HonourThirdInSecondMajor(Open3MidFrame& f)
 
 bool GameWithoutShortnessAfterRaise(Open3MidFrame& f)
 {
-    if (f.CallFlag || TotalPts < 15 || ContractLevelChar() != '3' || !ContractInSuit() || !OppsSilent(f)) return false;
+    if (f.CallFlag || TotalPts < 15 || ContractLevelChar() != '3' || !ContractInSuit() || !OppsHaveNotCalled(f)) return false;
     if (f.AgreedSuit != f.OwnLastCall.Strain || f.OwnFirstBid.Level != '1') return false;
     if (f.AgreedSuit == f.OwnSecondBid.Strain || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
-    if (!IsOpener(f) || f.OwnThirdBid.Level != '2' || HasVoid() || HasSingleton()) return false;
+    if (!BidderOpened(f) || f.OwnThirdBid.Level != '2' || HasVoid() || HasSingleton()) return false;
     f.BidAt('3', 't');
     return true;
 }
@@ -167,9 +162,9 @@ bool StopperShownInSecondSuit(Open3MidFrame& f)
     const WideChar last = f.OwnLastCall.Strain;
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.CallFlag || !SideJumpBid() || HCP < 13 || AdjPts < 15) return false;
-    if (ContractLevelChar() != '3' || !IsMinorStrain(ContractStrain()) || f.SideFlag || !OppsSilent(f)) return false;
+    if (ContractLevelChar() != '3' || !IsMinorStrain(ContractStrain()) || f.SideFlag || !OppsHaveNotCalled(f)) return false;
     if (f.AgreedSuit != last || last != f.OwnFirstBid.Strain || second == 't') return false;
-    if (f.SecondSuitLen != 2 || CardIn(second, 2) < kQueen || HasVoid() || HasSingleton()) return false;
+    if (f.SecondSuitLen != 2 || CardOf(second, 2) < kQueen || HasVoid() || HasSingleton()) return false;
     f.BidKept(second);
     return true;
 }
@@ -216,7 +211,7 @@ bool PassAtGame(Open3MidFrame& f)
 bool DiamondsOverClubPreference(Open3MidFrame& f)
 {
     if (Prefs.Basic || HCP < 18 || !ClubsDiamondsClubs(f)) return false;
-    if (LenInSideFirstBidSuit() > f.SecondSuitLen || CardIn('d', 2) < kJack) return false;
+    if (LenInSideFirstBidSuit() > f.SecondSuitLen || CardOf('d', 2) < kJack) return false;
     SetSideAgreedSuit('d');
     f.BidKept('d');
     return true;
@@ -253,7 +248,7 @@ bool AcolSecondMajorRaise(Open3MidFrame& f)
     if (!IsConvOn("ACOLF") || first >= second || first >= 'h') return false;
     if (f.OwnSecondBid.Level != '1' || second < 'h' || second == f.EnemyFirstBid.Strain) return false;
     if (f.OwnThirdBid.Strain == 't' || f.OwnLastCall.Strain != first || AdjPts < 16 || AdjPts > 18) return false;
-    if (ContractLevelChar() != '3' || f.SecondSuitLen != 3 || CardIn(second, 1) < kQueen) return false;
+    if (ContractLevelChar() != '3' || f.SecondSuitLen != 3 || CardOf(second, 1) < kQueen) return false;
     SetSideAgreedSuit(second);
     f.BidKept(second);
     return true;
@@ -278,7 +273,7 @@ bool PassWithoutStoppersInThirdSuit(Open3MidFrame& f)
 bool CueWithTheLoneAce(Open3MidFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 16 || !AgreedThirdOnly(f) || SideJumpBid() || !IsConvOn("Forcing1NTF")) return false;
-    if (CountAces() != 1 || f.AgreedSuit != f.OwnLastCall.Strain || CardIn(f.OwnLastCall.Strain, 1) != kAce) return false;
+    if (CountAces() != 1 || f.AgreedSuit != f.OwnLastCall.Strain || CardOf(f.OwnLastCall.Strain, 1) != kAce) return false;
     if (ChooseCueBid(false, false) == '0') return false;
     const WideChar cue = ChooseCueBid(false, true);
     MarkSideCueBid();
@@ -290,7 +285,7 @@ bool AceCueAfterJump(Open3MidFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 19 || !AgreedFirstAndThirdNotSecond(f) || !SideJumpBid() || CountAces() < 2)
         return false;
-    if (f.AgreedSuit == f.OwnLastCall.Strain || CardIn(f.OwnLastCall.Strain, 1) == kAce) return false;
+    if (f.AgreedSuit == f.OwnLastCall.Strain || CardOf(f.OwnLastCall.Strain, 1) == kAce) return false;
     if (AceControlCueBid() == '0') return false;
     const WideChar cue = AceControlCueBid();
     MarkSideCueBid();
@@ -304,7 +299,7 @@ bool AceAskWithLongSuit(Open3MidFrame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
     if (!f.TwoOverOneF || AdjPts < 20 || !AgreedFirstAndThirdNotSecond(f) || CountAces() < 2) return false;
-    if (f.AgreedSuit == last || CardIn(last, 1) < kKing || CardIn(last, 2) == 0 || !SideJumpBid()) return false;
+    if (f.AgreedSuit == last || CardOf(last, 1) < kKing || CardOf(last, 2) == 0 || !SideJumpBid()) return false;
     if (f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || !HasSingleton() || AceAskUnsuitable()) return false;
     StartAceAsk(f.Decided, f.BidStrain);
     f.BidStrain = 't';
