@@ -103,5 +103,7 @@ WideChar UnbidStoppedSuit(const CompleteOpen3Frame& f);
 // The groups the preference-to-slam rules run, in order.
 // Preferences, notrump rebids and reverse sequences.
 bool CompleteOpen3PreferenceNotrumpRules(CompleteOpen3Frame& f);
+// Contested auctions, jump raises and passed partners.
+bool CompleteOpen3ContestedRules(CompleteOpen3Frame& f);
 
 } // namespace kestrix::late_rounds

@@ -8,7 +8,7 @@ namespace kestrix::late_rounds {
 
 bool CompleteOpen3RebidRules(CompleteOpen3Frame& f)
 {
-    return CompleteOpen3PreferenceNotrumpRules(f);
+    return CompleteOpen3PreferenceNotrumpRules(f) || CompleteOpen3ContestedRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -112,4 +112,43 @@ const RebidRow kPreferenceNotrumpRows[] = {
 INSTANTIATE_TEST_SUITE_P(PreferencesNotrumpAndReverses, CompletionRebidRules,
                          ::testing::ValuesIn(kPreferenceNotrumpRows), RowName);
 
+// ---- Contested auctions, jump raises and passed partners.
+
+// The rules of the Advanced level stay out of the way.
+void BasicLevel() { Prefs.Advanced = 0; }
+
+// 1D 1H 2D over their 1S, partner's 2NT.
+const Calls kTheirSpadesThenTwoNotrump = {"1D", "P", "1H", "1S", "2D", "P", "2N", "P"};
+// 1D 1H 2D over their 1S, partner's 3C.
+const Calls kTheirSpadesThenClubs = {"1D", "P", "1H", "1S", "2D", "P", "3C", "P"};
+// 1C 2C (inverted) 2D, partner's 2H.
+const Calls kInvertedRaiseThenHearts = {"1C", "P", "2C", "P", "2D", "P", "2H", "P"};
+// 1C 2C (inverted) 2D, partner's 3D.
+const Calls kInvertedRaiseThenDiamonds = {"1C", "P", "2C", "P", "2D", "P", "3D", "P"};
+// 1S 2C 2H, partner's 3NT.
+const Calls kMajorsThenThreeNotrump = {"1S", "P", "2C", "P", "2H", "P", "3N", "P"};
+
+const RebidRow kContestedRows[] = {
+    {"their suit unstopped, the others held: the cue bid", "542.K54.AQ5.AKJ5", kTheirSpadesThenTwoNotrump, {}, "3S"},
+    {"their suit stopped: notrump", "K42.Q54.AQ5.AKJ5", kTheirSpadesThenTwoNotrump, {}, "3N"},
+    {"a minimum over partner's 2NT passes", "542.Q54.J54.AKJ5", kTheirSpadesThenTwoNotrump, {}, "P"},
+    {"over their suit the group ends in the preference choice", "542.Q54.Q5.AKJ54", kTheirSpadesThenClubs, {}, "3H",
+     {}, nullptr, true},
+    {"partner's jump raise with a void and two aces: the small slam", "KQ54.AKJ54.AQ32.", kSpadesJumpRaisedAfterClubs,
+     {'b', false, true, true}, "6S", {}, BasicLevel},
+    {"partner's jump raise with fifteen: game", "KQ54.AQJ54.K32.2", kSpadesJumpRaisedAfterClubs,
+     {'b', false, true, true}, "4S", {}, BasicLevel},
+    {"after the inverted raise a balanced seventeen jumps to 3NT", "KQ5.Q54.AKJ5.Q54", kInvertedRaiseThenHearts,
+     {'c', true}, "3N"},
+    {"after the inverted raise a balanced thirteen bids 2NT", "KQ5.Q54.KJ54.Q54", kInvertedRaiseThenHearts,
+     {'c', true}, "2N"},
+    {"the inverted raise and partner's diamonds: the heart ace cue-bid first", "A54.AK5.AKJ54.Q5",
+     kInvertedRaiseThenDiamonds, {'c', true}, "3H"},
+    {"with only the spade ace the cue bid is in spades", "A54.KQ5.AKJ54.Q5", kInvertedRaiseThenDiamonds,
+     {'c', true}, "3S"},
+    {"two good five-card majors over 3NT: the other major", "AQT54.KJT54.2.2", kMajorsThenThreeNotrump, {}, "4H"},
+};
+INSTANTIATE_TEST_SUITE_P(ContestedJumpRaisesPassedPartners, CompletionRebidRules,
+                         ::testing::ValuesIn(kContestedRows), RowName);
+
 } // namespace
