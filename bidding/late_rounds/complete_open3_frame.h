@@ -105,5 +105,7 @@ WideChar UnbidStoppedSuit(const CompleteOpen3Frame& f);
 bool CompleteOpen3PreferenceNotrumpRules(CompleteOpen3Frame& f);
 // Contested auctions, jump raises and passed partners.
 bool CompleteOpen3ContestedRules(CompleteOpen3Frame& f);
+// Long suits, quantitative notrump and slam moves.
+bool CompleteOpen3LongSuitAndSlamRules(CompleteOpen3Frame& f);
 
 } // namespace kestrix::late_rounds

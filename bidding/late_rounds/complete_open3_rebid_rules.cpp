@@ -8,7 +8,8 @@ namespace kestrix::late_rounds {
 
 bool CompleteOpen3RebidRules(CompleteOpen3Frame& f)
 {
-    return CompleteOpen3PreferenceNotrumpRules(f) || CompleteOpen3ContestedRules(f);
+    return CompleteOpen3PreferenceNotrumpRules(f) || CompleteOpen3ContestedRules(f) ||
+           CompleteOpen3LongSuitAndSlamRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -151,4 +151,50 @@ const RebidRow kContestedRows[] = {
 INSTANTIATE_TEST_SUITE_P(ContestedJumpRaisesPassedPartners, CompletionRebidRules,
                          ::testing::ValuesIn(kContestedRows), RowName);
 
+// ---- Long suits, quantitative notrump and slam moves.
+
+// Partner jump-shifted earlier in the auction.
+void PartnerJumpShiftedBefore()
+{
+    ActAs(3);
+    MarkJumpShift('s');
+    ActAs(1);
+}
+
+// 1D 1S 1NT, partner's quantitative 4NT.
+const Calls kQuantitativeFourNotrump = {"1D", "P", "1S", "P", "1N", "P", "4N", "P"};
+// 1D 1H 1S, partner's 2NT (after a jump shift).
+const Calls kThreeSuitsThenTwoNotrump = {"1D", "P", "1H", "P", "1S", "P", "2N", "P"};
+// 1S 2C 2S, partner's 2NT.
+const Calls kSpadesRebidThenTwoNotrump = {"1S", "P", "2C", "P", "2S", "P", "2N", "P"};
+// 1D 3H over their 2S, 4D, partner's 4S.
+const Calls kTheirWeakTwoThenPartnersCue = {"1D", "2S", "3H", "P", "4D", "P", "4S", "P"};
+// 1C 1D 1H, partner's 1S.
+const Calls kFourSuitsAtOne = {"1C", "P", "1D", "P", "1H", "P", "1S", "P"};
+
+const RebidRow kLongSuitSlamRows[] = {
+    {"quantitative 4NT: thirteen passes", "KQ5.J54.Q54.AJ54", kQuantitativeFourNotrump, {}, "P"},
+    {"quantitative 4NT: fourteen with a weak doubleton passes", "KQ5.54.KJ54.AJ54", kQuantitativeFourNotrump, {},
+     "P"},
+    {"quantitative 4NT: fourteen without one bids the small slam", "KQ5.J54.K54.AJ54", kQuantitativeFourNotrump, {},
+     "6N"},
+    {"quantitative 4NT: fifteen bids the small slam", "KQ5.Q54.K54.AJ54", kQuantitativeFourNotrump, {}, "6N"},
+    {"quantitative 4NT: seventeen or more bid the grand slam", "KQ5.K54.K54.AKJ4", kQuantitativeFourNotrump, {},
+     "7N"},
+    {"quantitative 4NT: a void passes", "KQ54.KJ54..AKJ54", kQuantitativeFourNotrump, {}, "P"},
+    {"six diamonds, a void and two aces after partner's jump shift: Gerber", "AQ54..K32.AKJ954",
+     kThreeSuitsThenTwoNotrump, {}, "4C", {}, PartnerJumpShiftedBefore},
+    {"six diamonds without a void after partner's jump shift: five diamonds", "AQ54.2.K2.AKJ954",
+     kThreeSuitsThenTwoNotrump, {}, "5D", {}, PartnerJumpShiftedBefore},
+    {"seven spades with a singleton over partner's 2NT: the suit again", "AKQJ542.A54.2.K2",
+     kSpadesRebidThenTwoNotrump, {}, "3S"},
+    {"long minor over their bidding: support for partner's first suit", "52.K54.A2.AKJ954",
+     kTheirWeakTwoThenPartnersCue, {}, "5H"},
+    {"long minor over their bidding: partner's major game passed", "542.K5.A2.AKJ954", kTheirWeakTwoThenPartnersCue,
+     {}, "P"},
+    {"four suits at the one level, balanced: notrump", "K54.AQ54.KJ54.Q5", kFourSuitsAtOne, {}, "1N"},
+};
+INSTANTIATE_TEST_SUITE_P(LongSuitsQuantitativeAndSlam, CompletionRebidRules, ::testing::ValuesIn(kLongSuitSlamRows),
+                         RowName);
+
 } // namespace
