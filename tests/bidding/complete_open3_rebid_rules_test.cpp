@@ -72,6 +72,8 @@ const Calls kHeartsClubsSpadesThenClubs = {"1H", "P", "2C", "P", "2S", "P", "3C"
 const Calls kTwoOverOneNotrumpThenDiamonds = {"1S", "P", "2C", "P", "2N", "P", "3D", "P"};
 // 1D 1S 1NT, partner's 2H.
 const Calls kNotrumpRebidThenHearts = {"1D", "P", "1S", "P", "1N", "P", "2H", "P"};
+// 1C over their 1H, partner's negative double, the cue bid 2H, partner's 3D.
+const Calls kNegativeDoubleCueThenDiamonds = {"1C", "1H", "XN", "P", "2H", "P", "3D", "P"};
 // 1C 1H 1NT, partner's 2H.
 const Calls kNotrumpRebidThenHeartsAgain = {"1C", "P", "1H", "P", "1N", "P", "2H", "P"};
 // 1C 1S 2H (a reverse), partner's 2S.
@@ -94,7 +96,13 @@ const RebidRow kPreferenceNotrumpRows[] = {
      {'b', false, false, false, true}, "4N"},
     {"sixteen after a two-over-one: 3NT", "AQ542.K54.Q2.KQ5", kTwoOverOneNotrumpThenDiamonds,
      {'b', false, false, false, true}, "3N"},
-    {"a minimum with partner's new suit held: pass", "Q2.K54.KJ5.A954", kNotrumpRebidThenHearts, {}, "P"},
+    {"a minimum with partner's new suit held: pass", "Q2.K54.KJ5.A9543", kNotrumpRebidThenHearts, {}, "P"},
+    {"new minor forcing off: a balanced sixteen bids notrump over the new suit", "K2.Q54.KJ5.AK543",
+     kNotrumpRebidThenHearts, {}, "2N", {{"NwMinorF", 0}}},
+    {"no rule of the group fits: the preference choice still calls", "K2.Q54.KJ5.AK543", kNotrumpRebidThenHearts, {},
+     "3N", {}, nullptr, true},
+    {"partner's negative double, the cue bid, then 3D: 3NT with the suits stopped", "AQ54.K54.AQ54.32",
+     kNegativeDoubleCueThenDiamonds, {}, "3N"},
     {"partner's preference over the notrump rebid: pass", "KQ5.J5.AJ54.Q543", kNotrumpRebidThenHeartsAgain, {}, "P"},
     {"after the reverse a 5-4-2-2 with the fourth suit stopped: 2NT", "K2.KJ54.AJ954.K2", kReverseThenSpades,
      {'b', false, false, false, false, true}, "2N"},
@@ -146,7 +154,7 @@ const RebidRow kContestedRows[] = {
      kInvertedRaiseThenDiamonds, {'c', true}, "3H"},
     {"with only the spade ace the cue bid is in spades", "A54.KQ5.AKJ54.Q5", kInvertedRaiseThenDiamonds,
      {'c', true}, "3S"},
-    {"two good five-card majors over 3NT: the other major", "AQT54.KJT54.2.2", kMajorsThenThreeNotrump, {}, "4H"},
+    {"two good five-card majors over 3NT: the other major", "AQT54.KJT54.32.2", kMajorsThenThreeNotrump, {}, "4H"},
 };
 INSTANTIATE_TEST_SUITE_P(ContestedJumpRaisesPassedPartners, CompletionRebidRules,
                          ::testing::ValuesIn(kContestedRows), RowName);
@@ -165,6 +173,12 @@ void PartnerJumpShiftedBefore()
 const Calls kQuantitativeFourNotrump = {"1D", "P", "1S", "P", "1N", "P", "4N", "P"};
 // 1D 1H 1S, partner's 2NT (after a jump shift).
 const Calls kThreeSuitsThenTwoNotrump = {"1D", "P", "1H", "P", "1S", "P", "2N", "P"};
+// 1C 1H 1S, partner's 3NT.
+const Calls kClubsThreeSuitsThenGame = {"1C", "P", "1H", "P", "1S", "P", "3N", "P"};
+// 1D 1H 2D, partner's 2H.
+const Calls kDiamondsThenHearts = {"1D", "P", "1H", "P", "2D", "P", "2H", "P"};
+// 1D 1S 2D, partner's 2H.
+const Calls kDiamondsRebidThenHearts = {"1D", "P", "1S", "P", "2D", "P", "2H", "P"};
 // 1S 2C 2S, partner's 2NT.
 const Calls kSpadesRebidThenTwoNotrump = {"1S", "P", "2C", "P", "2S", "P", "2N", "P"};
 // 1D 3H over their 2S, 4D, partner's 4S.
@@ -186,6 +200,13 @@ const RebidRow kLongSuitSlamRows[] = {
      kThreeSuitsThenTwoNotrump, {}, "4C", {}, PartnerJumpShiftedBefore},
     {"six diamonds without a void after partner's jump shift: five diamonds", "AQ54.2.K2.AKJ954",
      kThreeSuitsThenTwoNotrump, {}, "5D", {}, PartnerJumpShiftedBefore},
+    {"six clubs and a void over partner's 3NT: five clubs, not Gerber", "AQ54..AKJ954.K32", kClubsThreeSuitsThenGame,
+     {}, "5C", {}, PartnerJumpShiftedBefore},
+    {"partner's major with a long minor, side flag up: the jump to game", "K52.KQ5.2.AKJ954", kDiamondsThenHearts,
+     {'b', false, true}, "4H"},
+    {"partner's major with a long minor: the cheapest raise", "K52.KQ5.2.AKJ954", kDiamondsThenHearts, {}, "3H"},
+    {"seven diamonds with a singleton, every suit covered: notrump in place of the minor", "A2.K54.2.AKQJ542",
+     kDiamondsRebidThenHearts, {}, "2N"},
     {"seven spades with a singleton over partner's 2NT: the suit again", "AKQJ542.A54.2.K2",
      kSpadesRebidThenTwoNotrump, {}, "3S"},
     {"long minor over their bidding: support for partner's first suit", "52.K54.A2.AKJ954",
