@@ -78,7 +78,7 @@ bool CompleteOpen3RebidSuitRules(CompleteOpen3Frame& f);
 bool CompleteOpen3LaterRules(CompleteOpen3Frame& f);
 // Then preferences, notrump rebids, reverse sequences, contested auctions,
 // jump raises, passed partners, long suits, quantitative notrump and slam
-// moves. They come with the later late-round rules.
+// moves (the three groups declared at the end).
 bool CompleteOpen3RebidRules(CompleteOpen3Frame& f);
 // The last rules: game-level decisions, advanced slam rules and the
 // slam-convention fallback. They come with the later late-round rules.
@@ -99,5 +99,13 @@ bool PartnerAskedAtFourLevel();
 // The first unbid suit the hand stops ('0' none); the suit cursor is put
 // back on the last-call suit.
 WideChar UnbidStoppedSuit(const CompleteOpen3Frame& f);
+
+// The groups the preference-to-slam rules run, in order.
+// Preferences, notrump rebids and reverse sequences.
+bool CompleteOpen3PreferenceNotrumpRules(CompleteOpen3Frame& f);
+// Contested auctions, jump raises and passed partners.
+bool CompleteOpen3ContestedRules(CompleteOpen3Frame& f);
+// Long suits, quantitative notrump and slam moves.
+bool CompleteOpen3LongSuitAndSlamRules(CompleteOpen3Frame& f);
 
 } // namespace kestrix::late_rounds
