@@ -13,9 +13,12 @@ namespace kestrix::late_rounds {
 void LateTwoBidRules(LateAuctionFrame& f);
 // Slam tries, raises and returns to notrump after the side's Stayman.
 void LateStaymanRules(LateAuctionFrame& f);
-// The groups after the Stayman rules: splinters, two-over-one and
-// jump-shift auctions.
+// The groups after the Stayman rules, in order.
 void LateSplinterAndJumpShiftRules(LateAuctionFrame& f);
+// The last Stayman continuations, partner's penalty double, splinter and
+// jump-shift auctions, reverse and void-cue slam moves, and the two-over-one
+// and fourth-suit calls of rounds five to seven.
+void LateSplinterAndTwoOverOneRules(LateAuctionFrame& f);
 
 // Shared steps of these rules.
 inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }

@@ -2,7 +2,9 @@
 
 namespace kestrix::late_rounds {
 
-// Comes with the later late-round rules.
-void LateSplinterAndJumpShiftRules(LateAuctionFrame&) {}
+void LateSplinterAndJumpShiftRules(LateAuctionFrame& f)
+{
+    if (FrameOpen(f)) LateSplinterAndTwoOverOneRules(f);
+}
 
 } // namespace kestrix::late_rounds

@@ -1,0 +1,139 @@
+// The late call rules after the Stayman rules (splinter, two-over-one and
+// jump-shift auctions; partner's 3NT and reverses; slam tries, strong twos
+// and long suits), run through the late-auction decider itself. A row gives
+// South's hand (spades, hearts, clubs, diamonds), the auction from North's
+// deal (South makes the side's sixth call), the switches changed, the
+// side's agreed strain, the marks the earlier rounds would have left, and
+// the call South makes.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "bidding/late_rounds/late_call_rules.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/evaluation.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+const std::vector<ConvSetting> kDefaults = {{"T12_14", 0},      {"T15_17", 1},     {"T16_18", 0}, {"BlackWoodF", 1},
+                                            {"GerberF", 1},     {"TwoWeakBidF", 1}, {"TwoStrongBidF", 0},
+                                            {"BenjF", 0},       {"JTBF", 0},       {"SupportDbF", 0},
+                                            {"LebensohlF", 0},  {"ACOLF", 0},      {"RKCF", 0}};
+
+// The marks an earlier round leaves for North-South, set on South's turn.
+enum Mark : unsigned {
+    kNone = 0,
+    kStayman = 1u << 0,
+    kTwoOverOne = 1u << 1,
+    kJumpBid = 1u << 2,
+    kNorthSplinter = 1u << 3,
+    kSouthSplinter = 1u << 4,
+    kAdvanced = 1u << 5,
+    kReverse = 1u << 6,
+};
+
+struct LateRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+    WideChar Agreed = 'b';
+    unsigned Marks = kNone;
+    bool PassByTheseRules = true;  // a pass row: these rules choose the pass
+};
+
+void PrintTo(const LateRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+const auto RowName = RowNameOf<LateRow>;
+
+void SetUpSouth(const LateRow& row)
+{
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    Prefs.Advanced = (row.Marks & kAdvanced) ? 1 : 0;
+    FreshDeal(1);
+    SetDealtHandSHCD(3, row.Hand);
+    BuildPointTable();
+    ScriptLongAuction(row.Calls);
+    ActAs(3);
+    Auction.StaymanNS = (row.Marks & kStayman) != 0;
+    if (row.Marks & kTwoOverOne) MarkSideTwoOverOne();
+    if (row.Marks & kJumpBid) MarkSideJumpBid();
+    if (row.Marks & kNorthSplinter) SplinterBid.Bidder = 'N';
+    if (row.Marks & kSouthSplinter) SplinterBid.Bidder = 'S';
+    if (row.Marks & kReverse) ReverseMade = true;
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+}
+
+class LateLaterCallRows : public ::testing::TestWithParam<LateRow> {
+protected:
+    PrefsRestore keep_;
+};
+
+TEST_P(LateLaterCallRows, MakeTheRowsCall)
+{
+    const LateRow& row = GetParam();
+    SetUpSouth(row);
+    ASSERT_EQ(SideRound(), 5) << "South makes the side's sixth call";
+    const i32 before = RecordedCallCount();
+    bool decided = false;
+    LateAuctionCall(decided);
+    ASSERT_EQ(RecordedCallCount(), before + 1) << "exactly one call";
+    EXPECT_EQ(LastCallText(), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// A pass row is decided by these rules themselves: on a frame loaded as the
+// decider loads it they choose the pass (the common exit would pass anyway).
+TEST_P(LateLaterCallRows, PassIsChosenByTheseRules)
+{
+    const LateRow& row = GetParam();
+    if (std::string(row.Expected) != "P" || !row.PassByTheseRules) GTEST_SKIP() << "not a pass of these rules";
+    SetUpSouth(row);
+    bool decided = false;
+    late_rounds::LateAuctionFrame f(decided);
+    late_rounds::LoadLateAuctionFrame(f);
+    late_rounds::LateSplinterAndJumpShiftRules(f);
+    EXPECT_TRUE(decided && PassChosenF) << row.Name;
+}
+
+// ---- Stayman continuations, splinters, two-over-one auctions ----
+
+// 1NT, Stayman, 2H, our 2S, partner's 2NT.
+const std::vector<std::string> kStaymanSpadesOverHearts = {"1N", "P", "2C", "P", "2H", "P", "2S", "P", "2N", "P"};
+// 1H, our 2C, partner's 4D splinter, our 4H, partner's 5H.
+const std::vector<std::string> kSplinterAtFive = {"1H", "P", "2C", "P", "4D", "P", "4H", "P", "5H", "P"};
+// 1S, our 2C, partner's 2S, our 3S, partner's 4C.
+const std::vector<std::string> kTwoOverOneCue = {"1S", "P", "2C", "P", "2S", "P", "3S", "P", "4C", "P"};
+
+const LateRow kSplinterAndTwoOverOneRows[] = {
+    {"five-four majors, a singleton and fifteen: Gerber over partner's 2NT", "AQ432.KJ32.2.K32",
+     kStaymanSpadesOverHearts, {}, "4C", 'b', kStayman},
+    {"the same without shortness: back to partner's hearts", "AQ432.KJ32.K3.32", kStaymanSpadesOverHearts, {}, "3H",
+     'b', kStayman},
+    {"partner's splinter at the five level and eleven points: six of the major", "K32.KQ32.AJ32.32", kSplinterAtFive,
+     {}, "6H", 'h', kNorthSplinter | kAdvanced},
+    {"the same below the advanced level goes past the rule", "K32.KQ32.AJ32.32", kSplinterAtFive, {}, "P", 'h',
+     kNorthSplinter, false},
+    {"two-over-one jump with a fit, fourteen and a singleton: six", "K32.2.AKJ432.Q32", kTwoOverOneCue, {}, "6S", 's',
+     kTwoOverOne | kJumpBid},
+    {"the same without shortness: the agreed suit at the cheapest level", "K32.32.AKJ43.Q32", kTwoOverOneCue, {}, "4S",
+     's', kTwoOverOne | kJumpBid},
+};
+INSTANTIATE_TEST_SUITE_P(SplinterAndTwoOverOne, LateLaterCallRows, ::testing::ValuesIn(kSplinterAndTwoOverOneRows),
+                         RowName);
+
+} // namespace
