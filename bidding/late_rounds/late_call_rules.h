@@ -19,6 +19,9 @@ void LateSplinterAndJumpShiftRules(LateAuctionFrame& f);
 // jump-shift auctions, reverse and void-cue slam moves, and the two-over-one
 // and fourth-suit calls of rounds five to seven.
 void LateSplinterAndTwoOverOneRules(LateAuctionFrame& f);
+// Partner's 3NT with a strain agreed, the jump-shift and reverse auctions,
+// the fallback round six and the slam tries with a suit agreed.
+void LateThreeNotrumpAndReverseRules(LateAuctionFrame& f);
 
 // Shared steps of these rules.
 inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }

@@ -5,6 +5,7 @@ namespace kestrix::late_rounds {
 void LateSplinterAndJumpShiftRules(LateAuctionFrame& f)
 {
     if (FrameOpen(f)) LateSplinterAndTwoOverOneRules(f);
+    if (FrameOpen(f)) LateThreeNotrumpAndReverseRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -136,4 +136,50 @@ const LateRow kSplinterAndTwoOverOneRows[] = {
 INSTANTIATE_TEST_SUITE_P(SplinterAndTwoOverOne, LateLaterCallRows, ::testing::ValuesIn(kSplinterAndTwoOverOneRows),
                          RowName);
 
+// ---- Partner's 3NT with a strain agreed, jump shifts and reverses ----
+
+// 1C, our 1H, partner's 2H, our 3C, partner's 3NT.
+const std::vector<std::string> kThreeNotrumpOverHeartFit = {"1C", "P", "1H", "P", "2H", "P", "3C", "P", "3N", "P"};
+// 1D, our 1S, partner's 2H (a reverse), our 2NT, partner's 3S.
+const std::vector<std::string> kReverseThenSpades = {"1D", "P", "1S", "P", "2H", "P", "2N", "P", "3S", "P"};
+
+// 1S, our 2C, partner's 2H, our 3S, partner's 4D / 4S (we splintered).
+const std::vector<std::string> kAfterOwnSplinterDiamonds = {"1S", "P", "2C", "P", "2H", "P", "3S", "P", "4D", "P"};
+const std::vector<std::string> kAfterOwnSplinterSpades = {"1S", "P", "2C", "P", "2H", "P", "3S", "P", "4S", "P"};
+
+const LateRow kThreeNotrumpRows[] = {
+    {"partner's 3NT with four of the agreed major: four of it", "K32.KJ32.Q32.432", kThreeNotrumpOverHeartFit, {},
+     "4H", 'h'},
+    {"three of the major and sixteen points: four of it", "AQ2.KJ2.K32.A432", kThreeNotrumpOverHeartFit, {}, "4H",
+     'h'},
+    {"three of the major on a minimum: the group passes", "K32.KJ2.Q32.5432", kThreeNotrumpOverHeartFit, {}, "P",
+     'h'},
+    {"spades agreed after the reverse and 2NT: game with six spades and nine", "KQJ432.32.32.K32", kReverseThenSpades,
+     {}, "4S", 's', kReverse},
+    {"the same with five spades and eight: notrump", "KQJ43.432.32.K32", kReverseThenSpades, {}, "3N", 's', kReverse},
+    {"with under nine points: pass", "KJ432.432.32.Q32", kReverseThenSpades, {}, "P", 's', kReverse},
+    {"after our splinter partner bids a new suit: ace ask", "K432.2.AKJ32.K32", kAfterOwnSplinterDiamonds,
+     {{"GerberF", 0}}, "4N", 's', kSouthSplinter},
+    {"the same with the ace ask unsuitable (Gerber on above three): the exit passes", "K432.2.AKJ32.K32",
+     kAfterOwnSplinterDiamonds, {}, "P", 's', kSouthSplinter, false},
+    {"after our splinter partner bids game in the agreed suit: pass", "K432.2.AKJ32.K32", kAfterOwnSplinterSpades, {},
+     "P", 's', kSouthSplinter},
+};
+INSTANTIATE_TEST_SUITE_P(ThreeNotrumpAndReverse, LateLaterCallRows, ::testing::ValuesIn(kThreeNotrumpRows), RowName);
+
+// After our splinter, partner's new suit and an unsuitable ace ask, the
+// rules make no call and the exit passes; the turn still counts as decided,
+// so that a later-round decider that called this one makes no second call.
+TEST(LateLaterCallTurn, UnsuitableAceAskAfterOwnSplinterPassesOnceAndIsDecided)
+{
+    PrefsRestore keep;
+    SetUpSouth({"", "K432.2.AKJ32.K32", kAfterOwnSplinterDiamonds, {}, "P", 's', kSouthSplinter});
+    const i32 before = RecordedCallCount();
+    bool decided = false;
+    LateAuctionCall(decided);
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_TRUE(decided);
+}
+
 } // namespace
