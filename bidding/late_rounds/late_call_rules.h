@@ -22,6 +22,9 @@ void LateSplinterAndTwoOverOneRules(LateAuctionFrame& f);
 // Partner's 3NT with a strain agreed, the jump-shift and reverse auctions,
 // the fallback round six and the slam tries with a suit agreed.
 void LateThreeNotrumpAndReverseRules(LateAuctionFrame& f);
+// Slam tries after our jump shift, strong twos, support doubles, long suits,
+// two-over-one slam tries and the grand slam force reply.
+void LateSlamTryAndLongSuitRules(LateAuctionFrame& f);
 
 // Shared steps of these rules.
 inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }

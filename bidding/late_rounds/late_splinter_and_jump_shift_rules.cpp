@@ -6,6 +6,7 @@ void LateSplinterAndJumpShiftRules(LateAuctionFrame& f)
 {
     if (FrameOpen(f)) LateSplinterAndTwoOverOneRules(f);
     if (FrameOpen(f)) LateThreeNotrumpAndReverseRules(f);
+    if (FrameOpen(f)) LateSlamTryAndLongSuitRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -44,6 +44,7 @@ enum Mark : unsigned {
     kSouthSplinter = 1u << 4,
     kAdvanced = 1u << 5,
     kReverse = 1u << 6,
+    kNorthGrandSlamForce = 1u << 7,
 };
 
 struct LateRow {
@@ -76,6 +77,7 @@ void SetUpSouth(const LateRow& row)
     if (row.Marks & kNorthSplinter) SplinterBid.Bidder = 'N';
     if (row.Marks & kSouthSplinter) SplinterBid.Bidder = 'S';
     if (row.Marks & kReverse) ReverseMade = true;
+    if (row.Marks & kNorthGrandSlamForce) GrandSlamForceBidder = 'N';
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
 }
 
@@ -179,6 +181,63 @@ TEST(LateLaterCallTurn, UnsuitableAceAskAfterOwnSplinterPassesOnceAndIsDecided)
     LateAuctionCall(decided);
     EXPECT_EQ(RecordedCallCount(), before + 1);
     EXPECT_EQ(LastCallText(), "P");
+    EXPECT_TRUE(decided);
+}
+
+// ---- Slam tries, support and long suits ----
+
+// 1S, our 2C, partner's 2H, our 3C, partner's 3H.
+const std::vector<std::string> kPartnerRepeatsHearts = {"1S", "P", "2C", "P", "2H", "P", "3C", "P", "3H", "P"};
+// 1S, our 2H, partner's 3C, our 3H, partner's 4H.
+const std::vector<std::string> kHeartsRaisedLate = {"1S", "P", "2H", "P", "3C", "P", "3H", "P", "4H", "P"};
+
+// Partner's strong 2C, our 2NT, partner's 3D, our 3H, partner's 4C.
+const std::vector<std::string> kStrongTwoClubsAgain = {"2C", "P", "2N", "P", "3D", "P", "3H", "P", "4C", "P"};
+// 1H, our 2C, partner's 3H, our 4H, partner's 5NT.
+const std::vector<std::string> kGrandSlamForce = {"1H", "P", "2C", "P", "3H", "P", "4H", "P", "5N", "P"};
+
+// 1C, our 1H, partner's 1S, our 2H, partner's 2S.
+const std::vector<std::string> kPartnersSpadesAgain = {"1C", "P", "1H", "P", "1S", "P", "2H", "P", "2S", "P"};
+
+const LateRow kSlamTryAndLongSuitRows[] = {
+    {"partner repeats the third-bid suit: game try in the first suit with thirteen", "K2.32.AKJ432.K32",
+     kPartnerRepeatsHearts, {}, "4S", 'b'},
+    {"the same with ten points: preference at the cheapest level", "Q2.32.KJ5432.K32", kPartnerRepeatsHearts, {},
+     "3S", 'b'},
+    {"seven clubs of quality and short hearts: the long suit", "32.2.AKQJ432.K32", kPartnerRepeatsHearts, {}, "4C",
+     'b'},
+    {"partner's strong two repeated below game: support at the cheapest level", "Q32.K432.Q32.432",
+     kStrongTwoClubsAgain, {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}}, "5C", 'b'},
+    {"partner's grand slam force with two top trumps: the grand slam", "A32.KQ2.AQJ32.32", kGrandSlamForce,
+     {{"Basic", 0}, {"Intm", 1}}, "7H",
+     'h', kNorthGrandSlamForce},
+    {"partner's spades again below the advanced level: preference to clubs", "32.KJ5432.Q32.32", kPartnersSpadesAgain,
+     {{"Forcing1NTF", 0}}, "3C", 'b'},
+    {"the same at the advanced level: the seat passes at once", "32.KJ5432.Q32.32", kPartnersSpadesAgain,
+     {{"Forcing1NTF", 0}}, "P", 'b', kAdvanced, false},
+    {"the same with the forcing 1NT on: preference to clubs", "32.KJ5432.Q32.32", kPartnersSpadesAgain,
+     {{"Forcing1NTF", 1}}, "3C", 'b', kAdvanced},
+    {"partner raised our suit late and we hold less than twelve: pass", "32.KQ432.Q32.432", kHeartsRaisedLate, {}, "P",
+     'h'},
+};
+INSTANTIATE_TEST_SUITE_P(SlamTryAndLongSuit, LateLaterCallRows, ::testing::ValuesIn(kSlamTryAndLongSuitRows),
+                         RowName);
+
+// The pass made at once ends the decider without its exit; the turn counts
+// as decided, so that a later-round decider that used this one as its
+// fallback makes no second call.
+TEST(LateLaterCallTurn, PassAtOnceEndsTheDeciderWithOneCallAndIsDecided)
+{
+    PrefsRestore keep;
+    SetUpSouth({"", "32.KJ5432.Q32.32", kPartnersSpadesAgain, {{"Forcing1NTF", 0}}, "P", 'b', kAdvanced});
+    bool decided = false;
+    late_rounds::LateAuctionFrame f(decided);
+    late_rounds::LoadLateAuctionFrame(f);
+    const i32 before = RecordedCallCount();
+    late_rounds::LateSplinterAndJumpShiftRules(f);
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_TRUE(f.ReturnNow);
     EXPECT_TRUE(decided);
 }
 
