@@ -8,7 +8,7 @@
 #include "bidding/common/reads.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/late_rounds/late_call_rules.h"
-#include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"

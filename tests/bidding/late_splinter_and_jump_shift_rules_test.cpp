@@ -98,20 +98,6 @@ TEST_P(LateLaterCallRows, MakeTheRowsCall)
     EXPECT_EQ(LastCallText(), row.Expected) << row.Name << ": " << row.Hand;
 }
 
-// A pass row is decided by these rules themselves: on a frame loaded as the
-// decider loads it they choose the pass (the common exit would pass anyway).
-TEST_P(LateLaterCallRows, PassIsChosenByTheseRules)
-{
-    const LateRow& row = GetParam();
-    if (std::string(row.Expected) != "P" || !row.PassByTheseRules) GTEST_SKIP() << "not a pass of these rules";
-    SetUpSouth(row);
-    bool decided = false;
-    late_rounds::LateAuctionFrame f(decided);
-    late_rounds::LoadLateAuctionFrame(f);
-    late_rounds::LateSplinterAndJumpShiftRules(f);
-    EXPECT_TRUE(decided && PassChosenF) << row.Name;
-}
-
 // ---- Stayman continuations, splinters, two-over-one auctions ----
 
 // 1NT, Stayman, 2H, our 2S, partner's 2NT.
@@ -239,6 +225,30 @@ TEST(LateLaterCallTurn, PassAtOnceEndsTheDeciderWithOneCallAndIsDecided)
     EXPECT_EQ(LastCallText(), "P");
     EXPECT_TRUE(f.ReturnNow);
     EXPECT_TRUE(decided);
+}
+
+// A pass row is decided by these rules themselves: on a frame loaded as the
+// decider loads it they choose the pass (the common exit would pass anyway).
+TEST(LateLaterCallPasses, ArePassesTheseRulesChoose)
+{
+    std::vector<LateRow> rows;
+    auto take = [&rows](const auto& table) {
+        for (const LateRow& row : table)
+            if (std::string(row.Expected) == "P" && row.PassByTheseRules) rows.push_back(row);
+    };
+    take(kSplinterAndTwoOverOneRows);
+    take(kThreeNotrumpRows);
+    take(kSlamTryAndLongSuitRows);
+    ASSERT_FALSE(rows.empty());
+    for (const LateRow& row : rows) {
+        PrefsRestore keep;
+        SetUpSouth(row);
+        bool decided = false;
+        late_rounds::LateAuctionFrame f(decided);
+        late_rounds::LoadLateAuctionFrame(f);
+        late_rounds::LateSplinterAndJumpShiftRules(f);
+        EXPECT_TRUE(decided && PassChosenF) << row.Name;
+    }
 }
 
 } // namespace
