@@ -45,6 +45,7 @@ enum Mark : unsigned {
     kAdvanced = 1u << 5,
     kReverse = 1u << 6,
     kNorthGrandSlamForce = 1u << 7,
+    kSlamStageStarted = 1u << 8,
 };
 
 struct LateRow {
@@ -78,6 +79,7 @@ void SetUpSouth(const LateRow& row)
     if (row.Marks & kSouthSplinter) SplinterBid.Bidder = 'S';
     if (row.Marks & kReverse) ReverseMade = true;
     if (row.Marks & kNorthGrandSlamForce) GrandSlamForceBidder = 'N';
+    if (row.Marks & kSlamStageStarted) SetSideSlamStage('0');
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
 }
 
@@ -107,7 +109,18 @@ const std::vector<std::string> kSplinterAtFive = {"1H", "P", "2C", "P", "4D", "P
 // 1S, our 2C, partner's 2S, our 3S, partner's 4C.
 const std::vector<std::string> kTwoOverOneCue = {"1S", "P", "2C", "P", "2S", "P", "3S", "P", "4C", "P"};
 
+// 1NT, Stayman, 2D, our 2H, partner's 2S.
+const std::vector<std::string> kStaymanPartnersSpades = {"1N", "P", "2C", "P", "2D", "P", "2H", "P", "2S", "P"};
+// 1C, our 1S, partner's 2C, our 3S, partner's 3NT.
+const std::vector<std::string> kSolidSpadesOverNotrump = {"1C", "P", "1S", "P", "2C", "P", "3S", "P", "3N", "P"};
+
 const LateRow kSplinterAndTwoOverOneRows[] = {
+    {"after Stayman, partner's spades and under seventeen: pass", "Q32.KJ32.Q32.432", kStaymanPartnersSpades, {}, "P",
+     'b', kStayman},
+    {"a solid long suit, four aces and the slam under way: the grand slam in our second-bid strain",
+     "AKQJ5432.A.A.A32", kSolidSpadesOverNotrump, {}, "7S", 'b', kSlamStageStarted},
+    {"the same with three aces: the small slam", "AKQJ5432.K.A.A32", kSolidSpadesOverNotrump, {}, "6S", 'b',
+     kSlamStageStarted},
     {"five-four majors, a singleton and fifteen: Gerber over partner's 2NT", "AQ432.KJ32.2.K32",
      kStaymanSpadesOverHearts, {}, "4C", 'b', kStayman},
     {"the same without shortness: back to partner's hearts", "AQ432.KJ32.K3.32", kStaymanSpadesOverHearts, {}, "3H",
@@ -249,6 +262,21 @@ TEST(LateLaterCallPasses, ArePassesTheseRulesChoose)
         late_rounds::LateSplinterAndJumpShiftRules(f);
         EXPECT_TRUE(decided && PassChosenF) << row.Name;
     }
+}
+
+// The slam with a solid long suit marks the slam convention used and puts
+// the side's slam stage back to blank.
+TEST(LateLaterCallTurn, SolidSuitSlamClearsTheSlamStage)
+{
+    PrefsRestore keep;
+    SetUpSouth({"", "AKQJ5432.K.A.A32", kSolidSpadesOverNotrump, {}, "6S", 'b', kSlamStageStarted});
+    SlamConvUsedF = false;
+    bool decided = false;
+    LateAuctionCall(decided);
+    EXPECT_EQ(LastCallText(), "6S");
+    EXPECT_TRUE(SlamConvUsedF);
+    ActAs(3);
+    EXPECT_TRUE(SideSlamStage() == ' ' || SideSlamStage() == 0);
 }
 
 } // namespace
