@@ -307,7 +307,10 @@ bool AnswerHelpSuitTry(Frame& f)
         f.Agreed < 'h' || f.Second.Strain != f.First.Strain || f.Last.Strain == f.Second.Strain ||
         f.Last.Strain == 'b' || SideOpenedWeakTwo())
         return false;
-    f.Strain = HelpSuitTryAnswer();
+    // No strain comes back when partner's last call names no suit: no call.
+    const WideChar answer = HelpSuitTryAnswer();
+    if (answer == 'b') return false;
+    f.Strain = answer;
     f.BidStrainAndStop();
     return true;
 }
@@ -334,7 +337,9 @@ bool AnswerHelpSuitTryAfterTheirDouble(Frame& f)
         !IsConvOn("ModernTkOutResponseF") || !IsConvOn("HelpSuitGF") || !RhoHasPassed() || !OppMadeTakeoutDbl() ||
         !SideHasNoOvercaller())
         return false;
-    f.Strain = HelpSuitTryAnswer();
+    const WideChar answer = HelpSuitTryAnswer();
+    if (answer == 'b') return false;
+    f.Strain = answer;
     f.BidStrainAndStop();
     return true;
 }

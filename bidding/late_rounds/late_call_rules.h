@@ -13,9 +13,18 @@ namespace kestrix::late_rounds {
 void LateTwoBidRules(LateAuctionFrame& f);
 // Slam tries, raises and returns to notrump after the side's Stayman.
 void LateStaymanRules(LateAuctionFrame& f);
-// The groups after the Stayman rules: splinters, two-over-one and
-// jump-shift auctions.
+// The groups after the Stayman rules, in order.
 void LateSplinterAndJumpShiftRules(LateAuctionFrame& f);
+// The last Stayman continuations, partner's penalty double, splinter and
+// jump-shift auctions, reverse and void-cue slam moves, and the two-over-one
+// and fourth-suit calls of rounds five to seven.
+void LateSplinterAndTwoOverOneRules(LateAuctionFrame& f);
+// Partner's 3NT with a strain agreed, the jump-shift and reverse auctions,
+// the fallback round six and the slam tries with a suit agreed.
+void LateThreeNotrumpAndReverseRules(LateAuctionFrame& f);
+// Slam tries after our jump shift, strong twos, support doubles, long suits,
+// two-over-one slam tries and the grand slam force reply.
+void LateSlamTryAndLongSuitRules(LateAuctionFrame& f);
 
 // Shared steps of these rules.
 inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }

@@ -2,7 +2,11 @@
 
 namespace kestrix::late_rounds {
 
-// Comes with the later late-round rules.
-void LateSplinterAndJumpShiftRules(LateAuctionFrame&) {}
+void LateSplinterAndJumpShiftRules(LateAuctionFrame& f)
+{
+    if (FrameOpen(f)) LateSplinterAndTwoOverOneRules(f);
+    if (FrameOpen(f)) LateThreeNotrumpAndReverseRules(f);
+    if (FrameOpen(f)) LateSlamTryAndLongSuitRules(f);
+}
 
 } // namespace kestrix::late_rounds

@@ -81,4 +81,9 @@ void NTOpenerAfterPenaltyDbl(bool& decided, bool& passWanted, WideChar& strain);
 // or does nothing.
 void ContinueAfterSixLevel();
 
+// A later call judged against the strength the side's openings promise:
+// makes the call (a bid, booked as the side's fourth bid, or a pass), or
+// sets passWanted and makes none; the caller then passes for the seat.
+void NTRangeRules(bool& passWanted);
+
 } // namespace kestrix

@@ -25,4 +25,9 @@ void SecondCallDecider();
 // returns the major to show: hearts over their spades, else spades.
 i32 PickMinorByOppSuit(i32& suit);
 
+// Bids, at the level the call under construction holds, notrump without
+// five cards of the side's agreed suit and without a suit of seven cards
+// or more; else the agreed strain.
+void BidAgreedSuitOrNT();
+
 } // namespace kestrix

@@ -51,4 +51,9 @@ bool ThreeTopControls();
 // The asker's call after the answer to the second ask; done when it made it.
 void SlamConvStep2Rules(bool& done);
 
+// The suit under CurSuit has the king or queen on top, or the jack or
+// better second; with no strain agreed the cursor first moves (and stays)
+// on the first suit the side has not named. 0 suit: false.
+bool UnbidSuitHasHonour();
+
 } // namespace kestrix
