@@ -2,7 +2,10 @@
 
 namespace kestrix::late_rounds {
 
-// Comes with the later late-round rules: nothing is decided yet.
-void LateResponseCascadeRest(LateResponseCascadeFrame&) {}
+// The cascade's middle rule groups, in order, while nothing is decided.
+void LateResponseCascadeRest(LateResponseCascadeFrame& f)
+{
+    LateResponseSlamTryRules(f);
+}
 
 } // namespace kestrix::late_rounds

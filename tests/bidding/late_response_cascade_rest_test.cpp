@@ -1,0 +1,169 @@
+// The middle of the sixth call's last-resort cascade (slam tries, stoppers,
+// agreed-suit moves, preferences), run as the late-auction decider runs the
+// cascade: North's hand loaded (spades, hearts, clubs, diamonds), the
+// auction from South's deal with every bid of the side booked, the marks the
+// earlier rounds leave, and the outcome: the call made, "pass wanted" (the
+// caller passes), or "nothing".
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/evaluation.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Marks {
+    bool SideFlag = false;
+    bool TwoOverOne = false;
+    bool Jump = false;
+    bool Reverse = false;
+    WideChar Agreed = 'b';
+};
+
+struct RestRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from South's deal; North acts next
+    Marks Side;
+    const char* Expected;
+    std::vector<ConvSetting> Convs = {};
+    i32 Round = 5;  // the side's round counter at North's turn
+};
+
+void PrintTo(const RestRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<RestRow>;
+
+const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}, {"BlackWoodF", 1}, {"GerberF", 1},
+                                            {"Forcing1NTF", 1}, {"ACOLF", 0}, {"LmtRF", 1}, {"VelInvMinorR", 1},
+                                            {"RKCF", 0}};
+
+// North's turn after the row's calls, its hand loaded as the late-auction
+// decider loads it, and the side's marks.
+void SetUpNorth(const RestRow& row)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    FreshDeal(3);
+    SetDealtHandSHCD(1, row.Hand);
+    BuildPointTable();
+    ScriptLongAuction(row.Calls);
+    ActAs(1);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(1, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    ReverseMade = row.Side.Reverse;
+    SetSideFlag(row.Side.SideFlag);
+    if (row.Side.TwoOverOne) MarkSideTwoOverOne();
+    if (row.Side.Jump) MarkSideJumpBid();
+    if (row.Side.Agreed != 'b') SetSideAgreedSuit(row.Side.Agreed);
+}
+
+// Runs the cascade and names what it did.
+std::string CascadeOutcome(const RestRow& row)
+{
+    PrefsRestore keep;
+    SetUpNorth(row);
+    EXPECT_EQ(SideRound(), row.Round) << "the side's round";
+    PassChosenF = false;
+    bool decided = false, passWanted = false;
+    const i32 before = RecordedCallCount();
+    LateResponseCascade(decided, passWanted);
+    const i32 made = RecordedCallCount() - before;
+    EXPECT_LE(made, 1) << "at most one call";
+    if (passWanted) {
+        EXPECT_EQ(made, 0) << "a pass asked for is made by the caller";
+        EXPECT_FALSE(decided);
+        return "pass wanted";
+    }
+    if (!decided) {
+        EXPECT_EQ(made, 0) << "nothing decided, nothing called";
+        return "nothing";
+    }
+    return made == 1 ? LastCallText() : "no call";
+}
+
+class LateResponseCascadeRestRows : public ::testing::TestWithParam<RestRow> {};
+
+TEST_P(LateResponseCascadeRestRows, EndsAsItsRowSays)
+{
+    const RestRow& row = GetParam();
+    EXPECT_EQ(CascadeOutcome(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const Marks kPlain{};
+const Marks kFlag{.SideFlag = true};
+const Marks kFlagTwoOverOne{.SideFlag = true, .TwoOverOne = true};
+
+using Calls = std::vector<std::string>;
+
+// The player level below Advanced.
+const std::vector<ConvSetting> kIntermediate = {{"Advanced", 0}, {"Intm", 1}};
+
+// --- Minor raises, slam tries and weak-hand passes ---
+
+// 1C 1H 2C 3C (our raise) 3S: our clubs agreed, partner's spades.
+const Calls kClubsAgreedThenSpades = {"1C", "P", "1H", "P", "2C", "P", "3C", "P", "3S", "P"};
+// 1C 1S 1N 3S 3N: partner's 3NT after 1NT.
+const Calls kThreeNotrumpAfterOneNotrump = {"1C", "P", "1S", "P", "1N", "P", "3S", "P", "3N", "P"};
+// 1S 2H 2S 3C 3H: two over one, our hearts raised.
+const Calls kHeartsRaisedAfterTwoOverOne = {"1S", "P", "2H", "P", "2S", "P", "3C", "P", "3H", "P"};
+// 1S 2C 2D 2H 2S: partner's spades again over a third suit.
+const Calls kSpadesAgainAfterDiamonds = {"1S", "P", "2C", "P", "2D", "P", "2H", "P", "2S", "P"};
+// 1S 1N 2C 2D 2S: partner's spades again after two minors.
+const Calls kSpadesAfterTwoMinors = {"1S", "P", "1N", "P", "2C", "P", "2D", "P", "2S", "P"};
+// 1C 1H 1S 1N 2D: partner's clubs, spades and diamonds.
+const Calls kDiamondsOverOurNotrump = {"1C", "P", "1H", "P", "1S", "P", "1N", "P", "2D", "P"};
+// North opens: 1C 1D 1H 1S 2C 2N, North's seventh call.
+const Calls kFirstBidderAfterTwoNotrump = {"P", "P", "1C", "P", "1D", "P", "1H", "P", "1S", "P", "2C", "P", "2N", "P"};
+
+const RestRow kSlamTryRows[] = {
+    {"limit raises, partner's clubs agreed with the top three and five: five clubs", "K2.AJ54.AKQ54.32",
+     kClubsAgreedThenSpades, {.Agreed = 'c'}, "5C"},
+    {"the same clubs headed by the jack third: no five-level jump", "K2.AJ54.AKJ54.32", kClubsAgreedThenSpades,
+     {.Agreed = 'c'}, "nothing"},
+    {"Acol, partner's 3NT after 1NT with a long suit and a void: four clubs", "AKQJ543.A43.K32.",
+     kThreeNotrumpAfterOneNotrump, kPlain, "4C", {{"ACOLF", 1}}},
+    {"without Acol the same hand shows its long suit", "AKQJ543.A43.K32.", kThreeNotrumpAfterOneNotrump, kPlain,
+     "4S"},
+    {"partner's 3NT after 1NT with a balanced twelve: pass", "K54.QJ54.K32.Q32", kThreeNotrumpAfterOneNotrump, kPlain,
+     "pass wanted"},
+    {"two over one, six hearts agreed and a slam hand: ace ask", ".AKQJ54.AK32.K32", kHeartsRaisedAfterTwoOverOne,
+     {.TwoOverOne = true, .Agreed = 'h'}, "4N"},
+    {"two over one, six hearts agreed and a modest hand: game", "2.KQJ954.Q32.K32", kHeartsRaisedAfterTwoOverOne,
+     {.TwoOverOne = true, .Agreed = 'h'}, "4H"},
+    {"support for partner's spades bid again: raise them", "Q2.KJ54.KQ432.32", kSpadesAgainAfterDiamonds, kFlag, "3S"},
+    {"4-4-4-1 with twenty-two: the first new suit not our own", "AQ32.AK32.AKJ2.K", kSpadesAgainAfterDiamonds, kFlag,
+     "3D"},
+    {"a minimum with a singleton of partner's spades: pass", "2.KJ54.Q543.K432", kSpadesAfterTwoMinors, kPlain,
+     "pass wanted"},
+    {"partner's new minor at two, ten points and no two-suiter: 2NT", "Q32.KJ5.Q32.K432", kDiamondsOverOurNotrump,
+     kPlain, "2N", kIntermediate},
+    {"the first bidder over partner's 2NT with fifteen: 3NT", "K32.AQ5.KQ654.Q2", kFirstBidderAfterTwoNotrump, kPlain,
+     "3N", kIntermediate, 6},
+    {"the first bidder over partner's 2NT with less: pass", "K32.A54.KQ654.32", kFirstBidderAfterTwoNotrump, kPlain,
+     "pass wanted", kIntermediate, 6},
+};
+INSTANTIATE_TEST_SUITE_P(SlamTries, LateResponseCascadeRestRows, ::testing::ValuesIn(kSlamTryRows), RowName);
+
+} // namespace
