@@ -133,6 +133,9 @@ bool LateResponseJumpRules(LateResponseCascadeFrame& f);
 // Minor raises, slam tries over partner's notrump, the support group and
 // the weak hands that pass.
 bool LateResponseSlamTryRules(LateResponseCascadeFrame& f);
+// Stoppers in the opponents' suit, agreed-suit slam moves and the seventh
+// call's rules.
+bool LateResponseStopperRules(LateResponseCascadeFrame& f);
 // The middle of the cascade: the groups above, in order. Its preferences
 // come with the later late-round rules.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f);

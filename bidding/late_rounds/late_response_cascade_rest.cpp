@@ -5,7 +5,8 @@ namespace kestrix::late_rounds {
 // The cascade's middle rule groups, in order, while nothing is decided.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f)
 {
-    LateResponseSlamTryRules(f);
+    if (LateResponseSlamTryRules(f)) return;
+    LateResponseStopperRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -166,4 +166,42 @@ const RestRow kSlamTryRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(SlamTries, LateResponseCascadeRestRows, ::testing::ValuesIn(kSlamTryRows), RowName);
 
+// --- Stoppers, agreed-suit slam moves and the seventh call ---
+
+// 1D (1H) 1S 2C 2N 3S: our spades agreed, their hearts.
+const Calls kSpadesAgreedTheirHearts = {"1D", "1H", "1S", "P", "2C", "P", "2N", "P", "3S", "P"};
+// 1C 2C (inverted) 2D 3D 3S.
+const Calls kInvertedMinorThenSpades = {"1C", "P", "2C", "P", "2D", "P", "3D", "P", "3S", "P"};
+// 1C 1H 2D 3D 4D.
+const Calls kDiamondsAgreedAtFour = {"1C", "P", "1H", "P", "2D", "P", "3D", "P", "4D", "P"};
+// 1S 2C 2H 2N 3H: partner's hearts repeated over our notrump.
+const Calls kHeartsRepeatedOverNotrump = {"1S", "P", "2C", "P", "2H", "P", "2N", "P", "3H", "P"};
+// 1S 2C 2H 3H 3S: two over one, our raise of hearts.
+const Calls kTwoOverOneHeartsRaised = {"1S", "P", "2C", "P", "2H", "P", "3H", "P", "3S", "P"};
+// North opens: 1S 2C 2S 2N 3S 3N, North's seventh call.
+const Calls kOwnSpadesThriceThenNotrump = {"P", "P", "1S", "P", "2C", "P", "2S", "P", "2N", "P", "3S", "P", "3N", "P"};
+
+const RestRow kStopperRows[] = {
+    {"a firm stopper in their hearts and ten points: notrump", "KJ54.AQ4.32.5432", kSpadesAgreedTheirHearts,
+     {.Agreed = 's'}, "3N"},
+    {"no firm stopper and a weak hand: pass", "KJ54.Q54.32.J432", kSpadesAgreedTheirHearts, {.Agreed = 's'},
+     "pass wanted"},
+    {"inverted minor, partner's spades and a singleton heart: six clubs", "K32.2.AQJ54.KQ32", kInvertedMinorThenSpades,
+     {.Agreed = 'c'}, "6C"},
+    {"inverted minor, partner's spades and two hearts: five clubs", "K3.32.AQJ54.KQ32", kInvertedMinorThenSpades,
+     {.Agreed = 'c'}, "5C"},
+    {"four aces, four kings and the trump queen: seven diamonds", "AK2.AK2.AK2.AKQ2", kDiamondsAgreedAtFour,
+     {.Agreed = 'd'}, "7D"},
+    {"four aces without the kings: six diamonds", "AQ2.AK2.AK2.AQJ2", kDiamondsAgreedAtFour, {.Agreed = 'd'}, "6D"},
+    {"a weak hand over our notrump, more spades than hearts: back to spades", "Q2.32.KJ5432.QJ5",
+     kHeartsRepeatedOverNotrump, kFlag, "3S"},
+    {"two over one, hearts agreed and slam values: ace ask", "A2.KQ54.AKQ54.32", kTwoOverOneHeartsRaised,
+     {.TwoOverOne = true, .Agreed = 'h'}, "4C"},
+    {"our own spades three times, partner's 3NT: pass", "AKJ542.Q54.A2.32", kOwnSpadesThriceThenNotrump, kPlain,
+     "pass wanted", {}, 6},
+    {"the same with seven hearts and a void: five hearts", "2.AKQJ543.AQ54.", kOwnSpadesThriceThenNotrump, kPlain,
+     "5H", {}, 6},
+};
+INSTANTIATE_TEST_SUITE_P(Stoppers, LateResponseCascadeRestRows, ::testing::ValuesIn(kStopperRows), RowName);
+
 } // namespace
