@@ -19,6 +19,7 @@ struct LateResponseCascadeFrame {
 
     bool& Decided;     // a call was made
     bool& PassWanted;  // a pass is asked for; the caller makes it
+    bool Ended = false;  // the cascade stops here, with or without a call
     WideChar BidStrain = 'b';
 
     i32 Round = 0;
@@ -40,8 +41,9 @@ struct LateResponseCascadeFrame {
     TCallRec EnemyFirstBid{};
     TCallRec OwnFifthBid{};  // read only by the rules that test it
 
-    // The cascade has ended: a call made or a pass asked for.
-    bool Done() const { return Decided || PassWanted; }
+    // The cascade has ended: a call made, a pass asked for, or a rule that
+    // closes it whatever its answer did.
+    bool Done() const { return Decided || PassWanted || Ended; }
 
     // A bid at the cheapest legal level of the strain.
     void Bid(WideChar strain)
@@ -136,8 +138,9 @@ bool LateResponseSlamTryRules(LateResponseCascadeFrame& f);
 // Stoppers in the opponents' suit, agreed-suit slam moves and the seventh
 // call's rules.
 bool LateResponseStopperRules(LateResponseCascadeFrame& f);
-// The middle of the cascade: the groups above, in order. Its preferences
-// come with the later late-round rules.
+// Preferences, stopper bids, long suits and the eighth call's rule.
+bool LateResponsePreferenceRules(LateResponseCascadeFrame& f);
+// The middle of the cascade: the three groups above, in order.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f);
 // Its last rules: long suits, key honours, slam controls, void cue bids,
 // notrump slams and the closing rules. Come with the later late-round rules.

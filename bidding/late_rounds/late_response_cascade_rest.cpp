@@ -6,7 +6,8 @@ namespace kestrix::late_rounds {
 void LateResponseCascadeRest(LateResponseCascadeFrame& f)
 {
     if (LateResponseSlamTryRules(f)) return;
-    LateResponseStopperRules(f);
+    if (LateResponseStopperRules(f)) return;
+    LateResponsePreferenceRules(f);
 }
 
 } // namespace kestrix::late_rounds

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/competitive/entries.h"
 #include "bidding/late_rounds/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
@@ -203,5 +204,63 @@ const RestRow kStopperRows[] = {
      "5H", {}, 6},
 };
 INSTANTIATE_TEST_SUITE_P(Stoppers, LateResponseCascadeRestRows, ::testing::ValuesIn(kStopperRows), RowName);
+
+// --- Preferences, stopper bids and the later calls ---
+
+// 1S 2C 2D 3C 3H: partner's three suits.
+const Calls kPartnersThreeSuits = {"1S", "P", "2C", "P", "2D", "P", "3C", "P", "3H", "P"};
+// 1D 1S 2H (reverse) 3D 3S: our spades raised after partner's reverse.
+const Calls kSpadesRaisedAfterReverse = {"1D", "P", "1S", "P", "2H", "P", "3D", "P", "3S", "P"};
+// 1C 1H 2C 2D 2N: partner's 2NT after clubs repeated.
+const Calls kTwoNotrumpAfterClubsRepeated = {"1C", "P", "1H", "P", "2C", "P", "2D", "P", "2N", "P"};
+
+const RestRow kPreferenceRows[] = {
+    {"partner's three suits, three spades: back to spades", "Q32.J2.AKJ543.32", kPartnersThreeSuits, kFlag, "3S"},
+    {"a major first suit is taken with one card fewer than the third", "Q2.J2.AKJ543.432", kPartnersThreeSuits, kFlag,
+     "3S"},
+    {"four diamonds and one spade: partner's diamonds", "2.J2.AKJ543.5432", kPartnersThreeSuits, kFlag, "4D"},
+    {"after a reverse, five spades raised: game", "KQ543.32.32.KJ43", kSpadesRaisedAfterReverse,
+     {.Reverse = true, .Agreed = 's'}, "4S"},
+    {"after a reverse, four spades raised: pass", "KQ54.32.432.KJ43", kSpadesRaisedAfterReverse,
+     {.Reverse = true, .Agreed = 's'}, "pass wanted"},
+    {"after a reverse, three spades raised: back to partner's diamonds", "KQJ.32.5432.KJ43", kSpadesRaisedAfterReverse,
+     {.Reverse = true, .Agreed = 's'}, "4D"},
+    {"partner's 2NT, no clubs and a long major: a jump in it", "AQ32.AKQJ54..K32", kTwoNotrumpAfterClubsRepeated,
+     kPlain, "4H"},
+};
+INSTANTIATE_TEST_SUITE_P(Preferences, LateResponseCascadeRestRows, ::testing::ValuesIn(kPreferenceRows), RowName);
+
+// Partner's grand slam force at North's seventh call is answered by the
+// answer's own routine, and the cascade stops there whatever it did.
+TEST(LateResponseCascadeRest, GrandSlamForceIsAnsweredAndEndsTheCascade)
+{
+    PrefsRestore keep;
+    // North opens: 1S 2H 3H 4N 5H 5N.
+    const RestRow row{"grand slam force", "AKQ54.KQ54.A2.32",
+                      {"P", "P", "1S", "P", "2H", "P", "3H", "P", "4N", "P", "5H", "P", "5N", "P"},
+                      {.Agreed = 'h'}, "", {}, 6};
+
+    SetUpNorth(row);
+    ASSERT_EQ(SideRound(), 6);
+    GrandSlamForceBidder = 'S';
+    bool decided = false, passWanted = false;
+    i32 before = RecordedCallCount();
+    LateResponseCascade(decided, passWanted);
+    const i32 cascadeCalls = RecordedCallCount() - before;
+    const std::string cascadeCall = cascadeCalls == 1 ? LastCallText() : "";
+    EXPECT_FALSE(passWanted);
+    EXPECT_LE(cascadeCalls, 1);
+
+    SetUpNorth(row);
+    GrandSlamForceBidder = 'S';
+    WideChar strain = 'b';
+    bool made = false;
+    before = RecordedCallCount();
+    GrandSlamForceReply(strain, made);
+    const std::string replyCall = RecordedCallCount() > before ? LastCallText() : "";
+    EXPECT_EQ(cascadeCall, replyCall);
+    EXPECT_EQ(decided, made);
+    EXPECT_EQ(cascadeCall, "6H") << "two of the top three trump honours: six";
+}
 
 } // namespace
