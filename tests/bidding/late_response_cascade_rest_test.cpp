@@ -230,6 +230,34 @@ const RestRow kPreferenceRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Preferences, LateResponseCascadeRestRows, ::testing::ValuesIn(kPreferenceRows), RowName);
 
+// --- Edge cases across the groups ---
+
+// 1D 1S 2D 2H 3N: partner's diamonds raised, then 3NT.
+const Calls kThreeNotrumpAfterDiamondsRaised = {"1D", "P", "1S", "P", "2D", "P", "2H", "P", "3N", "P"};
+// North opens: 1C 1S 2C 3C 3N 4C, North's seventh call.
+const Calls kOwnClubsAgreedAfterThreeNotrump = {"P", "P", "1C", "P", "1S", "P", "2C", "P",
+                                                "3C", "P", "3N", "P", "4C", "P"};
+// 1S 2H 3D 4D 5D: two over one, partner's diamonds agreed at five.
+const Calls kDiamondsAtFive = {"1S", "P", "2H", "P", "3D", "P", "4D", "P", "5D", "P"};
+// 1D 1H 2D 2S 2N: partner's 2NT after diamonds repeated.
+const Calls kTwoNotrumpAfterDiamondsRepeated = {"1D", "P", "1H", "P", "2D", "P", "2S", "P", "2N", "P"};
+
+const RestRow kEdgeRows[] = {
+    {"diamonds first, exactly four of them, no void, partner's 3NT: stands", "AQ54.K432.2.A432",
+     kThreeNotrumpAfterDiamondsRaised, kPlain, "nothing"},
+    {"five diamonds and a singleton with two aces: back to diamonds", "AQ54.K43.2.A5432",
+     kThreeNotrumpAfterDiamondsRaised, kPlain, "4D"},
+    {"our clubs agreed at the seventh call, no ace outside them: five clubs", "K2.KQ4.AKJ542.Q2",
+     kOwnClubsAgreedAfterThreeNotrump, {.Agreed = 'c'}, "5C", {}, 6},
+    {"the same with the spade ace: it is cue-bid", "A2.KQ4.AKJ542.32", kOwnClubsAgreedAfterThreeNotrump,
+     {.Agreed = 'c'}, "4S", {}, 6},
+    {"two over one, a minor agreed at five with two aces and no void: pass", "A.AKQ54.K32.Q432", kDiamondsAtFive,
+     {.TwoOverOne = true, .Agreed = 'd'}, "pass wanted"},
+    {"partner's 2NT, no diamonds and six clubs: clubs at the cheapest level", "AQ2.AK32.KQJ543.",
+     kTwoNotrumpAfterDiamondsRepeated, kPlain, "3C"},
+};
+INSTANTIATE_TEST_SUITE_P(EdgeCases, LateResponseCascadeRestRows, ::testing::ValuesIn(kEdgeRows), RowName);
+
 // Partner's grand slam force at North's seventh call is answered by the
 // answer's own routine, and the cascade stops there whatever it did.
 TEST(LateResponseCascadeRest, GrandSlamForceIsAnsweredAndEndsTheCascade)
