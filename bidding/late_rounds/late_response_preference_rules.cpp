@@ -122,10 +122,14 @@ bool PartnersThreeSuitsGroup(LateResponseCascadeFrame& f)
     } else if (!IsGameReached()) {
         BidThenAgree(f, last);
     } else if (last == f.EnemyFirstBid.Strain) {
-        const WideChar cue = CountAces() >= 1 ? AceControlCueBid() : '0';
         if (f.LongSuitLen >= 7 && LongSuitQualityScore(f) >= 10) {
             BidThenAgree(f, f.LongSuitLetter);
-        } else if (cue != '0' && cue != f.LongSuitLetter) {
+            return true;
+        }
+        // The cue-bid choice marks the suits it cues, so it is asked only
+        // here, with an ace in the hand.
+        const WideChar cue = CountAces() >= 1 ? AceControlCueBid() : '0';
+        if (cue != '0' && cue != f.LongSuitLetter) {
             f.Bid(cue);
         } else {
             WideChar strain = 'b';

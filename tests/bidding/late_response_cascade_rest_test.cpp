@@ -242,7 +242,13 @@ const Calls kDiamondsAtFive = {"1S", "P", "2H", "P", "3D", "P", "4D", "P", "5D",
 // 1D 1H 2D 2S 2N: partner's 2NT after diamonds repeated.
 const Calls kTwoNotrumpAfterDiamondsRepeated = {"1D", "P", "1H", "P", "2D", "P", "2S", "P", "2N", "P"};
 
+// 1S (2H) 3C 3D 4C 4H: partner's cue of their hearts at game.
+const Calls kTheirHeartsCuedAtGame = {"1S", "2H", "3C", "P", "3D", "P", "4C", "P", "4H", "P"};
+
 const RestRow kEdgeRows[] = {
+    {"partner's cue of their suit at game, the only ace in our long clubs: no cue of them", ".5432.A765432.32",
+     kTheirHeartsCuedAtGame, kFlag, "5H"},
+    {"the same with the diamond ace: it is cue-bid", ".5432.K765432.A2", kTheirHeartsCuedAtGame, kFlag, "5D"},
     {"diamonds first, exactly four of them, no void, partner's 3NT: stands", "AQ54.K432.2.A432",
      kThreeNotrumpAfterDiamondsRaised, kPlain, "nothing"},
     {"five diamonds and a singleton with two aces: back to diamonds", "AQ54.K43.2.A5432",
