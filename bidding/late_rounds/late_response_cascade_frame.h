@@ -19,6 +19,7 @@ struct LateResponseCascadeFrame {
 
     bool& Decided;     // a call was made
     bool& PassWanted;  // a pass is asked for; the caller makes it
+    bool Ended = false;  // the cascade stops here, with or without a call
     WideChar BidStrain = 'b';
 
     i32 Round = 0;
@@ -40,8 +41,9 @@ struct LateResponseCascadeFrame {
     TCallRec EnemyFirstBid{};
     TCallRec OwnFifthBid{};  // read only by the rules that test it
 
-    // The cascade has ended: a call made or a pass asked for.
-    bool Done() const { return Decided || PassWanted; }
+    // The cascade has ended: a call made, a pass asked for, or a rule that
+    // closes it whatever its answer did.
+    bool Done() const { return Decided || PassWanted || Ended; }
 
     // A bid at the cheapest legal level of the strain.
     void Bid(WideChar strain)
@@ -64,6 +66,19 @@ struct LateResponseCascadeFrame {
     }
     // The caller passes for the seat; no call is made here.
     void WantPass() { PassWanted = true; }
+    // The cheapest ace outside the agreed strain, cue-bid and marked. With
+    // no ace left to cue the agreed suit is bid at the four level instead,
+    // as the first cue rule of the cascade does (the call maker raises it).
+    void CueAnAce()
+    {
+        const WideChar cue = AceControlCueBid();
+        if (cue == '0') {
+            BidAt('4', AgreedSuit);
+            return;
+        }
+        MarkSideCueBid();
+        Bid(cue);
+    }
 };
 
 using CascadeRule = bool (*)(LateResponseCascadeFrame&);
@@ -96,6 +111,12 @@ inline i32 LongSuitQualityScore(const LateResponseCascadeFrame& f) { return Long
 // The n-th card of the last call's suit: the suit under the cursor (none
 // after a notrump call).
 inline i32 LastSuitCard(i32 slot) { return RankAt(CurSuit, slot); }
+// The n-th card of a strain's suit; 0 when the strain is notrump or none.
+inline i32 StrainCard(WideChar strain, i32 slot) { return IsSuitStrain(strain) ? RankAt(LetterToSuit(strain), slot) : 0; }
+// The n-th card of the long suit; 0 when no suit is strictly longest.
+inline i32 LongSuitCard(const LateResponseCascadeFrame& f, i32 slot) { return RankAt(f.LongSuit, slot); }
+// The n-th card of partner's last-bid suit; 0 when that call named none.
+inline i32 PartnerSuitCard(i32 slot) { return RankAt(PartnerLastCallSuit(), slot); }
 // Two long suits: equal longest, a second long suit beside a five-card one,
 // or a second five-card suit beside a six-card one.
 bool HandIsTwoSuiter(const LateResponseCascadeFrame& f);
@@ -111,8 +132,15 @@ bool LateResponseTwoSuiterGroup(LateResponseCascadeFrame& f);
 bool LateResponseFitRules(LateResponseCascadeFrame& f);
 // The rules after jumps and jump shifts, and the notrump slam moves.
 bool LateResponseJumpRules(LateResponseCascadeFrame& f);
-// The rest of the cascade: minor raises, slam tries, stoppers, agreed-suit
-// slam moves and preferences. Comes with the later late-round rules.
+// Minor raises, slam tries over partner's notrump, the support group and
+// the weak hands that pass.
+bool LateResponseSlamTryRules(LateResponseCascadeFrame& f);
+// Stoppers in the opponents' suit, agreed-suit slam moves and the seventh
+// call's rules.
+bool LateResponseStopperRules(LateResponseCascadeFrame& f);
+// Preferences, stopper bids, long suits and the eighth call's rule.
+bool LateResponsePreferenceRules(LateResponseCascadeFrame& f);
+// The middle of the cascade: the three groups above, in order.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f);
 // Its last rules: long suits, key honours, slam controls, void cue bids,
 // notrump slams and the closing rules. Come with the later late-round rules.

@@ -2,7 +2,12 @@
 
 namespace kestrix::late_rounds {
 
-// Comes with the later late-round rules: nothing is decided yet.
-void LateResponseCascadeRest(LateResponseCascadeFrame&) {}
+// The cascade's middle rule groups, in order, while nothing is decided.
+void LateResponseCascadeRest(LateResponseCascadeFrame& f)
+{
+    if (LateResponseSlamTryRules(f)) return;
+    if (LateResponseStopperRules(f)) return;
+    LateResponsePreferenceRules(f);
+}
 
 } // namespace kestrix::late_rounds

@@ -186,8 +186,9 @@ const CascadeRow kFitRows[] = {
      kFlagTwoOverOne, "4H"},
     {"partner's three-level major with a weak hand: pass", "53.K432.KQ54.J32", kThreeSpadesAfterTwoNotrump, kTwoOverOne,
      "pass wanted"},
+    // A later rule then raises partner's repeated spades.
     {"the same with a doubleton queen: the pass stands aside", "Q5.K432.KJ54.432", kThreeSpadesAfterTwoNotrump,
-     kTwoOverOne, "nothing"},
+     kTwoOverOne, "4S"},
     {"fifteen and four of partner's first minor: back to it", "AQ54.Q2.K32.KJ32", kReverseThenHearts, kPlain, "4D"},
     {"their suit stopped: notrump", "KJ5.Q2.AQ54.J432", kAfterTheirSpades, kFlag, "3N"},
     {"their suit unstopped: partner's diamonds", "J54.Q2.AQ54.KJ32", kAfterTheirSpades, kFlag, "4D"},
