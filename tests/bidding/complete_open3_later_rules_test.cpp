@@ -1,0 +1,127 @@
+// The completion decider's middle rule groups, reached through the decider
+// as its caller calls it: each row gives North's hand (spades, hearts,
+// clubs, diamonds), the auction from North's deal, the side's marks and
+// switches, the call made and whether the decided flag is set after it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "core/auction_record.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
+#include "tests/support/openers_third_call_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct LaterRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    SideMarks Marks;
+    const char* Expected;
+    bool Decided = false;
+    std::vector<ConvSetting> Convs = {};
+    bool Advanced = false;
+};
+
+void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<LaterRow>;
+
+// Runs the decider for the row and returns the call made ("" none).
+std::string RunRow(const LaterRow& row, bool& decided)
+{
+    SetUpOpenersThirdCall(row.Hand, row.Calls, row.Convs, row.Marks);
+    Prefs.Advanced = row.Advanced ? 1 : 0;
+    decided = false;
+    const i32 before = RecordedCallCount();
+    CompleteOpen3(decided);
+    const i32 made = RecordedCallCount() - before;
+    EXPECT_EQ(made, 1) << "one call a turn";
+    return made > 0 ? LastCallText() : "";
+}
+
+class CompletionLaterGroups : public ::testing::TestWithParam<LaterRow> {};
+
+TEST_P(CompletionLaterGroups, MakesTheCallItsRowSays)
+{
+    const LaterRow& row = GetParam();
+    PrefsRestore keep;
+    bool decided = false;
+    EXPECT_EQ(RunRow(row, decided), row.Expected) << row.Name << ": " << row.Hand;
+    EXPECT_EQ(decided, row.Decided) << row.Name;
+}
+
+// Side marks: agreed suit, call flag, side flag, jump bid, two-over-one,
+// reverse.
+const SideMarks kNoMarks{};
+const SideMarks kTwoOverOneJump{'b', true, false, true, true, false};
+const SideMarks kReverse{'b', false, false, false, false, true};
+const SideMarks kCallFlagJump{'b', true, false, true, false, false};
+const SideMarks kHeartsAgreed{'h', false, false, false, false, false};
+
+// ---- Two-over-one jumps, fits, long suits and jumps.
+
+// 1S 2C 2H, partner's 3D, after the side's two-over-one jump.
+const std::vector<std::string> kTwoOverOneThenDiamonds = {"1S", "P", "2C", "P", "2H", "P", "3D", "P"};
+// 1D 2D (inverted) 2H, partner's 3H.
+const std::vector<std::string> kInvertedThenHearts = {"1D", "P", "2D", "P", "2H", "P", "3H", "P"};
+// 1H 2C 2D, partner's 3NT.
+const std::vector<std::string> kHeartsThenThreeNotrump = {"1H", "P", "2C", "P", "2D", "P", "3N", "P"};
+// 1D 1S 2H (a reverse), partner back to 2S.
+const std::vector<std::string> kReverseBackToSpades = {"1D", "P", "1S", "P", "2H", "P", "2S", "P"};
+
+const LaterRow kTwoOverOneAndFit[] = {
+    {"after the two-over-one jump, support for partner's suit: the raise", "KQJ54.AQ54.2.K32",
+     kTwoOverOneThenDiamonds, kTwoOverOneJump, "4D"},
+    {"the same support with twenty and two aces: the ace ask, decided", "AKJ54.AQ54.2.K32", kTwoOverOneThenDiamonds,
+     kTwoOverOneJump, "4N", true},
+    {"after the jump, a long first suit and nothing else: the long suit", "AKJ543.AQ54.32.2",
+     kTwoOverOneThenDiamonds, kTwoOverOneJump, "3S"},
+    {"after the jump, no fit and no longest suit: the group passes", "AKJ54.AQ543.32.2", kTwoOverOneThenDiamonds,
+     kTwoOverOneJump, "P"},
+    {"hearts agreed over the inverted raise, sixteen: game in hearts", "A2.AQ54.K2.AQJ54", kInvertedThenHearts,
+     kHeartsAgreed, "4H", false, {{"VelInvMinorR", 1}}},
+    {"a major agreed and nineteen over partner's 3NT: four of the major", "A2.AKJ54.KQ2.K32",
+     kHeartsThenThreeNotrump, kHeartsAgreed, "4H"},
+    {"the reverse with a six-card minor, partner back in spades: the minor again", "2.AKJ4.K2.AQJ543",
+     kReverseBackToSpades, kReverse, "3D"},
+};
+INSTANTIATE_TEST_SUITE_P(TwoOverOneAndFit, CompletionLaterGroups, ::testing::ValuesIn(kTwoOverOneAndFit), RowName);
+
+// ---- Three suits around the table, partner's jump shift into notrump.
+
+// 1D 1H 1S, partner's 1NT, West's 2C.
+const std::vector<std::string> kThreeSuitsThenTheirClubs = {"1D", "P", "1H", "P", "1S", "P", "1N", "2C"};
+// 1D 1H 1S, partner's 1NT, West's 2D after passing.
+const std::vector<std::string> kThreeSuitsThenTheirDiamonds = {"1D", "P", "1H", "P", "1S", "P", "1N", "2D"};
+// 1C 1H 2C, partner's jump shift into 2NT.
+const std::vector<std::string> kClubsThenJumpShiftNotrump = {"1C", "P", "1H", "P", "2C", "P", "2NJ", "P"};
+
+const LaterRow kThreeSuits[] = {
+    {"three suits around and their 2C, a balanced sixteen: 2NT", "AQ54.K2.Q32.AJ54", kThreeSuitsThenTheirClubs,
+     kNoMarks, "2N"},
+    {"three suits around and their 2C, a weak hand with shortness: the group passes", "AQ54.2.432.AJ543",
+     kThreeSuitsThenTheirClubs, kNoMarks, "P"},
+    {"their two-level suit is the long suit, both passed hands: penalty double", "AQ54.2.32.KQJ954",
+     kThreeSuitsThenTheirDiamonds, kNoMarks, "X", true, {{"SupportDbF", 0}}},
+    {"the same with support doubles on: no penalty double, the group passes", "AQ54.2.32.KQJ954",
+     kThreeSuitsThenTheirDiamonds, kNoMarks, "P", false, {{"SupportDbF", 1}}},
+    {"partner's jump shift into notrump, unshown suit stopped: 3NT", "A32.K2.AKJ54.AQ2", kClubsThenJumpShiftNotrump,
+     kCallFlagJump, "3N"},
+    {"partner's jump shift into notrump, nothing stopped: the group passes", "432.K2.AKJ54.AQ2",
+     kClubsThenJumpShiftNotrump, kCallFlagJump, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(ThreeSuits, CompletionLaterGroups, ::testing::ValuesIn(kThreeSuits), RowName);
+
+} // namespace
