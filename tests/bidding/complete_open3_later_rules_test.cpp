@@ -124,4 +124,31 @@ const LaterRow kThreeSuits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(ThreeSuits, CompletionLaterGroups, ::testing::ValuesIn(kThreeSuits), RowName);
 
+// ---- Notrump rebids and five-four hands.
+
+// 1C 1H 1S, partner's 2H.
+const std::vector<std::string> kHeartsRaisedAfterSpades = {"1C", "P", "1H", "P", "1S", "P", "2H", "P"};
+// 1C 1H 1NT, partner's 2NT.
+const std::vector<std::string> kOneNotrumpThenTwoNotrump = {"1C", "P", "1H", "P", "1N", "P", "2N", "P"};
+// 1C 1H 2D, partner's fourth-suit 2S.
+const std::vector<std::string> kClubsDiamondsThenSpades = {"1C", "P", "1H", "P", "2D", "P", "2S", "P"};
+// 1D 1H 1S, partner's 3NT, East's 4C runout and West's 4S.
+const std::vector<std::string> kTheirRunFromThreeNotrump = {"1D", "P", "1H", "P", "1S", "P", "3N", "4C",
+                                                            "P",  "4S", "P", "P"};
+
+const LaterRow kNotrumpAndFiveFour[] = {
+    {"partner's major raised, a doubleton and the unshown suit stopped: 2NT", "AQ54.K2.KJ54.Q32",
+     kHeartsRaisedAfterSpades, kNoMarks, "2N"},
+    {"the same raise with nineteen: the jump to game", "AKQ4.K2.AKJ54.32", kHeartsRaisedAfterSpades, kNoMarks,
+     "4H"},
+    {"after the 1NT rebid a minimum passes partner's 2NT", "K54.Q2.AQ54.J432", kOneNotrumpThenTwoNotrump, kNoMarks,
+     "P"},
+    {"a five-four minimum over the fourth suit: the second minor at the cheapest level", "32.32.AKJ54.KQ54",
+     kClubsDiamondsThenSpades, kNoMarks, "3D"},
+    {"the opponents run from the side's 3NT: penalty double", "32.K2.KJ54.AQ543", kTheirRunFromThreeNotrump,
+     kNoMarks, "X", true},
+};
+INSTANTIATE_TEST_SUITE_P(NotrumpAndFiveFour, CompletionLaterGroups, ::testing::ValuesIn(kNotrumpAndFiveFour),
+                         RowName);
+
 } // namespace
