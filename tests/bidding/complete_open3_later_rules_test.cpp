@@ -151,4 +151,47 @@ const LaterRow kNotrumpAndFiveFour[] = {
 INSTANTIATE_TEST_SUITE_P(NotrumpAndFiveFour, CompletionLaterGroups, ::testing::ValuesIn(kNotrumpAndFiveFour),
                          RowName);
 
+// ---- Michaels, jump shifts, preferences and the cue bid.
+
+// 1C (2C Michaels) 2D 2H 3C 3H 4C 4H.
+const std::vector<std::string> kMichaelsThenTheirGame = {"1C", "2CM", "2D", "2H", "3C", "3H", "4C", "4H"};
+// The same, with West doubling partner's 4C.
+const std::vector<std::string> kMichaelsThenTheyDouble = {"1C", "2CM", "2D", "2H", "3C", "3H", "4C", "X"};
+// 1C 1H 2C, partner's 2H preference.
+const std::vector<std::string> kClubsRebidThenHearts = {"1C", "P", "1H", "P", "2C", "P", "2H", "P"};
+// 1D (1S) 2C 2D, partner's 2H.
+const std::vector<std::string> kDiamondsRebidOverSpades = {"1D", "1S", "2C", "P", "2D", "P", "2H", "P"};
+
+const SideMarks kCallFlag{'b', true, false, false, false, false};
+
+const LaterRow kMichaelsAndSlamTries[] = {
+    {"after their Michaels a weak hand doubles their game", "32.32.AKJ543.K32", kMichaelsThenTheirGame, kNoMarks,
+     "X", true},
+    {"after their Michaels the side's own doubled contract is not doubled again: a pass", "32.32.AKJ543.K32",
+     kMichaelsThenTheyDouble, kNoMarks, "P"},
+    {"the call flag up, partner's preference and a minimum: 2NT, decided", "K32.32.AQJ54.K32",
+     kClubsRebidThenHearts, kCallFlag, "2N", true},
+    {"nineteen and a six-card first suit: the cue bid of their suit", "32.AQ4.K2.AKQJ54", kDiamondsRebidOverSpades,
+     kNoMarks, "2S"},
+};
+INSTANTIATE_TEST_SUITE_P(MichaelsAndSlamTries, CompletionLaterGroups, ::testing::ValuesIn(kMichaelsAndSlamTries),
+                         RowName);
+
+// The cue bid in the opponents' suit is made first; the side's call flag
+// and flag follow it.
+TEST(CompletionLaterGroupsMarks, CueBidOfTheirSuitSetsTheSideFlagsAfterTheCall)
+{
+    PrefsRestore keep;
+    SetUpOpenersThirdCall("32.AQ4.K2.AKQJ54", kDiamondsRebidOverSpades, {}, kNoMarks);
+    ASSERT_FALSE(SideCallFlag());
+    bool decided = false;
+    CompleteOpen3(decided);
+    ASSERT_EQ(LastCallText(), "2S");
+    EXPECT_TRUE(SideCallFlag());
+    bool sideFlag = false;
+    GetSideFlag(sideFlag);
+    EXPECT_TRUE(sideFlag);
+    EXPECT_FALSE(decided);
+}
+
 } // namespace
