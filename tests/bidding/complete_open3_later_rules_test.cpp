@@ -136,6 +136,10 @@ const std::vector<std::string> kClubsDiamondsThenSpades = {"1C", "P", "1H", "P",
 const std::vector<std::string> kTheirRunFromThreeNotrump = {"1D", "P", "1H", "P", "1S", "P", "3N", "4C",
                                                             "P",  "4S", "P", "P"};
 
+// 1S 2C 2D, partner's fourth-suit 2H, after the two-over-one.
+const std::vector<std::string> kTwoOverOneThenFourthSuit = {"1S", "P", "2C", "P", "2D", "P", "2H", "P"};
+const SideMarks kTwoOverOne{'b', false, false, false, true, false};
+
 const LaterRow kNotrumpAndFiveFour[] = {
     {"partner's major raised, a doubleton and the unshown suit stopped: 2NT", "AQ54.K2.KJ54.Q32",
      kHeartsRaisedAfterSpades, kNoMarks, "2N"},
@@ -145,6 +149,8 @@ const LaterRow kNotrumpAndFiveFour[] = {
      "P"},
     {"a five-four minimum over the fourth suit: the second minor at the cheapest level", "32.32.AKJ54.KQ54",
      kClubsDiamondsThenSpades, kNoMarks, "3D"},
+    {"a five-four-two-two minimum after the two-over-one: 2NT, decided first", "AQ543.32.K2.KJ54",
+     kTwoOverOneThenFourthSuit, kTwoOverOne, "2N", true},
     {"the opponents run from the side's 3NT: penalty double", "32.K2.KJ54.AQ543", kTheirRunFromThreeNotrump,
      kNoMarks, "X", true},
 };
@@ -162,6 +168,9 @@ const std::vector<std::string> kClubsRebidThenHearts = {"1C", "P", "1H", "P", "2
 // 1D (1S) 2C 2D, partner's 2H.
 const std::vector<std::string> kDiamondsRebidOverSpades = {"1D", "1S", "2C", "P", "2D", "P", "2H", "P"};
 
+// 1C 1H 1S, partner's 3NT.
+const std::vector<std::string> kThreeSuitsThenThreeNotrump = {"1C", "P", "1H", "P", "1S", "P", "3N", "P"};
+
 const SideMarks kCallFlag{'b', true, false, false, false, false};
 
 const LaterRow kMichaelsAndSlamTries[] = {
@@ -171,6 +180,8 @@ const LaterRow kMichaelsAndSlamTries[] = {
      kMichaelsThenTheyDouble, kNoMarks, "P"},
     {"the call flag up, partner's preference and a minimum: 2NT, decided", "K32.32.AQJ54.K32",
      kClubsRebidThenHearts, kCallFlag, "2N", true},
+    {"a long strong suit, three aces and a small singleton over 3NT: Gerber at the level that stands",
+     "AQ54.2.AKQ654.A2", kThreeSuitsThenThreeNotrump, kNoMarks, "4C"},
     {"nineteen and a six-card first suit: the cue bid of their suit", "32.AQ4.K2.AKQJ54", kDiamondsRebidOverSpades,
      kNoMarks, "2S"},
 };
