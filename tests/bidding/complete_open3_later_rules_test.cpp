@@ -188,6 +188,42 @@ const LaterRow kMichaelsAndSlamTries[] = {
 INSTANTIATE_TEST_SUITE_P(MichaelsAndSlamTries, CompletionLaterGroups, ::testing::ValuesIn(kMichaelsAndSlamTries),
                          RowName);
 
+// ---- More of the middle groups, one or two rows each.
+
+// 1C 1H 1S, partner's 1NT.
+const std::vector<std::string> kThreeSuitsThenOneNotrump = {"1C", "P", "1H", "P", "1S", "P", "1N", "P"};
+// 1C 1H 1NT, partner's jump to 3H.
+const std::vector<std::string> kNotrumpRebidThenHeartsJump = {"1C", "P", "1H", "P", "1N", "P", "3H", "P"};
+// 1C (1D) 1H 2C, partner's cue bid 2D.
+const std::vector<std::string> kClubsThenPartnersCue = {"1C", "1D", "1H", "P", "2C", "P", "2D", "P"};
+// 1H (1S) 2C 2D, partner's 3C.
+const std::vector<std::string> kHeartsOverSpadesThenClubsRaised = {"1H", "1S", "2C", "P", "2D", "P", "3C", "P"};
+// 1C 1H 1S, partner's jump shift into 2NT.
+const std::vector<std::string> kThreeSuitsThenJumpShiftNotrump = {"1C", "P", "1H", "P", "1S", "P", "2NJ", "P"};
+// 1C 1H 2C, partner's 3D.
+const std::vector<std::string> kClubsRebidThenThreeDiamonds = {"1C", "P", "1H", "P", "2C", "P", "3D", "P"};
+
+const SideMarks kJump{'b', false, false, true, false, false};
+
+const LaterRow kMiddleGroups[] = {
+    {"partner's 1NT with the suits stopped and eighteen: 2NT", "AQ54.K2.AQ54.K32", kThreeSuitsThenOneNotrump,
+     kNoMarks, "2N"},
+    {"partner's jump after the 1NT rebid, a six-card suit and support: the raise", "K2.K32.AKJ543.Q2",
+     kNotrumpRebidThenHeartsJump, kJump, "4H"},
+    {"a six-four hand over partner's cue bid of their suit: the first suit again", "32.AQ54.AKJ543.2",
+     kClubsThenPartnersCue, kNoMarks, "3C"},
+    {"their suit stopped, partner's raise of the second minor, sixteen: notrump", "AQ5.AKJ54.2.K543",
+     kHeartsOverSpadesThenClubsRaised, kNoMarks, "3N"},
+    {"partner's jump shift into 2NT, fifteen with a long minor: 3NT", "AQ54.2.AQ543.K32",
+     kThreeSuitsThenJumpShiftNotrump, kNoMarks, "3N"},
+    {"partner's jump shift into 2NT, a minimum with a long minor: pass", "Q654.2.AQ543.K32",
+     kThreeSuitsThenJumpShiftNotrump, kNoMarks, "P"},
+    {"the call flag up, six clubs and three hearts at the three level: four hearts", "2.KQ5.AKJ543.A32",
+     kClubsRebidThenThreeDiamonds, kCallFlagJump, "4H"},
+    {"the same with less: three hearts", "32.K54.AKJ543.32", kClubsRebidThenThreeDiamonds, kCallFlagJump, "3H"},
+};
+INSTANTIATE_TEST_SUITE_P(MiddleGroups, CompletionLaterGroups, ::testing::ValuesIn(kMiddleGroups), RowName);
+
 // The cue bid in the opponents' suit is made first; the side's call flag
 // and flag follow it.
 TEST(CompletionLaterGroupsMarks, CueBidOfTheirSuitSetsTheSideFlagsAfterTheCall)
