@@ -203,6 +203,11 @@ const std::vector<std::string> kThreeSuitsThenJumpShiftNotrump = {"1C", "P", "1H
 // 1C 1H 2C, partner's 3D.
 const std::vector<std::string> kClubsRebidThenThreeDiamonds = {"1C", "P", "1H", "P", "2C", "P", "3D", "P"};
 
+// 1C 1H 1NT, partner's jump shift into 2S.
+const std::vector<std::string> kNotrumpRebidThenSpadesJumpShift = {"1C", "P", "1H", "P", "1N", "P", "2SJ", "P"};
+// 1D 1H 1NT, partner's jump shift into 3C.
+const std::vector<std::string> kNotrumpRebidThenClubsJumpShift = {"1D", "P", "1H", "P", "1N", "P", "3CJ", "P"};
+
 const SideMarks kJump{'b', false, false, true, false, false};
 
 const LaterRow kMiddleGroups[] = {
@@ -210,6 +215,10 @@ const LaterRow kMiddleGroups[] = {
      kNoMarks, "2N"},
     {"partner's jump after the 1NT rebid, a six-card suit and support: the raise", "K2.K32.AKJ543.Q2",
      kNotrumpRebidThenHeartsJump, kJump, "4H"},
+    {"partner's jump shift after the 1NT rebid, a weak hand: the preference, decided", "K54.Q2.K32.AJ54",
+     kNotrumpRebidThenSpadesJumpShift, kNoMarks, "3H", true},
+    {"the same jump shift in clubs, long diamonds and the majors held: the preference in notrump",
+     "A54.K2.32.QJ5432", kNotrumpRebidThenClubsJumpShift, kNoMarks, "3N", true},
     {"a six-four hand over partner's cue bid of their suit: the first suit again", "32.AQ54.AKJ543.2",
      kClubsThenPartnersCue, kNoMarks, "3C"},
     {"their suit stopped, partner's raise of the second minor, sixteen: notrump", "AQ5.AKJ54.2.K543",
