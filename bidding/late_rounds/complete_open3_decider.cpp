@@ -39,6 +39,13 @@ bool QuietAuction(const CompleteOpen3Frame& f)
            !IsGameReached();
 }
 
+bool CompleteOpen3Frame::BidAndAgree(WideChar level, WideChar strain)
+{
+    BidAt(level, strain);
+    SetSideAgreedSuit(strain);
+    return true;
+}
+
 bool CompleteOpen3Frame::BidPicked(WideChar strain)
 {
     // MakeBid enters nothing for a strain that names no bid; the seat then

@@ -22,13 +22,6 @@ using Row = RuleOf<CompleteOpen3Frame>;
 
 bool HeartsOrHigher(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
-bool BidAndAgree(CompleteOpen3Frame& f, WideChar level, WideChar strain)
-{
-    f.BidAt(level, strain);
-    SetSideAgreedSuit(strain);
-    return true;
-}
-
 // A five-four hand, partner away from the second suit with at most two
 // cards of partner's suit held.
 bool FiveFourPartnerElsewhere(const CompleteOpen3Frame& f)
@@ -63,7 +56,7 @@ bool RaiseOfPartnersReturnAfterTwoOverOne(CompleteOpen3Frame& f)
     if (ReverseMade || FirstStrain(f) != 'd') return false;
     if (AdjPts >= 18) {
         MarkSideJumpBid();
-        return BidAndAgree(f, '5', last);
+        return f.BidAndAgree('5', last);
     }
     f.BidKept(last);
     SetSideAgreedSuit(last);
@@ -94,14 +87,14 @@ bool JumpInDiamondsOverPartnersSpades(CompleteOpen3Frame& f)
     if (SecondStrain(f) != 'd' || f.SecondSuitLen < 3 || f.LastCallSuitLen >= 2 || !IsFiveFour()) return false;
     if (LastStrain(f) != 's' || HCP < 13) return false;
     MarkSideJumpBid();
-    return BidAndAgree(f, '3', 'd');
+    return f.BidAndAgree('3', 'd');
 }
 
 bool SecondSuitWithThreeCards(CompleteOpen3Frame& f)
 {
     const WideChar second = SecondStrain(f);
     if (!QuietAuction(f) || f.SecondSuitLen != 3 || !FiveFourPartnerElsewhere(f) || !FiveFourPointLimits(f)) return false;
-    if (ReverseMade && HeartsOrHigher(second) && AdjPts >= 19) return BidAndAgree(f, '4', second);
+    if (ReverseMade && HeartsOrHigher(second) && AdjPts >= 19) return f.BidAndAgree('4', second);
     f.BidKept(second);
     SetSideAgreedSuit(second);
     return true;
@@ -123,7 +116,7 @@ bool SecondMajorWithFourCards(CompleteOpen3Frame& f)
     if (!QuietAuction(f) || !FiveFourPartnerElsewhere(f) || !FiveFourPointLimits(f)) return false;
     if (IsOneNotrump(f.OwnThirdBid) && HCP < 15) return false;
     if (IsOneNotrump(f.OwnLastCall) && HCP < 19) return false;
-    if (AdjPts >= 16) return BidAndAgree(f, '4', second);
+    if (AdjPts >= 16) return f.BidAndAgree('4', second);
     f.BidKept(second);
     SetSideAgreedSuit(second);
     return true;
@@ -224,7 +217,7 @@ bool SecondSuitOfSixFourWithCallFlag(CompleteOpen3Frame& f)
 {
     if (!AdvancedLevel() || !f.CallFlag || !OppsBidNothing(f) || !NothingAgreed(f) || !IsSixFour()) return false;
     if (SecondSuitChar() != SecondStrain(f)) return false;
-    return BidAndAgree(f, '1', SecondStrain(f));
+    return f.BidAndAgree('1', SecondStrain(f));
 }
 
 bool PenaltyDoubleOfTheirRunFromThreeNotrump(CompleteOpen3Frame& f)

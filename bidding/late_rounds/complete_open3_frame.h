@@ -58,6 +58,8 @@ struct CompleteOpen3Frame {
         MakeBid(BidStrain);
         return true;
     }
+    // A bid at a written level, then the agreement on its strain.
+    bool BidAndAgree(WideChar level, WideChar strain);
     // A bid in a strain a picker chose, at the level the call under
     // construction holds; a picker that found no strain leaves a pass.
     bool BidPicked(WideChar strain);
@@ -66,7 +68,8 @@ struct CompleteOpen3Frame {
     // The preference between the side's suits or notrump, then its call.
     bool PreferenceOrNotrump();
     // A penalty double of the opponents' contract, then the call's
-    // bookkeeping; the decided flag is set.
+    // bookkeeping; the decided flag is set. A contract that cannot be
+    // doubled (the side's own, or one already doubled) is passed.
     bool PenaltyDouble();
 };
 

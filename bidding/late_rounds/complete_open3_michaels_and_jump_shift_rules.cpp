@@ -20,13 +20,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool BidAndAgree(CompleteOpen3Frame& f, WideChar level, WideChar strain)
-{
-    f.BidAt(level, strain);
-    SetSideAgreedSuit(strain);
-    return true;
-}
-
 // ---- The opponents used Michaels: once entered, the group calls.
 
 bool AfterTheirMichaels(const CompleteOpen3Frame& f)
@@ -126,7 +119,7 @@ bool RaiseOfMajorPreferenceWithSupport(CompleteOpen3Frame& f)
 {
     if (!PreferenceWithCallFlag(f) || !IsMajorStrain(LastStrain(f)) || f.LastCallSuitLen < 3 || AdjPts < 13) return false;
     if (HCP >= 18 || !NoEnemyLastSuit(f) || ContractLevelChar() > '3' || !IsMinorSuit(f.LongSuit)) return false;
-    return BidAndAgree(f, '1', LastStrain(f));
+    return f.BidAndAgree('1', LastStrain(f));
 }
 
 bool RaiseOfMajorPreferenceWithValues(CompleteOpen3Frame& f)
@@ -135,7 +128,7 @@ bool RaiseOfMajorPreferenceWithValues(CompleteOpen3Frame& f)
     if (f.LastCallSuitLen < 2 || !IsMajorStrain(LastStrain(f)) || !ThirdBidNewStrain(f) ||
         !IsMinorStrain(FirstStrain(f)))
         return false;
-    return BidAndAgree(f, '1', LastStrain(f));
+    return f.BidAndAgree('1', LastStrain(f));
 }
 
 bool NotrumpOverPreferenceWithMinimum(CompleteOpen3Frame& f)

@@ -20,13 +20,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool BidAndAgree(CompleteOpen3Frame& f, WideChar level, WideChar strain)
-{
-    f.BidAt(level, strain);
-    SetSideAgreedSuit(strain);
-    return true;
-}
-
 // The last call not in notrump when it is at the three level or higher.
 bool NoHighNotrumpLastCall(const CompleteOpen3Frame& f)
 {
@@ -67,7 +60,7 @@ bool SecondMajorWithSixCardMinor(CompleteOpen3Frame& f)
     if (!ThreeLevelWithCallFlag(f) || !OppsBidNothing(f) || LastStrain(f) == 't' || second == 't') return false;
     if (LastStrain(f) == second || !FirstSuitRebid(f) || f.LongSuitLen != 6 || !IsMinorStrain(FirstStrain(f))) return false;
     if (!IsMinorSuit(f.LongSuit) || f.SecondSuitLen < 3 || !IsMajorStrain(second)) return false;
-    if (AdjPts >= 16 && AdjPts <= 22) return BidAndAgree(f, '4', second);
+    if (AdjPts >= 16 && AdjPts <= 22) return f.BidAndAgree('4', second);
     f.BidKept(second);
     SetSideAgreedSuit(second);
     return true;
@@ -127,7 +120,7 @@ bool RaiseOfPartnersSuitAfterOneNotrump(CompleteOpen3Frame& f)
     if (FirstSuitRebid(f) || TotalPts >= 16 || LastStrain(f) == 't' || !NoEnemyLastSuit(f) || ForcingNotrumpOn())
         return false;
     if (f.LastCallSuitLen < 3) return false;
-    return BidAndAgree(f, '1', LastStrain(f));
+    return f.BidAndAgree('1', LastStrain(f));
 }
 
 constexpr Row kThreeLevel[] = {

@@ -21,14 +21,6 @@ namespace {
 using Row = RuleOf<CompleteOpen3Frame>;
 
 
-// A bid in the strain, then the agreement on it.
-bool BidAndAgree(CompleteOpen3Frame& f, WideChar level, WideChar strain)
-{
-    f.BidAt(level, strain);
-    SetSideAgreedSuit(strain);
-    return true;
-}
-
 // ---- Two-over-one auctions with a jump: once entered, the group calls.
 
 bool TwoOverOneJumpAuction(const CompleteOpen3Frame& f)
@@ -111,7 +103,7 @@ bool SecondSuitOverReverseNotrump(CompleteOpen3Frame& f)
     if (TotalPts < 15 || f.LongSuitLen >= 6) return false;
     const bool support = (second >= 'h' && f.SecondSuitLen >= 3) || (IsMinorStrain(second) && f.SecondSuitLen >= 4);
     if (!support) return false;
-    return BidAndAgree(f, '1', second);
+    return f.BidAndAgree('1', second);
 }
 
 bool NewSuitOverTwoOverOneNotrump(CompleteOpen3Frame& f)
