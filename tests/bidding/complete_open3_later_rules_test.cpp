@@ -208,6 +208,11 @@ const std::vector<std::string> kNotrumpRebidThenSpadesJumpShift = {"1C", "P", "1
 // 1D 1H 1NT, partner's jump shift into 3C.
 const std::vector<std::string> kNotrumpRebidThenClubsJumpShift = {"1D", "P", "1H", "P", "1N", "P", "3CJ", "P"};
 
+// 1S 2C 2D, partner's 2H.
+const std::vector<std::string> kSpadesClubsDiamondsThenHearts = {"1S", "P", "2C", "P", "2D", "P", "2H", "P"};
+// 1S 2H 2S, partner's 4S, West's 5C.
+const std::vector<std::string> kSpadeGameThenTheirFiveClubs = {"1S", "P", "2H", "P", "2S", "P", "4S", "5C"};
+
 const SideMarks kJump{'b', false, false, true, false, false};
 
 const LaterRow kMiddleGroups[] = {
@@ -219,6 +224,10 @@ const LaterRow kMiddleGroups[] = {
      kNotrumpRebidThenSpadesJumpShift, kNoMarks, "3H", true},
     {"the same jump shift in clubs, long diamonds and the majors held: the preference in notrump",
      "A54.K2.32.QJ5432", kNotrumpRebidThenClubsJumpShift, kNoMarks, "3N", true},
+    {"five-five with the call flag up, the opponents silent: the second suit", "AKJ54.2.32.KQJ54",
+     kSpadesClubsDiamondsThenHearts, kCallFlag, "3D"},
+    {"their five-level save over the side's jump to game: penalty double", "AKJ54.32.432.K32",
+     kSpadeGameThenTheirFiveClubs, kJump, "X", true},
     {"a six-four hand over partner's cue bid of their suit: the first suit again", "32.AQ54.AKJ543.2",
      kClubsThenPartnersCue, kNoMarks, "3C"},
     {"their suit stopped, partner's raise of the second minor, sixteen: notrump", "AQ5.AKJ54.2.K543",
