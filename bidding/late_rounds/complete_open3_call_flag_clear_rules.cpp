@@ -19,7 +19,6 @@ namespace {
 using Row = RuleOf<CompleteOpen3Frame>;
 
 bool FlagsClear(const CompleteOpen3Frame& f) { return !f.CallFlag && !f.SideFlag; }
-bool NothingAgreed(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
 // Partner's preference for the second suit after the third bid named a new
 // strain, with nothing agreed.
 bool PlainPreference(const CompleteOpen3Frame& f)

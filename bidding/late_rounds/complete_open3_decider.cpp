@@ -1,9 +1,12 @@
 // The completion decider of the opener's third call: the last step of its
 // branch. It loads its working values and tries its rule groups in order
 // until one makes the call.
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/doubles.h"
 #include "bidding/common/reads.h"
 #include "bidding/late_rounds/complete_open3_frame.h"
 #include "bidding/late_rounds/entries.h"
+#include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
@@ -27,6 +30,55 @@ bool ShortInLastCallSuit(const CompleteOpen3Frame& f)
 i32 LastSuitCard(const CompleteOpen3Frame& f, i32 slot) { return RankAt(LetterToSuit(f.OwnLastCall.Strain), slot); }
 
 bool NoEnemyLastSuit(const CompleteOpen3Frame& f) { return f.EnemyLastSuit == ' ' || f.EnemyLastSuit == 0; }
+bool NothingAgreed(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
+bool OppsBidNothing(const CompleteOpen3Frame& f) { return StrainIsBlank(f.EnemyFirstBid); }
+bool OppsSilent(const CompleteOpen3Frame& f) { return CallIsBlank(f.EnemyFirstBid); }
+bool QuietAuction(const CompleteOpen3Frame& f)
+{
+    return NothingAgreed(f) && !SideJumpBid() && !f.JumpShiftF && !PartnerJumpShifted() && NoEnemyLastSuit(f) &&
+           !IsGameReached();
+}
+
+bool CompleteOpen3Frame::BidAndAgree(WideChar level, WideChar strain)
+{
+    BidAt(level, strain);
+    SetSideAgreedSuit(strain);
+    return true;
+}
+
+bool CompleteOpen3Frame::BidPicked(WideChar strain)
+{
+    // MakeBid enters nothing for a strain that names no bid; the seat then
+    // passes here, so that the turn still makes its one call.
+    if (!NamesABidStrain(strain) && !PassChosenF) return DoPassBid();
+    return BidKept(strain);
+}
+
+bool CompleteOpen3Frame::AceAsk()
+{
+    StartAceAsk(Decided, BidStrain);
+    MakeBid(BidStrain);
+    return true;
+}
+
+bool CompleteOpen3Frame::PreferenceOrNotrump()
+{
+    ChoosePreferenceOrNT(false, Decided, BidStrain);
+    return BidPicked(BidStrain);
+}
+
+bool CompleteOpen3Frame::PenaltyDouble()
+{
+    // Only an undoubled contract of the opponents can be doubled: a double
+    // of the side's own contract, or of one already doubled, is no legal
+    // call, and the seat passes instead.
+    if (!OpponentsHoldUndoubled()) return DoPassBid();
+    MarkPenaltyDbl();
+    MakeDoubleCall();
+    Decided = true;
+    FinishCall();
+    return true;
+}
 
 bool PartnerAskedAtFourLevel() { return BlackwoodAsker == PartnerLetter() && ContractLevelChar() == '4'; }
 

@@ -19,9 +19,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool OppsBidNothing(const CompleteOpen3Frame& f) { return StrainIsBlank(f.EnemyFirstBid); }
-bool OppsSilent(const CompleteOpen3Frame& f) { return CallIsBlank(f.EnemyFirstBid); }
-bool NothingAgreed(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
 // Partner raised the minor of the side's second bid.
 bool SecondMinorRaised(const CompleteOpen3Frame& f)
 {

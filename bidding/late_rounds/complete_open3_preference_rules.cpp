@@ -17,7 +17,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool NothingAgreed(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
 bool MajorOrNotrump(WideChar strain) { return strain == 'h' || strain == 's' || strain == 't'; }
 
 // ---- Reverse auctions in which partner raised the second suit.

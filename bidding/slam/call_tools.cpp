@@ -1,4 +1,5 @@
 #include "bidding/slam/call_tools.h"
+#include "bidding/slam/entries.h"
 
 #include "bidding/competitive/entries.h"
 #include "core/auction_position.h"

@@ -46,8 +46,6 @@ bool UnbidSuitHasHonour();
 // Neither four cards nor three headed by the jack or better in the
 // strain of the side's second bid.
 bool LacksSupportForSecondBid();
-// The hand stops partner's last-call suit.
-bool StopsPartnerLastSuit();
 // The strictly longest suit (else the agreed suit) has the queen among its
 // top three.
 bool LongOrTrumpSuitHasQueen();

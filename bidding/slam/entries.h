@@ -24,6 +24,10 @@ void GerberReply(WideChar& strain);
 // and the agreed strain ranks below their suit; clears the DOPI mark.
 void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
 
+// The hand stops partner's last-call suit (the opener's third call reads
+// it too).
+bool StopsPartnerLastSuit();
+
 // Stage '0': the asker's call after partner answered the ace ask.
 void SlamConvStep0Rules(bool& done);
 
