@@ -33,7 +33,7 @@ bool ContractIsTwoNotrump() { return CallIs(CurrentContract(), '2', 't'); }
 
 bool OverTheirSuit(const CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || NoEnemyLastSuit(f) || HasVoid() || f.LongSuitLen >= 7) return false;
+    if (!NothingAgreed(f) || NoEnemyLastSuit(f) || HasVoid() || f.LongSuitLen >= 7) return false;
     if (f.LastCallSuitLen > 3 || f.SecondSuitLen > 3 || LastInSecondStrain(f)) return false;
     const bool lowEnough = ContractLevelChar() <= '2' || (ContractAt('3') && f.EnemyLastSuit > ContractStrain());
     if (!lowEnough) return false;
@@ -226,7 +226,7 @@ bool OverTheirSuitGroup(CompleteOpen3Frame& f)
 
 bool JumpRaiseOfSecondSuit(const CompleteOpen3Frame& f)
 {
-    return NoAgreedSuit(f) && NoEnemyLastSuit(f) && ContractAt('3') && SideJumpBid() && LastInSecondStrain(f) &&
+    return NothingAgreed(f) && NoEnemyLastSuit(f) && ContractAt('3') && SideJumpBid() && LastInSecondStrain(f) &&
            f.LastCallSuitLen >= 2 && f.OwnSecondBid.Level == '1';
 }
 
@@ -236,7 +236,7 @@ bool AceAskWithSmallSingleton(CompleteOpen3Frame& f)
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && f.OwnLastCall.Strain > 'c' && KingTopTwoOfLastSuit(f));
     if (!aces || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool SlamWithVoid(CompleteOpen3Frame& f)
@@ -257,7 +257,7 @@ bool RaiseOfJumpRaise(CompleteOpen3Frame& f)
 bool PassPartnersThreeNotrumpWithMinor(CompleteOpen3Frame& f)
 {
     if (!CallIs(f.OwnLastCall, '3', 't') || NoEnemyLastSuit(f) || !PartnerHoldsContract()) return false;
-    if (f.OwnSecondBid.Strain > 'd' || !NoAgreedSuit(f) || f.LongSuitLen >= 7 || f.LongSuit < kClubs) return false;
+    if (f.OwnSecondBid.Strain > 'd' || !NothingAgreed(f) || f.LongSuitLen >= 7 || f.LongSuit < kClubs) return false;
     if (!ThirdInFirstStrain(f) || HCP >= 15 || HasVoid()) return false;
     return f.DoPassBid();
 }
@@ -266,7 +266,7 @@ bool PreferenceWithLongMinorUnstopped(CompleteOpen3Frame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
     if (!f.CallFlag || ContractLevelChar() > '3' || !PartnerHoldsContract() || f.EnemyLastSuit == last) return false;
-    if (f.EnemyFirstBid.Strain == f.OwnSecondBid.Strain || TotalPts >= 16 || !NoAgreedSuit(f)) return false;
+    if (f.EnemyFirstBid.Strain == f.OwnSecondBid.Strain || TotalPts >= 16 || !NothingAgreed(f)) return false;
     if (!ThirdInFirstStrain(f) || f.LongSuitLen < 6 || f.LongSuit < kClubs) return false;
     if (LastInSecondStrain(f) || f.OwnSecondBid.Strain == 't' || f.LastCallSuitLen >= 4 || StopsOppSuit(false))
         return false;
@@ -279,13 +279,13 @@ bool PreferenceWithLongMinorUnstopped(CompleteOpen3Frame& f)
 
 bool AceAskOverPartnersJumpShift(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || !NoEnemyLastSuit(f) || !PartnerJumpShifted() || !LastInSecondStrain(f)) return false;
+    if (!NothingAgreed(f) || !NoEnemyLastSuit(f) || !PartnerJumpShifted() || !LastInSecondStrain(f)) return false;
     if (f.OwnSecondBid.Strain < 'h' || f.LastCallSuitLen < 2 || f.OwnSecondBid.Level != '1') return false;
     if (!ThirdInFirstStrain(f) || AdjPts < 13) return false;
     const bool honour = LastSuitCard(f, 1) >= kQueen || LastSuitCard(f, 2) >= kQueen;
     if (!(CountAces() >= 2 || (CountAces() == 1 && honour)) || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool NotrumpAfterInvertedMinorRaise(CompleteOpen3Frame& f)
@@ -310,7 +310,7 @@ bool NotrumpAfterInvertedMinorRaise(CompleteOpen3Frame& f)
 
 bool NotrumpAfterOwnJumpShift(CompleteOpen3Frame& f)
 {
-    if (HCP >= 22 || ContractLevelChar() > '3' || CallIs(f.OwnLastCall, '3', 't') || !NoAgreedSuit(f)) return false;
+    if (HCP >= 22 || ContractLevelChar() > '3' || CallIs(f.OwnLastCall, '3', 't') || !NothingAgreed(f)) return false;
     if (!NoEnemyLastSuit(f) || !LastInSecondStrain(f) || !f.JumpShiftF || ThirdInFirstStrain(f)) return false;
     if (!NoShortSuit() || !FirstUnshownSuitStopped()) return false;
     return f.BidAt('1', 't');
@@ -335,7 +335,7 @@ bool LongMajorOverPartnersNotrump(CompleteOpen3Frame& f)
 // After a two-over-one and the first suit rebid, partner's new suit.
 bool NewSuitAfterTwoOverOne(const CompleteOpen3Frame& f)
 {
-    return f.TwoOverOneF && NoAgreedSuit(f) && ThirdInFirstStrain(f) && !LastInSecondStrain(f) &&
+    return f.TwoOverOneF && NothingAgreed(f) && ThirdInFirstStrain(f) && !LastInSecondStrain(f) &&
            ContractLevelChar() <= '2';
 }
 
@@ -365,16 +365,16 @@ bool AceAskWithTwentyTwo(CompleteOpen3Frame& f)
                              aces >= 3 && CountKings() < 2 && HasTwoDoubletons();
     if (thinForSlam || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool GerberOverPartnersNotrump(CompleteOpen3Frame& f)
 {
-    if (HCP < 18 || !NoAgreedSuit(f) || !NoEnemyLastSuit(f) || TotalPts < 19 || !f.TwoOverOneF) return false;
+    if (HCP < 18 || !NothingAgreed(f) || !NoEnemyLastSuit(f) || TotalPts < 19 || !f.TwoOverOneF) return false;
     if (f.OwnLastCall.Strain != 't' || ContractLevelChar() > '3' || CountAces() < 3 || !IsBalanced()) return false;
     if (HasWeakDoubletonInUnbidSuit()) return false;
     SwitchSideToGerber();
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 // After an inverted minor raise, the ace of a major cue-bid (hearts first).
@@ -422,7 +422,7 @@ bool NotrumpWithSuitsStoppedPassedPartner(CompleteOpen3Frame& f)
 
 bool NotrumpAfterDrury(CompleteOpen3Frame& f)
 {
-    if (!PartnerIsPassedHand() || !OppsHaveNotBid(f) || ContractLevelChar() > '3' || Intervener != BidLetter) return false;
+    if (!PartnerIsPassedHand() || !OppsSilent(f) || ContractLevelChar() > '3' || Intervener != BidLetter) return false;
     if (!IsOneNotrump(f.OwnSecondBid) || HCP < 15 || !PartnerJumpShifted() || !IsBalanced()) return false;
     if (!FirstUnshownSuitStopped() || !IsConvOn("DruryF")) return false;
     return f.BidKept('t');
@@ -452,7 +452,7 @@ bool RaiseFourthBidAfterPassedPartnersPass(CompleteOpen3Frame& f)
 
 bool GoodFiveFiveMajorsOverThreeNotrump(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || SpadeLen < 5 || RankAt(kSpades, 1) < kQueen || RankAt(kSpades, 2) < kTen) return false;
+    if (!NothingAgreed(f) || SpadeLen < 5 || RankAt(kSpades, 1) < kQueen || RankAt(kSpades, 2) < kTen) return false;
     if (HeartLen < 5 || RankAt(kHearts, 1) < kQueen || RankAt(kHearts, 2) < kTen) return false;
     if (!CallIs(f.OwnLastCall, '3', 't')) return false;
     return f.BidKept(f.OwnFirstBid.Strain == 's' ? 'h' : 's');
@@ -460,7 +460,7 @@ bool GoodFiveFiveMajorsOverThreeNotrump(CompleteOpen3Frame& f)
 
 bool FiveFiveMajorsOverTwoNotrump(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || SpadeLen < 5 || HeartLen < 5 || ThirdInFirstStrain(f) || ContractLevelChar() > '3') return false;
+    if (!NothingAgreed(f) || SpadeLen < 5 || HeartLen < 5 || ThirdInFirstStrain(f) || ContractLevelChar() > '3') return false;
     if (!LastIsTwoNotrump(f) || !f.TwoOverOneF || AdjPts < 16) return false;
     return f.BidKept(f.OwnThirdBid.Strain);
 }

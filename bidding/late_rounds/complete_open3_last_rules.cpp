@@ -11,6 +11,7 @@
 #include "bidding/common/rule_module.h"
 #include "bidding/common/stopped_suits.h"
 #include "bidding/late_rounds/complete_open3_frame.h"
+#include "bidding/late_rounds/complete_open3_rebid_steps.h"
 #include "bidding/slam/entries.h"
 #include "core/conventions.h"
 #include "core/sides.h"
@@ -28,7 +29,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool OppsSilent(const CompleteOpen3Frame& f) { return CallIsBlank(f.EnemyFirstBid); }
 bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
 bool ContractIs(WideChar level, WideChar strain) { return ContractLevelChar() == level && ContractStrain() == strain; }
 i32 LongSuitSum(const CompleteOpen3Frame& f) { return f.LongSuitLen + LongSuitQuality(); }
@@ -40,26 +40,6 @@ bool OppSecondBidMade()
     TCallRec second{};
     OppSecondBid(second);
     return HasCall(second);
-}
-i32 SuitCard(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
-
-// Raise: the strain is recorded as agreed before the bid.
-bool RaiseTo(CompleteOpen3Frame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
-bool RaiseAt(CompleteOpen3Frame& f, WideChar level, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidAt(level, strain);
-}
-// The seat's own ace ask; it sets the caller's decided flag.
-bool AskForAces(CompleteOpen3Frame& f)
-{
-    StartAceAsk(f.Decided, f.BidStrain);
-    MakeBid(f.BidStrain);
-    return true;
 }
 
 bool PassAtGameAfterHighOvercall(CompleteOpen3Frame& f)
@@ -140,7 +120,7 @@ bool RaisePartnersMajorWithSupport(CompleteOpen3Frame& f)
         if (f.LastCallSuitLen < 3 && sum >= 10 && f.OwnSecondBid.Level == '1' && OppMadeTakeoutDbl()) return false;
     }
     if (OppAgreedSuit() == f.OwnLastCall.Strain) return false;
-    return RaiseTo(f, f.OwnLastCall.Strain);
+    return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
 // Partner opened, the seat cue-bid the opponents' suit, and partner bid 3NT.
@@ -165,7 +145,7 @@ bool GerberOverPartnersNotrumpWithALongMinor(CompleteOpen3Frame& f)
 bool LongSuitOverPartnersNotrump(CompleteOpen3Frame& f)
 {
     if (AdjPts < 15 || f.LongSuitLen < 6 || f.LongSuit == kClubs || !PartnersNotrumpAfterOurCueBid(f)) return false;
-    return RaiseTo(f, f.LongSuitLetter);
+    return RaiseKept(f, f.LongSuitLetter);
 }
 
 bool LongSuitWithVoidInPartnersSuit(CompleteOpen3Frame& f)
@@ -188,7 +168,7 @@ bool SpadeSupportAfterReverse(CompleteOpen3Frame& f)
         Auction.NewLevel = '3';
         MarkJumpShift('s');
     }
-    return RaiseTo(f, 's');
+    return RaiseKept(f, 's');
 }
 
 // An ACOL strong two in a suit, not answered in the next suit up, with
@@ -214,7 +194,7 @@ bool AcolStrongTwoSupport(CompleteOpen3Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     SetSideAgreedSuit(last);
     const i32 aces = CountAces();
-    if ((aces >= 3 || (aces >= 2 && last > 'c')) && AdjPts >= 24 && !AceAskUnsuitable()) return AskForAces(f);
+    if ((aces >= 3 || (aces >= 2 && last > 'c')) && AdjPts >= 24 && !AceAskUnsuitable()) return f.AceAsk();
     if (OppsSilent(f) && aces >= 3 && AdjPts >= 24 && CountKings() >= 2 && f.LongSuitLen == 6 &&
         f.OwnSecondBid.Strain == last && last != 't' && f.OwnThirdBid.Strain != last && f.OwnFirstBid.Strain != last) {
         if (ContractLevelChar() == '4') MarkSideJumpBid();
@@ -244,7 +224,7 @@ bool BackToFirstMajorAfterTwoOverOne(CompleteOpen3Frame& f)
     if (f.OwnThirdBid.Strain == f.OwnFirstBid.Strain || f.OwnThirdBid.Strain != f.OwnLastCall.Strain) return false;
     if (f.OwnLastCall.By != f.OwnFirstBid.By || f.OwnLastCall.Strain < 'h' || f.OwnFirstBid.Strain < 'h') return false;
     if (LenInSideFirstBidSuit() < f.LastCallSuitLen) return false;
-    return RaiseTo(f, f.OwnFirstBid.Strain);
+    return RaiseKept(f, f.OwnFirstBid.Strain);
 }
 
 bool AcolSpadesAfterOurCueBid(CompleteOpen3Frame& f)
@@ -274,7 +254,7 @@ bool WeakBackToFirstSuitInCompetition(CompleteOpen3Frame& f)
     if (f.OwnFirstBid.By != f.OwnSecondBid.By || f.OwnFirstBid.Strain == f.OwnSecondBid.Strain) return false;
     if (f.OwnLastCall.Strain != f.OwnSecondBid.Strain || f.OwnSecondBid.Level <= '1') return false;
     if (f.LastCallSuitLen < 1 || LenInSideFirstBidSuit() < f.LastCallSuitLen + 3 || AdjPts >= 10) return false;
-    return RaiseTo(f, f.OwnFirstBid.Strain);
+    return RaiseKept(f, f.OwnFirstBid.Strain);
 }
 
 bool FiveOfPartnersMinorAfterOurCueBid(CompleteOpen3Frame& f)
@@ -312,7 +292,7 @@ bool AfterNegativeDoubleAndTheirMajor(CompleteOpen3Frame& f)
     if (!MadeByBidder(f.OwnFirstBid) || !MadeByBidder(f.OwnThirdBid)) return false;
     if (f.OwnLastCall.Level != '4' || f.OwnLastCall.Strain >= 'h') return false;
     if (f.OwnSecondBid.By != 'D' || NegDoubler != PartnerLetter()) return false;
-    if (AdjPts >= 19 && f.LastCallSuitLen >= 5) return RaiseTo(f, f.OwnLastCall.Strain);
+    if (AdjPts >= 19 && f.LastCallSuitLen >= 5) return RaiseKept(f, f.OwnLastCall.Strain);
     return f.DoPassBid();
 }
 
@@ -369,7 +349,7 @@ bool RaiseSecondMajorWithoutShortness(CompleteOpen3Frame& f)
     if (!AfterPartnersJumpShift(f) || ContractLevelChar() >= '4' || AdjPts < 12 || HasVoid() || HasSingleton())
         return false;
     if (f.SecondSuitLen + 1 < f.LastCallSuitLen || f.OwnSecondBid.Strain < 'h' || LastIsThreeNotrump(f)) return false;
-    return RaiseTo(f, f.OwnSecondBid.Strain);
+    return RaiseKept(f, f.OwnSecondBid.Strain);
 }
 
 bool AgreedMinorAtFourAfterTheirDouble(CompleteOpen3Frame& f)
@@ -509,7 +489,7 @@ bool LongSuitWithShortnessInTheirSuit(CompleteOpen3Frame& f)
     if (f.OwnSecondBid.Level != '1' || f.OwnSecondBid.Strain == 't' || f.AgreedSuit != 'b' || AdjPts < 18) return false;
     if (OppOvercaller() == ' ' || !MadeByPartner(f.OwnLastCall) || f.LongSuitLen < 6 || LongSuitSum(f) < 8) return false;
     const bool voidThere = HasVoid() && SuitOfLength(0) == f.EnemyLastSuit;
-    const bool lowSingleton = SuitOfLength(1) == f.EnemyLastSuit && !IsKQJ(SuitCard(f.EnemyLastSuit, 1));
+    const bool lowSingleton = SuitOfLength(1) == f.EnemyLastSuit && !IsKQJ(CardIn(f.EnemyLastSuit, 1));
     if (!voidThere && !lowSingleton) return false;
     return f.BidKept(f.LongSuitLetter);
 }
@@ -521,7 +501,7 @@ bool GerberWithLongMinorOverPartnersNotrump(CompleteOpen3Frame& f)
     if (f.OwnSecondBid.Level != '1' || f.OwnSecondBid.Strain == 't' || f.AgreedSuit != 'b') return false;
     if (HCP < 17 || f.LongSuitLen != 6 || !VoidOrLowSingleton() || !SideJumpBid() || AceAskUnsuitable()) return false;
     SwitchSideToGerber();
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 // The inverted minor raise and partner's 2NT with less than eighteen: once
@@ -544,8 +524,8 @@ bool RaiseSecondSuitWithGoodTop(CompleteOpen3Frame& f)
     if (agreed != f.OwnThirdBid.Strain || agreed == f.OwnFirstBid.Strain) return false;
     if (f.OwnSecondBid.Level != '1' || f.OwnSecondBid.Strain == f.OwnFirstBid.Strain || AdjPts < 13) return false;
     if (f.LastCallSuitLen < 4 || f.LastCallSuitLen != f.SecondSuitLen || LastSuitCard(f, 2) < kQueen) return false;
-    if (SuitCard(f.OwnThirdBid.Strain, 2) >= kQueen) return false;
-    return RaiseTo(f, f.OwnLastCall.Strain);
+    if (CardIn(f.OwnThirdBid.Strain, 2) >= kQueen) return false;
+    return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
 // Partner's quantitative 4NT, not an ace ask, with nothing agreed.
@@ -569,7 +549,7 @@ bool LongMajorOverNotrumpAfterJumpShift(CompleteOpen3Frame& f)
     if (!AdvancedLevel() || f.AgreedSuit != 'b' || !OppsSilent(f) || !f.JumpShiftF) return false;
     if (f.LongSuitLen < 6 || f.LongSuit >= kClubs || !LastIsThreeNotrump(f)) return false;
     const WideChar third = f.OwnThirdBid.Strain;
-    if (f.OwnThirdBid.Level != '3' || third >= 'h' || SuitCard(third, 5) != 0) return false;
+    if (f.OwnThirdBid.Level != '3' || third >= 'h' || CardIn(third, 5) != 0) return false;
     if (!IsOneNotrump(f.OwnSecondBid) || f.OwnFirstBid.Strain < 'h' || HCP < 19 || CountAces() < 2) return false;
     return f.BidKept(f.LongSuitLetter);
 }
@@ -595,7 +575,7 @@ bool AceAskOverPartnersFourClubs(CompleteOpen3Frame& f)
     if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && LastSuitCard(f, 1) >= kQueen))) return false;
     if (AceAskUnsuitable()) return false;
     SetSideAgreedSuit(last);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool LongMajorOverNotrumpAfterTheirOvercall(CompleteOpen3Frame& f)
@@ -613,7 +593,7 @@ bool AceAskAfterPartnersSplinter(CompleteOpen3Frame& f)
     if ((agreed != 'c' && agreed != 'd') || SplinterBid.Bidder != PartnerLetter() || CountAces() < 3) return false;
     if (!IsConvOn("VelInvMinorR") || f.OwnSecondBid.Level != '2' || f.OwnSecondBid.Strain != agreed) return false;
     if (f.OwnFirstBid.Strain != agreed || AdjPts < 15 || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool AceAskWithLongSuitOverTheirPreempt(CompleteOpen3Frame& f)
@@ -626,9 +606,9 @@ bool AceAskWithLongSuitOverTheirPreempt(CompleteOpen3Frame& f)
     const i32 aces = CountAces();
     if (!(aces >= 3 || (aces >= 2 && f.LongSuitLetter > 'c'))) return false;
     if (f.OwnLastCall.Strain != f.OwnSecondBid.Strain || f.LastCallSuitLen < 3 || OppAgreedSuit() == 'b') return false;
-    if (SuitCard(their.Strain, 2) != 0) return false;
+    if (CardIn(their.Strain, 2) != 0) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool SlamOverQuantitativeAfterTwoNotrump(CompleteOpen3Frame& f)
@@ -637,7 +617,7 @@ bool SlamOverQuantitativeAfterTwoNotrump(CompleteOpen3Frame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.OwnSecondBid.Level != '1' || f.OwnFirstBid.Strain >= 'h' || HCP < 18 || CountAces() < 3 || HasVoid())
         return false;
-    if (second >= 't' || second != SuitOfLength(1) || SuitCard(second, 1) >= kAce) return false;
+    if (second >= 't' || second != SuitOfLength(1) || CardIn(second, 1) >= kAce) return false;
     return f.BidAt('6', f.LongSuitLen >= 8 ? f.LongSuitLetter : 't');
 }
 
@@ -650,8 +630,8 @@ bool FiveLevelRaiseWithTheirAce(CompleteOpen3Frame& f)
     if (BlackwoodAsker != 'b' || !PartnerJumpShifted() || f.OwnSecondBid.Level != '2' || f.OwnSecondBid.Strain >= 't')
         return false;
     if (HCP < 15 || CountAces() < 2 || HasVoid() || f.LastCallSuitLen < 2 || LastSuitCard(f, 1) >= kAce) return false;
-    if (SuitCard(f.EnemyFirstBid.Strain, 1) != kAce) return false;
-    return RaiseTo(f, last);
+    if (CardIn(f.EnemyFirstBid.Strain, 1) != kAce) return false;
+    return RaiseKept(f, last);
 }
 
 constexpr Row kLastRules[] = {

@@ -37,9 +37,9 @@ bool AcesOrHonourInLastSuit(const CompleteOpen3Frame& f)
 bool NotrumpWithSixCardMinorAndVoid(CompleteOpen3Frame& f)
 {
     if (!ContractAt('2') || f.LongSuitLetter >= 'h' || f.LongSuit < kClubs || HCP < 12 || !PartnerJumpShifted()) return false;
-    if (!NoAgreedSuit(f) || f.OwnThirdBid.Level != '1' || f.OwnThirdBid.Strain == 't') return false;
+    if (!NothingAgreed(f) || f.OwnThirdBid.Level != '1' || f.OwnThirdBid.Strain == 't') return false;
     if (f.OwnThirdBid.Strain == f.LongSuitLetter || f.LongSuitLen != 6 || LongSuitCard(f, 3) != kQueen) return false;
-    if (f.OwnLastCall.Strain != 't' || f.SideFlag || !OppsHaveNotBid(f)) return false;
+    if (f.OwnLastCall.Strain != 't' || f.SideFlag || !OppsSilent(f)) return false;
     if (!HasVoid() || SuitOfLength(0) >= 'h' || !PartnerHoldsContract()) return false;
     return f.BidKept('t');
 }
@@ -48,7 +48,7 @@ bool NotrumpWithSixCardMinorAndVoid(CompleteOpen3Frame& f)
 bool LongMinorAfterJumpShiftAndNotrump(CompleteOpen3Frame& f)
 {
     if (ContractLevelChar() > '3' || f.LongSuitLetter >= 'h' || AdjPts < 17 || !PartnerJumpShifted()) return false;
-    if (!NoAgreedSuit(f) || f.OwnThirdBid.Level != '1' || f.OwnThirdBid.Strain == 't') return false;
+    if (!NothingAgreed(f) || f.OwnThirdBid.Level != '1' || f.OwnThirdBid.Strain == 't') return false;
     if (f.OwnThirdBid.Strain == f.LongSuitLetter || f.LongSuitLen < 6 || f.OwnLastCall.Strain != 't') return false;
     const bool clubsAtThree = f.LongSuit == kClubs && ContractAt('3');
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && LongSuitCard(f, 2) == kKing);
@@ -66,8 +66,8 @@ bool LongMinorAfterJumpShiftAndNotrump(CompleteOpen3Frame& f)
 // their suit, a jump to game, or the cheapest raise.
 bool RaiseOfPartnersMajorWithLongMinor(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || AdjPts < 19 || f.SecondSuitLen < 3 || f.LongSuit < kClubs || f.LongSuitLen >= 8) return false;
-    if (!LastInSecondStrain(f) || !IsMajorLetter(f.OwnSecondBid.Strain)) return false;
+    if (!NothingAgreed(f) || AdjPts < 19 || f.SecondSuitLen < 3 || f.LongSuit < kClubs || f.LongSuitLen >= 8) return false;
+    if (!LastInSecondStrain(f) || !IsMajorStrain(f.OwnSecondBid.Strain)) return false;
     const bool singletonInTheirSuit = SuitOfLength(1) == f.EnemyFirstBid.Strain;
     if (IsGameReached() && !(HCP >= 17 && singletonInTheirSuit && CountAces() >= 2 && !AceAskUnsuitable())) return false;
     f.BidStrain = f.OwnLastCall.Strain;
@@ -91,7 +91,7 @@ bool RaiseOfPartnersMajorWithLongMinor(CompleteOpen3Frame& f)
 
 bool RaiseSecondSuitAfterPartnersCue(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || !PartnerHoldsContract() || !f.CallFlag || !f.SideFlag) return false;
+    if (!NothingAgreed(f) || !PartnerHoldsContract() || !f.CallFlag || !f.SideFlag) return false;
     if (f.EnemyLastSuit != f.OwnLastCall.Strain || f.OwnSecondBid.Strain == f.EnemyFirstBid.Strain) return false;
     if (f.LongSuitLen >= 6 || f.SecondSuitLen < 3 || !OppsOvercalled()) return false;
     return RaiseKept(f, f.OwnSecondBid.Strain);
@@ -99,7 +99,7 @@ bool RaiseSecondSuitAfterPartnersCue(CompleteOpen3Frame& f)
 
 bool LongSuitOverPartnersThreeNotrump(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || !PartnerHoldsContract() || !LastIsThreeNotrump(f)) return false;
+    if (!NothingAgreed(f) || !PartnerHoldsContract() || !LastIsThreeNotrump(f)) return false;
     if (f.LongSuitLen < 7 || LongSuitCard(f, 4) != kJack || f.OwnSecondBid.Strain == 't' || !OppsOvercalled()) return false;
     f.BidStrain = f.LongSuitLetter;
     if (f.LongSuit >= kClubs) {
@@ -128,7 +128,7 @@ bool LongSuitGameAfterForcingNotrump(CompleteOpen3Frame& f)
 
 bool RaiseSecondSuitOverThreeNotrump(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || !LastIsThreeNotrump(f) || f.OwnSecondBid.Strain == 't' || HCP < 16) return false;
+    if (!NothingAgreed(f) || !LastIsThreeNotrump(f) || f.OwnSecondBid.Strain == 't' || HCP < 16) return false;
     if (f.OwnThirdBid.Level != '2' || ThirdInFirstStrain(f) || !PartnerJumpShifted() || !IsFiveFour()) return false;
     if (!HasSingleton() || SuitOfLength(1) == f.OwnSecondBid.Strain) return false;
     return RaiseKept(f, f.OwnSecondBid.Strain);
@@ -136,8 +136,8 @@ bool RaiseSecondSuitOverThreeNotrump(CompleteOpen3Frame& f)
 
 bool RaiseMajorGameWithAceAndVoid(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || f.OwnLastCall.Level != '4' || !LastInSecondStrain(f)) return false;
-    if (!IsMajorLetter(f.OwnSecondBid.Strain) || HCP < 13 || f.OwnThirdBid.Level != '3' || ThirdInFirstStrain(f))
+    if (!NothingAgreed(f) || f.OwnLastCall.Level != '4' || !LastInSecondStrain(f)) return false;
+    if (!IsMajorStrain(f.OwnSecondBid.Strain) || HCP < 13 || f.OwnThirdBid.Level != '3' || ThirdInFirstStrain(f))
         return false;
     if (LastSuitCard(f, 1) != kAce || !HasVoid() || f.LastCallSuitLen < 2 || CountAces() < 2 || !SideJumpBid()) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
@@ -145,17 +145,17 @@ bool RaiseMajorGameWithAceAndVoid(CompleteOpen3Frame& f)
 
 bool RaiseMajorWithTheirSuitUnstopped(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || f.LongSuitLen > 5 || !f.SideFlag || IsGameReached()) return false;
-    if (f.EnemyLastSuit != f.OwnSecondBid.Strain || StopsOppSuit(true) || !IsMajorLetter(f.OwnLastCall.Strain)) return false;
+    if (!NothingAgreed(f) || f.LongSuitLen > 5 || !f.SideFlag || IsGameReached()) return false;
+    if (f.EnemyLastSuit != f.OwnSecondBid.Strain || StopsOppSuit(true) || !IsMajorStrain(f.OwnLastCall.Strain)) return false;
     if (f.LastCallSuitLen < 3 || LastSuitCard(f, 1) < kJack) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
 bool MajorGameWithEqualLongSuits(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || TopOfEqualLongSuits() == '0' || IsGameReached() || CurSuit <= 0) return false;
+    if (!NothingAgreed(f) || TopOfEqualLongSuits() == '0' || IsGameReached() || CurSuit <= 0) return false;
     if (NoEnemyLastSuit(f) && LastSuitCard(f, 2) < kQueen) return false;
-    if (!IsOneNotrump(f.OwnSecondBid) || !IsMajorLetter(f.OwnLastCall.Strain)) return false;
+    if (!IsOneNotrump(f.OwnSecondBid) || !IsMajorStrain(f.OwnLastCall.Strain)) return false;
     if (f.LastCallSuitLen < 3 || LastSuitCard(f, 1) < kJack) return false;
     Auction.NewLevel = '4';
     if (f.OwnLastCall.Level == '2') MarkSideJumpBid();
@@ -164,7 +164,7 @@ bool MajorGameWithEqualLongSuits(CompleteOpen3Frame& f)
 
 bool LongSuitOverTheirSuit(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || NoEnemyLastSuit(f) || f.EnemyLastSuit == f.LongSuitLetter || HCP < 16) return false;
+    if (!NothingAgreed(f) || NoEnemyLastSuit(f) || f.EnemyLastSuit == f.LongSuitLetter || HCP < 16) return false;
     if (f.LongSuitLen < 6 || ThirdInFirstStrain(f) || f.OwnThirdBid.Strain == 't') return false;
     if (!LastInSecondStrain(f) || f.OwnSecondBid.Strain == 't' || f.LastCallSuitLen >= 2 || IsGameReached()) return false;
     return f.BidKept(f.LongSuitLetter);
@@ -172,7 +172,7 @@ bool LongSuitOverTheirSuit(CompleteOpen3Frame& f)
 
 bool AceAskAfterStrongTwo(CompleteOpen3Frame& f)
 {
-    if (!SideOpenedStrongTwo() || !NoAgreedSuit(f) || !NoEnemyLastSuit(f) || LastInSecondStrain(f)) return false;
+    if (!SideOpenedStrongTwo() || !NothingAgreed(f) || !NoEnemyLastSuit(f) || LastInSecondStrain(f)) return false;
     if (!ThirdInFirstStrain(f) || f.OwnSecondBid.Strain == 't') return false;
     if (f.LastCallSuitLen < 3 || LastSuitCard(f, 2) != kKing || !HasSingleton()) return false;
     if (HasSingletonKQJ() && HCP < 25) return false;
@@ -180,12 +180,12 @@ bool AceAskAfterStrongTwo(CompleteOpen3Frame& f)
     const bool enough = aces >= 3 || (f.OwnLastCall.Strain != 'c' && (aces >= 2 || (aces == 1 && HasTrumpKing())));
     if (!enough) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool ThreeNotrumpAfterNegativeDouble(CompleteOpen3Frame& f)
 {
-    if (ContractLevelChar() > '3' || NoAgreedSuit(f) || IsBlankLetter(f.OwnThirdBid.By)) return false;
+    if (ContractLevelChar() > '3' || NothingAgreed(f) || IsBlankLetter(f.OwnThirdBid.By)) return false;
     if (f.OwnThirdBid.Strain >= 'h' || ThirdInFirstStrain(f) || f.LongSuitLen >= 6 || f.OwnFirstBid.Strain >= 'h') return false;
     if (f.EnemyFirstBid.Strain < 'h' || !HasFirmStopper(true) || NegDoubler != PartnerLetter()) return false;
     if (OppAgreedSuit() != 'b' || HasVoid() || !SideJumpBid()) return false;
@@ -194,16 +194,16 @@ bool ThreeNotrumpAfterNegativeDouble(CompleteOpen3Frame& f)
 
 bool AceAskOverMajorGameAfterThreeNotrump(CompleteOpen3Frame& f)
 {
-    if (!ContractAt('4') || !LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h' || !NoAgreedSuit(f)) return false;
+    if (!ContractAt('4') || !LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h' || !NothingAgreed(f)) return false;
     if (!CallIs(f.OwnThirdBid, '3', 't') || !f.TwoOverOneF || !IsConvOn("ACOLF") || CountAces() < 2) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool RaiseSecondSuitWithWeakLongSuit(CompleteOpen3Frame& f)
 {
     if (!f.CallFlag || !f.TwoOverOneF || AdjPts < 16 || ContractLevelChar() > '2' || !NoEnemyLastSuit(f)) return false;
-    if (TotalPts >= 16 || !NoAgreedSuit(f) || !ThirdInFirstStrain(f) || f.OwnLastCall.Strain == 't') return false;
+    if (TotalPts >= 16 || !NothingAgreed(f) || !ThirdInFirstStrain(f) || f.OwnLastCall.Strain == 't') return false;
     if (f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) >= 10 || f.LastCallSuitLen >= 4) return false;
     if (f.SecondSuitLen + 2 < f.LastCallSuitLen) return false;
     return RaiseCheapest(f, f.OwnSecondBid.Strain);
@@ -214,7 +214,7 @@ bool RaiseSecondSuitWithWeakLongSuit(CompleteOpen3Frame& f)
 
 bool QuantitativeFourNotrump(const CompleteOpen3Frame& f)
 {
-    return OppsHaveNotBid(f) && f.OwnFirstBid.Strain >= 'c' && f.OwnFirstBid.Strain != 't' &&
+    return OppsSilent(f) && f.OwnFirstBid.Strain >= 'c' && f.OwnFirstBid.Strain != 't' &&
            CallIs(f.OwnLastCall, '4', 't') && IsOneNotrump(f.OwnThirdBid);
 }
 
@@ -264,7 +264,7 @@ bool AgreedMajorOverMinorRebid(CompleteOpen3Frame& f)
 
 bool UnbidSuitAfterReverse(CompleteOpen3Frame& f)
 {
-    if (!ReverseMade || !NoAgreedSuit(f) || IsGameReached() || f.OwnLastCall.Strain == 't') return false;
+    if (!ReverseMade || !NothingAgreed(f) || IsGameReached() || f.OwnLastCall.Strain == 't') return false;
     if (!LastInSecondStrain(f) || f.LastCallSuitLen != 0) return false;
     const WideChar suit = UnbidSuitOfFirstThree();
     if (suit == 'b') return false;
@@ -273,7 +273,7 @@ bool UnbidSuitAfterReverse(CompleteOpen3Frame& f)
 
 bool ThirdSuitAgainOverThreeNotrump(CompleteOpen3Frame& f)
 {
-    if (!LastIsThreeNotrump(f) || f.OwnThirdBid.Strain <= 'c' || !NoAgreedSuit(f) || !HasVoid()) return false;
+    if (!LastIsThreeNotrump(f) || f.OwnThirdBid.Strain <= 'c' || !NothingAgreed(f) || !HasVoid()) return false;
     if (LastInSecondStrain(f) || ThirdInFirstStrain(f) || TopOfEqualLongSuits() == '0') return false;
     return f.BidKept(f.OwnThirdBid.Strain);
 }
@@ -282,27 +282,27 @@ bool NotrumpAfterThreeSuitsAndSpades(CompleteOpen3Frame& f)
 {
     if (f.LastCallSuitLen >= 4 || !CallIs(f.OwnLastCall, '1', 's')) return false;
     if (f.OwnFirstBid.Strain != 'c' || f.OwnSecondBid.Strain != 'd' || f.OwnThirdBid.Strain != 'h') return false;
-    if (!OppsHaveNotBid(f) || !IsBalanced()) return false;
+    if (!OppsSilent(f) || !IsBalanced()) return false;
     return f.BidKept('t');
 }
 
 bool AceAskWithFirstSuitAgreed(CompleteOpen3Frame& f)
 {
     const WideChar agreed = f.AgreedSuit;
-    if (NoAgreedSuit(f) || NoEnemyLastSuit(f) || !SideJumpBid()) return false;
+    if (NothingAgreed(f) || NoEnemyLastSuit(f) || !SideJumpBid()) return false;
     if (agreed != f.OwnLastCall.Strain || f.OwnLastCall.Strain != f.OwnFirstBid.Strain || f.LastCallSuitLen < 5) return false;
     if (f.OwnSecondBid.Level != '1' || !ThirdInFirstStrain(f) || AdjPts < 18) return false;
     if (!AcesOrHonourInLastSuit(f) || HasVoid() || ContractLevelChar() > '4') return false;
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool GerberWithLongMajor(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || !f.JumpShiftF || !OppsHaveNotBid(f) || f.OwnFirstBid.Level != '1') return false;
+    if (!NothingAgreed(f) || !f.JumpShiftF || !OppsSilent(f) || f.OwnFirstBid.Level != '1') return false;
     if (f.LongSuitLen < 5 || f.LongSuit >= kClubs || LongSuitScore(f.LongSuitLen) < 10) return false;
     if (!LastIsThreeNotrump(f) || CountAces() < 3 || AdjPts < 22) return false;
     SwitchSideToGerber();
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool PassInvertedMinorAtThree(CompleteOpen3Frame& f)
@@ -340,7 +340,7 @@ bool PassMinorGameTryWithAcol(CompleteOpen3Frame& f)
 
 bool SevenCardSuitWithShortness(const CompleteOpen3Frame& f)
 {
-    if (ContractLevelChar() >= '4' || !NoAgreedSuit(f) || f.LongSuitLen < 7 || f.LastCallSuitLen >= 4) return false;
+    if (ContractLevelChar() >= '4' || !NothingAgreed(f) || f.LongSuitLen < 7 || f.LastCallSuitLen >= 4) return false;
     if (LastInSecondStrain(f) || AdjPts < 19) return false;
     // An honour singleton needs more; "such a singleton" read as one of
     // those honours.
@@ -394,7 +394,7 @@ bool SevenCardSuitOrNotrump(CompleteOpen3Frame& f)
 
 bool LongMajorAfterPartnersPenaltyDouble(CompleteOpen3Frame& f)
 {
-    if (!LastIsThreeNotrump(f) || !PartnerHoldsContract() || !NoAgreedSuit(f) || HasVoid()) return false;
+    if (!LastIsThreeNotrump(f) || !PartnerHoldsContract() || !NothingAgreed(f) || HasVoid()) return false;
     if (!ThirdInFirstStrain(f) || !PartnerPenaltyDoubled() || f.LongSuitLen < 6 || f.LongSuit >= kClubs) return false;
     if (LongSuitScore(f.LongSuitLen) < 10) return false;
     return f.BidKept(f.LongSuitLetter);
@@ -405,7 +405,7 @@ bool PreferenceToHigherSecondSuit(CompleteOpen3Frame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.OwnLastCall.Level > '4' || f.OwnLastCall.Strain == 't' || HCP >= 15) return false;
     if (second == 't' || second <= f.OwnLastCall.Strain || !NoEnemyLastSuit(f) || !PartnerHoldsContract()) return false;
-    if (!NoAgreedSuit(f) || !ThirdInFirstStrain(f) || f.LongSuitLen != 6 || LongSuitScore(f.LongSuitLen) >= 10) return false;
+    if (!NothingAgreed(f) || !ThirdInFirstStrain(f) || f.LongSuitLen != 6 || LongSuitScore(f.LongSuitLen) >= 10) return false;
     if (f.SecondSuitLen != 3 || CardIn(second, 1) < kQueen || !NoShortSuit()) return false;
     return RaiseKept(f, second);
 }
@@ -420,7 +420,7 @@ bool AgreedSuitAfterNegativeDouble(CompleteOpen3Frame& f)
 
 bool RaiseJumpRaiseOverTheirTwoLevel(CompleteOpen3Frame& f)
 {
-    if (f.OwnLastCall.Level != '3' || !ContractAt('3') || !NoAgreedSuit(f) || !LastInSecondStrain(f)) return false;
+    if (f.OwnLastCall.Level != '3' || !ContractAt('3') || !NothingAgreed(f) || !LastInSecondStrain(f)) return false;
     if (f.OwnSecondBid.Strain < 'h' || f.LongSuit < kClubs || AdjPts < 18) return false;
     if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && LastSuitCard(f, 1) == kAce))) return false;
     if (f.EnemyFirstBid.Level != '2' || f.EnemyFirstBid.Strain >= f.OwnSecondBid.Strain) return false;
@@ -432,7 +432,7 @@ bool RaiseJumpRaiseOverTheirTwoLevel(CompleteOpen3Frame& f)
 
 bool LongMinorOverTheirBidding(const CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || f.OwnSecondBid.Level < '3' || LastInSecondStrain(f) || !OppsHaveBid(f)) return false;
+    if (!NothingAgreed(f) || f.OwnSecondBid.Level < '3' || LastInSecondStrain(f) || !OppsHaveBid(f)) return false;
     if (f.LongSuitLen < 6 || f.LongSuit < kClubs) return false;
     return !(ContractLevelChar() >= '4' && ContractDoubled() && OppPenaltyDoubled());
 }
@@ -474,7 +474,7 @@ bool LongMinorOverTheirBiddingGroup(CompleteOpen3Frame& f)
 
 bool RaiseMinorGameTryAfterTwoOverOne(CompleteOpen3Frame& f)
 {
-    if (!f.TwoOverOneF || !NoEnemyLastSuit(f) || AdjPts < 16 || !NoAgreedSuit(f)) return false;
+    if (!f.TwoOverOneF || !NoEnemyLastSuit(f) || AdjPts < 16 || !NothingAgreed(f)) return false;
     if (f.OwnThirdBid.Level != '2' || !ThirdInFirstStrain(f) || f.OwnSecondBid.Level != '2') return false;
     if (f.OwnLastCall.Level != '4' || !LastInSecondStrain(f) || f.OwnSecondBid.Strain >= 'h') return false;
     if (f.LastCallSuitLen < 2 || !SideJumpBid()) return false;
@@ -483,7 +483,7 @@ bool RaiseMinorGameTryAfterTwoOverOne(CompleteOpen3Frame& f)
 
 bool SixFourLongSuitOverMinorJumpRaise(CompleteOpen3Frame& f)
 {
-    if (!NoEnemyLastSuit(f) || AdjPts < 16 || !NoAgreedSuit(f) || f.OwnThirdBid.Level != '1') return false;
+    if (!NoEnemyLastSuit(f) || AdjPts < 16 || !NothingAgreed(f) || f.OwnThirdBid.Level != '1') return false;
     if (ThirdInFirstStrain(f) || f.OwnSecondBid.Level != '1' || f.OwnLastCall.Level != '3') return false;
     if (!LastInSecondStrain(f) || f.OwnSecondBid.Strain >= 'h' || f.LastCallSuitLen >= 2) return false;
     if (!SideJumpBid() || !IsSixFour()) return false;
@@ -493,14 +493,14 @@ bool SixFourLongSuitOverMinorJumpRaise(CompleteOpen3Frame& f)
 bool RaiseMinorGameAfterTheirSuit(CompleteOpen3Frame& f)
 {
     if (!f.CallFlag || f.LastCallSuitLen < 3 || f.OwnLastCall.Level != '4' || f.OwnLastCall.Strain >= 'h') return false;
-    if (!f.SideFlag || !OppsHaveBid(f) || !ContractAt('4') || !NoAgreedSuit(f) || MajorFitWithLongMinor()) return false;
+    if (!f.SideFlag || !OppsHaveBid(f) || !ContractAt('4') || !NothingAgreed(f) || MajorFitWithLongMinor()) return false;
     if (LastInSecondStrain(f) || ThirdInFirstStrain(f) || f.OwnSecondBid.Strain != f.EnemyFirstBid.Strain) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
 bool SecondFiveCardSuitBelowPartnersMajor(CompleteOpen3Frame& f)
 {
-    if (AdjPts < 16 || !NoAgreedSuit(f) || !OppsHaveNotBid(f) || !f.TwoOverOneF || IsGameReached()) return false;
+    if (AdjPts < 16 || !NothingAgreed(f) || !OppsSilent(f) || !f.TwoOverOneF || IsGameReached()) return false;
     if (!LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h' || f.OwnThirdBid.Strain >= 'h') return false;
     if (f.LastCallSuitLen >= 2) return false;
     const WideChar suit = SecondFiveCardSuit();

@@ -28,7 +28,7 @@ using Row = RuleOf<CompleteOpen3Frame>;
 
 bool PassWeakAfterPartnersOvercall(CompleteOpen3Frame& f)
 {
-    if (!ContractAt('3') || !f.StaymanUsedF || !NoAgreedSuit(f) || TotalPts >= 10) return false;
+    if (!ContractAt('3') || !f.StaymanUsedF || !NothingAgreed(f) || TotalPts >= 10) return false;
     if (SideOvercaller() != PartnerLetter() || !OpponentMadeContract()) return false;
     return f.DoPassBid();
 }
@@ -36,7 +36,7 @@ bool PassWeakAfterPartnersOvercall(CompleteOpen3Frame& f)
 // A six-card minor rebid, partner's new major: the side's second suit.
 bool SixCardMinorRaiseOfSecondSuit(CompleteOpen3Frame& f)
 {
-    if (f.LongSuitLen != 6 || !NoAgreedSuit(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 16) return false;
+    if (f.LongSuitLen != 6 || !NothingAgreed(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 16) return false;
     if (f.LastCallSuitLen != 3 || f.OwnLastCall.Strain < 'h' || IsGameReached() || !ThirdInFirstStrain(f)) return false;
     if (LastInSecondStrain(f) || f.SecondSuitLen < 3) return false;
     return RaiseCheapest(f, f.OwnSecondBid.Strain);
@@ -46,7 +46,7 @@ bool SixCardMinorNotrump(CompleteOpen3Frame& f)
 {
     const WideChar second = f.OwnSecondBid.Strain;
     const WideChar last = f.OwnLastCall.Strain;
-    if (f.LongSuitLen != 6 || !NoAgreedSuit(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 19 || HCP < 16) return false;
+    if (f.LongSuitLen != 6 || !NothingAgreed(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 19 || HCP < 16) return false;
     if (f.LastCallSuitLen > 3 || last < 'h' || ContractLevelChar() > '3' || !ThirdInFirstStrain(f)) return false;
     if (second == last || second == 't' || last == 't' || HasVoid() || !FirstUnshownSuitStopped()) return false;
     return f.BidKept('t');
@@ -55,9 +55,9 @@ bool SixCardMinorNotrump(CompleteOpen3Frame& f)
 bool SixCardMinorRaiseOfPartnersMajor(CompleteOpen3Frame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
-    if (f.LongSuitLen != 6 || !NoAgreedSuit(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 16) return false;
+    if (f.LongSuitLen != 6 || !NothingAgreed(f) || f.OwnFirstBid.Strain > 'd' || AdjPts < 16) return false;
     if (f.LastCallSuitLen < 3 || last < 'h' || IsGameReached() || !ThirdInFirstStrain(f)) return false;
-    if (!IsMajorLetter(f.OwnSecondBid.Strain) || LastInSecondStrain(f)) return false;
+    if (!IsMajorStrain(f.OwnSecondBid.Strain) || LastInSecondStrain(f)) return false;
     if (last == f.EnemyFirstBid.Strain || last == f.EnemyLastSuit) return false;
     return RaiseCheapest(f, last);
 }
@@ -72,14 +72,14 @@ bool OppsCompeteAtThreeAfterDouble()
 
 bool PassMinimumOverTheirThreeLevel(CompleteOpen3Frame& f)
 {
-    if (!ContractAt('3') || AdjPts > 15 || NoAgreedSuit(f) || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
+    if (!ContractAt('3') || AdjPts > 15 || NothingAgreed(f) || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
     if (f.OwnLastCall.Level != '3' || !OppsCompeteAtThreeAfterDouble()) return false;
     return f.DoPassBid();
 }
 
 bool PassMinimumAfterPartnersPass(CompleteOpen3Frame& f)
 {
-    if (!ContractAt('3') || AdjPts > 15 || NoAgreedSuit(f) || !SeatOpened(f)) return false;
+    if (!ContractAt('3') || AdjPts > 15 || NothingAgreed(f) || !SeatOpened(f)) return false;
     if (f.AgreedSuit == f.OwnFirstBid.Strain || f.OwnLastCall.Strain != 'b' || !OppsCompeteAtThreeAfterDouble())
         return false;
     return f.DoPassBid();
@@ -89,7 +89,7 @@ bool PassMinimumAfterPartnersPass(CompleteOpen3Frame& f)
 // is bid, anything else passes.
 bool LongSuitOverDoublersNotrump(CompleteOpen3Frame& f)
 {
-    if (ContractLevelChar() > '3' || !NoAgreedSuit(f) || !f.SideFlag || !OppMadeTakeoutDbl()) return false;
+    if (ContractLevelChar() > '3' || !NothingAgreed(f) || !f.SideFlag || !OppMadeTakeoutDbl()) return false;
     TCallRec second = kEmptyCall;
     OppSecondBid(second);
     if (second.By != f.EnemyFirstBid.By || second.Strain != 't') return false;
@@ -104,7 +104,7 @@ bool LongSuitOverDoublersNotrump(CompleteOpen3Frame& f)
 bool NotrumpOverMinorPreference(CompleteOpen3Frame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
-    if (!ContractAt('3') || !NoAgreedSuit(f) || !OppsHaveNotBid(f) || !f.SideFlag) return false;
+    if (!ContractAt('3') || !NothingAgreed(f) || !OppsSilent(f) || !f.SideFlag) return false;
     if (last > 'd' || !LastInSecondStrain(f) || ThirdInFirstStrain(f) || f.LastCallSuitLen >= 2) return false;
     if (f.LongSuitLen > 6) return false;
     if (!NoEnemyLastSuit(f) && !FirstUnshownSuitStopped()) return false;
@@ -113,9 +113,9 @@ bool NotrumpOverMinorPreference(CompleteOpen3Frame& f)
 
 bool AceAskOverPartnersGameInTheirSuit(CompleteOpen3Frame& f)
 {
-    if (!PartnerHoldsContract() || NoAgreedSuit(f) || LastInSecondStrain(f) || f.OwnThirdBid.Strain != 't') return false;
+    if (!PartnerHoldsContract() || NothingAgreed(f) || LastInSecondStrain(f) || f.OwnThirdBid.Strain != 't') return false;
     if (!IsGameReached() || f.EnemyLastSuit != f.OwnSecondBid.Strain || !f.SideFlag) return false;
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 // ---- Partner's new suit over the side's notrump rebid, short of game:
@@ -123,7 +123,7 @@ bool AceAskOverPartnersGameInTheirSuit(CompleteOpen3Frame& f)
 
 bool NewSuitOverNotrumpRebid(const CompleteOpen3Frame& f)
 {
-    return PartnerHoldsContract() && NoAgreedSuit(f) && !LastInSecondStrain(f) && f.OwnThirdBid.Strain == 't' &&
+    return PartnerHoldsContract() && NothingAgreed(f) && !LastInSecondStrain(f) && f.OwnThirdBid.Strain == 't' &&
            !IsGameReached();
 }
 bool ContractNotNotrumpNorSecond(const CompleteOpen3Frame& f)
@@ -217,8 +217,8 @@ bool PassMinimumWithPartnersSuit(CompleteOpen3Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     if (!ContractAt('2') || f.CallFlag || second <= f.OwnFirstBid.Strain || last >= second) return false;
     if (f.LastCallSuitLen < f.SecondSuitLen || f.LastCallSuitLen <= 2 || HCP >= 14) return false;
-    const bool acolReverseValues = AdjPts >= 15 && second >= 'h' && last < 'h' && OppsHaveNotBid(f) &&
-                                   IsOneNotrump(f.OwnThirdBid) && NoAgreedSuit(f) && IsConvOn("ACOLF");
+    const bool acolReverseValues = AdjPts >= 15 && second >= 'h' && last < 'h' && OppsSilent(f) &&
+                                   IsOneNotrump(f.OwnThirdBid) && NothingAgreed(f) && IsConvOn("ACOLF");
     if (acolReverseValues) return false;
     return f.DoPassBid();
 }
@@ -234,7 +234,7 @@ bool PassAfterPartnersNegativeDouble(CompleteOpen3Frame& f)
 bool NotrumpAfterMinorTwoOverOne(CompleteOpen3Frame& f)
 {
     if (f.OwnFirstBid.Strain >= 'h' || !ContractAt('3') || !f.TwoOverOneF || f.LastCallSuitLen >= 3) return false;
-    if (f.SecondSuitLen >= 3 || f.OwnSecondBid.Strain >= 'h' || !OppsHaveNotBid(f) || !NoShortSuit()) return false;
+    if (f.SecondSuitLen >= 3 || f.OwnSecondBid.Strain >= 'h' || !OppsSilent(f) || !NoShortSuit()) return false;
     if (!FirstUnshownSuitStopped()) return false;
     f.BidStrain = 't';
     return CallOrPass(f);
@@ -270,9 +270,9 @@ bool PassPreferenceAfterNotrumpRebid(CompleteOpen3Frame& f)
     if (!PartnerHoldsContract()) return false;
     if (f.SideFlag && !IsGameReached()) return false;
     const bool jumpRaiseValues = AdjPts >= 13 && f.OwnSecondBid.Level == '1' && NoEnemyLastSuit(f) &&
-                                 IsMajorLetter(f.OwnLastCall.Strain) && SideJumpBid() && f.OwnLastCall.Level == '3' &&
+                                 IsMajorStrain(f.OwnLastCall.Strain) && SideJumpBid() && f.OwnLastCall.Level == '3' &&
                                  f.OwnThirdBid.Level == '1' && f.LastCallSuitLen >= 2;
-    if (jumpRaiseValues || !NoAgreedSuit(f) || !LastInSecondStrain(f) || f.OwnThirdBid.Strain != 't') return false;
+    if (jumpRaiseValues || !NothingAgreed(f) || !LastInSecondStrain(f) || f.OwnThirdBid.Strain != 't') return false;
     if (AdjPts >= 16 || f.LongSuitLen >= 6 || f.LastCallSuitLen > 2) return false;
     return f.DoPassBid();
 }
@@ -282,25 +282,25 @@ bool BackToFirstSuitAfterReverse(CompleteOpen3Frame& f)
     if (!ReverseMade || IsGameReached() || TotalPts >= 19 || f.OwnThirdBid.Strain < 'h') return false;
     if (f.OwnSecondBid.Level != '1' || ContractLevelChar() < '3') return false;
     if (NoEnemyLastSuit(f) && !OppMadeTakeoutDbl()) return false;
-    if (!NoAgreedSuit(f) || !LastInSecondStrain(f) || f.LastCallSuitLen >= 2 || TwoSuiterLongSuit() > 'd') return false;
+    if (!NothingAgreed(f) || !LastInSecondStrain(f) || f.LastCallSuitLen >= 2 || TwoSuiterLongSuit() > 'd') return false;
     return f.BidAt('1', f.OwnFirstBid.Strain);
 }
 
 bool ThirdSuitAgainAfterReverse(CompleteOpen3Frame& f)
 {
-    if (!ReverseMade || IsGameReached() || !NoAgreedSuit(f) || !LastInSecondStrain(f)) return false;
+    if (!ReverseMade || IsGameReached() || !NothingAgreed(f) || !LastInSecondStrain(f)) return false;
     if (f.LastCallSuitLen >= 2 || TwoSuiterLongSuit() == '0') return false;
     return f.BidAt('1', f.OwnThirdBid.Strain);
 }
 
 bool AceAskAfterJumpInFirstSuit(CompleteOpen3Frame& f)
 {
-    if (NoAgreedSuit(f) || f.OwnSecondBid.Strain != f.OwnFirstBid.Strain || f.AgreedSuit == f.OwnThirdBid.Strain)
+    if (NothingAgreed(f) || f.OwnSecondBid.Strain != f.OwnFirstBid.Strain || f.AgreedSuit == f.OwnThirdBid.Strain)
         return false;
     if (f.LosersX2 > 10 && IsConvOn("HelpSuitGF")) return false;
     if (!SideJumpBid() || !ContractAt('4') || !NoEnemyLastSuit(f) || AdjPts < 18 || !HasShortSuit()) return false;
     if (AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 // ---- Partner's simple preference after a reverse: the group always calls.
@@ -308,7 +308,7 @@ bool AceAskAfterJumpInFirstSuit(CompleteOpen3Frame& f)
 bool SimplePreferenceAfterReverse(const CompleteOpen3Frame& f)
 {
     return ReverseMade && f.LastCallSuitLen < 3 && f.OwnSecondBid.Level == '1' && LastInSecondStrain(f) &&
-           NoAgreedSuit(f) && AdjPts < 20;
+           NothingAgreed(f) && AdjPts < 20;
 }
 
 bool NotrumpWithFiveFourTwoTwo(CompleteOpen3Frame& f)
@@ -362,7 +362,7 @@ bool PassOverTheirSlamMoves(CompleteOpen3Frame& f)
 
 bool NewSuitAfterOwnJumpShift(CompleteOpen3Frame& f)
 {
-    if (!f.JumpShiftF || ContractLevelChar() > '3' || !NoAgreedSuit(f) || !f.SideFlag || f.OwnLastCall.Strain != 't')
+    if (!f.JumpShiftF || ContractLevelChar() > '3' || !NothingAgreed(f) || !f.SideFlag || f.OwnLastCall.Strain != 't')
         return false;
     const WideChar top = TopOfEqualLongSuits();
     const bool twoSuiter = TwoSuiterLongSuit() >= 'h' || (top >= 'h' && CardIn(top, 6) != 0);
@@ -382,7 +382,7 @@ bool AceAskOverPartnersNotrump(CompleteOpen3Frame& f)
     if (!afterReverse && !afterClubJump) return false;
     if (AdjPts < 19 || !ShortInStrain(f.OwnSecondBid.Strain)) return false;
     if (CallIs(f.OwnLastCall, '3', 't') && f.LongSuit >= kClubs && AdjPts < 22) return false;
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 // Partner's negative double, then the side's cue bid: notrump with the
@@ -390,7 +390,7 @@ bool AceAskOverPartnersNotrump(CompleteOpen3Frame& f)
 bool NotrumpAfterNegativeDoubleAndCue(CompleteOpen3Frame& f)
 {
     if (ContractLevelChar() > '3' || f.LastCallSuitLen >= 4 || NegDoubler != PartnerLetter()) return false;
-    if (f.OwnFirstBid.Strain > 'd' || f.OwnLastCall.Strain > 'd' || !NoAgreedSuit(f)) return false;
+    if (f.OwnFirstBid.Strain > 'd' || f.OwnLastCall.Strain > 'd' || !NothingAgreed(f)) return false;
     if (f.OwnThirdBid.Strain != f.EnemyFirstBid.Strain || !IsBalanced() || f.StoppedSuits < 3) return false;
     return f.BidAt(ContractLevelChar() < '3' ? '1' : '3', 't');
 }
@@ -398,7 +398,7 @@ bool NotrumpAfterNegativeDoubleAndCue(CompleteOpen3Frame& f)
 bool ThirdSuitAfterPartnersJumpShift(CompleteOpen3Frame& f)
 {
     if (ReverseMade || IsGameReached() || ContractLevelChar() < '4' || f.LastCallSuitLen >= 4) return false;
-    if (!NoAgreedSuit(f) || LastInSecondStrain(f) || !PartnerJumpShifted()) return false;
+    if (!NothingAgreed(f) || LastInSecondStrain(f) || !PartnerJumpShifted()) return false;
     if (NewBiddableSuit() != f.OwnThirdBid.Strain) return false;
     if (f.OwnThirdBid.Strain > f.OwnLastCall.Strain) return f.BidKept(f.OwnThirdBid.Strain);
     return f.BidKept(f.OwnFirstBid.Strain);
@@ -408,14 +408,14 @@ bool RaiseMajorAfterTwoNotrumpRebid(CompleteOpen3Frame& f)
 {
     if (IsGameReached() || !f.TwoOverOneF || AdjPts < 13 || !IsTwoNotrump(f.OwnThirdBid)) return false;
     if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && LastSuitCard(f, 1) >= kJack))) return false;
-    if (!NoAgreedSuit(f) || !LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h') return false;
+    if (!NothingAgreed(f) || !LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h') return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
 bool RaiseJumpPreferenceWithFourteen(CompleteOpen3Frame& f)
 {
     if (IsGameReached() || f.TwoOverOneF || ThirdInFirstStrain(f) || AdjPts != 14 || !NoEnemyLastSuit(f)) return false;
-    if (f.LastCallSuitLen != 2 || LastSuitCard(f, 2) < kQueen || !NoAgreedSuit(f)) return false;
+    if (f.LastCallSuitLen != 2 || LastSuitCard(f, 2) < kQueen || !NothingAgreed(f)) return false;
     if (!LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h' || !SideJumpBid() || f.OwnLastCall.Level != '3')
         return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
@@ -425,7 +425,7 @@ bool RaiseJumpPreferenceWithFourteen(CompleteOpen3Frame& f)
 
 bool AdvancedJumpRaise(const CompleteOpen3Frame& f)
 {
-    return Prefs.Advanced && !f.TwoOverOneF && f.OwnSecondBid.Level == '1' && NoAgreedSuit(f) && NoEnemyLastSuit(f) &&
+    return Prefs.Advanced && !f.TwoOverOneF && f.OwnSecondBid.Level == '1' && NothingAgreed(f) && NoEnemyLastSuit(f) &&
            LastInSecondStrain(f) && f.OwnLastCall.Level == '3' && SideJumpBid();
 }
 
@@ -438,7 +438,7 @@ bool JumpRaiseWithKingSecond(CompleteOpen3Frame& f)
 
 bool JumpRaiseOfMajor(CompleteOpen3Frame& f)
 {
-    if (!AdvancedJumpRaise(f) || AdjPts < 13 || !IsMajorLetter(f.OwnLastCall.Strain)) return false;
+    if (!AdvancedJumpRaise(f) || AdjPts < 13 || !IsMajorStrain(f.OwnLastCall.Strain)) return false;
     if (f.OwnThirdBid.Level != '1' || f.LastCallSuitLen < 2) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
@@ -446,7 +446,7 @@ bool JumpRaiseOfMajor(CompleteOpen3Frame& f)
 bool JumpRaiseOfMajorAfterMinorRebid(CompleteOpen3Frame& f)
 {
     if (!AdvancedJumpRaise(f) || AdjPts >= 15 || !ThirdInFirstStrain(f) || f.OwnFirstBid.Strain >= 'h') return false;
-    if (!IsMajorLetter(f.OwnLastCall.Strain)) return false;
+    if (!IsMajorStrain(f.OwnLastCall.Strain)) return false;
     if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && LastSuitCard(f, 1) >= kQueen))) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
@@ -462,7 +462,7 @@ bool PassJumpRaiseWithMinimum(CompleteOpen3Frame& f)
 bool HonourSingletonAfterReverse(CompleteOpen3Frame& f)
 {
     if (!ReverseMade || HCP >= 17 || AdjPts < 19 || !SideJumpBid()) return false;
-    if (!(IsGameReached() || f.LastCallSuitLen >= 3) || !NoAgreedSuit(f) || !LastInSecondStrain(f)) return false;
+    if (!(IsGameReached() || f.LastCallSuitLen >= 3) || !NothingAgreed(f) || !LastInSecondStrain(f)) return false;
     if (!NoEnemyLastSuit(f) || !HasSingleton()) return false;
     const i32 singleton = CardIn(SuitOfLength(1), 1);
     if (singleton < kJack || singleton > kKing) return false;
@@ -472,7 +472,7 @@ bool HonourSingletonAfterReverse(CompleteOpen3Frame& f)
 
 bool MajorGameAfterReverseRaised(CompleteOpen3Frame& f)
 {
-    if (!ReverseMade || !NoEnemyLastSuit(f) || HCP >= 19 || f.LastCallSuitLen < 3 || !NoAgreedSuit(f)) return false;
+    if (!ReverseMade || !NoEnemyLastSuit(f) || HCP >= 19 || f.LastCallSuitLen < 3 || !NothingAgreed(f)) return false;
     if (f.OwnSecondBid.Level != '1' || f.OwnLastCall.Level != '2' || !LastInSecondStrain(f) || !IsFiveFour())
         return false;
     const WideChar strain = f.OwnLastCall.Strain;
@@ -493,33 +493,33 @@ bool AceAskAfterReverseRaised(CompleteOpen3Frame& f)
 {
     if (!ReverseMade) return false;
     const bool jumpValues = AdjPts >= 19 && SideJumpBid() && (NoEnemyLastSuit(f) || HCP >= 18 || StopsOppSuit(true));
-    if (!(jumpValues || AdjPts >= 22) || f.LastCallSuitLen < 3 || !NoAgreedSuit(f) || !LastInSecondStrain(f)) return false;
+    if (!(jumpValues || AdjPts >= 22) || f.LastCallSuitLen < 3 || !NothingAgreed(f) || !LastInSecondStrain(f)) return false;
     if (!HasShortSuit() || !AcesForSlamInLastSuit(f) || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool AceAskWithTwentyTwoOverJumpRaise(CompleteOpen3Frame& f)
 {
-    if (AdjPts < 22 || !NoAgreedSuit(f) || !SideJumpBid() || f.LastCallSuitLen < 2 || f.OwnSecondBid.Level != '1')
+    if (AdjPts < 22 || !NothingAgreed(f) || !SideJumpBid() || f.LastCallSuitLen < 2 || f.OwnSecondBid.Level != '1')
         return false;
     if (!NoEnemyLastSuit(f) || f.OwnLastCall.Level != '3' || !LastInSecondStrain(f)) return false;
     const bool suitable = AcesForSlamInLastSuit(f) && !AceAskUnsuitable();
     const bool twoAcesDoubleton = CountAces() >= 2 && LastSuitCard(f, 3) == 0;
     if (!suitable && !twoAcesDoubleton) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 bool AceAskWithThreeAcesOverJumpRaise(CompleteOpen3Frame& f)
 {
-    if (!NoAgreedSuit(f) || f.OwnThirdBid.Level != '3' || CurSuit <= 0 || LastSuitCard(f, 1) < kQueen) return false;
+    if (!NothingAgreed(f) || f.OwnThirdBid.Level != '3' || CurSuit <= 0 || LastSuitCard(f, 1) < kQueen) return false;
     if (!SideJumpBid() || f.LastCallSuitLen < 2 || f.OwnFirstBid.Strain > 'd' || f.OwnSecondBid.Level != '1') return false;
     if (!NoEnemyLastSuit(f) || f.OwnLastCall.Level != '3' || !LastInSecondStrain(f) || f.OwnSecondBid.Strain < 'h')
         return false;
     if (!ContractAt('3') || !NoShortSuit() || CountAces() < 3 || AdjPts < 19) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
-    return AskForAces(f);
+    return f.AceAsk();
 }
 
 constexpr Row kPreferenceNotrumpRules[] = {

@@ -1,6 +1,5 @@
 // The forms the completion decider's later rules share: who holds the
-// contract, the raise, the ace ask and the ending that passes when no strain
-// was chosen.
+// contract, the raise and the ending that passes when no strain was chosen.
 #pragma once
 
 #include "bidding/common/ace_asks.h"
@@ -17,11 +16,8 @@ inline bool OpponentMadeContract()
     return by != BidLetter && by != PartnerLetter();
 }
 inline bool SeatOpened(const CompleteOpen3Frame& f) { return BidLetter == f.OwnFirstBid.By; }
-inline bool OppsHaveNotBid(const CompleteOpen3Frame& f) { return CallIsBlank(f.EnemyFirstBid); }
-inline bool NoAgreedSuit(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
 inline bool LastInSecondStrain(const CompleteOpen3Frame& f) { return f.OwnLastCall.Strain == f.OwnSecondBid.Strain; }
 inline bool ThirdInFirstStrain(const CompleteOpen3Frame& f) { return f.OwnThirdBid.Strain == f.OwnFirstBid.Strain; }
-inline bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
 // Card k of a strain's suit (0 when absent or not a suit).
 inline i32 CardIn(WideChar strain, i32 k) { return RankAt(LetterToSuit(strain), k); }
 // The king first or second in the last call's suit.
@@ -41,12 +37,10 @@ inline bool RaiseCheapest(CompleteOpen3Frame& f, WideChar strain)
     SetSideAgreedSuit(strain);
     return f.BidAt('1', strain);
 }
-// Blackwood or Gerber as the side's card has it; the ask decides the turn.
-inline bool AskForAces(CompleteOpen3Frame& f)
+inline bool RaiseAt(CompleteOpen3Frame& f, WideChar level, WideChar strain)
 {
-    StartAceAsk(f.Decided, f.BidStrain);
-    MakeBid(f.BidStrain);
-    return true;
+    SetSideAgreedSuit(strain);
+    return f.BidAt(level, strain);
 }
 // No strain chosen, or a pass chosen on the way: the seat passes.
 inline bool CallOrPass(CompleteOpen3Frame& f)

@@ -141,7 +141,7 @@ bool AceAskWithSingletonAce(LateAuctionFrame& f)
 {
     if (!ChosenIsCue(f) || !(CountAces() >= 3 || (CountAces() == 2 && HasTrumpKing()))) return false;
     if (CursorTop() >= kAce || AdjPts < 19 || !SingletonAce() || AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -154,7 +154,7 @@ bool AceAskWithSecondFiveCardSuit(LateAuctionFrame& f)
     if (!HasJumpShifted() || f.OwnThirdBid.Strain != 'c') return false;
     const WideChar second = SecondFiveCardSuit();
     if (second == '0' || StrainRank(second, 3) != kQueen || StrainRank(second, 4) < kTen) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -194,7 +194,7 @@ bool InvertedDiamondsOverSplinter(LateAuctionFrame& f)
     if (!NoEnemySuit(f) || !PartnerOpenedSide(f) || f.JumpBidF || AdjPts < 14 || !AgreedIsChosen(f)) return false;
     if (!ContractAtMost('4') || !OneOrTwoAcesWithTrumpKing() || !HasSingleton() || !PartnerSplintered()) return false;
     if (AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -203,7 +203,7 @@ bool TwoOverOneMajorAceAsk(LateAuctionFrame& f)
     if (!IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnFirstBid.Strain || !f.TwoOverOneF || !NoEnemySuit(f)) return false;
     if (!PartnerOpenedSide(f) || f.JumpBidF || AdjPts < 16 || !AgreedIsChosen(f) || !ContractAtMost('4')) return false;
     if (CountAces() != 1 || !HasSingleton() || AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -236,7 +236,7 @@ bool LongTrumpsAceAsk(LateAuctionFrame& f)
     if (AdjPts < 18 || CountAces() < 2 || !HasTrumpKing() || !f.TwoOverOneF || !NoEnemySuit(f) || !f.SideFlag) return false;
     if (f.AgreedSuit != f.OwnSecondBid.Strain || f.AgreedSuit == f.OwnFirstBid.Strain || !AllSuitsCueBid()) return false;
     if (AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 

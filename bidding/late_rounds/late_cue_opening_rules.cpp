@@ -264,7 +264,7 @@ bool AceAskOrGame(LateAuctionFrame& f)
     if (f.Round != 5 || IsGameReached()) return false;
     if (IsConvOn("Jacoby2NT") && NoEnemySuit(f) && JacobyOpening(f) && IsTwoNotrump(f.OwnSecondBid) &&
         (CountAces() >= 3 || (CountAces() == 2 && HasTrumpKing())) && !AceAskUnsuitable()) {
-        AskForAces(f);
+        CueGroupAskForAces(f);
         return true;
     }
     f.BidStrain = f.AgreedSuit;

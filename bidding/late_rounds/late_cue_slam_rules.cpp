@@ -65,7 +65,7 @@ bool AceAskOverPartnersSplinter(LateAuctionFrame& f)
     if (SameStrain(f.OwnFirstBid, f.OwnThirdBid) || f.AgreedSuit != f.OwnSecondBid.Strain || !AgreedNotLast(f)) return false;
     if (ContractStrain() == 't' || !ContractAtMost('4') || f.Round != 5 || !PartnerSplintered()) return false;
     if (!ControlsUncuedSuits()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -78,7 +78,7 @@ bool AceAskAfterDiamondCue(LateAuctionFrame& f)
     if (ContractStrain() == 't' || !ContractAtMost('4') || f.Round != 5) return false;
     if (f.OwnLastCall.Strain != 'd' || f.LastCallSuitLen > 2 || AdjPts < 16) return false;
     ClearSideCueBid();
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -112,7 +112,7 @@ bool SingletonInPartnersSuit(LateAuctionFrame& f)
     if (AdvancedLevel() && f.SideFlag && f.LongSuitLen == 6 && f.AgreedSuit >= f.OwnLastCall.Strain &&
         IsMinorStrain(f.OwnLastCall.Strain) && HCP >= 14 && CountAces() >= 2 &&
         FirstSingletonStrain() == f.OwnFirstBid.Strain && !HasVoid() && !TwoOrMoreSingletons() && !AceAskUnsuitable()) {
-        AskForAces(f);
+        CueGroupAskForAces(f);
         return true;
     }
     SixOfAgreed(f);
@@ -182,7 +182,7 @@ bool KeyCardAskWithThreeAces(LateAuctionFrame& f)
     if (!SameStrain(f.OwnFirstBid, f.OwnThirdBid) || CountAces() != 3) return false;
     // Clears the marks of the suits the hand controls: true when none is left.
     if (!ClearControlledUncuedSuits() || !IsConvOn("RKCF")) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -192,7 +192,7 @@ bool AceAskAfterBothJumpShifts(LateAuctionFrame& f)
     if (f.AgreedSuit == f.OwnLastCall.Strain || f.AgreedSuit == f.OwnSecondBid.Strain || HCP < 13) return false;
     if (!PartnerJumpShifted() || !HasJumpShifted()) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && f.AgreedSuit != 'c')) || AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -200,7 +200,7 @@ bool AceAskInTwoOverOneMajor(LateAuctionFrame& f)
 {
     if (!IsMajorStrain(f.AgreedSuit) || f.AgreedSuit == f.OwnLastCall.Strain || !f.TwoOverOneF || f.Round != 5) return false;
     if (AdjPts < 18 || !PartnerHoldsContract() || CountAces() < 2 || AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool AceAskWithMinorAgreed(LateAuctionFrame& f)
     if (f.Round != 5 || AdjPts < 21) return false;
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && AgreedRank(f, 1) == kKing && HasSingleton());
     if (!aces || IsGameReached() || AceAskUnsuitable()) return false;
-    AskForAces(f);
+    CueGroupAskForAces(f);
     return true;
 }
 

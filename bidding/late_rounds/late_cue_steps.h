@@ -66,7 +66,7 @@ inline void CueBidAt(LateAuctionFrame& f, WideChar level, WideChar strain)
 inline void SixOfAgreed(LateAuctionFrame& f) { CueBidAt(f, '6', f.AgreedSuit); }
 inline void AgreedCheapest(LateAuctionFrame& f) { CueBidKept(f, f.AgreedSuit); }
 // The seat's own ace ask: the ask's strain and level, then the bid.
-inline void AskForAces(LateAuctionFrame& f)
+inline void CueGroupAskForAces(LateAuctionFrame& f)
 {
     StartAceAsk(f.Decided, f.BidStrain);
     CueBidKept(f, f.BidStrain);
