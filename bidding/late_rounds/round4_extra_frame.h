@@ -5,6 +5,7 @@
 // wanted and the turn has not ended.
 #pragma once
 
+#include "core/auction_record.h"
 #include "core/calls.h"
 #include "core/state.h"
 #include "bidding/common/ace_asks.h"
@@ -73,6 +74,14 @@ struct Round4ExtraFrame {
     {
         if (PassWanted || !NamesABidStrain(BidStrain)) return true;
         return BidKept(BidStrain);
+    }
+    // A sub-decider that took the turn (decided) but made no call leaves
+    // the seat with no call at all: the seat passes instead.
+    void PassWhenNoCallMade(i32 callsBefore)
+    {
+        if (!Decided || RecordedCallCount() != callsBefore) return;
+        Decided = false;
+        PassWanted = true;
     }
     // The seat's own ace ask.
     bool AskForAces()

@@ -1,0 +1,186 @@
+// The round-four extra decider's later rule groups, called as the
+// round-four decider calls it: each row gives North's hand (spades, hearts,
+// clubs, diamonds), the auction from the dealer, the switches changed, what
+// the side's earlier calls left on record (a step run before the decider)
+// and the outcome: North's call ("3S", "X"), a pass asked for ("pass": no
+// call made, the caller passes) or nothing decided ("").
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/deal_flags.h"
+#include "core/play_state.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Prep = void (*)();
+
+struct LaterRow {
+    const char* Name;
+    const char* Hand;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+    Prep Before = nullptr;  // what the side's earlier calls recorded
+    i32 Adj = -1;           // the adjusted points, when the row fixes them
+};
+
+void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<LaterRow>;
+
+const std::vector<ConvSetting> kDefaults = {
+    {"T12_14", 0},      {"T15_17", 1},      {"T16_18", 0},       {"NwMinorF", 1},     {"LebensohlF", 1},
+    {"D_O_N_TF", 0},    {"BrozelF", 0},     {"AstroF", 0},       {"CappellettiF", 0}, {"LandyF", 0},
+    {"RpstraF", 0},     {"BeckerF", 0},     {"Transf_overF", 0}, {"DruryF", 0},       {"RKCF", 0},
+    {"VelInvMinorR", 0}, {"Forcing1NTF", 1}, {"Jacoby2NT", 1},    {"GerberF", 0},      {"BlackWoodF", 1},
+    {"HelpSuitGF", 0},  {"SupportDbF", 1},  {"ACOLF", 0},        {"BenjF", 0},        {"JTBF", 0},
+    {"MichaelsCueBF", 1}, {"HerbF", 0}};
+
+struct Outcome {
+    bool Decided = false, PassWanted = false, TurnDone = false;
+    WideChar Strain = 'b';
+    i32 Calls = 0;  // calls the decider made
+    std::string Call;
+};
+
+Outcome RunLaterRow(const LaterRow& row)
+{
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    const i32 seat = SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    EXPECT_EQ(seat, 1) << "North is to act";
+    EXPECT_EQ(SideRound(), 4) << "the side's fifth call";
+    if (row.Before) row.Before();
+    if (row.Adj >= 0) AdjPts = row.Adj;
+
+    Outcome o;
+    const i32 before = RecordedCallCount();
+    Round4ExtraDecider(o.Decided, o.PassWanted, o.TurnDone, o.Strain);
+    o.Calls = RecordedCallCount() - before;
+    if (o.Calls > 0) o.Call = LastCallText();
+    return o;
+}
+
+std::string Summary(const Outcome& o)
+{
+    if (o.PassWanted) return "pass";
+    return o.Call;
+}
+
+class RoundFourExtraLater : public ::testing::TestWithParam<LaterRow> {};
+
+TEST_P(RoundFourExtraLater, LeavesTheOutcomeItsRowSays)
+{
+    const LaterRow& row = GetParam();
+    const Outcome o = RunLaterRow(row);
+    EXPECT_EQ(Summary(o), row.Expected) << row.Name;
+    // One call at most, and the flags agree with it.
+    if (o.PassWanted) {
+        EXPECT_EQ(o.Calls, 0);
+        EXPECT_FALSE(o.Decided);
+    } else if (o.Calls == 1) {
+        EXPECT_TRUE(o.Decided || o.TurnDone);
+    } else {
+        EXPECT_EQ(o.Calls, 0);
+        EXPECT_FALSE(o.Decided);
+        EXPECT_FALSE(o.TurnDone);
+    }
+}
+
+// ---- Forcing notrump, Jacoby 2NT, Stayman and the replies to ace asks.
+
+void HeartsAgreedSouthSplinters()
+{
+    SetSideAgreedSuit('h');
+    SplinterBid.Bidder = 'S';
+    SplinterBid.Strain = 'd';
+}
+void StaymanUsed() { Auction.StaymanNS = true; }
+void StaymanInClubs()
+{
+    Auction.StaymanNS = true;
+    StaymanClubsF = true;
+}
+void HeartsAgreed() { SetSideAgreedSuit('h'); }
+void DiamondsAgreed() { SetSideAgreedSuit('d'); }
+
+// Our 1S, partner's forcing 1NT, our 2H, partner's splinter 4D.
+const std::vector<std::string> kForcingNotrumpSplinter = {"1S", "P", "1N", "P", "2H", "P", "4D", "P"};
+// Our 1S, the forcing 1NT, our 2D, partner's 3NT.
+const std::vector<std::string> kForcingNotrumpThreeNT = {"1S", "P", "1N", "P", "2D", "P", "3N", "P"};
+// Our 1H, partner's Jacoby 2NT, our 3C, partner's 3H, their 4S.
+const std::vector<std::string> kJacobyThenFourSpades = {"1H", "P", "2NJ", "P", "3C", "P", "3H", "4S"};
+// Our 1NT, Stayman, 2D, partner's 3C (Stayman in clubs).
+const std::vector<std::string> kStaymanThreeClubs = {"1N", "P", "2C", "P", "2D", "P", "3C", "P"};
+// Our 1S, partner's 2H, our 3H, partner's 4NT.
+const std::vector<std::string> kBlackwoodAfterRaise = {"1S", "P", "2H", "P", "3H", "P", "4N", "P"};
+// Our 1D, partner's 2D, our 3NT, partner's 4NT.
+const std::vector<std::string> kFourNotrumpOverOurThreeNT = {"1D", "P", "2D", "P", "3N", "P", "4N", "P"};
+// Our 1H, partner's 1S, our 1NT, partner's 4C (Gerber).
+const std::vector<std::string> kGerberOverOurNotrump = {"1H", "P", "1S", "P", "1N", "P", "4C", "P"};
+// Our 1NT, Stayman, 2D, partner's quantitative 4NT.
+const std::vector<std::string> kStaymanFourNotrump = {"1N", "P", "2C", "P", "2D", "P", "4N", "P"};
+// Our 2NT, Stayman, 3D, partner's 4C.
+const std::vector<std::string> kTwoNotrumpStaymanFourClubs = {"2N", "P", "3C", "P", "3D", "P", "4C", "P"};
+// Our 2NT, Stayman, 3H, partner's 4D.
+const std::vector<std::string> kTwoNotrumpStaymanFourDiamonds = {"2N", "P", "3C", "P", "3H", "P", "4D", "P"};
+
+const LaterRow kForcingNotrumpRows[] = {
+    {"partner's splinter after the forcing 1NT gets the splinter reply", "AKJ32.KQ32.2.Q32", 1,
+     kForcingNotrumpSplinter, {}, "4H", HeartsAgreedSouthSplinters},
+    {"a weak hand passes partner's 3NT over the forcing 1NT", "AQ932.32.2.KQ432", 1, kForcingNotrumpThreeNT, {},
+     "pass"},
+    {"16 total points do not pass there", "AQ932.32.A.KQ432", 1, kForcingNotrumpThreeNT, {}, ""},
+    {"without the forcing 1NT a six-card major with a void goes on", "AQ9832.32..KQ432", 1, kForcingNotrumpThreeNT,
+     {{"Forcing1NTF", 0}}, ""},
+    {"without the forcing 1NT a weaker shape still passes", "AQ9832.32.2.KQ43", 1, kForcingNotrumpThreeNT,
+     {{"Forcing1NTF", 0}}, "pass"},
+    {"their four-level bid over the Jacoby raise is doubled", "AQ3.KQ432.KQ32.2", 1, kJacobyThenFourSpades, {}, "X"},
+    {"Stayman answered in clubs: partner's 3C is passed", "AQ32.K32.KJ3.Q32", 1, kStaymanThreeClubs, {}, "pass",
+     StaymanInClubs},
+    {"partner's 4NT is answered by the aces: two aces 5H", "AK932.32.A32.Q32", 1, kBlackwoodAfterRaise, {}, "5H",
+     HeartsAgreed},
+    {"no agreed suit: no Blackwood answer here", "AK932.32.A32.Q32", 1, kBlackwoodAfterRaise, {}, ""},
+    {"a balanced 18 with two aces answers 4NT over our 3NT with 6NT", "AQ3.K32.KQ3.AJ32", 1,
+     kFourNotrumpOverOurThreeNT, {}, "6N", DiamondsAgreed},
+    {"with 17 the same hand answers by its aces", "AQ3.K32.QJ3.AJ32", 1, kFourNotrumpOverOurThreeNT, {}, "5H",
+     DiamondsAgreed},
+    {"Gerber over our notrump rebid: two aces 4S", "K32.AKJ32.A32.32", 1, kGerberOverOurNotrump,
+     {{"GerberF", 1}}, "4S"},
+    {"without Gerber 4C is not an ask", "K32.AKJ32.A32.32", 1, kGerberOverOurNotrump, {}, ""},
+    {"with Gerber a 4-3-3-3 16 bids 6NT over the quantitative 4NT", "AQ32.K32.KQ3.Q32", 1, kStaymanFourNotrump,
+     {{"GerberF", 1}}, "6N", StaymanUsed},
+    {"16-18 without Gerber: 15 HCP after 2D accept", "AQ32.K32.KJ3.Q32", 1, kStaymanFourNotrump,
+     {{"T15_17", 0}, {"T16_18", 1}}, "6N", StaymanUsed},
+    {"15-17 without Gerber: 15 HCP is not enough", "AQ32.K32.KJ3.Q32", 1, kStaymanFourNotrump, {}, "",
+     StaymanUsed},
+    {"2NT opener with three clubs raises 4C at the cheapest level", "AK3.KQ3.Q32.AQ32", 1,
+     kTwoNotrumpStaymanFourClubs, {}, "5C", StaymanUsed},
+    {"four aces and four clubs jump to 6C", "A32.AK3.A432.AQ3", 1, kTwoNotrumpStaymanFourClubs, {}, "6C",
+     StaymanUsed},
+    {"three diamonds headed by the queen are raised", "AK2.AQ32.KQ2.Q32", 1, kTwoNotrumpStaymanFourDiamonds, {},
+     "5D", StaymanUsed},
+    {"two diamonds and four good spades: the other major", "AK32.AQ32.KQ2.J2", 1, kTwoNotrumpStaymanFourDiamonds,
+     {}, "4S", StaymanUsed},
+    {"two diamonds and weak spades: the 2NT opener passes", "Q832.AKQ2.AK2.K2", 1, kTwoNotrumpStaymanFourDiamonds,
+     {}, "pass", StaymanUsed},
+};
+INSTANTIATE_TEST_SUITE_P(ForcingNotrumpJacobyStayman, RoundFourExtraLater, ::testing::ValuesIn(kForcingNotrumpRows),
+                         RowName);
+
+} // namespace
