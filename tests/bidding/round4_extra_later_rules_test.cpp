@@ -183,4 +183,94 @@ const LaterRow kForcingNotrumpRows[] = {
 INSTANTIATE_TEST_SUITE_P(ForcingNotrumpJacobyStayman, RoundFourExtraLater, ::testing::ValuesIn(kForcingNotrumpRows),
                          RowName);
 
+// ---- Slam tries after splinters, strong twos and raises.
+
+void SpadesAgreedJumpAndCallFlag()
+{
+    SetSideAgreedSuit('s');
+    MarkSideJumpBid();
+    SetSideCallFlag();
+}
+void SpadesAgreedAfterJump()
+{
+    SetSideAgreedSuit('s');
+    MarkSideJumpBid();
+}
+void DiamondsAgreedSouthSplinters()
+{
+    SetSideAgreedSuit('d');
+    SplinterBid.Bidder = 'S';
+    SplinterBid.Strain = 's';
+}
+void HeartsAgreedSouthSplintersInDiamonds()
+{
+    SetSideAgreedSuit('h');
+    SplinterBid.Bidder = 'S';
+    SplinterBid.Strain = 'd';
+}
+void HeartsAgreedWithAShownSuit()
+{
+    SetSideAgreedSuit('h');
+    DevSuit = kClubs;
+}
+void StrongTwoOpenedHeartsAgreed()
+{
+    Auction.StrongTwoOpenedNS = true;
+    SetSideAgreedSuit('h');
+}
+void BenjaminOpenedSpadesAgreed()
+{
+    WkTwoOpenedNS = true;
+    SetSideAgreedSuit('s');
+}
+
+// Our 1D, partner's 1S, our jump to 3S, partner's 4D.
+const std::vector<std::string> kJumpRaiseThenFourDiamonds = {"1D", "P", "1S", "P", "3S", "P", "4D", "P"};
+// Our 1D, partner's splinter 3S, our 3NT, partner's 4D.
+const std::vector<std::string> kSplinterThenFourDiamonds = {"1D", "P", "3S", "P", "3N", "P", "4D", "P"};
+// Our 1H, partner's 1S, our 2H, partner's splinter 4D.
+const std::vector<std::string> kRebidThenSplinter = {"1H", "P", "1S", "P", "2H", "P", "4D", "P"};
+// Our 1C, partner's 1H, our 2D, partner's 4H.
+const std::vector<std::string> kNewSuitThenFourHearts = {"1C", "P", "1H", "P", "2D", "P", "4H", "P"};
+// Our strong 2H, partner's 3C, our 3H, partner's 4H.
+const std::vector<std::string> kStrongTwoRaisedToGame = {"2H", "P", "3C", "P", "3H", "P", "4H", "P"};
+// Our Benjamin 2C, partner's 2D, our 2S, partner's 4S.
+const std::vector<std::string> kBenjaminGame = {"2C", "P", "2D", "P", "2S", "P", "4S", "P"};
+// Our 1S, partner's 2C, our jump to 3S, partner's 4S.
+const std::vector<std::string> kTwoClubsThenJumpThenGame = {"1S", "P", "2C", "P", "3S", "P", "4S", "P"};
+// Our 1H, partner's 1S, our jump to 3S, partner's 4S.
+const std::vector<std::string> kOneLevelThenJumpThenGame = {"1H", "P", "1S", "P", "3S", "P", "4S", "P"};
+
+const LaterRow kSlamTryRows[] = {
+    {"the jump raise and partner's four of our minor: an ace ask", "KQ32.A2.K32.AKJ2", 1, kJumpRaiseThenFourDiamonds,
+     {}, "4N", SpadesAgreedJumpAndCallFlag, 17},
+    {"without the side's call flag no ace ask there", "KQ32.A2.K32.AKJ2", 1, kJumpRaiseThenFourDiamonds, {}, "",
+     SpadesAgreedAfterJump, 17},
+    {"after partner's splinter a minimum signs off in the agreed minor", "32.K32.KQ2.QJ432", 1,
+     kSplinterThenFourDiamonds, {}, "5D", DiamondsAgreedSouthSplinters, 13},
+    {"after partner's splinter two aces and values cue-bid an ace", "32.A32.A32.KQJ32", 1, kSplinterThenFourDiamonds,
+     {}, "4H", DiamondsAgreedSouthSplinters, 17},
+    {"partner's splinter after our rebid: the splinter reply", "32.AKJ32.KQ32.32", 1, kRebidThenSplinter, {}, "4H",
+     HeartsAgreedSouthSplintersInDiamonds},
+    {"partner's jump to four of the agreed major with a suit shown: an ace ask", "A2.K32.AKQ32.K32", 1,
+     kNewSuitThenFourHearts, {}, "4N", HeartsAgreedWithAShownSuit, 20},
+    {"with no suit shown the same hand is left to the later rules", "A2.K32.AKQ32.K32", 1, kNewSuitThenFourHearts,
+     {}, "", HeartsAgreed, 20},
+    {"Acol strong two raised to game: pass", "A2.AKQJ32.K32.32", 1, kStrongTwoRaisedToGame,
+     {{"ACOLF", 1}}, "pass", StrongTwoOpenedHeartsAgreed},
+    {"without Acol the strong-two rules stand aside", "A2.AKQJ32.K32.32", 1, kStrongTwoRaisedToGame, {}, "",
+     StrongTwoOpenedHeartsAgreed},
+    {"Benjamin two at game in the agreed suit: pass", "AKQ32.A32.K32.2", 1, kBenjaminGame, {{"BenjF", 1}}, "pass",
+     BenjaminOpenedSpadesAgreed},
+    {"raised major, slam values and a singleton: an ace ask", "AKQ432.A2.AQ32.2", 1, kTwoClubsThenJumpThenGame, {},
+     "4N", SpadesAgreedAfterJump, 22},
+    {"a one-level answer, a jump and game with a side suit open: pass", "AK32.AQ432.432.A", 1,
+     kOneLevelThenJumpThenGame, {}, "pass", SpadesAgreedAfterJump, 22},
+    {"no side suit open and 21 points: left to the later rules", "AK32.AQ432.KQ2.A", 1, kOneLevelThenJumpThenGame,
+     {}, "", SpadesAgreedAfterJump, 21},
+    {"no side suit open and 23 points: an ace ask", "AK32.AQ432.KQ2.A", 1, kOneLevelThenJumpThenGame, {}, "4N",
+     SpadesAgreedAfterJump, 23},
+};
+INSTANTIATE_TEST_SUITE_P(SlamTries, RoundFourExtraLater, ::testing::ValuesIn(kSlamTryRows), RowName);
+
 } // namespace
