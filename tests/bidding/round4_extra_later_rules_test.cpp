@@ -117,6 +117,7 @@ void StaymanInClubs()
     StaymanClubsF = true;
 }
 void HeartsAgreed() { SetSideAgreedSuit('h'); }
+void SpadesAgreedOnly() { SetSideAgreedSuit('s'); }
 void DiamondsAgreed() { SetSideAgreedSuit('d'); }
 
 // Our 1S, partner's forcing 1NT, our 2H, partner's splinter 4D.
@@ -272,5 +273,46 @@ const LaterRow kSlamTryRows[] = {
      SpadesAgreedAfterJump, 23},
 };
 INSTANTIATE_TEST_SUITE_P(SlamTries, RoundFourExtraLater, ::testing::ValuesIn(kSlamTryRows), RowName);
+
+// ---- Game tries, notrump rebids and minor-suit continuations.
+
+// Our 1C, partner's 1H, our raise to 2H, partner's help-suit try 3D.
+const std::vector<std::string> kHelpSuitTry = {"1C", "P", "1H", "P", "2H", "P", "3D", "P"};
+// Our 1S raised to 2S, our 3C try, partner's 3S.
+const std::vector<std::string> kTryThenThreeSpades = {"1S", "P", "2S", "P", "3C", "P", "3S", "P"};
+// Our 1C, partner's 1H, our raise to 2H, partner's jump to 5H.
+const std::vector<std::string> kRaiseThenFiveHearts = {"1C", "P", "1H", "P", "2H", "P", "5H", "P"};
+// Our 1C, partner's 1S, our 1NT, partner's 2H.
+const std::vector<std::string> kOneNotrumpThenTwoHearts = {"1C", "P", "1S", "P", "1N", "P", "2H", "P"};
+// Our 1C, partner's 1H, our 1NT, partner's 2NT.
+const std::vector<std::string> kOneNotrumpThenTwoNotrump = {"1C", "P", "1H", "P", "1N", "P", "2N", "P"};
+// Our 1D, partner's 1S, our 1NT, partner's 2C (new minor forcing not
+// recorded).
+const std::vector<std::string> kOneNotrumpThenTwoClubs = {"1D", "P", "1S", "P", "1N", "P", "2C", "P"};
+
+const LaterRow kGameTryRows[] = {
+    // The help-suit answer chooses nothing yet: the try is left to the
+    // later rules until it does.
+    {"partner's help-suit try goes to the help-suit answer", "A32.KQ32.AK432.2", 1, kHelpSuitTry,
+     {{"HelpSuitGF", 1}}, "", HeartsAgreed, 15},
+    {"partner's re-raise to three of our major with six losers: pass", "AQ432.K32.KQ2.32", 1, kTryThenThreeSpades,
+     {{"HelpSuitGF", 1}}, "pass", SpadesAgreedOnly},
+    {"seven losers: the re-raise is not passed by that rule", "AQ432.K32.K32.32", 1, kTryThenThreeSpades,
+     {{"HelpSuitGF", 1}}, "", SpadesAgreedOnly},
+    {"partner's five of the agreed major with an unbid suit stopped: six", "A32.KQ32.AKQ32.2", 1,
+     kRaiseThenFiveHearts, {}, "6H", HeartsAgreed},
+    {"the same without a stopper in the unbid suit: pass", "32.KQ32.AKQ32.A2", 1, kRaiseThenFiveHearts, {}, "pass",
+     HeartsAgreed},
+    {"three spades and three hearts give preference to spades", "K32.Q32.KJ32.Q32", 1, kOneNotrumpThenTwoHearts, {},
+     "2S"},
+    {"four hearts raise partner's hearts", "K32.Q432.KJ32.Q2", 1, kOneNotrumpThenTwoHearts, {}, "3H"},
+    {"a balanced 15 with the unbid suit stopped bids 3NT over 2NT", "K32.Q3.AKJ32.Q32", 1, kOneNotrumpThenTwoNotrump,
+     {}, "3N"},
+    {"with 14 the notrump rule stands aside", "K32.Q3.AKJ32.J32", 1, kOneNotrumpThenTwoNotrump, {}, ""},
+    {"partner's 2C after our 1NT with two clubs: pass", "K32.KJ32.32.AQ32", 1, kOneNotrumpThenTwoClubs, {}, "pass"},
+    {"three clubs and as many spades: no pass, the three spades are shown", "K32.KJ2.Q32.AJ32", 1,
+     kOneNotrumpThenTwoClubs, {}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(GameTriesAndNotrumpRebids, RoundFourExtraLater, ::testing::ValuesIn(kGameTryRows), RowName);
 
 } // namespace
