@@ -315,4 +315,37 @@ const LaterRow kGameTryRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(GameTriesAndNotrumpRebids, RoundFourExtraLater, ::testing::ValuesIn(kGameTryRows), RowName);
 
+// ---- Support doubles and contested rebids.
+
+// Our 1C, partner's 1H, West's 1S, our 2C, partner's 2H.
+const std::vector<std::string> kTheirOvercallPartnerRebids = {"1C", "P", "1H", "1S", "2C", "P", "2H", "P"};
+// The side's third call was our support redouble of their double of 1H:
+// the call makers book the redoubled contract as the side's third bid.
+void SupportRedoubleBooked()
+{
+    Auction.SavedCallANS.Level = '1';
+    Auction.SavedCallANS.Strain = 'h';
+    Auction.SavedCallANS.By = 'Z';
+}
+
+// Our 1C, partner's 1H, West's double, our support redouble, partner's 1NT.
+const std::vector<std::string> kSupportRedoubleThenNotrump = {"1C", "P", "1H", "X", "XX", "P", "1N", "P"};
+
+const LaterRow kContestedRows[] = {
+    {"partner rebids the major over their overcall: 15 points raise it", "K2.Q32.AKJ32.Q32", 1,
+     kTheirOvercallPartnerRebids, {}, "3H", nullptr, 15},
+    {"with 12 points nothing fits and the opener passes", "K2.Q32.KJ432.Q32", 1, kTheirOvercallPartnerRebids, {},
+     "pass", nullptr, 12},
+    {"without support doubles the group is not entered", "K2.Q32.KJ432.Q32", 1, kTheirOvercallPartnerRebids,
+     {{"SupportDbF", 0}}, "", nullptr, 12},
+    {"partner's major agreed, their suit firmly held: 3NT", "KQ2.J32.AKJ3.Q32", 1, kTheirOvercallPartnerRebids, {},
+     "3N", HeartsAgreed, 14},
+    {"after our support redouble and partner's 1NT: a minimum bids 2H", "K2.Q32.AKJ32.Q32", 1,
+     kSupportRedoubleThenNotrump, {}, "2H", SupportRedoubleBooked, 13},
+    {"16 points jump to 3H", "K2.Q32.AKJ32.Q32", 1, kSupportRedoubleThenNotrump, {}, "3H", SupportRedoubleBooked, 16},
+    {"19 points bid game", "K2.Q32.AKJ32.Q32", 1, kSupportRedoubleThenNotrump, {}, "4H", SupportRedoubleBooked, 19},
+};
+INSTANTIATE_TEST_SUITE_P(SupportDoublesAndContestedRebids, RoundFourExtraLater, ::testing::ValuesIn(kContestedRows),
+                         RowName);
+
 } // namespace
