@@ -311,7 +311,7 @@ const LaterRow kGameTryRows[] = {
     {"with 14 the notrump rule stands aside", "K32.Q3.AKJ32.J32", 1, kOneNotrumpThenTwoNotrump, {}, ""},
     {"partner's 2C after our 1NT with two clubs: pass", "K32.KJ32.32.AQ32", 1, kOneNotrumpThenTwoClubs, {}, "pass"},
     {"three clubs and as many spades: no pass, the three spades are shown", "K32.KJ2.Q32.AJ32", 1,
-     kOneNotrumpThenTwoClubs, {}, ""},
+     kOneNotrumpThenTwoClubs, {}, "2S"},
 };
 INSTANTIATE_TEST_SUITE_P(GameTriesAndNotrumpRebids, RoundFourExtraLater, ::testing::ValuesIn(kGameTryRows), RowName);
 
@@ -346,6 +346,40 @@ const LaterRow kContestedRows[] = {
     {"19 points bid game", "K2.Q32.AKJ32.Q32", 1, kSupportRedoubleThenNotrump, {}, "4H", SupportRedoubleBooked, 19},
 };
 INSTANTIATE_TEST_SUITE_P(SupportDoublesAndContestedRebids, RoundFourExtraLater, ::testing::ValuesIn(kContestedRows),
+                         RowName);
+
+// ---- After a reverse, the overcaller, new minor forcing.
+
+void ReverseOnRecord() { ReverseMade = true; }
+
+// Our 1C, partner's 1S, our 1NT, partner's jump to 3D.
+const std::vector<std::string> kOneNotrumpThenThreeDiamonds = {"1C", "P", "1S", "P", "1N", "P", "3D", "P"};
+// Our 1D, partner's 1S, our reverse 2H, partner's 2NT.
+const std::vector<std::string> kReverseThenTwoNotrump = {"1D", "P", "1S", "P", "2H", "P", "2N", "P"};
+// Our 1C, partner's 1H, our jump to 2NT, partner's 4NT.
+const std::vector<std::string> kJumpTwoNotrumpThenFourNotrump = {"1C", "P", "1H", "P", "2NJ", "P", "4N", "P"};
+// Our 1S over their 2H, partner's raise, their 3H, our 3S, partner's 4S,
+// their 5H.
+const std::vector<std::string> kTheirFiveHearts = {"1S", "2H", "2S", "3H", "3S", "P", "4S", "5H"};
+
+const LaterRow kReverseRows[] = {
+    {"a weak minor opener passes partner's jump in a longer suit", "K32.2.KQ432.Q432", 1,
+     kOneNotrumpThenThreeDiamonds, {}, "pass"},
+    {"after the reverse and partner's 2NT a 17-count with long diamonds bids 3NT", "A2.AKJ2.32.KQ432", 1,
+     kReverseThenTwoNotrump, {}, "3N", ReverseOnRecord},
+    {"a singleton in partner's suit and a minimum: pass", "2.AKJ2.432.KQJ43", 1, kReverseThenTwoNotrump, {},
+     "pass", ReverseOnRecord},
+    {"six diamonds with a good third card: 3D", "32.AKJ2.2.KQJ432", 1, kReverseThenTwoNotrump, {}, "3D",
+     ReverseOnRecord},
+    {"without the reverse on record that rule stands aside", "32.AKJ2.2.KQJ432", 1, kReverseThenTwoNotrump, {}, ""},
+    {"our jump to 2NT, partner's 4NT: 18 with a longest suit bids 6NT", "AQ2.K32.KQJ3.K32", 1,
+     kJumpTwoNotrumpThenFourNotrump, {}, "6N"},
+    {"18 with two four-card suits: notrump at the cheapest level", "AQ32.K2.KQJ3.K32", 1,
+     kJumpTwoNotrumpThenFourNotrump, {}, "5N"},
+    {"five of their suit headed by the jack doubles their five-level bid", "AKJ32.QJ432.2.A2", 1, kTheirFiveHearts, {},
+     "X", SpadesAgreedOnly},
+};
+INSTANTIATE_TEST_SUITE_P(ReverseOvercallerAndNewMinor, RoundFourExtraLater, ::testing::ValuesIn(kReverseRows),
                          RowName);
 
 } // namespace
