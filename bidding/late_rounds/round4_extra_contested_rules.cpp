@@ -162,7 +162,7 @@ bool PenaltyDoubleOfTheirTwoLevelSuit(Round4ExtraFrame& f)
     if (f.OwnLastCall.Strain != 't' || ContractStrain() != f.LongSuitLetter) return false;
     if (!RhoIsPassedHand() || !LhoIsPassedHand() || !HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) return false;
     // A redoubled contract cannot be doubled: the seat passes.
-    if (!PenaltyDoubleNow()) return f.Pass();
+    if (ContractDoubledOrRedoubled() || !PenaltyDoubleNow()) return f.Pass();
     f.Decided = true;
     return true;
 }

@@ -99,8 +99,9 @@ bool JacobyRaiseOverTheirFourLevel(Round4ExtraFrame& f)
         const WideChar trumps = f.AgreedSuit != 'b' ? f.AgreedSuit : f.OwnFirstBid.Strain;
         return f.BidAt('6', trumps);
     }
-    // A doubled contract cannot be doubled again: the seat passes.
-    if (!PenaltyDoubleNow()) return f.Pass();
+    // A doubled contract cannot be doubled again (the double maker would
+    // double partner's double once more): the seat passes.
+    if (ContractDoubledOrRedoubled() || !PenaltyDoubleNow()) return f.Pass();
     f.Decided = true;
     return true;
 }

@@ -382,4 +382,34 @@ const LaterRow kReverseRows[] = {
 INSTANTIATE_TEST_SUITE_P(ReverseOvercallerAndNewMinor, RoundFourExtraLater, ::testing::ValuesIn(kReverseRows),
                          RowName);
 
+// ---- The turn's one call: a double that cannot stand and a reply that
+// makes no call both leave a pass to the caller.
+
+void WeakTwoOvercalledSpadesAgreed()
+{
+    WkTwoOpenedNS = true;
+    SetSideAgreedSuit('s');
+}
+void NoWeakTwoSpadesAgreed()
+{
+    WkTwoOpenedNS = false;
+    SetSideAgreedSuit('s');
+}
+
+// Our 1H, partner's Jacoby 2NT, our 3C, East's 4S doubled by partner
+// (negative, not for penalty).
+const std::vector<std::string> kJacobyTheirFourSpadesDoubled = {"1H", "P", "2NJ", "P", "3C", "4S", "XN", "P"};
+// Our weak 2S, East's 3C, partner's 3D, our 3S, partner's grand slam force.
+const std::vector<std::string> kWeakTwoThenGrandSlamForce = {"2S", "3C", "3D", "P", "3S", "P", "5N", "P"};
+
+const LaterRow kOneCallRows[] = {
+    {"their doubled contract is not doubled again: the seat passes", "AQ3.KQ432.KQ32.2", 1,
+     kJacobyTheirFourSpadesDoubled, {}, "pass"},
+    {"the grand slam force after our overcalled weak two: no call made, so a pass", "KQJ932.32.32.A32", 1,
+     kWeakTwoThenGrandSlamForce, {}, "pass", WeakTwoOvercalledSpadesAgreed},
+    {"the same force without the weak two is answered: two top trumps 6H", "KQJ932.32.32.A32", 1,
+     kWeakTwoThenGrandSlamForce, {}, "6H", NoWeakTwoSpadesAgreed},
+};
+INSTANTIATE_TEST_SUITE_P(OneCallPerTurn, RoundFourExtraLater, ::testing::ValuesIn(kOneCallRows), RowName);
+
 } // namespace
