@@ -141,7 +141,22 @@ const std::vector<std::string> kTwoNotrumpStaymanFourClubs = {"2N", "P", "3C", "
 // Our 2NT, Stayman, 3H, partner's 4D.
 const std::vector<std::string> kTwoNotrumpStaymanFourDiamonds = {"2N", "P", "3C", "P", "3H", "P", "4D", "P"};
 
+// Our 1NT, partner's transfer to clubs, our 3H, partner's 6C after our
+// Blackwood.
+const std::vector<std::string> kClubTransferThenSixClubs = {"1N", "P", "2S", "P", "3H", "P", "6C", "P"};
+
+void ClubsAgreedAfterTransferWeAskedForAces()
+{
+    SetSideAgreedSuit('c');
+    TransferDoneF = true;
+    BlackwoodAsker = 'N';
+}
+
 const LaterRow kForcingNotrumpRows[] = {
+    {"six of the agreed minor corrected to our major with one card less there", "AQ2.KQ32.K32.A32", 1,
+     kClubTransferThenSixClubs, {}, "6H", ClubsAgreedAfterTransferWeAskedForAces},
+    {"with two cards less the six-level contract is passed", "AQ2.K2.KQ32.A432", 1, kClubTransferThenSixClubs, {},
+     "pass", ClubsAgreedAfterTransferWeAskedForAces},
     {"partner's splinter after the forcing 1NT gets the splinter reply", "AKJ32.KQ32.2.Q32", 1,
      kForcingNotrumpSplinter, {}, "4H", HeartsAgreedSouthSplinters},
     {"a weak hand passes partner's 3NT over the forcing 1NT", "AQ932.32.2.KQ432", 1, kForcingNotrumpThreeNT, {},
@@ -356,6 +371,10 @@ void ReverseOnRecord() { ReverseMade = true; }
 const std::vector<std::string> kOneNotrumpThenThreeDiamonds = {"1C", "P", "1S", "P", "1N", "P", "3D", "P"};
 // Our 1D, partner's 1S, our reverse 2H, partner's 2NT.
 const std::vector<std::string> kReverseThenTwoNotrump = {"1D", "P", "1S", "P", "2H", "P", "2N", "P"};
+// Our 1C, partner's 1H, our jump to 2NT, partner's 5NT.
+const std::vector<std::string> kJumpTwoNotrumpThenFiveNotrump = {"1C", "P", "1H", "P", "2NJ", "P", "5N", "P"};
+// Our 1C, partner's 1H, our 1NT, partner's 2D.
+const std::vector<std::string> kOneNotrumpThenTwoDiamonds = {"1C", "P", "1H", "P", "1N", "P", "2D", "P"};
 // Our 1C, partner's 1H, our jump to 2NT, partner's 4NT.
 const std::vector<std::string> kJumpTwoNotrumpThenFourNotrump = {"1C", "P", "1H", "P", "2NJ", "P", "4N", "P"};
 // Our 1S over their 2H, partner's raise, their 3H, our 3S, partner's 4S,
@@ -376,6 +395,10 @@ const LaterRow kReverseRows[] = {
      kJumpTwoNotrumpThenFourNotrump, {}, "6N"},
     {"18 with two four-card suits: notrump at the cheapest level", "AQ32.K2.KQJ3.K32", 1,
      kJumpTwoNotrumpThenFourNotrump, {}, "5N"},
+    {"our jump to 2NT, partner's 5NT: 19 balanced bids 7NT", "AQ2.K32.AQJ3.K32", 1, kJumpTwoNotrumpThenFiveNotrump,
+     {}, "7N"},
+    {"new minor forcing, two hearts, 13 HCP and a longest suit: notrump", "KQ32.32.AJ432.K2", 1,
+     kOneNotrumpThenTwoDiamonds, {}, "2N", nullptr, 15},
     {"five of their suit headed by the jack doubles their five-level bid", "AKJ32.QJ432.2.A2", 1, kTheirFiveHearts, {},
      "X", SpadesAgreedOnly},
 };
