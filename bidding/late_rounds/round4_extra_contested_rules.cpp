@@ -18,15 +18,7 @@ namespace {
 using Rule = RuleOf<Round4ExtraFrame>;
 
 bool TheyHaveCalled(const Round4ExtraFrame& f) { return HasCall(f.EnemyFirstBid); }
-bool InTheAgreedSuit(const Round4ExtraFrame& f, const TCallRec& c) { return IsSuitStrain(f.AgreedSuit) && c.Strain == f.AgreedSuit; }
 bool ContractByOpponentUndoubled() { return !PartnerHoldsContract() && !ContractDoubled() && !BidderHoldsContract(); }
-i32 LastCallSuit(const Round4ExtraFrame& f) { return LetterToSuit(f.OwnLastCall.Strain); }
-
-bool AgreeAndBid(Round4ExtraFrame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
 
 // ---- The opener after the opponents competed over partner's major.
 
@@ -43,7 +35,7 @@ bool RaiseOfPartnersRebidMajor(Round4ExtraFrame& f)
 {
     if (f.AgreedSuit != 'b' || f.OwnLastCall.Strain != f.OwnSecondBid.Strain || f.LastCallSuitLen < 2 || AdjPts < 15) return false;
     if (PartnerHoldsContract() && AdjPts < 19 && IsGameReached()) return f.Pass();
-    return AgreeAndBid(f, f.OwnLastCall.Strain);
+    return f.AgreeAndBid(f.OwnLastCall.Strain);
 }
 
 bool NotrumpAfterPartnersJumpShift(Round4ExtraFrame& f)
@@ -58,7 +50,7 @@ bool NotrumpAfterPartnersJumpShift(Round4ExtraFrame& f)
 bool NotrumpWithTheirSuitFirmlyStopped(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
-    if (f.AgreedSuit == 'b' || ContractLevelChar() > '3' || !InTheAgreedSuit(f, last) || last.Level > '2') return false;
+    if (f.AgreedSuit == 'b' || ContractLevelChar() > '3' || !f.InAgreedSuit(last) || last.Level > '2') return false;
     if (CountStoppedSuits(true) < 3 || HCP < 13 || HasVoid() || !HasFirmStopper(true)) return false;
     if (ContractLevelChar() < '3') {
         MarkJumpShift('t');
@@ -130,7 +122,7 @@ bool NotrumpAfterJumpShiftWithFit(Round4ExtraFrame& f)
 
 bool GameInTheAgreedMajor(Round4ExtraFrame& f)
 {
-    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (f.OwnThirdBid.Strain != f.OwnFirstBid.Strain || !PartnerHoldsContract() || AdjPts < 16) return false;
     if (CountAces() >= 2 && AdjPts >= 19 && !AceAskUnsuitable()) return f.AskForAces();
     return f.BidKept(f.AgreedSuit);
@@ -138,7 +130,7 @@ bool GameInTheAgreedMajor(Round4ExtraFrame& f)
 
 bool OnOverTheirFourLevel(Round4ExtraFrame& f)
 {
-    if (f.AgreedSuit == 'b' || !ContractAt('4') || f.OwnLastCall.Level != '4' || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (f.AgreedSuit == 'b' || !ContractAt('4') || f.OwnLastCall.Level != '4' || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (f.OwnThirdBid.Strain != f.OwnFirstBid.Strain || PartnerHoldsContract() || ContractDoubled()) return false;
     if (AdjPts < 16 || f.LastCallSuitLen < 6 || f.AgreedSuit == f.OwnSecondBid.Strain) return false;
     return f.BidKept(f.AgreedSuit);
@@ -177,7 +169,7 @@ bool SecondFiveCardSuitWithVoid(Round4ExtraFrame& f)
 
 bool OnInTheAgreedMinor(Round4ExtraFrame& f)
 {
-    if (!IsMinorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '4' || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!IsMinorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '4' || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (!PartnerHoldsContract() || AdjPts < 19) return false;
     return f.BidKept(f.AgreedSuit);
 }
@@ -194,7 +186,7 @@ bool TheirSuitCovered()
 
 bool GameInPartnersMajorOverTheirOvercall(Round4ExtraFrame& f)
 {
-    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (f.AgreedSuit == f.OwnFirstBid.Strain || !OppsOvercalled() || !PartnerHoldsContract() || AdjPts < 13) return false;
     if (!TheirSuitCovered()) return false;
     return f.BidKept(f.AgreedSuit);
@@ -204,20 +196,20 @@ bool SecondSuitOverPartnersThreeNotrump(Round4ExtraFrame& f)
 {
     if (f.CallFlag || SideCueBid() || f.AgreedSuit != 'b' || f.LongSuitLen >= 6 || !PartnerHoldsContract()) return false;
     if (!CallIs(f.OwnLastCall, '3', 't') || f.SecondSuitLen < 4) return false;
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 bool GameInPartnersRaisedMajor(Round4ExtraFrame& f)
 {
     if (f.CallFlag || !IsMajorStrain(f.AgreedSuit) || f.AgreedSuit == f.OwnFirstBid.Strain || !ContractAt('3')) return false;
-    if (f.OwnLastCall.Level != '3' || !InTheAgreedSuit(f, f.OwnLastCall) || AdjPts < 16 || OppAgreedSuit() != 'b') return false;
+    if (f.OwnLastCall.Level != '3' || !f.InAgreedSuit(f.OwnLastCall) || AdjPts < 16 || OppAgreedSuit() != 'b') return false;
     return f.BidKept(f.AgreedSuit);
 }
 
 bool GameWithShortnessInTheirSuit(Round4ExtraFrame& f)
 {
     const WideChar theirs = OppAgreedSuit();
-    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!IsMajorStrain(f.AgreedSuit) || f.OwnLastCall.Level != '3' || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (f.AgreedSuit != f.OwnFirstBid.Strain || !OppsOvercalled() || theirs == 'b') return false;
     if (f.LongSuitLen < 6 || f.AgreedSuit != f.LongSuitLetter || !PartnerHoldsContract() || AdjPts < 19) return false;
     if (!ShortInStrain(theirs)) return false;
@@ -227,7 +219,7 @@ bool GameWithShortnessInTheirSuit(Round4ExtraFrame& f)
 bool JumpToGameInPartnersMajor(Round4ExtraFrame& f)
 {
     if (f.CallFlag || !IsMajorStrain(f.AgreedSuit) || f.AgreedSuit == f.OwnFirstBid.Strain || !ContractAt('2')) return false;
-    if (!OppsOvercalled() || !IsBetween(AdjPts, 19, 21) || !InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!OppsOvercalled() || !IsBetween(AdjPts, 19, 21) || !f.InAgreedSuit(f.OwnLastCall)) return false;
     if (f.LongSuitLen >= 6 || f.AgreedSuit == f.LongSuitLetter || !PartnerHoldsContract()) return false;
     MarkSideJumpBid();
     return f.BidAt('4', f.AgreedSuit);
@@ -290,7 +282,7 @@ bool RaiseAfterOurRedoubleAndPartnersNotrump(Round4ExtraFrame& f)
 bool RaiseOfPartnersRedoubledMajor(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
-    if (!SupportDoubleAuction(f) || f.LastCallSuitLen < 5 || !InTheAgreedSuit(f, last) || last.By != PartnerLetter()) return false;
+    if (!SupportDoubleAuction(f) || f.LastCallSuitLen < 5 || !f.InAgreedSuit(last) || last.By != PartnerLetter()) return false;
     if (IsGameReached() || f.OwnFirstBid.By != PartnerLetter() || !RhoIsPassedHand() || !Redoubled(f.OwnThirdBid)) return false;
     const WideChar major = f.OwnSecondBid.Strain;
     if (AdjPts >= 10) {
@@ -311,14 +303,14 @@ bool FiveCardMajorAfterPartnersPass(Round4ExtraFrame& f)
 bool AfterPartnersTwoOfTheAgreedSuit(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
-    if (!SupportDoubleAuction(f) || !SideHasNoOvercaller() || last.Level != '2' || !InTheAgreedSuit(f, last)) return false;
+    if (!SupportDoubleAuction(f) || !SideHasNoOvercaller() || last.Level != '2' || !f.InAgreedSuit(last)) return false;
     if (last.By != PartnerLetter() || f.OwnFirstBid.By != BidLetter || !LhoIsPassedHand() || !Redoubled(f.OwnThirdBid))
         return false;
     const bool partnersTwoLevel = ContractAt('2') && PartnerHoldsContract();
     if (partnersTwoLevel && f.LongSuitLen >= 6 && AdjPts >= 16 && RankAt(f.LongSuit, 2) >= kJack)
         return f.BidKept(f.LongSuitLetter);
     if (partnersTwoLevel && last.Strain == f.OwnSecondBid.Strain && f.LastCallSuitLen >= 3 && AdjPts >= 16 &&
-        RankAt(LastCallSuit(f), 1) >= kJack)
+        RankAt(f.LastCallSuit(), 1) >= kJack)
         return f.BidKept(f.OwnSecondBid.Strain);
     return f.Pass();
 }
@@ -327,7 +319,7 @@ bool AfterOurSupportDoubleAndPartnersGame(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
     if (!SupportDoubleAuction(f) || !SideHasNoOvercaller() || f.OwnThirdBid.By != 'D' || f.AgreedSuit == 'b') return false;
-    const bool trumps = f.LastCallSuitLen >= 4 || (f.LastCallSuitLen == 3 && RankAt(LastCallSuit(f), 2) >= kJack);
+    const bool trumps = f.LastCallSuitLen >= 4 || (f.LastCallSuitLen == 3 && RankAt(f.LastCallSuit(), 2) >= kJack);
     if (!trumps || CallIs(last, '4', 't') || f.EnemyFirstBid.Level >= '3' || f.OwnFirstBid.By != BidLetter) return false;
     if (last.By != PartnerLetter() || last.Level != '4' || last.Strain == f.OwnSecondBid.Strain) return false;
     if (!OppFirstBidAboveSecondBid() && OppAgreedSuit() == 'b') return false;
@@ -335,7 +327,7 @@ bool AfterOurSupportDoubleAndPartnersGame(Round4ExtraFrame& f)
     if (f.AgreedSuit == f.OwnFirstBid.Strain &&
         (RankAt(secondSuit, 1) < kTen || (LengthOf(secondSuit) <= 3 && f.LastCallSuitLen >= 5)))
         return f.BidKept(f.AgreedSuit);
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 constexpr Rule kSupportDoubleRules[] = {

@@ -21,8 +21,6 @@ namespace {
 using Rule = RuleOf<Round4ExtraFrame>;
 
 bool OpenedMajorOrNotrump(const Round4ExtraFrame& f) { return f.OwnFirstBid.Strain >= 'h' && f.OwnFirstBid.Strain <= 't'; }
-bool PartnerIsSplinterBidder() { return SplinterBid.Bidder == PartnerLetter(); }
-bool TheyHaveNotCalled(const Round4ExtraFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 
 // ---- Forcing notrump answer, no reverse made.
 
@@ -34,7 +32,7 @@ bool AfterForcingNotrump(Round4ExtraFrame& f)
     if (f.OwnThirdBid.Strain == 't' && TransferPendingF) {
         NTAuctionDecider();
         f.Decided = true;
-    } else if (f.AgreedSuit != 'b' && PartnerIsSplinterBidder()) {
+    } else if (f.AgreedSuit != 'b' && f.PartnerIsSplinterBidder()) {
         SplinterReply(f.Decided, f.PassWanted, f.BidStrain);
     } else {
         // Two of its rules choose nothing and leave the chain going on.
@@ -49,7 +47,7 @@ bool AfterForcingNotrump(Round4ExtraFrame& f)
 bool FiveCardSuitOppositePassedHand(Round4ExtraFrame& f)
 {
     if (f.AgreedSuit != 'b' || ContractLevelChar() >= '3' || ReverseMade || !ForcingNotrumpOn()) return false;
-    if (!OpenedMajorOrNotrump(f) || !IsOneNotrump(f.OwnSecondBid) || !TheyHaveNotCalled(f) || !PartnerIsPassedHand())
+    if (!OpenedMajorOrNotrump(f) || !IsOneNotrump(f.OwnSecondBid) || !f.TheyHaveNotCalled() || !PartnerIsPassedHand())
         return false;
     const WideChar other = OtherFiveCardSuit();
     if (!IsSuitStrain(other)) return false;
@@ -66,7 +64,7 @@ bool JacobyRaise(const Round4ExtraFrame& f)
 
 bool JacobySlamRules(Round4ExtraFrame& f)
 {
-    if (!JacobyRaise(f) || !TheyHaveNotCalled(f)) return false;
+    if (!JacobyRaise(f) || !f.TheyHaveNotCalled()) return false;
     if (BlackwoodAsker == BidLetter && f.OwnFirstBid.By == BidLetter) return false;
     const i32 callsBefore = RecordedCallCount();
     JacobyRaiseSlamRules(f.Decided, f.PassWanted, f.BidStrain);
@@ -286,12 +284,6 @@ bool ClubsOverPartnersFourClubs(Round4ExtraFrame& f)
     return f.BidKept('c');
 }
 
-bool AgreeAndBid(Round4ExtraFrame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
-
 bool TwoNotrumpOpenerOverFourOfASuit(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
@@ -313,15 +305,15 @@ bool TwoNotrumpOpenerOverFourOfASuit(Round4ExtraFrame& f)
             // agreed suit itself.
             return f.BidKept(last.Strain);
         }
-        return AgreeAndBid(f, last.Strain);
+        return f.AgreeAndBid(last.Strain);
     }
     const WideChar major = OtherMajor();
     if (last.Level == '4' && IsMinorStrain(last.Strain) && quiet && openedAtTwo && major != f.OwnThirdBid.Strain &&
         StrainLength(major, 0) >= 4 && RankAt(LetterToSuit(major), 2) >= kJack)
         return f.BidKept(major);
-    if (CallIs(last, '4', 'c') && quiet && openedAtTwo && thirdBelowNotrump) return AgreeAndBid(f, 'c');
+    if (CallIs(last, '4', 'c') && quiet && openedAtTwo && thirdBelowNotrump) return f.AgreeAndBid('c');
     const bool diamondsHeld = f.LastCallSuitLen >= 4 || (f.LastCallSuitLen == 3 && RankAt(kDiamonds, 1) >= kQueen);
-    if (CallIs(last, '4', 'd') && diamondsHeld && quiet && openedAtTwo && thirdBelowNotrump) return AgreeAndBid(f, 'd');
+    if (CallIs(last, '4', 'd') && diamondsHeld && quiet && openedAtTwo && thirdBelowNotrump) return f.AgreeAndBid('d');
     f.ReturnNow = true;
     return f.Pass();
 }

@@ -19,9 +19,7 @@ namespace {
 
 using Rule = RuleOf<Round4ExtraFrame>;
 
-bool TheyHaveNotCalled(const Round4ExtraFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 bool NoJumpsOnEitherSide() { return !SideJumpBid() && !HasJumpShifted() && !PartnerJumpShifted(); }
-bool InTheAgreedSuit(const Round4ExtraFrame& f, const TCallRec& c) { return IsSuitStrain(f.AgreedSuit) && c.Strain == f.AgreedSuit; }
 
 // ---- Help-suit game try, their interference, partner's five of a major.
 
@@ -29,7 +27,7 @@ bool AnswerHelpSuitTry(Round4ExtraFrame& f)
 {
     const TCallRec& first = f.OwnFirstBid;
     const TCallRec& last = f.OwnLastCall;
-    if (ReverseMade || f.SideFlag || !IsConvOn("HelpSuitGF") || AdjPts < 13 || !TheyHaveNotCalled(f)) return false;
+    if (ReverseMade || f.SideFlag || !IsConvOn("HelpSuitGF") || AdjPts < 13 || !f.TheyHaveNotCalled()) return false;
     if (!NoJumpsOnEitherSide() || first.Strain == 't' || SideCueBid() || !IsMajorStrain(f.AgreedSuit)) return false;
     // The try is a suit bid: any other last call is no try to answer.
     if (!IsSuitStrain(last.Strain)) return false;
@@ -58,15 +56,15 @@ bool PassOfPartnersReRaiseWithSixLosers(Round4ExtraFrame& f)
 bool PassOverTheirFourLevelOvercall(Round4ExtraFrame& f)
 {
     const TCallRec& theirs = f.EnemyFirstBid;
-    if (!OppsOvercalled() || theirs.Level != '4' || !(theirs.Strain == 't' || InTheAgreedSuit(f, theirs))) return false;
-    if (!InTheAgreedSuit(f, f.OwnLastCall)) return false;
+    if (!OppsOvercalled() || theirs.Level != '4' || !(theirs.Strain == 't' || f.InAgreedSuit(theirs))) return false;
+    if (!f.InAgreedSuit(f.OwnLastCall)) return false;
     return f.Pass();
 }
 
 bool PassOfFiveAfterPartnersSplinter(Round4ExtraFrame& f)
 {
-    if (SplinterBid.Bidder != PartnerLetter() || f.OwnFirstBid.Strain != 't' || f.SlamStage != ' ') return false;
-    if (f.OwnLastCall.Level != '5' || !InTheAgreedSuit(f, f.OwnLastCall) || !StrainIsBlank(f.EnemyFirstBid)) return false;
+    if (!f.PartnerIsSplinterBidder() || f.OwnFirstBid.Strain != 't' || f.SlamStage != ' ') return false;
+    if (f.OwnLastCall.Level != '5' || !f.InAgreedSuit(f.OwnLastCall) || !StrainIsBlank(f.EnemyFirstBid)) return false;
     return f.Pass();
 }
 
@@ -79,7 +77,7 @@ bool OverPartnersFiveOfAMajor(Round4ExtraFrame& f)
 {
     if (f.SlamStage != ' ' || !NoAceAskUnderWay() || !AdvancedLevel() || f.OwnThirdBid.Level >= '4') return false;
     if (f.OwnLastCall.Level != '5' || !IsMajorStrain(f.OwnLastCall.Strain) || f.AgreedSuit == 'b') return false;
-    if (!TheyHaveNotCalled(f) || !SlamValuesByRange()) return false;
+    if (!f.TheyHaveNotCalled() || !SlamValuesByRange()) return false;
     if (FirstUnshownSuitStopped()) return f.BidAt('1', f.AgreedSuit);
     return f.Pass();
 }
@@ -99,12 +97,6 @@ bool OurOneNotrumpDoubledForPenalty(Round4ExtraFrame& f)
     return !f.Open();
 }
 
-bool AgreeAndBid(Round4ExtraFrame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
-
 bool PreferenceAfterPartnersHearts(Round4ExtraFrame& f)
 {
     if (!ContractAt('2') || AdjPts >= 15 || f.AgreedSuit != 'b' || !IsOneNotrump(f.OwnThirdBid)) return false;
@@ -112,12 +104,12 @@ bool PreferenceAfterPartnersHearts(Round4ExtraFrame& f)
     const i32 hearts = f.LastCallSuitLen;
     const i32 spades = f.SecondSuitLen;
     if (hearts < 4 && (spades == hearts - 1 || (spades >= 3 && spades >= hearts)) && f.EnemyFirstBid.Strain != 's')
-        return AgreeAndBid(f, 's');
+        return f.AgreeAndBid('s');
     if (HCP < 16 && hearts == 0 && f.OwnFirstBid.By == PartnerLetter()) {
         f.ReturnNow = true;
         return f.Pass();
     }
-    return AgreeAndBid(f, 'h');
+    return f.AgreeAndBid('h');
 }
 
 // ---- The minor opener after its 1NT rebid.
@@ -153,15 +145,15 @@ bool NotrumpOppositePassedHand(Round4ExtraFrame& f)
 {
     if (!MinorThenOneNotrump(f) || f.CallFlag || !NotTheirStrain(f, f.OwnLastCall.Strain)) return false;
     if (!CallIs(CurrentContract(), '2', 't') || AdjPts >= 15 || !IsBetween(HCP, 14, 16)) return false;
-    if (!TheyHaveNotCalled(f) || !PartnerIsPassedHand() || !IsBalanced()) return false;
+    if (!f.TheyHaveNotCalled() || !PartnerIsPassedHand() || !IsBalanced()) return false;
     return f.BidKept('t');
 }
 
 bool PartnersMajorOverTwoNotrump(Round4ExtraFrame& f)
 {
-    if (!MinorThenOneNotrump(f) || f.CallFlag || !IsMajorStrain(f.OwnSecondBid.Strain) || !TheyHaveNotCalled(f)) return false;
+    if (!MinorThenOneNotrump(f) || f.CallFlag || !IsMajorStrain(f.OwnSecondBid.Strain) || !f.TheyHaveNotCalled()) return false;
     if (!CallIs(CurrentContract(), '2', 't') || HCP < 14 || f.SecondSuitLen < 3 || IsConvOn("NwMinorF")) return false;
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 bool PassOfPartnersTwoLevelCall(Round4ExtraFrame& f)

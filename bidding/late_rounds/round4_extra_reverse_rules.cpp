@@ -17,14 +17,7 @@ namespace {
 
 using Rule = RuleOf<Round4ExtraFrame>;
 
-bool TheyHaveNotCalled(const Round4ExtraFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 bool NewMinorForcingOn() { return IsConvOn("NwMinorF"); }
-
-bool AgreeAndBid(Round4ExtraFrame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
 
 // ---- The minor opener after its 1NT; our double taken out; partner's
 // jump shift; their four-level bid.
@@ -162,7 +155,7 @@ bool NotrumpAfterOurCueBid(Round4ExtraFrame& f)
 // ---- New minor forcing and the opener's notrump answers, the opponents
 // silent.
 
-bool QuietAndOpenedBySeat(const Round4ExtraFrame& f) { return TheyHaveNotCalled(f) && f.OwnFirstBid.By == BidLetter; }
+bool QuietAndOpenedBySeat(const Round4ExtraFrame& f) { return f.TheyHaveNotCalled() && f.OwnFirstBid.By == BidLetter; }
 
 // Our minor, partner's major, our 1NT, partner's two of a minor.
 bool MinorOneNotrumpThenTwoLevelMinor(const Round4ExtraFrame& f)
@@ -249,15 +242,15 @@ bool ThreeCardSupportForPartnersMajor(Round4ExtraFrame& f)
     const bool otherMinor = (CallIs(last, '2', 'd') && first.Strain == 'c') || (CallIs(last, '2', 'c') && first.Strain == 'd');
     if (!otherMinor || !IsOneNotrump(f.OwnThirdBid) || !IsMajorStrain(f.OwnSecondBid.Strain) || !NewMinorForcingOn())
         return false;
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 bool SupportAfterOurJumpToTwoNotrump(Round4ExtraFrame& f)
 {
-    if (!TheyHaveNotCalled(f) || f.AgreedSuit != 'b' || !NewMinorForcingOn() || f.OwnLastCall.Strain > 'd') return false;
+    if (!f.TheyHaveNotCalled() || f.AgreedSuit != 'b' || !NewMinorForcingOn() || f.OwnLastCall.Strain > 'd') return false;
     if (!IsTwoNotrump(f.OwnThirdBid) || f.OwnFirstBid.Strain < 'h' || !IsMajorStrain(f.OwnSecondBid.Strain)) return false;
     if (f.SecondSuitLen < 3 || !HasJumpShifted()) return false;
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 bool DoubletonSupportForPartnersMajor(Round4ExtraFrame& f)
@@ -266,7 +259,7 @@ bool DoubletonSupportForPartnersMajor(Round4ExtraFrame& f)
         return false;
     if (!IsOneNotrump(f.OwnThirdBid) || !IsMajorStrain(f.OwnSecondBid.Strain) || TotalPts > 13 || !NewMinorForcingOn())
         return false;
-    return AgreeAndBid(f, f.OwnSecondBid.Strain);
+    return f.AgreeAndBid(f.OwnSecondBid.Strain);
 }
 
 bool AceAskAfterPartnersGameRaise(Round4ExtraFrame& f)
@@ -274,7 +267,7 @@ bool AceAskAfterPartnersGameRaise(Round4ExtraFrame& f)
     const WideChar major = f.AgreedSuit;
     if (ReverseMade || !IsMajorStrain(major) || f.OwnFirstBid.Strain != major || f.OwnSecondBid.Strain != major) return false;
     if (f.OwnLastCall.Strain != major || f.OwnThirdBid.Strain == major || f.OwnThirdBid.Level > '3' || f.SideFlag) return false;
-    if (!IsConvOn("HelpSuitGF") || AdjPts < 22 || !TheyHaveNotCalled(f) || !SideJumpBid()) return false;
+    if (!IsConvOn("HelpSuitGF") || AdjPts < 22 || !f.TheyHaveNotCalled() || !SideJumpBid()) return false;
     if (HasJumpShifted() || PartnerJumpShifted() || SideCueBid()) return false;
     if (!ContractAt('4') || f.OwnLastCall.Level != '4' || AceAskUnsuitable() || CountAces() < 2) return false;
     return f.AskForAces();

@@ -37,8 +37,6 @@ bool HasOpenSideSuit(bool queenOpen)
     return false;
 }
 
-bool PartnerIsSplinterBidder() { return SplinterBid.Bidder == PartnerLetter(); }
-i32 LastCallSuit(const Round4ExtraFrame& f) { return LetterToSuit(f.OwnLastCall.Strain); }
 bool HeadedByAceKingQueenJack(i32 suit) { return LengthOf(suit) >= 4 && RankAt(suit, 4) == kJack; }
 
 // The call a slam rule made ends the turn.
@@ -90,7 +88,7 @@ bool MichaelsBidderContinues(Round4ExtraFrame& f)
 bool OverPartnersSplinter(Round4ExtraFrame& f)
 {
     const TCallRec& last = f.OwnLastCall;
-    if (IsGameReached() || f.AgreedSuit == 'b' || !PartnerIsSplinterBidder()) return false;
+    if (IsGameReached() || f.AgreedSuit == 'b' || !f.PartnerIsSplinterBidder()) return false;
     if (last.Level < '3' || last.Strain != f.OwnFirstBid.Strain || f.EnemyFirstBid.Level > '1') return false;
     const i32 aces = CountAces();
     const WideChar cue = AdjPts >= 16 && aces >= 2 ? AceControlCueBid() : '0';
@@ -124,7 +122,7 @@ bool AfterSlamChooser(Round4ExtraFrame& f, i32 callsBefore)
 
 bool ReplyToPartnersSplinter(Round4ExtraFrame& f)
 {
-    if (!PartnerIsSplinterBidder()) return false;
+    if (!f.PartnerIsSplinterBidder()) return false;
     const bool sameSuitAtFour = f.OwnFirstBid.Strain == f.OwnThirdBid.Strain && f.OwnLastCall.Level == '4';
     const bool afterStayman = IsOneNotrump(f.OwnFirstBid) && f.SideFlag && SideUsedStayman() && PartnerJumpShifted();
     if (!sameSuitAtFour && !afterStayman) return false;
@@ -136,7 +134,7 @@ bool ReplyToPartnersSplinter(Round4ExtraFrame& f)
 bool SlamCallOverSplinterOfOurSuit(Round4ExtraFrame& f)
 {
     const TCallRec& third = f.OwnThirdBid;
-    if (!IsBlankLetter(f.EnemyLastSuit) || !PartnerIsSplinterBidder()) return false;
+    if (!IsBlankLetter(f.EnemyLastSuit) || !f.PartnerIsSplinterBidder()) return false;
     if (third.Level != '1' || third.Strain == f.OwnFirstBid.Strain || third.Strain == f.OwnSecondBid.Strain) return false;
     if (third.Strain != f.AgreedSuit || f.OwnLastCall.Level < '3' || f.OwnFirstBid.Level != '1') return false;
     if (!f.SideFlag || !PartnerJumpShifted()) return false;
@@ -189,7 +187,7 @@ bool SingletonsInTheirTwoSuits(const Round4ExtraFrame& f)
     const i32 first = LetterToSuit(SuitOfLength(1));
     const i32 second = SecondSingletonNum();
     const i32 a = LetterToSuit(f.OwnSecondBid.Strain);
-    const i32 b = LastCallSuit(f);
+    const i32 b = f.LastCallSuit();
     return (first == a && second == b) || (first == b && second == a);
 }
 
@@ -294,7 +292,7 @@ bool RaisedMajorSlamZone(const Round4ExtraFrame& f)
     if (!((HasSingleton() && (!HasSingletonKQJ() || AdjPts >= 22)) || HasVoid())) return false;
     if (!NotAForcingTwo(f) || AceAskUnsuitable() || IsOneNotrump(f.OwnSecondBid)) return false;
     if (PartnerIsPassedHand() && AdjPts < 23) return false;
-    return HCP >= 13 || AdjPts >= 22 || RankAt(LastCallSuit(f), 1) == kAce;
+    return HCP >= 13 || AdjPts >= 22 || RankAt(f.LastCallSuit(), 1) == kAce;
 }
 
 // One-level answer, our three-level jump rebid, partner's four of the
@@ -335,7 +333,7 @@ bool RaisedMajorAceAsk(Round4ExtraFrame& f)
         third.Level == '4' && third.Strain != f.AgreedSuit && f.AgreedSuit == first.Strain && HasJumpShifted() &&
         HasOpenSideSuit(true))
         return f.Pass();
-    if (HCP >= 17 && AdjPts >= 21 && RankAt(LastCallSuit(f), 1) == kKing && second.Level == '1' && third.Level == '1' &&
+    if (HCP >= 17 && AdjPts >= 21 && RankAt(f.LastCallSuit(), 1) == kKing && second.Level == '1' && third.Level == '1' &&
         !HasVoid() && quiet && f.LastCallSuitLen <= 6 && aces >= 2 && ContractLevelChar() == '4')
         return f.BidAt('6', f.AgreedSuit);
     if (HCP < 18 && second.Level == '1' && !HasVoid() && f.LastCallSuitLen <= 6 && aces < 3 && IsGameReached())
