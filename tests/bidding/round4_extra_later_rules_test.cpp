@@ -257,7 +257,14 @@ const std::vector<std::string> kTwoClubsThenJumpThenGame = {"1S", "P", "2C", "P"
 // Our 1H, partner's 1S, our jump to 3S, partner's 4S.
 const std::vector<std::string> kOneLevelThenJumpThenGame = {"1H", "P", "1S", "P", "3S", "P", "4S", "P"};
 
+// Their 1H, our Michaels 2H, partner's 2S, our 3S, partner's 4S.
+const std::vector<std::string> kMichaelsThenGame = {"1H", "P", "P", "2HM", "P", "2S", "P", "3S", "P", "4S", "P"};
+
 const LaterRow kSlamTryRows[] = {
+    {"the Michaels bidder at game with no move to make: pass", "KQJ32.2.2.AQJ432", 2, kMichaelsThenGame,
+     {}, "pass", SpadesAgreedOnly},
+    {"without Michaels on the card that rule is not reached", "KQJ32.2.2.AQJ432", 2, kMichaelsThenGame,
+     {{"MichaelsCueBF", 0}}, "", SpadesAgreedOnly},
     {"the jump raise and partner's four of our minor: an ace ask", "KQ32.A2.K32.AKJ2", 1, kJumpRaiseThenFourDiamonds,
      {}, "4N", SpadesAgreedJumpAndCallFlag, 17},
     {"without the side's call flag no ace ask there", "KQ32.A2.K32.AKJ2", 1, kJumpRaiseThenFourDiamonds, {}, "",
