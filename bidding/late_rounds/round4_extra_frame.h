@@ -5,6 +5,7 @@
 // wanted and the turn has not ended.
 #pragma once
 
+#include "core/auction_record.h"
 #include "core/calls.h"
 #include "core/state.h"
 #include "bidding/common/ace_asks.h"
@@ -73,6 +74,29 @@ struct Round4ExtraFrame {
     {
         if (PassWanted || !NamesABidStrain(BidStrain)) return true;
         return BidKept(BidStrain);
+    }
+    // Partner made the side's splinter bid.
+    static bool PartnerIsSplinterBidder() { return SplinterBid.Bidder == PartnerLetter(); }
+    // The opponents have made no call.
+    bool TheyHaveNotCalled() const { return CallIsBlank(EnemyFirstBid); }
+    // A call in the agreed suit: a suit is agreed and the call names it.
+    bool InAgreedSuit(const TCallRec& c) const { return IsSuitStrain(AgreedSuit) && c.Strain == AgreedSuit; }
+    // The suit of partner's last call (0 when it names none).
+    i32 LastCallSuit() const { return LetterToSuit(OwnLastCall.Strain); }
+    // The strain recorded as the side's agreed suit, then bid at the level
+    // the call under construction holds.
+    bool AgreeAndBid(WideChar strain)
+    {
+        SetSideAgreedSuit(strain);
+        return BidKept(strain);
+    }
+    // A sub-decider that took the turn (decided) but made no call leaves
+    // the seat with no call at all: the seat passes instead.
+    void PassWhenNoCallMade(i32 callsBefore)
+    {
+        if (!Decided || RecordedCallCount() != callsBefore) return;
+        Decided = false;
+        PassWanted = true;
     }
     // The seat's own ace ask.
     bool AskForAces()

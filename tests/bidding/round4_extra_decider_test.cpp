@@ -187,7 +187,9 @@ const ExtraRow kNewMinorRows[] = {
      false, true},
     {"a weak hand short in partner's spades names hearts", "K2.K32.QJ432.Q32", 1, kNewMinorDiamonds, {}, "2H",
      'b', false, false, true},
-    {"without the side's call flag new minor forcing is not asked", "KQ2.KJ3.432.AT42", 1, kNewMinor, {}, "", 'b',
+    // Not asked, the later rebid rules answer: a balanced 13 with their
+    // hearts stopped bids notrump.
+    {"without the side's call flag new minor forcing is not asked", "KQ2.KJ3.432.AT42", 1, kNewMinor, {}, "2N", 'b',
      false, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(NewMinorForcing, RoundFourExtra, ::testing::ValuesIn(kNewMinorRows), RowName);
