@@ -66,11 +66,11 @@ const std::vector<std::string> kTwoOverOneThenNotrump = {"1S", "P", "2C", "P", "
 const std::vector<std::string> kJumpRebidThenNotrump = {"1C", "P", "1H", "P", "3C", "P", "3N", "P"};
 
 const LastRow kGameLevel[] = {
-    {"after the reverse, nineteen with three spades jump to 3S", "KQ4.2.AKJ54.KQ54", kReverseThenFourthSuit,
+    {"after the reverse, nineteen with three spades jump to 3S", "AJ4.32.AKJ54.KQ5", kReverseThenFourthSuit,
      {'b', false, false, false, false, true}, "3S"},
     {"after the reverse, a minimum with three spades bids 2S", "Q54.2.AQJ54.KJ54", kReverseThenFourthSuit,
      {'b', false, false, false, false, true}, "2S"},
-    {"two over one: nineteen with two aces bid 6NT", "AKJ54.A2.K2.AQ54", kTwoOverOneThenNotrump,
+    {"two over one: nineteen with two aces bid 6NT", "AKJ54.Q2.K2.AQ54", kTwoOverOneThenNotrump,
      {'b', false, false, false, true}, "6N"},
     {"a six-card minor with a low singleton asks with Gerber", "A2.3.AKQJ54.K432", kJumpRebidThenNotrump,
      {'b', true, false, true}, "4C", true, {{"GerberF", 1}}},
