@@ -16,9 +16,15 @@ void Round6Decider();
 void Round4FallbackDecider(WideChar& strain);
 void LateRoundFallbackDecider(WideChar& strain);
 
-// Signs off, cue-bids or asks for aces after partner's splinter, or asks
-// for a pass.
+// The answer to partner's splinter: the strain (and NewLevel where a level
+// is chosen) for the caller to bid, or passNowF for a pass; a penalty
+// double is made here (the strain then comes back 'b'). `decided` is set on
+// every return.
 void SplinterReply(bool& decided, bool& passNowF, WideChar& strain);
+// The side's second bid in spades with a first void in hearts or a first
+// singleton in hearts or spades; or in hearts with a first void or first
+// singleton in spades.
+bool OtherMajorShortness();
 // Opener's third call after partner's forcing 1NT answer: decided with the
 // strain (and NewLevel where a rule names one), or a pass asked for, or
 // neither. The caller makes the call.
