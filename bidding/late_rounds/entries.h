@@ -30,8 +30,13 @@ bool OtherMajorShortness();
 // neither. The caller makes the call.
 void ForcingNTThirdCall(bool& decided, bool& passWanted, WideChar& strain);
 // Opener's next call after partner's Jacoby 2NT raise; the caller bids
-// bidStrain unless passWanted is set.
+// bidStrain unless passWanted is set. After partner's notrump it may decide
+// nothing.
 void JacobyRaiseSlamRules(bool& decided, bool& passWanted, WideChar& bidStrain);
+// With two aces or more and partner's last strain cue-bid: the suit (1..4)
+// of the one ace the pair of aces held and that strain leave missing, when
+// the hand holds exactly two cards of it; else 0.
+i32 MissingAceDoubleton();
 // After a reverse with a minor agreed and raised: a control bid in an
 // unnamed suit, or a pass; makes its call itself or none.
 void ReverseControlBid();
