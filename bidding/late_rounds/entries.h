@@ -38,7 +38,7 @@ void JacobyRaiseSlamRules(bool& decided, bool& passWanted, WideChar& bidStrain);
 // the hand holds exactly two cards of it; else 0.
 i32 MissingAceDoubleton();
 // After a reverse with a minor agreed and raised: a control bid in an
-// unnamed suit, or a pass; makes its call itself or none.
+// unnamed suit or a singleton, else a pass; the call is made here.
 void ReverseControlBid();
 
 void Round4Decider();
