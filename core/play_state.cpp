@@ -19,6 +19,7 @@ bool FirstCallMarkNS = false, FirstCallMarkEW = false;
 Arr<i32, 0, 1> PlanSuits{};
 i32 DevSuit = 0;
 bool DevSuitFound = false;
+bool SolidTrumps = false;
 i32 SaveHdSlot = 0;
 
 

@@ -40,6 +40,9 @@ extern Arr<i32, 0, 1> PlanSuits;
 // recorded; the bidding's help-suit try reads both.
 extern i32 DevSuit;
 extern bool DevSuitFound;
+// The side's trumps are solid enough to draw (the play rules set it, the
+// per-deal reset clears it); the splinter reply reads it too.
+extern bool SolidTrumps;
 
 // Cards a seat still holds in a suit (slots filled from the top).
 i32 HeldCount(i32 seat, i32 suit);

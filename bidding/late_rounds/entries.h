@@ -16,18 +16,29 @@ void Round6Decider();
 void Round4FallbackDecider(WideChar& strain);
 void LateRoundFallbackDecider(WideChar& strain);
 
-// Signs off, cue-bids or asks for aces after partner's splinter, or asks
-// for a pass.
+// The answer to partner's splinter: the strain (and NewLevel where a level
+// is chosen) for the caller to bid, or passNowF for a pass; a penalty
+// double is made here (the strain then comes back 'b'). `decided` is set on
+// every return.
 void SplinterReply(bool& decided, bool& passNowF, WideChar& strain);
+// The side's second bid in spades with a first void in hearts or a first
+// singleton in hearts or spades; or in hearts with a first void or first
+// singleton in spades.
+bool OtherMajorShortness();
 // Opener's third call after partner's forcing 1NT answer: decided with the
 // strain (and NewLevel where a rule names one), or a pass asked for, or
 // neither. The caller makes the call.
 void ForcingNTThirdCall(bool& decided, bool& passWanted, WideChar& strain);
 // Opener's next call after partner's Jacoby 2NT raise; the caller bids
-// bidStrain unless passWanted is set.
+// bidStrain unless passWanted is set. After partner's notrump it may decide
+// nothing.
 void JacobyRaiseSlamRules(bool& decided, bool& passWanted, WideChar& bidStrain);
+// With two aces or more and partner's last strain cue-bid: the suit (1..4)
+// of the one ace the pair of aces held and that strain leave missing, when
+// the hand holds exactly two cards of it; else 0.
+i32 MissingAceDoubleton();
 // After a reverse with a minor agreed and raised: a control bid in an
-// unnamed suit, or a pass; makes its call itself or none.
+// unnamed suit or a singleton, else a pass; the call is made here.
 void ReverseControlBid();
 
 void Round4Decider();

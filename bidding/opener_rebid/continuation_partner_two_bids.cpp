@@ -9,6 +9,7 @@
 #include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
+#include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -132,11 +133,19 @@ void PartnersSplinter(ContinuationState& c)
         c.Double();
         return;
     } else {
+        const i32 callsBefore = RecordedCallCount();
         SplinterReply(c.Decided, c.PassNowF, c.CallStrain);
-    }
-    if (LastDoubler == BidLetter && c.CallStrain == 'b') {
-        c.Made();
-        return;
+        // The reply's own double ends the turn. LastDoubler cannot tell it
+        // alone: it still names this seat after a double of an earlier round,
+        // and a pass asked for then was lost.
+        if (RecordedCallCount() != callsBefore) {
+            c.Made();
+            return;
+        }
+        // A reply with no strain to bid (nothing to choose over partner's
+        // own contract, or no strain agreed) would leave the turn without a
+        // call: the seat passes.
+        if (!c.PassNowF && !NamesABidStrain(c.CallStrain)) c.PassNowF = true;
     }
     if (c.PassNowF) c.Ended = true;
 }

@@ -7,7 +7,6 @@ TAltPlanRec AltPlanSeatSuit;
 TLastDiscardRec LastDiscard;
 bool SuitPlanSet = false;
 bool DummyTopCdPlayed = false;
-bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
 bool SecondCdLdF = false;

@@ -29,7 +29,6 @@ extern TLastDiscardRec LastDiscard;
 // Clears the follow-up lead (core/play_state.h) a rule chose for later rules.
 void ClearFollowUpLead();
 
-extern bool SolidTrumps;           // the side's trumps are solid enough to draw
 extern bool NineFitTopTrumpsF;     // nine trumps or more with three honours
 extern bool PlanLeadF;             // a lead plan is pending
 extern bool SecondCdLdF;           // the next lead is the second card of the plan suit

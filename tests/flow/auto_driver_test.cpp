@@ -299,8 +299,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // chain, the fourth-suit bidder's groups and the first rules of the
     // late-response cascade, which now make the partnership's sixth call;
     // then with the Drury routines and the late call rules after two-bid and
-    // Stayman auctions.
-    EXPECT_EQ(BehaviourFingerprint(), 0xac73032f87ed3d02ull);
+    // Stayman auctions; then with the full answer to partner's splinter,
+    // whose cue bids and slam moves replace the old sign-off.
+    EXPECT_EQ(BehaviourFingerprint(), 0x031e4be46ac54b0full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -424,7 +425,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 437 with the Drury routines: opener's rebid and the Drury bidder's
     // rebid now choose a call where they passed, so one more auction reaches
     // the fifth call, whose decider is still empty (352 -> 353).
-    EXPECT_LE(s.CallGuardActivations, 437);
+    // 438 with the full answer to partner's splinter: a cue bid where the
+    // old answer signed off keeps one auction going into the fifth call,
+    // whose decider is still empty (353 -> 354).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,8 +1,0 @@
-#include "bidding/late_rounds/entries.h"
-
-namespace kestrix {
-
-// Stand-in until the control bid after a reverse is built: makes no call.
-void ReverseControlBid() {}
-
-} // namespace kestrix
