@@ -111,6 +111,8 @@ inline bool BelowForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14
 inline i32 LengthOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 inline i32 LengthOfStrain(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+// The n-th highest card of a strain's suit (0 none, and none in notrump).
+inline i32 CardOfStrain(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
 // The long suit's length plus its quality, the measure the rules compare.
 inline i32 LongSuitScore(i32 len) { return LongSuitQuality() + len; }
 inline i32 CurSuitRank(i32 slot) { return HandRank(CurSuit, slot); }

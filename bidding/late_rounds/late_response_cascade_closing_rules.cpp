@@ -2,7 +2,12 @@
 
 namespace kestrix::late_rounds {
 
-// Comes with the later late-round rules: nothing is decided yet.
-void LateResponseCascadeClosingRules(LateResponseCascadeFrame&) {}
+// The cascade's last two rule groups, in order, while nothing is decided.
+// When neither fires, the cascade ends with no call and neither flag set.
+void LateResponseCascadeClosingRules(LateResponseCascadeFrame& f)
+{
+    if (LateResponseSlamControlRules(f)) return;
+    LateResponseLastRules(f);
+}
 
 } // namespace kestrix::late_rounds

@@ -142,8 +142,12 @@ bool LateResponseStopperRules(LateResponseCascadeFrame& f);
 bool LateResponsePreferenceRules(LateResponseCascadeFrame& f);
 // The middle of the cascade: the three groups above, in order.
 void LateResponseCascadeRest(LateResponseCascadeFrame& f);
-// Its last rules: long suits, key honours, slam controls, void cue bids,
-// notrump slams and the closing rules. Come with the later late-round rules.
+// Its last rules, the two groups below in order: long suits, key honours,
+// slam controls, void cue bids, notrump slams and the closing rules.
 void LateResponseCascadeClosingRules(LateResponseCascadeFrame& f);
+// Long suits, key honours and slam controls.
+bool LateResponseSlamControlRules(LateResponseCascadeFrame& f);
+// Void cue bids, notrump slams and the closing raises and passes.
+bool LateResponseLastRules(LateResponseCascadeFrame& f);
 
 } // namespace kestrix::late_rounds

@@ -12,8 +12,6 @@ namespace kestrix {
 
 namespace late_rounds {
 
-namespace {
-
 void LoadOpen3MidValues(Open3MidFrame& f)
 {
     f.LongSuit = LongestSuit();
@@ -38,6 +36,8 @@ void LoadOpen3MidValues(Open3MidFrame& f)
     if (lastSuit >= kNoTrumps) CurSuit = lastSuit;
     f.LongSuitLetter = SuitToLetter(f.LongSuit);
 }
+
+namespace {
 
 // Auctions the decider leaves to the completion decider untouched.
 bool StandsAside(const Open3MidFrame& f)

@@ -55,6 +55,10 @@ struct Open3MidFrame {
     }
 };
 
+// The decider's working values, read once at entry in their order; the
+// suit cursor is left on the last call's suit.
+void LoadOpen3MidValues(Open3MidFrame& f);
+
 // Groups A and B: a long second suit against the agreed strain, and the
 // opener with a minor agreed. True when a rule made its call or asked for a
 // pass.
@@ -82,8 +86,9 @@ bool Open3MidSlamSequenceGoesOn(Open3MidFrame& f);
 // The game-level group's first rules, then its last ones.
 bool Open3MidGameLevelRules(Open3MidFrame& f);
 // The rest of the game-level group, after its first rules: the four-level
-// ace asks and cue bids and the group's last rules; true when one fired.
-// They come with the later late-round rules.
+// ace asks and cue bids, then the group's last rules; true when one fired.
 bool Open3MidGameLevelLastRules(Open3MidFrame& f);
+// The four-level ace asks and cue bids that open it.
+bool Open3MidFourLevelAskRules(Open3MidFrame& f);
 
 } // namespace kestrix::late_rounds
