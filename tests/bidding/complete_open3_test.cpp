@@ -65,7 +65,9 @@ const CompleteRow kStrongTwo[] = {
     {"four-card support for partner's suit: game in it", "AKJ4.AKQ54.A2.K2", kStrongTwoSpades, {}, "4S"},
     {"no fit and no long major: the group ends in a pass", "AK4.AKQ54.A2.K32", kStrongTwoNotrump, {}, "P"},
     {"partner's game in the first suit is passed", "AK4.AK4.AKQJ54.2", kStrongTwoClubGame, {}, "P"},
-    {"without the strong-two mark the group is not entered", "AK4.AKQ54.A2.K32", kStrongTwoNotrump, {}, "",
+    // No later rule answers either, and the slam-convention sequence at the
+    // end of the decider passes.
+    {"without the strong-two mark the group is not entered", "AK4.AKQ54.A2.K32", kStrongTwoNotrump, {}, "P",
      {{"TwoStrongBidF", 0}}},
 };
 INSTANTIATE_TEST_SUITE_P(StrongTwo, OpenersThirdCallCompletion, ::testing::ValuesIn(kStrongTwo), RowName);

@@ -161,7 +161,10 @@ const LaterRow kForcingNotrumpRows[] = {
      kForcingNotrumpSplinter, {}, "4H", HeartsAgreedSouthSplinters},
     {"a weak hand passes partner's 3NT over the forcing 1NT", "AQ932.32.2.KQ432", 1, kForcingNotrumpThreeNT, {},
      "pass"},
-    {"16 total points do not pass there", "AQ932.32.A.KQ432", 1, kForcingNotrumpThreeNT, {}, ""},
+    // The weak-hand pass needs fewer than 16; the forcing-1NT third call,
+    // asked first, passes partner's 3NT with this hand too.
+    {"16 total points: the forcing-1NT third call passes", "AQ932.32.A.KQ432", 1, kForcingNotrumpThreeNT, {},
+     "pass"},
     {"without the forcing 1NT a six-card major with a void goes on", "AQ9832.32..KQ432", 1, kForcingNotrumpThreeNT,
      {{"Forcing1NTF", 0}}, ""},
     {"without the forcing 1NT a weaker shape still passes", "AQ9832.32.2.KQ43", 1, kForcingNotrumpThreeNT,
@@ -313,10 +316,9 @@ const std::vector<std::string> kOneNotrumpThenTwoNotrump = {"1C", "P", "1H", "P"
 const std::vector<std::string> kOneNotrumpThenTwoClubs = {"1D", "P", "1S", "P", "1N", "P", "2C", "P"};
 
 const LaterRow kGameTryRows[] = {
-    // The help-suit answer chooses nothing yet: the try is left to the
-    // later rules until it does.
+    // A singleton in the try suit: game.
     {"partner's help-suit try goes to the help-suit answer", "A32.KQ32.AK432.2", 1, kHelpSuitTry,
-     {{"HelpSuitGF", 1}}, "", HeartsAgreed, 15},
+     {{"HelpSuitGF", 1}}, "4H", HeartsAgreed, 15},
     {"partner's re-raise to three of our major with six losers: pass", "AQ432.K32.KQ2.32", 1, kTryThenThreeSpades,
      {{"HelpSuitGF", 1}}, "pass", SpadesAgreedOnly},
     {"seven losers: the re-raise is not passed by that rule", "AQ432.K32.K32.32", 1, kTryThenThreeSpades,
