@@ -299,8 +299,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // chain, the fourth-suit bidder's groups and the first rules of the
     // late-response cascade, which now make the partnership's sixth call;
     // then with the Drury routines and the late call rules after two-bid and
-    // Stayman auctions.
-    EXPECT_EQ(BehaviourFingerprint(), 0xac73032f87ed3d02ull);
+    // Stayman auctions; then with the defenders' first notrump lead rules and
+    // the long suit missing the ace and king, found at last.
+    EXPECT_EQ(BehaviourFingerprint(), 0x02f7d367234cf4e9ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -423,8 +424,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // so one fewer auction reaches an empty fifth-call decider (353 -> 352).
     // 437 with the Drury routines: opener's rebid and the Drury bidder's
     // rebid now choose a call where they passed, so one more auction reaches
-    // the fifth call, whose decider is still empty (352 -> 353).
-    EXPECT_LE(s.CallGuardActivations, 437);
+    // the fifth call, whose decider is still empty (352 -> 353). 443 with
+    // the defenders' first notrump lead rules: no bidding rule changed, but
+    // the changed play moves later deals to other scores and vulnerability,
+    // so more auctions reach the still empty fifth-call decider (353 -> 360).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

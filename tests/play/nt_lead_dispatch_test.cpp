@@ -1,0 +1,104 @@
+// The notrump lead routine through the lead dispatcher: its trick-2 note of
+// a suit to avoid for both sides, the declaring side handed on, and the
+// defenders' first rules (lead-directing doubles, trick 2, partner's
+// opening lead) on fixed positions. Three notrump by South, North the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/bid_memory.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+constexpr const char* kDummyHand = "QJ9.AK2.AK32.K3";  // dummy after trick 1, clubs its long suit
+constexpr const char* kDeclarerHand = "K83.QJ3.QJ5.AQJ";
+
+struct Lead {
+    std::string Card;
+    bool Closing = true;
+};
+
+Lead LeadOf(i32 seat)
+{
+    bool closing = true;
+    const bool decided = ChooseLeadCd(&closing);
+    return {ChosenLeadOf(seat, decided), closing};
+}
+
+} // namespace
+
+// East won West's opening spade with the ace; the rule named decides.
+TEST(NTLeadDispatch, DefendersAtTrickTwo)
+{
+    struct Case {
+        const char* Name;
+        const char* Opening;  // West's lead
+        const char* East;     // after trick 1
+        bool LeadDirected;    // partner's lead-directing double of hearts
+        const char* Want;
+    } cases[] = {
+        {"partner's honour lead: the top of a doubleton", "SK", "T4.8765.876.543", false, "ST"},
+        {"partner's honour lead: low from three below the jack", "SK", "T54.876.876.432", false, "S4"},
+        {"partner's honour lead: the top of a higher holding", "SK", "Q54.876.876.432", false, "SQ"},
+        {"the suit of partner's lead-directing double", "S5", "4.K876.876.5432", true, "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{kDummyHand, c.East, kDeclarerHand, "T762.T94.T94.T9"}, "A532", {{4, c.Opening}, {1, "S2"}, {2, "SA"}, {3, "S3"}}, 2});
+        if (c.LeadDirected) {
+            LeadDirDbl = true;
+            LeadDirDblBid.Suit = kHearts;
+            PlanSuits[1] = kHearts;
+        }
+        const Lead l = LeadOf(2);
+        EXPECT_FALSE(l.Closing);
+        EXPECT_EQ(l.Card, c.Want);
+    }
+}
+
+// After a jack lead won by the ace at trick 1, the seat on lead notes the
+// suit to avoid unless it is a defender holding the king on top there.
+TEST(NTLeadDispatch, AvoidSuitNoteAfterJackLead)
+{
+    struct Case {
+        const char* Name;
+        i32 Leader;
+        const char* East;
+        const char* South;
+        i32 WantAvoid;
+    } cases[] = {
+        {"a defender without the king notes it", 2, "Q54.876.876.432", kDeclarerHand, kSpades},
+        {"a defender with the king on top does not", 2, "K54.876.876.432", "Q83.QJ3.QJ5.AQJ", 0},
+        {"the declarer notes it", 3, "Q54.876.876.432", "K83.QJ3.QJ5.AQJ", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{kDummyHand, c.East, c.South, "T762.T94.T94.T9"},
+                      "AJ32",
+                      {{4, "SJ"}, {1, "S2"}, {c.Leader == 2 ? 2 : 3, "SA"}, {c.Leader == 2 ? 3 : 2, "S3"}},
+                      c.Leader});
+        LeadOf(c.Leader);
+        EXPECT_EQ(AvoidSuit, c.WantAvoid);
+    }
+}
+
+// The declaring side goes to its own rules, not the defenders': nothing of
+// the defenders' decides for South, and the closing steps choose.
+TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
+{
+    SetNTDefence({{kDummyHand, "T54.876.876.432", "4.QJ3.QJ5.AQJT9", "T762.T94.T94.T9"},
+                  "AK32",
+                  {{4, "SK"}, {1, "S2"}, {2, "S3"}, {3, "SA"}},
+                  3});
+    const Lead l = LeadOf(3);
+    EXPECT_TRUE(l.Closing);
+}
