@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bid_memory.h"
 #include "core/play_state.h"
@@ -101,4 +103,42 @@ TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
                   3});
     const Lead l = LeadOf(3);
     EXPECT_TRUE(l.Closing);
+}
+
+// Rules that look at the whole table at trick 2: the king under dummy's
+// bare side-suit ace at a slam (it replaces whatever came before), and a
+// low card of the leader's long suit after partner's jack lead drew
+// declarer's king under dummy's ace.
+TEST(NTLeadDispatch, TrickTwoAgainstDummysHonours)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* Hands[4];
+        const char* Played;
+        std::vector<std::pair<i32, const char*>> Trick1;
+        const char* Want;
+    } cases[] = {
+        {"the king under dummy's bare heart ace at a slam",
+         "6t",
+         {"KQJ2.A32.5432.3", "T9.K54.QJT.Q987", "A87.QJ9.AK.AKJT", "654.T876.976.654"},
+         "A532",
+         {{4, "D5"}, {1, "D2"}, {2, "DA"}, {3, "D3"}},
+         "HK"},
+        {"partner's jack drew declarer's king: low in the long suit",
+         "3t",
+         {"A97.A32.K32.KJ32", "Q4.T98.8765.Q98", "83.KQJ.AQJ4.AT54", "T652.7654.T9.76"},
+         "KJ32",
+         {{4, "SJ"}, {1, "S2"}, {2, "SK"}, {3, "S3"}},
+         "C5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NTDefencePos p{{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Trick1, 2};
+        p.Contract = c.Contract;
+        SetNTDefence(p);
+        const Lead l = LeadOf(2);
+        EXPECT_FALSE(l.Closing);
+        EXPECT_EQ(l.Card, c.Want);
+    }
 }
