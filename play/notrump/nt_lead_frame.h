@@ -37,6 +37,10 @@ void NTDefenceLaterRules(bool& Done, TNTLeadFrame& f);
 
 // The declaring side's notrump lead rules.
 void NTLeadRules(bool& Done);
+// A small rule routine of the declaring side's: cash the master of the
+// last trick's suit, or finesse in CurSuit through the hand whose opponent
+// has shown out of it. CurSuit restored.
+void PrevSuitFinesseRules(bool& Done);
 // The defenders' closing notrump lead rules.
 void DefNTLeadFallback(bool& Done);
 
