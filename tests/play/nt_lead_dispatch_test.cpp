@@ -81,12 +81,16 @@ TEST(NTLeadDispatch, AvoidSuitNoteAfterJackLead)
         {"a defender without the king notes it", 2, "Q54.876.876.432", kDeclarerHand, kSpades},
         {"a defender with the king on top does not", 2, "K54.876.876.432", "Q83.QJ3.QJ5.AQJ", 0},
         {"the declarer notes it", 3, "Q54.876.876.432", "K83.QJ3.QJ5.AQJ", kSpades},
+        // Won by the dummy's ace: the dummy on lead never notes it.
+        {"the dummy does not", 1, "Q54.876.876.432", "K83.QJ3.QJ5.AQJ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetNTDefence({{kDummyHand, c.East, c.South, "T762.T94.T94.T9"},
                       "AJ32",
-                      {{4, "SJ"}, {1, "S2"}, {c.Leader == 2 ? 2 : 3, "SA"}, {c.Leader == 2 ? 3 : 2, "S3"}},
+                      c.Leader == 1   ? std::vector<std::pair<i32, const char*>>{{4, "SJ"}, {1, "SA"}, {2, "S2"}, {3, "S3"}}
+                      : c.Leader == 2 ? std::vector<std::pair<i32, const char*>>{{4, "SJ"}, {1, "S2"}, {2, "SA"}, {3, "S3"}}
+                                      : std::vector<std::pair<i32, const char*>>{{4, "SJ"}, {1, "S2"}, {2, "S3"}, {3, "SA"}},
                       c.Leader});
         LeadOf(c.Leader);
         EXPECT_EQ(AvoidSuit, c.WantAvoid);
