@@ -27,13 +27,16 @@ void NTLeadDispatch(bool& Decided);
 // restored.
 void SecondFiveCardSuitRules(bool& Done);
 
+// The first side suit of seven or more together (dummy at the start of play
+// and the dealt hand), both hands three or more headed by the jack or higher,
+// the ace and king both with the opponents: ChosenSuit.
+bool FindLongSuitMissingAK();
+
 // Rules and tests still to be built, each an empty function in its own
 // file until then: the chain decides nothing, the tests say no or find no
 // suit.
 // The declaring side's safety plays at a slam (or five of a major).
 void SafePlayRules(bool& Decided);
-// A side suit of seven together, both hands three to the jack, the ace and king out: ChosenSuit.
-bool FindLongSuitMissingAK();
 // The first suit marked among the side's four-honour suits, 0 for none.
 i32 FirstSolidMidFitSuit();
 // Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).

@@ -65,12 +65,22 @@ const CompleteRow kStrongTwo[] = {
     {"four-card support for partner's suit: game in it", "AKJ4.AKQ54.A2.K2", kStrongTwoSpades, {}, "4S"},
     {"no fit and no long major: the group ends in a pass", "AK4.AKQ54.A2.K32", kStrongTwoNotrump, {}, "P"},
     {"partner's game in the first suit is passed", "AK4.AK4.AKQJ54.2", kStrongTwoClubGame, {}, "P"},
-    // No later rule answers either, and the slam-convention sequence at the
-    // end of the decider passes.
-    {"without the strong-two mark the group is not entered", "AK4.AKQ54.A2.K32", kStrongTwoNotrump, {}, "P",
-     {{"TwoStrongBidF", 0}}},
 };
 INSTANTIATE_TEST_SUITE_P(StrongTwo, OpenersThirdCallCompletion, ::testing::ValuesIn(kStrongTwo), RowName);
+
+// Without the strong-two mark the group is not entered; no later rule
+// answers either, and the slam-convention sequence at the end of the decider
+// makes the call: a pass.
+TEST(OpenersThirdCallCompletionFallback, NoRuleFiringLeavesTheCallToTheSlamSequence)
+{
+    PrefsRestore keep;
+    SetUpOpenersThirdCall("AK4.AKQ54.A2.K32", kStrongTwoNotrump, {{"TwoStrongBidF", 0}}, {});
+    bool decided = false;
+    const i32 before = RecordedCallCount();
+    CompleteOpen3(decided);
+    ASSERT_EQ(RecordedCallCount() - before, 1);
+    EXPECT_EQ(LastCallText(), "P");
+}
 
 // 1C 1H 1S, partner's 2H preference.
 const std::vector<std::string> kHeartPreference = {"1C", "P", "1H", "P", "1S", "P", "2H", "P"};

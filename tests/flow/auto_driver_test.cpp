@@ -300,8 +300,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // late-response cascade, which now make the partnership's sixth call;
     // then with the Drury routines and the late call rules after two-bid and
     // Stayman auctions; then with the full answer to partner's splinter,
-    // whose cue bids and slam moves replace the old sign-off.
-    EXPECT_EQ(BehaviourFingerprint(), 0x031e4be46ac54b0full);
+    // whose cue bids and slam moves replace the old sign-off; then with the
+    // defenders' first notrump lead rules and the long suit missing the ace
+    // and king, found at last.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8f45c77a28c0049cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -427,8 +429,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the fifth call, whose decider is still empty (352 -> 353).
     // 438 with the full answer to partner's splinter: a cue bid where the
     // old answer signed off keeps one auction going into the fifth call,
-    // whose decider is still empty (353 -> 354).
-    EXPECT_LE(s.CallGuardActivations, 438);
+    // whose decider is still empty (353 -> 354). 444 with the defenders'
+    // first notrump lead rules: no bidding rule changed, but the changed
+    // play moves later deals to other scores and vulnerability, so more
+    // auctions reach the still empty fifth-call decider (354 -> 361).
+    EXPECT_LE(s.CallGuardActivations, 444);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

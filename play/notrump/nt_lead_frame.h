@@ -1,0 +1,47 @@
+// The values the notrump lead routine computes once on entry and shares
+// with all its rules, and the rule groups it runs in order: the defenders'
+// groups inline, the declaring side through NTLeadRules.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+struct TNTLeadFrame {
+    i32 PrevSuit = 0;        // the suit of the previous trick
+    i32 CardsPlayed = 0;     // the leader's cards played: 1 at trick 2 ... 11 at trick 12
+    i32 Dummy = 0;           // the dummy's seat
+    i32 Partner = 0;         // the leader's partner
+    bool IsDefender = false; // neither the leader nor its partner is the dummy
+    WideChar DeclLetter = ' ';
+    TCallRec OppSecond;      // the opponents' second bid
+    TCallRec SideFirst;      // the first bid of the leader's side (defenders only)
+    i32 OppsOutSuit = 0;     // the first suit the leader holds that both opponents are out of
+    i32 PartnerSuit = 0;     // the defence suit noted for partner
+    i32 DummyShortSuit = 0;  // dummy's strictly shortest counted suit
+    i32 JackUpSuit = 0;      // the leader's jack-up holding over dummy's short suit
+    i32 LongSuit = 0;        // the leader's strictly longest suit by its counted lengths
+};
+
+// The trick-2 note of a suit to avoid after a jack lead won by the ace; both
+// sides run it, it never decides.
+void NTAvoidSuitNote(const TNTLeadFrame& f);
+
+// The defenders' first rules: lead-directing doubles, trick 2 and partner's
+// opening lead. A few run even after an earlier rule decided and then
+// replace its choice.
+void NTDefenceEarlyRules(bool& Done, TNTLeadFrame& f);
+// The defenders' later rules (the defence plan, switches and signals, the
+// side's long suit, top tricks, the opening suit and the closing rules).
+void NTDefenceLaterRules(bool& Done, TNTLeadFrame& f);
+
+// The declaring side's notrump lead rules.
+void NTLeadRules(bool& Done);
+// A small rule routine of the declaring side's: cash the master of the
+// last trick's suit, or finesse in CurSuit through the hand whose opponent
+// has shown out of it. CurSuit restored.
+void PrevSuitFinesseRules(bool& Done);
+// The defenders' closing notrump lead rules.
+void DefNTLeadFallback(bool& Done);
+
+} // namespace kestrix
