@@ -101,7 +101,8 @@ bool TheirTwoNotrumpOpening()
 {
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
-    return first.Level == '2' && first.Strain == 'n';
+    // A call record writes notrump as 't'.
+    return first.Level == '2' && first.Strain == 't';
 }
 
 bool OppsMadeASecondBid()

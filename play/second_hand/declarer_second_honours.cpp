@@ -196,7 +196,8 @@ Act CheapUnderDummysTrumpQueen(bool&, F& f)
     if (!HasMasterCard() || PartnerTopIsWinner(false) || !NotOpeningSuit(f) || WinningRank() >= PartnerLedRank(f, 1)) return Act::None;
     TCallRec opp = kEmptyCall;
     OppFirstBid(opp);
-    if (!OppFirstBidByRHO() || opp.Strain != 'n') return Act::None;
+    // A call record writes notrump as 't'.
+    if (!OppFirstBidByRHO() || opp.Strain != 't') return Act::None;
     if (LedPlayedRank(f, 2) < kNine || LedPlayedRank(f, 1) != kJack || SideTrumpLen != 8 || OppOutOfTrumps()) return Act::None;
     return Act::Cheapest;
 }
