@@ -150,7 +150,7 @@ bool LongMajorWithPassedPartner(CompleteOpen3Frame& f)
     if (!f.CallFlag || HCP >= 14 || !ThirdInFirstStrain(f) || f.LongSuitLen < 6 || f.LastCallSuitLen >= 4) return false;
     if (f.LongSuit >= kClubs || f.OwnSecondBid.Strain != 't' || !PartnerIsPassedHand()) return false;
     if (f.EnemyLastSuit == last || last >= 'h' || !PartnerHoldsContract() || !ContractAt('3')) return false;
-    if (LongSuitScore(f.LongSuitLen) < 9 || !OppsOvercalled() || CardIn(f.EnemyFirstBid.Strain, 3) != 0) return false;
+    if (LongSuitScore(f.LongSuitLen) < 9 || !OppsOvercalled() || CardOfStrain(f.EnemyFirstBid.Strain, 3) != 0) return false;
     return f.BidKept(f.LongSuitLetter);
 }
 
@@ -293,7 +293,7 @@ bool NotrumpAfterInvertedMinorRaise(CompleteOpen3Frame& f)
     const WideChar agreed = f.AgreedSuit;
     const WideChar last = f.OwnLastCall.Strain;
     if (!IsConvOn("VelInvMinorR") || !f.CallFlag || ContractLevelChar() > '3' || !PartnerHoldsContract()) return false;
-    if (!NoEnemyLastSuit(f) || HCP < 13 || (agreed != 'c' && agreed != 'd') || CardIn(agreed, 5) != 0) return false;
+    if (!NoEnemyLastSuit(f) || HCP < 13 || (agreed != 'c' && agreed != 'd') || CardOfStrain(agreed, 5) != 0) return false;
     if (!IsBalanced() || f.OwnSecondBid.Level != '2' || f.OwnSecondBid.Strain != f.OwnFirstBid.Strain) return false;
     if (f.OwnFirstBid.Strain > 'd' || last == agreed || last == 't' || last == f.OwnThirdBid.Strain) return false;
     if (!FirstUnshownSuitStopped()) return false;
@@ -443,7 +443,7 @@ bool RaiseFourthBidAfterPassedPartnersPass(CompleteOpen3Frame& f)
     SideFourthBid(fourth);
     if (fourth.Strain <= ContractStrain()) return false;
     const i32 len = LengthOfStrain(fourth.Strain);
-    if (!(len >= 3 || (len == 2 && CardIn(fourth.Strain, 1) >= kQueen))) return false;
+    if (!(len >= 3 || (len == 2 && CardOfStrain(fourth.Strain, 1) >= kQueen))) return false;
     if (ContractByLetter() == BidLetter || ContractByLetter() == 'D') return false;
     return RaiseKept(f, fourth.Strain);
 }

@@ -489,7 +489,7 @@ bool LongSuitWithShortnessInTheirSuit(CompleteOpen3Frame& f)
     if (f.OwnSecondBid.Level != '1' || f.OwnSecondBid.Strain == 't' || f.AgreedSuit != 'b' || AdjPts < 18) return false;
     if (OppOvercaller() == ' ' || !MadeByPartner(f.OwnLastCall) || f.LongSuitLen < 6 || LongSuitSum(f) < 8) return false;
     const bool voidThere = HasVoid() && SuitOfLength(0) == f.EnemyLastSuit;
-    const bool lowSingleton = SuitOfLength(1) == f.EnemyLastSuit && !IsKQJ(CardIn(f.EnemyLastSuit, 1));
+    const bool lowSingleton = SuitOfLength(1) == f.EnemyLastSuit && !IsKQJ(CardOfStrain(f.EnemyLastSuit, 1));
     if (!voidThere && !lowSingleton) return false;
     return f.BidKept(f.LongSuitLetter);
 }
@@ -524,7 +524,7 @@ bool RaiseSecondSuitWithGoodTop(CompleteOpen3Frame& f)
     if (agreed != f.OwnThirdBid.Strain || agreed == f.OwnFirstBid.Strain) return false;
     if (f.OwnSecondBid.Level != '1' || f.OwnSecondBid.Strain == f.OwnFirstBid.Strain || AdjPts < 13) return false;
     if (f.LastCallSuitLen < 4 || f.LastCallSuitLen != f.SecondSuitLen || LastSuitCard(f, 2) < kQueen) return false;
-    if (CardIn(f.OwnThirdBid.Strain, 2) >= kQueen) return false;
+    if (CardOfStrain(f.OwnThirdBid.Strain, 2) >= kQueen) return false;
     return RaiseKept(f, f.OwnLastCall.Strain);
 }
 
@@ -549,7 +549,7 @@ bool LongMajorOverNotrumpAfterJumpShift(CompleteOpen3Frame& f)
     if (!AdvancedLevel() || f.AgreedSuit != 'b' || !OppsSilent(f) || !f.JumpShiftF) return false;
     if (f.LongSuitLen < 6 || f.LongSuit >= kClubs || !LastIsThreeNotrump(f)) return false;
     const WideChar third = f.OwnThirdBid.Strain;
-    if (f.OwnThirdBid.Level != '3' || third >= 'h' || CardIn(third, 5) != 0) return false;
+    if (f.OwnThirdBid.Level != '3' || third >= 'h' || CardOfStrain(third, 5) != 0) return false;
     if (!IsOneNotrump(f.OwnSecondBid) || f.OwnFirstBid.Strain < 'h' || HCP < 19 || CountAces() < 2) return false;
     return f.BidKept(f.LongSuitLetter);
 }
@@ -606,7 +606,7 @@ bool AceAskWithLongSuitOverTheirPreempt(CompleteOpen3Frame& f)
     const i32 aces = CountAces();
     if (!(aces >= 3 || (aces >= 2 && f.LongSuitLetter > 'c'))) return false;
     if (f.OwnLastCall.Strain != f.OwnSecondBid.Strain || f.LastCallSuitLen < 3 || OppAgreedSuit() == 'b') return false;
-    if (CardIn(their.Strain, 2) != 0) return false;
+    if (CardOfStrain(their.Strain, 2) != 0) return false;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
     return f.AceAsk();
 }
@@ -617,7 +617,7 @@ bool SlamOverQuantitativeAfterTwoNotrump(CompleteOpen3Frame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.OwnSecondBid.Level != '1' || f.OwnFirstBid.Strain >= 'h' || HCP < 18 || CountAces() < 3 || HasVoid())
         return false;
-    if (second >= 't' || second != SuitOfLength(1) || CardIn(second, 1) >= kAce) return false;
+    if (second >= 't' || second != SuitOfLength(1) || CardOfStrain(second, 1) >= kAce) return false;
     return f.BidAt('6', f.LongSuitLen >= 8 ? f.LongSuitLetter : 't');
 }
 
@@ -630,7 +630,7 @@ bool FiveLevelRaiseWithTheirAce(CompleteOpen3Frame& f)
     if (BlackwoodAsker != 'b' || !PartnerJumpShifted() || f.OwnSecondBid.Level != '2' || f.OwnSecondBid.Strain >= 't')
         return false;
     if (HCP < 15 || CountAces() < 2 || HasVoid() || f.LastCallSuitLen < 2 || LastSuitCard(f, 1) >= kAce) return false;
-    if (CardIn(f.EnemyFirstBid.Strain, 1) != kAce) return false;
+    if (CardOfStrain(f.EnemyFirstBid.Strain, 1) != kAce) return false;
     return RaiseKept(f, last);
 }
 

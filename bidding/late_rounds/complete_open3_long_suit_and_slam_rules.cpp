@@ -406,7 +406,7 @@ bool PreferenceToHigherSecondSuit(CompleteOpen3Frame& f)
     if (f.OwnLastCall.Level > '4' || f.OwnLastCall.Strain == 't' || HCP >= 15) return false;
     if (second == 't' || second <= f.OwnLastCall.Strain || !NoEnemyLastSuit(f) || !PartnerHoldsContract()) return false;
     if (!NothingAgreed(f) || !ThirdInFirstStrain(f) || f.LongSuitLen != 6 || LongSuitScore(f.LongSuitLen) >= 10) return false;
-    if (f.SecondSuitLen != 3 || CardIn(second, 1) < kQueen || !NoShortSuit()) return false;
+    if (f.SecondSuitLen != 3 || CardOfStrain(second, 1) < kQueen || !NoShortSuit()) return false;
     return RaiseKept(f, second);
 }
 

@@ -365,7 +365,7 @@ bool NewSuitAfterOwnJumpShift(CompleteOpen3Frame& f)
     if (!f.JumpShiftF || ContractLevelChar() > '3' || !NothingAgreed(f) || !f.SideFlag || f.OwnLastCall.Strain != 't')
         return false;
     const WideChar top = TopOfEqualLongSuits();
-    const bool twoSuiter = TwoSuiterLongSuit() >= 'h' || (top >= 'h' && CardIn(top, 6) != 0);
+    const bool twoSuiter = TwoSuiterLongSuit() >= 'h' || (top >= 'h' && CardOfStrain(top, 6) != 0);
     if (!twoSuiter) return false;
     const WideChar suit = NewBiddableSuit();
     if (suit == 'b') return false;
@@ -464,7 +464,7 @@ bool HonourSingletonAfterReverse(CompleteOpen3Frame& f)
     if (!ReverseMade || HCP >= 17 || AdjPts < 19 || !SideJumpBid()) return false;
     if (!(IsGameReached() || f.LastCallSuitLen >= 3) || !NothingAgreed(f) || !LastInSecondStrain(f)) return false;
     if (!NoEnemyLastSuit(f) || !HasSingleton()) return false;
-    const i32 singleton = CardIn(SuitOfLength(1), 1);
+    const i32 singleton = CardOfStrain(SuitOfLength(1), 1);
     if (singleton < kJack || singleton > kKing) return false;
     if (IsGameReached()) return f.DoPassBid();
     return RaiseKept(f, f.OwnLastCall.Strain);

@@ -18,8 +18,6 @@ inline bool OpponentMadeContract()
 inline bool SeatOpened(const CompleteOpen3Frame& f) { return BidLetter == f.OwnFirstBid.By; }
 inline bool LastInSecondStrain(const CompleteOpen3Frame& f) { return f.OwnLastCall.Strain == f.OwnSecondBid.Strain; }
 inline bool ThirdInFirstStrain(const CompleteOpen3Frame& f) { return f.OwnThirdBid.Strain == f.OwnFirstBid.Strain; }
-// Card k of a strain's suit (0 when absent or not a suit).
-inline i32 CardIn(WideChar strain, i32 k) { return RankAt(LetterToSuit(strain), k); }
 // The king first or second in the last call's suit.
 inline bool KingTopTwoOfLastSuit(const CompleteOpen3Frame& f)
 {

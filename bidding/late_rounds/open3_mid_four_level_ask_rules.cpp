@@ -8,6 +8,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/open3_mid_frame.h"
+#include "bidding/late_rounds/open3_mid_steps.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
@@ -20,9 +21,7 @@ namespace {
 using Row = RuleOf<Open3MidFrame>;
 using F = Open3MidFrame;
 
-bool IsOpener(const F& f) { return f.OwnFirstBid.By == BidLetter; }
 bool OppsCalled(const F& f) { return HasCall(f.EnemyFirstBid); }
-bool MajorAgreed(const F& f) { return IsMajorStrain(f.AgreedSuit); }
 bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 WideChar TheirSuit(const F& f) { return f.EnemyFirstBid.Strain; }
 // The ace on top of the opponents' first-bid suit, and at most two cards.
@@ -37,37 +36,6 @@ bool ContractByPartnerAt(WideChar level) { return ContractAt(level) && PartnerHo
 bool AgreedSecondAtOne(const F& f)
 {
     return f.OwnSecondBid.Level == '1' && f.OwnSecondBid.Strain < 't' && f.OwnSecondBid.Strain == f.AgreedSuit;
-}
-bool AskForAces(F& f)
-{
-    StartAceAsk(f.Decided, f.BidStrain);
-    MakeBid(f.BidStrain);
-    return true;
-}
-// The ace cue: the next ace to show, or the agreed suit when there is none.
-bool AceCue(F& f)
-{
-    WideChar cue = AceControlCueBid();
-    if (cue == '0')
-        cue = f.AgreedSuit;
-    else
-        MarkSideCueBid();
-    f.BidKept(cue);
-    return true;
-}
-// Clubs agreed: cue an ace outside clubs with the side's marks, else clubs.
-bool CueOrAgreedWithMarks(F& f)
-{
-    WideChar cue = AceControlCueBid();
-    if (IsSuitStrain(cue) && cue != f.AgreedSuit) {
-        MarkSideCueBid();
-        SetSideCallFlag();
-        SetSideFlag(true);
-    } else {
-        cue = f.AgreedSuit;
-    }
-    f.BidKept(cue);
-    return true;
 }
 
 bool SixWithVoidInTheirSuit(F& f)
@@ -84,10 +52,10 @@ bool SixWithVoidInTheirSuit(F& f)
 bool AskAfterCueOfTheirSuit(F& f)
 {
     if (!ContractAt('4') || !IsSuitStrain(f.OwnLastCall.Strain) || !f.SideFlag || !OppsCalled(f)) return false;
-    if (!IsOpener(f) || !IsMajorStrain(f.OwnFirstBid.Strain) || f.OwnSecondBid.Strain != TheirSuit(f)) return false;
+    if (!BidderOpened(f) || !IsMajorStrain(f.OwnFirstBid.Strain) || f.OwnSecondBid.Strain != TheirSuit(f)) return false;
     if (CardOfStrain(f.OwnLastCall.Strain, 2) < kTen || f.LastCallSuitLen < 5 || !CallIs(f.OwnThirdBid, '3', 't')) return false;
     if (!AgreedIsLast(f) || AdjPts < 20) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskWithSingletonInTheirSuit(F& f)
@@ -97,20 +65,20 @@ bool AskWithSingletonInTheirSuit(F& f)
     if (!(CountAces() >= 2 || (CountAces() == 1 && f.AgreedSuit != 'c' && HasTrumpKing()))) return false;
     if (ContractLevelChar() > '4' || AdjPts < 19 || FirstSingletonStrain() != TheirSuit(f)) return false;
     if (AdjPts < 22 && HasSingletonKQJ()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool CueWithVoidInTheirSuit(F& f)
 {
     if (AdjPts < 16 || !OppsCalled(f) || f.OwnSecondBid.Level < '3' || f.OwnSecondBid.Strain == f.OwnFirstBid.Strain) return false;
-    if (f.OwnSecondBid.Strain == f.AgreedSuit || CountAces() < 1 || !MajorAgreed(f) || SuitOfLength(0) != TheirSuit(f)) return false;
+    if (f.OwnSecondBid.Strain == f.AgreedSuit || CountAces() < 1 || !MajorIsAgreed(f) || SuitOfLength(0) != TheirSuit(f)) return false;
     return AceCue(f);
 }
 
 // The conditions the two asks over partner's four of the agreed major share.
 bool AgreedMajorAtFourAfterJump(const F& f)
 {
-    return ContractByPartnerAt('4') && MajorAgreed(f) && AgreedIsLast(f) && f.OwnLastCall.Level == '4' && SideJumpBid() &&
+    return ContractByPartnerAt('4') && MajorIsAgreed(f) && AgreedIsLast(f) && f.OwnLastCall.Level == '4' && SideJumpBid() &&
            f.OwnSecondBid.Level == '1' && OppsCalled(f) && ControlsTheirSuit(f);
 }
 
@@ -118,7 +86,7 @@ bool AskWithTheirSuitControlled(F& f)
 {
     if (!AgreedMajorAtFourAfterJump(f) || AdjPts < 19 || (AdjPts == 19 && HCP < 18) || CountAces() < 2) return false;
     if (f.AgreedSuit != f.OwnFirstBid.Strain || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool CueWithVoidOverPartnersGame(F& f)
@@ -134,7 +102,7 @@ bool AskWithThreeAcesTheirSuitControlled(F& f)
 {
     if (!AgreedMajorAtFourAfterJump(f) || AdjPts < 18 || CountAces() < 3 || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
     if (PartnerIsPassedHand() || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskWithSingletonAceInTheirSuit(F& f)
@@ -142,14 +110,14 @@ bool AskWithSingletonAceInTheirSuit(F& f)
     if (!ContractByPartnerAt('4') || ContractStrain() < 'h' || !AgreedIsLast(f) || f.OwnSecondBid.Level != '1') return false;
     if (f.OwnLastCall.Level != '4' || AdjPts < 19 || !OppsCalled(f) || CountAces() < 3) return false;
     if (LengthOfStrain(TheirSuit(f)) != 1 || CardOfStrain(TheirSuit(f), 1) != kAce || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AcolAskAfterPartnersJumpShift(F& f)
 {
-    if (AdjPts < 13 || !MajorAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !PartnerHoldsContract()) return false;
+    if (AdjPts < 13 || !MajorIsAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !PartnerHoldsContract()) return false;
     if (!AcesOrOneWithTrumpKing() || !PartnerJumpShifted() || !IsConvOn("ACOLF") || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AgreedSuitOverTheirFourLevel(F& f)
@@ -164,7 +132,7 @@ bool AgreedSuitOverTheirFourLevel(F& f)
 bool SecondSuitOverPenaltyDouble(F& f)
 {
     const WideChar second = f.OwnSecondBid.Strain;
-    if (!f.TwoOverOneF || !IsOpener(f) || AdjPts < 19 || second != f.OwnThirdBid.Strain || second == f.AgreedSuit) return false;
+    if (!f.TwoOverOneF || !BidderOpened(f) || AdjPts < 19 || second != f.OwnThirdBid.Strain || second == f.AgreedSuit) return false;
     if (!ContractDoubled() || !OppPenaltyDoubled() || f.SecondSuitLen < 4) return false;
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(second);
@@ -178,17 +146,17 @@ bool AskWithLongAgreedSuit(F& f)
     if (CardOfStrain(f.AgreedSuit, 3) < kJack || AdjPts < 22 || OppsCalled(f)) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && f.AgreedSuit != 'c'))) return false;
     if (AceAskUnsuitable() && (HasVoid() || FirstDoubletonSuit() != f.OwnSecondBid.Strain)) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskOverTheirOvercallOfOurSuit(F& f)
 {
     const TCallRec& e = f.EnemyFirstBid;
-    if (AdjPts < 19 || !MajorAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !OppsOvercalled()) return false;
+    if (AdjPts < 19 || !MajorIsAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !OppsOvercalled()) return false;
     if (!IsSuitStrain(e.Strain) || e.Strain != f.OwnSecondBid.Strain || e.Level >= f.OwnSecondBid.Level) return false;
     if (!ControlsTheirSuit(f) || f.LongSuitLen < 5 || f.AgreedSuit != f.LongSuitLetter || !PartnerHoldsContract()) return false;
     if (!AcesOrOneWithTrumpKing() || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskWithTwoSuitsAndAceDoubleton(F& f)
@@ -198,7 +166,7 @@ bool AskWithTwoSuitsAndAceDoubleton(F& f)
     const WideChar doubleton = FirstDoubletonSuit();
     if (TopOfEqualLongSuits() == '0' || doubleton == '0' || CardOfStrain(doubleton, 1) != kAce) return false;
     if (CardOfStrain(f.OwnLastCall.Strain, 1) >= kAce || CardOfStrain(f.OwnLastCall.Strain, 3) != kJack) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool ClubCueWithLongClubs(F& f)
@@ -216,7 +184,7 @@ bool AskWithSingletonAce(F& f)
     if (CardOfStrain(FirstSingletonStrain(), 1) != kAce) return false;
     if (CardOfStrain(f.OwnLastCall.Strain, 1) != kAce || CardOfStrain(f.OwnLastCall.Strain, 3) < kTen) return false;
     if (AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskWithSingletonInTheirOvercall(F& f)
@@ -224,7 +192,7 @@ bool AskWithSingletonInTheirOvercall(F& f)
     if (AdjPts < 19 || !AgreedIsLast(f) || f.AgreedSuit == f.OwnFirstBid.Strain || !OppsOvercalled() || CountAces() < 2) return false;
     if (!SingletonFor(21) || !AgreedSecondAtOne(f) || FirstSingletonStrain() != TheirSuit(f) || !NoSplinterBid()) return false;
     if (AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskAtGameAfterOurJump(F& f)
@@ -232,7 +200,7 @@ bool AskAtGameAfterOurJump(F& f)
     if (AdjPts < 21 || !AgreedIsLast(f) || f.AgreedSuit == f.OwnFirstBid.Strain || OppsCalled(f) || !IsGameReached()) return false;
     if (CountAces() < 2 || !SingletonFor(23) || !AgreedSecondAtOne(f) || !SideJumpBid() || IsConvOn("SplinterF")) return false;
     if (AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AgreedMinorOverFive(F& f)

@@ -10,6 +10,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/open3_mid_frame.h"
+#include "bidding/late_rounds/open3_mid_steps.h"
 #include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
@@ -27,8 +28,6 @@ using F = Open3MidFrame;
 bool OppsCalled(const F& f) { return HasCall(f.EnemyFirstBid); }
 // The opponents have named no suit in the auction.
 bool OppsNamedNoSuit() { return LetterIsNone(OppLastSuit()); }
-bool MajorAgreed(const F& f) { return IsMajorStrain(f.AgreedSuit); }
-bool MinorAgreed(const F& f) { return IsMinorStrain(f.AgreedSuit); }
 bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 WideChar TheirSuit(const F& f) { return f.EnemyFirstBid.Strain; }
 bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
@@ -38,27 +37,7 @@ bool FirstIsLastNotSecond(const F& f)
     return f.OwnFirstBid.Strain == f.OwnLastCall.Strain && f.OwnFirstBid.Strain != f.OwnSecondBid.Strain;
 }
 // A minor agreed in the first and last calls' strain, not the second's.
-bool MinorAgreedFirstAndLast(const F& f) { return MinorAgreed(f) && AgreedIsLast(f) && FirstIsLastNotSecond(f) && f.AgreedSuit == f.OwnFirstBid.Strain; }
-bool AskForAces(F& f)
-{
-    StartAceAsk(f.Decided, f.BidStrain);
-    MakeBid(f.BidStrain);
-    return true;
-}
-// Cue an ace outside the agreed suit with the side's marks, else bid it.
-bool CueOrAgreedWithMarks(F& f)
-{
-    WideChar cue = AceControlCueBid();
-    if (IsSuitStrain(cue) && cue != f.AgreedSuit) {
-        MarkSideCueBid();
-        SetSideCallFlag();
-        SetSideFlag(true);
-    } else {
-        cue = f.AgreedSuit;
-    }
-    f.BidKept(cue);
-    return true;
-}
+bool MinorAgreedFirstAndLast(const F& f) { return MinorIsAgreed(f) && AgreedIsLast(f) && FirstIsLastNotSecond(f) && f.AgreedSuit == f.OwnFirstBid.Strain; }
 bool StopsTheirSuitShort(const F& f)
 {
     return IsSuitStrain(TheirSuit(f)) && HasStopper(LetterToSuit(TheirSuit(f))) && LengthOfStrain(TheirSuit(f)) <= 2;
@@ -74,7 +53,7 @@ bool PassAtGame(F& f)
 
 bool AgreedMajorOverNotrumpWithSecondSuit(F& f)
 {
-    if (!CallIs(f.OwnLastCall, '3', 't') || !MajorAgreed(f) || f.SecondSuitLen < 4 || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
+    if (!CallIs(f.OwnLastCall, '3', 't') || !MajorIsAgreed(f) || f.SecondSuitLen < 4 || f.AgreedSuit == f.OwnFirstBid.Strain) return false;
     if (f.SecondSuitLen == 4 && Shape4333() && AdjPts < 15) return false;
     f.BidAt('1', f.AgreedSuit);
     return true;
@@ -102,7 +81,7 @@ bool NotrumpOrSuitAfterOurJumpShift(F& f)
 
 bool AcolPassWithMinorAtFour(F& f)
 {
-    if (!ContractAt('4') || !PartnerHoldsContract() || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain || !MinorAgreed(f)) return false;
+    if (!ContractAt('4') || !PartnerHoldsContract() || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain || !MinorIsAgreed(f)) return false;
     if (AdjPts >= 22 || !HasJumpShifted() || !IsConvOn("ACOLF")) return false;
     return f.WantPass();
 }
@@ -120,25 +99,25 @@ bool ShortSuitAceAskAfterJump(F& f)
     if (!(CountAces() == 2 || kingSecondOverOvercall) || !HasTrumpKing()) return false;
     if (f.AgreedSuit == 'c' && CountAces() < 3 && HCP < 18) return false;
     if (AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool ShortSuitMinorAceAskWithJumpShift(F& f)
 {
-    if (!OppsNamedNoSuit() || !MinorAgreed(f) || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain || !f.JumpShiftF) return false;
+    if (!OppsNamedNoSuit() || !MinorIsAgreed(f) || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain || !f.JumpShiftF) return false;
     if (f.OwnFirstBid.Strain >= 'h' || f.OwnFirstBid.Strain != f.OwnLastCall.Strain) return false;
     if (f.OwnSecondBid.Strain == 't' || f.OwnSecondBid.Strain == f.AgreedSuit || !SideJumpBid()) return false;
     if (CountAces() < 3 || AdjPts < 20 || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool ShortSuitMinorAceAskWithLongSuit(F& f)
 {
-    if (!OppsNamedNoSuit() || !MinorAgreed(f) || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain) return false;
+    if (!OppsNamedNoSuit() || !MinorIsAgreed(f) || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain) return false;
     if (f.OwnFirstBid.Strain == f.OwnLastCall.Strain || f.OwnFirstBid.Strain < 'h' || !f.JumpShiftF) return false;
     if (f.OwnSecondBid.Strain == 't' || f.OwnSecondBid.Strain == f.AgreedSuit || SideJumpBid()) return false;
     if (CountAces() < 3 || AdjPts < 25 || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11 || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 // The short-suit flow: slam, game or the cheapest bid in the agreed suit
@@ -152,12 +131,12 @@ bool ShortSuitFlow(F& f)
         Auction.NewLevel = '6';
     } else if (f.TwoOverOneF) {
         Auction.NewLevel = '5';
-    } else if (OppsNamedNoSuit() && MinorAgreed(f) && f.OwnSecondBid.Strain >= 'h' && f.SecondSuitLen >= 3 &&
+    } else if (OppsNamedNoSuit() && MinorIsAgreed(f) && f.OwnSecondBid.Strain >= 'h' && f.SecondSuitLen >= 3 &&
                FirstIsLastNotSecond(f)) {
         // Partner's second suit is recorded as agreed; the minor is bid.
         SetSideAgreedSuit(f.OwnSecondBid.Strain);
     } else if (f.OwnFirstBid.Strain == f.OwnThirdBid.Strain && FirstIsLastNotSecond(f) && !OppsCalled(f) && ContractAt('4') &&
-               f.OwnThirdBid.Level == '2' && MinorAgreed(f) && AdjPts >= 18 && AdjPts <= 21 && !HasVoid() &&
+               f.OwnThirdBid.Level == '2' && MinorIsAgreed(f) && AdjPts >= 18 && AdjPts <= 21 && !HasVoid() &&
                HasSingletonKQJ() && f.LastCallSuitLen >= 7 && SideJumpBid()) {
         Auction.NewLevel = '5';
     } else if (!OppsCalled(f) && AdjPts < 19 && FirstIsLastNotSecond(f) &&
@@ -184,12 +163,12 @@ bool AdvancedAskAfterReverse(F& f)
 {
     if (!Prefs.Advanced || AdjPts < 19 || !SideJumpBid() || !FirstIsLastNotSecond(f) || !ReverseMade) return false;
     if (f.LongSuitLen >= 7 || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AdvancedFiveOfMinorAfterReverse(F& f)
 {
-    if (!Prefs.Advanced || !SideJumpBid() || AdjPts >= 19 || !ReverseMade || !MinorAgreed(f)) return false;
+    if (!Prefs.Advanced || !SideJumpBid() || AdjPts >= 19 || !ReverseMade || !MinorIsAgreed(f)) return false;
     f.BidAt('5', f.AgreedSuit);
     return true;
 }
@@ -213,7 +192,7 @@ bool AgreedSuitWithFourAces(F& f)
 
 bool AgreedMajorOverTheirPreempt(F& f)
 {
-    if (!MajorAgreed(f) || f.EnemyFirstBid.Level < '3' || f.OwnLastCall.Level != '5' || !PartnerHoldsContract()) return false;
+    if (!MajorIsAgreed(f) || f.EnemyFirstBid.Level < '3' || f.OwnLastCall.Level != '5' || !PartnerHoldsContract()) return false;
     if (f.OwnSecondBid.Strain != f.OwnThirdBid.Strain || f.OwnSecondBid.Strain >= f.AgreedSuit || AdjPts < 16) return false;
     if (LengthOfStrain(TheirSuit(f)) > 1 && CardOfStrain(TheirSuit(f), 1) != kAce) return false;
     f.BidAt('1', f.AgreedSuit);
@@ -223,7 +202,7 @@ bool AgreedMajorOverTheirPreempt(F& f)
 // The two rules with our minor agreed in a new suit after our jump.
 bool MinorAgreedInNewSuitAfterJump(const F& f)
 {
-    return ContractLevelChar() < '5' && MinorAgreed(f) && f.LastCallSuitLen >= 4 && SideJumpBid() &&
+    return ContractLevelChar() < '5' && MinorIsAgreed(f) && f.LastCallSuitLen >= 4 && SideJumpBid() &&
            f.AgreedSuit != f.OwnFirstBid.Strain && f.AgreedSuit != f.OwnSecondBid.Strain && f.OwnSecondBid.Level == '1';
 }
 
@@ -248,7 +227,7 @@ bool AskAfterOurSplinter(F& f)
     const bool clubAskWithoutKing = CallIs(f.OwnLastCall, '4', 'c') && f.AgreedSuit == 'c' && !HasTrumpKing() && IsConvOn("RKCF");
     const bool aces = (CountAces() >= 3 && !clubAskWithoutKing) || (CountAces() == 2 && f.AgreedSuit != 'c');
     if (!aces || !HasSingletonNotHonour() || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool TwoOverOneAskBelowGame(F& f)
@@ -257,22 +236,22 @@ bool TwoOverOneAskBelowGame(F& f)
     const bool twoWithClubs = CountAces() == 2 && f.AgreedSuit == 'c' && HasTrumpKing() && (AdjPts >= 19 || f.SideFlag) &&
                               HasSingletonNotHonour();
     if (!(CountAces() >= 3 || (CountAces() == 2 && f.AgreedSuit != 'c') || twoWithClubs)) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool GameInAgreedSuit(F& f)
 {
     const bool twoOverOneValues =
-        f.TwoOverOneF && (AdjPts >= 18 || (AdjPts >= 15 && AdjPts <= 17 && MajorAgreed(f)) ||
-                          (AdjPts == 17 && MinorAgreed(f) && OppsCalled(f) && LengthOfStrain(TheirSuit(f)) <= 1));
+        f.TwoOverOneF && (AdjPts >= 18 || (AdjPts >= 15 && AdjPts <= 17 && MajorIsAgreed(f)) ||
+                          (AdjPts == 17 && MinorIsAgreed(f) && OppsCalled(f) && LengthOfStrain(TheirSuit(f)) <= 1));
     if (!(f.SideFlag || twoOverOneValues) || IsGameReached() || !PartnerHoldsContract()) return false;
-    f.BidAt(MinorAgreed(f) ? '5' : '4', f.AgreedSuit);
+    f.BidAt(MinorIsAgreed(f) ? '5' : '4', f.AgreedSuit);
     return true;
 }
 
 bool FiveOfMinorOverNotrump(F& f)
 {
-    if (IsGameReached() || !MinorAgreed(f) || !PartnerHoldsContract() || f.OwnSecondBid.Strain != 't') return false;
+    if (IsGameReached() || !MinorIsAgreed(f) || !PartnerHoldsContract() || f.OwnSecondBid.Strain != 't') return false;
     if (!(AdjPts >= 22 || (AdjPts >= 19 && AdjPts <= 21 && f.StoppedSuits == 4))) return false;
     f.BidAt('5', f.AgreedSuit);
     return true;
@@ -289,7 +268,7 @@ bool ClubCueWithSixClubs(F& f)
 
 bool FiveOfMinorAfterFirstSuitAgain(F& f)
 {
-    if (ContractLevelChar() >= '5' || f.OwnFirstBid.Strain != f.OwnThirdBid.Strain || !MinorAgreed(f)) return false;
+    if (ContractLevelChar() >= '5' || f.OwnFirstBid.Strain != f.OwnThirdBid.Strain || !MinorIsAgreed(f)) return false;
     if (!PartnerHoldsContract() || AdjPts < 18 || !SideJumpBid() || PartnerIsPassedHand()) return false;
     f.BidAt('5', f.AgreedSuit);
     return true;
@@ -300,7 +279,7 @@ bool AskWithLongMinorAndTrumpKing(F& f)
     if (!MinorAgreedFirstAndLast(f) || !SideJumpBid() || !ContractAt('4') || AdjPts < 16 || !HasSingletonNotHonour()) return false;
     if (CountAces() < 2 || !HasTrumpKing() || f.AgreedSuit != f.LongSuitLetter || f.LastCallSuitLen < 7) return false;
     if (PartnerIsPassedHand()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AskWithFiveCardMinorAtFour(F& f)
@@ -309,12 +288,12 @@ bool AskWithFiveCardMinorAtFour(F& f)
     if (AdjPts < 17 || f.AgreedSuit != f.LongSuitLetter || f.LongSuitLen != 5) return false;
     if (!(CountAces() >= 2 || (CountAces() == 1 && CardOfStrain(f.OwnLastCall.Strain, 1) == kKing))) return false;
     if (HasSingleton() || HasVoid() || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool FiveOfMinorAfterOurJump(F& f)
 {
-    if (!MinorAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit == f.OwnSecondBid.Strain || !SideJumpBid()) return false;
+    if (!MinorIsAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit == f.OwnSecondBid.Strain || !SideJumpBid()) return false;
     if (!(f.AgreedSuit != f.OwnFirstBid.Strain || f.OwnFirstBid.Strain == f.OwnThirdBid.Strain)) return false;
     if (ContractLevelChar() >= '5' || PartnerIsPassedHand()) return false;
     f.BidAt('5', f.AgreedSuit);
@@ -323,7 +302,7 @@ bool FiveOfMinorAfterOurJump(F& f)
 
 bool AgreedMajorOverTheirGameAfterDouble(F& f)
 {
-    if (!MajorAgreed(f) || !AgreedIsLast(f) || AdjPts < 19 || f.LongSuitLen < 6 || CardOfStrain(f.LongSuitLetter, 2) < kJack)
+    if (!MajorIsAgreed(f) || !AgreedIsLast(f) || AdjPts < 19 || f.LongSuitLen < 6 || CardOfStrain(f.LongSuitLetter, 2) < kJack)
         return false;
     if (!AcesOrOneWithTrumpKing() || f.OwnLastCall.Level != '5' || f.EnemyFirstBid.Level < '4' || f.OwnThirdBid.By != 'D')
         return false;
@@ -334,7 +313,7 @@ bool AgreedMajorOverTheirGameAfterDouble(F& f)
 
 bool AgreedMinorOverTheirTwoLevel(F& f)
 {
-    if (!MinorAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit != f.OwnThirdBid.Strain || AdjPts < 18) return false;
+    if (!MinorIsAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit != f.OwnThirdBid.Strain || AdjPts < 18) return false;
     if (f.LongSuitLen < 6 || CardOfStrain(f.LongSuitLetter, 2) < kJack || f.OwnLastCall.Level != '4') return false;
     if (f.EnemyFirstBid.Level != '2' || f.OwnThirdBid.Level != '3' || !StopsTheirSuitShort(f)) return false;
     if (HasCall(OppSecondBidNow())) return false;
@@ -344,11 +323,11 @@ bool AgreedMinorOverTheirTwoLevel(F& f)
 
 bool AskWithMinorAgreedAtFour(F& f)
 {
-    if (!MinorAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit != f.OwnThirdBid.Strain || AdjPts < 18 || f.LongSuitLen < 5) return false;
+    if (!MinorIsAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit != f.OwnThirdBid.Strain || AdjPts < 18 || f.LongSuitLen < 5) return false;
     if (f.OwnLastCall.Level != '4' || OppsCalled(f) || f.OwnThirdBid.Level != '3') return false;
     const bool diamondAces = f.OwnLastCall.Strain == 'd' && AcesOrOneWithTrumpKing();
     if (!(CountAces() >= 3 || diamondAces) || !HasSingleton() || AceAskUnsuitable()) return false;
-    return AskForAces(f);
+    return AceAsk(f);
 }
 
 bool AgreedSuitAfterTheirPassedBalance(F& f)
@@ -365,7 +344,7 @@ bool AgreedSuitAfterTheirPassedBalance(F& f)
 
 bool AgreedMinorOverTheirFit(F& f)
 {
-    if (f.CallFlag || f.LongSuitLen < 6 || !CallIs(CurrentContract(), '4', f.AgreedSuit) || !MinorAgreed(f)) return false;
+    if (f.CallFlag || f.LongSuitLen < 6 || !CallIs(CurrentContract(), '4', f.AgreedSuit) || !MinorIsAgreed(f)) return false;
     if (f.AgreedSuit == f.OwnSecondBid.Strain || f.OwnSecondBid.Level < '2' || AdjPts < 16) return false;
     const WideChar theirs = OppAgreedSuit();
     if (CardOfStrain(f.LongSuitLetter, 2) != kKing || theirs == 'b') return false;
@@ -378,7 +357,7 @@ bool AgreedMinorOverTheirFit(F& f)
 bool AgreedMinorWithStoppers(F& f)
 {
     if (f.CallFlag || f.LongSuitLen < 5 || !CallIs(CurrentContract(), '4', f.AgreedSuit)) return false;
-    if (f.OwnFirstBid.Strain >= 'h' || f.OwnFirstBid.Strain == f.AgreedSuit || !MinorAgreed(f)) return false;
+    if (f.OwnFirstBid.Strain >= 'h' || f.OwnFirstBid.Strain == f.AgreedSuit || !MinorIsAgreed(f)) return false;
     if (f.AgreedSuit != f.OwnSecondBid.Strain || f.OwnSecondBid.Level < '1' || f.AgreedSuit != f.LongSuitLetter) return false;
     if (AdjPts < 15 || OppsCalled(f) || !HasShortSuit() || !SideJumpBid() || CountStoppedSuits(false) < 2) return false;
     f.Decided = true;

@@ -37,7 +37,7 @@ bool SlamOverPartnersThreeNotrump(Open3MidFrame& f)
 bool SlamTryWithAceInLastSuit(Open3MidFrame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
-    if (!IsGameReached() || !IsSuitStrain(last) || CardOf(last, 1) != kAce) return false;
+    if (!IsGameReached() || !IsSuitStrain(last) || CardOfStrain(last, 1) != kAce) return false;
     if (f.AgreedSuit == f.OwnSecondBid.Strain || ContractLevelChar() > '4' || AdjPts < 22) return false;
     if (!f.TwoOverOneF || !f.JumpShiftF || !HasShortSuit()) return false;
     f.BidAt('1', f.AgreedSuit);
@@ -48,7 +48,7 @@ bool BidOnWithVoidInTheirSuit(Open3MidFrame& f)
 {
     if (!OpponentsHoldUndoubledOrRedoubled() || ContractLevelChar() >= '6' || AdjPts < 19 || !SideLastCallIsGame())
         return false;
-    if (f.AgreedSuit != f.LongSuitLetter || CardOf(f.AgreedSuit, 3) != kQueen || !FirstVoidIs(OppAgreedSuit())) return false;
+    if (f.AgreedSuit != f.LongSuitLetter || CardOfStrain(f.AgreedSuit, 3) != kQueen || !FirstVoidIs(OppAgreedSuit())) return false;
     f.BidAt('1', f.AgreedSuit);
     return true;
 }
@@ -137,7 +137,7 @@ bool SplinterBidderWithThreeAces(Open3MidFrame& f)
 {
     if (!BidderSplintered() || AdjPts < 22 || CountAces() < 3 || !HasSingleton()) return false;
     if (ContractLevelChar() > '4' || !IsSuitStrain(ContractStrain()) || ContractStrain() == f.AgreedSuit) return false;
-    if (CardOf(f.OwnLastCall.Strain, 1) != kAce) return false;
+    if (CardOfStrain(f.OwnLastCall.Strain, 1) != kAce) return false;
     f.Decided = true;
     if (!AceAskUnsuitable()) return AceAsk(f);
     f.BidAt('6', f.AgreedSuit);
@@ -172,7 +172,7 @@ bool AnswerPartnersSecondBid(Open3MidFrame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (PartnerSplintered() && PartnerHoldsContract() && AdjPts >= 19 && CountAces() >= 2 &&
         ContractLevelChar() <= '4' && ContractStrain() != 't' && ShortnessOutsideContractStrain() && IsSixFour() &&
-        first != f.OwnThirdBid.Strain && f.AgreedSuit == f.OwnThirdBid.Strain && CardOf(first, 1) == kAce) {
+        first != f.OwnThirdBid.Strain && f.AgreedSuit == f.OwnThirdBid.Strain && CardOfStrain(first, 1) == kAce) {
         MarkSideCueBid();
         MarkSuitCueBid(first);
         f.BidKept(first);

@@ -48,7 +48,7 @@ bool LongMinorOverAgreedMajor(Open3MidFrame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.LongSuitLen < 6 || ContractLevelChar() > '4' || !IsMajorStrain(f.AgreedSuit) || !IsMinorSuit(f.LongSuit))
         return false;
-    if (!IsMinorStrain(first) || first != f.OwnLastCall.Strain || CardOf(first, 2) < kTen) return false;
+    if (!IsMinorStrain(first) || first != f.OwnLastCall.Strain || CardOfStrain(first, 2) < kTen) return false;
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(first);
     f.BidAt('5', first);
@@ -58,7 +58,7 @@ bool LongMinorOverAgreedMajor(Open3MidFrame& f)
 bool LongMajorOverAgreedMinor(Open3MidFrame& f)
 {
     if (f.LongSuitLen < 6 || ContractLevelChar() > '4' || !MinorIsAgreed(f) || !IsMajorSuit(f.LongSuit)) return false;
-    if (CardOf(f.OwnFirstBid.Strain, 3) != kQueen) return false;
+    if (CardOfStrain(f.OwnFirstBid.Strain, 3) != kQueen) return false;
     f.BidAt('4', f.OwnFirstBid.Strain);
     return true;
 }
@@ -140,7 +140,7 @@ bool HonourThirdInSecondMajor(Open3MidFrame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.CallFlag || !IsMinorStrain(last) || ContractLevelChar() != '3' || f.SideFlag) return false;
     if (f.AgreedSuit != last || last != f.OwnFirstBid.Strain || !IsMajorStrain(second)) return false;
-    if (f.SecondSuitLen != 3 || CardOf(second, 1) < kQueen || AdjPts < 13 || !BidderOpened(f) || !SideJumpBid()) return false;
+    if (f.SecondSuitLen != 3 || CardOfStrain(second, 1) < kQueen || AdjPts < 13 || !BidderOpened(f) || !SideJumpBid()) return false;
     if (LenInSideFirstBidSuit() >= 6) return false;
     SetSideAgreedSuit(second);
     f.BidKept(second);
@@ -164,7 +164,7 @@ bool StopperShownInSecondSuit(Open3MidFrame& f)
     if (f.CallFlag || !SideJumpBid() || HCP < 13 || AdjPts < 15) return false;
     if (ContractLevelChar() != '3' || !IsMinorStrain(ContractStrain()) || f.SideFlag || !OppsHaveNotCalled(f)) return false;
     if (f.AgreedSuit != last || last != f.OwnFirstBid.Strain || second == 't') return false;
-    if (f.SecondSuitLen != 2 || CardOf(second, 2) < kQueen || HasVoid() || HasSingleton()) return false;
+    if (f.SecondSuitLen != 2 || CardOfStrain(second, 2) < kQueen || HasVoid() || HasSingleton()) return false;
     f.BidKept(second);
     return true;
 }
@@ -211,7 +211,7 @@ bool PassAtGame(Open3MidFrame& f)
 bool DiamondsOverClubPreference(Open3MidFrame& f)
 {
     if (Prefs.Basic || HCP < 18 || !ClubsDiamondsClubs(f)) return false;
-    if (LenInSideFirstBidSuit() > f.SecondSuitLen || CardOf('d', 2) < kJack) return false;
+    if (LenInSideFirstBidSuit() > f.SecondSuitLen || CardOfStrain('d', 2) < kJack) return false;
     SetSideAgreedSuit('d');
     f.BidKept('d');
     return true;
@@ -248,7 +248,7 @@ bool AcolSecondMajorRaise(Open3MidFrame& f)
     if (!IsConvOn("ACOLF") || first >= second || first >= 'h') return false;
     if (f.OwnSecondBid.Level != '1' || second < 'h' || second == f.EnemyFirstBid.Strain) return false;
     if (f.OwnThirdBid.Strain == 't' || f.OwnLastCall.Strain != first || AdjPts < 16 || AdjPts > 18) return false;
-    if (ContractLevelChar() != '3' || f.SecondSuitLen != 3 || CardOf(second, 1) < kQueen) return false;
+    if (ContractLevelChar() != '3' || f.SecondSuitLen != 3 || CardOfStrain(second, 1) < kQueen) return false;
     SetSideAgreedSuit(second);
     f.BidKept(second);
     return true;
@@ -273,7 +273,7 @@ bool PassWithoutStoppersInThirdSuit(Open3MidFrame& f)
 bool CueWithTheLoneAce(Open3MidFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 16 || !AgreedThirdOnly(f) || SideJumpBid() || !IsConvOn("Forcing1NTF")) return false;
-    if (CountAces() != 1 || f.AgreedSuit != f.OwnLastCall.Strain || CardOf(f.OwnLastCall.Strain, 1) != kAce) return false;
+    if (CountAces() != 1 || f.AgreedSuit != f.OwnLastCall.Strain || CardOfStrain(f.OwnLastCall.Strain, 1) != kAce) return false;
     if (ChooseCueBid(false, false) == '0') return false;
     const WideChar cue = ChooseCueBid(false, true);
     MarkSideCueBid();
@@ -285,7 +285,7 @@ bool AceCueAfterJump(Open3MidFrame& f)
 {
     if (!f.TwoOverOneF || AdjPts < 19 || !AgreedFirstAndThirdNotSecond(f) || !SideJumpBid() || CountAces() < 2)
         return false;
-    if (f.AgreedSuit == f.OwnLastCall.Strain || CardOf(f.OwnLastCall.Strain, 1) == kAce) return false;
+    if (f.AgreedSuit == f.OwnLastCall.Strain || CardOfStrain(f.OwnLastCall.Strain, 1) == kAce) return false;
     if (AceControlCueBid() == '0') return false;
     const WideChar cue = AceControlCueBid();
     MarkSideCueBid();
@@ -299,7 +299,7 @@ bool AceAskWithLongSuit(Open3MidFrame& f)
 {
     const WideChar last = f.OwnLastCall.Strain;
     if (!f.TwoOverOneF || AdjPts < 20 || !AgreedFirstAndThirdNotSecond(f) || CountAces() < 2) return false;
-    if (f.AgreedSuit == last || CardOf(last, 1) < kKing || CardOf(last, 2) == 0 || !SideJumpBid()) return false;
+    if (f.AgreedSuit == last || CardOfStrain(last, 1) < kKing || CardOfStrain(last, 2) == 0 || !SideJumpBid()) return false;
     if (f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || !HasSingleton() || AceAskUnsuitable()) return false;
     StartAceAsk(f.Decided, f.BidStrain);
     f.BidStrain = 't';

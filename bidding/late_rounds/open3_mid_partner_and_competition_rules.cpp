@@ -29,7 +29,7 @@ bool AgreedIsLastNotFirst(const Open3MidFrame& f)
 bool ShortOrKingDoubleton(WideChar strain)
 {
     const i32 len = LengthOfStrain(strain);
-    return len <= 1 || (len == 2 && CardOf(strain, 1) == kKing);
+    return len <= 1 || (len == 2 && CardOfStrain(strain, 1) == kKing);
 }
 
 // ---- The seat that did not open.
@@ -37,7 +37,7 @@ bool ShortOrKingDoubleton(WideChar strain)
 bool SlamInPartnersLongSuit(Open3MidFrame& f)
 {
     if (BidderOpened(f) || AdjPts < 19 || !AgreedIsLastNotFirst(f) || LenInSideFirstBidSuit() < 5) return false;
-    if (CardOf(f.OwnFirstBid.Strain, 1) < kJack) return false;
+    if (CardOfStrain(f.OwnFirstBid.Strain, 1) < kJack) return false;
     SetSideAgreedSuit(f.OwnFirstBid.Strain);
     f.BidAt('6', f.OwnFirstBid.Strain);
     return true;

@@ -20,9 +20,6 @@ inline bool MinorIsAgreed(const Open3MidFrame& f) { return IsMinorStrain(f.Agree
 inline bool MajorIsAgreed(const Open3MidFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 // The opponents have made no call yet (no bid, no double).
 inline bool OppsHaveNotCalled(const Open3MidFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
-// The hand's card at `slot` of a strain's suit, from the highest down (0:
-// none, and none in notrump).
-inline i32 CardOf(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
 // The hand's length in the opponents' first-bid suit; -1 when that bid
 // names no suit.
 inline i32 LenInOppFirstBidSuit(const Open3MidFrame& f)
@@ -53,6 +50,21 @@ inline bool AceCue(Open3MidFrame& f)
         return true;
     }
     MarkSideCueBid();
+    f.BidKept(cue);
+    return true;
+}
+// The cue bid of an ace outside the agreed suit, with the side's cue, call
+// and side marks; the agreed suit when there is none to show.
+inline bool CueOrAgreedWithMarks(Open3MidFrame& f)
+{
+    WideChar cue = AceControlCueBid();
+    if (IsSuitStrain(cue) && cue != f.AgreedSuit) {
+        MarkSideCueBid();
+        SetSideCallFlag();
+        SetSideFlag(true);
+    } else {
+        cue = f.AgreedSuit;
+    }
     f.BidKept(cue);
     return true;
 }

@@ -84,7 +84,7 @@ bool SlamInAgreedSuit(Open3MidFrame& f)
     if (PartnerIsPassedHand() || second == 't' || StrainIsBlank(f.OwnSecondBid) || second == f.AgreedSuit) return false;
     if (HerbertNextSuitUp()) return false;
     const bool grand = f.LongSuitLen >= 6 && f.AgreedSuit == f.LongSuitLetter && HasVoid() &&
-                       FirstDoubletonSuit() == second && CardOf(second, 1) == kKing && CountAces() == 2 &&
+                       FirstDoubletonSuit() == second && CardOfStrain(second, 1) == kKing && CountAces() == 2 &&
                        CountKings() == 3 && AdjPts >= 26 && HasTrumpQueen();
     f.BidAt(grand ? '7' : '6', f.AgreedSuit);
     return true;
@@ -227,7 +227,7 @@ bool RaisePassedPartnersMajor(Open3MidFrame& f)
 bool PassWithoutStopperAfterTheirOvercall(Open3MidFrame& f)
 {
     if (IsConvOn("NegDblF") || IsGameReached() || !OppsOvercalled()) return false;
-    if (CardOf(f.OwnLastCall.Strain, 1) >= kJack || f.OwnFirstBid.Strain != f.OwnLastCall.Strain) return false;
+    if (CardOfStrain(f.OwnLastCall.Strain, 1) >= kJack || f.OwnFirstBid.Strain != f.OwnLastCall.Strain) return false;
     if (f.OwnSecondBid.Level != '2' || f.OwnSecondBid.Strain >= 't' || AdjPts >= 17 || StopsOppSuit(true)) return false;
     return f.WantPass();
 }

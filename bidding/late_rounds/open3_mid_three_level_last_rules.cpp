@@ -156,7 +156,7 @@ bool CueWithVoidAfterJump(Open3MidFrame& f)
     }
     // No ace to cue: the first-bid suit when its ace is held, else the
     // agreed suit.
-    if (CardOf(f.OwnFirstBid.Strain, 1) == kAce) {
+    if (CardOfStrain(f.OwnFirstBid.Strain, 1) == kAce) {
         MarkSideCueBid();
         f.BidKept(f.OwnFirstBid.Strain);
         return true;
@@ -187,7 +187,7 @@ bool CueAceOfPartnersSuit(Open3MidFrame& f)
     const WideChar second = f.OwnSecondBid.Strain;
     if (f.OwnLastCall.Level != '3' || f.OwnLastCall.Strain >= 'h' || !f.CallFlag || f.OwnFirstBid.Strain >= 'h') return false;
     if (AdjPts < 18 || !MinorIsAgreed(f) || !OppsHaveNotCalled(f) || f.OwnSecondBid.Level != '1') return false;
-    if (second == f.OwnFirstBid.Strain || second == f.AgreedSuit || CardOf(second, 1) != kAce) return false;
+    if (second == f.OwnFirstBid.Strain || second == f.AgreedSuit || CardOfStrain(second, 1) != kAce) return false;
     MarkSideCueBid();
     MarkSuitCueBid(second);
     f.BidKept(second);

@@ -75,7 +75,7 @@ bool AgreedSuitWithFewAces(Open3MidFrame& f)
 
 bool CueWithTopTrumpHonour(Open3MidFrame& f)
 {
-    if (CardOf(f.AgreedSuit, 1) < kKing) return false;
+    if (CardOfStrain(f.AgreedSuit, 1) < kKing) return false;
     if (!(AdjPts >= 22 || (CountAces() >= 1 && HasSingleton() && HCP >= 18) || HasVoid())) return false;
     const WideChar cue = AceControlCueBid();
     if (cue == '0' || !(cue < f.AgreedSuit || HasVoid())) return false;
