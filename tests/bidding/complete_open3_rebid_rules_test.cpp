@@ -68,8 +68,9 @@ TEST_P(CompletionRebidRules, MakesTheCallItsRowSays)
 const Calls kDiamondsRebidThenSpades = {"1D", "P", "1H", "P", "2D", "P", "2S", "P"};
 // 1H 2C 2S, partner's 3C.
 const Calls kHeartsClubsSpadesThenClubs = {"1H", "P", "2C", "P", "2S", "P", "3C", "P"};
-// 1S 2C 2NT, partner's 3D.
-const Calls kTwoOverOneNotrumpThenDiamonds = {"1S", "P", "2C", "P", "2N", "P", "3D", "P"};
+// 1S 2C 2NT, partner's 3H: a major, so the notrump over a minor after the
+// two-over-one stands aside.
+const Calls kTwoOverOneNotrumpThenHearts = {"1S", "P", "2C", "P", "2N", "P", "3H", "P"};
 // 1D 1S 1NT, partner's 2H.
 const Calls kNotrumpRebidThenHearts = {"1D", "P", "1S", "P", "1N", "P", "2H", "P"};
 // 1C over their 1H, partner's negative double, the cue bid 2H, partner's 3D.
@@ -92,9 +93,9 @@ const RebidRow kPreferenceNotrumpRows[] = {
      "3S"},
     {"side flag up, short in partner's minor: 3NT", "AQ54.KQJ54.2.K32", kHeartsClubsSpadesThenClubs,
      {'b', false, true}, "3N"},
-    {"eighteen after a two-over-one: the jump to 4NT", "AQ542.K54.A2.KQ5", kTwoOverOneNotrumpThenDiamonds,
+    {"eighteen after a two-over-one: the jump to 4NT", "AQ542.K5.A32.KQ5", kTwoOverOneNotrumpThenHearts,
      {'b', false, false, false, true}, "4N"},
-    {"sixteen after a two-over-one: 3NT", "AQ542.K54.Q2.KQ5", kTwoOverOneNotrumpThenDiamonds,
+    {"sixteen after a two-over-one: 3NT", "AQ542.K5.Q32.KQ5", kTwoOverOneNotrumpThenHearts,
      {'b', false, false, false, true}, "3N"},
     {"a minimum with partner's new suit held: pass", "Q2.K54.KJ5.A9543", kNotrumpRebidThenHearts, {}, "P"},
     {"new minor forcing off: a balanced sixteen bids notrump over the new suit", "K2.Q54.KJ5.AK543",
@@ -103,7 +104,7 @@ const RebidRow kPreferenceNotrumpRows[] = {
      "3N", {}, nullptr, true},
     {"partner's negative double, the cue bid, then 3D: 3NT with the suits stopped", "AQ54.K54.AQ54.32",
      kNegativeDoubleCueThenDiamonds, {}, "3N"},
-    {"partner's preference over the notrump rebid: pass", "KQ5.J5.AJ54.Q543", kNotrumpRebidThenHeartsAgain, {}, "P"},
+    {"partner's preference over the notrump rebid: pass", "542.K5.AQJ54.Q43", kNotrumpRebidThenHeartsAgain, {}, "P"},
     {"after the reverse a 5-4-2-2 with the fourth suit stopped: 2NT", "K2.KJ54.AJ954.K2", kReverseThenSpades,
      {'b', false, false, false, false, true}, "2N"},
     {"after the reverse the side flag raises the doubleton", "K2.AQ54.KJ95.432", kReverseThenSpades,
@@ -173,6 +174,8 @@ void PartnerJumpShiftedBefore()
 const Calls kQuantitativeFourNotrump = {"1D", "P", "1S", "P", "1N", "P", "4N", "P"};
 // 1D 1H 1S, partner's 2NT (after a jump shift).
 const Calls kThreeSuitsThenTwoNotrump = {"1D", "P", "1H", "P", "1S", "P", "2N", "P"};
+// 1D 1H 1S, partner's 3NT (after a jump shift).
+const Calls kThreeSuitsThenThreeNotrump = {"1D", "P", "1H", "P", "1S", "P", "3N", "P"};
 // 1C 1H 1S, partner's 3NT.
 const Calls kClubsThreeSuitsThenGame = {"1C", "P", "1H", "P", "1S", "P", "3N", "P"};
 // 1D 1H 2D, partner's 2H.
@@ -196,11 +199,11 @@ const RebidRow kLongSuitSlamRows[] = {
     {"quantitative 4NT: seventeen or more bid the grand slam", "KQ5.K54.K54.AKJ4", kQuantitativeFourNotrump, {},
      "7N"},
     {"quantitative 4NT: a void passes", "KQ54.KJ54..AKJ54", kQuantitativeFourNotrump, {}, "P"},
-    {"six diamonds, a void and two aces after partner's jump shift: Gerber", "AQ54..K32.AKJ954",
+    {"six diamonds, a void and two aces after partner's jump shift: Gerber", "AKQ4..432.AKJ954",
      kThreeSuitsThenTwoNotrump, {}, "4C", {}, PartnerJumpShiftedBefore},
     {"six diamonds without a void after partner's jump shift: five diamonds", "AQ54.2.K2.AKJ954",
-     kThreeSuitsThenTwoNotrump, {}, "5D", {}, PartnerJumpShiftedBefore},
-    {"six clubs and a void over partner's 3NT: five clubs, not Gerber", "AQ54..AKJ954.K32", kClubsThreeSuitsThenGame,
+     kThreeSuitsThenThreeNotrump, {}, "5D", {}, PartnerJumpShiftedBefore},
+    {"six clubs and a void over partner's 3NT: five clubs, not Gerber", "AKQ4..AKJ954.432", kClubsThreeSuitsThenGame,
      {}, "5C", {}, PartnerJumpShiftedBefore},
     {"partner's major with a long minor, side flag up: the jump to game", "K52.KQ5.2.AKJ954", kDiamondsThenHearts,
      {'b', false, true}, "4H"},

@@ -111,11 +111,12 @@ constexpr i32 kNorth = 1;
 constexpr i32 kSouth = 3;
 
 // The sixth call, South the opener.
-// 1D 1H 2D 2S 4D: partner's diamonds to four.
-const std::vector<std::string> kDiamondsToFour = {"1D", "P", "1H", "P", "2D", "P", "2S", "P", "4D", "P"};
+// 1D 1H 2C 2S 4D: partner's diamonds to four after a second suit, so the
+// raise of a minor bid three times stands aside.
+const std::vector<std::string> kDiamondsToFourAfterClubs = {"1D", "P", "1H", "P", "2C", "P", "2S", "P", "4D", "P"};
 // The same with West and North passed at their first turn (West deals).
 const std::vector<std::string> kDiamondsToFourPassedHands = {"P", "P", "P", "1D", "P", "1H", "P",
-                                                              "2D", "P", "2S", "P", "4D", "P"};
+                                                              "2C", "P", "2S", "P", "4D", "P"};
 // 1D 1S 2C 3C 4C: clubs raised to four.
 const std::vector<std::string> kClubsToFour = {"1D", "P", "1S", "P", "2C", "P", "3C", "P", "4C", "P"};
 // 1D 1S 2C 2S 4D: partner's diamonds again at four.
@@ -131,7 +132,7 @@ const ClosingRow kSlamControlRows[] = {
     {"the same with equal honours: partner's first suit", ".2.AKJ954.AKJ32", kNorth, kAfterOurJumpShift, {}, "5C"},
     {"clubs agreed at four with the heart ace: cue it", "KQ54.A2.KJ54.432", kSouth, kClubsToFour, {.Agreed = 'c'},
      "4H"},
-    {"partner's minor agreed at four: five of it", "AQ54.KJ54.32.K32", kSouth, kDiamondsToFour, {.Agreed = 'd'},
+    {"partner's minor agreed at four: five of it", "AQ54.KJ54.32.K32", kSouth, kDiamondsToFourAfterClubs, {.Agreed = 'd'},
      "5D"},
     {"the same when both we and our left-hand opponent passed first: no raise", "AQ54.KJ54.32.K32", 4,
      kDiamondsToFourPassedHands, {.Agreed = 'd'}, "nothing"},

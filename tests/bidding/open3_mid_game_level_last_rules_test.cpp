@@ -111,9 +111,13 @@ const LastRow kLastRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LastRules, OpenersThirdCallGameLevelLast, ::testing::ValuesIn(kLastRows), RowName);
 
-// Through the decider itself: these rows reach the game-level group once
-// the groups before it hand on to it; until then the decider stops short.
-TEST(OpenersThirdCallGameLevelLastThroughDecider, DISABLED_AceAskWithLongClubsAfterTheJump)
+// 1S 2C 2H 2S: two over one, partner's preference for spades at two.
+const std::vector<std::string> kSpadesPreferredAfterTwoOverOne = {"1S", "P", "2C", "P", "2H", "P", "2S", "P"};
+
+// Through the decider itself. Partner's suit at the three level goes to the
+// three-level group, which always decides, so the slam row uses partner's
+// preference at two to reach the game-level group.
+TEST(OpenersThirdCallGameLevelLastThroughDecider, AceAskWithLongClubsAfterTheJump)
 {
     PrefsRestore keep;
     SetUpOpenersThirdCall("A2.2.AKQJ954.A32", kClubsToFour, {}, {.Agreed = 'c', .JumpBid = true});
@@ -123,10 +127,10 @@ TEST(OpenersThirdCallGameLevelLastThroughDecider, DISABLED_AceAskWithLongClubsAf
     EXPECT_EQ(LastCallText(), "4N");
 }
 
-TEST(OpenersThirdCallGameLevelLastThroughDecider, DISABLED_SixOfTheMajorAfterTwoOverOne)
+TEST(OpenersThirdCallGameLevelLastThroughDecider, SixOfTheMajorAfterTwoOverOne)
 {
     PrefsRestore keep;
-    SetUpOpenersThirdCall("AKQ54.AK32.K32.2", kSpadesRaisedAfterTwoOverOne, {}, {.Agreed = 's', .TwoOverOne = true});
+    SetUpOpenersThirdCall("AKQ54.AK32.K32.2", kSpadesPreferredAfterTwoOverOne, {}, {.Agreed = 's', .TwoOverOne = true});
     bool decided = false, passWanted = false;
     Open3MidDecider(decided, passWanted);
     EXPECT_TRUE(decided);
