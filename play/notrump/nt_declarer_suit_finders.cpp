@@ -1,6 +1,8 @@
 #include "play/notrump/nt_declarer_suit_finders.h"
 
 #include "core/cursor_scope.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
@@ -158,6 +160,39 @@ bool FindKingOppJackSevenSuit()
         return NotTheTrumpSuit(s) && Untouched(s) && OwnRank(s, 1) == kKing && PartnerTop(s, 1) == kJack &&
                Outstanding(kQueen) && Outstanding(kTen) && CombinedSuitLen() == 7;
     });
+}
+
+bool FindPartnerQueenEntrySuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 before = ChosenSuit;
+    if (!FindPartnerEntry(true) || !IsSuit(ChosenSuit)) {
+        ChosenSuit = before;
+        return false;
+    }
+    const i32 e = ChosenSuit;
+    bool ok = Untouched(e) && !PartnerEntryOutsideSuit(false) && SideDealtTopHonours(e, false) && PartnerHoldsAtLeast(e, 3) &&
+              PartnerTop(e, 1) >= kQueen && PartnerTop(e, 2) < kQueen && OwnHoldsAtLeast(e, 4) && OwnRank(e, 3) >= kNine;
+    if (ok) {
+        CursorScope keep(CurSuit);
+        CurSuit = e;
+        ok = !RankAccountedFor(kJack);
+    }
+    if (!ok) ChosenSuit = before;
+    return ok;
+}
+
+bool PartnerWinnerWhereVoidWithEntry()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit, ChosenSuit, ChosenCardIdx);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (OwnHoldsAtLeast(s, 1) || !PartnerHoldsAtLeast(s, 1)) continue;
+        CurSuit = s;
+        if (!PartnerTopIsWinner(false)) continue;
+        if (FindPartnerEntry(true) || FindPartnerJackDoubletonSuit()) return true;
+    }
+    return false;
 }
 
 bool TwoSuitsMasterAndPartnerEntry()

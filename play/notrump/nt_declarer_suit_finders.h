@@ -26,11 +26,18 @@ bool FindPartnerAJNineSuit();
 bool FindLongHonourSuitOppDoubleton();
 bool FindKingOppJackEightSuit();
 bool FindKingOppJackSevenSuit();
+// Partner's entry suit (FindPartnerEntry, other than ChosenSuit) when it
+// holds the queen or higher over our four cards with the jack out; ChosenSuit
+// is left at that suit, or restored when it does not qualify.
+bool FindPartnerQueenEntrySuit();
 
 // Tests: they set neither ChosenSuit nor CurSuit.
 bool TwoSuitsMasterAndPartnerEntry();
 bool OtherSuitPartnerQueenSecond(i32 excludedSuit);
 bool SuitLostMasterShortHonours();
+// Some suit we are void in where partner's top card wins, with partner's
+// entry or partner's jack doubleton beside it (read with CurSuit on it).
+bool PartnerWinnerWhereVoidWithEntry();
 
 // The first untouched suit other than ChosenSuit with seven cards between
 // the hands, the jack accounted for and two but not three of the top

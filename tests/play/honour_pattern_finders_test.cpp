@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "play/predicates/honour_pattern_finders.h"
+#include "play/predicates/partner_run_suit.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -129,4 +130,30 @@ TEST(HonourPatternFinders, PartnerOtherSingleton)
     EXPECT_EQ(ChosenSuit, kHearts);
     SouthLeadsAsDeclarer("3t", "432.432.432.32", "5.76.76543.5432");
     EXPECT_EQ(PartnerOtherSingleton(), 0) << "one singleton only";
+}
+
+TEST(HonourPatternFinders, SuitToSetUp)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        bool Want;
+    } cases[] = {
+        {"K-J-x under the ace", "KJ2", "543", true},
+        {"partner's Q-J-x", "432", "QJ5", true},
+        {"both tops the jack or higher, partner two cards", "Q2", "J3", true},
+        {"partner a singleton honour", "Q2", "J", false},
+        {"the master with the side", "AJ2", "543", false},
+        {"no honours", "T92", "543", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SpadesDeal(c.South, c.North);
+        ChosenSuit = kDiamonds;
+        CurSuit = kClubs;
+        EXPECT_EQ(FindSuitToSetUp(), c.Want);
+        EXPECT_EQ(ChosenSuit, c.Want ? kSpades : kDiamonds);
+        EXPECT_EQ(CurSuit, kClubs);
+    }
 }

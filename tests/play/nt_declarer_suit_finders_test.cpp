@@ -179,3 +179,28 @@ TEST(NTDeclarerSuitFinders, FirstSolidMidFitSuitTriesDiamondsBeforeClubs)
     EXPECT_EQ(FirstSolidMidFitSuit(), kHearts);
     FourHonourSuits = {};
 }
+
+TEST(NTDeclarerSuitFinders, PartnerEntryFinders)
+{
+    // Partner's A-x-x of hearts over our K-Q-9-8, the jack out.
+    SouthLeadsAsDeclarer("3t", "2.KQ98.432.32", "765.A43.765.54");
+    ChosenSuit = kDiamonds;
+    CurSuit = kClubs;
+    EXPECT_TRUE(FindPartnerQueenEntrySuit());
+    EXPECT_EQ(ChosenSuit, kHearts);
+    EXPECT_EQ(CurSuit, kClubs);
+    SouthLeadsAsDeclarer("3t", "2.KQ98.432.32", "765.AJ3.765.54");
+    ChosenSuit = kDiamonds;
+    EXPECT_FALSE(FindPartnerQueenEntrySuit()) << "the jack with partner";
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+
+    // Void in spades where partner's ace stands, partner's heart ace beside.
+    SouthLeadsAsDeclarer("3t", ".5432.5432.432", "A32.A76.765.65");
+    ChosenSuit = kDiamonds;
+    CurSuit = kClubs;
+    EXPECT_TRUE(PartnerWinnerWhereVoidWithEntry());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(CurSuit, kClubs);
+    SouthLeadsAsDeclarer("3t", ".5432.5432.432", "K32.K76.765.65");
+    EXPECT_FALSE(PartnerWinnerWhereVoidWithEntry()) << "partner's king no winner";
+}
