@@ -195,6 +195,22 @@ bool PartnerWinnerWhereVoidWithEntry()
     return false;
 }
 
+bool LeadTowardPartnerRunningSuit()
+{
+    return ChooseSuitWhere([](i32 s) {
+        if (!PartnerHoldsAtLeast(s, 1)) return false;
+        const i32 known = PlayedPlusSideLen();
+        const bool running = known == 13 || (PartnerHasMasterIn(s) && known >= 12);
+        if (!running || PartnerSuitLenCounted(false) > BidSeatCurSuitLen() || HasMasterCard()) return false;
+        // The card pick may move ChosenSuit before it finds nothing: put it back then.
+        const i32 suitBefore = ChosenSuit, idxBefore = ChosenCardIdx;
+        if (ChooseLowOrTopCd() != 0) return true;
+        ChosenSuit = suitBefore;
+        ChosenCardIdx = idxBefore;
+        return false;
+    });
+}
+
 bool TwoSuitsMasterAndPartnerEntry()
 {
     i32 a = 0, b = 0;

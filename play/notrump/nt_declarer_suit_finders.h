@@ -30,6 +30,10 @@ bool FindKingOppJackSevenSuit();
 // holds the queen or higher over our four cards with the jack out; ChosenSuit
 // is left at that suit, or restored when it does not qualify.
 bool FindPartnerQueenEntrySuit();
+// A suit partner runs (the opponents hold none of it, or one under partner's
+// master) that partner is not longer in and we hold no master of: the low
+// or top card toward partner (ChosenSuit, ChosenCardIdx).
+bool LeadTowardPartnerRunningSuit();
 
 // Tests: they set neither ChosenSuit nor CurSuit.
 bool TwoSuitsMasterAndPartnerEntry();

@@ -65,6 +65,8 @@ TEST(HonourPatternFinders, SpadeFinders)
         {"eight needed", "AKT32", "J5", "", OwnAKFiveWithEight, false},
         {"the third card the queen", "AKQ32", "J5", "", OwnAKFiveWithSeven, false},
         {"partner's second card the jack", "AKT32", "QJ", "", OwnAKFiveWithSeven, false},
+        {"singleton ace, partner's K-Q-x stands", "A", "KQ3", "", FindSingletonAcePartnerWinner, true},
+        {"partner's Q-x-x does not", "A", "Q32", "", FindSingletonAcePartnerWinner, false},
         {"partner A-Q-x opposite small cards, the king out", "9432", "AQ3", "", PartnerAQxSuitKingOut, true},
         {"our top card the ten", "T432", "AQ3", "", PartnerAQxSuitKingOut, false},
         {"partner's third card the ten", "9432", "AQT", "", PartnerAQxSuitKingOut, false},
