@@ -231,33 +231,37 @@ i32 PartnerDealtLongestSuit()
     return best;
 }
 
+namespace {
+
+// The crossruff case: below the slam with the opponents' trumps gone, the
+// plan suit we hold one card of (partner at most one) waits while both hands
+// hold trumps beside a side suit both are void in. ChosenSuit is kept.
+bool CrossruffPassesOver(i32 s)
+{
+    if (Auction.Contract.Level >= '6' || !TrumpsAllAccounted() || !PlanActiveF) return false;
+    const i32 ds = LeadPlan.DeclSuit, t = DealState.TrumpSuit, partner = PartnerOf(CurSeat);
+    if (!IsSuit(ds) || ds == s || HeldCount(CurSeat, ds) != 1 || HeldCount(partner, ds) > 1) return false;
+    CursorScope keep(ChosenSuit);
+    return FindVoidSideSuit() && HeldCount(partner, ChosenSuit) == 0 && HeldCount(partner, t) > 0 && HeldCount(CurSeat, t) > 0;
+}
+
+} // namespace
+
 bool FindSuitToSetUp()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     const i32 partner = PartnerOf(CurSeat), t = DealState.TrumpSuit;
-    const bool trumpsOut = SuitContract && !OppsHoldTrumpCount(0);
-    if (SuitContract && Auction.Contract.Level < '6' && !trumpsOut) {
-        // Below the slam with the trumps drawn, a short lead-plan suit
-        // partner lacks beside a shared void waits for its ruffs.
-        const i32 ds = LeadPlan.DeclSuit;
-        bool sharedVoid = false;
-        for (i32 v = 1; v <= 4; ++v)
-            sharedVoid = sharedVoid || (v != t && HeldCount(CurSeat, v) == 0 && HeldCount(partner, v) == 0 &&
-                                        HeldCount(CurSeat, t) > 0 && HeldCount(partner, t) > 0);
-        if (IsSuit(ds) && ds != t && HeldCount(CurSeat, ds) >= 1 && HeldCount(CurSeat, ds) <= 2 &&
-            HeldCount(partner, ds) == 0 && sharedVoid)
-            return false;
-    }
     for (i32 s = 1; s <= 4; ++s) {
         if ((SuitContract && s == t) || HeldCount(CurSeat, s) == 0) continue;
         CurSuit = s;
-        if (trumpsOut && OppOutOfCurSuit()) continue;
-        if (SideHasMasterCard() || IsCurSuitSideLong()) continue;
+        // A suit an opponent has shown out of is open to a ruff while trumps are out.
+        if (SuitContract && !TrumpsAllAccounted() && OppOutOfCurSuit()) continue;
+        if (SideHasMasterCard()) continue;
         const bool honours = (Top(partner, s, 2) >= kJack && Top(partner, s, 3) != 0) ||
                              (Top(CurSeat, s, 2) >= kJack && Top(CurSeat, s, 3) != 0) ||
-                             (Top(partner, s, 1) >= kJack && Top(CurSeat, s, 1) >= kJack);
-        if (!honours) continue;
+                             (Top(partner, s, 1) >= kJack && Top(CurSeat, s, 1) >= kJack && Top(partner, s, 2) != 0);
+        if (!honours || IsCurSuitSideLong() || CrossruffPassesOver(s)) continue;
         ChosenSuit = s;
         return true;
     }

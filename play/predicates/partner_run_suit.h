@@ -57,8 +57,9 @@ i32 PartnerDealtLongestSuit();
 
 // The first side suit CurSeat holds where the side lacks the master but
 // holds honours (a second card of jack or better with a third, or both tops
-// the jack or better), not marked long, and not exposed to a ruff while
-// trumps are out: ChosenSuit. CurSuit restored.
+// the jack or better with partner holding two), not marked long, not one an
+// opponent has shown out of while trumps are out, and not passed over for a
+// crossruff: ChosenSuit. CurSuit restored.
 bool FindSuitToSetUp();
 
 // In each side suit marked long, solid in the middle, or of five or more

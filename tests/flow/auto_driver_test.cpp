@@ -303,7 +303,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // whose cue bids and slam moves replace the old sign-off; then with the
     // defenders' first notrump lead rules and the long suit missing the ace
     // and king, found at last.
-    EXPECT_EQ(BehaviourFingerprint(), 0x8f45c77a28c0049cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xf121c2218c9548f6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,51 @@
+// Small suit finders and tests the declaring side's notrump lead rules ask:
+// each looks at the seat on lead, its partner, the cards played and the
+// seat's dealt hand, and answers one question about one suit pattern.
+// A finder tries the suits in order and takes the first that qualifies
+// (FindPartnerAJNineSuit the last), sets ChosenSuit and answers true; when
+// none qualifies it answers false and leaves ChosenSuit as it was. CurSuit
+// comes back as it was unless a routine says otherwise.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+bool FindAceDoubletonOppLongJack();
+bool FindPartnerHonourDoubletonSuit();
+bool FindTopDoubletonOppTenThirdSuit();
+bool FindPartnerAJLongOppNineEight();
+bool FindAKFourOppPartnerJack();
+bool FindJackThirdOppKingThird();
+bool FindKJTNineThreeThreeSuit();
+bool FindPartnerJackDoubletonSuit();
+// Also makes the suit the side's plan (PlanSuits[0], PlanActiveF).
+bool FindAKJxOppNineEight();
+bool FindKingDoubletonOppLongSuit();
+bool FindPartnerAJNineSuit();
+bool FindLongHonourSuitOppDoubleton();
+bool FindKingOppJackEightSuit();
+bool FindKingOppJackSevenSuit();
+// Partner's entry suit (FindPartnerEntry, other than ChosenSuit) when it
+// holds the queen or higher over our four cards with the jack out; ChosenSuit
+// is left at that suit, or restored when it does not qualify.
+bool FindPartnerQueenEntrySuit();
+// A suit partner runs (the opponents hold none of it, or one under partner's
+// master) that partner is not longer in and we hold no master of: the low
+// or top card toward partner (ChosenSuit, ChosenCardIdx).
+bool LeadTowardPartnerRunningSuit();
+
+// Tests: they set neither ChosenSuit nor CurSuit.
+bool TwoSuitsMasterAndPartnerEntry();
+bool OtherSuitPartnerQueenSecond(i32 excludedSuit);
+bool SuitLostMasterShortHonours();
+// Some suit we are void in where partner's top card wins, with partner's
+// entry or partner's jack doubleton beside it (read with CurSuit on it).
+bool PartnerWinnerWhereVoidWithEntry();
+
+// The first untouched suit other than ChosenSuit with seven cards between
+// the hands, the jack accounted for and two but not three of the top
+// honours dealt to the side; 0 for none. ChosenSuit is not set.
+i32 FindSevenCardSuitWithJack();
+
+} // namespace kestrix

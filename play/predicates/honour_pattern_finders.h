@@ -1,0 +1,41 @@
+// Finders by the side's honour pattern: is there a suit in which the seat
+// on turn and its partner hold this pattern of honours? A finder tries the
+// suits spades, hearts, clubs, diamonds and takes the first that qualifies,
+// sets ChosenSuit and answers true; when none qualifies it answers false
+// with ChosenSuit unchanged. CurSuit always comes back as it was. The
+// opponents "hold" a rank when the side neither holds nor has seen it
+// played (RankAccountedFor fails).
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+bool FindAKQSuitShortFit();
+bool FindKingNineEightSuit();
+// In CurSuit: a bare king doubleton in one hand with no ten or higher
+// opposite. No ChosenSuit.
+bool SideKingDoubletonUnsupported();
+bool FindKingDoubletonOverPartnerHonour();
+bool FindKQSuitAcePlayed();
+bool FindSingletonAcePartnerWinner();
+bool FindAceOverKingSuit();
+bool FindQJSplitKingOut();
+// In CurSuit: partner's short honours and ours, nothing played, and no other
+// suit to cash. No ChosenSuit.
+bool ShortHonourSuitNotCashable();
+bool FindPartnerKJSuitAQOut();
+// Some suit where partner holds A-Q-x (queen second, third below the ten)
+// opposite small cards, the king out, seven to ten together. No ChosenSuit.
+bool PartnerAQxSuitKingOut();
+bool FindSuitOneCardOut();
+// The last suit other than partner's last singleton side suit in which
+// partner holds one card; 0 when partner has no singleton side suit or no
+// other singleton. ChosenSuit is left at that last side singleton.
+i32 PartnerOtherSingleton();
+bool FindOwnAKFiveSuit(i32 minCombined);
+// The first non-trump suit held as A-K doubleton with fewer than seven
+// together; 0 for none. No ChosenSuit.
+i32 AKDoubletonShortFitSuit();
+
+} // namespace kestrix
