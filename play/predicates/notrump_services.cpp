@@ -7,6 +7,9 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/honour_suit_and_ace_out_elsewhere.h"
+#include "play/predicates/side_long_suit_finders.h"
+#include "play/predicates/plan_memory.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -137,7 +140,10 @@ bool FindSideAKQSuitUnder(i32 maxLen)
 {
     i32 last = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) < maxLen && SideHoldsTopThree(s)) last = s;
+        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) < maxLen && SideHoldsTopThree(s)) {
+            last = s;
+            if (SuitContract) SideAKQSuitF = true;
+        }
     if (last == 0) return false;
     ChosenSuit = last;
     return true;
@@ -334,29 +340,66 @@ bool FindAKTenEightCardSuit()
     return false;
 }
 
+// A suit passes the set-up test in CurSuit: one of its top three out and
+// fewer than four cards of it played.
+static bool SetUpCandidate(i32 suit)
+{
+    CurSuit = suit;
+    return OneOfTopThreeOut() && PlayedRankOf(suit, 4) == 0;
+}
+
 bool ChooseLongSuitToSetUp()
 {
     if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
     const i32 memo = RememberedSuitForSide();
-    i32 best = 0, bestLen = 0;
-    for (i32 s = 1; s <= 4; ++s) {
-        const i32 len = CombinedSuitLenOf(s);
-        if (s == memo || len < 7 || PlayedRankOf(s, 4) != 0) continue;
-        i32 held = 0;
-        bool topMissing = false;
-        for (i32 r : {kAce, kKing, kQueen, kJack}) {
-            const bool side = SeatHoldsRank(CurSeat, s, r) || SeatHoldsRank(PartnerOf(CurSeat), s, r);
-            if (side) ++held;
-            else if (r != kJack) topMissing = true;
+    bool found = false;
+    i32 first = 0;
+    for (i32 s = 1; s <= 4 && !found; ++s)
+        if (s != memo && CombinedSuitLenOf(s) >= 7 && SetUpCandidate(s)) {
+            ChosenSuit = first = s;
+            found = true;
         }
-        if (held == 3 && topMissing && len > bestLen) {
-            best = s;
-            bestLen = len;
+    if (found) {
+        // A longer suit, or one as long whose ten is with the side or gone,
+        // is the better one to set up; diamonds are looked at first.
+        const i32 L = CombinedSuitLenOf(first);
+        for (i32 s = 4; s >= 1; --s) {
+            if (s == first || s == memo) continue;
+            const i32 len = CombinedSuitLenOf(s);
+            CurSuit = s;
+            if ((len > L || (len == L && RankAccountedFor(kTen))) && SetUpCandidate(s)) {
+                ChosenSuit = s;
+                break;
+            }
+        }
+    } else {
+        // Cards already played do not matter here; an honour suit whose
+        // ace is out elsewhere is left alone.
+        for (i32 s = 1; s <= 4 && !found; ++s) {
+            if (s == memo || CombinedSuitLenOf(s) < 7) continue;
+            CurSuit = s;
+            if (OneOfTopThreeOut() && !HonourSuitAndAceOutElsewhere()) {
+                ChosenSuit = s;
+                found = true;
+            }
         }
     }
-    if (best == 0) return false;
-    ChosenSuit = best;
-    return true;
+    if (!found) {
+        const i32 partner = PartnerOf(CurSeat);
+        for (i32 s = 1; s <= 4 && !found; ++s) {
+            CurSuit = s;
+            if (CombinedSuitLenOf(s) != 6 || RankAccountedFor(kAce)) continue;
+            if (DealtRankOf(s, 4) != kTen && RankOf(partner, s, 4) != kTen) continue;
+            ChosenSuit = s;
+            found = true;
+            if (IsSuit(memo) && memo != s) {
+                PlanSuits[0] = s;
+                PlanActiveF = true;
+            }
+        }
+    }
+    return found;
 }
 
 bool FindDoubletonHonourFitSuit()

@@ -38,10 +38,14 @@ bool FindAKTenEightCardSuit();
 // The first suit (not trumps in a suit contract) marked a solid middle fit
 // at the start of play: ChosenSuit. CurSuit restored.
 bool FindSolidMidFitSuit();
-// A suit to set up: not the side's remembered suit, seven or more
-// together, fewer than four cards played, the side holding three of the
-// ace, king, queen and jack with one of the top three missing; the longest
-// such suit (the first on a tie): ChosenSuit.
+// A long suit the side can set up by losing one trick: seven or more
+// together, not the side's remembered suit, fewer than four cards played
+// and one of the top three out (OneOfTopThreeOut). The first such suit, then
+// a longer one (or one as long with the ten accounted for) looked for from
+// diamonds down; when none, the first that is not an honour suit with the
+// ace out elsewhere; last, a six-card fit whose ace is out with the ten
+// fourth in the dealt hand or partner's, which becomes the active plan suit
+// when the side remembers another. ChosenSuit. CurSuit restored.
 bool ChooseLongSuitToSetUp();
 // The first suit CurSeat was dealt at most two cards of, the second the
 // jack or higher, still holds, with three honours of queen or higher in the
@@ -67,7 +71,8 @@ bool FindLongSuitPartnerVoidOneOut();
 // master: ChosenSuit. CurSuit restored.
 bool FindMasterSingletonSideSuit();
 // The last non-trump suit of fewer than `maxLen` together where CurSeat and
-// partner hold the ace, king and queen: ChosenSuit. CurSuit restored.
+// partner hold the ace, king and queen: ChosenSuit, and in a suit contract
+// SideAKQSuitF. CurSuit restored.
 bool FindSideAKQSuitUnder(i32 maxLen);
 // The first non-trump suit where partner's top is the king, CurSeat's
 // cards are below it and the ace is still out: ChosenSuit.

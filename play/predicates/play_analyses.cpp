@@ -140,6 +140,7 @@ bool FindMasterTenSuit()
 
 i32 CountSideTensUp(i32 suit)
 {
+    if (suit <= 0) suit = CurSuit;
     if (CurSeat < 1 || CurSeat > 4 || suit < 1 || suit > 4) return 0;
     i32 n = 0;
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})

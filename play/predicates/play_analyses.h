@@ -47,7 +47,7 @@ bool SideHoldsTenUnderHonour();
 // the ace, king, queen and jack are gone.
 bool FindMasterTenSuit();
 // Cards ranked ten or higher among the top five cards of CurSeat and of its
-// partner in a suit.
+// partner in a suit (CurSuit when the suit is 0 or less).
 i32 CountSideTensUp(i32 suit);
 // CurSeat and its partner hold the ace, king and queen of CurSuit (of
 // ChosenSuit with the flag).
