@@ -27,6 +27,8 @@ inline WideChar ContractByLetter() { return Auction.Contract.By; }
 inline WideChar ContractLevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
 inline bool ContractAtOneLevel() { return Auction.Contract.Level == '1'; }
 inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
+inline bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
+inline bool ContractAtMost(WideChar level) { return ContractLevelChar() <= level; }
 // An empty strain or bidder cell: a blank, or never written.
 inline bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
 inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }

@@ -86,8 +86,6 @@ struct ForcingNTFrame {
 
 using Rule = RuleOf<ForcingNTFrame>;
 
-bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
-bool ContractAtMost(WideChar level) { return ContractLevelChar() <= level; }
 bool PartnerContractAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 i32 CursorRank(i32 slot) { return RankAt(CurSuit, slot); }
 i32 RankInStrain(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }

@@ -29,6 +29,8 @@ void LateSlamTryAndLongSuitRules(LateAuctionFrame& f);
 // Shared steps of these rules.
 inline bool FrameOpen(const LateAuctionFrame& f) { return !f.Decided && !f.ReturnNow; }
 inline bool StageBlank(const LateAuctionFrame& f) { return f.SlamStage == ' ' || f.SlamStage == 0; }
+// The side has agreed a strain.
+inline bool Agreed(const LateAuctionFrame& f) { return f.AgreedSuit != 'b'; }
 // Not the seat recorded as the doubler.
 bool NotTheDoubler();
 // The seat's own ace ask, made at once.

@@ -42,8 +42,6 @@ inline i32 AgreedRank(const LateAuctionFrame& f, i32 slot) { return StrainRank(f
 inline bool HoldsAceOf(WideChar strain) { return StrainRank(strain, 1) == kAce; }
 // The top card of the suit under the suit cursor (0 when it is on no suit).
 inline i32 CursorTop() { return RankAt(CurSuit, 1); }
-inline bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
-inline bool ContractAtMost(WideChar level) { return ContractLevelChar() <= level; }
 
 // ---- Call steps ----
 // A bid at the level the call under construction holds. A strain that

@@ -121,6 +121,9 @@ inline i32 PartnerSuitCard(i32 slot) { return RankAt(PartnerLastCallSuit(), slot
 // or a second five-card suit beside a six-card one.
 bool HandIsTwoSuiter(const LateResponseCascadeFrame& f);
 
+// The agreed strain is that of the side's last call.
+inline bool AgreedIsLast(const LateResponseCascadeFrame& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
+
 // The rule groups, in the order the cascade runs them; each returns true
 // when it has ended the cascade.
 // Slam moves of the agreed minor and the long suit, first notrump and

@@ -25,7 +25,6 @@ using F = LateResponseCascadeFrame;
 bool BelowGame() { return !IsGameReached(); }
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
-bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 bool SeventhCall(const F& f) { return f.Round == 6; }
 bool PartnerBidFourthSuit() { return FourthSuitBidder == PartnerLetter(); }
 bool LongSuitCard(const F& f, i32 slot, i32 rank) { return CardOfStrain(f.LongSuitLetter, slot) == rank; }

@@ -37,7 +37,6 @@ bool ContractByPartnerAt(WideChar level) { return ContractAt(level) && PartnerHo
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
 // The agreed suit is the one partner bid last.
-bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 void AgreeAndBid(F& f, WideChar strain)
 {
     SetSideAgreedSuit(strain);

@@ -22,7 +22,6 @@ using Rule = void (*)(LateAuctionFrame&);
 
 bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool Agreed(const LateAuctionFrame& f) { return f.AgreedSuit != 'b'; }
 bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
 bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }

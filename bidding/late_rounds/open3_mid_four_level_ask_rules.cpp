@@ -22,7 +22,6 @@ using Row = RuleOf<Open3MidFrame>;
 using F = Open3MidFrame;
 
 bool OppsCalled(const F& f) { return HasCall(f.EnemyFirstBid); }
-bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 WideChar TheirSuit(const F& f) { return f.EnemyFirstBid.Strain; }
 // The ace on top of the opponents' first-bid suit, and at most two cards.
 bool ControlsTheirSuit(const F& f)

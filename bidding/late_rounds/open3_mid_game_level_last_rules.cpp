@@ -28,7 +28,6 @@ using F = Open3MidFrame;
 bool OppsCalled(const F& f) { return HasCall(f.EnemyFirstBid); }
 // The opponents have named no suit in the auction.
 bool OppsNamedNoSuit() { return LetterIsNone(OppLastSuit()); }
-bool AgreedIsLast(const F& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 WideChar TheirSuit(const F& f) { return f.EnemyFirstBid.Strain; }
 bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 // Partner's first suit repeated last, our second suit apart.

@@ -18,6 +18,8 @@ inline bool BidderOpened(const Open3MidFrame& f) { return f.OwnFirstBid.By == Bi
 inline bool PartnerOpened(const Open3MidFrame& f) { return f.OwnFirstBid.By == PartnerLetter(); }
 inline bool MinorIsAgreed(const Open3MidFrame& f) { return IsMinorStrain(f.AgreedSuit); }
 inline bool MajorIsAgreed(const Open3MidFrame& f) { return IsMajorStrain(f.AgreedSuit); }
+// The agreed strain is that of the side's last call.
+inline bool AgreedIsLast(const Open3MidFrame& f) { return f.AgreedSuit == f.OwnLastCall.Strain; }
 // The opponents have made no call yet (no bid, no double).
 inline bool OppsHaveNotCalled(const Open3MidFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 // The hand's length in the opponents' first-bid suit; -1 when that bid

@@ -130,8 +130,6 @@ i32 Top(i32 suit) { return RankAt(suit, 1); }
 i32 Second(i32 suit) { return RankAt(suit, 2); }
 i32 TopOfStrain(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
 bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
-bool ContractAtMost(WideChar level) { return ContractLevelChar() <= level; }
-bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
 bool KingSecondInFirstSuit(const SplinterFrame& f) { return f.OwnFirstBid.Strain != 't' && Second(f.FirstSuit()) == kKing; }
 // The first doubleton is headed by the jack or the queen.
 bool JackOrQueenDoubleton()
