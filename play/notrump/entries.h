@@ -49,4 +49,20 @@ bool FindMasterLongSuitPartnerVoid();
 // Continues the long suit in ChosenSuit: cash, duck, finesse or reach it.
 void ChosenLongSuitRules(bool& Decided);
 
+// The declaring side's notrump lead cascades, each a stand-in in its own
+// pending_*.cpp file until it is built: it decides nothing.
+// The first cascade: opening rules, main block, closing rules.
+void NTInit2Rules(bool& Done);
+// The second cascade: winner-memo rules, the lead plan, the planned suit.
+void FurtherOffNTLeadRules(bool& Done, bool& StopF, bool& SkipF);
+// The extra rules of the declaring side, with their stop and skip hand-overs.
+void OffNTExtraRules(bool& Done, bool& StopF, bool& SkipF);
+// The further card rules of the declaring side (notrump and suit contracts).
+void FurtherOffNTCdRules(bool& Done);
+// The declaring side's ruffing and trump-control leads in suit contracts.
+void DummyRevRules(bool& Done);
+// Keeps, drops or starts the declaring side's suit plan; true when it set
+// the side's plan suit without choosing a card.
+bool NTPlanSuitRules(bool& Done);
+
 } // namespace kestrix
