@@ -127,7 +127,7 @@ RunEnd SlamAfterJumpShiftRebid(FourthCallFrame& f)
 {
     if (AdjPts < 18 || !HasJumpShifted() || f.Last.Strain != f.First.Strain || f.First.Level != '2' ||
         SideOpenedWeakTwo() || !OvercallersPartnerLongSuit(f) || TotalPts < 15 || f.LastLen < 4 ||
-        CardIn(f.Last.Strain, 1) < kJack || !HasShortSuit() || !ShortInStrain(f.OppFirst.Strain) ||
+        CardOfStrain(f.Last.Strain, 1) < kJack || !HasShortSuit() || !ShortInStrain(f.OppFirst.Strain) ||
         CountAces() < 2)
         return RunEnd::GoOn;
     return f.AgreeAndCallNow('6', f.Last.Strain, false);
@@ -243,7 +243,7 @@ RunEnd SlamOverPartnersDouble(FourthCallFrame& f)
 RunEnd FirstSuitVoidInTheirs(FourthCallFrame& f)
 {
     const bool support = f.FirstLen >= 4 || (f.FirstLen == 3 && f.First.Strain >= 'h' && !IsConvOn("ACOLF") &&
-                                             CardIn(f.First.Strain, 1) == kAce);
+                                             CardOfStrain(f.First.Strain, 1) == kAce);
     if (AdjPts < 16 || !support || !PartnerDoubledForPenalty() || !DoubledOrRedoubledSinceLastBid() ||
         ContractLevelChar() >= '5' || SuitOfLength(0) != f.OppFirst.Strain)
         return RunEnd::GoOn;
@@ -253,7 +253,7 @@ RunEnd FirstSuitVoidInTheirs(FourthCallFrame& f)
 RunEnd OtherMajorFromWeakPassedHand(FourthCallFrame& f)
 {
     if (!PartnerDoubledForPenalty() || !DoubledSinceLastBid() || !IsPassedHand() || AdjPts >= 5 ||
-        f.First.Strain >= 'h' || OppOvercaller() == ' ' || OppAgreedSuit() < 'h' || CardIn(OtherMajor(), 4) == 0)
+        f.First.Strain >= 'h' || OppOvercaller() == ' ' || OppAgreedSuit() < 'h' || CardOfStrain(OtherMajor(), 4) == 0)
         return RunEnd::GoOn;
     return f.CallNow(kLevelKept, OtherMajor());
 }

@@ -51,7 +51,7 @@ void GerberWithSolidSuit(Frame& f)
 void AceAskOverLimitRaise(Frame& f)
 {
     const WideChar theirs = f.OppFirst.Strain;
-    const bool controlsTheirs = (HasSingleton() && SuitOfLength(1) == theirs && CardIn(theirs, 1) == kAce) ||
+    const bool controlsTheirs = (HasSingleton() && SuitOfLength(1) == theirs && CardOfStrain(theirs, 1) == kAce) ||
                                 (HasVoid() && SuitOfLength(0) == theirs);
     if (f.Decided || f.TwoOverOne || !IsConvOn("LmtRF") || f.OppSuit == ' ' || !PartnerHoldsContract() ||
         f.Agreed < 'h' || f.Second.Strain != theirs || f.Second.Level <= f.OppFirst.Level || CountAces() < 2 ||

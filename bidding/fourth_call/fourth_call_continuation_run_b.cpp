@@ -137,7 +137,7 @@ bool CompeteShortInTheirSuit(Frame& f)
         return false;
     const WideChar second = SecondFiveCardSuit();
     const bool showSecond = (SideAgreedSuitNum() == f.LongSuit || f.Agreed == TopOfEqualLongSuits()) &&
-                            second != f.OppSuit && second != '0' && CardIn(second, 1) == kAce;
+                            second != f.OppSuit && second != '0' && CardOfStrain(second, 1) == kAce;
     const bool jump = f.Last.Level == '2' && ContractLevelChar() <= '3' && f.Agreed == f.Last.Strain && CurSuit < 3 &&
                       AdjPts >= 16 && LastSuitCard(2) >= kQueen && FirstVoidIsStrain(f.OppFirst.Strain);
     Choose(f, jump ? '4' : '1', showSecond ? second : f.Agreed);

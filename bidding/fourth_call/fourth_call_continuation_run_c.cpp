@@ -65,7 +65,7 @@ bool UnbidSuitBelowSlam(Frame& f)
     const WideChar unbid = UnbidBiddableSuit();
     if (!Open(f) || !Prefs.Advanced || f.OppSuit != ' ' || ContractLevelChar() != '2' || f.Agreed == 'b' ||
         !HasSingleton() || AdjPts < 19 || !SmallSingletonOrStrong() || f.Agreed >= unbid ||
-        CardIn(unbid, 4) < kNine)
+        CardOfStrain(unbid, 4) < kNine)
         return false;
     return Choose(f, 0, unbid);
 }

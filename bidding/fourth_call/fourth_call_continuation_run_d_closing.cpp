@@ -38,7 +38,7 @@ bool RebidMinorWithMajorUnstopped(Frame& f)
 {
     const bool unstopped = (!HasStopper(kSpades) && f.LongSuit == kHearts) || (!HasStopper(kHearts) && f.LongSuit == kSpades);
     if (f.Agreed != 'b' || ContractLevelChar() > '2' || f.OppSuit != ' ' || !TenToTwelve() || f.LastLen < 2 ||
-        f.Last.Strain >= 'h' || CardIn(f.Last.Strain, 2) < kJack || f.First.Strain != f.Last.Strain ||
+        f.Last.Strain >= 'h' || CardOfStrain(f.Last.Strain, 2) < kJack || f.First.Strain != f.Last.Strain ||
         f.LongLen != 5 || !IsBalanced() || !unstopped)
         return false;
     Choose(f, '1', f.Last.Strain);

@@ -112,7 +112,7 @@ bool SevenCardSuitWithItsTen(Frame& f)
     return Choose(f, 0, f.Second.Strain);
 }
 
-bool TwoLevelRebidWithNoFit(const Frame& f) { return f.LastLen == 1 && CardIn(f.Last.Strain, 1) >= kJack; }
+bool TwoLevelRebidWithNoFit(const Frame& f) { return f.LastLen == 1 && CardOfStrain(f.Last.Strain, 1) >= kJack; }
 
 // The two-suiter's other suit: a jump shift below partner's suit, game in
 // partner's major over their suit, the fourth suit at its level, or the
@@ -176,7 +176,7 @@ bool OwnSuitOverPartnersRebid(const Frame& f)
     return !f.TwoOverOne && ContractLevelChar() == '2' && PartnerHoldsContract() && !OppMadeTakeoutDbl() &&
            f.OppFirst.By != ' ' && f.Second.Level == '2' && f.Second.Strain != 't' && FirstIsLast(f) &&
            f.Last.Level == '2' && f.Agreed == 'b' && HCP >= 10 && f.LastLen <= 2 &&
-           f.Last.Strain > f.Second.Strain && CardIn(f.Second.Strain, 2) >= kTen && SideOvercaller() == ' ';
+           f.Last.Strain > f.Second.Strain && CardOfStrain(f.Second.Strain, 2) >= kTen && SideOvercaller() == ' ';
 }
 
 bool UnbidSuitWithStrongHand(Frame& f)

@@ -112,8 +112,8 @@ bool RebidAfterOneLevelResponse(Frame& f)
 
 bool GameWithSolidLongSuit(Frame& f)
 {
-    if (f.Agreed != 'b' || !((f.LongLen >= 7 && CardIn(f.Second.Strain, 3) >= kJack) ||
-                             (f.LongLen >= 8 && CardIn(f.Second.Strain, 2) >= kQueen)))
+    if (f.Agreed != 'b' || !((f.LongLen >= 7 && CardOfStrain(f.Second.Strain, 3) >= kJack) ||
+                             (f.LongLen >= 8 && CardOfStrain(f.Second.Strain, 2) >= kQueen)))
         return false;
     Level(f, '4');
     f.SuitDone = true;
@@ -124,7 +124,7 @@ bool JumpInGoodMajorOverTheirBid(Frame& f)
 {
     if (f.Agreed != 'b' || f.LastLen >= 3 || !FirstIsLast(f) || f.Last.Strain >= 'h' || ContractLevelChar() != '2' ||
         f.OppSuit == ' ' || f.Second.Strain <= f.OppSuit || AdjPts < 12 || f.LongLen < 7 || f.Second.Strain < 'h' ||
-        CardIn(f.Second.Strain, 2) < kQueen || CardIn(f.Second.Strain, 5) < 6 || !RhoIsPassedHand())
+        CardOfStrain(f.Second.Strain, 2) < kQueen || CardOfStrain(f.Second.Strain, 5) < 6 || !RhoIsPassedHand())
         return false;
     Level(f, '3');
     MarkSideJumpBid();

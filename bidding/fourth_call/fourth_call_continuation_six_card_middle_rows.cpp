@@ -82,7 +82,7 @@ bool JumpPreferenceToFirstSuit(Frame& f)
 {
     if (f.Agreed != 'b' || f.OppSuit != ' ' || f.FirstLen < 4 || ContractLevelChar() != '1' || AdjPts < 15 ||
         HCP < 9 || HCP > 11 || f.LastLen >= 3 || f.First.Strain == 't' || !(f.First.Strain > 'c' || IsConvOn("ACOLF")) ||
-        FirstIsLast(f) || SuitLenOfCurSuit() >= 7 || f.Second.Strain == 't' || CardIn(f.Second.Strain, 2) >= kTen ||
+        FirstIsLast(f) || SuitLenOfCurSuit() >= 7 || f.Second.Strain == 't' || CardOfStrain(f.Second.Strain, 2) >= kTen ||
         !(f.Second.Strain >= 'h' || NewSuitMajorFour() < 'h'))
         return false;
     ChooseAgreed(f, '3', f.First.Strain);
@@ -385,15 +385,15 @@ bool SplinterShortness(const Frame& f)
     const WideChar voidSuit = SuitOfLength(0);
     if (HasVoid() && voidSuit < f.Last.Strain && voidSuit != f.First.Strain) return true;
     const WideChar single = SuitOfLength(1);
-    return HasSingleton() && single < f.Last.Strain && single != f.First.Strain && CardIn(single, 1) < kKing;
+    return HasSingleton() && single < f.Last.Strain && single != f.First.Strain && CardOfStrain(single, 1) < kKing;
 }
 
 bool JumpRaiseOfPartnersMajor(Frame& f)
 {
     if (!PartnersNewMajor(f) || f.OppSuit != ' ' || AdjPts < 15 || f.LongLen >= 7 || f.LastLen < 4) return false;
     Auction.NewLevel = '3';
-    const bool aces = CountAces() >= 2 || (CountAces() == 1 && (CardIn(f.Last.Strain, 1) == kKing ||
-                                                                CardIn(f.Last.Strain, 2) == kKing));
+    const bool aces = CountAces() >= 2 || (CountAces() == 1 && (CardOfStrain(f.Last.Strain, 1) == kKing ||
+                                                                CardOfStrain(f.Last.Strain, 2) == kKing));
     if (IsConvOn("SplinterF") && aces && SplinterShortness(f)) {
         bool done = false;
         TrySplinterBid(done, f.Strain);
@@ -430,7 +430,7 @@ bool PassWeakHandOverTheirThreeLevel(Frame& f)
 {
     if (HCP >= 9 || f.Agreed != 'b' || f.OppSuit == ' ' || ContractLevelChar() != '3' ||
         ContractStrain() <= f.Second.Strain || SideOvercaller() != ' ' || RankAt(CurSuit, 2) >= kKing ||
-        SideJumpBid() || f.OppFirst.Strain == 't' || OppMadeTakeoutDbl() || CardIn(f.OppFirst.Strain, 2) == 0 ||
+        SideJumpBid() || f.OppFirst.Strain == 't' || OppMadeTakeoutDbl() || CardOfStrain(f.OppFirst.Strain, 2) == 0 ||
         StopsOppSuit(true))
         return false;
     return PassWish(f);

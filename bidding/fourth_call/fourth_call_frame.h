@@ -21,8 +21,6 @@ enum class RunEnd { GoOn, Return, Tail };
 inline bool DoubledSinceLastBid() { return CallFlags[1]; }
 inline bool DoubledOrRedoubledSinceLastBid() { return CallFlags[1] || CallFlags[2]; }
 inline bool PenaltyDoubleStanding() { return CallFlags[3]; }
-// The rank of the k-th highest card the hand holds in a strain's suit.
-inline i32 CardIn(WideChar strain, i32 k) { return RankAt(LetterToSuit(strain), k); }
 
 // The level a rule leaves as the call under construction holds it.
 inline constexpr WideChar kLevelKept = 0;

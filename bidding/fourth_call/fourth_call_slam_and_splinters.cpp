@@ -53,7 +53,7 @@ bool ReplyToGrandSlamForce(FourthCallFrame& f)
     return true;
 }
 
-bool OppSecondCardIsKing(WideChar strain) { return IsSuitStrain(strain) && CardIn(strain, 2) == kKing; }
+bool OppSecondCardIsKing(WideChar strain) { return IsSuitStrain(strain) && CardOfStrain(strain, 2) == kKing; }
 
 // Partner's five-level call in a new strain with a suit agreed.
 bool SlamOverPartnersFiveLevel(FourthCallFrame& f)
@@ -104,7 +104,7 @@ bool StrongFitGroupApplies(const FourthCallFrame& f)
     const bool fitLow = f.Last.Level < '3' && f.Last.Strain >= 'h' && losers <= 5 && f.LastLen >= 4;
     const bool fitHigh = f.Agreed != f.First.Strain && f.Agreed == f.LongLetter && f.Agreed >= 'h' &&
                          f.Last.Level == '4' && losers <= 7;
-    return !f.Decided && !f.SideCue && f.LongLen >= 5 && IsPartnerLetter(f.First.By) && CardIn(f.Last.Strain, 1) >= kKing &&
+    return !f.Decided && !f.SideCue && f.LongLen >= 5 && IsPartnerLetter(f.First.By) && CardOfStrain(f.Last.Strain, 1) >= kKing &&
            theyAreHighOrSilent && (fitLow || fitHigh);
 }
 
@@ -112,7 +112,7 @@ bool ShortSuitWithAgreedMajor(FourthCallFrame& f)
 {
     const TCallRec& c = CurrentContract();
     if (AdjPts < 16 || IsConvOn("SupportDbF") || f.SideCue || f.Agreed < 'h' || !IsPartnerLetter(f.First.By) ||
-        CardIn(f.Last.Strain, 1) < kKing || PartnerHoldsContract() ||
+        CardOfStrain(f.Last.Strain, 1) < kKing || PartnerHoldsContract() ||
         !(c.Level == '4' || (c.Level == '5' && f.Agreed > c.Strain)) || !VoidOrSmallSingleton())
         return false;
     f.Strain = f.Agreed;
@@ -150,7 +150,7 @@ void AceAskOrAgreement(FourthCallFrame& f)
     if (!AceAskUnsuitable() && HasSingleton() && (ContractLevelChar() < '4' || !IsConvOn("GerberF")) && acesEnough &&
         !(partnersGameInAgreed && IsPassedHand() && f.Agreed >= 'h') && !(partnersGameInAgreed && AdjPts < 16)) {
         if (f.First.Strain <= 'd' && f.LastLen < 5 && f.First.Strain != f.Last.Strain && f.FirstLen >= 5 &&
-            CardIn(f.First.Strain, 3) >= kJack) {
+            CardOfStrain(f.First.Strain, 3) >= kJack) {
             SetSideAgreedSuit('b');
             SetSideAgreedSuit(f.First.Strain);
         }
@@ -207,7 +207,7 @@ void CueBidSplinterOrJump(FourthCallFrame& f)
         SplinterIn(f, voidSuit != 'b' ? voidSuit : SuitOfLength(1));
         return;
     }
-    if (SplinterGround(f, 10) && f.LongSuit >= 3 && CardIn(f.Last.Strain, 1) >= kQueen) {
+    if (SplinterGround(f, 10) && f.LongSuit >= 3 && CardOfStrain(f.Last.Strain, 1) >= kQueen) {
         if (IsConvOn("SplinterF") && AdjPts >= 17 && f.First.Strain < 'h' && ShortInStrain(f.First.Strain)) {
             SplinterIn(f, f.First.Strain);
         } else if (AdjPts >= 20 && CountAces() >= 2 && !AceAskUnsuitable()) {
@@ -307,7 +307,7 @@ bool SlamInFirstSuitOverTheirFour(FourthCallFrame& f)
     if (f.OppFirst.Level != '4' || !IsMinorStrain(f.Agreed) || f.Agreed != f.Last.Strain || f.Last.Level != '5' ||
         f.First.Strain < 'h' || AdjPts < 20 || f.FirstLen < 3 ||
         !(SuitOfLength(0) == f.OppSuit || (SuitOfLength(1) == f.OppSuit && !HasSingletonKQJ())) ||
-        CardIn(f.First.Strain, 1) != kAce || !IsSuit(unshown) || RankAt(unshown, 2) != kKing)
+        CardOfStrain(f.First.Strain, 1) != kAce || !IsSuit(unshown) || RankAt(unshown, 2) != kKing)
         return false;
     f.AgreeAndCallNow('6', f.First.Strain, false);
     return true;
@@ -346,7 +346,7 @@ bool NoControlBelowLastStrain()
     if (top != 'd' && top != 'h' && top != 's') return false;
     for (WideChar s : {'c', 'd', 'h'}) {
         if (s >= top) break;
-        if (LengthOfStrain(s) == 0 || CardIn(s, 1) == kAce || !UncuedSuit(LetterToSuit(s))) return false;
+        if (LengthOfStrain(s) == 0 || CardOfStrain(s, 1) == kAce || !UncuedSuit(LetterToSuit(s))) return false;
     }
     return true;
 }

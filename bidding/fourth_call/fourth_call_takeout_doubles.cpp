@@ -64,7 +64,7 @@ WideChar StrainOverForcingAnswer(FourthCallFrame& f)
         const bool otherMajorFits = f.OppFirst.Strain == 'd' && ContractLevelChar() < '4' && PartnerHoldsContract() &&
                                     IsMajorStrain(f.Second.Strain) && OppOpenedWeakTwo();
         const WideChar other = f.Second.Strain == 'h' ? 's' : 'h';
-        if (otherMajorFits && (LengthOfStrain(other) >= 3 || CardIn(other, 1) >= kQueen)) return other;
+        if (otherMajorFits && (LengthOfStrain(other) >= 3 || CardOfStrain(other, 1) >= kQueen)) return other;
         bool found = false;
         const WideChar longer = LongerOtherSuit(found);
         // With no pair of suits left to compare the next choices are tried:
@@ -121,7 +121,7 @@ RunEnd MajorOverTheirDiamondWeakTwo(FourthCallFrame& f)
 bool SpadesOverPartnersHearts(const FourthCallFrame& f)
 {
     return TotalPts >= 19 && f.OppSuit != 's' && f.OppFirst.Strain <= 'd' && f.Last.Strain == 'h' &&
-           CardIn('s', 4) != 0;
+           CardOfStrain('s', 4) != 0;
 }
 
 bool DoublerShortInPartnersSuit(const FourthCallFrame& f)
@@ -199,7 +199,7 @@ RunEnd AceAskWithSingletonAceInTheirs(FourthCallFrame& f)
     if (!OppsFirstBidThreePlus() || f.Second.Strain != f.OppFirst.Strain || ContractLevelChar() != '4' ||
         !PartnerHoldsContract() || f.OppFirst.Level != '3' || f.OppFirst.Strain >= 'h' || f.Last.Strain < 'h' ||
         f.Last.Strain == 't' || f.LastLen < 6 || AdjPts < 14 || LengthOfStrain(f.OppFirst.Strain) != 1 ||
-        CardIn(f.OppFirst.Strain, 1) != kAce || CountAces() < 2 || AceAskUnsuitable())
+        CardOfStrain(f.OppFirst.Strain, 1) != kAce || CountAces() < 2 || AceAskUnsuitable())
         return RunEnd::GoOn;
     SetSideAgreedSuit(f.Last.Strain);
     StartAceAsk(f.Decided, f.Strain);

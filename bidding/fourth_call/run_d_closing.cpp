@@ -62,7 +62,7 @@ bool FirstSuitOnceMore(Frame& f)
         return false;
     if (OppRound() >= 2 && AdjPts < 13 && ContractStrain() > f.First.Strain && f.OppSecond.Level == '2' &&
         f.OppSecond.Strain < f.Last.Strain && f.OppSecond.Strain != f.OppFirst.Strain && f.LastLen >= 3 &&
-        CardIn(f.Last.Strain, 1) >= kJack)
+        CardOfStrain(f.Last.Strain, 1) >= kJack)
         return WishPass(f);
     if (IsConvOn("ACOLF") && AdjPts < 12 && f.Last.Level == '3' && f.OppSecond.Level == '2' && f.Agreed < 'h' &&
         StopsOppSuit(false) && LhoIsPassedHand() && RhoIsPassedHand() && OppMadeTakeoutDbl())

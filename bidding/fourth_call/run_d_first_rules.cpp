@@ -124,7 +124,7 @@ bool NotrumpOverThreeNotrumpWithFit(Frame& f)
 {
     if (!(Prefs.Advanced && f.Second.Level == '1' && f.First.Strain < 'h' && f.OppFirst.By == ' ' &&
           f.Second.By != f.First.By && HCP >= 13 && CallIs(CurrentContract(), '3', 't') && f.FirstLen >= 3 &&
-          CardIn(f.First.Strain, 2) >= kJack && CountAces() >= 2))
+          CardOfStrain(f.First.Strain, 2) >= kJack && CountAces() >= 2))
         return false;
     return ChooseKept(f, 't');
 }

@@ -94,7 +94,7 @@ bool PartnersSuitOrNotrumpOverOneLevel(Frame& f)
           (f.Last.Strain < 'h' || f.LastLen < 4)))
         return false;
     // Partner's major with three cards and a good heart honour, else notrump.
-    if (IsMajorStrain(f.Last.Strain) && f.LastLen == 3 && CardIn('h', 1) >= kQueen) {
+    if (IsMajorStrain(f.Last.Strain) && f.LastLen == 3 && CardOfStrain('h', 1) >= kQueen) {
         SetSideAgreedSuit(f.Last.Strain);
         f.Strain = f.Last.Strain;
     } else {

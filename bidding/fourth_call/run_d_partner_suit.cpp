@@ -73,7 +73,7 @@ Step RaiseMajor(Frame& f)
                     !StopsOppSuit(false),
                 HasVoid()) &&
         implies(f.OppFirst.Level >= '2' && OppOvercaller() != ' ' && HCP < 10 && f.LongLen < 6 && f.LastLen < 3,
-                LenIn(f.OppFirst.Strain) >= 3 && CardIn(f.OppFirst.Strain, 2) >= kJack) &&
+                LenIn(f.OppFirst.Strain) >= 3 && CardOfStrain(f.OppFirst.Strain, 2) >= kJack) &&
         implies(f.OppFirst.By == ' ' && ContractLevelChar() == '2' && f.Second.Level == '1' && f.LastLen < 3 && HCP < 10,
                 ContractStrain() != f.First.Strain);
     if (!ok) return Step::NotApplied;

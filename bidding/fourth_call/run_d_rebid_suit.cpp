@@ -193,7 +193,7 @@ void RebidSuitGroup(Frame& f)
     if (TryInOrder(f, kPasses)) return;
     // Without support for partner or a fair holding in the first suit the
     // group decides nothing.
-    const bool fairFirstSuit = LenIn(f.First.Strain) >= 2 && CardIn(f.First.Strain, 1) >= kJack;
+    const bool fairFirstSuit = LenIn(f.First.Strain) >= 2 && CardOfStrain(f.First.Strain, 1) >= kJack;
     if (!(f.LastLen >= 3 || fairFirstSuit)) return;
     static const Rule kRaiseAndPreference[] = {RaiseRebidSuit, FirstSuitInCompetition, PartnersSuitInCompetition};
     if (TryInOrder(f, kRaiseAndPreference)) return;

@@ -39,9 +39,6 @@ bool TryInOrder(Frame& f, const Rule (&rules)[N])
     return f.Decided;
 }
 
-// The rank of the k-th highest card held in a strain's suit; 0 for notrump,
-// no call or fewer than k cards.
-inline i32 CardIn(WideChar strain, i32 k) { return IsSuitStrain(strain) ? HandRank(LetterToSuit(strain), k) : 0; }
 inline i32 LenIn(WideChar strain) { return LengthOfStrain(strain); }
 inline bool LongInMajor(const Frame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
 inline bool LongInMinor(const Frame& f) { return f.LongSuit == kClubs || f.LongSuit == kDiamonds; }

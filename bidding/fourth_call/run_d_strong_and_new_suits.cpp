@@ -60,7 +60,7 @@ WideChar StrongHandStrain(Frame& f)
         return SideSecondBidNow().Strain;
     }
     const bool clubsFitForAsk = f.Last.Strain != 'c' || CountAces() >= 3 ||
-                                (CountAces() == 2 && CardIn('c', 2) >= kJack);
+                                (CountAces() == 2 && CardOfStrain('c', 2) >= kJack);
     if (AdjPts >= 19 && f.Agreed == 'b' && f.LastLen >= 4 && clubsFitForAsk &&
         (f.OppSuit == ' ' || (f.OppSecond.By == ' ' && StopsOppSuit(true))) && !AceAskUnsuitable()) {
         SetSideAgreedSuit(f.Last.Strain);
@@ -181,8 +181,8 @@ bool WeakRebidOverNotrump(Frame& f)
     if ((f.First.Strain == 'h' || f.First.Strain == 's') && f.LongLen >= 5 && LongInMajor(f) &&
         RankAt(f.LongSuit, 1) >= kQueen)
         return ChooseKeptFixed(f, f.LongLetter);
-    const bool goodSpades = SpadeLen >= 5 && f.LongSuit == kSpades && CardIn('s', 1) >= kQueen;
-    const bool goodHearts = HeartLen >= 4 && CardIn('h', 1) >= kQueen;
+    const bool goodSpades = SpadeLen >= 5 && f.LongSuit == kSpades && CardOfStrain('s', 1) >= kQueen;
+    const bool goodHearts = HeartLen >= 4 && CardOfStrain('h', 1) >= kQueen;
     const bool minorOpening = f.First.Strain < 'h' && TotalPts >= 9 && f.OppFirst.By == ' ' && goodSpades;
     if (minorOpening && goodHearts && f.LastLen < 2 && IsConvOn("ACOLF")) return ChooseKeptFixed(f, 'h');
     if (minorOpening && IsOneNotrump(f.Last)) return ChooseKeptFixed(f, goodHearts ? 'h' : 's');

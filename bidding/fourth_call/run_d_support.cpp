@@ -164,7 +164,7 @@ Step FirstMajorOverAgreedMinor(Frame& f)
     const bool fewerThanSix = LenIn(f.Agreed) < 6;
     if (!(f.Agreed < 'h' && ContractLevelChar() <= '3' && AdjPts >= 10 && f.First.Strain >= 'h' && f.FirstLen >= 3 &&
           (f.FirstLen >= 4 || !IsConvOn("ACOLF") ||
-           (f.FirstLen == 3 && CardIn(f.Last.Strain, 1) >= kQueen && fewerThanSix && f.Agreed != 'b'))))
+           (f.FirstLen == 3 && CardOfStrain(f.Last.Strain, 1) >= kQueen && fewerThanSix && f.Agreed != 'b'))))
         return Step::NotApplied;
     if ((f.Last.Level == '3' && f.OppFirst.Level == '3' && AdjPts >= 12) || ElevenFlat()) {
         if (ContractLevelChar() == '3' && ContractStrain() < f.First.Strain) MarkJumpShift(f.First.Strain);
@@ -225,8 +225,8 @@ Step AceShowingMajorOverThreeOfMinor(Frame& f)
           IsMinorStrain(ContractStrain()) && f.LastLen < 5 && IsMinorStrain(f.Agreed) && AdjPts >= 13 &&
           !StopsOppSuit(false) && IsBalanced() && CountAces() >= 2))
         return Step::NotApplied;
-    if (f.First.Strain == 's' && CardIn('h', 1) == kAce) return Fire(f, '1', 'h');
-    if (f.First.Strain == 'h' && CardIn('s', 1) == kAce) return Fire(f, '1', 's');
+    if (f.First.Strain == 's' && CardOfStrain('h', 1) == kAce) return Fire(f, '1', 'h');
+    if (f.First.Strain == 'h' && CardOfStrain('s', 1) == kAce) return Fire(f, '1', 's');
     return FirePass(f);
 }
 
@@ -256,7 +256,7 @@ Step FirstMajorWithHonourDoubleton(Frame& f)
 {
     if (Prefs.Advanced && PartnerHoldsAgreedAfterRhoPass(f) && AdjPts >= 12 && HCP < 13 && ContractLevelChar() == '3' &&
         f.LastLen < 5 && OppOvercaller() != ' ' && f.OppFirst.Level == '1' && IsMinorStrain(f.Agreed) &&
-        f.Agreed == f.Second.Strain && f.First.Strain >= 'h' && f.FirstLen == 2 && CardIn(f.First.Strain, 2) >= kJack)
+        f.Agreed == f.Second.Strain && f.First.Strain >= 'h' && f.FirstLen == 2 && CardOfStrain(f.First.Strain, 2) >= kJack)
         return FireAgreedKept(f, f.First.Strain);
     return Step::NotApplied;
 }
@@ -289,7 +289,7 @@ Step SecondSuitOverAgreedMinor(Frame& f)
 
 Step GameOverPartnersOvercall(Frame& f)
 {
-    if (!(RhoHasPassed() && AdjPts >= 15 && CardIn(f.Last.Strain, 2) >= kQueen && f.LastLen >= 5 &&
+    if (!(RhoHasPassed() && AdjPts >= 15 && CardOfStrain(f.Last.Strain, 2) >= kQueen && f.LastLen >= 5 &&
           PartnerOvercalled() && f.Agreed != 'b' && f.Agreed != f.First.Strain && f.OppSecond.By == ' ' &&
           ContractLevelChar() == '2'))
         return Step::NotApplied;
@@ -343,7 +343,7 @@ void AdjustRaise(Frame& f)
                (CountAces() >= 3 || (CountAces() == 2 && f.Agreed > 'c')) && !AceAskUnsuitable()) {
         StartAceAsk(f.Decided, f.Strain);
     } else if (AdjPts >= 16 && fit4 && agreedLastMinor && ContractLevelChar() == '3' &&
-               CardIn(f.Last.Strain, 2) >= kJack && CountAces() < 2 && AceAskUnsuitable()) {
+               CardOfStrain(f.Last.Strain, 2) >= kJack && CountAces() < 2 && AceAskUnsuitable()) {
         Auction.NewLevel = '5';
         MarkSideJumpBid();
     } else if (HCP >= 13 && HCP < 19 && agreedLastMinor && ContractLevelChar() <= '3' && NoShortSuit() &&

@@ -49,8 +49,8 @@ bool SolidFirstSuitAgain(Frame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.AgreedSuit == 'b' || !ContractBelow('3') || first == f.OwnLastCall.Strain) return false;
     if (f.AgreedSuit == f.OwnThirdBid.Strain || f.OwnSecondBid.Strain == f.OwnFourthBid.Strain) return false;
-    if (f.AgreedSuit != f.OwnLastCall.Strain || f.LastCallSuitLen >= 5 || CardOf(f.AgreedSuit, 2) >= kJack) return false;
-    if (HCP < 16 || CardOf(first, 3) != kQueen || !FirstFourOrMajorFour(f)) return false;
+    if (f.AgreedSuit != f.OwnLastCall.Strain || f.LastCallSuitLen >= 5 || CardOfStrain(f.AgreedSuit, 2) >= kJack) return false;
+    if (HCP < 16 || CardOfStrain(first, 3) != kQueen || !FirstFourOrMajorFour(f)) return false;
     FourthSuitBidCheapest(f, first);
     return true;
 }
@@ -143,7 +143,7 @@ bool NotrumpWithAllSuitsStopped(Frame& f)
 
 bool AceAskWithGoodTrumps(Frame& f)
 {
-    if (!PartnerMadeFirstBid(f) || CardOf(f.AgreedSuit, 2) < kQueen) return false;
+    if (!PartnerMadeFirstBid(f) || CardOfStrain(f.AgreedSuit, 2) < kQueen) return false;
     if (!StrengthAtLeast(19, 15) || !AcesForAgreedSlam(f) || AceAskUnsuitable()) return false;
     FourthSuitAceAsk(f);
     return true;
@@ -160,7 +160,7 @@ bool OwnLongAgreedSuit(const Frame& f, i32 minLen)
 bool TwoOverOneLongTrumpsAceAsk(Frame& f)
 {
     if (!PartnerMadeFirstBid(f) || !f.TwoOverOneF || !ContractAtOrBelow('4')) return false;
-    if (CardOf(f.AgreedSuit, 2) < kQueen || !OwnLongAgreedSuit(f, 6) || HasVoid()) return false;
+    if (CardOfStrain(f.AgreedSuit, 2) < kQueen || !OwnLongAgreedSuit(f, 6) || HasVoid()) return false;
     if (!StrengthAtLeast(20, 17) || !AcesForSlamAskTwo(f) || !HasTrumpQueen() || !IsConvOn("BlackWoodF")) return false;
     FourthSuitAceAsk(f);
     return true;
@@ -191,7 +191,7 @@ bool NotrumpUnderPartnersMajor(Frame& f)
 bool TwoOverOneBigHandAceAsk(Frame& f)
 {
     if (!PartnerMadeFirstBid(f) || !f.TwoOverOneF || !ContractAtOrBelow('4')) return false;
-    if (CardOf(f.AgreedSuit, 2) < kJack || !OwnLongAgreedSuit(f, 6) || HasVoid()) return false;
+    if (CardOfStrain(f.AgreedSuit, 2) < kJack || !OwnLongAgreedSuit(f, 6) || HasVoid()) return false;
     if (AdjPts < 23 || !AcesForSlamAskTwo(f) || !IsConvOn("BlackWoodF")) return false;
     FourthSuitAceAsk(f);
     return true;
@@ -231,7 +231,7 @@ bool FirstMajorOverMinorFit(Frame& f)
 
 bool FourAcesAndSingletonAceAsk(Frame& f)
 {
-    if (f.Round != 5 || !PartnerMadeFirstBid(f) || !ContractBelow('4') || CardOf(f.AgreedSuit, 2) < kJack) return false;
+    if (f.Round != 5 || !PartnerMadeFirstBid(f) || !ContractBelow('4') || CardOfStrain(f.AgreedSuit, 2) < kJack) return false;
     if (!OwnLongAgreedSuit(f, 6) || HasVoid() || AdjPts < 22 || !HasSingleton() || CountAces() != 4) return false;
     if (!IsConvOn("BlackWoodF")) return false;
     FourthSuitAceAsk(f);
@@ -321,7 +321,7 @@ bool GameInFirstMajor(Frame& f)
 {
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.AgreedSuit != 'b' || !ContractAtOrBelow('4') || f.OwnLastCall.Strain != 't' || !IsMajorStrain(first)) return false;
-    if (LengthOfStrain(first) < 3 || CardOf(first, 1) < kJack) return false;
+    if (LengthOfStrain(first) < 3 || CardOfStrain(first, 1) < kJack) return false;
     FourthSuitBidAt(f, '4', first);
     SetSideAgreedSuit(first);
     return true;
@@ -338,7 +338,7 @@ bool NotrumpOverTwoNotrumpWithMinorFit(Frame& f)
 {
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.AgreedSuit != 'b' || HCP < 13 || !IsTwoNotrump(f.OwnLastCall) || !IsMinorStrain(first)) return false;
-    if (LengthOfStrain(first) > 4 || CardOf(first, 1) < kJack) return false;
+    if (LengthOfStrain(first) > 4 || CardOfStrain(first, 1) < kJack) return false;
     if (!((f.LongSuit == 0 && IsBalanced()) || Shape4441())) return false;
     if (HCP >= 19) {
         const i32 stopped = CountStoppedSuits(false);
@@ -356,7 +356,7 @@ bool FirstSuitOverTwoNotrump(Frame& f)
 {
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.AgreedSuit != 'b' || !IsTwoNotrump(f.OwnLastCall) || !IsSuitStrain(first)) return false;
-    if (LengthOfStrain(first) < 4 || CardOf(first, 1) < kJack || AdjPts < 16) return false;
+    if (LengthOfStrain(first) < 4 || CardOfStrain(first, 1) < kJack || AdjPts < 16) return false;
     const WideChar unbid = UnbidBiddableSuit();
     const bool balancedMinorHand = HCP >= 13 && !HasVoid() && f.LongSuit == 0 && IsMinorStrain(first) &&
                                    (unbid == 'c' || unbid == 'd' || unbid == 'b');
@@ -451,7 +451,7 @@ bool WeakFourCardMajorOfPartner(Frame& f)
 {
     const WideChar third = f.OwnThirdBid.Strain;
     if (AdjPts < 15 || IsGameReached() || !IsMajorStrain(third) || !NoShortSuit()) return false;
-    if (StrainLength(third, 0) != 4 || CardOf(third, 2) >= kJack) return false;
+    if (StrainLength(third, 0) != 4 || CardOfStrain(third, 2) >= kJack) return false;
     FourthSuitBidKept(f, third);
     SetSideAgreedSuit(third);
     return true;

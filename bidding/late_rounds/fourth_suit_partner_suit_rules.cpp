@@ -58,7 +58,7 @@ bool AceAskAfterJumpShiftWithFit(Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     if (!NoSlamStage(f) || f.AgreedSuit != 'b' || last != f.OwnFirstBid.Strain || f.LongSuitLen >= 5) return false;
     if (AdjPts < 17 || !(CountAces() >= 3 || (CountAces() == 2 && last > 'c'))) return false;
-    if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && CardOf(last, 1) == kAce))) return false;
+    if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && CardOfStrain(last, 1) == kAce))) return false;
     if (!f.PartnerJumpShiftF || AceAskUnsuitable()) return false;
     AgreeAndAsk(f, last);
     return true;
@@ -71,7 +71,7 @@ bool GameInPreferredMajor(Frame& f)
     if (FirstUnshownSuitStopped() || f.OwnFirstBid.Strain != last || last >= 'h') return false;
     if (f.LastCallSuitLen >= 3 || !ContractBelow('4')) return false;
     const WideChar pref = PartnerStrainPreference();
-    if (!IsMajorStrain(pref) || AdjPts < 14 || CardOf(pref, 2) < kQueen) return false;
+    if (!IsMajorStrain(pref) || AdjPts < 14 || CardOfStrain(pref, 2) < kQueen) return false;
     GameLevelForStrain(pref);
     FourthSuitBidKept(f, pref);
     return true;
@@ -243,7 +243,7 @@ bool TwoSuiterBackToPartnersSuit(Frame& f)
     if (f.AgreedSuit != 'b' || !PartnerMadeFirstBid(f) || AdjPts < 13 || f.OwnThirdBid.Strain == last) return false;
     if (f.OwnFirstBid.Strain != last || f.LastCallSuitLen >= 2 || !IsTwoSuiter()) return false;
     if (UnbidFiveCardSuit() != f.OwnFourthBid.Strain) return false;
-    if (!(f.FirstSuitLen >= 2 || (f.FirstSuitLen == 1 && CardOf(f.OwnFirstBid.Strain, 1) >= kJack))) return false;
+    if (!(f.FirstSuitLen >= 2 || (f.FirstSuitLen == 1 && CardOfStrain(f.OwnFirstBid.Strain, 1) >= kJack))) return false;
     FourthSuitBidCheapest(f, last);
     SetSideAgreedSuit(last);
     return true;
@@ -276,7 +276,7 @@ bool PreferenceToFirstSuit(Frame& f)
     if (HCP >= 16 || f.AgreedSuit != 'b' || !IsBetween(f.LastCallSuitLen, 2, 3) || f.TwoOverOneF) return false;
     if (f.OwnFirstBid.Strain == f.OwnLastCall.Strain || !ContractBelow('4')) return false;
     if (f.FirstSuitLen < 2 || f.FirstSuitLen + 1 < f.LastCallSuitLen) return false;
-    if (f.FirstSuitLen == 2 && CardOf(f.OwnFirstBid.Strain, 1) < kKing && IsBalanced()) return false;
+    if (f.FirstSuitLen == 2 && CardOfStrain(f.OwnFirstBid.Strain, 1) < kKing && IsBalanced()) return false;
     FourthSuitBidCheapest(f, f.OwnFirstBid.Strain);
     SetSideAgreedSuit(f.OwnFirstBid.Strain);
     return true;
@@ -297,7 +297,7 @@ bool StrongPreferenceToFirstMajor(Frame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (!ContractAtOrBelow('3') || HCP < 16 || f.AgreedSuit != 'b' || !IsBetween(f.LastCallSuitLen, 2, 3)) return false;
     if (f.TwoOverOneF || !IsMajorStrain(first) || first == f.OwnLastCall.Strain || f.OwnThirdBid.Strain >= 'h') return false;
-    if (f.FirstSuitLen + 1 < f.LastCallSuitLen || CardOf(first, 1) < kJack) return false;
+    if (f.FirstSuitLen + 1 < f.LastCallSuitLen || CardOfStrain(first, 1) < kJack) return false;
     BidAndAgree(f, first);
     return true;
 }

@@ -183,7 +183,7 @@ void TwoOverOneThirdSuitChoice(Frame& f)
         return;
     }
     if (ContractBelow('4') && f.LongSuitLen < 6 && HCP < 19 && MajorOrNotrump(first) && last < 'h' &&
-        (f.FirstSuitLen >= 4 || (f.FirstSuitLen == 3 && (!IsConvOn("ACOLF") || CardOf(first, 2) >= kJack)))) {
+        (f.FirstSuitLen >= 4 || (f.FirstSuitLen == 3 && (!IsConvOn("ACOLF") || CardOfStrain(first, 2) >= kJack)))) {
         BidAndAgree(f, first);
         return;
     }
@@ -192,8 +192,8 @@ void TwoOverOneThirdSuitChoice(Frame& f)
         return;
     }
     const bool majorToReturnTo =
-        (first == 's' && (SpadeLen >= 2 || (SpadeLen == 1 && CardOf('s', 1) >= kTen))) ||
-        (first == 'h' && (HeartLen >= 2 || (HeartLen == 1 && CardOf('h', 1) >= kTen)));
+        (first == 's' && (SpadeLen >= 2 || (SpadeLen == 1 && CardOfStrain('s', 1) >= kTen))) ||
+        (first == 'h' && (HeartLen >= 2 || (HeartLen == 1 && CardOfStrain('h', 1) >= kTen)));
     if (f.OwnSecondBid.Strain < 'h' && majorToReturnTo) {
         BidAndAgree(f, first);
         return;
@@ -236,7 +236,7 @@ void GameForceNoAgreedSuit(Frame& f)
         return;
     }
     if (!ReverseMade && f.TwoOverOneF && first < 'h' && IsMajorStrain(last) && ContractAt('3') && AdjPts >= 16 &&
-        f.LastCallSuitLen == 2 && CardOf(last, 2) >= kQueen) {
+        f.LastCallSuitLen == 2 && CardOfStrain(last, 2) >= kQueen) {
         BidAndAgree(f, last);
         return;
     }

@@ -53,7 +53,7 @@ bool AceAskAfterSideJump(Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     if (f.Round != 5 || !NoSlamStage(f) || f.AgreedSuit != 'b' || last != f.OwnFirstBid.Strain) return false;
     if (f.LongSuitLen >= 7 || AdjPts < 23 || CountAces() < 3) return false;
-    if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && CardOf(last, 1) == kAce))) return false;
+    if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && CardOfStrain(last, 1) == kAce))) return false;
     if (!SideJumpBid() || AceAskUnsuitable()) return false;
     AgreeAndAsk(f, last);
     return true;
@@ -163,7 +163,7 @@ bool GerberAfterReverseAndThreeNotrump(Frame& f)
 bool AceAskInAgreedMajorWithSingleton(Frame& f)
 {
     if (f.AgreedSuit == 'b' || AdjPts < 19 || !HasSingleton() || !(AdjPts >= 21 || !HasSingletonKQJ())) return false;
-    if (!IsMajorStrain(f.AgreedSuit) || !(CountAces() >= 2 || CardOf(f.AgreedSuit, 1) == kAce)) return false;
+    if (!IsMajorStrain(f.AgreedSuit) || !(CountAces() >= 2 || CardOfStrain(f.AgreedSuit, 1) == kAce)) return false;
     if (!f.JumpBidF && !f.PartnerJumpShiftF) return false;
     FourthSuitAceAsk(f);
     return true;
@@ -174,7 +174,7 @@ bool AceAskAfterJumpShiftRepeat(Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     if (f.AgreedSuit != 'b' || f.LastCallSuitLen < 2 || last != f.OwnFirstBid.Strain || !f.PartnerJumpShiftF) return false;
     if (AdjPts < 19 || !HasSingleton() || !(AdjPts >= 21 || !HasSingletonKQJ())) return false;
-    if (!(CountAces() >= 3 || (CountAces() == 2 && CardOf(SuitOfLength(1), 1) != kAce))) return false;
+    if (!(CountAces() >= 3 || (CountAces() == 2 && CardOfStrain(SuitOfLength(1), 1) != kAce))) return false;
     AgreeAndAsk(f, last);
     return true;
 }
@@ -220,7 +220,7 @@ bool PartnersMajorWithHonourDoubleton(Frame& f)
     const WideChar last = f.OwnLastCall.Strain;
     if (f.AgreedSuit != 'b' || ReverseMade || !f.TwoOverOneF || f.OwnFirstBid.Strain >= 'h') return false;
     if (!IsMajorStrain(last) || !ContractAt('3') || AdjPts < 16) return false;
-    if (f.LastCallSuitLen != 2 || CardOf(last, 2) < kQueen) return false;
+    if (f.LastCallSuitLen != 2 || CardOfStrain(last, 2) < kQueen) return false;
     BidAndAgree(f, last);
     return true;
 }
@@ -239,7 +239,7 @@ bool MinorRaiseAtFour(Frame& f)
     const WideChar first = f.OwnFirstBid.Strain;
     if (f.Round != 5 || f.AgreedSuit != 'b' || !NaturalAuction(f) || first >= 'h' || first != f.OwnLastCall.Strain) return false;
     if (!ContractAt('4') || !PartnerHoldsContract() || AdjPts < 16) return false;
-    if (f.LastCallSuitLen < 2 || CardOf(f.OwnLastCall.Strain, 2) < kJack) return false;
+    if (f.LastCallSuitLen < 2 || CardOfStrain(f.OwnLastCall.Strain, 2) < kJack) return false;
     BidAndAgree(f, f.OwnLastCall.Strain);
     return true;
 }

@@ -38,8 +38,6 @@ inline bool IsThreeNotrump(const TCallRec& c) { return CallIs(c, '3', 't'); }
 inline bool NoSlamStage(const LateAuctionFrame& f) { return f.SlamStage == ' ' || f.SlamStage == 0; }
 inline bool PartnerMadeFirstBid(const LateAuctionFrame& f) { return MadeByPartner(f.OwnFirstBid); }
 inline bool ContractAtOrBelow(WideChar level) { return ContractLevelChar() <= level; }
-// The n-th highest card of a strain's suit; 0 for no suit or too few cards.
-inline i32 CardOf(WideChar strain, i32 slot) { return IsSuitStrain(strain) ? HandRank(LetterToSuit(strain), slot) : 0; }
 inline i32 LongSuitCard(const LateAuctionFrame& f, i32 slot) { return RankAt(f.LongSuit, slot); }
 inline bool KingFirstOrSecondOf(WideChar strain) { return IsSuitStrain(strain) && KingFirstOrSecond(LetterToSuit(strain)); }
 // Two long suits of equal length, or a two-suiter's longer suit.

@@ -117,7 +117,7 @@ bool SlamAfterOwnSplinterTwoOverOne(Round6Frame& f)
     if (!SplinterBySelf() || AdjPts < 18 || !f.TwoOverOne || f.Fourth.Strain == f.Agreed || ContractLevelChar() >= '6') return false;
     if (!LastIsAgreed(f) || f.Agreed != f.Second.Strain || f.Last.Strain == f.First.Strain || !f.SideCue) return false;
     if (!VoidOrSmallSingleton() || !AcesForSlamWithTrumpKing()) return false;
-    const i32 top = CardOf(f.LongLetter, 1);
+    const i32 top = CardOfStrain(f.LongLetter, 1);
     const bool longSuit = f.LongLen >= 6 && f.LongLetter > f.Agreed && top < kAce && top >= kJack && !IsSuitUncued(f.LongLetter);
     BidAt(f, '6', longSuit ? f.LongLetter : f.Agreed);
     return true;
@@ -144,8 +144,8 @@ bool SmallSingleton()
 bool GrandAfterSplinterAndAllCues(Round6Frame& f)
 {
     if (!LastAgreedNotFirst(f) || ContractLevelChar() != '6' || !f.SideCue || !AllSuitsCueBid()) return false;
-    if (CardOf(f.Agreed, 1) != kAce || !(SmallSingleton() || HasVoid()) || !HasTrumpQueen()) return false;
-    if (CardOf(f.Agreed, 3) < kTen || CountKings() < 1 || !SplinterBySelf()) return false;
+    if (CardOfStrain(f.Agreed, 1) != kAce || !(SmallSingleton() || HasVoid()) || !HasTrumpQueen()) return false;
+    if (CardOfStrain(f.Agreed, 3) < kTen || CountKings() < 1 || !SplinterBySelf()) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -154,7 +154,7 @@ bool TwoOverOneVoidInPartnersSuit(Round6Frame& f)
 {
     if (ContractLevelChar() != '5' || !f.SideCue || !f.TwoOverOne || AdjPts < 20 || !f.SideFlag) return false;
     if (!LastAgreedNotFirst(f) || SuitOfLength(0) != f.Second.Strain || CountAces() < 2) return false;
-    if (CardOf(f.Last.Strain, 1) != kQueen || f.JumpShifted || SideJumpBid()) return false;
+    if (CardOfStrain(f.Last.Strain, 1) != kQueen || f.JumpShifted || SideJumpBid()) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -192,10 +192,10 @@ bool SlamAfterPartnersJumpShift(Round6Frame& f)
 bool SlamWithLongTrumpsAndVoid(Round6Frame& f)
 {
     if (!f.SideCue || ContractLevelChar() > '5' || !f.TwoOverOne || AdjPts < 19 || !HasVoid() || CountAces() < 2) return false;
-    if (LastIsAgreed(f) || f.LongLen < 6 || f.LongLetter != f.Agreed || CardOf(f.LongLetter, 2) != kKing) return false;
+    if (LastIsAgreed(f) || f.LongLen < 6 || f.LongLetter != f.Agreed || CardOfStrain(f.LongLetter, 2) != kKing) return false;
     if (f.Second.Strain == f.Last.Strain || f.Second.Strain == f.LongLetter || !IsSuitStrain(f.Second.Strain)) return false;
     const i32 len = LengthOfStrain(f.Second.Strain);
-    if (len < 1 || len > 2 || CardOf(f.Second.Strain, 1) >= kQueen) return false;
+    if (len < 1 || len > 2 || CardOfStrain(f.Second.Strain, 1) >= kQueen) return false;
     if (ChooseCueBid(false, false) != f.Agreed) return false;
     BidAt(f, '6', f.Agreed);
     return true;
@@ -212,7 +212,7 @@ bool JumpShifterAceAskAfterTwoCues(Round6Frame& f)
 
 bool JumpShifterNotrumpWithKing(Round6Frame& f)
 {
-    if (!f.JumpShifted || f.Agreed == 'b' || !f.SideCue || CardOf(f.Last.Strain, 2) != kKing || ContractLevelChar() != '5')
+    if (!f.JumpShifted || f.Agreed == 'b' || !f.SideCue || CardOfStrain(f.Last.Strain, 2) != kKing || ContractLevelChar() != '5')
         return false;
     BidKept(f, 't');
     return true;
@@ -312,7 +312,7 @@ bool AgreedSlamWithControls(Round6Frame& f)
 bool CueWithThreeAcesAsks(Round6Frame& f)
 {
     if (f.Strain == f.Agreed || HCP < 20 || CountAces() != 3 || f.LongLetter != f.Agreed || !f.TwoOverOne) return false;
-    if (CardOf(f.LongLetter, 3) != kQueen || !ClearControlledUncuedSuits()) return false;
+    if (CardOfStrain(f.LongLetter, 3) != kQueen || !ClearControlledUncuedSuits()) return false;
     f.AskForAces();
     return true;
 }

@@ -9,9 +9,6 @@
 
 namespace kestrix::late_rounds {
 
-// The hand's card in a slot (1 = top) of a strain's suit; 0 for no suit
-// or no card there.
-inline i32 CardOf(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
 inline bool ByPartner(const TCallRec& c, WideChar level, WideChar strain)
 {
     return CallIs(c, level, strain) && c.By == PartnerLetter();

@@ -65,7 +65,7 @@ Pick CueOverPartnersPreference(Round6Frame& f)
 Pick KingCueAfterJumpToThree(Round6Frame& f)
 {
     if (IsConvOn("LmtRF") || LastIsAgreed(f) || !(TotalPts >= 16 || AdjPts >= 17) || !AllSuitsCueBid()) return Pick::None;
-    if (!SideJumpBid() || f.Second.Level != '3' || f.Agreed < 'h' || CardOf(f.Agreed, 1) != kAce) return Pick::None;
+    if (!SideJumpBid() || f.Second.Level != '3' || f.Agreed < 'h' || CardOfStrain(f.Agreed, 1) != kAce) return Pick::None;
     BidAt(f, '1', KingCueOrAgreed(f));
     return Pick::Done;
 }
@@ -91,7 +91,7 @@ Pick CueOpponentsSuit(Round6Frame& f)
 {
     if (ContractLevelChar() > '4') return Pick::None;
     const WideChar opp = OppLastSuit();
-    if (!IsSuitStrain(opp) || opp == f.Agreed || CardOf(opp, 1) != kAce || !IsSuitUncued(opp)) return Pick::None;
+    if (!IsSuitStrain(opp) || opp == f.Agreed || CardOfStrain(opp, 1) != kAce || !IsSuitUncued(opp)) return Pick::None;
     f.Strain = opp;
     MarkSuitCueBid(opp);
     return Pick::Adjust;
@@ -108,7 +108,7 @@ Pick GrandWithTrumpHonours(Round6Frame& f)
 Pick MajorOverAgreedMinor(Round6Frame& f)
 {
     if (!IsMinorStrain(f.Agreed) || !f.SideCue || OppLastSuit() != ' ' || f.LastLen < 4) return Pick::None;
-    if (!IsMajorStrain(f.Last.Strain) || LastIsAgreed(f) || CardOf(f.Last.Strain, 4) < kTen || ContractLevelChar() > '3') return Pick::None;
+    if (!IsMajorStrain(f.Last.Strain) || LastIsAgreed(f) || CardOfStrain(f.Last.Strain, 4) < kTen || ContractLevelChar() > '3') return Pick::None;
     SetSideAgreedSuit(f.Last.Strain);
     BidAt(f, '1', f.Last.Strain);
     return Pick::Done;
@@ -229,7 +229,7 @@ bool GrandAfterTwoOverOneCues(Round6Frame& f)
 {
     if (!f.TwoOverOne || !f.SideCue || ContractLevelChar() != '6' || f.Strain != f.Agreed || ContractStrain() >= f.Agreed) return false;
     if (AdjPts < 20 || !ClearControlledUncuedSuits() || !HasTrumpKing() || !HasTrumpQueen() || !HasVoid()) return false;
-    if (f.Last.Strain != f.Second.Strain || CountKings() < 1 || CardOf(f.Second.Strain, 1) != kAce) return false;
+    if (f.Last.Strain != f.Second.Strain || CountKings() < 1 || CardOfStrain(f.Second.Strain, 1) != kAce) return false;
     if (!IsConvOn("Forcing1NTF")) return false;
     SlamInAgreed(f, '7');
     return true;
@@ -366,7 +366,7 @@ bool MinorSlamWithTopTrump(Round6Frame& f)
 {
     if (!f.TwoOverOne || f.Strain != f.Agreed || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.Strain > 'd') return false;
     if (!ClearControlledUncuedSuits() || !CallIs(f.Fifth, '3', 't') || f.Last.Strain == f.Agreed || f.Last.Strain == 't') return false;
-    if (AdjPts < 13 || f.Second.Strain != f.Agreed || CardOf(f.Agreed, 1) < kKing) return false;
+    if (AdjPts < 13 || f.Second.Strain != f.Agreed || CardOfStrain(f.Agreed, 1) < kKing) return false;
     Auction.NewLevel = '6';
     return true;
 }
@@ -405,7 +405,7 @@ bool SignOffOverMinimumCue(Round6Frame& f)
 bool AceAskWithoutAces(Round6Frame& f)
 {
     if (!f.SideCue || AdjPts < 18 || f.LongLetter == f.Agreed || CountAces() != 0 || !f.TwoOverOne || !f.SideFlag) return false;
-    if (f.Third.Strain != f.First.Strain || f.Agreed != f.Second.Strain || CardOf(f.Second.Strain, 2) < kJack) return false;
+    if (f.Third.Strain != f.First.Strain || f.Agreed != f.Second.Strain || CardOfStrain(f.Second.Strain, 2) < kJack) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
@@ -430,7 +430,7 @@ bool SignOffInLongMinorBelowGame(Round6Frame& f)
 bool AceAskAfterReverseWithSingleton(Round6Frame& f)
 {
     if (f.Strain != f.Agreed || !IsGameReached() || ContractLevelChar() != '4' || !f.SideCue || AdjPts < 22 || !ReverseMade) return false;
-    if (f.LongLetter != f.Agreed || CardOf(f.Agreed, 2) != kKing || f.Agreed >= 'h' || HasVoid()) return false;
+    if (f.LongLetter != f.Agreed || CardOfStrain(f.Agreed, 2) != kKing || f.Agreed >= 'h' || HasVoid()) return false;
     if (!HasSingleton() || SuitOfLength(1) != f.Second.Strain || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;

@@ -96,7 +96,7 @@ bool ReverseSlamInFirstSuit(Round6Frame& f)
 bool ReversePartnersRepeatedSuitWithHonours(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || f.Last.Strain != f.Second.Strain || !IsSuitStrain(f.Last.Strain)) return false;
-    if (CardOf(f.Last.Strain, 2) < kJack) return false;
+    if (CardOfStrain(f.Last.Strain, 2) < kJack) return false;
     Agree(f.Second.Strain);
     BidAt(f, '1', f.Second.Strain);
     return true;
@@ -221,9 +221,9 @@ bool ReverseMinorSlamTryWithShortness(Round6Frame& f)
 {
     if (f.Decided || AdjPts < 19 || !ReverseMade || !CallIs(CurrentContract(), '5', f.Agreed) || !IsGameReached()) return false;
     if (!f.SideFlag || f.SideCue || !LastIsAgreed(f) || CountAces() < 2 || f.LongLen < 6) return false;
-    if (CardOf(f.LongLetter, 3) != kQueen || f.LongLetter != f.Agreed || !SideJumpBid()) return false;
+    if (CardOfStrain(f.LongLetter, 3) != kQueen || f.LongLetter != f.Agreed || !SideJumpBid()) return false;
     if (!((HasVoid() && HasSingleton()) || TwoOrMoreSingletons())) return false;
-    if (SecondLen(f) > 1 || CardOf(f.Second.Strain, 1) == kAce) return false;
+    if (SecondLen(f) > 1 || CardOfStrain(f.Second.Strain, 1) == kAce) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -366,7 +366,7 @@ bool TwoOverOneSlamInFirstSuit(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || !Prefs.Advanced || f.Second.Strain == f.Agreed) return false;
     if (f.Fourth.Strain == f.Second.Strain || f.Fourth.Strain == f.Agreed || ContractLevelChar() >= '6' || AdjPts < 19) return false;
-    if (!f.TwoOverOne || !(AdjPts >= 22 || CountAces() == 4 || (CountAces() == 3 && CardOf(f.Second.Strain, 1) != kAce))) return false;
+    if (!f.TwoOverOne || !(AdjPts >= 22 || CountAces() == 4 || (CountAces() == 3 && CardOfStrain(f.Second.Strain, 1) != kAce))) return false;
     if (f.LongLen < 6 || f.Agreed == 'b' || !HasShortSuit()) return false;
     BidAt(f, '6', f.First.Strain);
     return true;
@@ -377,7 +377,7 @@ bool SlamInPartnersFourthSuit(Round6Frame& f)
     if (f.Decided || f.SideCue || f.Agreed != 'b' || f.Fourth.Strain == f.Second.Strain) return false;
     if (f.Fourth.Strain != f.Last.Strain || f.Last.Strain == 't' || f.PartnerSuit <= 0 || LengthOf(f.PartnerSuit) < 3) return false;
     if (!CallIs(f.Fifth, '3', 't') || ContractLevelChar() >= '6' || AdjPts < 19) return false;
-    if (!(CountAces() == 4 || (CountAces() == 3 && CardOf(f.Second.Strain, 1) != kAce)) || f.First.Strain > 'd') return false;
+    if (!(CountAces() == 4 || (CountAces() == 3 && CardOfStrain(f.Second.Strain, 1) != kAce)) || f.First.Strain > 'd') return false;
     const WideChar shortSuit = SuitOfLength(0) != 'b' ? SuitOfLength(0) : SuitOfLength(1);
     if (shortSuit != f.Second.Strain) return false;
     Agree(f.Last.Strain);
@@ -503,7 +503,7 @@ bool TwoOverOneKingDoubletonCue(Round6Frame& f)
     if (kx == '0') return false;
     MarkSideCueBid();
     MarkSuitCueBid(kx);
-    if (CardOf(f.Agreed, 1) == kAce) MarkSuitCueBid(f.Agreed);
+    if (CardOfStrain(f.Agreed, 1) == kAce) MarkSuitCueBid(f.Agreed);
     BidKept(f, kx);
     return true;
 }
@@ -626,7 +626,7 @@ bool MajorFitInPartnersFourthSuit(Round6Frame& f)
 bool LongSuitAtFiveOverForcingNotrump(Round6Frame& f)
 {
     if (f.Decided || !CallIs(f.Second, '1', 't') || f.Last.Strain == f.Second.Strain || f.Agreed != 'b' || !NoAceAskUnderWay()) return false;
-    if (ContractLevelChar() != '5' || f.LongLen < 6 || CardOf(f.LongLetter, 4) != kJack || f.Last.Strain >= f.LongLetter) return false;
+    if (ContractLevelChar() != '5' || f.LongLen < 6 || CardOfStrain(f.LongLetter, 4) != kJack || f.Last.Strain >= f.LongLetter) return false;
     if (f.SideCue) return false;
     BidKept(f, f.LongLetter);
     return true;
@@ -643,7 +643,7 @@ bool NotrumpWithThreeStoppers(Round6Frame& f)
 bool PartnersRepeatedMinorAtFour(Round6Frame& f)
 {
     if (f.Decided || !PartnerHoldsContract() || f.SideCue || !f.TwoOverOne || f.Agreed != 'b' || !NoAceAskUnderWay()) return false;
-    if (f.Second.Strain != f.Last.Strain || !IsMinorStrain(f.Last.Strain) || CardOf(f.Last.Strain, 1) < kTen) return false;
+    if (f.Second.Strain != f.Last.Strain || !IsMinorStrain(f.Last.Strain) || CardOfStrain(f.Last.Strain, 1) < kTen) return false;
     if (f.Last.Level != '4' || f.LastLen >= 2) return false;
     Agree(f.Last.Strain);
     BidKept(f, f.Last.Strain);
@@ -655,7 +655,7 @@ bool NotrumpWithDoubletonInPartnersSuit(Round6Frame& f)
     if (f.Decided || !FourthSuitByPartner() || f.SideCue || ContractLevelChar() >= '4' || f.Agreed != 'b') return false;
     if (f.Third.Strain != f.Fifth.Strain || f.Fifth.Strain == f.First.Strain || f.Second.Strain == f.Fourth.Strain) return false;
     if (f.Fourth.Strain == 't' || f.Fifth.Strain == 't' || !IsSuitStrain(f.Last.Strain) || f.LastLen >= 3) return false;
-    if (CardOf(f.Last.Strain, 2) == 0 || HasVoid()) return false;
+    if (CardOfStrain(f.Last.Strain, 2) == 0 || HasVoid()) return false;
     BidKept(f, 't');
     return true;
 }
@@ -680,7 +680,7 @@ bool TwoOverOneLongSuitSlam(Round6Frame& f)
     const WideChar voidSuit = SuitOfLength(0), single = SuitOfLength(1);
     const bool voidElsewhere = voidSuit != 'b' && voidSuit != f.Second.Strain && voidSuit != f.Fourth.Strain;
     const bool singleElsewhere = single != 'b' && single != f.Second.Strain && single != f.Fourth.Strain && !HasSingletonKQJ();
-    const bool queenSingleton = single != 'b' && CardOf(single, 1) == kQueen;
+    const bool queenSingleton = single != 'b' && CardOfStrain(single, 1) == kQueen;
     if (CountAces() >= 2 && (voidElsewhere || singleElsewhere || AdjPts >= 21 || (AdjPts == 20 && queenSingleton)))
         Auction.NewLevel = '6';
     BidKept(f, f.LongLetter);
@@ -704,7 +704,7 @@ bool PreferenceForPartnersFirstSuit(Round6Frame& f)
 bool MinorRaiseAceAsk(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || f.First.Strain != 'c' || !CallIs(f.Second, '1', 'd') || !CallIs(f.Last, '4', 'd')) return false;
-    if (f.Agreed != 'd' || CountAces() < 3 || HCP < 18 || CardOf(f.Last.Strain, 2) < kJack || AceAskUnsuitable()) return false;
+    if (f.Agreed != 'd' || CountAces() < 3 || HCP < 18 || CardOfStrain(f.Last.Strain, 2) < kJack || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
 }
@@ -732,7 +732,7 @@ bool TwoOverOneMajorSlam(Round6Frame& f)
     if (!(AdjPts >= 19 || (AdjPts >= 16 && HasShortSuit()))) return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Second.Strain == f.Agreed || f.Fourth.Strain != f.Agreed || f.Fifth.Strain != f.Agreed)
         return false;
-    if (CardOf(f.Last.Strain, 1) != kAce || CardOf(f.Last.Strain, 2) < kQueen || !OppsMadeNoFirstBid()) return false;
+    if (CardOfStrain(f.Last.Strain, 1) != kAce || CardOfStrain(f.Last.Strain, 2) < kQueen || !OppsMadeNoFirstBid()) return false;
     BidAt(f, '6', f.Agreed);
     return true;
 }
@@ -795,8 +795,8 @@ bool SlamOverPartnersSplinter(Round6Frame& f)
     if (f.Decided || f.SideCue || f.Agreed < 'h' || !SplinterByPartner() || f.Last.Level != '4') return false;
     if (f.Last.Strain == f.Agreed || f.Last.Strain == 't' || !IsMajorStrain(f.Second.Strain) || f.Second.Level != '1') return false;
     if (f.First.Strain >= 'h' || !CallIs(f.Third, '1', 't') || !IsConvOn("NwMinorF")) return false;
-    if (CountAces() >= 1 && AdjPts >= 14 && LengthOfStrain(f.Agreed) >= 3 && CardOf(f.Agreed, 1) < kJack &&
-        (CardOf(f.Last.Strain, 1) < kJack || CardOf(f.Last.Strain, 1) == kAce) && CardOf(f.Last.Strain, 2) < kJack)
+    if (CountAces() >= 1 && AdjPts >= 14 && LengthOfStrain(f.Agreed) >= 3 && CardOfStrain(f.Agreed, 1) < kJack &&
+        (CardOfStrain(f.Last.Strain, 1) < kJack || CardOfStrain(f.Last.Strain, 1) == kAce) && CardOfStrain(f.Last.Strain, 2) < kJack)
         Auction.NewLevel = '6';
     BidKept(f, f.Agreed);
     return true;
@@ -818,7 +818,7 @@ bool JumpShifterSecondSuitOverFiveNotrump(Round6Frame& f)
     if (f.Second.Level != '1' || AdjPts < 22 || f.Third.Strain == f.First.Strain || SecondLen(f) > 1) return false;
     const WideChar second = SecondSuitChar();
     if (second == 'b') return false;
-    BidKept(f, CardOf(second, 4) >= kTen && CardOf(f.LongLetter, 3) < kQueen ? second : f.LongLetter);
+    BidKept(f, CardOfStrain(second, 4) >= kTen && CardOfStrain(f.LongLetter, 3) < kQueen ? second : f.LongLetter);
     return true;
 }
 

@@ -22,7 +22,7 @@ inline bool StrongTwoClubOpening()
 }
 // Cards of a suit named by a strain; a strain that names no suit fails every
 // test of its cards, "below" and "not" included.
-inline bool StrainCardBelow(WideChar strain, i32 slot, i32 rank) { return IsSuitStrain(strain) && CardOf(strain, slot) < rank; }
+inline bool StrainCardBelow(WideChar strain, i32 slot, i32 rank) { return IsSuitStrain(strain) && CardOfStrain(strain, slot) < rank; }
 // The partnership's aces: the hand's and those partner has shown.
 inline i32 PartnershipAces(const Round6Frame& f)
 {

@@ -56,7 +56,7 @@ bool GerberBlockOpen(const Round6Frame& f)
 void PickGerberSlamStrain(Round6Frame& f)
 {
     const bool longSuit = (f.Fourth.Strain == 't' && f.Fourth.Level < '4' && f.LongLen >= 8) ||
-                          (f.LongLen >= 7 && CardOf(f.LongLetter, 5) == kTen);
+                          (f.LongLen >= 7 && CardOfStrain(f.LongLetter, 5) == kTen);
     f.Strain = longSuit ? f.LongLetter : 't';
     if (f.Strain == 't' && Auction.NewLevel == '7' && HCP < 25 && AskerIsSelf(GerberAsker) && SideFirstBidStrongTwo() &&
         f.Second.Strain == 't')
@@ -91,10 +91,10 @@ bool GerberShortSuitSlam(Round6Frame& f)
     SetSideLevel3();
     Auction.NewLevel = '6';
     if (f.LongLen >= 8 && !SideStrongTwoAuction() && AdjPts >= 24 && HasVoid() && (HasSingletonNotHonour() || TwoOrMoreVoids()) &&
-        CountAces() >= 2 && CardOf(f.LongLetter, 3) == kQueen)
+        CountAces() >= 2 && CardOfStrain(f.LongLetter, 3) == kQueen)
         Auction.NewLevel = '7';
     const i32 secondLen = LengthOfStrain(f.Second.Strain);
-    const bool second = !SideStrongTwoAuction() && (secondLen >= 4 || (secondLen == 3 && CardOf(f.Second.Strain, 1) >= kJack));
+    const bool second = !SideStrongTwoAuction() && (secondLen >= 4 || (secondLen == 3 && CardOfStrain(f.Second.Strain, 1) >= kJack));
     BidKept(f, second ? f.Second.Strain : f.Third.Strain);
     f.ReturnNow = true;
     return true;
@@ -191,7 +191,7 @@ bool GrandSlamAfterJumpShifts(Round6Frame& f)
 WideChar OtherGoodSuit(const Round6Frame& f)
 {
     const WideChar other = AnotherBiddableSuit();
-    if (other == 'b' || other == f.Fourth.Strain || CardOf(other, 4) < kTen) return 'b';
+    if (other == 'b' || other == f.Fourth.Strain || CardOfStrain(other, 4) < kTen) return 'b';
     return other;
 }
 
@@ -257,7 +257,7 @@ bool StrongTwoLongSuitSlamOrCheapRaise(Round6Frame& f)
 bool StrongTwoPassOfThreeNotrumpFit(Round6Frame& f)
 {
     if (f.Decided || f.Agreed != 'b' || !StrongTwoClubOpening() || f.LongLen > 6 || f.Last.Strain != f.Fourth.Strain) return false;
-    const bool lastHeld = f.LastLen >= 2 || (f.LastLen == 1 && CardOf(f.Last.Strain, 1) == kAce && AdjPts < 29 && SideStrongTwoAuction());
+    const bool lastHeld = f.LastLen >= 2 || (f.LastLen == 1 && CardOfStrain(f.Last.Strain, 1) == kAce && AdjPts < 29 && SideStrongTwoAuction());
     if (!lastHeld || !CallIs(f.Fifth, '3', 't') || !NoAceAskUnderWay()) return false;
     f.Round6Pass();
     return true;
@@ -271,12 +271,12 @@ bool StrongTwoLongSuitOverLowerLastSuit(Round6Frame& f)
         f.PassAndReturn();
         return true;
     }
-    const bool lastTopKing = CardOf(f.Last.Strain, 1) >= kKing;
+    const bool lastTopKing = CardOfStrain(f.Last.Strain, 1) >= kKing;
     if (f.Fifth.Strain != f.Third.Strain && f.Fifth.Strain == FindNewSuitToBid() && f.Last.Strain < 'h' &&
         f.Last.Strain == f.Fourth.Strain && f.LastLen >= 2 && AdjPts >= 26 && f.LongLen < 7 && lastTopKing) {
         SetSideAgreedSuit(f.Last.Strain);
         const i32 unshown = UnshownSuitNum();
-        if (CardOf(f.Last.Strain, 2) == kKing && HasSingleton() && unshown > 0 && HandSuitLen(unshown) <= 1 && !AceAskUnsuitable())
+        if (CardOfStrain(f.Last.Strain, 2) == kKing && HasSingleton() && unshown > 0 && HandSuitLen(unshown) <= 1 && !AceAskUnsuitable())
             f.AskForAces();
         else
             BidKept(f, f.Last.Strain);

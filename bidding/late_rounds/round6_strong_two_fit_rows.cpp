@@ -50,7 +50,7 @@ bool SlamAfterCueWithControls(Round6Frame& f)
 
 bool PassWithVoidInFourthSuit(Round6Frame& f)
 {
-    if (!Agreed(f) || !LastIsAgreed(f) || AdjPts >= 30 || CardOf(f.Last.Strain, 3) != kQueen) return false;
+    if (!Agreed(f) || !LastIsAgreed(f) || AdjPts >= 30 || CardOfStrain(f.Last.Strain, 3) != kQueen) return false;
     if (f.LongLen < 5 || f.LongLen >= 7 || !SideStrongTwoAuction() || !ThirdNotFifth(f) || SuitOfLength(0) != f.Fourth.Strain) return false;
     if (f.Fourth.Strain == 't' || CountAces() != 3 || f.Fourth.Strain == f.Agreed) return false;
     f.Round6Pass();
@@ -60,7 +60,7 @@ bool PassWithVoidInFourthSuit(Round6Frame& f)
 bool AceAskWithThreeAcesAndTrumpQueen(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || !ShortAgreedOverTransferNotrump(f) || f.Losers > 6 || AdjPts < 25) return false;
-    if (CardOf(f.Last.Strain, 3) != kQueen || !SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't')
+    if (CardOfStrain(f.Last.Strain, 3) != kQueen || !SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't')
         return false;
     if (CountAces() != 3 || !StrainCardBelow(f.Fourth.Strain, 1, kAce) || AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -88,7 +88,7 @@ bool JumpShifterSlamWithShortness(Round6Frame& f)
 
 bool AcolMajorFiveLevelWithFourAces(Round6Frame& f)
 {
-    if (f.Agreed < 'h' || !ContractIs('5', f.Agreed) || AdjPts < 27 || CardOf(f.Last.Strain, 4) < kTen) return false;
+    if (f.Agreed < 'h' || !ContractIs('5', f.Agreed) || AdjPts < 27 || CardOfStrain(f.Last.Strain, 4) < kTen) return false;
     if (CountAces() != 4 || !SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || !IsConvOn("ACOLF")) return false;
     BidKept(f, f.Agreed);
     return true;
@@ -114,7 +114,7 @@ bool MinorSlamTryOverPartnersFive(Round6Frame& f)
 bool SlamWithKingDoubletonInLastUncuedSuit(Round6Frame& f)
 {
     if (!Agreed(f) || !SideStrongTwoAuction() || !ContractIs('5', f.Agreed) || AdjPts < 27 || CountAces() < 2) return false;
-    if (CardOf(f.Agreed, 3) != kQueen || !f.JumpShifted) return false;
+    if (CardOfStrain(f.Agreed, 3) != kQueen || !f.JumpShifted) return false;
     const WideChar kingDoubleton = KingDoubletonSuit();
     if (kingDoubleton == '0' || LetterToSuit(kingDoubleton) != SoleUncuedSuit()) return false;
     BidAt(f, '6', f.Agreed);
@@ -169,7 +169,7 @@ bool SlamWithControls(Round6Frame& f)
     if (!(AllSuitsCueBid() || (HasAceForCueBid() && HasVoid() && (!SideStrongTwoAuction() || (f.Losers <= 2 && f.Last.Strain != 't'))))) return false;
     WideChar strain = f.Agreed;
     const bool fourthLow = f.Fourth.Level == '2' || (CallIs(f.Fourth, '3', 'd') && !IsConvOn("BenjF"));
-    if (SideStrongTwoAuction() && fourthLow && f.Fourth.Strain != 't' && f.Fourth.Strain != f.Agreed && CardOf(f.Fourth.Strain, 2) == kKing &&
+    if (SideStrongTwoAuction() && fourthLow && f.Fourth.Strain != 't' && f.Fourth.Strain != f.Agreed && CardOfStrain(f.Fourth.Strain, 2) == kKing &&
         f.LongLen < 7) {
         // Partner's suit with the king second becomes the agreed strain.
         SetSideAgreedSuit('b');
@@ -178,7 +178,7 @@ bool SlamWithControls(Round6Frame& f)
     }
     const bool grand = f.Losers == 0 || (!SideStrongTwoAuction() && AllSuitsCueBid() && AdjPts >= 32 && HasTrumpKing() && HasTrumpQueen()) ||
                        (f.LongLen >= 8 && !SideStrongTwoAuction() && AdjPts >= 24 && HasVoid() && (HasSingletonNotHonour() || TwoOrMoreVoids()) &&
-                        CountAces() >= 2 && CardOf(f.Agreed, 3) == kQueen);
+                        CountAces() >= 2 && CardOfStrain(f.Agreed, 3) == kQueen);
     BidAt(f, SlamLevel(grand), strain);
     return true;
 }
@@ -219,7 +219,7 @@ bool TransferGameWithSupport(Round6Frame& f)
 {
     if (!TransferDoneF || !CallIs(f.Last, '3', 't') || !Agreed(f) || ContractLevelChar() >= '4') return false;
     const i32 len = LengthOfStrain(f.Agreed);
-    if (!(len >= 4 || (len == 3 && CardOf(f.Agreed, 2) == kKing) || (len == 3 && IsMajorStrain(f.Agreed)))) return false;
+    if (!(len >= 4 || (len == 3 && CardOfStrain(f.Agreed, 2) == kKing) || (len == 3 && IsMajorStrain(f.Agreed)))) return false;
     BidAt(f, '4', f.Agreed);
     return true;
 }
@@ -227,7 +227,7 @@ bool TransferGameWithSupport(Round6Frame& f)
 bool LongSideSuitOverNotrump(Round6Frame& f)
 {
     if (!Agreed(f) || ContractLevelChar() > '5' || f.LongLen < 6 || f.LongLetter == f.Agreed) return false;
-    if (CardOf(f.LongLetter, 3) != kQueen || SideStrongTwoAuction() || !(f.Second.Strain == 't' || f.Fourth.Strain == 't')) return false;
+    if (CardOfStrain(f.LongLetter, 3) != kQueen || SideStrongTwoAuction() || !(f.Second.Strain == 't' || f.Fourth.Strain == 't')) return false;
     BidAt(f, '1', f.LongLetter);
     return true;
 }
@@ -326,7 +326,7 @@ bool CueBidderSlamWithKingDoubleton(Round6Frame& f)
 {
     if (!Agreed(f) || SideStrongTwoAuction() || LastIsAgreed(f) || ContractLevelChar() >= '6' || !f.SideCue) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (doubleton == '0' || CountCueBidSuits() < 2 || !HasVoid() || CardOf(doubleton, 1) != kKing || TwoSuiterLongSuit() == '0')
+    if (doubleton == '0' || CountCueBidSuits() < 2 || !HasVoid() || CardOfStrain(doubleton, 1) != kKing || TwoSuiterLongSuit() == '0')
         return false;
     const bool grand = AdjPts >= 26 && doubleton == f.Second.Strain && HasTrumpQueen() && CountAces() >= 2 && CountKings() >= 2;
     BidAt(f, SlamLevel(grand), f.Agreed);
@@ -336,7 +336,7 @@ bool CueBidderSlamWithKingDoubleton(Round6Frame& f)
 bool CueBidderGrandWithAceOfLastSuit(Round6Frame& f)
 {
     if (AdjPts < 25 || SideStrongTwoAuction() || !Agreed(f) || LastIsAgreed(f) || ContractLevelChar() >= '6' || !HasVoid()) return false;
-    if (CountAces() != 3 || CountKings() < 2 || CardOf(f.Last.Strain, 1) != kAce) return false;
+    if (CountAces() != 3 || CountKings() < 2 || CardOfStrain(f.Last.Strain, 1) != kAce) return false;
     if (!(HasTrumpQueen() || (f.Agreed < 'h' && f.Third.Strain == f.Agreed && f.Second.Strain != f.Agreed)) || !f.SideCue) return false;
     BidAt(f, '7', f.Agreed);
     return true;
@@ -391,7 +391,7 @@ bool AceAskWithSingletonAndControls(Round6Frame& f)
 {
     if (!Agreed(f) || !LastIsAgreed(f) || AdjPts < 25 || (f.Fourth.Strain == 't' && SideStrongTwoAuction() && AdjPts < 28)) return false;
     if (AdjPts == 25 && ContractStrain() == f.Agreed && IsGameReached() && f.Fourth.Strain != f.Agreed && SideStrongTwoAuction()) return false;
-    if (f.SideCue || !HasSingleton() || CountAces() < 3 || CountKings() < 2 || CardOf(SuitOfLength(1), 1) == kKing) return false;
+    if (f.SideCue || !HasSingleton() || CountAces() < 3 || CountKings() < 2 || CardOfStrain(SuitOfLength(1), 1) == kKing) return false;
     if (AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
@@ -402,7 +402,7 @@ bool RaiseWithShortnessInPartnersSuit(Round6Frame& f)
     if (!Agreed(f) || SideSlamStage() != ' ' || f.Losers > 2 || f.Second.Strain != f.Fourth.Strain || ContractLevelChar() != '5') return false;
     if (!LastIsAgreed(f) || !(AdjPts >= 28 || (AdjPts >= 22 && !SideStrongTwoAuction())) || f.SideCue) return false;
     const WideChar shortSuit = SuitOfLength(1) != 'b' ? SuitOfLength(1) : SuitOfLength(0);
-    if (shortSuit != f.Second.Strain || CountKings() < 2 || CardOf(f.Agreed, 3) != kQueen) return false;
+    if (shortSuit != f.Second.Strain || CountKings() < 2 || CardOfStrain(f.Agreed, 3) != kQueen) return false;
     BidAt(f, '1', f.Agreed);
     return true;
 }
@@ -420,7 +420,7 @@ bool SlamWithVoidBelowGame(Round6Frame& f)
 {
     if (f.SideCue || !Agreed(f) || !LastIsAgreed(f) || SideSlamStage() != ' ' || IsGameReached() || !ThirdNotFifth(f)) return false;
     if (!HasVoid() || !SideOpenedWeakTwo() || !AcesForSlamWithTrumpKing() || f.Second.Strain == f.Agreed || SideStrongTwoAuction()) return false;
-    if (CardOf(f.Agreed, 3) < kTen) return false;
+    if (CardOfStrain(f.Agreed, 3) < kTen) return false;
     if (AdjPts < 24) {
         f.Round6Pass();
         return true;
@@ -454,8 +454,8 @@ bool MajorFiveLevelRaiseWithTrumpKing(Round6Frame& f)
 bool LongSuitWithoutFit(Round6Frame& f)
 {
     if (Agreed(f) || SideStrongTwoAuction() || f.LastLen >= 2 || f.Second.Strain == f.Last.Strain || f.Second.Strain == 't') return false;
-    if (f.Last.Strain == 't' || f.LongLen < 8 || CardOf(f.LongLetter, 3) != kQueen || ContractLevelChar() > '4') return false;
-    if (!IsSuitStrain(f.Second.Strain) || CardOf(f.Second.Strain, 2) > kTwo) return false;
+    if (f.Last.Strain == 't' || f.LongLen < 8 || CardOfStrain(f.LongLetter, 3) != kQueen || ContractLevelChar() > '4') return false;
+    if (!IsSuitStrain(f.Second.Strain) || CardOfStrain(f.Second.Strain, 2) > kTwo) return false;
     BidKept(f, f.LongLetter);
     return true;
 }
@@ -471,7 +471,7 @@ bool SlamWithLongTrumpsAndShortness(Round6Frame& f)
 bool StaymanMinorFitAceAsk(Round6Frame& f)
 {
     if (Agreed(f) || !f.StaymanUsed || f.Second.Strain != 't' || f.Last.Strain >= 'h' || ContractLevelChar() > '4') return false;
-    if (!(f.LastLen >= 4 || (f.LastLen == 3 && CardOf(f.Last.Strain, 1) >= kJack))) return false;
+    if (!(f.LastLen >= 4 || (f.LastLen == 3 && CardOfStrain(f.Last.Strain, 1) >= kJack))) return false;
     if (!(CountAces() >= 3 || (CountAces() >= 2 && f.Last.Strain != 'c'))) return false;
     SetSideAgreedSuit(f.Last.Strain);
     f.AskForAces();
@@ -480,7 +480,7 @@ bool StaymanMinorFitAceAsk(Round6Frame& f)
 
 bool AceAskWithTrumpQueenWithoutStrongTwoTrack(Round6Frame& f)
 {
-    if (!Agreed(f) || !LastIsAgreed(f) || !ShortAgreedOverTransferNotrump(f) || AdjPts < 25 || CardOf(f.Last.Strain, 3) != kQueen) return false;
+    if (!Agreed(f) || !LastIsAgreed(f) || !ShortAgreedOverTransferNotrump(f) || AdjPts < 25 || CardOfStrain(f.Last.Strain, 3) != kQueen) return false;
     if (SideStrongTwoAuction() || !ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed || f.Fourth.Strain == 't') return false;
     if (!(CountAces() >= 3 || (CountAces() >= 2 && f.Agreed > 'c')) || !StrainCardBelow(f.Fourth.Strain, 1, kAce)) return false;
     if (AceAskUnsuitable()) return false;

@@ -54,7 +54,7 @@ WideChar LongSuitBlockStrain(Round6Frame& f)
 {
     const bool threeNotrump = CallIs(f.Last, '3', 't') && ContractLevelChar() == '3';
     if (f.LongLen == 6 && ThirdNotFifth(f) && HCP < 19 && threeNotrump && !HasVoid() && f.Second.Strain != f.Last.Strain) return 'p';
-    const bool goodLongSuit = f.LongLen >= 6 && CardOf(f.LongLetter, 3) >= kTen;
+    const bool goodLongSuit = f.LongLen >= 6 && CardOfStrain(f.LongLetter, 3) >= kTen;
     if (goodLongSuit && threeNotrump && f.LongSuit >= 3 && HCP >= 19 && !SideStrongTwoAuction() && CountAces() >= 2 && ShortInStrain(f.Second.Strain)) {
         SwitchSideToGerber();
         f.AskForAces();
@@ -66,8 +66,8 @@ WideChar LongSuitBlockStrain(Round6Frame& f)
         return 'p';
     if (goodLongSuit) {
         // The nine or better fifth: the card nine itself counts.
-        const bool slam = CountAces() >= 2 && ((AdjPts >= 28 && CardOf(f.LongLetter, 5) >= kNine) ||
-                                               (AdjPts >= 25 && CardOf(f.LongLetter, 4) == kJack && !SideStrongTwoAuction() && ShortInStrain(f.Second.Strain)));
+        const bool slam = CountAces() >= 2 && ((AdjPts >= 28 && CardOfStrain(f.LongLetter, 5) >= kNine) ||
+                                               (AdjPts >= 25 && CardOfStrain(f.LongLetter, 4) == kJack && !SideStrongTwoAuction() && ShortInStrain(f.Second.Strain)));
         if (slam) {
             Auction.NewLevel = '6';
             MarkJumpShift(f.LongLetter);
@@ -126,7 +126,7 @@ bool StaymanLongSuitSlamTry(Round6Frame& f)
 bool FiveLevelRaiseWithVoidAndKing(Round6Frame& f)
 {
     if (f.SideCue || !NoAceAskUnderWay() || SideStrongTwoAuction() || !Agreed(f) || !ContractIs('5', f.Agreed) || !HasVoid()) return false;
-    if (!(HasSingleton() || HasTwoVoids()) || AdjPts < 24 || CardOf(f.Last.Strain, 2) != kKing || CountAces() < 2) return false;
+    if (!(HasSingleton() || HasTwoVoids()) || AdjPts < 24 || CardOfStrain(f.Last.Strain, 2) != kKing || CountAces() < 2) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -134,8 +134,8 @@ bool FiveLevelRaiseWithVoidAndKing(Round6Frame& f)
 bool FiveLevelRaiseWithSingletonAce(Round6Frame& f)
 {
     if (f.SideCue || !Agreed(f) || SideStrongTwoAuction() || !ContractIs('5', f.Agreed) || !NoAceAskUnderWay() || AdjPts < 25) return false;
-    if (CountAces() < 3 || f.LongLetter != f.Agreed || f.LongLen < 6 || CardOf(f.LongLetter, 3) != kQueen) return false;
-    if (!HasSingleton() || CardOf(SuitOfLength(1), 1) != kAce) return false;
+    if (CountAces() < 3 || f.LongLetter != f.Agreed || f.LongLen < 6 || CardOfStrain(f.LongLetter, 3) != kQueen) return false;
+    if (!HasSingleton() || CardOfStrain(SuitOfLength(1), 1) != kAce) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -143,7 +143,7 @@ bool FiveLevelRaiseWithSingletonAce(Round6Frame& f)
 bool FifthSuitMajorWithVoid(Round6Frame& f)
 {
     if (f.SideCue || Agreed(f) || f.Third.Strain >= 'h' || !IsMajorStrain(f.Fifth.Strain)) return false;
-    if (LengthOfStrain(f.Fifth.Strain) < 5 || CardOf(f.Fifth.Strain, 3) != kQueen || !SideStrongTwoAuction() || ContractLevelChar() != '3') return false;
+    if (LengthOfStrain(f.Fifth.Strain) < 5 || CardOfStrain(f.Fifth.Strain, 3) != kQueen || !SideStrongTwoAuction() || ContractLevelChar() != '3') return false;
     if (!NoAceAskUnderWay() || f.LongLen < 6 || !CallIs(f.Last, '3', 't') || !HasVoid()) return false;
     BidKept(f, f.Fifth.Strain);
     return true;
@@ -199,7 +199,7 @@ bool RaiseOfPartnersSuitBelowGame(Round6Frame& f)
 {
     if (Agreed(f) || !SideStrongTwoAuction() || IsGameReached() || AdjPts < 25 || TransferDoneF || f.LastLen < 2) return false;
     SetSideAgreedSuit(f.Last.Strain);
-    if (AdjPts >= 27 && CardOf(f.Last.Strain, 2) == kKing && CountAces() == 4) Auction.NewLevel = '6';
+    if (AdjPts >= 27 && CardOfStrain(f.Last.Strain, 2) == kKing && CountAces() == 4) Auction.NewLevel = '6';
     BidKept(f, f.Last.Strain);
     return true;
 }
@@ -249,7 +249,7 @@ bool FiveLevelRaiseWithShape(Round6Frame& f)
 {
     if (SideStrongTwoAuction() || AdjPts < 24 || !ContractByPartnerIs('5', f.Agreed) || !Agreed(f) || !ThirdNotFifth(f)) return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Last.Strain == f.Second.Strain || f.LongLetter != f.Agreed) return false;
-    if (CardOf(f.LongLetter, 4) != kJack || CountAces() < 2 || !TwoShortSuits()) return false;
+    if (CardOfStrain(f.LongLetter, 4) != kJack || CountAces() < 2 || !TwoShortSuits()) return false;
     BidKept(f, f.Agreed);
     return true;
 }
@@ -258,7 +258,7 @@ bool FiveLevelRaiseWithShape(Round6Frame& f)
 bool FifthSuitFit(const Round6Frame& f)
 {
     const i32 len = LengthOfStrain(f.Fifth.Strain);
-    return len >= 4 || (len == 3 && CardOf(f.Fifth.Strain, 1) >= kQueen);
+    return len >= 4 || (len == 3 && CardOfStrain(f.Fifth.Strain, 1) >= kQueen);
 }
 
 bool SlamInTransferSuitOverFiveNotrump(Round6Frame& f)
@@ -337,7 +337,7 @@ bool LongSuitWithVoidInPartnersSuit(Round6Frame& f)
 {
     if (SideStrongTwoAuction() || Agreed(f) || f.Second.Strain == 't' || f.Last.Strain != f.Fourth.Strain || f.Fourth.Strain == f.Second.Strain) return false;
     if (f.LastLen != 0 || f.LongLen < 7 || LongSuitScore(f.LongLen) < 10) return false;
-    if (CardOf(f.LongLetter, 4) == kJack && AdjPts >= 24) Auction.NewLevel = '6';
+    if (CardOfStrain(f.LongLetter, 4) == kJack && AdjPts >= 24) Auction.NewLevel = '6';
     BidKept(f, f.LongLetter);
     return true;
 }
