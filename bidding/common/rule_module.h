@@ -18,6 +18,8 @@
 // families' entries.h only; the order is checked by tests/structure.
 #pragma once
 
+#include <cstddef>
+
 #include "bidding/common/reads.h"
 
 namespace kestrix {
@@ -27,5 +29,17 @@ namespace kestrix {
 // and returns true when it has decided.
 template <typename... Values>
 using RuleOf = bool (*)(Values&...);
+
+// Tries a rule table in its order while the set's frame stays open: the
+// set's open test is asked before each rule, and a rule's own answer is not
+// read (the rule marks the frame when it decides or ends the turn).
+template <typename Frame, typename Rule, std::size_t N>
+inline void RunWhileOpen(Frame& f, bool (*open)(const Frame&), const Rule (&rules)[N])
+{
+    for (Rule rule : rules) {
+        if (!open(f)) return;
+        rule(f);
+    }
+}
 
 } // namespace kestrix

@@ -4,6 +4,7 @@
 // open (nothing decided, the turn not ended).
 #pragma once
 
+#include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/late_auction_frame.h"
 
 namespace kestrix::late_rounds {

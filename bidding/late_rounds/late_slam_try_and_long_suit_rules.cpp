@@ -327,10 +327,7 @@ void AfterPartnerRepeatedThirdSuit(LateAuctionFrame& f)
     static constexpr Rule kRules[] = {
         SecondSuitOverPartnersMinor, SevenCardSuitWhenShort, SevenCardSuitAfterTwoOverOne, GameTryOrPreference,
     };
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 // ---- Two-over-one and fallback rules ----
@@ -413,10 +410,7 @@ constexpr Rule kRules[] = {
 
 void LateSlamTryAndLongSuitRules(LateAuctionFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::late_rounds

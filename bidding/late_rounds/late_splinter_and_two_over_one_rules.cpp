@@ -427,10 +427,7 @@ constexpr Rule kRules[] = {
 
 void LateSplinterAndTwoOverOneRules(LateAuctionFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::late_rounds

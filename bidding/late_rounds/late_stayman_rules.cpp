@@ -308,10 +308,7 @@ constexpr Rule kRules[] = {
 
 void LateStaymanRules(LateAuctionFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::late_rounds

@@ -281,10 +281,7 @@ void OwnJumpShiftOverOneNotrump(LateAuctionFrame& f)
         NotrumpWithoutStopper,        RepeatFourthBidWithTwoSuiter, NotrumpWithMinorLongSuit,
         AgreedMajorWithSideFlag,      AcolMajorAtFiveWithVoid, PassWithoutSlamValues,
     };
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 // ---- Reverse auctions and the fallback round six ----
@@ -478,10 +475,7 @@ constexpr Rule kRules[] = {
 
 void LateThreeNotrumpAndReverseRules(LateAuctionFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::late_rounds

@@ -100,10 +100,7 @@ void StrongTwoAuction(LateAuctionFrame& f)
         AceAskOverBenjaminTwoClubs, PassOfRescueAfterPenaltyDouble, AceAskWithLongSuitAfterTransfer,
         GrandSlamForceAnswer,       PassOfDoubledSlam,
     };
-    for (Rule rule : kRules) {
-        if (!FrameOpen(f)) return;
-        rule(f);
-    }
+    RunWhileOpen(f, FrameOpen, kRules);
     if (!FrameOpen(f)) return;
     // Every other strong-two auction: the strong-two decider makes the call
     // (or leaves the pass to the common exit).
@@ -116,10 +113,7 @@ void StrongTwoAuction(LateAuctionFrame& f)
 void LateTwoBidRules(LateAuctionFrame& f)
 {
     static constexpr Rule kGroups[] = {DiamondSlamTryOverThreeNotrump, PassAfterWeakTwo, StrongTwoAuction};
-    for (Rule group : kGroups) {
-        if (!FrameOpen(f)) return;
-        group(f);
-    }
+    RunWhileOpen(f, FrameOpen, kGroups);
 }
 
 } // namespace kestrix::late_rounds

@@ -27,6 +27,8 @@ struct TNTFourth {
     bool ReturnAtOnce = false;
     WideChar Strain = 'b';
 };
+// Nothing decided yet and no return asked.
+inline bool NTFourthOpen(const TNTFourth& v) { return !v.Decided && !v.ReturnAtOnce; }
 
 // The rule groups, in the decider's order: the chain of interference
 // situations, the game and slam rules, the rules after Stayman and the

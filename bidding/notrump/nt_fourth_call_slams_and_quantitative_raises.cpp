@@ -637,10 +637,7 @@ const Rule kSecondHalf[] = {
 
 void NTFourthGroupBLater(TNTFourth& v)
 {
-    for (Rule rule : kSecondHalf) {
-        if (v.Decided || v.ReturnAtOnce) return;
-        rule(v);
-    }
+    RunWhileOpen(v, NTFourthOpen, kSecondHalf);
 }
 
 } // namespace kestrix

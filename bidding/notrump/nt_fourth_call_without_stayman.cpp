@@ -684,10 +684,7 @@ const Rule kGroupD[] = {
 
 void NTFourthGroupD(TNTFourth& v)
 {
-    for (Rule rule : kGroupD) {
-        if (v.Decided || v.ReturnAtOnce) return;
-        rule(v);
-    }
+    RunWhileOpen(v, NTFourthOpen, kGroupD);
 }
 
 } // namespace kestrix

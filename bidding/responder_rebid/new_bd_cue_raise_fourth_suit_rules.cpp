@@ -1,6 +1,7 @@
 // Stage 1's first rules after opener's new suit: partner's cue bid of the
 // opponents' suit, raises of partner's major and preference for the first
 // suit; then the fourth-suit group and the rows that follow it.
+#include "bidding/common/rule_module.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/slam_calls.h"
 #include "bidding/responder_rebid/new_bd_frame.h"
@@ -142,10 +143,7 @@ constexpr Rule kRules[] = {
 
 void NewBdCueRaiseFourthSuitRules(NewBdFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (f.Done) return;
-        rule(f);
-    }
+    RunWhileOpen(f, NewBdOpen, kRules);
 }
 
 } // namespace kestrix::responder_rebid

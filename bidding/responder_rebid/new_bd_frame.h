@@ -38,6 +38,8 @@ struct NewBdFrame {
     // the decider ends without another.
     bool CallMade = false;
 };
+// No call decided yet.
+inline bool NewBdOpen(const NewBdFrame& f) { return !f.Done; }
 
 // The level of a jump in `strain` over the contract.
 inline WideChar JumpLevelIn(WideChar strain)

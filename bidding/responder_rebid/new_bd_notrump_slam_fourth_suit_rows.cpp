@@ -2,6 +2,7 @@
 // slam tries with an agreed suit, passes at game, the fourth suit facing a
 // two-over-one without support, jumps into a second five-card suit, and
 // notrump or a cue bid over the opponents' suit.
+#include "bidding/common/rule_module.h"
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
@@ -271,10 +272,7 @@ constexpr Rule kRows[] = {
 
 void NewBdNotrumpSlamFourthSuitRows(NewBdFrame& f)
 {
-    for (Rule rule : kRows) {
-        if (f.Done) return;
-        rule(f);
-    }
+    RunWhileOpen(f, NewBdOpen, kRows);
 }
 
 } // namespace kestrix::responder_rebid

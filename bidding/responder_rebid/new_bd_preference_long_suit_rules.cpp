@@ -2,6 +2,7 @@
 // rebids of a long suit of one's own, preference for partner's suits,
 // notrump rebids, and the answers after a strong two, after the opponents'
 // 1NT and after their weak two.
+#include "bidding/common/rule_module.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/slam_calls.h"
@@ -454,10 +455,7 @@ constexpr Rule kRules[] = {
 
 void NewBdPreferenceLongSuitRules(NewBdFrame& f)
 {
-    for (Rule rule : kRules) {
-        if (f.Done) return;
-        rule(f);
-    }
+    RunWhileOpen(f, NewBdOpen, kRules);
 }
 
 } // namespace kestrix::responder_rebid

@@ -202,20 +202,14 @@ bool TwoLevelNotrumpWithStrongTwos(ContinuationFrame& f)
 void BalancedAnswersToPartnersMinor(ContinuationFrame& f)
 {
     static const Rule kFirstRules[] = {FiveCardMajorWithEleven, CueBidOfMajorOvercall, NotrumpOverOvercallOfMinor};
-    for (Rule rule : kFirstRules) {
-        if (f.Done || f.Ended) return;
-        rule(f);
-    }
+    RunWhileOpen(f, ContinuationOpen, kFirstRules);
     // The rest is for balanced hands without a four-card major.
     if (f.Done || SpadeLen >= 4 || HeartLen >= 4 || !IsBalanced()) return;
     static const Rule kBalancedRules[] = {
         PartnersMinorNobodyElse, PassAfterPartnersOvercall, MinorOverPartnersMajor, DiamondsOverOneClub,
         TwoLevelNotrumpWithStrongTwos,
     };
-    for (Rule rule : kBalancedRules) {
-        if (f.Done || f.Ended) return;
-        rule(f);
-    }
+    RunWhileOpen(f, ContinuationOpen, kBalancedRules);
 }
 
 } // namespace kestrix

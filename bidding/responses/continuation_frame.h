@@ -25,6 +25,8 @@ struct ContinuationFrame {
     bool Settled = false;
     bool Ended = false;  // the continuation returns at once
 };
+// Nothing decided yet and the continuation not ended.
+inline bool ContinuationOpen(const ContinuationFrame& f) { return !f.Done && !f.Ended; }
 
 // ---- The continuation's later groups, in their order.
 // Passed hands with a good hand and the opponents' three- and four-level

@@ -191,10 +191,7 @@ void PassedHandsAndHighInterference(ContinuationFrame& f)
         RaiseAfterTakeoutDoubleOfPartner, JumpRaiseWithoutLimitRaises,    OverTheirFourLevelMajor,
         SevenCardSuitOverPreempt,       WeakRaiseToGame,
     };
-    for (Rule rule : kRules) {
-        if (f.Done || f.Ended) return;
-        rule(f);
-    }
+    RunWhileOpen(f, ContinuationOpen, kRules);
 }
 
 } // namespace kestrix

@@ -233,10 +233,7 @@ void LimitRaisesAndRaisesOverPreempts(ContinuationFrame& f)
         CueOverWeakJumpOvercall,    RaiseOverWeakJumpOvercall,  NotrumpOverWeakJumpOvercall,
         LongSuitOverWeakJumpOvercall,
     };
-    for (Rule rule : kRules) {
-        if (f.Done || f.Ended) return;
-        rule(f);
-    }
+    RunWhileOpen(f, ContinuationOpen, kRules);
 }
 
 } // namespace kestrix

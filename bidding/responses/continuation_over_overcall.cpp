@@ -171,10 +171,7 @@ void AnswersOverAnOvercall(ContinuationFrame& f)
         NotrumpOverMajorOvercall,       NegativeDoubleRules,          ThreeNotrumpFlatOverLowOvercall,
         PreemptOverPartnersMinor,       PenaltyDoubleAfterUnusualNotrump,
     };
-    for (Rule rule : kRules) {
-        if (f.Done || f.Ended) return;
-        rule(f);
-    }
+    RunWhileOpen(f, ContinuationOpen, kRules);
 }
 
 } // namespace kestrix
