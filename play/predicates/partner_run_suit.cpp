@@ -82,6 +82,7 @@ bool FindSuitPartnerCanRun()
     CursorScope keep(CurSuit, CurSeat);
     const i32 entrySeat = CurSeat;
     const i32 dummy = DummySeat();
+    const bool isDecl = IsDeclarer();
     if (!DummyTopTrumpOverLowTrump()) return false;
     const i32 other = PartnerOf(entrySeat);
     CurSeat = other;
@@ -94,10 +95,12 @@ bool FindSuitPartnerCanRun()
             CurSuit = s;
             if (!AreRanksEquivalent(entryTop, otherTop)) continue;
         }
+        // Lengths are weighed for the declaring side only: the dummy must be
+        // the longer hand; declarer must be the shorter, or the dummy void.
         const i32 entryLen = HeldCount(entrySeat, s), otherLen = HeldCount(other, s);
         if (entryLen > 0) {
             if (entrySeat == dummy && entryLen <= otherLen) continue;
-            if (entrySeat != dummy && entryLen >= otherLen && otherLen != 0) continue;
+            if (isDecl && entryLen >= otherLen && otherLen != 0) continue;
         }
         CurSuit = s;
         if (OtherSuitBlocksRun(entrySeat, s) || ShortHonourBelowPartner(entrySeat, s)) continue;
