@@ -17,6 +17,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/safety_tests.h"
 #include "play/predicates/side_trumps_strong_with_top_out.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -60,6 +61,16 @@ TEST(RunAndDummyChoosers, SuitPartnerCanRun)
             EXPECT_EQ(ChosenSuit, c.WantSuit);
         }
     }
+    // A defender's lengths are not weighed: East's Q-J-x-x beside West's
+    // A-K-x leaves hearts for West to run.
+    Deal("4s", "32.6.5432.5432", "AK54.5.76.76");
+    PutHandInPlay(kEast, "Q.QJ32.8.8");
+    PutHandInPlay(kWest, "7.AK4.9.9");
+    SeatToPlay(kEast);
+    ChosenSuit = 0;
+    EXPECT_TRUE(FindSuitPartnerCanRun());
+    EXPECT_EQ(ChosenSuit, kHearts);
+    EXPECT_EQ(CurSeat, kEast);
     // In notrump there is no trump to cross with.
     Deal("3t", "32.5.5432.5432", "AK54.AKQ32.76.76");
     EXPECT_FALSE(FindSuitPartnerCanRun());
