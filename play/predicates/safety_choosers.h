@@ -38,13 +38,13 @@ bool FewSuitsOpenToAce();
 // trumps still out. CurSuit restored.
 bool ThreeSuitsLackMasterAtRisk();
 
-// CurSeat's holding of CurSuit with partner's is a finesse position: with
-// CurSeat's ace and partner holding the suit, A-Q or A-J opposite the
-// queen (the king out), A-x-J (the queen out), A-x-10 (king and jack out)
-// or A-J opposite the king (the queen out); otherwise a ten second under
-// partner's queen (jack and ace out), K-10 opposite K-second three-card
-// holdings or Q-x-x opposite K-10 (jack and ace out), each within its
-// combined length.
+// CurSeat's holding of CurSuit with partner's is a finesse position, each
+// within its combined length. With CurSeat's ace and partner holding the
+// suit: A-Q (the king out); A-J opposite Q-x (the king out); the jack third
+// (the queen out); the ten third (king and jack out); A-J opposite K-x (the
+// queen out). Otherwise: the ten second under partner's Q-x (jack and ace
+// out); x-10-x opposite x-K-x (the queen out); Q-x-x opposite K-10-x (jack
+// and ace out).
 bool IsFinesseHolding();
 
 // The first suit whose ace and queen the opponents hold, fewer than four
