@@ -7,7 +7,6 @@
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
 #include "play/lead_chains/lead_to_partner_honour_suit.h"
-#include "play/lead_chains/trump_top_honour_out.h"
 #include "play/predicates/combined_less_own_len.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
@@ -15,6 +14,7 @@
 #include "play/predicates/shape_finders.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/short_side_suit_with_master.h"
+#include "play/predicates/side_trumps_strong_with_top_out.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
 
@@ -186,7 +186,7 @@ bool CashTheAceOfThePlannedSuit(const TChainBValues& v, bool& Done)
 
 void TheTrumpCardWithOneTopTrumpOut(const TChainBValues& v, bool& Done)
 {
-    if (Done || v.TrumpsDrawn || !TrumpTopHonourOut()) return;
+    if (Done || v.TrumpsDrawn || !SideTrumpsStrongWithTopOut()) return;
     CurSuit = v.Tr;
     PlanHoldF = true;
     if (Prefs.Advanced && SideTrumpLen >= 9 && ShortSideSuitWithMaster()) {
@@ -236,7 +236,7 @@ void ChainBClosingRules(const TChainBValues& v, bool& Done)
 {
     LowInASharedSuitPlanningDummysSuitForPartner(v, Done);
     TowardPartnersHonours(v, Done);
-    const bool oneTopTrumpOut = !Done && !v.TrumpsDrawn && TrumpTopHonourOut();
+    const bool oneTopTrumpOut = !Done && !v.TrumpsDrawn && SideTrumpsStrongWithTopOut();
     if (oneTopTrumpOut) {
         DummysLongSuitLowReplanToAVoid(v, Done);
         DeclarersPlannedSuitLowReplanToPartnersVoid(v, Done);

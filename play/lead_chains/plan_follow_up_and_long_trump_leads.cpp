@@ -20,6 +20,7 @@
 #include "play/predicates/partner_run_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/safety_choosers.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_choice_tests.h"
@@ -65,8 +66,8 @@ bool ShortSuitToPartnersAKQ(const TChainAValues& v, bool& Done)
 
 bool LongSideSuitWithThreeSuitsExposed(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed >= 5 || !LongTrumpsWithTheAceOut(v, 10) || !OppsDefeatOnThreeLosingSuits() || !FindVoidSideSuit() ||
-        !ChooseCardInSideLongSuit())
+    if (v.NPlayed >= 5 || !LongTrumpsWithTheAceOut(v, 10) || !ThreeSuitsLackMasterAtRisk() || !FindVoidSideSuit() ||
+        !FindHonourSuitToUnblock())
         return false;
     Done = true;
     return true;

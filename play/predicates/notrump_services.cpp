@@ -448,11 +448,32 @@ bool PlanSevenCardFitSuit(i32& firstSuit)
     return false;
 }
 
+namespace {
+
+// The frame of the entry scan: set when a suit's touching tops would block
+// the way to partner's entry.
+struct EntryScan {
+    bool Stop = false;
+};
+
+// Partner's top card of CurSuit is one rank above CurSeat's, both hands
+// holding two or more: the scan stops. Never itself true.
+bool TouchingTopsBlockEntry(EntryScan& f)
+{
+    const i32 p = PartnerSeat(), s = CurSuit;
+    if (RankOf(p, s, 1) == RankOf(CurSeat, s, 1) + 1 && HoldsAtLeast(p, s, 2) && HoldsAtLeast(CurSeat, s, 2))
+        f.Stop = true;
+    return false;
+}
+
+} // namespace
+
 bool OtherSuitsClearForEntry()
 {
     const i32 keep = CurSuit;
     const i32 p = PartnerSeat();
     const i32 entry = FindPartnerEntry(false) ? ChosenSuit : 0;
+    EntryScan f;
     i32 counted = 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == entry) continue;
@@ -463,9 +484,8 @@ bool OtherSuitsClearForEntry()
         }
         if (!HoldsAtLeast(p, s, 1)) continue;
         CurSuit = s;
-        // Partner's top just above CurSeat's, both with two or more, blocks.
-        if (RankOf(p, s, 1) == RankOf(CurSeat, s, 1) + 1 && HoldsAtLeast(p, s, 2) && HoldsAtLeast(CurSeat, s, 2))
-            return false;
+        // The blocked suit ends the scan with CurSuit left on it.
+        if (TouchingTopsBlockEntry(f) || f.Stop) return false;
         if (!PartnerTopIsWinner(false) && !(SuitContract && HoldsAtLeast(p, DealState.TrumpSuit, 1))) ++counted;
     }
     CurSuit = keep;

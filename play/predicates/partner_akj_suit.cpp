@@ -6,7 +6,7 @@
 
 namespace kestrix {
 
-bool FindPartnerAKJSuitUnplayed()
+bool FindPartnerAKJShortFit()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
@@ -18,6 +18,20 @@ bool FindPartnerAKJSuitUnplayed()
         ChosenSuit = s;
         return true;
     }
+    return false;
+}
+
+bool FindPartnerAKJSuit()
+{
+    if (!IsSeat(CurSeat) || SideTrumpLen >= 10) return false;
+    const i32 p = PartnerOf(CurSeat), entry = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!HoldsAtLeast(p, s, 3) || RankOf(p, s, 2) != kKing || RankOf(p, s, 3) != kJack) continue;
+        if (!HoldsAtLeast(CurSeat, s, 2) || PlayedAtLeast(s, 1)) continue;
+        CurSuit = s;
+        if (!RankAccountedFor(kQueen)) return true;
+    }
+    CurSuit = entry;
     return false;
 }
 

@@ -82,6 +82,7 @@ bool FindSuitPartnerCanRun()
     CursorScope keep(CurSuit, CurSeat);
     const i32 entrySeat = CurSeat;
     const i32 dummy = DummySeat();
+    const bool isDecl = IsDeclarer();
     if (!DummyTopTrumpOverLowTrump()) return false;
     const i32 other = PartnerOf(entrySeat);
     CurSeat = other;
@@ -94,10 +95,12 @@ bool FindSuitPartnerCanRun()
             CurSuit = s;
             if (!AreRanksEquivalent(entryTop, otherTop)) continue;
         }
+        // Lengths are weighed for the declaring side only: the dummy must be
+        // the longer hand; declarer must be the shorter, or the dummy void.
         const i32 entryLen = HeldCount(entrySeat, s), otherLen = HeldCount(other, s);
         if (entryLen > 0) {
             if (entrySeat == dummy && entryLen <= otherLen) continue;
-            if (entrySeat != dummy && entryLen >= otherLen && otherLen != 0) continue;
+            if (isDecl && entryLen >= otherLen && otherLen != 0) continue;
         }
         CurSuit = s;
         if (OtherSuitBlocksRun(entrySeat, s) || ShortHonourBelowPartner(entrySeat, s)) continue;
@@ -268,67 +271,6 @@ bool FindSuitToSetUp()
     return false;
 }
 
-namespace {
-
-// Four cards from the ten to the king among the top four of each hand.
-bool FourMiddleHonours(i32 s)
-{
-    i32 n = 0;
-    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
-        for (i32 k = 1; k <= 4; ++k) {
-            const i32 r = Top(seat, s, k);
-            if (r >= kTen && r <= kKing) ++n;
-        }
-    return n == 4;
-}
-
-// The card ChooseLowOrTopCd chose becomes the second card, led under the
-// top toward partner, when the top two of `seat` are split by one rank.
-void SecondCardTowardPartner(i32 seat, i32 s)
-{
-    if (Top(seat, s, 1) >= kQueen && Top(seat, s, 2) == Top(seat, s, 1) - 2) {
-        ChosenCardIdx = 2;
-        SeatSuitMemo.Seat = PartnerOf(CurSeat);
-        SeatSuitMemo.Suit = s;
-    }
-}
-
-} // namespace
-
-bool ChooseCardInSideLongSuit()
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    const i32 partner = PartnerOf(CurSeat);
-    bool any = false;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (SuitContract && s == DealState.TrumpSuit) continue;
-        CurSuit = s;
-        if (!IsCurSuitSideLong() && !IsSolidMidFitSuit() && !(CombinedSuitLen() >= 5 && FourMiddleHonours(s)))
-            continue;
-        const bool partnerShortHonour = HeldCount(partner, s) <= 2 && Top(partner, s, 1) >= kQueen && PartnerShorterInSuit();
-        const bool myShortHonour = HeldCount(CurSeat, s) <= 2 && Top(CurSeat, s, 1) >= kQueen && PartnerMatchesLength();
-        if (partnerShortHonour || myShortHonour) {
-            CurSuit = s;
-            if (ChooseLowOrTopCd() != 0) {
-                any = true;
-                SecondCardTowardPartner(CurSeat, s);
-            }
-        } else if (Top(CurSeat, s, 1) < kQueen) {
-            CurSuit = s;
-            if (ChooseLowOrTopCd() != 0) {
-                any = true;
-                if (Top(partner, s, 1) >= kQueen && Top(partner, s, 2) == Top(partner, s, 1) - 2) {
-                    ChosenCardIdx = 2;
-                    SeatSuitMemo.Seat = partner;
-                    SeatSuitMemo.Suit = s;
-                }
-            }
-        }
-    }
-    return any;
-}
-
 bool FindAKDoubletonPartnerQJ()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -365,36 +307,6 @@ bool FindShortHonourSuitNoAce()
                     return true;
                 }
             }
-    }
-    return false;
-}
-
-bool OppsDefeatOnThreeLosingSuits()
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    const i32 partner = PartnerOf(CurSeat), t = DealState.TrumpSuit;
-    const i32 longSuit = LongestSideLongSuit(true);
-    i32 a = 0, b = 0;
-    if (IsSuit(longSuit) && !TrumpsAllAccounted() && FindTwoSuitsHeld(a, b) && IsSuit(t) && (a == t || b == t) &&
-        SideDealtTopHonours(longSuit, false))
-        return false;
-    i32 weakAces = 0;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (RankAccountedForInSuit(s, kAce)) continue;
-        const i32 l1 = Top(CurSeat, s, 1), l2 = Top(CurSeat, s, 2), p1 = Top(partner, s, 1), p2 = Top(partner, s, 2);
-        const i32 ln = HeldCount(CurSeat, s), pn = HeldCount(partner, s);
-        if ((l2 < kQueen && p1 < kQueen) || (ln == 2 && l2 == kQueen) || (pn == 2 && p2 == kQueen) ||
-            (l1 >= kQueen && p1 >= kQueen && (ln == 1 || pn == 1)))
-            ++weakAces;
-    }
-    i32 losing = 0;
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (SideHasMasterCard()) continue;
-        if (++losing == 3 &&
-            (OppsDefeatWith(4, false) || (OppsDefeatWith(3, false) && weakAces < 2)))
-            return true;
     }
     return false;
 }

@@ -62,14 +62,6 @@ i32 PartnerDealtLongestSuit();
 // crossruff: ChosenSuit. CurSuit restored.
 bool FindSuitToSetUp();
 
-// In each side suit marked long, solid in the middle, or of five or more
-// together with four cards from the ten to the king on top: CurSeat's card
-// to run it (a short honour hand gives way to the longer one, the second
-// card of a split honour pair goes first toward it, with SeatSuitMemo
-// naming partner). True when some suit got a card; the last one stands.
-// CurSuit restored.
-bool ChooseCardInSideLongSuit();
-
 // The first side suit where CurSeat holds exactly A-K and partner three or
 // more with the jack second: ChosenSuit and the plan suit.
 bool FindAKDoubletonPartnerQJ();
@@ -79,13 +71,6 @@ bool FindAKDoubletonPartnerQJ();
 // three on a card while CurSeat holds the jack or better over a lower
 // second card: ChosenSuit and the plan suit. CurSuit restored.
 bool FindShortHonourSuitNoAce();
-
-// Three suits lack the side's master and the opponents' tricks from them
-// would defeat the contract (four more tricks, or three with at most one
-// suit's ace out over a weak holding). False at once with the side's long
-// suit solid while CurSeat holds trumps and one suit with trumps out.
-// CurSuit restored.
-bool OppsDefeatOnThreeLosingSuits();
 
 // The first fresh side suit CurSeat holds whose ace is out while partner
 // holds K-Q-J: ChosenSuit. CurSuit restored.

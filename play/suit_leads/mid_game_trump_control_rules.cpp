@@ -65,7 +65,7 @@ bool PartnerRunsTheSuitAnyway(Fact& f)
 // lead.
 bool LowTowardPartnersAKJ(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || f.CardsPlayed < 4 || !ShortSuitOverTrumpsPartnerVoid() || !FindPartnerAKJSuitUnplayed())
+    if (!AdvancedLevel() || f.CardsPlayed < 4 || !ShortSuitOverTrumpsPartnerVoid() || !FindPartnerAKJShortFit())
         return false;
     if (OppsDefeatWith(1, false) || PartnerRunsTheSuitAnyway(f)) return false;
     if (ChooseLowestCd()) {
@@ -77,7 +77,7 @@ bool LowTowardPartnersAKJ(bool& Done, Fact& f)
 
 bool MarkAceSuitAtSlam(Fact&)
 {
-    if (!SlamContract() || !AdvancedLevel() || !SuitNearTrumpLenPartnerVoid() || !FindPartnerAKJSuitUnplayed())
+    if (!SlamContract() || !AdvancedLevel() || !SuitNearTrumpLenPartnerVoid() || !FindPartnerAKJShortFit())
         return false;
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;

@@ -79,7 +79,7 @@ TEST(MidPlayServiceFinders, PartnerAceKingJackSuit)
         SetPlayed(c.Played);
         ChosenSuit = 0;
         CurSuit = kClubs;
-        EXPECT_EQ(FindPartnerAKJSuitUnplayed(), c.Want != 0);
+        EXPECT_EQ(FindPartnerAKJShortFit(), c.Want != 0);
         EXPECT_EQ(ChosenSuit, c.Want);
         EXPECT_EQ(CurSuit, kClubs);
     }

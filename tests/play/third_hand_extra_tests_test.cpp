@@ -259,11 +259,15 @@ TEST(ThirdHandExtraTests, ThirdCardCoverPartnerShort)
         Trick Cards;
         bool Want;
     };
+    // The declarer's aces sit over the queen (a split tenace), so no other
+    // suit is one the declarer's top card wins cleanly.
     const Case cases[] = {
-        {"dummy's jack third over a low card, the declarer shorter", "AKJ4.K32.K32.K3", "72.A65.A65.A765",
+        {"dummy's jack third over a low card, the declarer shorter", "AKJ4.K32.K32.K3", "72.AQ5.AQ5.AQ65",
          {{3, "S5"}, {4, "S6"}}, true},
+        {"the declarer's clean ace in another suit: no cover", "AKJ4.K32.K32.K3", "72.A65.A65.A765",
+         {{3, "S5"}, {4, "S6"}}, false},
         {"the declarer as long as dummy", "AKJ4.K32.K32.K3", "T872.A65.A65.A7", {{3, "S5"}, {4, "S6"}}, false},
-        {"the declarer's ten winning, dummy's third card the ten or higher", "AKQ4.K32.K32.K3", "72.A65.A65.A765",
+        {"the declarer's ten winning, dummy's third card the ten or higher", "AKQ4.K32.K32.K3", "72.AQ5.AQ5.AQ65",
          {{3, "ST"}, {4, "S6"}}, true},
         {"the second hand's ten winning", "AKQ4.K32.K32.K3", "72.A65.A65.A765", {{3, "S5"}, {4, "ST"}}, false},
         {"the declarer out of the suit", "AKJ4.K32.K32.K3", ".A654.A654.A765", {{3, "S5"}, {4, "S6"}}, false},

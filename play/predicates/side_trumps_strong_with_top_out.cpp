@@ -1,4 +1,4 @@
-#include "play/lead_chains/trump_top_honour_out.h"
+#include "play/predicates/side_trumps_strong_with_top_out.h"
 
 #include "core/play_state.h"
 #include "core/state.h"
@@ -7,7 +7,7 @@
 
 namespace kestrix {
 
-bool TrumpTopHonourOut()
+bool SideTrumpsStrongWithTopOut()
 {
     const i32 t = DealState.TrumpSuit;
     if (!IsSeat(CurSeat) || !IsSuit(t)) return false;
