@@ -38,6 +38,7 @@ struct Position {
     const char* Contract = "3t";
     i32 Trick = 2;
     TCallRec OppFirst{' ', ' ', ' '};  // East-West's first bid
+    void (*Memos)() = nullptr;          // play memos set after the table
 };
 
 // The table as the trick loop leaves it before the lead, with the play
@@ -47,6 +48,7 @@ void SetPosition(const Position& p)
     NTDefencePos d{{p.Hands[0], p.Hands[1], p.Hands[2], p.Hands[3]}, p.Played, p.LastTrick, p.Leader, p.Trick};
     d.Contract = p.Contract;
     SetNTDefence(d);
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     for (i32 s : p.MarkedLong) LongSuitMarksNS.Suits[s].Marked = true;
     Auction.FirstBidEW = p.OppFirst;
     SuitPlanSet = false;
@@ -60,6 +62,18 @@ void SetPosition(const Position& p)
     LongFitSuit = 0;
     ChosenSuit = 0;
     ChosenCardIdx = 0;
+    if (p.Memos) p.Memos();
+}
+
+// Declarer's safety play in spades, low first, recorded while the last
+// card he chose to follow was winning a club.
+void SafetyPlayInSpades()
+{
+    WinnerMemo = TWinnerMemoRec{3, kClubs, false};
+    SafePlayPlan = TSafePlayPlanRec{};
+    SafePlayPlan.Suit = kSpades;
+    SafePlayPlan.Seat = 3;
+    SafePlayPlan.CardA = 'L';
 }
 
 // The first block alone, after the entry values are loaded as the routine
@@ -242,6 +256,47 @@ TEST(NTDeclLeadRules, FirstBlock)
           {kSpades}},
          "SA"},
         {"a seven-card suit of equal top cards runs when nothing else can be cashed", kSolidHearts, "HA"},
+        {"the safety play recorded for declarer, low first",
+         {{"A54.T87.543.5432", "", "K32.KQJ9.AQ2.32", ""},
+          "..K765.",
+          {{4, "C7"}, {1, "C5"}, {2, "C6"}, {3, "CK"}},
+          3,
+          {kHearts},
+          "3t",
+          2,
+          {' ', ' ', ' '},
+          SafetyPlayInSpades},
+         "S2"},
+        {"dummy cashes its long clubs once only low ones are out and declarer is void",
+         {{"32.KQJ.9876.543", "", "AK54.T987..QJT9", ""},
+          "..AKQJT543.A762",
+          {{2, "D2"}, {3, "D6"}, {4, "D7"}, {1, "DA"}},
+          1,
+          {kHearts},
+          "3t",
+          4},
+         "C9"},
+        {"dummy's singleton king under declarer's five spades headed by the queen",
+         {{"K.KQJ9.876.5432", "", "QJ432.T87.AK.76", ""},
+          "...AJT9",
+          {{4, "D9"}, {1, "DA"}, {2, "DT"}, {3, "DJ"}},
+          1,
+          {kHearts}},
+         "SK"},
+        {"the top of declarer's Q-T-x under partner's ace, the king out",
+         {{"A43.J54.876.8765", "", "QT2.K32.543.543", ""},
+          "..AK32.",
+          {{4, "CK"}, {1, "C2"}, {2, "C3"}, {3, "CA"}},
+          3,
+          {}},
+         "SQ"},
+        {"an honour doubleton opposite partner's jack second unblocks first",
+         {{"A43.AJ54.87.876", "", "QT2.KQ.543.5432", ""},
+          "..AK32.",
+          {{4, "CK"}, {1, "C2"}, {2, "C3"}, {3, "CA"}},
+          3,
+          {kHearts}},
+         "HK"},
         {"low toward partner's K-Q-J, short together, while a long suit misses its king",
          {{"432.T987.KQJ.87", "", "765.AQJ.432.A54", ""},
           "...KQT9",
