@@ -330,6 +330,36 @@ TEST(NTDeclLeadRules, FirstBlockPlans)
     EXPECT_EQ(PlanSuits[0], kClubs);
     EXPECT_TRUE(PlanActiveF);
 
+    // Void under partner's K-Q-J: no card is named from the empty suit (the
+    // top card would be), while the plan for clubs is still recorded and
+    // the block ends.
+    EXPECT_EQ(FirstBlockLead({{"432.T987.KQJ.87", "", "7654.AQJ..A5432", ""},
+                              "...KQT9",
+                              {{4, "DQ"}, {1, "D9"}, {2, "DT"}, {3, "DK"}},
+                              3,
+                              {kHearts}},
+                             &done),
+              "none");
+    EXPECT_FALSE(done);
+    EXPECT_EQ(LeadPlan.DeclSeat, 3);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(PlanSuits[0], kClubs);
+
+    // The safety play's low spade notes partner and spades for the later
+    // leads.
+    EXPECT_EQ(FirstBlockLead({{"A54.T87.543.5432", "", "K32.KQJ9.AQ2.32", ""},
+                              "..K765.",
+                              {{4, "C7"}, {1, "C5"}, {2, "C6"}, {3, "CK"}},
+                              3,
+                              {kHearts},
+                              "3t",
+                              2,
+                              {' ', ' ', ' '},
+                              SafetyPlayInSpades}),
+              "S2");
+    EXPECT_EQ(SeatSuitMemo.Seat, 1);
+    EXPECT_EQ(SeatSuitMemo.Suit, kSpades);
+
     // Declarer's A-K doubleton in dummy's long spades: the plan is spades.
     FirstBlockLead({{"T98765.T987.6.2", "", "AK.KQJ.5432.765", ""},
                     "...A543",
