@@ -65,4 +65,20 @@ void DummyRevRules(bool& Done);
 // the side's plan suit without choosing a card.
 bool NTPlanSuitRules(bool& Done);
 
+// The first suit where CurSeat holds the bare ace, exactly four cards have
+// gone with the king the highest and the jack or higher the second, and
+// partner holds two cards headed by the jack or higher: ChosenSuit := it.
+bool FindSingletonAceToUnblock();
+// Two suits marked long for the side, one missing the king and the other
+// the queen (either way round), with the preferred of them in ChosenSuit;
+// otherwise ChosenSuit is put back and the answer is false.
+bool MarkedSuitHonourPairOut();
+// Of the side's marked suits other than ChosenSuit, the first whose card
+// of `rank` the opponents hold, or ChosenSuit kept when it is the better
+// suit to set up (stand-in until it is built: false).
+bool PreferMarkedSuitOppsHoldRank(i32 rank);
+// The declaring side's notrump lead when its long suit lacks the ace, below
+// the six level.
+void LongSuitMissingAceRules(bool& Done);
+
 } // namespace kestrix

@@ -34,6 +34,12 @@ bool FindPartnerQueenEntrySuit();
 // master) that partner is not longer in and we hold no master of: the low
 // or top card toward partner (ChosenSuit, ChosenCardIdx).
 bool LeadTowardPartnerRunningSuit();
+// The side's solid long suit in notrump: seven or more together with the
+// leader's fifth card the ten, or its fourth card and partner's top card
+// both the ten or higher (stand-in until it is built: finds no suit). Named
+// apart from the discard rules' FindSolidLongSuit, which asks another
+// question.
+bool FindSolidLongSuitNT();
 
 // Tests: they set neither ChosenSuit nor CurSuit.
 bool TwoSuitsMasterAndPartnerEntry();

@@ -302,8 +302,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // Stayman auctions; then with the full answer to partner's splinter,
     // whose cue bids and slam moves replace the old sign-off; then with the
     // defenders' first notrump lead rules and the long suit missing the ace
-    // and king, found at last.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf121c2218c9548f6ull);
+    // and king, found at last; then with the declaring side's notrump lead
+    // routine and its first block of rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa1c43f9ec45e2020ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -433,7 +434,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // first notrump lead rules: no bidding rule changed, but the changed
     // play moves later deals to other scores and vulnerability, so more
     // auctions reach the still empty fifth-call decider (354 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 444);
+    // 443 with the declaring side's first notrump lead rules: the play alone
+    // changed, one fewer auction reaches the fifth call (361 -> 360).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
