@@ -73,10 +73,6 @@ bool FindSingletonAceToUnblock();
 // the queen (either way round), with the preferred of them in ChosenSuit;
 // otherwise ChosenSuit is put back and the answer is false.
 bool MarkedSuitHonourPairOut();
-// Of the side's marked suits other than ChosenSuit, the first whose card
-// of `rank` the opponents hold, or ChosenSuit kept when it is the better
-// suit to set up (stand-in until it is built: false).
-bool PreferMarkedSuitOppsHoldRank(i32 rank);
 // The declaring side's notrump lead when its long suit lacks the ace, below
 // the six level.
 void LongSuitMissingAceRules(bool& Done);

@@ -1,4 +1,5 @@
 #include "play/notrump/entries.h"
+#include "play/predicates/safety_choosers.h"
 #include "play/predicates/side_pair_finders.h"
 
 namespace kestrix {
