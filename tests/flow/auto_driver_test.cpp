@@ -302,8 +302,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // Stayman auctions; then with the full answer to partner's splinter,
     // whose cue bids and slam moves replace the old sign-off; then with the
     // defenders' first notrump lead rules and the long suit missing the ace
-    // and king, found at last.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf121c2218c9548f6ull);
+    // and king, found at last; then when the test of a top card covered by
+    // an opponent's higher card stopped answering yes where no opponent
+    // covers it.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7bc304936a574930ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
