@@ -203,6 +203,8 @@ bool PartnerHasTwoSuitsNoTrump()
 
 bool PartnerHoldsTwoSuits(i32& a, i32& b)
 {
+    a = 0;
+    b = 0;
     if (!IsSeat(CurSeat)) return false;
     i32 first = 0, second = 0;
     if (SuitsHeld(PartnerOf(CurSeat), first, second) != 2) return false;

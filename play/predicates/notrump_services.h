@@ -85,7 +85,7 @@ bool FindSuitTowardPartnerKing();
 bool MasterAfterTopCovered(bool useChosen);
 // Partner holds cards of exactly two suits, neither of them trumps.
 bool PartnerHasTwoSuitsNoTrump();
-// Partner holds cards of exactly two suits: `a` and `b`.
+// Partner holds cards of exactly two suits: `a` and `b` (both 0 otherwise).
 bool PartnerHoldsTwoSuits(i32& a, i32& b);
 // The one suit partner still holds, 0 when it holds more or none.
 i32 PartnerOnlySuit();
