@@ -350,3 +350,26 @@ TEST(FirstCascadeFinders, SingleHonourInPartnerLongSuit)
         EXPECT_EQ(CurSuit, kClubs);
     }
 }
+
+TEST(FirstCascadeFinders, NoCardFromAnEmptySlotOrNoSuit)
+{
+    // The held count says four spades where three are left: the low card
+    // of A-x-x is still a card the seat holds.
+    SouthLeadsAsDeclarer("3t", "A32.432.432.32", "654.765.765.54");
+    HeldSpadeLen = 4;
+    ChosenSuit = kSpades;
+    ChosenCardIdx = 0;
+    ChooseCdWithLeadPlan();
+    EXPECT_EQ(ChosenCardIdx, 3);
+    EXPECT_EQ(ChosenLeadOf(3, true), "S2");
+
+    // Dummy has no strictly longest suit: no suit 0 is chosen, even with
+    // partner's master in the suit under test.
+    SouthLeadsAsDeclarer("3t", "K7.2.2.2", "AQ54.K765..");
+    ASSERT_EQ(DummyShape.LongSuit, 0);
+    ChosenSuit = kDiamonds;
+    CurSuit = kSpades;
+    EXPECT_FALSE(FindDummyLongSuitToPartner());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(CurSuit, kSpades);
+}
