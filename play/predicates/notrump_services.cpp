@@ -159,19 +159,39 @@ bool FindSuitTowardPartnerKing()
     return false;
 }
 
+// The opponent's top card of CurSuit over CurSeat's top card: for North or
+// South East's, else West's; for East or West North's, else South's. The
+// card found has its Seat field written with its seat; an empty card
+// (rank 0) when neither opponent covers.
+static void OppTopOverCurSeatTop(TCardRec& card)
+{
+    card = TCardRec{};
+    const i32 top = RankOf(CurSeat, CurSuit, 1);
+    const bool northSouth = CurSeat == 1 || CurSeat == 3;
+    for (i32 opp : {northSouth ? 2 : 1, northSouth ? 4 : 3}) {
+        if (RankOf(opp, CurSuit, 1) > top) {
+            Hands[opp][CurSuit][1].Seat = opp;
+            card = Hands[opp][CurSuit][1];
+            return;
+        }
+    }
+}
+
 bool MasterAfterTopCovered(bool useChosen)
 {
-    const i32 s = useChosen ? ChosenSuit : CurSuit;
-    if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
-    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2);
-    if (c2 == 0) return false;
-    // The opponents' card that covers the top: the higher of their tops.
-    i32 cover = 0;
-    for (i32 opp : {LhoOf(CurSeat), RhoOf(CurSeat)}) {
-        const i32 top = RankOf(opp, s, 1);
-        if (top > c1 && top > cover) cover = top;
-    }
-    return c2 == HighestOut(s, {c1, cover});
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit, CurSeat);
+    if (useChosen) CurSuit = ChosenSuit;
+    if (!IsSuit(CurSuit)) return false;
+    const i32 top = RankOf(CurSeat, CurSuit, 1);
+    TCardRec cover;
+    OppTopOverCurSeatTop(cover);
+    // Without both cards there is nothing to cover: no master is made.
+    if (top == 0 || cover.Rank == 0) return false;
+    // With the top card and its cover counted as played, CurSeat's next
+    // card must be the highest card still out.
+    const i32 next = RankOf(CurSeat, CurSuit, 2);
+    return next != 0 && next == HighestOut(CurSuit, {top, cover.Rank});
 }
 
 bool PartnerHasTwoSuitsNoTrump()
@@ -183,6 +203,8 @@ bool PartnerHasTwoSuitsNoTrump()
 
 bool PartnerHoldsTwoSuits(i32& a, i32& b)
 {
+    a = 0;
+    b = 0;
     if (!IsSeat(CurSeat)) return false;
     i32 first = 0, second = 0;
     if (SuitsHeld(PartnerOf(CurSeat), first, second) != 2) return false;

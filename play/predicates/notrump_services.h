@@ -77,12 +77,15 @@ bool FindSideAKQSuitUnder(i32 maxLen);
 // The first non-trump suit where partner's top is the king, CurSeat's
 // cards are below it and the ace is still out: ChosenSuit.
 bool FindSuitTowardPartnerKing();
-// CurSeat's top card of CurSuit (ChosenSuit with the flag) covered by the
-// opponents' higher card leaves its next card the master.
+// CurSeat's top card of CurSuit (ChosenSuit with the flag) covered by an
+// opponent's higher card (for North-South East's before West's, for
+// East-West North's before South's) leaves its next card the master. False
+// when CurSeat has no card there or no opponent covers. The covering card's
+// Seat field is written with its seat; nothing else changes.
 bool MasterAfterTopCovered(bool useChosen);
 // Partner holds cards of exactly two suits, neither of them trumps.
 bool PartnerHasTwoSuitsNoTrump();
-// Partner holds cards of exactly two suits: `a` and `b`.
+// Partner holds cards of exactly two suits: `a` and `b` (both 0 otherwise).
 bool PartnerHoldsTwoSuits(i32& a, i32& b);
 // The one suit partner still holds, 0 when it holds more or none.
 i32 PartnerOnlySuit();

@@ -303,8 +303,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // whose cue bids and slam moves replace the old sign-off; then with the
     // defenders' first notrump lead rules and the long suit missing the ace
     // and king, found at last; then with the declaring side's notrump lead
-    // routine and its first block of rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa1c43f9ec45e2020ull);
+    // routine and its first block of rules; then with the further suit
+    // finders, whose covered-top test no longer says yes when nothing
+    // covers the top card.
+    EXPECT_EQ(BehaviourFingerprint(), 0x46232c84d8ceb4acull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -436,7 +438,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // auctions reach the still empty fifth-call decider (354 -> 361).
     // 443 with the declaring side's first notrump lead rules: the play alone
     // changed, one fewer auction reaches the fifth call (361 -> 360).
-    EXPECT_LE(s.CallGuardActivations, 443);
+    // 444 with the further suit finders: the play alone changed, and the
+    // later deals' scores move one more auction there (360 -> 361).
+    EXPECT_LE(s.CallGuardActivations, 444);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

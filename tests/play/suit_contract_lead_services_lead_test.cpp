@@ -12,6 +12,7 @@
 #include "play/predicates/short_reads.h"
 #include "play/suit_leads/entries.h"
 #include "tests/support/lead_finder_rows.h"
+#include "tests/support/play_checks.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -129,8 +130,10 @@ TEST(SuitContractLeadServices, SingletonsRuffsAndUnblocks)
          "Q54.A76.A76.8765", "", nullptr, true, kHearts, D, nullptr},
         {"partner's second heart the ten", FindSingletonToPartnerWinnerWithTrumps, "AKJ32.5.5432.543",
          "Q54.AT6.A76.8765", "", nullptr, false, 0, D, nullptr},
-        {"K-Q-x, the ace gone, for partner's low ruff", FindSuitForPartnerLowRuff, "AKJ32.KQ5.543.54",
-         "9854..AKQ76.8765", ".A..", nullptr, true, kHearts, D, nullptr},
+        {"K-Q-x under East's ace, for partner's low ruff", FindSuitForPartnerLowRuff, "AKJ32.KQ5.543.54",
+         "9854..AKQ76.8765", "", [] { PutHandInPlay(kEast, ".A2.."); }, true, kHearts, D, nullptr},
+        {"K-Q-x, the ace gone: nothing covers the king", FindSuitForPartnerLowRuff, "AKJ32.KQ5.543.54",
+         "9854..AKQ76.8765", ".A..", nullptr, false, 0, D, nullptr},
         {"East out of hearts", FindSuitForPartnerLowRuff, "AKJ32.KQ5.543.54", "9854..AKQ76.8765", ".A..",
          [] { ShowedOutOf(kEast, kHearts) = true; }, false, 0, D, nullptr},
         {"partner's lowest trump the ten", FindSuitForPartnerLowRuff, "AK432.KQ5.543.54", "QJT..AKQ76.8765", ".A..",
