@@ -8,6 +8,9 @@
 #include "play/notrump/trump_and_cash_services.h"
 #include "play/notrump/last_resort_honour_finders.h"
 #include "play/notrump/partner_plan_services.h"
+// The declaring side's small lead routines and plan recorders.
+#include "play/notrump/declarer_plan_recorders.h"
+#include "play/notrump/declarer_small_leads.h"
 
 namespace kestrix {
 
