@@ -2,7 +2,7 @@
 
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/notrump/safety_choosers.h"
+#include "play/predicates/safety_choosers.h"
 #include "play/notrump/side_nines_in_top_four.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/partner_entries.h"

@@ -3,8 +3,8 @@
 
 namespace kestrix {
 
-// Partner holds a sure winner in a suit other than trumps, the suit of the
-// current trick's first card and CurSuit.
+// Partner has a sure winner in a side suit other than the suit led to the
+// trick and CurSuit. CurSuit restored.
 bool PartnerHasWinnerElsewhere();
 
 } // namespace kestrix

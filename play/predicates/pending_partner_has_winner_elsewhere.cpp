@@ -1,4 +1,4 @@
-#include "play/notrump/safety_choosers.h"
+#include "play/predicates/safety_choosers.h"
 
 namespace kestrix {
 
