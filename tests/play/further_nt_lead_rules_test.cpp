@@ -14,6 +14,7 @@
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -34,6 +35,7 @@ void Place(const Position& p)
 {
     ClearPlayRuleMemory();
     SouthLeadsAsDeclarer("3t", p.South, p.North, p.Played);
+    Auction.FirstBidNS = Auction.FirstBidEW = TCallRec{};
     CardsPlayedBy(3) = p.CardsPlayed;
     LeadCard.Suit = p.PrevSuit;
     WinnerMemo = p.Memo;
@@ -48,6 +50,14 @@ std::string RunCascade(bool& done)
 }
 
 void NoExtra() {}
+// Spades are the declaring side's marked lead plan and East, South's
+// right-hand opponent, made the opponents' first bid.
+void MarkedPlanUnderBidder()
+{
+    SetDeclarerLeadPlan(1, kSpades, true);
+    Auction.FirstBidEW = {'1', 'h', 'E'};
+}
+void MarkLong(i32 suit) { LongSuitMarksNS.Any = true; LongSuitMarksNS.Suits[suit].Marked = true; }
 
 } // namespace
 
@@ -88,6 +98,18 @@ TEST(FurtherNTLeadRules, PlanSuitAndWinnerMemoRules)
          [] { ShowedOutOf(4, kHearts) = true; }, "D2"},
         {"two cards out: no master to cash",
          {"2.A32.432.5432", "3.54.765.765", ".KQJT98..", 3, {3, kHearts, false}}, NoExtra, "none"},
+        {"the side's long suit with its master: the finesse through partner's K-J",
+         {"32.A32.432.5432", "KJ5432.654.765.7", "", 3, {3, kHearts, false}}, [] { MarkLong(kHearts); }, "S2"},
+        {"the same suit not marked long", {"32.A32.432.5432", "KJ5432.654.765.7", "", 3, {3, kHearts, false}}, NoExtra,
+         "none"},
+        {"down to two suits, one card out: the master before the finesse",
+         {".A32..Q2", ".54..A3", ".KQJT987..", 3, {3, kHearts, false}}, [] { ShowedOutOf(4, kHearts) = true; }, "HA"},
+        {"one card out, four suits: the finesse toward partner",
+         {"2.A32.432.Q2", "3.54.765.A3", ".KQJT987..", 3, {3, kHearts, false}}, NoExtra, "D2"},
+        {"nothing to cash: the singleton ten under partner's king, the ace gone",
+         {"T.432.432.5432", "K54.765.765.765", "A765...", 3, {3, kHearts, false}}, [] { MarkLong(kSpades); }, "ST"},
+        {"the same with the singleton below the ten and partner's second low",
+         {"9.432.432.5432", "K54.765.765.765", "A876...", 3, {3, kHearts, false}}, [] { MarkLong(kSpades); }, "none"},
         {"the side's AKQ suit: the memo's rules are passed over",
          {"2.A32.432.5432", "3.54.765.765", ".KQJT987..", 3, {3, kHearts, false}},
          [] { SideAKQSuitF = true; }, "none"},
@@ -141,6 +163,24 @@ TEST(FurtherNTLeadRules, MemosTheRulesLeave)
     ShowedOutOf(2, kHearts) = true;
     EXPECT_EQ(RunCascade(done), "none");
     EXPECT_EQ(SuitMemo, kHearts);
+
+    // The opponents' bid suit, which one of them has left, with only the
+    // master to win in it: noted for South's later cards.
+    Place({"2.A32.432.5432", "3.54.765.765", "", 3, {3, kHearts, true}});
+    Auction.FirstBidEW = {'1', 'h', 'E'};
+    ShowedOutOf(2, kHearts) = true;
+    EXPECT_EQ(RunCascade(done), "none");
+    EXPECT_EQ(SuitSeatNote.Suit, kHearts);
+    Place({"2.A32.432.5432", "3.54.765.765", "", 3, {3, kHearts, true}});
+    Auction.FirstBidEW = {'1', 'h', 'E'};
+    RunCascade(done);
+    EXPECT_EQ(SuitSeatNote.Suit, 0);
+
+    // The finesse through partner's king-jack is noted for the next lead.
+    Place({"32.A32.432.5432", "KJ5432.654.765.7", "", 3, {3, kHearts, false}});
+    MarkLong(kHearts);
+    RunCascade(done);
+    EXPECT_EQ(FinesseSuit, kSpades);
 }
 
 // The revision of the extra rules' choice: each row starts from their card
@@ -168,6 +208,11 @@ TEST(FurtherNTLeadRules, RevisingTheExtraRulesChoice)
         {"the same later in the deal: the choice stands",
          {"2.432.432.AK", "3.765.765.76543", "", 4, {3, kHearts, false}},
          [] { FiveCdSuit = kDiamonds; }, "C3", false},
+        {"the marked plan suit of partner's A-Q-10 five, the king under the bidder: the top card",
+         {"J2.432.432.543", "AQT43.765.765.7", "", 3, {3, kHearts, false}}, MarkedPlanUnderBidder, "SJ", true},
+        {"the same plan suit, the leader since void in it: the choice stands",
+         {".432.432.543", "AQT43.765.765.7", "", 3, {3, kHearts, false}},
+         [] { MarkedPlanUnderBidder(); BidHand[kSpades][1].Rank = kJack; }, "C3", false},
         {"trick 2, partner's queen over a noted six-card fit: the choice dropped",
          {"2.432.432.543", "3.765.Q65.7654", "..KJT.", 1, {3, kHearts, false}},
          [] { SuitMemo = kClubs; CurSuit = kClubs; }, "none", true},
@@ -205,6 +250,32 @@ TEST(FurtherNTLeadRules, MemoSuitBecomesThePlan)
     EXPECT_TRUE(ReviseExtraLeadChoice(done, f));
     EXPECT_EQ(PlanSuits[0], kHearts);
     EXPECT_TRUE(PlanActiveF);
+
+    // Partner the dummy with six of its long suit under South's A-K-x and no
+    // master outside: the long suit becomes the plan.
+    Place({"2.432.AK2.543", "3.765.765432.7", "", 3, {3, kHearts, false}});
+    ChosenSuit = kClubs;
+    ChosenCardIdx = 2;
+    done = true;
+    EXPECT_TRUE(ReviseExtraLeadChoice(done, f));
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_TRUE(PlanActiveF);
+
+    // Three notrump with no spare trick: the opening suit down to four with
+    // its ace out and the plan suit the five-card suit: the declaring lead
+    // plan is dropped for the finesse toward partner.
+    Place({"2.432.32.Q2", "3.765.54.A3", "..KQJT.", 3, {3, kHearts, false}});
+    OpeningLd.Suit = kClubs;
+    PlanSuits[0] = FiveCdSuit = kDiamonds;
+    LeadPlan.DeclSuit = kHearts;
+    LeadPlan.DeclSeat = 3;
+    ChosenSuit = kClubs;
+    ChosenCardIdx = 2;
+    done = true;
+    EXPECT_TRUE(ReviseExtraLeadChoice(done, f));
+    EXPECT_NE(LeadPlan.DeclSuit, kHearts);  // the later rules may record a plan of their own
+    EXPECT_NE(ChosenLeadOf(3, done), "none");
+    OpeningLd = TOpeningLdRec{};
 
     // With the ten still out the choice stands.
     Place({"2.A832.432.543", "3.K654.765.765", ".J..", 3, {3, kHearts, false}});
