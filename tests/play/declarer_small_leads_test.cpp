@@ -185,3 +185,33 @@ TEST(DeclarerSmallLeads, SuitForPartnerToEstablish)
         EXPECT_EQ(CurSuit, kSpades);
     }
 }
+
+// South at trick 9 of three notrump, the defenders with four tricks (one
+// more beats the contract) unless the row gives them none.
+TEST(DeclarerPlanRecorders, TenaceAtRiskInChosenSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool OneMoreBeats;
+        bool Want;
+    } cases[] = {
+        {"A-Q over partner's low cards, the king out", "AQ2.432.32.32", "53.765.76.54", "", true, true},
+        {"the same with the contract safe", "AQ2.432.32.32", "53.765.76.54", "", false, false},
+        {"the king gone", "AQ2.432.32.32", "53.765.76.54", "K...", true, false},
+        {"partner's ace over K-J-x, the queen out", "KJ2.432.32.32", "A3.765.76.54", "", true, true},
+        {"partner's ace as long as K-J-x", "KJ2.432.32.32", "A43.765.76.5", "", true, false},
+        {"K-10-x: the top two not a card apart", "KT2.432.32.32", "A3.765.76.54", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Deal(c.South, c.North, c.Played);
+        CardsPlayedBy(3) = 8;
+        PlayCounts.TricksNS = c.OneMoreBeats ? 4 : 8;
+        CurSuit = kHearts;
+        EXPECT_EQ(TenaceAtRiskInChosenSuit(), c.Want);
+        EXPECT_EQ(CurSuit, kHearts);
+    }
+}
