@@ -72,7 +72,7 @@ void CashPlanSuitMaster(bool& Done, const F& f)
     if (!HeHolds(f, s, 2) && HasMasterCard() && FindSuitToCash(s) == 0) LeadHeldTop(Done);
 }
 
-// Early, dummy's long suit of nine or more, headed by the ace with the
+// Early, dummy's long suit of nine or more together, its ace with the
 // opponents, becomes the plan: one hand holds six with the queen or better
 // opposite, and the winner memo's suit has no master to cash.
 void PlanDummyLongSuit(bool& Done, const F& f)
