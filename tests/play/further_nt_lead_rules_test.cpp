@@ -87,6 +87,10 @@ TEST(FurtherNTLeadRules, PlanSuitAndWinnerMemoRules)
          {"A.J32.432.5432", "KQ32.Q54.765.765", "", 3, {1, kHearts, false}, kSpades}, NoExtra, "SA"},
         {"the last trick's master, dealt only the ace and king",
          {"A.J32.432.5432", "K432.Q54.765.765", "", 3, {1, kHearts, false}, kSpades}, NoExtra, "none"},
+        {"trick 2, K-J-x: low to dummy's second entry, in its long suit",
+         {"2.KJ2.KT.5432", "A3.543.AQ9876.", "", 1, {3, kHearts, false}}, NoExtra, "CT"},
+        {"the same at trick 3: low to partner's first entry", {"2.KJ2.KT.5432", "A3.543.AQ9876.", "", 2, {3, kHearts, false}},
+         NoExtra, "S2"},
         {"K-J-x, ace and queen out: low to partner's entry",
          {"2.KJ2.432.432", "3.543.765.A65", "", 3, {3, kHearts, false}}, NoExtra, "D2"},
         {"K-J-x, partner without an entry",
@@ -179,6 +183,17 @@ TEST(FurtherNTLeadRules, MemosTheRulesLeave)
     Auction.FirstBidEW = {'1', 'h', 'E'};
     RunCascade(done);
     EXPECT_EQ(SuitSeatNote.Suit, 0);
+
+    // Dummy's long suit, reached through its second entry, becomes the plan
+    // led from dummy.
+    Place({"2.KJ2.KT.5432", "A3.543.AQ9876.", "", 1, {3, kHearts, false}});
+    RunCascade(done);
+    EXPECT_TRUE(PlanRecFlag);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DeclSeat, 1);
+    EXPECT_TRUE(LeadPlan.DeclMark);
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_TRUE(PlanActiveF);
 
     // The finesse through partner's king-jack is noted for the next lead.
     Place({"32.A32.432.5432", "KJ5432.654.765.7", "", 3, {3, kHearts, false}});
@@ -280,6 +295,15 @@ TEST(FurtherNTLeadRules, MemoSuitBecomesThePlan)
     EXPECT_NE(LeadPlan.DeclSuit, kHearts);  // the later rules may record a plan of their own
     EXPECT_NE(ChosenLeadOf(3, done), "none");
     OpeningLd = TOpeningLdRec{};
+
+    // The seven-card suit led low toward partner is for partner to lead on.
+    Place({"2.432.K9432.543", "3.765.AT.7654", "", 3, {3, kHearts, false}});
+    ChosenSuit = kClubs;
+    ChosenCardIdx = 2;
+    done = true;
+    EXPECT_TRUE(ReviseExtraLeadChoice(done, f));
+    EXPECT_EQ(FollowUpLead.Suit, kClubs);
+    EXPECT_EQ(FollowUpLead.Seat, 1);
 
     // With the ten still out the choice stands.
     Place({"2.A832.432.543", "3.K654.765.765", ".J..", 3, {3, kHearts, false}});
