@@ -305,6 +305,22 @@ TEST(FurtherNTLeadRules, MemoSuitBecomesThePlan)
     EXPECT_EQ(FollowUpLead.Suit, kClubs);
     EXPECT_EQ(FollowUpLead.Seat, 1);
 
+    // Partner's A-K-x under South's J-x-x in the long fit, West the first
+    // bidder: the memo's suit is the plan, partner's other master the lead
+    // plan, and the low card goes in the plan suit; South holds only two
+    // cards there, so its lowest is the card.
+    Place({"2.AT.J32.543", "3.K5432.AK4.A", ".J..", 3, {3, kHearts, false}});
+    Auction.FirstBidEW = {'1', 'd', 'W'};
+    LongFitSuit = kClubs;
+    ChosenSuit = kClubs;
+    ChosenCardIdx = 2;
+    done = true;
+    EXPECT_TRUE(ReviseExtraLeadChoice(done, f));
+    EXPECT_EQ(ChosenLeadOf(3, done), "HT");
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_EQ(LeadPlan.DeclSuit, kDiamonds);
+    EXPECT_EQ(LeadPlan.DeclSeat, 3);
+
     // With the ten still out the choice stands.
     Place({"2.A832.432.543", "3.K654.765.765", ".J..", 3, {3, kHearts, false}});
     ChosenSuit = kClubs;
