@@ -215,3 +215,26 @@ TEST(DeclarerPlanRecorders, TenaceAtRiskInChosenSuit)
         EXPECT_EQ(CurSuit, kHearts);
     }
 }
+
+// In a suit contract partner's ruff counts like a high card: low toward
+// the void while partner keeps a trump.
+TEST(DeclarerSmallLeads, TowardPartnersRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"partner void in hearts with trumps: low", "5432..765.765", "H2"},
+        {"partner void in hearts without trumps: nothing", "..76543.765432", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearPlayRuleMemory();
+        SouthLeadsAsDeclarer("4s", "A2.K32.432.432", c.North);
+        CurSuit = ChosenSuit = kHearts;
+        const bool done = ChooseCdTowardPartner();
+        EXPECT_EQ(ChosenLeadOf(3, done), c.Want);
+        EXPECT_EQ(CurSuit, kHearts);
+    }
+}
