@@ -8,6 +8,9 @@
 #include "play/notrump/trump_and_cash_services.h"
 #include "play/notrump/last_resort_honour_finders.h"
 #include "play/notrump/partner_plan_services.h"
+// The declaring side's small lead routines and plan recorders.
+#include "play/notrump/declarer_plan_recorders.h"
+#include "play/notrump/declarer_small_leads.h"
 
 namespace kestrix {
 
@@ -49,12 +52,16 @@ bool FindMasterLongSuitPartnerVoid();
 // Continues the long suit in ChosenSuit: cash, duck, finesse or reach it.
 void ChosenLongSuitRules(bool& Decided);
 
+// The declaring side's second notrump lead cascade: the plan suit's master,
+// the winner memo's suit and the revision of the extra rules' choice, then
+// the lead-plan, planned-suit and closing rules. StopF and SkipF are only
+// handed to the extra rules; the cascade ends when either comes back set.
+void FurtherOffNTLeadRules(bool& Done, bool& StopF, bool& SkipF);
+
 // The declaring side's notrump lead cascades, each a stand-in in its own
 // pending_*.cpp file until it is built: it decides nothing.
 // The first cascade: opening rules, main block, closing rules.
 void NTInit2Rules(bool& Done);
-// The second cascade: winner-memo rules, the lead plan, the planned suit.
-void FurtherOffNTLeadRules(bool& Done, bool& StopF, bool& SkipF);
 // The extra rules of the declaring side, with their stop and skip hand-overs.
 void OffNTExtraRules(bool& Done, bool& StopF, bool& SkipF);
 // The further card rules of the declaring side (notrump and suit contracts).

@@ -305,8 +305,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // and king, found at last; then with the declaring side's notrump lead
     // routine and its first block of rules; then with the further suit
     // finders, whose covered-top test no longer says yes when nothing
-    // covers the top card.
-    EXPECT_EQ(BehaviourFingerprint(), 0x46232c84d8ceb4acull);
+    // covers the top card; then with the declaring side's second notrump
+    // cascade and its winner-memo rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa52ec7f542059002ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
