@@ -2,7 +2,20 @@
 
 namespace kestrix {
 
-// Comes with the later defenders' notrump leads; decides nothing until then.
-void NTDefenceLaterRules(bool&, TNTLeadFrame&) {}
+// The defenders' later groups in their order. The top-trick rules and the
+// opening-suit rule form one block entered only while nothing is decided;
+// the other groups always run, since a few of their rules revise an
+// earlier choice.
+void NTDefenceLaterRules(bool& Done, TNTLeadFrame& f)
+{
+    NTDefencePlanRules(Done, f);
+    NTDefenceSwitchSignalRules(Done, f);
+    NTDefenceLongSuitRules(Done, f);
+    if (!Done) {
+        NTDefenceTopTrickRules(Done, f);
+        NTDefenceOpeningSuitRules(Done, f);
+    }
+    NTDefenceClosingRules(Done, f);
+}
 
 } // namespace kestrix

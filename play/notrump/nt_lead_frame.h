@@ -34,6 +34,20 @@ void NTDefenceEarlyRules(bool& Done, TNTLeadFrame& f);
 // The defenders' later rules (the defence plan, switches and signals, the
 // side's long suit, top tricks, the opening suit and the closing rules).
 void NTDefenceLaterRules(bool& Done, TNTLeadFrame& f);
+// Its groups in their order; each rule tests Done first unless it revises
+// an earlier choice.
+// The defenders' the defence plan and partner's opening suit.
+void NTDefencePlanRules(bool& Done, TNTLeadFrame& f);
+// The defenders' switches, signals and the early tricks.
+void NTDefenceSwitchSignalRules(bool& Done, TNTLeadFrame& f);
+// The defenders' the side's long suit.
+void NTDefenceLongSuitRules(bool& Done, TNTLeadFrame& f);
+// The defenders' Stayman majors, top tricks and partner's signals.
+void NTDefenceTopTrickRules(bool& Done, TNTLeadFrame& f);
+// The defenders' continuing or leaving the opening suit.
+void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f);
+// The defenders' aces, dummy's weaknesses and the closing rules.
+void NTDefenceClosingRules(bool& Done, TNTLeadFrame& f);
 
 // The declaring side's notrump lead rules.
 void NTLeadRules(bool& Done);
