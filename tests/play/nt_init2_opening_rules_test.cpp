@@ -88,6 +88,25 @@ void KingLedHeldUpTwice()
     SecondHandCount = 2;
 }
 void SevenTricksWon() { PlayCounts.TricksNS = 7; }
+void SevenTricksDummyTopGone()
+{
+    SevenTricksWon();
+    DummyTopCdPlayed = true;
+}
+void SixTricksWon() { PlayCounts.TricksNS = 6; }
+void FiveTricksWon() { PlayCounts.TricksNS = 5; }
+void MarkedHeartPlanBesideSafety()
+{
+    SafePlayPlan.Suit = kClubs;
+    LeadPlan.DeclSeat = kSouth;
+    LeadPlan.DeclSuit = kHearts;
+    LeadPlan.DeclMark = true;
+}
+void UnmarkedHeartPlanBesideSafety()
+{
+    MarkedHeartPlanBesideSafety();
+    LeadPlan.DeclMark = false;
+}
 void EastOvercalled() { Auction.FirstBidEW = TCallRec{'1', 'h', 'E'}; }
 
 } // namespace
@@ -138,6 +157,16 @@ TEST(NTInit2OpeningRules, CashingRules)
          kDiamonds, 7, SevenTricksWon, "S2"},
         {"12: partner's singleton not next to the ace: the ace", "A2.A.32.32", "Q.3.54.54", "", kDiamonds, 7,
          SevenTricksWon, "SA"},
+        {"12: dummy's top card gone: the cash-outs wait", "A2.A.32.32", "K.3.54.54", "", kDiamonds, 7,
+         SevenTricksDummyTopGone, "none"},
+        {"14: one suit left under partner's ace, its length makes the contract: the top card", "K32...", "A4.765.765.7",
+         "QJT98765...", kSpades, 10, SixTricksWon, "SK"},
+        {"14: one trick short: 15 leads low or top instead", "K32...", "A4.765.765.7", "QJT98765...", kSpades, 10,
+         FiveTricksWon, "S2"},
+        {"16: at three notrump, the leader's marked plan beside a safety plan: low in the plan suit", "32.K32.32.32",
+         "54.765.765.765", "AKQJT9876...", kSpades, 3, MarkedHeartPlanBesideSafety, "H2"},
+        {"16: the plan not marked: 17 leads the last trick's suit", "32.K32.32.32", "54.765.765.765", "AKQJT9876...",
+         kSpades, 3, UnmarkedHeartPlanBesideSafety, "S3"},
         {"15: the suit all the side's, partner's short winners over the leader's three: low or top",
          "KQ3.432.432.32", "A4.765.765.765", "JT987652...", kSpades, 3, nullptr, "S3"},
         {"17: partner holds three: the leader's top card", "KQ3.432.432.32", "A54.765.765.765", "JT98762...", kSpades,
