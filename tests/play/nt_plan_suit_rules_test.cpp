@@ -65,6 +65,8 @@ void HeartFinessePlan()
     PlanSuits[0] = kHearts;
     PlanActiveF = true;
 }
+void HeartsFiveCard() { FiveCdSuit = kHearts; }
+void SpadesFiveCard() { FiveCdSuit = kSpades; }
 void PartnersHeartPlan() { SetDeclarerLeadPlan(kNorth, kHearts, true); }
 
 // South declares `call` on lead after `tricks` tricks, `won` of them taken
@@ -101,6 +103,10 @@ TEST(NTPlanSuitRules, Rows)
          "", 1, OwnHeartPlanWonFlagged, "none", false, 0},
         {"5.4: both hands good for the finesse of the ace: low, finesse noted", "2.KJ3.32.32", "3.Q987.54.54", "", 1,
          HeartFinessePlan, "H3", false, kHearts},
+        {"6: no trick to spare: the side's long A-K-Q suit planned, no card", "A32.432.432.32", "KQ654.54.54.54", "",
+         1, HeartsFiveCard, "none", true, kSpades},
+        {"6: that suit is the side's five-card suit", "A32.432.432.32", "KQ654.54.54.54", "", 1, SpadesFiveCard, "none",
+         false, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
