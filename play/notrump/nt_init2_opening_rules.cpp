@@ -57,7 +57,7 @@ i32 PartnerCountedLowest(const F& f)
     return Part(f, CurSuit, k);
 }
 
-// 1. A seven-card suit headed A-K-J with the nine dealt fourth, partner's
+// A seven-card suit headed A-K-J with the nine dealt fourth, partner's
 // singleton not the queen and the left-hand opponent out: low to partner's
 // entry, so the finesse comes through the left-hand opponent's partner.
 bool SevenCardSuitFinesseThroughEntry(bool& Done, F& f)
@@ -72,7 +72,7 @@ bool SevenCardSuitFinesseThroughEntry(bool& Done, F& f)
     return true;
 }
 
-// 2. Two cards left and partner down to one suit: low to partner's two top
+// Two cards left and partner down to one suit: low to partner's two top
 // winners through the entry suit.
 void LowToPartnerAtTheEnd(bool& Done, F& f)
 {
@@ -85,7 +85,7 @@ void LowToPartnerAtTheEnd(bool& Done, F& f)
     CurSuit = f.LastLedSuit;
 }
 
-// 3. The plan suit is partner's alone: the suit the side's long-suit rule
+// The plan suit is partner's alone: the suit the side's long-suit rule
 // ran, which both hands hold, reaches partner.
 void ReachPartnersPlanSuit(bool& Done, F& f)
 {
@@ -96,7 +96,7 @@ void ReachPartnersPlanSuit(bool& Done, F& f)
     if (!LowOrTopInCurSuit(Done)) CurSuit = f.LastLedSuit;
 }
 
-// 4. At trick 2, the ten from K-T-x-x-6 (or better) opposite an honour
+// At trick 2, the ten from K-T-x-x-6 (or better) opposite an honour
 // doubleton, in a suit other than the one just led.
 void TenFromEightCardFit(bool& Done, F& f)
 {
@@ -104,14 +104,14 @@ void TenFromEightCardFit(bool& Done, F& f)
     DecideHeldSlot(ChosenSuit, 2, Done);
 }
 
-// 5. The declarer with masters in two suits leads low in the opening suit
+// The declarer with masters in two suits leads low in the opening suit
 // toward its Q-T over the king still out.
 void LowTowardQueenTen(bool& Done, F& f)
 {
     if (f.IsDecl && SideMasterSuitCountIs(2) && FindQTenInOpeningLdSuit() && ChooseLowestCd()) Done = true;
 }
 
-// 6. The leader's honour in the eight-card fit sits over partner's lower
+// The leader's honour in the eight-card fit sits over partner's lower
 // cards: reach partner to lead through toward it.
 void ReachPartnerForFitFinesse(bool& Done, F& f)
 {
@@ -120,7 +120,7 @@ void ReachPartnerForFitFinesse(bool& Done, F& f)
     if (FindPartnerEntry(false) && ChooseLowestCd()) Done = true;
 }
 
-// 7. Partner holds the honour in the eight-card fit and the right-hand
+// Partner holds the honour in the eight-card fit and the right-hand
 // opponent did not bid first: the leader's top card of the fit.
 void TopOfFitBelowPartnersHonour(bool& Done, F& f)
 {
@@ -129,7 +129,7 @@ void TopOfFitBelowPartnersHonour(bool& Done, F& f)
     LeadTop(e, Done);
 }
 
-// 8 to 11. The last trick's suit, both opponents out of it: unblock toward
+// The last trick's suit, both opponents out of it: unblock toward
 // the long hand, cash down to partner, or cross back to finesse; else its
 // top card.
 void LastLedSuitGroup(bool& Done, F& f)
@@ -139,7 +139,7 @@ void LastLedSuitGroup(bool& Done, F& f)
     if (PartHolds(f, L) && (Own(CurSuit, 1) <= Part(f, CurSuit, 1) || HasEntrySuitOutside(false))) return;
     if (PartnerAtLeastAsLongBelowTop() || !OppsOutOfLedSuit()) return;
 
-    // 8. The leader's six-card suit over partner's shorter holding whose low
+    // The leader's six-card suit over partner's shorter holding whose low
     // card is above the leader's second: cash in a suit partner is void in
     // and plan the long suit.
     if (LongestSuitLen() >= 6 && CurSuit == f.HandLongSuit && PartHolds(f, CurSuit, 2) && PartnerShorterInSuit() &&
@@ -150,7 +150,7 @@ void LastLedSuitGroup(bool& Done, F& f)
         MarkSuitForSide();
         return;
     }
-    // 9. Partner's shorter holding tops the suit with one card out and the
+    // Partner's shorter holding tops the suit with one card out and the
     // right-hand opponent out: low or top, unless partner's low card would
     // block the leader's top card with no way back.
     if (PartHolds(f, L, 2) && RhoOutOfSuit() && PartnerTopIsWinner(false) && PartnerShorterInSuit() &&
@@ -159,7 +159,7 @@ void LastLedSuitGroup(bool& Done, F& f)
             !HasEntrySuitOutside(false) && Part(f, CurSuit, HeldCount(f.Partner, CurSuit)) >= Own(CurSuit, 1);
         if (!blocked && LowOrTopInCurSuit(Done)) return;
     }
-    // 10. Early, with the planned suit run and both hands down to one card of
+    // Early, with the planned suit run and both hands down to one card of
     // the opening suit: partner's K-J-x over the missing queen waits for a
     // finesse; the opening suit is given up now.
     const i32 o = OpeningLd.Suit;
@@ -174,11 +174,11 @@ void LastLedSuitGroup(bool& Done, F& f)
             return;
         }
     }
-    // 11. The top card of the last trick's suit.
+    // The top card of the last trick's suit.
     LeadTop(L, Done);
 }
 
-// 12. The side's sure winners make the contract: cash, low to partner's
+// The side's sure winners make the contract: cash, low to partner's
 // singleton honour just above or below the leader's top card when partner
 // has no other way in and another suit is left to cash.
 void CashForContract(bool& Done, F& f)
@@ -194,7 +194,7 @@ void CashForContract(bool& Done, F& f)
     LeadTop(c, Done);
 }
 
-// 13 to 17. No card of CurSuit out (or one under the leader's master) and no
+// No card of CurSuit out (or one under the leader's master) and no
 // second winner beside the leader's master.
 void SuitAllOursGroup(bool& Done, F& f)
 {
@@ -202,12 +202,12 @@ void SuitAllOursGroup(bool& Done, F& f)
     const i32 n = PlayedPlusSideLen();
     if (!(n == 13 || (n == 12 && HasMasterCard())) || MasterPlusOtherWinner()) return;
 
-    // 13. A suit to cash, or a singleton ace outside the suit.
+    // A suit to cash, or a singleton ace outside the suit.
     if (ChooseCashingSuit(false) || FindSingletonAce(true)) {
         DecideHeldTop(Done);
         return;
     }
-    // 14. One suit left, partner's winner over a lower second card, at most
+    // One suit left, partner's winner over a lower second card, at most
     // one card out, and its length makes the contract.
     if (HoldsOnlyOneSuit() && PartnerTopIsWinner(true) && Part(f, ChosenSuit, 2) < Own(ChosenSuit, 1) &&
         SideSuitLenOf(ChosenSuit) + PlayedCountChosen() >= 12 &&
@@ -215,19 +215,19 @@ void SuitAllOursGroup(bool& Done, F& f)
         DecideHeldTop(Done);
         return;
     }
-    // 15. Partner's short holding tops the suit under the leader's top card:
+    // Partner's short holding tops the suit under the leader's top card:
     // low or top from the long hand.
     if (!PartHolds(f, CurSuit, 3) && OwnHolds(CurSuit, 3) && PartnerTopIsWinner(false) &&
         Part(f, CurSuit, 2) < Own(CurSuit, 1) && LowOrTopInCurSuit(Done))
         return;
-    // 16. At three notrump, early, the leader's own marked plan suit beside
+    // At three notrump, early, the leader's own marked plan suit beside
     // a safety plan in another suit: low in the plan suit.
     if (f.Played <= 7 && ContractLevelChar() == '3' && SafePlayPlan.Suit != 0 && LeadPlan.DeclSuit > 0 &&
         LeadPlan.DeclSuit != SafePlayPlan.Suit && LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclMark) {
         DecideLowestOf(LeadPlan.DeclSuit, Done);
         return;
     }
-    // 17. The top card of the last trick's suit; with partner the longer
+    // The top card of the last trick's suit; with partner the longer
     // hand of a suit all the side's, its lead is planned.
     if (PartnerAtLeastAsLongBelowTop()) return;
     LeadTop(f.LastLedSuit, Done);
@@ -235,7 +235,7 @@ void SuitAllOursGroup(bool& Done, F& f)
         PlanLeadF = true;
 }
 
-// 18. The sure winners with partner's entries make the contract: a suit
+// The sure winners with partner's entries make the contract: a suit
 // only the leader holds, with no entry to partner.
 void CashSuitOursAlone(bool& Done, F&)
 {
@@ -243,20 +243,20 @@ void CashSuitOursAlone(bool& Done, F&)
     DecideHeldTop(Done);
 }
 
-// 19. As 18, with a singleton winner to cash.
+// As the rule before, with a singleton winner to cash.
 void CashSingletonWinner(bool& Done, F&)
 {
     if (DummyTopCdPlayed || !CashWinnersForContract(true, 0) || !FindSingletonWinnerToCash()) return;
     DecideHeldTop(Done);
 }
 
-// 20 to 25. The sure winners make the contract and the leader holds the
+// The sure winners make the contract and the leader holds the
 // first master suit.
 void CashMasterSuitGroup(bool& Done, F& f)
 {
     if (DummyTopCdPlayed || !CashWinnersForContract(true, 0) || !OwnHolds(ChosenSuit)) return;
 
-    // 20. The last trick's suit is the side's long suit headed by the jack
+    // The last trick's suit is the side's long suit headed by the jack
     // or higher, three top honours dealt: cash the master suit and plan the
     // lead.
     if (OwnHolds(CurSuit, 2) && Own(CurSuit, 1) >= kJack && IsCurSuitSideLong() && SideDealtTopHonours(CurSuit, false)) {
@@ -264,7 +264,7 @@ void CashMasterSuitGroup(bool& Done, F& f)
         PlanLeadF = true;
         return;
     }
-    // 21, 22. The leader won the last trick in the plan suit that partner
+    // The leader won the last trick in the plan suit that partner
     // tops with the ace: the leader's honour goes first.
     for (const TWinnerMemoRec* m : {&WinnerMemo, &PrevWinnerMemo}) {
         const i32 s = m->Suit;
@@ -273,29 +273,29 @@ void CashMasterSuitGroup(bool& Done, F& f)
         PlanLeadF = true;
         return;
     }
-    // 23. One trick more makes the contract and the leader holds the master.
+    // One trick more makes the contract and the leader holds the master.
     if (MakesContractWith(1) && HasMasterIn(ChosenSuit)) {
         DecideHeldTop(Done);
         return;
     }
-    // 24. Another suit to cash and no entry to partner outside the master
+    // Another suit to cash and no entry to partner outside the master
     // suit.
     const i32 s = FindSuitToCash(ChosenSuit);
     if (s > 0 && !HasEntrySuitOutside(true)) {
         LeadTop(s, Done);
         return;
     }
-    // 25. Low in the master suit.
+    // Low in the master suit.
     DecideLowestCard(Done);
 }
 
-// 26 to 28. Early, a long suit of the side that runs to the contract.
+// Early, a long suit of the side that runs to the contract.
 void RunningSuitGroup(bool& Done, F& f)
 {
     if (f.Played >= 5 || !FindRunningSuitForContract()) return;
     const i32 run = ChosenSuit;
 
-    // 26. At trick 3 the leader's marked plan in another suit, partner's
+    // At trick 3 the leader's marked plan in another suit, partner's
     // queen second there: low or top in the plan suit.
     if (f.Played == 2 && LeadPlan.DeclSuit > 0 && LeadPlan.DeclSuit != run && LeadPlan.DeclSeat == CurSeat &&
         LeadPlan.DeclMark && Part(f, LeadPlan.DeclSuit, 2) == kQueen) {
@@ -303,7 +303,7 @@ void RunningSuitGroup(bool& Done, F& f)
         LowOrTopInCurSuit(Done);
         return;
     }
-    // 27. Partner the longer hand over the missing master: first cash a suit
+    // Partner the longer hand over the missing master: first cash a suit
     // partner is void in.
     if (!HasMasterIn(run) && PartnerLongerInSuitOf(run)) {
         const i32 s = FindSuitToCash(run);
@@ -312,13 +312,13 @@ void RunningSuitGroup(bool& Done, F& f)
             return;
         }
     }
-    // 28. Plan the running suit and go on with the later lead rules.
+    // Plan the running suit and go on with the later lead rules.
     PlanActiveF = true;
     PlanSuits[0] = run;
     LaterLeadRules(Done);
 }
 
-// 29. After any opposing bid, the seven from the leader's long holding of a
+// After any opposing bid, the seven from the leader's long holding of a
 // nine-card fit missing the jack: the finesse plan.
 void NineFitJackOut(bool& Done, F& f)
 {
@@ -329,7 +329,7 @@ void NineFitJackOut(bool& Done, F& f)
     if (called && FindNineFitJackOutSuit()) Done = true;
 }
 
-// 30. The left-hand opponent led a king, the declarer held up three times
+// The left-hand opponent led a king, the declarer held up three times
 // and the suit was led again at trick 2: the leader's second card of it.
 void SecondCardAfterKingLead(bool& Done, F& f)
 {
@@ -344,7 +344,8 @@ void SecondCardAfterKingLead(bool& Done, F& f)
 
 using Rule = void (*)(bool&, F&);
 
-// Rules 2 to 30 in their order; each is tried while nothing is decided.
+// The rules after the first, in their order; each is tried while nothing
+// is decided.
 constexpr Rule kLaterRules[] = {
     LowToPartnerAtTheEnd, ReachPartnersPlanSuit, TenFromEightCardFit, LowTowardQueenTen,
     ReachPartnerForFitFinesse, TopOfFitBelowPartnersHonour, LastLedSuitGroup, CashForContract,

@@ -114,24 +114,24 @@ void EastOvercalled() { Auction.FirstBidEW = TCallRec{'1', 'h', 'E'}; }
 TEST(NTInit2OpeningRules, EndPositionsAndFinesses)
 {
     const Pos rows[] = {
-        {"1: A-K-J-9 seven, partner's low singleton, the left-hand opponent out: low to partner's entry",
+        {"A-K-J-9 seven, partner's low singleton, the left-hand opponent out: low to partner's entry",
          "AKJ9765.2.32.2", "2.A3.54.543", "8...", kSpades, 1, WestOutOfSpades, "H2"},
-        {"1: the left-hand opponent still holds spades", "AKJ9765.2.32.2", "2.A3.54.543", "8...", kSpades, 1, nullptr,
+        {"the left-hand opponent still holds spades", "AKJ9765.2.32.2", "2.A3.54.543", "8...", kSpades, 1, nullptr,
          "none"},
-        {"2: two cards left, partner down to spades: low to its two winners", "2...3", "AK...", "", kHearts, 11,
+        {"two cards left, partner down to spades: low to its two winners", "2...3", "AK...", "", kHearts, 11,
          nullptr, "S2"},
-        {"2: three cards left", "2...3", "AK...", "", kHearts, 10, nullptr, "none"},
-        {"3: partner's plan suit reached through the long-suit rule's suit", "2..Q32.32", "3.AKQ.54.54", "", kDiamonds,
+        {"three cards left", "2...3", "AK...", "", kHearts, 10, nullptr, "none"},
+        {"partner's plan suit reached through the long-suit rule's suit", "2..Q32.32", "3.AKQ.54.54", "", kDiamonds,
          2, PartnersHeartPlan, "C2"},
-        {"3: no long-suit rule's suit", "2..Q32.32", "3.AKQ.54.54", "", kDiamonds, 2, HeartsEightFit, "none"},
-        {"5: two master suits: low toward Q-T over the king", "QT32.A.32.32", "5.K.A4.54", "AJ98764...", kDiamonds, 2,
+        {"no long-suit rule's suit", "2..Q32.32", "3.AKQ.54.54", "", kDiamonds, 2, HeartsEightFit, "none"},
+        {"two master suits: low toward Q-T over the king", "QT32.A.32.32", "5.K.A4.54", "AJ98764...", kDiamonds, 2,
          SpadesOpened, "S2"},
-        {"5: one master suit only", "QT32.A.32.32", "5.K.54.54", "AJ98764...", kDiamonds, 2, SpadesOpened, "none"},
-        {"6: the leader's honour in the fit: low to partner's entry", "2.AQ32.32.32", "A.J54.54.54", "", kClubs, 2,
+        {"one master suit only", "QT32.A.32.32", "5.K.54.54", "AJ98764...", kDiamonds, 2, SpadesOpened, "none"},
+        {"the leader's honour in the fit: low to partner's entry", "2.AQ32.32.32", "A.J54.54.54", "", kClubs, 2,
          HeartsEightFit, "S2"},
-        {"7: partner's honours in the fit: the leader's top card", "2.J32.32.32", "3.KQ54.54.54", "", kClubs, 2,
+        {"partner's honours in the fit: the leader's top card", "2.J32.32.32", "3.KQ54.54.54", "", kClubs, 2,
          HeartsEightFit, "HJ"},
-        {"7: no eight-card fit noted", "2.J32.32.32", "3.KQ54.54.54", "", kClubs, 2, nullptr, "none"},
+        {"no eight-card fit noted", "2.J32.32.32", "3.KQ54.54.54", "", kClubs, 2, nullptr, "none"},
     };
     RunRows(rows, std::size(rows));
 }
@@ -139,11 +139,11 @@ TEST(NTInit2OpeningRules, EndPositionsAndFinesses)
 TEST(NTInit2OpeningRules, LastTrickSuitGroup)
 {
     const Pos rows[] = {
-        {"11: both opponents out of the last trick's suit: its top card", "KQ2.432.432.32", ".AK2.765.7654",
+        {"both opponents out of the last trick's suit: its top card", "KQ2.432.432.32", ".AK2.765.7654",
          "AJT9876543...", kSpades, 3, nullptr, "SK"},
-        {"11: one spade still out over the leader", "KQ2.432.432.32", ".AK2.765.7654", "JT9876543...", kSpades, 3,
+        {"one spade still out over the leader", "KQ2.432.432.32", ".AK2.765.7654", "JT9876543...", kSpades, 3,
          nullptr, "none"},
-        {"9: partner's shorter winners, the right-hand opponent out: low or top", "AQ32.432.32.32", "KJ.765.765.765",
+        {"partner's shorter winners, the right-hand opponent out: low or top", "AQ32.432.32.32", "KJ.765.765.765",
          "T98765...", kSpades, 3, EastOutOfSpades, "S2"},
     };
     RunRows(rows, std::size(rows));
@@ -153,26 +153,26 @@ TEST(NTInit2OpeningRules, CashingRules)
 {
     const Pos rows[] = {
         // Three notrump with seven tricks won: the two aces make it.
-        {"12: low to partner's singleton king under the ace, the heart ace to come", "A2.A.32.32", "K.3.54.54", "",
+        {"low to partner's singleton king under the ace, the heart ace to come", "A2.A.32.32", "K.3.54.54", "",
          kDiamonds, 7, SevenTricksWon, "S2"},
-        {"12: partner's singleton not next to the ace: the ace", "A2.A.32.32", "Q.3.54.54", "", kDiamonds, 7,
+        {"partner's singleton not next to the ace: the ace", "A2.A.32.32", "Q.3.54.54", "", kDiamonds, 7,
          SevenTricksWon, "SA"},
-        {"12: dummy's top card gone: the cash-outs wait", "A2.A.32.32", "K.3.54.54", "", kDiamonds, 7,
+        {"dummy's top card gone: the cash-outs wait", "A2.A.32.32", "K.3.54.54", "", kDiamonds, 7,
          SevenTricksDummyTopGone, "none"},
-        {"14: one suit left under partner's ace, its length makes the contract: the top card", "K32...", "A4.765.765.7",
+        {"one suit left under partner's ace, its length makes the contract: the top card", "K32...", "A4.765.765.7",
          "QJT98765...", kSpades, 10, SixTricksWon, "SK"},
-        {"14: one trick short: 15 leads low or top instead", "K32...", "A4.765.765.7", "QJT98765...", kSpades, 10,
+        {"one trick short: low or top from the long hand instead", "K32...", "A4.765.765.7", "QJT98765...", kSpades, 10,
          FiveTricksWon, "S2"},
-        {"16: at three notrump, the leader's marked plan beside a safety plan: low in the plan suit", "32.K32.32.32",
+        {"at three notrump, the leader's marked plan beside a safety plan: low in the plan suit", "32.K32.32.32",
          "54.765.765.765", "AKQJT9876...", kSpades, 3, MarkedHeartPlanBesideSafety, "H2"},
-        {"16: the plan not marked: 17 leads the last trick's suit", "32.K32.32.32", "54.765.765.765", "AKQJT9876...",
+        {"the plan not marked: the top card of the last trick's suit instead", "32.K32.32.32", "54.765.765.765", "AKQJT9876...",
          kSpades, 3, UnmarkedHeartPlanBesideSafety, "S3"},
-        {"25: partner's masters with an entry make the contract: low toward them", "32.32.32.32", "A4.A4.54.54", "",
+        {"partner's masters with an entry make the contract: low toward them", "32.32.32.32", "A4.A4.54.54", "",
          kDiamonds, 7, SevenTricksWon, "S2"},
-        {"25: one trick short", "32.32.32.32", "A4.A4.54.54", "", kDiamonds, 7, SixTricksWon, "none"},
-        {"15: the suit all the side's, partner's short winners over the leader's three: low or top",
+        {"one trick short", "32.32.32.32", "A4.A4.54.54", "", kDiamonds, 7, SixTricksWon, "none"},
+        {"the suit all the side's, partner's short winners over the leader's three: low or top",
          "KQ3.432.432.32", "A4.765.765.765", "JT987652...", kSpades, 3, nullptr, "S3"},
-        {"17: partner holds three: the leader's top card", "KQ3.432.432.32", "A54.765.765.765", "JT98762...", kSpades,
+        {"partner holds three: the leader's top card", "KQ3.432.432.32", "A54.765.765.765", "JT98762...", kSpades,
          3, nullptr, "SK"},
     };
     RunRows(rows, std::size(rows));
@@ -181,12 +181,12 @@ TEST(NTInit2OpeningRules, CashingRules)
 TEST(NTInit2OpeningRules, LateRules)
 {
     const Pos rows[] = {
-        {"29: an opposing call, a nine-card fit missing the jack: the seven", "AT9872.A2.2.2", "KQ3.43.3.3", "", kClubs,
+        {"an opposing call, a nine-card fit missing the jack: the seven", "AT9872.A2.2.2", "KQ3.43.3.3", "", kClubs,
          1, EastOvercalled, "S7"},
-        {"29: no opposing call", "AT9872.A2.2.2", "KQ3.43.3.3", "", kClubs, 1, nullptr, "none"},
-        {"30: a king led, held up three times, led again: the second card", "5432..432.432", ".5432.765.765",
+        {"no opposing call", "AT9872.A2.2.2", "KQ3.43.3.3", "", kClubs, 1, nullptr, "none"},
+        {"a king led, held up three times, led again: the second card", "5432..432.432", ".5432.765.765",
          "AKQJT987...", kHearts, 2, KingLedHeldUpThrice, "S4"},
-        {"30: held up twice", "5432..432.432", ".5432.765.765", "AKQJT987...", kHearts, 2, KingLedHeldUpTwice, "none"},
+        {"held up twice", "5432..432.432", ".5432.765.765", "AKQJT987...", kHearts, 2, KingLedHeldUpTwice, "none"},
     };
     RunRows(rows, std::size(rows));
 }
