@@ -143,6 +143,10 @@ TEST(NTInit2OpeningRules, LastTrickSuitGroup)
          "AJT9876543...", kSpades, 3, nullptr, "SK"},
         {"one spade still out over the leader", "KQ2.432.432.32", ".AK2.765.7654", "JT9876543...", kSpades, 3,
          nullptr, "none"},
+        {"the leader's six over partner's doubleton above its second card: cash where partner is void first",
+         "A65432.2.32.2", "98.76.765.", "KQJT7...", kSpades, 2, nullptr, "D2"},
+        {"partner's doubleton below the leader's second card: the top card of the suit", "AJ5432.2.32.2",
+         "98.76.765.", "KQT76...", kSpades, 2, nullptr, "SA"},
         {"partner's shorter winners, the right-hand opponent out: low or top", "AQ32.432.32.32", "KJ.765.765.765",
          "T98765...", kSpades, 3, EastOutOfSpades, "S2"},
     };
@@ -219,4 +223,13 @@ TEST(NTInit2OpeningRules, EntryValues)
     EXPECT_FALSE(f.IsDecl);
     EXPECT_EQ(f.HandLongSuit, kDiamonds);
     BidSuits = {};
+}
+
+TEST(NTInit2OpeningRules, UnblockingCashPlansTheLongSuit)
+{
+    const Pos p{"", "A65432.2.32.2", "98.76.765.", "KQJT7...", kSpades, 2, nullptr, ""};
+    EXPECT_EQ(Lead(p), "D2");
+    EXPECT_EQ(PlanSuits[0], kSpades);
+    EXPECT_TRUE(SideSuitMarkOf(kSouth, kSpades));
+    EXPECT_TRUE(SideSuitMarkOf(kNorth, kSpades));
 }
