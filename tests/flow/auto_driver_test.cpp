@@ -306,8 +306,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // routine and its first block of rules; then with the further suit
     // finders, whose covered-top test no longer says yes when nothing
     // covers the top card; then with the declaring side's second notrump
-    // cascade and its winner-memo rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa52ec7f542059002ull);
+    // cascade and its winner-memo rules; then with the first declaring-side
+    // cascade's opening rules and the plan-suit decision.
+    EXPECT_EQ(BehaviourFingerprint(), 0x15d88394ee57e942ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -441,7 +442,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // changed, one fewer auction reaches the fifth call (361 -> 360).
     // 444 with the further suit finders: the play alone changed, and the
     // later deals' scores move one more auction there (360 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 444);
+    // 445 with the first declaring-side notrump cascade: the play alone
+    // changed; the later deals' scores move auctions (r4 361 -> 360, r2
+    // 58 -> 62, r1 22 -> 20).
+    EXPECT_LE(s.CallGuardActivations, 445);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
