@@ -157,6 +157,10 @@ TEST(SafePlayRules, NotrumpHoldings)
         {"Q-J-x-x opposite A-x-x-x after a high opening lead: low, partner's lead plan", "3t", "QJ32.2", "A654.3",
          "", 3, HighOpeningLead, "S2"},
         {"the same after a low opening lead: nothing", "3t", "QJ32.2", "A654.3", "", 3, nullptr, "none"},
+        {"A-x-x-x opposite Q-J five, the king out: cross to partner's ace first", "3t", "A432.2", "QJ765.A", "", 3,
+         nullptr, "H2", "S3H2b"},
+        {"Q-x-x opposite A-T-9 seven: low toward partner, two rounds planned", "3t", "Q32.2", "AT98765.3", "", 3,
+         nullptr, "S2", "S3L2L"},
     };
     for (const Row& r : rows) RunRow(r);
 }
@@ -181,6 +185,11 @@ TEST(SafePlayRules, SuitContractHoldings)
          TenPlanUnderway, "S7", "S3L1L", 0, 1},
         {"the jack doubleton under A-T-9-x, trumps drawn: the jack", "4h", "J2.AKQ", "AT94.J32", "", 3, HeartsDrawn,
          "SJ", "-", 1},
+        {"Q-J-x-x opposite A-x-x-x, trumps drawn: the top of the sequence, a finesse planned", "4h", "QJ32.AKQ",
+         "A654.J32", "", 3, HeartsDrawn, "SJ", "-", 1, 1},
+        {"the same with trumps out: nothing", "4h", "QJ32.AKQ", "A654.J32", "", 3, nullptr, "none"},
+        {"a short trump ace in a nine-card fit, the king and ten out: the ace", "4s", "A32.32.2", "QJ9876.54.3", "", 3,
+         nullptr, "SA"},
     };
     for (const Row& r : rows) RunRow(r);
 }
