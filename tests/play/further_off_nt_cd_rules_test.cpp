@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_fixture.h"
@@ -84,4 +85,21 @@ TEST(FurtherOffNTCdRules, FirstStages)
         EXPECT_EQ(ChosenLeadOf(3, done), r.Want);
         EXPECT_EQ(FinesseSuit, r.Finesse);
     }
+}
+
+// The tenace rule marks the suit in view for the side even when partner is
+// not the shorter hand and no card is chosen; the next rule is skipped.
+TEST(FurtherOffNTCdRules, TenaceRuleMarksTheSuitInView)
+{
+    SouthLeadsAsDeclarer("3t", "AJ3.2", "K54.A", "", 2);
+    ClearPlans();
+    SpadeTenaceNoted();
+    SeatToPlay(3);
+    SideSuitMarkOf(3, 2) = SideSuitMarkOf(1, 2) = false;
+    ChosenSuit = 2;
+    bool done = false;
+    FurtherOffNTCdRules(done);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(SideSuitMarkOf(3, 2));
+    EXPECT_TRUE(SideSuitMarkOf(1, 2));
 }

@@ -50,6 +50,7 @@ void ClearPlans()
     FinesseSuit = 0;
     LeadPlan = TLeadPlanRec{};
     SuitMemo = 0;
+    AQTenaces = {};
     OpeningLd = TOpeningLdRec{};
     SavedSeat = 3;
     CurSuit = ChosenSuit = ChosenCardIdx = CurCardIdx = 0;
