@@ -51,6 +51,7 @@ void ClearPlans()
     LeadPlan = TLeadPlanRec{};
     SuitMemo = 0;
     AQTenaces = {};
+    SolidTrumps = false;
     OpeningLd = TOpeningLdRec{};
     SavedSeat = 3;
     CurSuit = ChosenSuit = ChosenCardIdx = CurCardIdx = 0;
@@ -123,6 +124,13 @@ void HeartsDrawn()
     TrumpsPlayedNS = 0;
 }
 void SixTrumpsNineOutOfSlam() { MarkSpadesAndHeartsLong(); }
+// Ten solid spades, the opponents' three drawn.
+void SolidSpadesDrawn()
+{
+    SolidTrumps = true;
+    TrumpsPlayedEW = 3;
+    TrumpsPlayedNS = 0;
+}
 
 } // namespace
 
@@ -189,6 +197,9 @@ TEST(SafePlayRules, SuitContractHoldings)
         {"Q-J-x-x opposite A-x-x-x, trumps drawn: the top of the sequence, a finesse planned", "4h", "QJ32.AKQ",
          "A654.J32", "", 3, HeartsDrawn, "SJ", "-", 1, 1},
         {"the same with trumps out: nothing", "4h", "QJ32.AKQ", "A654.J32", "", 3, nullptr, "none"},
+        {"six spades, ten solid drawn: the top of a suit for partner to ruff, the plan on the ace suit", "6s",
+         "AKQ2.A32.AKQ3", "JT9876.987654..A", "", 3, SolidSpadesDrawn, "CA", "H3b0b", 0, 3},
+        {"the same with a trump out: nothing", "6s", "AKQ2.A32.AKQ3", "JT9876.987654..A", "", 3, nullptr, "none"},
         {"a short trump ace in a nine-card fit, the king and ten out: the ace", "4s", "A32.32.2", "QJ9876.54.3", "", 3,
          nullptr, "SA"},
     };
