@@ -51,6 +51,16 @@ void ClearPlans()
 
 void MarginOfOne() { TrickMargin = 1; }
 void SpadeTenaceNoted() { AQTenaceOf(3, 1) = 1; }
+// Trick 2: a heart opening lead of the rank given, won by South.
+void AfterHeartLead(i32 rank)
+{
+    OpeningLd.Rank = rank;
+    OpeningLd.Suit = 2;
+    LeadCard.Suit = 2;
+    CardsPlayedBy(3) = 1;
+}
+void AfterHighHeartLead() { AfterHeartLead(kQueen); }
+void AfterJackOfHearts() { AfterHeartLead(kJack); }
 
 } // namespace
 
@@ -71,6 +81,10 @@ TEST(FurtherOffNTCdRules, FirstStages)
         {"jack doubleton under partner's ace, a low card gone: the jack", "2.J3", "3.A54", ".2", 2, nullptr, "HJ", 0},
         {"J-T-x under partner's A-K-x: the ten toward partner", "2.JT2", "3.AK5", "", 2, nullptr, "HT", 0},
         {"Q-9-x under partner's A-J-T five: the nine", "2.Q92", "3.AJT54", "", 2, nullptr, "H9", 0},
+        {"trick 2 after a high lead: the ace of the longest suit before dummy's long suit", "AQ543.A.K2", "762..A65432",
+         "", 3, AfterHighHeartLead, "SA", 0},
+        {"after the jack led: the king under partner's ace in dummy's suit", "AQ543.A.K2", "762..A65432", "", 3,
+         AfterJackOfHearts, "CK", 0},
         {"void under partner's long suit: no card from an empty slot", "2.", "3.AJ543", "", 2, nullptr, "none", 0},
     };
     for (const Row& r : rows) {
