@@ -140,6 +140,7 @@ TEST(SafePlayRules, NotrumpHoldings)
     const Row rows[] = {
         {"4-4 under partner's K-J-9: low, two low rounds planned", "3t", "A432.2", "KJ95.A", "", 3, nullptr, "S2",
          "S3L2L"},
+        {"A-9 four opposite K-J five: a suit-contract plan only", "3t", "A932.KQ2", "KJ765.AJ3", "", 3, nullptr, "none"},
         {"6-3 under K-J-9 with no master outside partner: nothing", "3t", "A32.2", "KJ9654.3", "", 3, nullptr, "none"},
         {"6-3 under K-J-9 with partner's master outside: low", "3t", "A32.2", "KJ9654.A", "", 3, nullptr, "S2",
          "S3L2L"},
