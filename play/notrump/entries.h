@@ -35,11 +35,19 @@ void SecondFiveCardSuitRules(bool& Done);
 // the ace and king both with the opponents: ChosenSuit.
 bool FindLongSuitMissingAK();
 
+// The declaring side's safety plays (notrump and suit contracts), with
+// CurSeat on lead: a suit whose holding between the two hands calls for a
+// set way of starting it. Sets ChosenSuit, ChosenCardIdx and Done when a
+// rule fires, and may record SafePlayPlan, PlanSuits[0], FinesseSuit and
+// LeadPlan. Partner carries a low-lead plan on through
+// SafePlayLowToPartner (play/predicates/partner_run_suit.h) and dummy's
+// third-hand card follows it through SafePlayPlanCard
+// (play/predicates/notrump_services.h).
+void SafePlayRules(bool& Done);
+
 // Rules and tests still to be built, each an empty function in its own
 // file until then: the chain decides nothing, the tests say no or find no
 // suit.
-// The declaring side's safety plays at a slam (or five of a major).
-void SafePlayRules(bool& Decided);
 // The first suit marked among the side's four-honour suits, 0 for none.
 i32 FirstSolidMidFitSuit();
 // Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).

@@ -307,8 +307,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // finders, whose covered-top test no longer says yes when nothing
     // covers the top card; then with the declaring side's second notrump
     // cascade and its winner-memo rules; then with the first declaring-side
-    // cascade's opening rules and the plan-suit decision.
-    EXPECT_EQ(BehaviourFingerprint(), 0x15d88394ee57e942ull);
+    // cascade's opening rules and the plan-suit decision; then with the
+    // declaring side's safety plays and their plan, and the further card
+    // rules' first two stages.
+    EXPECT_EQ(BehaviourFingerprint(), 0xeb60a752a73dbddaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

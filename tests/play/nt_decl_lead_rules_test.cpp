@@ -112,6 +112,11 @@ TEST(NTDeclLeadRules, DummyOnLeadReadsDeclarersHeldLengths)
     bool Done = false;
     NTLeadDispatch(Done);
     EXPECT_EQ(CurSeat, 1);
+    // The rules may recount the held lengths for the seat on lead on their
+    // way (the partner-length read does); the entry itself fills them with
+    // declarer's.
+    TNTDeclLeadFrame f;
+    LoadNTDeclLeadFrame(f);
     for (i32 s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
         CurSuit = s;
