@@ -75,9 +75,10 @@ bool ChooseCardInSideLongSuit();
 bool FindAKDoubletonPartnerQJ();
 
 // Counting the jacks and better among the two top cards of each hand in
-// the short side suits whose ace is out, the suit where the count reaches
-// three on a card while CurSeat holds the jack or better over a lower
-// second card: ChosenSuit and the plan suit. CurSuit restored.
+// the short side suits whose ace is out (the count runs on over the suits),
+// the suit where it stands at three after a slot of both hands while
+// CurSeat holds the jack or better over a lower second card: ChosenSuit and
+// the plan suit. CurSuit restored.
 bool FindShortHonourSuitNoAce();
 
 // Three suits lack the side's master and the opponents' tricks from them
