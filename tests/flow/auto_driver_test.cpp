@@ -302,8 +302,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // Stayman auctions; then with the full answer to partner's splinter,
     // whose cue bids and slam moves replace the old sign-off; then with the
     // defenders' first notrump lead rules and the long suit missing the ace
-    // and king, found at last.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf121c2218c9548f6ull);
+    // and king, found at last; then with the declaring side's ruffing and
+    // trump-control leads in suit contracts and their suit finders.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8d76b70813cac8d2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
