@@ -147,6 +147,10 @@ TEST(DummyReversalRules, AfterTheTrumpsAreOut)
         // partner is void in.
         {"the planned suit partner is void in", "4s", "AK.K2.5432.3", "43..AKQ76.8765", "QJT98765...", KeepHeartPlan,
          "H2", nullptr},
+        // South is void in the planned hearts partner holds: low to
+        // partner's club entry.
+        {"low to partner's entry for the planned suit", "4s", "AK..5432.32", "43.A765.A76.8", "QJT98765...",
+         KeepHeartPlan, "C2", nullptr},
         {"the planned master once trumps are all out", "4s", "AK.A2.5432.5432", "Q.K543.AKQ6.876", "JT98765432...",
          [] { PlanSuits[0] = kHearts; }, "HA", nullptr},
         {"the plan dropped without the master", "4s", "AK.Q2.5432.5432", "Q.K543.AK76.876", "JT98765432...",
