@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "core/state.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/predicates.h"
@@ -157,4 +158,37 @@ TEST(DummyReversalRules, AfterTheTrumpsAreOut)
          [] { PlanSuits[0] = kHearts; }, "none", [] { return PlanSuits[0] == 0; }},
     };
     RunRows(std::begin(rows), std::end(rows));
+}
+
+TEST(DummyReversalRules, ARuffingPlanFromTheSuitLedLast)
+{
+    const auto advanced = Prefs.Advanced;
+    // East opened and West doubled for takeout; South was dealt A-K-Q of
+    // clubs, the suit led last (its queen gone), partner holds J-T-9-8 and
+    // is void in diamonds.
+    const auto setUp = [] {
+        SolidTrumps = true;
+        Prefs.Advanced = 1;
+        Auction.FirstBidEW = {'1', 'h', 'E'};
+        Auction.DblFlagEW = true;
+        BidHand[kClubs][1].Rank = kAce;
+        BidHand[kClubs][2].Rank = kKing;
+        BidHand[kClubs][3].Rank = kQueen;
+        DealtHands[kSouth][13] = TCardRec{kQueen, kClubs}; // in place of a low diamond
+    };
+    const Row rows[] = {
+        {"the top club starts the plan", "4s", "AKQ.432.AK.65432", "J5432.765.JT98.", "..Q.", setUp, "CA",
+         [] { return PlanHoldF && RuffPlanF && PlanSuits[0] == kSpades; }},
+        {"no takeout double", "4s", "AKQ.432.AK.65432", "J5432.765.JT98.", "..Q.",
+         [] {
+             SolidTrumps = true;
+             Prefs.Advanced = 1;
+             Auction.FirstBidEW = {'1', 'h', 'E'};
+             Auction.DblFlagEW = false;
+         },
+         "none", [] { return !RuffPlanF; }},
+    };
+    RunRows(std::begin(rows), std::end(rows));
+    Prefs.Advanced = advanced;
+    Auction.DblFlagEW = false;
 }
