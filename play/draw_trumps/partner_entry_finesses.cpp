@@ -16,6 +16,7 @@
 #include "play/predicates/cover_pickers.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/draw_trump_side_finders.h"
+#include "play/predicates/dummy_reversal_finders.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/lead_finders.h"
@@ -289,7 +290,7 @@ bool CashSideAKWithSolidTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!BelowSlamContract() || !PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
-    if (DealtRankOf(t, 5) != kNine || Partners(f, t, 1) < kTen || !FindAKxOppositeDoubleton()) return false;
+    if (DealtRankOf(t, 5) != kNine || Partners(f, t, 1) < kTen || !FindAKxSuitPartnerDoubleton()) return false;
     return DecideHeldTop(Done);
 }
 

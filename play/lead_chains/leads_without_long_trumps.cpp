@@ -79,7 +79,7 @@ bool KeptPlanStillAlive(const TChainAValues& v, bool& Done)
 {
     const i32 ps = PlanSuits[0];
     if (!PlanKeepF || ps < 1 || (PHeld(v, ps) == 0 && LHeld(ps) == 0)) return false;
-    KeptPlanRules(Done);
+    DummyRevRules(Done);
     return true;
 }
 
@@ -88,7 +88,7 @@ bool GrandSlamFiveTrumpHonours(const TChainAValues& v, bool& Done)
     if (ContractLevelLetter() != '7' || v.NPlayed != 1 || !PlanKeepF || SideTrumpHonourCount() != 5 || SideTrumpLen != 8 ||
         PlanSuits[0] != 0)
         return false;
-    KeptPlanRules(Done);
+    DummyRevRules(Done);
     return true;
 }
 
@@ -386,7 +386,7 @@ bool KeptPlanWithTrumpsRemembered(const TChainAValues& v, bool& Done)
     if (!BelowSlamContract() || v.TrumpsDrawn || v.NPlayed > 6 || !PlanKeepF || SuitMemo != v.Trump ||
         SideTrumpHonourCount() != 5 || SideTrumpLen != 9 || PlanSuits[0] != 0)
         return false;
-    KeptPlanRules(Done);
+    DummyRevRules(Done);
     return true;
 }
 

@@ -14,9 +14,11 @@
 
 namespace kestrix {
 
-// Decides through the card choosers or the later lead rules, or returns
-// with Done false; ChosenSuit is trumps when nothing here chose.
-void KeptPlanRules(bool& Done);
+// The declaring side's ruffing and trump-control leads in suit contracts,
+// for a kept plan among others: decides through the card choosers or the
+// later lead rules, or returns with Done false (ChosenSuit is then trumps
+// unless a test named another suit).
+void DummyRevRules(bool& Done);
 
 // The computer's lead at tricks 2 to 12 of a notrump contract.
 void NTLeadDispatch(bool& Decided);
@@ -74,8 +76,6 @@ void NTInit2Rules(bool& Done);
 void OffNTExtraRules(bool& Done, bool& StopF, bool& SkipF);
 // The further card rules of the declaring side (notrump and suit contracts).
 void FurtherOffNTCdRules(bool& Done);
-// The declaring side's ruffing and trump-control leads in suit contracts.
-void DummyRevRules(bool& Done);
 // Keeps, drops or starts the declaring side's suit plan; true when it set
 // the side's plan suit without choosing a card.
 bool NTPlanSuitRules(bool& Done);

@@ -1,10 +1,12 @@
 #include "play/notrump/last_resort_honour_finders.h"
 
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 
@@ -58,6 +60,44 @@ bool FindRepeatFinesseEntry()
     return false;
 }
 
-bool FindOnlyEntryToPartnerWinners() { return false; }
+namespace {
+
+bool PartnerTopWinsIn(i32 s)
+{
+    CurSuit = s;
+    return PartnerTopIsWinner(false);
+}
+
+} // namespace
+
+// The count of entry suits runs on over the candidates: a second entry met
+// with a later candidate ends the search. The count of suits where partner
+// has no winner is taken afresh for each candidate.
+bool FindOnlyEntryToPartnerWinners()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 p = PartnerOf(CurSeat);
+    i32 entries = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!NotTheTrumpSuit(s) || RankOf(CurSeat, s, 1) != 0 || !PartnerTopWinsIn(s) || !PartnerTopTwoAreWinners())
+            continue;
+        if (RankOf(p, s, 3) == 0 && PlayedRankOf(s, 11) == 0) continue;
+        for (i32 o = 1; o <= 4; ++o) {
+            if (o == s || !NotTheTrumpSuit(o) || RankOf(CurSeat, o, 1) == 0) continue;
+            if (PartnerTopWinsIn(o) && !HasMasterIn(o)) {
+                ChosenSuit = o;
+                ++entries;
+            }
+        }
+        if (entries != 1) return false;
+        i32 noWinner = 0;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && o != ChosenSuit && NotTheTrumpSuit(o) && RankOf(CurSeat, o, 1) != 0 && !PartnerTopWinsIn(o))
+                ++noWinner;
+        if (noWinner == 1) return true;
+    }
+    return false;
+}
 
 } // namespace kestrix

@@ -25,8 +25,11 @@ bool FindPartnerKingSuitRhoSignal();
 // partner has an entry to lead through it again (ChosenSuit := the entry).
 bool FindRepeatFinesseEntry();
 
-// The only entry to partner's winners beside a void of the leader's; built
-// with the notrump play's safety rules, says no until then.
+// A suit the leader is void in where partner's top two cards win (and
+// partner keeps a third card, or eleven cards are gone): true when the
+// leader reaches partner in exactly one other side suit (ChosenSuit := it)
+// and has exactly one further side suit where partner has no winner.
+// CurSuit restored.
 bool FindOnlyEntryToPartnerWinners();
 
 } // namespace kestrix

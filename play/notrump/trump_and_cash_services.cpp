@@ -4,11 +4,13 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/dummy_reversal_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
 
 namespace kestrix {
 
@@ -102,16 +104,18 @@ bool PartnerLengthUnderLeaderTop()
 }
 
 // "Outranks partner's trump" is read as partner's top trump.
+// The seat's top trump is weighed against partner's trump in the slot of
+// the declaring side's counted trump length (partner's lowest when partner
+// is the dummy), not against partner's top trump.
 bool PlanSideSuitJackThird()
 {
     const i32 t = TrumpSuitNow();
-    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat) || SideTrumpLen == 0 || OwnRank(t, 1) <= CurPartnerRank(t, 1)) return false;
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat)) return false;
+    const i32 n = DeclSideTrumpLen();
+    if (n == 0 || OwnRank(t, 1) <= CurPartnerRank(t, n)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == t || OwnRank(s, 3) != kJack || RankPlayedIn(s, kAce) || CurPartnerRank(s, 1) == kAce || PartnerHoldsAtLeast(s, 3)) continue;
-        bool othersLow = true;
-        for (i32 o = 1; o <= 4; ++o)
-            if (o != s && o != t && OwnRank(o, 1) >= kJack) othersLow = false;
-        if (!othersLow) continue;
+        if (s == t || OwnRank(s, 3) != kJack || PlayedRankOf(s, 1) == kAce || CurPartnerRank(s, 1) == kAce || PartnerHoldsAtLeast(s, 3)) continue;
+        if (!NoJackInOtherSideSuits(s)) continue;
         ChosenSuit = s;
         LeadPlan.DeclSuit = s;
         LeadPlan.DeclSeat = CurSeat;

@@ -81,11 +81,13 @@ bool FindSingletonUnderMissingAK()
 bool TwoSuiterSecondCardSuit()
 {
     i32 a = 0, b = 0;
-    if (!IsSeat(CurSeat) || !SuitContract || !FindTwoSuitsHeld(a, b)) return false;
+    if (!IsSeat(CurSeat) || !SuitContract) return false;
     const i32 t = DealState.TrumpSuit, p = PartnerOf(CurSeat);
-    const i32 s = a == t ? b : (b == t ? a : 0);
-    if (!IsSuit(s)) return false;
-    CurSuit = s;
+    // With two suits left the suit is the one that is not trumps (the
+    // second when the first is trumps); otherwise the suit under the cursor.
+    if (FindTwoSuitsHeld(a, b)) CurSuit = a == t ? b : a;
+    const i32 s = CurSuit;
+    if (!IsSuit(s) || s == t) return false;
     if (PartnerTopIsWinner(false)) return false;
     {
         CursorScope keep(ChosenSuit, CurSuit);
@@ -94,8 +96,9 @@ bool TwoSuiterSecondCardSuit()
     if (OwnLowestTrump() <= RankOf(p, t, 1) || !HasMasterCard()) return false;
     const i32 top = OwnTop(s, 1), second = OwnTop(s, 2), pt = RankOf(p, s, 1);
     if (RankAccountedForInSuit(s, top - 1) || !HoldsAtLeast(p, s, 2)) return false;
-    const bool split = (pt == top - 2 && pt == second - 1) || (pt == top - 3 && second == top - 2);
-    if (!split) return false;
+    // Partner's top card three below the master, the seat's second card two
+    // below it: the second card can go first and partner's honour follows.
+    if (pt != top - 3 || second != top - 2) return false;
     ChosenSuit = s;
     return true;
 }

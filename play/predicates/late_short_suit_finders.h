@@ -23,7 +23,8 @@ bool ChooseLowTrumpHonour();
 // singleton, the ace and king are out, the queen and jack are accounted
 // for and the side was dealt five or more: ChosenSuit.
 bool FindSingletonUnderMissingAK();
-// CurSuit := the side suit of CurSeat's two suits (trumps the other); true,
+// CurSuit := the non-trump suit of CurSeat's two suits when it holds two
+// (else the suit under the cursor is tested); true,
 // with ChosenSuit, when CurSeat's master there over partner's split honour
 // lets its second card go first: partner's top no winner, partner's winner
 // in a suit CurSeat is void in, CurSeat's lowest trump over partner's top.

@@ -298,15 +298,16 @@ bool FindShortHonourSuitNoAce()
         CurSuit = s;
         if (CombinedSuitLen() >= 6 || IsRankPlayed(kAce) || Top(CurSeat, s, 1) == kAce || Top(partner, s, 1) == kAce)
             continue;
-        for (i32 seat : {CurSeat, partner})
-            for (i32 k = 1; k <= 2; ++k) {
+        // Slot by slot, both hands' cards of the slot counted before the test.
+        for (i32 k = 1; k <= 2; ++k) {
+            for (i32 seat : {CurSeat, partner})
                 if (Top(seat, s, k) >= kJack) ++count;
-                if (count == 3 && Top(CurSeat, s, 1) >= kJack && Top(CurSeat, s, 2) < kJack) {
-                    ChosenSuit = s;
-                    PlanSuits[0] = s;
-                    return true;
-                }
+            if (count == 3 && Top(CurSeat, s, 1) >= kJack && Top(CurSeat, s, 2) < kJack) {
+                ChosenSuit = s;
+                PlanSuits[0] = s;
+                return true;
             }
+        }
     }
     return false;
 }

@@ -67,9 +67,10 @@ bool FindSuitToSetUp();
 bool FindAKDoubletonPartnerQJ();
 
 // Counting the jacks and better among the two top cards of each hand in
-// the short side suits whose ace is out, the suit where the count reaches
-// three on a card while CurSeat holds the jack or better over a lower
-// second card: ChosenSuit and the plan suit. CurSuit restored.
+// the short side suits whose ace is out (the count runs on over the suits),
+// the suit where it stands at three after a slot of both hands while
+// CurSeat holds the jack or better over a lower second card: ChosenSuit and
+// the plan suit. CurSuit restored.
 bool FindShortHonourSuitNoAce();
 
 // The first fresh side suit CurSeat holds whose ace is out while partner

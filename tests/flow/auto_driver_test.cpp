@@ -309,8 +309,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // cascade and its winner-memo rules; then with the first declaring-side
     // cascade's opening rules and the plan-suit decision; then with the
     // declaring side's safety plays and their plan, and the further card
-    // rules' first two stages.
-    EXPECT_EQ(BehaviourFingerprint(), 0xeb60a752a73dbddaull);
+    // rules' first two stages; then with the dummy reversal lead rules in
+    // the suit-contract lead chain and its mended finders.
+    EXPECT_EQ(BehaviourFingerprint(), 0x76301d5cb92e1caaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -521,7 +521,7 @@ TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
         PlanKeepF = true;
         PlanSuits[0] = kHearts;
         bool done = false;
-        KeptPlanRules(done);
+        DummyRevRules(done);
         EXPECT_EQ(done ? NorthChoice(true) : "none", c.Want);
     }
 }

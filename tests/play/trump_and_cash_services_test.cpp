@@ -40,7 +40,10 @@ TEST(TrumpAndCashServices, EachTestAndTheConditionThatStopsIt)
         {"partner void with trumps", OpeningLdSuitCovered, "32.52.43.2", "54..65.3", true},
         {"the jack third of a side suit, partner short", PlanSideSuitJackThird, "AK32.KQJ.43.2", "54.32.65.3", true},
         {"partner holds the ace", PlanSideSuitJackThird, "AK32.KQJ.43.2", "54.A3.65.3", false},
-        {"partner's top trump is higher", PlanSideSuitJackThird, "K32.KQJ.43.2", "A4.32.65.3", false},
+        // The leader's top trump is weighed against partner's lowest: the
+        // ace over a low one does not stop the plan, a bare ace does.
+        {"partner's A-x of trumps under the king", PlanSideSuitJackThird, "K32.KQJ.43.2", "A4.32.65.3", true},
+        {"partner's lowest trump is higher", PlanSideSuitJackThird, "K32.KQJ.43.2", "A.32.65.3", false},
     };
     for (const Case& c : cases) {
         Side(c.South, c.North);
