@@ -116,3 +116,31 @@ TEST(NTDeclarerNamedFormFinders, MemoSuitReadyToCash)
         EXPECT_EQ(CurSuit, kDiamonds);
     }
 }
+
+// Partner's two five-card suits, spades with A-K-Q and hearts with A-K:
+// the one the side holds more of, or on equal counts the one with three of
+// the top honours; South's dealt hand is read again after.
+TEST(NTDeclarerNamedFormFinders, PartnerLongerHonourSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        bool Want;
+        i32 WantSuit;
+    } cases[] = {
+        {"seven of each: spades, alone with A-K-Q", "54.65.5432.5432", "AKQ32.AK432.6.6", true, kSpades},
+        {"more hearts: hearts", "5.765.5432.5432", "AKQ32.AK432.6.6", true, kHearts},
+        {"partner one long suit only", "54.65.5432.5432", "AKQ432.AK4.76.6", false, kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeadsAsDeclarer("3t", c.South, c.North, "", 2);
+        CurSuit = kDiamonds;
+        EXPECT_EQ(PickPartnerLongerHonourSuit(), c.Want);
+        EXPECT_EQ(CurSuit, c.WantSuit);
+        EXPECT_EQ(CurSeat, kSouth);
+        EXPECT_EQ(EvalSeat, kSouth);
+        EXPECT_EQ(BidHand[kClubs][1].Rank, kFive);  // South's dealt clubs again
+    }
+}
