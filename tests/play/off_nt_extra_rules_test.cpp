@@ -189,3 +189,30 @@ TEST(OffNTExtraRules, FiveCardSuitPlannedLow)
         EXPECT_EQ(PlanSuits[0], c.WantPlan);
     }
 }
+
+// Spades ace-marked, not long for the side, the ace out and the king
+// South's: with no trick to spare the mark is dropped where neither hand
+// holds a second honour beside the other's top.
+TEST(OffNTExtraRules, MarkDroppedOverShortHonours)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 Margin;
+        bool MarkKept;
+    } cases[] = {
+        {"K-x-x opposite J-x-x, six together: dropped", "J54.432.432.54", 0, false},
+        {"K-x-x opposite Q-x-x: kept", "Q54.432.432.54", 0, true},
+        {"a trick to spare: kept", "J54.432.432.54", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RunExtra({"3t", c.North, "K32.765.765.32", -1, kSpades, 0, c.Margin, 2});
+        const Outcome o = Decide();
+        EXPECT_EQ(AceSuitMark(kSpades), c.MarkKept);
+        if (!c.MarkKept) {
+            EXPECT_EQ(o.Card, "none");
+            EXPECT_EQ(CurSuit, kDiamonds);
+        }
+    }
+}
