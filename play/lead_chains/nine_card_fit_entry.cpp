@@ -6,6 +6,7 @@
 #include "core/hand_shape.h"
 #include "play/lead_chains/cascade_terms.h"
 #include "play/lead_chains/lead_dispatcher_finders.h"
+#include "play/predicates/all_honours_ours_or_played.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/partner_entries.h"

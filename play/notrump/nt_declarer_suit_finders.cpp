@@ -1,6 +1,13 @@
 #include "play/notrump/nt_declarer_suit_finders.h"
 
 #include "core/cursor_scope.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "play/notrump/cash_master_beside_honour_suit.h"
+#include "play/notrump/find_ace_five_suit_of_combined_len.h"
+#include "play/predicates/cash_suits.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/counting.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/short_reads.h"
@@ -256,6 +263,122 @@ i32 FindSevenCardSuitWithJack()
         if (SideDealtTopHonours(s, true) && !SideDealtTopHonours(s, false) && RankAccountedFor(kJack)) return s;
     }
     return 0;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool PartnerLongSuitKingSecondNoEntry()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    const i32 l = LongestMarkedSuit();
+    if (!IsSuit(l) || RankOf(p, l, 2) != kKing || !HoldsAtLeast(p, l, 6)) return false;
+    if (!PartnerLacksMasterOutside(l, false) || DealtCountOf(l) > 1) return false;
+    return FindAceFiveSuitOfCombinedLen(7);
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool FindSplitHonoursSuitNT()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat), skip = CurSuit;
+    auto untouchedOther = [skip](i32 s) { return s != skip && !PlayedAtLeast(s, 1); };
+    const bool first = ChooseSuitWhere([&](i32 s) {
+        return untouchedOther(s) && HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 1) >= kKing && OwnRank(s, 2) < kTen &&
+               HoldsAtLeast(p, s, 1) && !HoldsAtLeast(p, s, 5) && RankOf(p, s, 1) >= kQueen && RankOf(p, s, 2) < kTen &&
+               (CombinedSuitLen() == 6 || CombinedSuitLen() == 7);
+    });
+    if (first) return true;
+    return ChooseSuitWhere([&](i32 s) {
+        const i32 o1 = OwnRank(s, 1), p1 = RankOf(p, s, 1);
+        return untouchedOther(s) && (o1 == kQueen || o1 == kKing) && (p1 == kQueen || p1 == kKing) && OwnRank(s, 2) < kTen &&
+               RankOf(p, s, 2) < kTen && HoldsAtLeast(CurSeat, s, 3) && !(HoldsAtLeast(CurSeat, s, 4) && HoldsAtLeast(p, s, 4)) &&
+               CombinedSuitLen() == 7;
+    });
+}
+
+bool FindSolidLongSuitNT()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    return ChooseSuitWhere([p](i32 s) {
+        return CombinedSuitLen() >= 7 && (OwnRank(s, 5) == kTen || (OwnRank(s, 4) >= kTen && RankOf(p, s, 1) >= kTen));
+    });
+}
+
+bool FindKingDoubletonSuitNT()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    return ChooseSuitWhere([p](i32 s) {
+        const bool own = HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kKing && OwnRank(s, 2) < kJack;
+        const bool his = HoldsExactly(p, s, 2) && RankOf(p, s, 1) == kKing && OwnRank(s, 1) <= kTen;
+        return own || his;
+    });
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool MemoSuitReadyToCash()
+{
+    bool ownDone = false;  // the cash rule's decision is dropped: this is a test
+    if (!CashMasterBesideHonourSuit(ownDone)) return false;
+    return FindSuitToCash(ChosenSuit) != 0 && SuitMemo == ChosenSuit;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+namespace {
+
+// Of two suits of partner's with two or more of the ace and king dealt to
+// the side: the one the side holds more of (with the cards played), or on
+// equal counts the one alone dealt three of the ace, king and queen; 0 for
+// neither.
+i32 PickPartnerLongSuitNested(i32 p, i32 q)
+{
+    if (!SideDealtTopHonours(p, true) || !SideDealtTopHonours(q, true)) return 0;
+    const i32 np = SideSuitLenOf(p) + PlayedCountOf(p), nq = SideSuitLenOf(q) + PlayedCountOf(q);
+    const bool topsP = SideDealtTopHonours(p, false), topsQ = SideDealtTopHonours(q, false);
+    if (topsP && np > nq) return p;
+    if (topsP && np < nq) return q;
+    if (np == nq && topsP != topsQ) return topsP ? p : q;
+    return 0;
+}
+
+// Loads `seat`'s dealt hand for the bidding reads (BidHand and its lengths).
+void LoadDealtHandOf(i32 seat)
+{
+    BidSeat = seat;
+    EvalSeat = seat;
+    LoadHandBySuit();
+    CountSuitLengths();
+}
+
+} // namespace
+
+bool PickPartnerLongerHonourSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 me = CurSeat;
+    LoadDealtHandOf(PartnerOf(me));
+    const i32 p = LetterToSuit(TopOfEqualLongSuits());
+    const i32 q = LetterToSuit(SecondFiveCardSuit());
+    LoadDealtHandOf(me);
+    CurSeat = me;
+    if (!IsSuit(p) || !IsSuit(q)) return false;
+    const i32 pick = PickPartnerLongSuitNested(p, q);
+    if (pick == 0) return false;
+    CurSuit = pick;
+    return true;
 }
 
 } // namespace kestrix

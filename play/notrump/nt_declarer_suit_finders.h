@@ -54,4 +54,35 @@ bool PartnerWinnerWhereVoidWithEntry();
 // honours dealt to the side; 0 for none. ChosenSuit is not set.
 i32 FindSevenCardSuitWithJack();
 
+// Partner's long marked suit with the king second (six or more) and no
+// master outside it, CurSeat dealt at most one card there, and CurSeat's
+// own ace-headed five-card suit of seven together (ChosenSuit).
+bool PartnerLongSuitKingSecondNoEntry();
+
+// The master cashed beside a split-honour suit (the card it chose stays,
+// the caller's Done is not touched) is in a suit the side can cash and the
+// suit the lead rules remembered.
+bool MemoSuitReadyToCash();
+
+// Between partner's top long suit of equal length and its second five-card
+// suit (partner's dealt hand read for both), the one the side is longer in
+// or alone holds three of the ace, king and queen of: true with the pick in
+// CurSuit, else false with CurSuit as it was. CurSeat's dealt hand is read
+// again after; BidSeat and EvalSeat are left at CurSeat.
+bool PickPartnerLongerHonourSuit();
+
+// The declarer's notrump forms of three finders whose names other families
+// use for other tests.
+// An untouched suit other than CurSuit with split honours: CurSeat's three
+// or more topped by the king or ace opposite partner's queen or better (at
+// most four), both second cards below the ten, six or seven together; else
+// both tops the queen or king, seven together, not both hands four or more.
+bool FindSplitHonoursSuitNT();
+// Seven or more together with CurSeat's fifth card the ten, or its fourth
+// card and partner's top card both the ten or higher.
+bool FindSolidLongSuitNT();
+// CurSeat's king doubleton (the second below the jack), or partner's king
+// doubleton while CurSeat's top card is the ten or lower.
+bool FindKingDoubletonSuitNT();
+
 } // namespace kestrix

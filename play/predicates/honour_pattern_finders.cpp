@@ -3,7 +3,12 @@
 #include "core/auction_position.h"
 #include "core/cursor_scope.h"
 #include "core/sides.h"
+#include "play/predicates/ace_suit_mark_of_cur_suit.h"
+#include "play/predicates/all_honours_ours_or_played.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_longer_in_suit.h"
+#include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
@@ -161,6 +166,45 @@ i32 AKDoubletonShortFitSuit()
         if (NotTheTrumpSuit(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) == kKing && CombinedSuitLen() < 7) return s;
     }
     return 0;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+i32 OpeningLdAceMarkedSuit()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(OpeningLd.Suit)) return 0;
+    CursorScope keep(CurSuit);
+    CurSuit = OpeningLd.Suit;
+    if (AceSuitMarkOfCurSuit() == 0 || !PartnerLongerInSuit() || OwnRank(CurSuit, 1) < kQueen) return 0;
+    return CurSuit;
+}
+
+bool FindSuitOneOppOut()
+{
+    return FirstSuitWhere([](i32) {
+        return !LhoOutOfSuit() && !BothOppsOutOfSuit() && OppOutOfCurSuit() && !AllHonoursOursOrPlayed() &&
+               PartnerTopIsWinner(false);
+    });
+}
+
+bool FindAllHonoursSuitBesideVoid()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 single = FirstSingletonSuit();
+    if (!FindVoidSideSuit()) return false;
+    const i32 v = ChosenSuit;
+    i32 c = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != single && s != v) c = s;
+    if (!IsSuit(c)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = c;
+    if (!AllHonoursOursOrPlayed()) return false;
+    ChosenSuit = c;
+    NotedSuit = single;
+    return true;
 }
 
 } // namespace kestrix

@@ -37,5 +37,17 @@ bool FindOwnAKFiveSuit(i32 minCombined);
 // The first non-trump suit held as A-K doubleton with fewer than seven
 // together; 0 for none. No ChosenSuit.
 i32 AKDoubletonShortFitSuit();
+// The suit of the opening lead when it is ace-marked for the side, partner
+// is the longer there and CurSeat's top card is the queen or higher; 0
+// otherwise. No ChosenSuit.
+i32 OpeningLdAceMarkedSuit();
+// The first suit the right-hand opponent alone has shown out of, an honour
+// from the jack up still out, partner's top card a sure winner.
+bool FindSuitOneOppOut();
+// Beside CurSeat's void side suit (left in ChosenSuit when nothing else is
+// found): the last suit neither that nor the first singleton whose honours
+// are all the side's or played; ChosenSuit := it, NotedSuit := the
+// singleton suit. The suit found may be trumps.
+bool FindAllHonoursSuitBesideVoid();
 
 } // namespace kestrix

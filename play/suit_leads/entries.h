@@ -15,6 +15,7 @@
 #include "play/suit_leads/singleton_ruff_rules.h"
 #include "play/suit_leads/auxiliary_lead_finders.h"
 #include "play/suit_leads/mid_play_small_finders.h"
+#include "play/predicates/all_honours_ours_or_played.h"
 #include "play/predicates/suit_contract_lead_services.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
@@ -118,8 +119,6 @@ bool TrumpAndTopTricksMakeContract();
 // The side's top winners outside trumps as the trick-count test counts them.
 // CurSuit restored.
 i32 CountSideTopWinners();
-// Each of the ace, king, queen and jack of CurSuit is the side's or played.
-bool AllHonoursOursOrPlayed();
 // Fewer than three suits where both hands are short, or both long with a king on top.
 bool FewShortOrKingSuits();
 // A side suit of CurSeat's A-K, the queen out, partner short with trumps: ChosenSuit.

@@ -1,4 +1,4 @@
-#include "play/suit_leads/entries.h"
+#include "play/predicates/all_honours_ours_or_played.h"
 
 #include "play/predicates/short_reads.h"
 
