@@ -34,12 +34,6 @@ bool FindPartnerQueenEntrySuit();
 // master) that partner is not longer in and we hold no master of: the low
 // or top card toward partner (ChosenSuit, ChosenCardIdx).
 bool LeadTowardPartnerRunningSuit();
-// The side's solid long suit in notrump: seven or more together with the
-// leader's fifth card the ten, or its fourth card and partner's top card
-// both the ten or higher (stand-in until it is built: finds no suit). Named
-// apart from the discard rules' FindSolidLongSuit, which asks another
-// question.
-bool FindSolidLongSuitNT();
 
 // Tests: they set neither ChosenSuit nor CurSuit.
 bool TwoSuitsMasterAndPartnerEntry();
@@ -79,7 +73,8 @@ bool PickPartnerLongerHonourSuit();
 // both tops the queen or king, seven together, not both hands four or more.
 bool FindSplitHonoursSuitNT();
 // Seven or more together with CurSeat's fifth card the ten, or its fourth
-// card and partner's top card both the ten or higher.
+// card and partner's top card both the ten or higher. Named apart from the
+// discard rules' FindSolidLongSuit, which asks another question.
 bool FindSolidLongSuitNT();
 // CurSeat's king doubleton (the second below the jack), or partner's king
 // doubleton while CurSeat's top card is the ten or lower.

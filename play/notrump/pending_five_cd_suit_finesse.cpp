@@ -1,8 +1,0 @@
-#include "play/notrump/extra_lead_tests.h"
-
-namespace kestrix {
-
-// Stand-in until the tests of the extra notrump lead rules are built: says no.
-bool FiveCdSuitFinesse() { return false; }
-
-} // namespace kestrix
