@@ -310,8 +310,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // cascade's opening rules and the plan-suit decision; then with the
     // declaring side's safety plays and their plan, and the further card
     // rules' first two stages; then with the dummy reversal lead rules in
-    // the suit-contract lead chain and its mended finders.
-    EXPECT_EQ(BehaviourFingerprint(), 0x76301d5cb92e1caaull);
+    // the suit-contract lead chain and its mended finders; then with the
+    // declaring side's extra notrump lead rules and the defenders' tests
+    // against dummy's holding.
+    EXPECT_EQ(BehaviourFingerprint(), 0x63d5422128e62dabull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
