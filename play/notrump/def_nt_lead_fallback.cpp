@@ -2,8 +2,8 @@
 
 namespace kestrix {
 
-// The defenders' own closing rules come later; until then the lead
-// dispatcher's closing choice decides what they leave undecided.
+// The defenders' closing step in notrump keeps no rules of its own: what
+// their rules leave undecided goes to the lead dispatcher's closing choice.
 void DefNTLeadFallback(bool&) {}
 
 } // namespace kestrix

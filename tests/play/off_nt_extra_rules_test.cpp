@@ -93,7 +93,8 @@ TEST(OffNTExtraRules, ClosingRules)
         bool MemoKept;  // the winner memo names South and spades
     } cases[] = {
         {"partner's A-T-x, South's Q-J-5: the jack, second of equals", "AT4.432.432.432", "QJ5.765.765.765", 1, "SJ", true},
-        {"partner's A-T-x, South's Q-6-5: the five", "AT4.432.432.432", "Q65.765.765.765", 1, "S5", true},
+        {"partner's A-T-x, South's Q-6-5: the five chosen, then the queen toward the ace", "AT4.432.432.432",
+         "Q65.765.765.765", 1, "SQ", true},
         {"both third cards the nine or higher", "AT9.432.432.432", "QJ9.765.765.765", 1, "none", false},
         {"no trick to spare", "AT4.432.432.432", "QJ5.765.765.765", 0, "none", false},
         {"partner void, South's top not the master", ".5432.5432.432", "QJ5.765.765.765", 1, "none", false},
