@@ -34,7 +34,9 @@ bool LiveTrumps() { return SuitContract && !W.TrumpsAccounted; }
 bool Master(i32 suit) { return IsSuit(suit) && HasMasterIn(suit); }
 bool HeldAtCursor() { return IsSeat(CurSeat) && IsSuit(CurSuit) && C(CurSuit, CurCardIdx) != 0; }
 void LowSlot() { SetCardIdxToSuitLen(); }
-void LowByLength() { CurCardIdx = BidSeatCurSuitLen(); }
+// The held lengths are the declarer's while the dummy plays: the dummy's
+// lowest card is read from its own counted length.
+void LowByLength() { CurCardIdx = CurSeatSuitLenOf(CurSuit); }
 void Commit(bool& Done) { PlayCurCardDone(Done); }
 void CommitRestored(bool& Done)
 {

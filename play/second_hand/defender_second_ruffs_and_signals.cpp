@@ -126,12 +126,20 @@ bool OverRuffOrKeep(bool& Done)
         return true;
     }
     CurSuit = F.S;
-    if (LowestTrumpOverDummy() && RankOf(CurSeat, F.T, ChosenCardIdx) != kAce &&
-        (F.TAA || !PartnerShowedOutOfTrumps() || F.t(1) <= F.dt(1) || F.t(2) < kTen || F.t(2) <= F.dt(2) ||
-         F.t(3) == 0 || DummyHoldsNSuits(1) || FindDummyMasterSuit(F.S) != 0 || !OppsDefeatWith(2, false))) {
-        PlayChosenCard(Done);
-        SetWinningCard();
-        return true;
+    if (LowestTrumpOverDummy()) {
+        const i32 overSlot = ChosenCardIdx;
+        if (RankOf(CurSeat, F.T, overSlot) != kAce &&
+            (F.TAA || !PartnerShowedOutOfTrumps() || F.t(1) <= F.dt(1) || F.t(2) < kTen || F.t(2) <= F.dt(2) ||
+             F.t(3) == 0 || DummyHoldsNSuits(1) || FindDummyMasterSuit(F.S) != 0 || !OppsDefeatWith(2, false))) {
+            // The tests after the finder (the dummy's master-suit search
+            // among them) may move the chosen suit and slot: the card played
+            // is the trump found over the dummy's.
+            ChosenSuit = F.T;
+            ChosenCardIdx = overSlot;
+            PlayChosenCard(Done);
+            SetWinningCard();
+            return true;
+        }
     }
     CurSuit = F.S;
     return false;

@@ -406,6 +406,9 @@ bool TopTrumpOverDummysPlanSuit(bool& Done, const F& f)
 {
     const i32 p = f.PlanSuitToRuff();
     if (F::Played(CurSuit, 8) == 0 || (F::Dealt(CurSuit, 1) == 0 && F::Played(CurSuit, 9) == 0)) return false;
+    // The top trump is a ruff: while the declarer still holds a card of the
+    // suit led it must follow, whatever the plan suit.
+    if (!f.VoidInLed()) return false;
     if (f.WinIsTrump() || !PlanActiveF || p == 0 || !f.DummyHoldsTrump() || !f.HoldsTrumps(2)) return false;
     if (f.Dum(f.Trump, 1) <= f.LowTrump()) return false;
     if (Level(6) && SolidTrumps && p == LeadPlan.DeclSuit && LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclMark &&

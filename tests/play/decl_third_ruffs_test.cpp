@@ -13,6 +13,7 @@
 #include "play/predicates/ruff_section_tests.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
+#include "play/third_hand/decl_third_hand.h"
 #include "play/third_hand/dummy_ruff_tests.h"
 #include "play/third_hand/entries.h"
 #include "play/third_hand/third_fourth.h"
@@ -276,4 +277,45 @@ TEST(DummyThirdHandRules, QueenOverTheDeclarersTen)
     DummyThirdHandRules(done, skip);
     EXPECT_TRUE(done);
     EXPECT_EQ(CursorCardText(), "HQ");
+}
+
+TEST(DeclThirdHandRules, TopTrumpOverThePlanSuitOnlyAsARuff)
+{
+    // Three clubs by South, three cards each to go. Diamonds are the plan
+    // suit, dummy's seven to be ruffed in South's hand; dummy (North) leads
+    // the nine of hearts and East plays the ten. Eight hearts are out.
+    const auto planDiamonds = [] {
+        PlanSuits[0] = kDiamonds;
+        PlanActiveF = true;
+    };
+    const char* played = "AKQJ98765432.A76532.AKQJT97654.AKQJT9865432";
+    const Trick heartLed{{1, "H9"}, {2, "HT"}};
+    const Table heartLeft{"3c", 3, {"..8.7", ".Q8..", ".4.32.", "T.KJ.."}, played, heartLed, 3};
+    // South was dealt no heart here: the rule waits for the ninth heart.
+    const Table outOfHearts{"3c", 3, {"..8.7", ".Q8..", "T..32.", ".KJ.."},
+                            "AKQJ98765432.A765432.AKQJT97654.AKQJT9865432", heartLed, 3};
+    // The group that tops a trump over the plan suit, asked directly.
+    const auto group = [&](const Table& t) -> std::string {
+        ClearPlayRuleMemory();
+        SetTable(t);
+        PlanSuits = {};
+        planDiamonds();
+        CurSuit = kHearts;
+        DeclThirdFacts f;
+        f.LedSuit = kHearts;
+        f.Trump = kClubs;
+        f.TrumpsCounted = TrumpsAllAccounted();
+        f.Partner = kNorth;
+        f.Dummy = kNorth;
+        f.TricksDone = CardsPlayedBy(kSouth);
+        bool done = false;
+        const bool fired = DeclThirdThirdGroup(done, f);
+        return fired && done ? CursorCardText() : "-";
+    };
+    // South still holds a heart: it must follow, not ruff high.
+    EXPECT_EQ(group(heartLeft), "-");
+    EXPECT_EQ(group(outOfHearts), "C3");
+    // Nor does the whole chain name a trump there: it leaves the card to
+    // the later rules.
+    RunCases({{"a heart left: no trump while South can follow", heartLeft, planDiamonds, "-"}});
 }

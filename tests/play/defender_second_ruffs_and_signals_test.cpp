@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/defender_second.h"
@@ -50,4 +51,24 @@ TEST(DefenderSecondClosing, RuffsDiscardsAndClosingRules)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(WestsCard(c.Call, c.North, c.West, c.Lead, c.Played), c.Want);
     }
+}
+
+TEST(DefenderSecondRuffs, OverruffsTheDummyWithTheTrumpItFound)
+{
+    // Two spades by West; West leads the jack of clubs and North, out of
+    // clubs with the A-K-Q of trumps over the dummy's 8-7, ruffs with the
+    // queen. The test for the dummy's master suit must not turn the trump's
+    // slot into a slot of North's single diamond.
+    const Table t{"2s", 4, {"AKQ.KQT9..9", "87.AJ52..AJ", ".843.T.K865", "5.76.974.Q"}, "JT96432..AKQ86532.T7432",
+                  {{4, "CJ"}}, 1};
+    ClearPlayRuleMemory();
+    SetTable(t);
+    PlayCounts.PlayedN = PlayCounts.PlayedE = PlayCounts.PlayedS = 5;
+    PlayCounts.PlayedW = 6;
+    ShowedOutOf(kSouth, kSpades) = true;  // South discarded on the second spade
+    i32 seat = 0;
+    bool closing = false;
+    ChooseFollowingCd(seat, &closing);
+    EXPECT_EQ(seat, kNorth);
+    EXPECT_EQ(CursorCardText(), "SQ");
 }

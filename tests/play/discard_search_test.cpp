@@ -9,6 +9,7 @@
 #include "play/discards/discard_search_tests.h"
 #include "play/discards/entries.h"
 #include "play/discards/low_card_work.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -235,4 +236,22 @@ TEST(DiscardSearch, LeadsWithoutARule)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(LeadWithoutRule(c.T, c.Played, c.EntrySuit, c.Chosen, c.LongSuitsNS, c.LongSuitsEW), c.Card);
     }
+}
+
+TEST(DiscardSearch, TheDummysDiscardIsReadFromItsOwnLengths)
+{
+    // Two notrump by East, West the dummy with two hearts beside its clubs;
+    // South leads the jack of diamonds, which the dummy cannot follow. Its
+    // discard is its low heart, not a slot counted from the declarer's
+    // three hearts.
+    const Table t{"2t", 2, {"A9..986.8", "8.AJ8.Q5.", "K7.T95..", ".74.AJT7."}, "QJT65432.KQ632.K432.AKQT9765432",
+                  {{3, "DJ"}}, 4};
+    SetTable(t);
+    PlayCounts.PlayedN = PlayCounts.PlayedE = PlayCounts.PlayedS = PlayCounts.PlayedW = 7;
+    i32 seat = 0;
+    bool closing = false;
+    ChooseFollowingCd(seat, &closing);
+    EXPECT_EQ(seat, kWest);
+    const std::string card = CursorCardText();
+    EXPECT_EQ(card, "H4");  // the low heart
 }
