@@ -69,6 +69,7 @@ void ResetPlayForReplay()
     SuitPlanSet = false;
     Zero(AltPlanSeatSuit);
     LdToPartnerF = PlanRecFlag = false;
+    DefLdDoneF = false;
     RKCInUse = false;
     KeycardResponder = 'b';
     PlanActiveF = false;

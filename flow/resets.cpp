@@ -122,6 +122,7 @@ void ResetPlayState()
     ClearLongSuitMarksEW();
     ClearPlayCounts();
     LdToPartnerF = false;
+    DefLdDoneF = false;
     // The strong side suit belongs to one deal's play: left standing it
     // steered the lead rules of the next deal, and of the next run.
     StrongSideSuit = 0;

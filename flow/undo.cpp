@@ -108,6 +108,7 @@ void RegisterOwnState()
     Reg(KingSuitNote);
     Reg(LongFitSuit);
     Reg(LdToPartnerF);
+    Reg(DefLdDoneF);
     Reg(OpeningLd);
     Reg(HonourCountdown);
     Reg(StartLongSuits);

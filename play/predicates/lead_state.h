@@ -39,6 +39,9 @@ struct TLeadFacts {
 
 extern bool PlanRecFlag;
 extern bool LdToPartnerF;
+// A defender has led the top of a weak-dummy suit to keep the lead rules
+// of later tricks off that suit's card choice; cleared per deal.
+extern bool DefLdDoneF;
 extern bool DrawTrumpsChosenF;
 extern i32 DrawTrumpCalls;
 // A side suit where declarer and dummy hold few honours and short lengths
