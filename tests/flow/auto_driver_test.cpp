@@ -312,8 +312,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rules' first two stages; then with the dummy reversal lead rules in
     // the suit-contract lead chain and its mended finders; then with the
     // declaring side's extra notrump lead rules and the defenders' tests
-    // against dummy's holding.
-    EXPECT_EQ(BehaviourFingerprint(), 0x63d5422128e62dabull);
+    // against dummy's holding; then with the defenders' notrump leads on
+    // the side's long suit, Stayman majors, top tricks and signals.
+    EXPECT_EQ(BehaviourFingerprint(), 0x99cdfc5d3ef5506eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
