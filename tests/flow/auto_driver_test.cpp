@@ -307,8 +307,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // finders, whose covered-top test no longer says yes when nothing
     // covers the top card; then with the declaring side's second notrump
     // cascade and its winner-memo rules; then with the declaring side's
-    // development-suit notrump lead rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x300e2bcdfc4a85cfull);
+    // development-suit notrump lead rules; then with the first of their
+    // defence-aware rules and the long suit played against the defence.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb40e3a25b517b0f5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
