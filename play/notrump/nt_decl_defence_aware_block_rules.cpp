@@ -80,7 +80,15 @@ bool QueenOverPartnerJack(bool& Done, F&)
 // Rules 192 and 193 go on with the unblocking leads when they fire.
 bool ChosenLongSuitAgainstDefence(bool& Done, F&)
 {
-    if (Done || !AdvancedLevel() || !ChooseLongSuitNT()) return false;
+    if (Done || !AdvancedLevel()) return false;
+    bool chosen = false;
+    {
+        // The chooser recounts the held counters for BidSeat, the dummy when
+        // the dummy leads; these rules read declarer's lengths there.
+        CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+        chosen = ChooseLongSuitNT();
+    }
+    if (!chosen) return false;
     OppsNTDefenceRules(Done);
     return true;
 }

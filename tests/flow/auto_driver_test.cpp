@@ -309,7 +309,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // cascade and its winner-memo rules; then with the declaring side's
     // development-suit notrump lead rules; then with the first of their
     // defence-aware rules and the long suit played against the defence.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb40e3a25b517b0f5ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x0ce03e47ef419a7full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
