@@ -91,5 +91,13 @@ bool MarkedSuitHonourPairOut();
 // The declaring side's notrump lead when its long suit lacks the ace, below
 // the six level.
 void LongSuitMissingAceRules(bool& Done);
+// The declaring side's notrump long suit (LongSuitNT) against the
+// opponents' defence: top card, duck, low to partner's entry, or the later
+// lead rules. CurSuit ends on the suit of the last trick when nothing is
+// decided.
+void OppsNTDefenceRules(bool& Done);
+// The first suit (spades, hearts, clubs, diamonds) headed by partner's ace:
+// ChosenSuit := it; ChosenSuit := 0 and false when partner holds no ace.
+bool FindPartnerAceSuit();
 
 } // namespace kestrix

@@ -313,8 +313,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the suit-contract lead chain and its mended finders; then with the
     // declaring side's extra notrump lead rules and the defenders' tests
     // against dummy's holding; then with the defenders' notrump leads on
-    // the side's long suit, Stayman majors, top tricks and signals.
-    EXPECT_EQ(BehaviourFingerprint(), 0x99cdfc5d3ef5506eull);
+    // the side's long suit, Stayman majors, top tricks and signals; then
+    // with the declarer's development-suit block, the first defence-aware
+    // rules and the long-suit rules against the opponents' notrump defence.
+    EXPECT_EQ(BehaviourFingerprint(), 0x687e018001b2d949ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

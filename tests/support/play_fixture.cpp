@@ -4,6 +4,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 
@@ -83,6 +84,9 @@ void SouthLeadsAsDeclarer(const char* call, const char* south, const char* north
     TrumpsPlayedNS = TrumpsPlayedEW = 0;
     ShowedOut = {};
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    // No opening lead is recorded here; one left by an earlier position
+    // would bar its suit as partner's entry.
+    OpeningLd = TOpeningLdRec{};
     WinningCard = TCardRec{};
     LeadCard = TCardRec{};
     SetTrick({});
