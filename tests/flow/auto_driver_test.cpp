@@ -306,8 +306,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // routine and its first block of rules; then with the further suit
     // finders, whose covered-top test no longer says yes when nothing
     // covers the top card; then with the declaring side's second notrump
-    // cascade and its winner-memo rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa52ec7f542059002ull);
+    // cascade and its winner-memo rules; then with the defenders' notrump
+    // leads on their own plan and partner's opening suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x81d10a1734ced186ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
