@@ -307,8 +307,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // finders, whose covered-top test no longer says yes when nothing
     // covers the top card; then with the declaring side's second notrump
     // cascade and its winner-memo rules; then with the defenders' notrump
-    // leads on their own plan and partner's opening suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x81d10a1734ced186ull);
+    // leads on their own plan and partner's opening suit; then with their
+    // first switches and signal reads of the early tricks.
+    EXPECT_EQ(BehaviourFingerprint(), 0xba1b15de613a747dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,58 @@
+// The defenders' notrump leads that read the early tricks, through the lead
+// dispatcher on fixed positions at trick 5: three notrump by South, North
+// the dummy with six clubs, East on lead after winning trick 4.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/bid_memory.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Trick = std::vector<std::pair<i32, const char*>>;
+
+std::string LeadOf(i32 seat)
+{
+    bool closing = true;
+    const bool decided = ChooseLeadCd(&closing);
+    return ChosenLeadOf(seat, decided);
+}
+
+} // namespace
+
+TEST(NTDefenceSwitchSignal, EarlyTricks)
+{
+    struct Case {
+        const char* Name;
+        const char* Hands[4];
+        const char* Played;
+        Trick Last;
+        const char* Want;      // the card led ("" when only the note is checked)
+        i32 WantAvoid;
+    } cases[] = {
+        // Dummy's six clubs with the heart ace beside them: the defenders
+        // cannot stop the suit, so it is noted as one to avoid.
+        {"dummy's running suit noted", {"3.A8.AKQJ32.", "5.KQ9.T987.3", "K9.J3..AJ64", "T76.65..QT95"}, "AJ42.T742.654.K8",
+         {{3, "D2"}, {4, "D8"}, {1, "H2"}, {2, "DK"}}, "", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, 2, 5}, {4, "S4"});
+        const std::string lead = LeadOf(2);
+        if (*c.Want != 0) {
+            EXPECT_EQ(lead, c.Want);
+        }
+        EXPECT_EQ(AvoidSuit, c.WantAvoid);
+    }
+}
