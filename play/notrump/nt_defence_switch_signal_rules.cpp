@@ -1,14 +1,22 @@
 // The defenders' notrump leads that read the early tricks: note dummy's long
 // suit when it cannot be won, switch when partner is out of the last
 // trick's suit, run the opening suit back, and set up the suit under
-// dummy's singleton.
+// dummy's singleton; switch when partner is out of CurSuit, and lead the
+// long suit late in the play.
 #include "core/bid_evaluators.h"
 #include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/notrump/nt_lead_frame.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/contract_counts.h"
+#include "play/predicates/move_to_dummy_singleton_suit.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/played_cards.h"
+#include "play/second_hand/entries.h"
 #include "play/predicates/find_suit_dummy_nine_high.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_finders.h"
@@ -27,6 +35,8 @@ i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
+bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
+bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 
 // Dummy's long suit runs whatever the defenders do: noted as a suit to
 // avoid (no decision).
@@ -153,6 +163,170 @@ bool OwnSuitAgainLow(bool& Done, F& f)
     return DecideHeldSlot(os, OwnHeld(os), Done);
 }
 
+// Partner is out of CurSuit and dummy too: its lowest card when the
+// leader's other suit, held against dummy, still guards it.
+bool LowWhereOtherSuitGuards(bool& Done, F& f)
+{
+    const i32 cs = CurSuit;
+    if (Done || !IsSuit(cs) || !PartnerOutOfCurSuit() || !CurSuitUnmarkedForSide() || !DummyVoid(f, cs) ||
+        OppsOutOfSuit(false) || HasMasterCard())
+        return false;
+    i32 a = 0, b = 0;
+    if (!FindTwoSuitsHeld(a, b)) return false;
+    for (const i32 x : {a, b}) {
+        if (x == cs || !HoldsAtLeast(f.Dummy, x, 1) || OwnRank(x, 1) < kJack) continue;
+        if (CurSeatSuitLenOf(x) >= DummySuitLenOf(x)) return DecideHeldSlot(cs, OwnHeld(cs), Done);
+    }
+    return false;
+}
+
+// Partner out of CurSuit: a switch, the card chosen by what dummy and the
+// leader hold in the new suit.
+bool SwitchPartnerOut(bool& Done, F& f)
+{
+    const i32 p = f.PrevSuit;
+    const i32 o = OpeningLd.Suit;
+    if (Done || !IsSuit(CurSuit) || !PartnerOutOfCurSuit()) return false;
+    {
+        const i32 was = ChosenSuit;
+        const bool keepOpening = FindSideSuitDummyVoid() && HasMasterIn(ChosenSuit) && ChosenSuit == o && OpeningLd.Rank <= kFive;
+        ChosenSuit = was;
+        if (keepOpening) return false;
+    }
+    if (!CurSuitUnmarkedForSide()) return false;
+    const i32 was = ChosenSuit;
+    if (!ChooseSwitchSuit()) {
+        ChosenSuit = was;
+        return false;
+    }
+    const i32 cs = CurSuit = ChosenSuit;
+    const i32 played = Played(cs);
+    const bool dummyLowSecond = Dum(f, cs, 2) < kJack;
+    if (Dum(f, cs) >= kJack && OwnRank(cs, 1) == kAce && OwnRank(cs, 2) != kKing && OwnRank(cs, 2) > Dum(f, cs) &&
+        OwnHoldsAtLeast(cs, 4) && OwnRank(cs, 4) >= kNine && played < 4)
+        return DecideHeldSlot(cs, 2, Done);
+    if (dummyLowSecond && OwnRank(cs, 2) >= kQueen && played < 4 && LeadTop(cs, Done)) {
+        LeadPlan.DefSuit = cs;
+        LeadPlan.DefSeat = CurSeat;
+        return true;
+    }
+    if (dummyLowSecond && OwnRank(cs, 2) < kJack && played == 0 && DealtCountOf(cs) == 3 &&
+        (DealtRankOf(cs, 1) == kJack || DealtRankOf(cs, 1) == kQueen) && (DefeatsContractWith(3) || DefeatsContractWith(4)))
+        return LeadTop(cs, Done);
+    if (dummyLowSecond && played < 4 && LeadLow(cs, Done)) return true;
+    if (IsMajor(cs) && f.CardsPlayed >= 8 && !HoldsAtLeast(f.Dummy, cs, 2) && SecondBecomesMasterAfterTop() && played >= 4)
+        return LeadTop(cs, Done);
+    if (IsMajor(cs) && !HoldsAtLeast(f.Dummy, cs, 2) && OwnHoldsAtLeast(cs, 2) && OwnRank(cs, 1) >= kQueen && !HasMasterCard() &&
+        played < 8 && LeadLow(cs, Done))
+        return true;
+    if (HasMasterCard() && (played + OwnHeld(cs) == 12 || (played + OwnHeld(cs) == 11 && SecondBecomesMasterAfterTop())))
+        return LeadTop(cs, Done);
+    if (!HoldsAtLeast(f.Dummy, cs, 2) && played >= 4 && played <= 7 && Dum(f, cs) < OwnRank(cs, 2) && OwnRank(cs, 1) >= kJack &&
+        !HasMasterCard() && PlayedRankOf(cs, 2) >= kJack) {
+        const i32 chosen = ChosenSuit;
+        if (FindSuitToCash(cs) != 0 && LeadLow(cs, Done)) return true;
+        ChosenSuit = chosen;
+        CurSuit = cs;
+    }
+    const i32 ps = f.PartnerSuit;
+    if (ContractLevelChar() == '3' && IsSuit(ps) && OwnHoldsAtLeast(ps, 1) && !HasMasterIn(ps) && Played(ps) < 4)
+        return DecideHeldSlot(ps, OwnHeld(ps), Done);
+    CurSuit = p;
+    return false;
+}
+
+// Early, at the Advanced level, a low card of an ace-doubleton suit under
+// the left-hand opponent's dummy holding, while dummy is out of no suit.
+bool LowFromAceDoubleton(bool& Done, F& f)
+{
+    if (Done || !AdvancedLevel() || f.CardsPlayed >= 5 || DefeatsContractWith(1)) return false;
+    const i32 was = ChosenSuit;
+    const i32 cs = CurSuit;
+    if (FindAxSuitVsLhoDummy()) {
+        const i32 found = ChosenSuit;
+        bool dummyOut = false;
+        {
+            CursorScope keep(CurSuit);
+            dummyOut = FindSuitCountedHandVoid();
+        }
+        if (!dummyOut && LeadLow(found, Done)) return true;
+    }
+    ChosenSuit = was;
+    CurSuit = cs;
+    return false;
+}
+
+// Late, the leader's long suit topped by the card below the master and
+// dummy out of it, one round from the end of the suit: the second card.
+bool SecondOfLongSuitBelowMaster(bool& Done, F& f)
+{
+    if (Done || f.CardsPlayed < 6 || !IsSuit(f.LongSuit)) return false;
+    const i32 was = ChosenSuit;
+    if (LongSuitTopSecondBest()) {
+        const i32 s = ChosenSuit;
+        if (DummyVoid(f, s) && OwnHoldsAtLeast(s, 2) && Played(s) + OwnHeld(s) == 11) return DecideHeldSlot(s, 2, Done);
+    }
+    ChosenSuit = was;
+    return false;
+}
+
+// The same long suit low when partner has no suit of its own to return;
+// its top card instead when the suit can be set up.
+bool LowInLongSuitBelowMaster(bool& Done, F& f)
+{
+    if (Done || f.CardsPlayed < 6) return false;
+    const i32 was = ChosenSuit;
+    const i32 cs = CurSuit;
+    if (LongSuitTopSecondBest()) {
+        const i32 s = ChosenSuit;
+        const i32 ps = f.PartnerSuit;
+        if (DummyVoid(f, s) && (ps == 0 || !OwnHoldsAtLeast(ps, 1) || PartnerShowedOut(s)) && LeadLow(s, Done)) {
+            if (CanEstablishSuit()) ChosenCardIdx = 1;
+            return true;
+        }
+    }
+    ChosenSuit = was;
+    CurSuit = cs;
+    return false;
+}
+
+// A low contract, declarer a passed hand opposite the opener: the top of a
+// king-doubleton over dummy's low cards, and the plan marked on it.
+bool KingDoubletonVsPassedDeclarer(bool& Done, F& f)
+{
+    if (Done || ContractLevelChar() >= '3' || !OppFirstBidByLHO() || f.DeclLetter != RhoLetter() || !RhoIsPassedHand()) return false;
+    if (OppsPointsShown() - LhoPointsShown() < 9) return false;
+    const i32 was = ChosenSuit;
+    if (!FindKxSuitDummyLow() || !LeadTop(ChosenSuit, Done)) {
+        ChosenSuit = was;
+        return false;
+    }
+    LeadPlan.DefSeat = CurSeat;
+    LeadPlan.DefSuit = ChosenSuit;
+    LeadPlan.DefMark = true;
+    return true;
+}
+
+// Late in a part score, the top of the leader's suit over dummy's singleton
+// with nothing to cash. CurSuit goes back to the last trick's suit on every
+// pass, decided or not.
+bool TopOverDummysSingleton(bool& Done, F& f)
+{
+    bool decided = false;
+    if (!Done && f.CardsPlayed >= 10 && !IsGameReached() && MoveToDummySingletonSuit() &&
+        OwnRank(CurSuit, 1) > Dum(f, CurSuit)) {
+        const i32 was = ChosenSuit;
+        if (FindSuitToCash(0) == 0 && ChooseTopCard(true) != 0) {
+            Done = true;
+            decided = true;
+        } else {
+            ChosenSuit = was;
+        }
+    }
+    if (!decided) CurSuit = f.PrevSuit;
+    return decided;
+}
+
 using Rule = bool (*)(bool&, F&);
 
 constexpr Rule kRules[] = {
@@ -165,12 +339,17 @@ constexpr Rule kRules[] = {
     SwitchWhileSuitSetsUp,
     SecondCardToSetUp,
     OwnSuitAgainLow,
+    LowWhereOtherSuitGuards,
+    SwitchPartnerOut,
+    LowFromAceDoubleton,
+    SecondOfLongSuitBelowMaster,
+    LowInLongSuitBelowMaster,
+    KingDoubletonVsPassedDeclarer,
+    TopOverDummysSingleton,
 };
 
 } // namespace
 
-// Rules for partner's show-outs, the two-suited ending and the switches
-// that follow are still to come after these.
 void NTDefenceSwitchSignalRules(bool& Done, TNTLeadFrame& f)
 {
     for (Rule r : kRules) r(Done, f);

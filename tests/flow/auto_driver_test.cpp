@@ -308,8 +308,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // covers the top card; then with the declaring side's second notrump
     // cascade and its winner-memo rules; then with the defenders' notrump
     // leads on their own plan and partner's opening suit; then with their
-    // first switches and signal reads of the early tricks.
-    EXPECT_EQ(BehaviourFingerprint(), 0xba1b15de613a747dull);
+    // first switches and signal reads of the early tricks, the switches when
+    // partner is out and the late long-suit leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x58035c905921326dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -443,7 +444,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // changed, one fewer auction reaches the fifth call (361 -> 360).
     // 444 with the further suit finders: the play alone changed, and the
     // later deals' scores move one more auction there (360 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 444);
+    // 443 with the defenders' switches when partner is out: the play alone
+    // changed, one fewer auction reaches the fifth call (360 -> 359).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -56,3 +56,25 @@ TEST(NTDefenceSwitchSignal, EarlyTricks)
         EXPECT_EQ(AvoidSuit, c.WantAvoid);
     }
 }
+
+// Late in the play, East's long clubs topped by the king under the missing
+// ace, dummy out of clubs; trick 8, East won trick 7 in diamonds.
+TEST(NTDefenceSwitchSignal, LongSuitBelowTheMaster)
+{
+    struct Case {
+        const char* Name;
+        const char* Played;
+        const char* Want;
+    } cases[] = {
+        // One round from the end of the suit: the second card, keeping the
+        // king over the ace.
+        {"one round left: the second card", "AK5432.KQT98.QT98762.KJT9875", "CJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{"QJ9.A73..", "..KJ54.32", "K8.J2.A.Q6", "T76.654.."}, c.Played,
+                      {{3, "D4"}, {4, "D5"}, {1, "S2"}, {2, "DK"}}, 2, 8},
+                     {4, "S4"});
+        EXPECT_EQ(LeadOf(2), c.Want);
+    }
+}
