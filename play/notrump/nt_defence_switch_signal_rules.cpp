@@ -8,6 +8,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/sides.h"
+#include "play/notrump/nt_defence_finders.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -16,6 +17,8 @@
 #include "play/predicates/move_to_dummy_singleton_suit.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/played_cards.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/find_suit_dummy_nine_high.h"
 #include "play/predicates/honour_counts.h"
@@ -327,6 +330,96 @@ bool TopOverDummysSingleton(bool& Done, F& f)
     return decided;
 }
 
+// The last cards of a suit only the leader still holds, dummy out of it.
+bool RunSuitOnlyWeHold(bool& Done, F&)
+{
+    if (Done) return false;
+    const i32 was = ChosenSuit;
+    if (FindSuitRestMineDummyVoid() && LeadTop(ChosenSuit, Done)) {
+        PlanSuits[1] = ChosenSuit;
+        return true;
+    }
+    ChosenSuit = was;
+    return false;
+}
+
+// The last trick's suit when its winners defeat the contract.
+bool CashPrevSuitToDefeat(bool& Done, F& f)
+{
+    if (Done || !IsSuit(f.PrevSuit) || !PrevSuitWinnersDefeat() || !LeadTop(f.PrevSuit, Done)) return false;
+    PlanSuits[1] = ChosenSuit;
+    return true;
+}
+
+// Partner's noted suit, unless a master pair elsewhere comes first: the
+// first of its answers that applies. CurSuit goes back to the last trick's
+// suit when none decides.
+bool ReturnPartnersSuit(bool& Done, F& f)
+{
+    const i32 ps = f.PartnerSuit;
+    const i32 p = f.PrevSuit;
+    if (Done || !IsSuit(ps) || !OwnHoldsAtLeast(ps, 1)) return false;
+    {
+        const i32 was = ChosenSuit;
+        const bool pair = FindMasterPairSuitAfterFour();
+        ChosenSuit = was;
+        if (pair) return false;
+    }
+    CurSuit = ps;
+    if (f.CardsPlayed == 11 && IsSuit(p)) {
+        const i32 was = ChosenSuit;
+        if (FindSuitDummyNineHigh(0) && ChosenSuit == p && PlayedRankOf(p, 1) >= kKing && PlayedCards[p][1].Seat != f.Partner &&
+            PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajor(p) && LeadTop(p, Done))
+            return true;
+        ChosenSuit = was;
+        CurSuit = ps;
+    }
+    if (f.CardsPlayed >= 6 && DummyHasMasterCard() && FindDummyMasterSuit(ps) != 0) {
+        CurSuit = p;
+        return false;
+    }
+    if (f.CardsPlayed < 3 && OppThreeNTBidder() != 'b' && OwnRank(ps, 2) == kJack && OwnRank(ps, 1) != kAce && Dum(f, ps) >= kQueen)
+        return DecideHeldSlot(ps, 2, Done);
+    if (f.CardsPlayed < 5 && !DummyHasMasterCard() && OwnRank(ps, 1) >= kJack && OwnRank(ps, 2) < kTen) return LeadTop(ps, Done);
+    if (!PartnerShowedOut(ps) && LowOrTopInCurSuit(Done)) return true;
+    if (PartnerShowedOut(ps) && HasMasterCard()) return LeadTop(ps, Done);
+    CurSuit = p;
+    return false;
+}
+
+// Trick 2, the leader's jack third under a missing ace and dummy low: the
+// top card, and the suit becomes the plan.
+bool TopOfJackThirdSuit(bool& Done, F& f)
+{
+    const i32 cs = CurSuit;
+    if (Done || !IsSuit(cs) || ContractLevelChar() >= '6' || f.CardsPlayed != 1 || DealtRankOf(cs, 3) != kJack ||
+        DealtRankOf(cs, 1) >= kAce || RankPlayedIn(cs, kAce) || DealtCountOf(cs) > 4 || Dum(f, cs) >= kTen)
+        return false;
+    if (ChooseTopCard(true) == 0) return false;
+    Done = true;
+    PlanSuits[1] = cs;
+    LeadPlan.DefSeat = CurSeat;
+    LeadPlan.DefSuit = cs;
+    LeadPlan.DefMark = false;
+    return true;
+}
+
+// A tenace over dummy's suit: its second card, and the suit noted as the
+// leader's own.
+bool TenaceOverDummy(bool& Done, F&)
+{
+    if (Done || !AdvancedLevel()) return false;
+    const i32 was = ChosenSuit;
+    if (!FindTenaceOverDummySuit() || !DecideHeldSlot(ChosenSuit, 2, Done)) {
+        ChosenSuit = was;
+        return false;
+    }
+    SuitToNote = ChosenSuit;
+    NoteOwnSuitSlot();
+    MarkChosenSuitForSeat();
+    return true;
+}
+
 using Rule = bool (*)(bool&, F&);
 
 constexpr Rule kRules[] = {
@@ -346,6 +439,11 @@ constexpr Rule kRules[] = {
     LowInLongSuitBelowMaster,
     KingDoubletonVsPassedDeclarer,
     TopOverDummysSingleton,
+    RunSuitOnlyWeHold,
+    CashPrevSuitToDefeat,
+    ReturnPartnersSuit,
+    TopOfJackThirdSuit,
+    TenaceOverDummy,
 };
 
 } // namespace

@@ -309,8 +309,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // cascade and its winner-memo rules; then with the defenders' notrump
     // leads on their own plan and partner's opening suit; then with their
     // first switches and signal reads of the early tricks, the switches when
-    // partner is out and the late long-suit leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x58035c905921326dull);
+    // partner is out and the late long-suit leads, then their suit-running,
+    // partner's-suit and tenace leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd38e0c86064a4860ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -445,8 +446,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 444 with the further suit finders: the play alone changed, and the
     // later deals' scores move one more auction there (360 -> 361).
     // 443 with the defenders' switches when partner is out: the play alone
-    // changed, one fewer auction reaches the fifth call (360 -> 359).
-    EXPECT_LE(s.CallGuardActivations, 443);
+    // changed, one fewer auction reaches the fifth call (360 -> 359). 438
+    // with their suit-running and partner's-suit leads: the play alone
+    // changed, fewer auctions reach the fifth call (359 -> 356).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
