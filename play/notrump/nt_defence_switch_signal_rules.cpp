@@ -21,6 +21,14 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/find_suit_dummy_nine_high.h"
+#include "play/predicates/find_other_suit_dummy_nine_high.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/dummy_top_choosers.h"
+#include "play/predicates/nt_defence_tests.h"
+#include "play/predicates/ruff_entry_finders.h"
+#include "play/suit_leads/entries.h"
+#include "core/conventions.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
@@ -36,6 +44,7 @@ using F = TNTLeadFrame;
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
 i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
+bool LedFirstMyself() { return OpeningLd.Leader == SeatToLetter(CurSeat); }
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
@@ -420,6 +429,224 @@ bool TenaceOverDummy(bool& Done, F&)
     return true;
 }
 
+// A signal in the last trick's suit: partner's or the opening leader's card
+// read as standard or reverse signals.
+bool SignalLow(i32 r, bool rev) { return rev ? r >= kSeven && r <= kJack : r <= kSix; }
+
+// The leader won the last trick's suit with the card just above its own top
+// there: its low card is set first, then the first answer that applies.
+bool ReadSignalInPrevSuit(bool& Done, F& f)
+{
+    const i32 p = f.PrevSuit;
+    const i32 cs = CurSuit;
+    if (Done || !IsSuit(p) || !IsSuit(cs)) return false;
+    const i32 wasSuit = ChosenSuit;
+    const i32 wasIdx = ChosenCardIdx;
+    auto undo = [&] {
+        ChosenSuit = wasSuit;
+        ChosenCardIdx = wasIdx;
+        return false;
+    };
+    if (!FindSuitTopAboveDummy() || ChosenSuit != p) return undo();
+    if (OwnRank(cs, 1) == 0 || OwnRank(cs, 1) != LeadCard.Rank - 1) return undo();
+    ChosenSuit = p;
+    if (ChooseLowestCd() == 0 || !CurSuitUnmarkedForSide()) return undo();
+    const bool rev = ReverseSignalsOn();
+    const i32 t1 = LastTrick[1].Rank, t3 = LastTrick[3].Rank, t4 = LastTrick[4].Rank;
+    if (Played(cs) < 5 && DealtRankOf(cs, 2) == kQueen && DealtCountOf(cs) >= 5 && Dum(f, cs) <= kNine && t4 <= kFive &&
+        t1 == kKing && SignalLow(t3, rev))
+        return undo();
+    const bool ownOpening = LedFirstMyself();
+    const bool kingOpening = ownOpening && OpeningLd.Rank == kKing;
+    // The king won trick 1 and dummy's long suit stands ready: switch to a
+    // suit whose top beats dummy's short holding.
+    if (f.CardsPlayed == 1 && LeadCard.Rank == kKing && ownOpening && DealtRankOf(ChosenSuit, 1) < kAce) {
+        const i32 dl = DummyShape.LongSuit;
+        if (IsSuit(dl) && DummyStartSuitLenOf(dl) >= 6 && Dum(f, dl, 4) >= kNine && OwnHeld(dl) <= 2 && OwnRank(dl, 1) < kNine) {
+            const i32 keepS = ChosenSuit, keepI = ChosenCardIdx;
+            if (FindSuitTopAboveShortDummy() && LeadTop(ChosenSuit, Done)) {
+                AvoidSuit = cs;
+                return true;
+            }
+            ChosenSuit = keepS;
+            ChosenCardIdx = keepI;
+        }
+    }
+    const bool kq = f.CardsPlayed == 1 && kingOpening && Dum(f, cs) < kJack && DealtRankOf(cs, 2) == kQueen &&
+                    DealtCountOf(cs) >= 4;
+    // King-queen led: partner's card of trick 1 asks for the suit again.
+    if (kq && DealtRankOf(cs, 1) != kAce) {
+        const bool tenNineSeven = PlayedRankOf(cs, 2) == kTen && PlayedRankOf(cs, 3) == kNine && OwnRank(cs, 3) == kSeven;
+        const bool asks = rev ? t3 <= kFive
+                              : t3 >= kSix && ((DealtRankOf(cs, 3) != kJack && !tenNineSeven) || RankPlayedIn(cs, kAce));
+        if (asks) {
+            const i32 keepS = ChosenSuit, keepI = ChosenCardIdx;
+            if (LowOrTopInCurSuit(Done)) return true;
+            ChosenSuit = keepS;
+            ChosenCardIdx = keepI;
+        }
+    }
+    // Partner discourages and the leader has an ace to come in with: the low
+    // card stays chosen, undecided, and the suit is noted to avoid.
+    if (kq && OwnRank(cs, 2) < kTen && SignalLow(t3, rev) && CountAces() >= 1) {
+        AvoidSuit = cs;
+        return false;
+    }
+    if (AdvancedLevel() && f.CardsPlayed == 2 && ownOpening && OpeningLd.Rank >= kKing && Dum(f, cs) <= kNine &&
+        DealtRankOf(cs, 3) == kQueen && DealtRankOf(cs, 4) <= kNine && CountAces() >= 2 && OwnRank(cs, 1) >= kJack &&
+        PlayedRankOf(cs, 3) >= kJack && Played(cs) >= 8) {
+        DefCashAceOrReturnLead(Done);
+        if (Done) return true;
+    }
+    return LeadTop(ChosenSuit, Done) || undo();
+}
+
+// Trick 3, dummy out of the suit and the ten already gone.
+bool LowOrTopWhenTenGone(bool& Done, F& f)
+{
+    const i32 cs = CurSuit;
+    if (Done || f.CardsPlayed != 2 || !IsSuit(cs) || !DummyVoid(f, cs) || Played(cs) < 8 || OwnHeld(cs) < 3 ||
+        PlayedRankOf(cs, 5) != kTen || HasMasterCard())
+        return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// Trick 3 after partner's discouraging card in another suit: switch low
+// into dummy's honours; the queen from ace-queen third, or the leader's
+// long suit when it can be cashed.
+bool SwitchAfterPartnerDiscourages(bool& Done, F& f)
+{
+    const i32 o = OpeningLd.Suit;
+    if (Done || f.CardsPlayed != 2 || !LedFirstMyself() || f.PrevSuit == o || !SignalLow(LastTrick[1].Rank, ReverseSignalsOn()))
+        return false;
+    if (HasMasterCard() || PartnerHasBid() || CountAces() >= 3 || CountKings() >= 3) return false;
+    const i32 was = ChosenSuit;
+    if (!PickSwitchSuitVsDummyHonours() || !LeadLow(ChosenSuit, Done)) {
+        ChosenSuit = was;
+        return false;
+    }
+    const i32 s = ChosenSuit;
+    if (DealtCountOf(s) == 3 && DealtRankOf(s, 1) == kAce && DealtRankOf(s, 2) == kQueen && HeldCount(f.Dummy, s) <= 3 &&
+        Dum(f, s) < kQueen && OwnRank(s, 2) != 0) {
+        ChosenCardIdx = 2;
+        return true;
+    }
+    // The leader's longest suit is read by its dealt length here.
+    const i32 ls = f.LongSuit;
+    if (IsSuit(ls) && o == ls && DealtCountOf(ls) >= 6 && DealtRankOf(ls, 3) >= kTen && OwnRank(ls, 1) != 0) {
+        const bool cash = FindSuitToCash(0) != 0;
+        ChosenSuit = s;
+        if (cash) {
+            ChosenSuit = ls;
+            ChosenCardIdx = 1;
+            PlanSuits[1] = ls;
+        }
+    }
+    return true;
+}
+
+// Trick 2, partner's low opening lead: the top of the leader's jack-second
+// or jack-third suit, which becomes the plan when the auction left it alone.
+bool TopOfJackSecondAfterPartnersLead(bool& Done, F& f)
+{
+    const i32 cs = CurSuit;
+    if (Done || f.CardsPlayed != 1 || !IsSuit(cs) || !PartnerLedFirst() || OpeningLd.Suit != f.PrevSuit || OpeningLd.Rank >= kTen)
+        return false;
+    if (Dum(f, cs) >= kJack || DealtRankOf(cs, 2) != kJack || DealtRankOf(cs, 1) == kAce || DealtCountOf(cs) > 3) return false;
+    if (ChooseTopCard(true) == 0) return false;
+    Done = true;
+    if (!IsAuctionSuit(cs)) {
+        PlanSuits[1] = cs;
+        LeadPlan.DefSuit = cs;
+        LeadPlan.DefSeat = CurSeat;
+    }
+    return true;
+}
+
+// A master pair after four rounds: cash it, and it becomes the plan.
+bool CashMasterPair(bool& Done, F&)
+{
+    if (Done) return false;
+    const i32 was = ChosenSuit;
+    if (!FindMasterPairSuitAfterFour() || !LeadTop(ChosenSuit, Done)) {
+        ChosenSuit = was;
+        return false;
+    }
+    PlanSuits[1] = ChosenSuit;
+    LeadPlan.DefSuit = ChosenSuit;
+    LeadPlan.DefSeat = CurSeat;
+    return true;
+}
+
+// A weak leader in a quiet three-level auction: a fresh suit where dummy is
+// short and low, the second card from king-jack or ace-ten tops, else the
+// lowest.
+bool FreshSuitVsWeakDummy(bool& Done, F& f)
+{
+    const i32 o = OpeningLd.Suit;
+    if (Done || HCP >= 13 || SeatIsDummyRho() || !IsBlankCallLetter(SideOvercaller()) || ContractLevelChar() != '3' || !IsSuit(o)) return false;
+    const i32 was = ChosenSuit;
+    if (!FindOtherSuitDummyNineHigh()) return false;
+    const i32 s = ChosenSuit;
+    ChosenSuit = was;
+    if (HeldCount(f.Dummy, s) > 2 || OwnHeld(s) != 3 || Played(s) != 0) return false;
+    const i32 dealtO = DealtCountOf(o);
+    const bool openingWeak = Played(o) >= 5 || HeldCount(f.Dummy, o) >= 3 || dealtO >= 5 || dealtO <= 3 || OwnRank(o, 1) < kJack ||
+                             Dum(f, o) >= kTen || OpeningLd.Rank >= kEight;
+    TCallRec second = kEmptyCall;
+    SideSecondBid(second);
+    if (!openingWeak || !IsBlankCallLetter(second.Level)) return false;
+    if (o == CurSuit && Played(o) + OwnHeld(o) >= 11 && DummyVoid(f, o) && HasMasterIn(o)) return false;
+    const i32 t1 = DealtRankOf(s, 1), t2 = DealtRankOf(s, 2);
+    const i32 k = t1 >= kKing && (t2 == kJack || t2 == kTen) ? 2 : OwnHeld(s);
+    if (!DecideHeldSlot(s, k, Done)) return false;
+    LeadPlan.DefSuit = s;
+    LeadPlan.DefSeat = CurSeat;
+    return true;
+}
+
+// Dummy's two majors bid against a minor opening lead it is short in: back
+// to the last trick's major through the later lead rules.
+bool BackToTheMajorVsTwoSuiter(bool& Done, F& f)
+{
+    const i32 p = f.PrevSuit;
+    if (Done || ContractLevelChar() >= '6' || !IsMajor(p) || OwnHeld(p) < 1) return false;
+    // DummyHoldsNSuits leaves ChosenSuit at the last suit dummy holds, and
+    // that is the suit read next; a low card set earlier is kept when the
+    // rule does not apply.
+    const i32 wasSuit = ChosenSuit;
+    const bool three = DummyHoldsNSuits(3);
+    const i32 c = ChosenSuit;
+    ChosenSuit = wasSuit;
+    if (!three) return false;
+    if (!(c == kClubs || c == kDiamonds) || c != OpeningLd.Suit || HeldCount(f.Dummy, c) > 1 || RankPlayedIn(c, kAce) ||
+        OwnRank(c, 1) == kAce)
+        return false;
+    TCallRec first, third;
+    OppFirstBid(first);
+    OppThirdBid(third);
+    const bool majors = (first.Strain == 'h' && third.Strain == 's') || (first.Strain == 's' && third.Strain == 'h');
+    if (!majors || LongestSideLongSuit(false) != c) return false;
+    CurSuit = p;
+    PlanSuits[1] = p;
+    LaterLeadRules(Done);
+    return Done;
+}
+
+// Tricks 2 and 3: the master of a low opening lead that dummy cannot cover.
+bool CashOpeningSuitMaster(bool& Done, F& f)
+{
+    const i32 o = OpeningLd.Suit;
+    if (Done || (f.CardsPlayed != 1 && f.CardsPlayed != 2) || !IsSuit(o) || Dum(f, o) >= kJack || OpeningLd.Rank >= kNine ||
+        !HasMasterIn(o) || !LeadTop(o, Done))
+        return false;
+    if (OwnHeld(o) >= 2 && DealtCountOf(o) <= 3) {
+        LeadPlan.DefSuit = o;
+        LeadPlan.DefSeat = CurSeat;
+    }
+    return true;
+}
+
 using Rule = bool (*)(bool&, F&);
 
 constexpr Rule kRules[] = {
@@ -444,6 +671,14 @@ constexpr Rule kRules[] = {
     ReturnPartnersSuit,
     TopOfJackThirdSuit,
     TenaceOverDummy,
+    ReadSignalInPrevSuit,
+    LowOrTopWhenTenGone,
+    SwitchAfterPartnerDiscourages,
+    TopOfJackSecondAfterPartnersLead,
+    CashMasterPair,
+    FreshSuitVsWeakDummy,
+    BackToTheMajorVsTwoSuiter,
+    CashOpeningSuitMaster,
 };
 
 } // namespace

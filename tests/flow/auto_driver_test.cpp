@@ -311,7 +311,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // first switches and signal reads of the early tricks, the switches when
     // partner is out and the late long-suit leads, then their suit-running,
     // partner's-suit and tenace leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd38e0c86064a4860ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xd4a411f28fa616b4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -78,3 +78,40 @@ TEST(NTDefenceSwitchSignal, LongSuitBelowTheMaster)
         EXPECT_EQ(LeadOf(2), c.Want);
     }
 }
+
+// Tricks 2 and 3 after a spade opening lead won by East: three notrump by
+// South, North the dummy with low spades.
+TEST(NTDefenceSwitchSignal, AfterTheOpeningLead)
+{
+    struct Case {
+        const char* Name;
+        const char* Hands[4];
+        const char* Played;
+        Trick Last;
+        const char* Want;
+        i32 WantPlanSuit;  // the defenders' plan suit afterwards
+    } cases[] = {
+        // Partner's low spade won by the ace, queen-jack left and dummy low:
+        // the top, and spades become the defenders' plan.
+        {"queen-jack after partner's low lead", {"93.AJ9.AQJ.KT76", "QJ4.8763.654.98", "K7.KQ5.K87.AQJ4", "T8.T42.T932.532"},
+         "A652...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "S6"}}, "SQ", kSpades},
+        // Won with the queen over the jack: the low card first, then the top
+        // of the suit as the last answer.
+        {"queen won, jack next", {"93.KQ5.K87.AQJ4", "J4.87632.654.98", "K7.AJ9.AQJ.KT76", "AT8.T4.T932.532"},
+         "Q652...", {{4, "S5"}, {1, "S2"}, {2, "SQ"}, {3, "S6"}}, "SJ", 0},
+        // The ace won partner's low lead and the king, just below it, is now
+        // the master: the top card as the last answer.
+        {"king next to the winning ace", {"93.KQ5.K87.AQJ4", "KQ4.8762.654.98", "J7.AJ9.AQJ.KT76", "T8.T43.T932.532"},
+         "A652...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "S6"}}, "SK", 0},
+        // Declarer's king fell under the ace: the queen is the master over
+        // dummy's low spades, cashed with the suit kept as the plan.
+        {"master of the opening suit", {"93.KQ5.K87.AQJ4", "Q4.87632.654.98", "7.AJ9.AQJ.KT763", "JT87.T4.T932.52"},
+         "AK52...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "SK"}}, "SQ", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, 2, 2});
+        EXPECT_EQ(LeadOf(2), c.Want);
+        EXPECT_EQ(LeadPlan.DefSuit, c.WantPlanSuit);
+    }
+}
