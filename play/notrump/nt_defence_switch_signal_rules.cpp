@@ -495,8 +495,9 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
     if (AdvancedLevel() && f.CardsPlayed == 2 && ownOpening && OpeningLd.Rank >= kKing && Dum(f, cs) <= kNine &&
         DealtRankOf(cs, 3) == kQueen && DealtRankOf(cs, 4) <= kNine && CountAces() >= 2 && OwnRank(cs, 1) >= kJack &&
         PlayedRankOf(cs, 3) >= kJack && Played(cs) >= 8) {
+        // This answer applies here whether or not the service decides.
         DefCashAceOrReturnLead(Done);
-        if (Done) return true;
+        return Done;
     }
     return LeadTop(ChosenSuit, Done) || undo();
 }
