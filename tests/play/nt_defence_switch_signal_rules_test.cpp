@@ -107,6 +107,13 @@ TEST(NTDefenceSwitchSignal, AfterTheOpeningLead)
         // dummy's low spades, cashed with the suit kept as the plan.
         {"master of the opening suit", {"93.KQ5.K87.AQJ4", "Q4.87632.654.98", "7.AJ9.AQJ.KT763", "JT87.T4.T932.52"},
          "AK52...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "SK"}}, "SQ", kSpades},
+        // A weak East after the ace of spades, dummy's king-jack left: the
+        // lowest of three hearts where dummy holds the nine-five, as the plan.
+        {"fresh suit against a weak dummy holding", {"KJ.95.AKQ8.AQJ4", "43.876.J2.T9876", "Q7.AKQJ.T9.K532", "T98.T432.76543."},
+         "A652...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "S6"}}, "H6", kHearts},
+        // The same with king-ten-six: the ten, the second card.
+        {"fresh suit from king-ten", {"KJ.95.AKQ8.AQJ4", "43.KT6.J2.T9876", "Q7.AQJ8.T9.K532", "T98.7432.76543."},
+         "A652...", {{4, "S5"}, {1, "S2"}, {2, "SA"}, {3, "S6"}}, "HT", kHearts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
