@@ -12,7 +12,7 @@
 #include "core/sides.h"
 #include "play/notrump/bid_chosen_suit_tens_up.h"
 #include "play/notrump/find_short_dummy_suit_jack_high.h"
-#include "play/notrump/find_suit_dummy_nine_high.h"
+#include "play/predicates/find_suit_dummy_nine_high.h"
 #include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/notrump/nt_further_suit_finders.h"

@@ -8,7 +8,7 @@
 #include "play/notrump/defender_dummy_holding_tests.h"
 #include "play/notrump/find_dummy_first_bid_suit_low.h"
 #include "play/notrump/find_kqxx_major_for_partner.h"
-#include "play/notrump/find_other_suit_dummy_nine_high.h"
+#include "play/predicates/find_other_suit_dummy_nine_high.h"
 #include "play/notrump/find_suit_partner_king_under_ace.h"
 #include "play/notrump/find_suit_under_dummy_ace_x.h"
 #include "play/notrump/nt_lead_frame.h"

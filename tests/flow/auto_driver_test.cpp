@@ -315,8 +315,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // against dummy's holding; then with the defenders' notrump leads on
     // the side's long suit, Stayman majors, top tricks and signals; then
     // with the declarer's development-suit block, the first defence-aware
-    // rules and the long-suit rules against the opponents' notrump defence.
-    EXPECT_EQ(BehaviourFingerprint(), 0x687e018001b2d949ull);
+    // rules and the long-suit rules against the opponents' notrump defence;
+    // then with the defenders' notrump leads on their own plan, partner's
+    // opening suit, switches and signals.
+    EXPECT_EQ(BehaviourFingerprint(), 0x76bb78399c6282d0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
