@@ -129,6 +129,9 @@ bool OverRuffOrKeep(bool& Done)
     if (LowestTrumpOverDummy() && RankOf(CurSeat, F.T, ChosenCardIdx) != kAce &&
         (F.TAA || !PartnerShowedOutOfTrumps() || F.t(1) <= F.dt(1) || F.t(2) < kTen || F.t(2) <= F.dt(2) ||
          F.t(3) == 0 || DummyHoldsNSuits(1) || FindDummyMasterSuit(F.S) != 0 || !OppsDefeatWith(2, false))) {
+        // The tests after the pick may move the chosen suit (the search for
+        // dummy's master suit): the ruff is the lowest trump over dummy's.
+        LowestTrumpOverDummy();
         PlayChosenCard(Done);
         SetWinningCard();
         return true;
