@@ -434,6 +434,10 @@ bool DoubletonOverDummy(bool& Done)
     CurSuit = pick;
     LowBySeatLength();
     if (KeepLoneMasterAgainstMinor()) return false;
+    // The lone-master test puts the cursor back on the suit led, which
+    // this seat cannot follow: the discard is the pick's low card.
+    CurSuit = pick;
+    LowBySeatLength();
     CommitRestored(Done);
     return true;
 }
