@@ -1,6 +1,7 @@
 #include "play/notrump/first_cascade_finders.h"
 
 #include "core/cursor_scope.h"
+#include "play/predicates/first_suit_where.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/partner_entries.h"
@@ -12,23 +13,6 @@
 namespace kestrix {
 
 namespace {
-
-// The first suit for which ok holds with CurSuit on it: ChosenSuit. CurSuit
-// comes back as it was.
-template <typename F>
-bool FirstSuitWhere(F ok)
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (ok(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool Untouched(i32 s) { return NothingPlayedInSuit(s); }
 

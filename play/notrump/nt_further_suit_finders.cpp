@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "play/predicates/contract_trick_tests.h"
 #include "play/predicates/extra_lead_tests.h"
+#include "play/predicates/first_suit_where.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/rule_memory.h"
@@ -13,23 +14,6 @@
 namespace kestrix {
 
 namespace {
-
-// The first suit for which ok holds with CurSuit on it: ChosenSuit. CurSuit
-// comes back as it was.
-template <typename F>
-bool FirstSuitWhere(F ok)
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (ok(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 // Of the two suits CurSeat holds, the one that is not `other`.
 i32 OtherOfTwo(i32 a, i32 b, i32 other) { return a != other ? a : b; }

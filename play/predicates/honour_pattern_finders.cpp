@@ -6,6 +6,7 @@
 #include "play/predicates/ace_suit_mark_of_cur_suit.h"
 #include "play/predicates/all_honours_ours_or_played.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/first_suit_where.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/rule_memory.h"
@@ -14,22 +15,6 @@
 namespace kestrix {
 
 namespace {
-
-// The first suit for which ok holds with CurSuit on it; ChosenSuit := that
-// suit. CurSuit comes back as it was.
-template <typename F>
-bool FirstSuitWhere(F ok)
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (!ok(s)) continue;
-        ChosenSuit = s;
-        return true;
-    }
-    return false;
-}
 
 bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
 bool Between(i32 r, i32 lo, i32 hi) { return r >= lo && r <= hi; }

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/first_suit_where.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
@@ -12,23 +13,6 @@
 namespace kestrix {
 
 namespace {
-
-// The first suit that passes `test`, with CurSuit on it while it is tried;
-// ChosenSuit := it. CurSuit is restored.
-template <typename Test>
-bool FirstSuitWhere(Test test)
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool OnDeclaringSide() { return IsSeat(CurSeat) && (CurSeat == Auction.DeclarerSeat || PartnerOf(CurSeat) == Auction.DeclarerSeat); }
 

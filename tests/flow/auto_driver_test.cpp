@@ -454,8 +454,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later deals' scores move one more auction there (360 -> 361).
     // 445 with the first declaring-side notrump cascade: the play alone
     // changed; the later deals' scores move auctions (r4 361 -> 360, r2
-    // 58 -> 62, r1 22 -> 20).
-    EXPECT_LE(s.CallGuardActivations, 445);
+    // 58 -> 62, r1 22 -> 20). 442 once the rest of the declaring side's
+    // and the defenders' notrump rules of this round and the card-choice
+    // mends are in: the play alone changed, and the later deals' scores
+    // leave fewer auctions at the empty fifth-call decider (r4 359).
+    EXPECT_LE(s.CallGuardActivations, 442);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
