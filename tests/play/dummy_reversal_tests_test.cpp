@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/dummy_reversal_tests.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/lead_finder_rows.h"
 
@@ -31,6 +32,22 @@ void WestHoldsKJMarkHearts()
 {
     WestHoldsKJ();
     MarkHeartsLong();
+}
+
+void SolidTrumpsNoted() { SolidTrumps = true; }
+
+// North, the dummy (not the declarer), plays in hearts.
+void NorthInHearts()
+{
+    CurSeat = kNorth;
+    ChosenSuit = kHearts;
+}
+
+bool ChoosesHeartTop()
+{
+    bool done = false;
+    ChooseCardInChosenSuit(done);
+    return done && ChosenCardIdx == 1 && PlanSuits[0] == kHearts;
 }
 
 bool PlanHeldAndRuffing() { return PlanHoldF && RuffPlanF; }
@@ -78,6 +95,24 @@ TEST(DummyReversalTests, TrumpsAgainstTheOpponents)
          false, 0, D, nullptr},
         {"eight trumps only", OppsHoldTopTrumpsPartnerEight, "7654.A32.A32.432", "QJ98.876.Q54.765", "", nullptr,
          false, 0, D, nullptr},
+    };
+    RunFinderRows(std::begin(rows), std::end(rows));
+}
+
+TEST(DummyReversalTests, SolidLongSuitAndChosenSuitCard)
+{
+    const FinderRow rows[] = {
+        {"A-K-Q-J seven times over partner's two", HasSolidLongSideSuit, "AKQ2.AKQJ432.2.3", "7654.65.A65.8765",
+         "JT98...", SolidTrumpsNoted, true, 0, D, nullptr},
+        {"the heart jack with the opponents", HasSolidLongSideSuit, "AKQ2.AKQT432.2.3", "7654.65.A65.8765", "JT98...",
+         SolidTrumpsNoted, false, 0, D, nullptr},
+        {"only three trumps drawn", HasSolidLongSideSuit, "AKQ2.AKQJ432.2.3", "7654.65.A65.8765", "JT9...",
+         SolidTrumpsNoted, false, 0, D, nullptr},
+        {"trumps not solid", HasSolidLongSideSuit, "AKQ2.AKQJ432.2.3", "7654.65.A65.8765", "JT98...", nullptr, false,
+         0, D, nullptr},
+        // A singleton honour is led like a doubleton one.
+        {"the dummy's singleton heart king", ChoosesHeartTop, "AKQ32.AQ2.J54.43", "J54.K.A876.98765", "", NorthInHearts,
+         true, kHearts, D, nullptr},
     };
     RunFinderRows(std::begin(rows), std::end(rows));
 }
