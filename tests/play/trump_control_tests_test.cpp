@@ -9,6 +9,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trump_control_tests.h"
+#include "play/suit_leads/three_side_suits_controlled.h"
 #include "tests/support/lead_finder_rows.h"
 
 using namespace kestrix;
@@ -20,6 +21,7 @@ constexpr i32 D = kDiamonds;
 constexpr i32 S = kSpades;
 
 bool HeartsNoted() { return NotedSuit == kHearts; }
+bool TrumpsNoted() { return NotedSuit == kSpades; }
 bool SolidFlagSet() { return SolidTrumps; }
 bool SolidFlagClear() { return !SolidTrumps; }
 
@@ -123,6 +125,20 @@ TEST(TrumpControlTests, CountsOfTheSide)
          [] { SpadeLen = 5; }, false, 0, D, nullptr},
         {"eight trumps less six counted", PartnerTrumpsUnderThree, "A5432.Q32.542.43", "K76.AK5.A76.9876", "",
          [] { SpadeLen = 6; }, true, 0, D, nullptr},
+    };
+    RunFinderRows(std::begin(rows), std::end(rows));
+}
+
+TEST(TrumpControlTests, ThreeSideSuitsUnderControl)
+{
+    const FinderRow rows[] = {
+        // Hearts and clubs held by A-Q, the third by the spade ace's touch.
+        {"A-Q, A-Q and a third with the master", ThreeSideSuitsControlled, "AK32.AQ2.AQ2.A32", "QJ654.54.54.7654", "",
+         nullptr, true, 0, S, TrumpsNoted},
+        {"the heart ace alone: two controls", ThreeSideSuitsControlled, "AK32.A32.AQ2.A32", "QJ654.54.54.7654", "",
+         nullptr, false, 0, S, TrumpsNoted},
+        {"eight trumps only", ThreeSideSuitsControlled, "AK32.AQ2.AQ2.A32", "QJ65.54.54.87654", "", nullptr, false, 0,
+         S, TrumpsNoted},
     };
     RunFinderRows(std::begin(rows), std::end(rows));
 }
