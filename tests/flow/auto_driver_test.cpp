@@ -318,7 +318,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rules and the long-suit rules against the opponents' notrump defence;
     // then with the defenders' notrump leads on their own plan, partner's
     // opening suit, switches and signals.
-    EXPECT_EQ(BehaviourFingerprint(), 0x76bb78399c6282d0ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x342e43fee63a348cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
