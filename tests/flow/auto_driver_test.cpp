@@ -317,8 +317,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the declarer's development-suit block, the first defence-aware
     // rules and the long-suit rules against the opponents' notrump defence;
     // then with the defenders' notrump leads on their own plan, partner's
-    // opening suit, switches and signals.
-    EXPECT_EQ(BehaviourFingerprint(), 0x76bb78399c6282d0ull);
+    // opening suit, switches and signals; then with the declarer's leads
+    // that start a fresh seven-card fit, give up a suit's last outstanding
+    // card, and play 3-3 suits beside an entry or after the side's two-bids.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf89f230a31586c3full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
