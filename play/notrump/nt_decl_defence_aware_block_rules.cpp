@@ -83,7 +83,8 @@ bool QueenOverPartnerJack(bool& Done, F&)
     return TopCard(Done);
 }
 
-// Rules 192 and 193 go on with the unblocking leads when they fire.
+// The long suit chosen against the opponents' defence, and its rules
+// against that defence; the unblocking leads follow when they fire.
 bool ChosenLongSuitAgainstDefence(bool& Done, F&)
 {
     if (Done || !AdvancedLevel()) return false;
