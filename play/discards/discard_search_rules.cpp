@@ -289,6 +289,9 @@ void Exit(bool& Done)
     // the seat holds (void in the suit led) and the chosen suit's slot does,
     // that card is the one kept, and the cursors move to it.
     else if (IsSuit(ChosenSuit) && !HeldAtCursor()) CurSuit = ChosenSuit;
+    // A lead with no chosen suit left is played from the cursors' suit: the
+    // slot goes with it, or the lead would read a slot left from another suit.
+    if (!IsSuit(ChosenSuit) && !CardLed()) ChosenCardIdx = CurCardIdx;
     UpdateTrickWinner();
 }
 

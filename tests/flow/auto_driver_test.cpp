@@ -576,6 +576,17 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
 
+// A lead whose discard search gives up with no chosen suit plays the card
+// the cursors name: in the 750th deal of this run dummy, on lead in 3NT at
+// the seventh trick, once led from a slot its clubs no longer filled.
+TEST(AutoDriver, ALeadTheDiscardSearchGivesUpOnIsStillLegal)
+{
+    AutoSummary s;
+    RunToText(4, 750, &s);
+    EXPECT_EQ(s.CardGuardLead, 0);
+    EXPECT_EQ(s.CardGuardActivations, 0);
+}
+
 // The summary breaks the card guard down by the position of the card and
 // counts the cards the closing steps of a lead or a following card chose
 // because no rule had decided.
