@@ -399,6 +399,9 @@ bool LowTrumpToKeepDummysMaster(bool& Done, const F& f)
     if (HoldsAtLeast(f.Dummy, CurSuit, 2) || F::Played(CurSuit, 10) != 0 || OppOutOfSuitOf(CurSuit)) return false;
     if (!PartnerLacksMasterOutside(CurSuit, false) || !FindSideSingleton() || f.Dum(ChosenSuit, 1) != 0) return false;
     if (!PartnerHoldsMasterIn(f.Trump)) return false;
+    // The low trump is a ruff: only a declarer void in the suit led and
+    // holding a trump can play it.
+    if (!f.VoidInLed() || !f.HoldsTrump()) return false;
     return DecideAndEnter(Done, f.Trump, F::LowSlot(f.Trump));
 }
 

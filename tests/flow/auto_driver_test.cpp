@@ -576,15 +576,28 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
 
-// A lead whose discard search gives up with no chosen suit plays the card
-// the cursors name: in the 750th deal of this run dummy, on lead in 3NT at
-// the seventh trick, once led from a slot its clubs no longer filled.
-TEST(AutoDriver, ALeadTheDiscardSearchGivesUpOnIsStillLegal)
+// Runs in which a rule once named an illegal card, each up to the deal
+// where it did: every card is now the rules' own legal choice.
+TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
 {
-    AutoSummary s;
-    RunToText(4, 750, &s);
-    EXPECT_EQ(s.CardGuardLead, 0);
-    EXPECT_EQ(s.CardGuardActivations, 0);
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        int deals;
+    } cases[] = {
+        // Dummy on lead in 3NT at the seventh trick, its discard search
+        // giving up with no chosen suit, led from a slot its clubs no
+        // longer filled.
+        {"a lead the discard search gives up on", 4, 750},
+        // Declarer at third hand, holding the suit led and no trump, was
+        // told to keep dummy's master with a low trump.
+        {"a low trump to keep dummy's master", 1, 1015},
+    };
+    for (const Case& c : cases) {
+        AutoSummary s;
+        RunToText(c.seed, c.deals, &s);
+        EXPECT_EQ(s.CardGuardActivations, 0) << c.what;
+    }
 }
 
 // The summary breaks the card guard down by the position of the card and
