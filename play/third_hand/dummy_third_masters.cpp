@@ -78,8 +78,11 @@ bool UnblockForDeclarersOnlySuit(bool& Done, const F& f)
 {
     if (!f.DeclWinning() || !PartnerWinsTrick() || !DummyTwoOrMore(f) || F::Played(f.LedSuit, 2) < kQueen) return false;
     if (F::Played(f.LedSuit, 6) == 0 || f.Decl(f.LedSuit, 1) == 0) return false;
-    const i32 m = BidSeatCurSuitLen();
-    if (m <= 0 || f.Led(m) >= f.Decl(f.LedSuit, m) || !LhoStillIn(f)) return false;
+    // Dummy's own length: while dummy follows, the held-length counters
+    // hold declarer's, and the card above a lowest card read there could
+    // name a slot dummy no longer fills.
+    const i32 m = HeldCount(CurSeat, f.LedSuit);
+    if (BidSeatCurSuitLen() <= 0 || m <= 0 || f.Led(m) >= f.Decl(f.LedSuit, m) || !LhoStillIn(f)) return false;
     if (PartnerOnlySuit() != f.LedSuit || !PartnerTopIsWinner(false) || !FindWeakSuitPartnerVoid()) return false;
     DecideCard(Done, m - 1);
     SeatSuitMemo = TSeatSuitMemoRec{CurSeat, f.LedSuit};

@@ -320,8 +320,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opening suit, switches and signals; then with the dummy reversal
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
-    // out, lopsided suits and partner's entries.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
+    // out, lopsided suits and partner's entries; then when dummy's unblock
+    // under declarer's winner came to count dummy's own cards.
+    EXPECT_EQ(BehaviourFingerprint(), 0xab318afb92e0e8b1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -592,6 +593,9 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
         // Declarer at third hand, holding the suit led and no trump, was
         // told to keep dummy's master with a low trump.
         {"a low trump to keep dummy's master", 1, 1015},
+        // Dummy at third hand, unblocking under declarer's winner, counted
+        // its cards with declarer's length and named a slot it did not fill.
+        {"dummy's unblock under declarer's winner", 9, 106},
     };
     for (const Case& c : cases) {
         AutoSummary s;
