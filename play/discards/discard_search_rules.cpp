@@ -336,6 +336,13 @@ void LastAttempts(bool& Done)
             Done))
         return;
     if (FirstHeldFrom(LastFallbackSuit, Done)) return;
+    // A seat void in the suit led can find every suit it holds set aside as
+    // well: when neither the cursors nor the chosen suit's slot names a card
+    // it holds, it discards from the first suit it holds rather than name
+    // none.
+    if (CardLed() && !Holds(LedSuit()) && !HeldAtCursor() && !(IsSuit(ChosenSuit) && C(ChosenSuit, CurCardIdx) != 0) &&
+        FirstHeldFrom([](i32) { return true; }, Done))
+        return;
     Exit(Done);
 }
 

@@ -134,6 +134,9 @@ bool SecondTrumpBesideMasters(bool& Done)
 {
     CurSuit = R.T;
     if (R.TAA || !HasTopTwoTrumpsInOneHand() || !RhoOutOfTrumps() || OppsHoldTopTrump() || R.Low() >= R.pt(1)) return false;
+    // The top two trumps may be partner's: a seat with one trump has no
+    // second to play.
+    if (R.t(2) == 0) return false;
     if (!HasTrumpsAndOneSideSuit(false) || HasMasterInAnySuit(true) || !HasMasterInOtherSideSuit(true, false))
         return false;
     return Slot(Done, 2), true;

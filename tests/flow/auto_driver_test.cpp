@@ -596,6 +596,12 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
         // Dummy at third hand, unblocking under declarer's winner, counted
         // its cards with declarer's length and named a slot it did not fill.
         {"dummy's unblock under declarer's winner", 9, 106},
+        // A defender at second hand, void in the suit led with one trump,
+        // was told to ruff with its second trump beside partner's masters.
+        {"a second trump the seat does not hold", 23, 2},
+        // Declarer at second hand, void in trumps led, found every suit it
+        // held set aside by the discard search and named none.
+        {"a discard search that set every suit aside", 16, 381},
     };
     for (const Case& c : cases) {
         AutoSummary s;
