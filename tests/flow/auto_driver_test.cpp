@@ -320,8 +320,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opening suit, switches and signals; then with the dummy reversal
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
-    // out, lopsided suits and partner's entries.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
+    // out, lopsided suits and partner's entries; then with the first
+    // declaring-side cascade's main block and its finesse rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8ac5aff0360b07b2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
