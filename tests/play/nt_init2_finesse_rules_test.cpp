@@ -112,3 +112,38 @@ TEST(NTInit2FinesseRules, HonourDoubletonInTheLongSuitEndsTheBranch)
     };
     RunRows(rows, std::size(rows));
 }
+
+namespace {
+
+void SpadesLongWithTricksToSpare()
+{
+    SpadesMarkedLong();
+    TrickMargin = 1;
+}
+
+void SpadesLongNoMargin() { SpadesMarkedLong(); }
+
+} // namespace
+
+// With tricks to spare, the jack out and partner's K-Q-T-9 fifth over the
+// leader's short ace: low toward partner, and a safety plan from partner's
+// hand (high first, then low) whether or not a card is chosen.
+TEST(NTInit2FinesseRules, SafetyPlanTowardPartner)
+{
+    const Pos rows[] = {
+        {"tricks to spare: low toward partner, the safety plan recorded", "3t", "A3.2.32.32", "KQT95.4.A4.54", "",
+         kDiamonds, 6, 6, SpadesLongWithTricksToSpare, "S3", kSpades},
+        {"no tricks to spare: no safety plan", "3t", "A3.2.32.32", "KQT95.4.A4.54", "", kDiamonds, 6, 6,
+         SpadesLongNoMargin, "none", -1},
+    };
+    SCOPED_TRACE(rows[0].Name);
+    EXPECT_EQ(Lead(rows[0]), rows[0].Want);
+    EXPECT_EQ(SafePlayPlan.Suit, kSpades);
+    EXPECT_EQ(SafePlayPlan.Seat, kNorth);
+    EXPECT_EQ(SafePlayPlan.CardA, 'H');
+    EXPECT_EQ(SafePlayPlan.CardB, 'L');
+    EXPECT_EQ(SafePlayPlan.Rounds, 1);
+    EXPECT_EQ(FinesseSuit, kSpades);
+    EXPECT_EQ(Lead(rows[1]), rows[1].Want);
+    EXPECT_EQ(SafePlayPlan.Suit, 0);
+}
