@@ -79,6 +79,12 @@ void RunRows(const Pos* rows, size_t n)
 }
 
 void DummyTopGone() { DummyTopCdPlayed = true; }
+void HeartPlanEastOut()
+{
+    LeadPlan.DeclSuit = kHearts;
+    ShowedOutOf(kEast, kHearts) = true;
+}
+void HeartPlanEastIn() { LeadPlan.DeclSuit = kHearts; }
 
 } // namespace
 
@@ -108,4 +114,19 @@ TEST(NTInit2MainBlock, KingQueenJack)
          kDiamonds, 7, 7, nullptr, "SJ", kSpades},
     };
     RunRows(rows, std::size(rows));
+}
+
+// Partner's A-Q over the king out in the planned suit, the right-hand
+// opponent out of it: low toward the tenace, the finesse marked.
+TEST(NTInit2MainBlock, TowardPartnersTenace)
+{
+    const Pos rows[] = {
+        {"the right-hand opponent out: low toward A-Q", "3t", "2.54.32.A2", "3.AQ32.4.54", "", kClubs, 7, 7,
+         HeartPlanEastOut, "H4", -1},
+        {"the right-hand opponent still in", "3t", "2.54.32.A2", "3.AQ32.4.54", "", kClubs, 7, 7, HeartPlanEastIn,
+         "none", -1},
+    };
+    RunRows(rows, std::size(rows));
+    Lead(rows[0]);
+    EXPECT_EQ(FinesseSuit, kHearts);
 }
