@@ -147,3 +147,18 @@ TEST(NTInit2FinesseRules, SafetyPlanTowardPartner)
     EXPECT_EQ(Lead(rows[1]), rows[1].Want);
     EXPECT_EQ(SafePlayPlan.Suit, 0);
 }
+
+// The spade ace gone and the queen out in the side's long suit: low from
+// the leader's J-x-x toward partner's king, the finesse marked and planned.
+TEST(NTInit2FinesseRules, FinesseForTheQueen)
+{
+    const Pos rows[] = {
+        {"partner's king over the queen out: low, finesse planned", "3t", "J32.2.32.A2", "K54.A3.A4.54", "A...",
+         kDiamonds, 5, 5, SpadesMarkedLong, "S2", kSpades},
+        {"the ace still out", "3t", "J32.2.32.A2", "K54.A3.A4.54", "", kDiamonds, 5, 5, SpadesMarkedLong, "none", -1},
+    };
+    RunRows(rows, 1);
+    EXPECT_EQ(FinesseSuit, kSpades);
+    EXPECT_TRUE(PlanLeadF);
+    EXPECT_EQ(Lead(rows[1]), rows[1].Want);
+}
