@@ -162,3 +162,22 @@ TEST(NTInit2FinesseRules, FinesseForTheQueen)
     EXPECT_TRUE(PlanLeadF);
     EXPECT_EQ(Lead(rows[1]), rows[1].Want);
 }
+
+namespace {
+
+void SpadesAndHeartsMarkedLong()
+{
+    LongSuitMarksNS.Suits[kSpades].Marked = true;
+    LongSuitMarksNS.Suits[kHearts].Marked = true;
+}
+
+} // namespace
+
+// Partner's single winner in the side's other long suit sends the main
+// block to partner's single-winner branch: the honour-suit branch, which
+// here would lead the heart two toward partner's ace, does not run.
+TEST(NTInit2FinesseRules, PartnersSingleWinnerTakesTheOtherBranch)
+{
+    const Pos p{"", "3t", "KQ.KT32.32.A2", "A5432.A.4.54", "", kDiamonds, 6, 6, SpadesAndHeartsMarkedLong, "", -1};
+    EXPECT_NE(Lead(p), "H2");
+}
