@@ -321,8 +321,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then when dummy's unblock
-    // under declarer's winner came to count dummy's own cards.
-    EXPECT_EQ(BehaviourFingerprint(), 0xab318afb92e0e8b1ull);
+    // under declarer's winner came to count dummy's own cards; then with the
+    // first declaring-side cascade's main block and its finesse rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x891cd1375018ea22ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,132 @@
+// The main block of the declaring side's first notrump lead cascade, run
+// through the cascade itself: South declares and is on lead after the
+// tricks given, North the dummy; the opponents' cards are those neither
+// held nor played. Each row names the rule that decides it and sets the
+// memos that rule reads; the side's tricks won let its sure winners make
+// the contract, so that the block is reached.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/state.h"
+#include "play/notrump/entries.h"
+#include "play/notrump/nt_init2_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/plan_memory.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/sure_winners.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Pos {
+    const char* Name;
+    const char* Call;   // the contract South declares
+    const char* South;
+    const char* North;
+    const char* Played;
+    i32 Led;            // the suit of the last trick
+    i32 Tricks;         // the tricks played so far
+    i32 Won;            // of them, North-South's
+    void (*Memos)();    // the memos the rule reads; null for none
+    const char* Want;   // South's lead, "none" when nothing is decided
+    i32 WantPlan;       // the declaring side's plan suit after it; -1 when not asked
+};
+
+void SetPos(const Pos& p)
+{
+    ClearPlayRuleMemory();
+    Auction = TAuctionRec{};
+    SouthLeadsAsDeclarer(p.Call, p.South, p.North, p.Played, 2);
+    for (i32 seat = kNorth; seat <= kWest; ++seat) CardsPlayedBy(seat) = p.Tricks;
+    PlayCounts.TricksNS = p.Won;
+    LeadCard = TCardRec{};
+    LeadCard.Suit = p.Led;
+    LeadCard.Rank = kTwo;
+    CurSuit = p.Led;
+    OpeningLd = TOpeningLdRec{};
+    AllTricks = TAllTricks{};
+    LastRuleSuit = 0;
+    if (p.Memos) p.Memos();
+}
+
+std::string Lead(const Pos& p)
+{
+    SetPos(p);
+    bool done = false;
+    NTInit2Rules(done);
+    return ChosenLeadOf(kSouth, done);
+}
+
+void RunRows(const Pos* rows, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(rows[i].Name);
+        SetPos(rows[i]);
+        const bool winners = HasWinnersForContract(0), cash = CashWinnersForContract(false, 0);
+        EXPECT_EQ(Lead(rows[i]), rows[i].Want) << "winners " << winners << " cash " << cash;
+        if (rows[i].WantPlan >= 0) {
+            EXPECT_EQ(PlanSuits[0], rows[i].WantPlan);
+        }
+    }
+}
+
+void DummyTopGone() { DummyTopCdPlayed = true; }
+void HeartPlanEastOut()
+{
+    LeadPlan.DeclSuit = kHearts;
+    ShowedOutOf(kEast, kHearts) = true;
+}
+void HeartPlanEastIn() { LeadPlan.DeclSuit = kHearts; }
+
+} // namespace
+
+TEST(NTInit2MainBlock, PartnersHonours)
+{
+    const Pos rows[] = {
+        {"A-Q alone over partner's K-T-9-8 fifth, an entry outside: the ace, partner's plan", "3t", "2.AQ.32.32",
+         "3.KT982.A4.54", "", kDiamonds, 5, 5, nullptr, "HA", kHearts},
+        {"partner's fourth card the seven: no such plan", "3t", "2.AQ.32.32", "3.KT972.A4.54", "", kDiamonds, 5, 5,
+         nullptr, "none", -1},
+        {"dummy's top card gone: the main block is passed over", "3t", "2.AQ.32.32", "3.KT982.A4.54", "", kDiamonds, 5,
+         5, DummyTopGone, "none", -1},
+    };
+    RunRows(rows, std::size(rows));
+}
+
+// South's diamond ace and North's one master make the two tricks still
+// needed together, while neither hand's own masters make them.
+TEST(NTInit2MainBlock, KingQueenJack)
+{
+    const Pos rows[] = {
+        {"K-Q-J over partner's small cards: the king, planned", "3t", "KQJ2.2.32.A2", "43.43.A4.54", "", kDiamonds, 7,
+         7, nullptr, "SK", kSpades},
+        {"K-Q-J-2 over partner's A-x-x: low to the ace, planned", "3t", "KQJ2.2.32.A2", "A43.43.4.54", "", kDiamonds,
+         7, 7, nullptr, "S2", kSpades},
+        {"K-Q-J over partner's bare ace, another suit to cash: low to the ace", "3t", "KQJ.2.32.A2", "A.43.4.54", "",
+         kDiamonds, 7, 7, nullptr, "SJ", kSpades},
+    };
+    RunRows(rows, std::size(rows));
+}
+
+// Partner's A-Q over the king out in the planned suit, the right-hand
+// opponent out of it: low toward the tenace, the finesse marked.
+TEST(NTInit2MainBlock, TowardPartnersTenace)
+{
+    const Pos rows[] = {
+        {"the right-hand opponent out: low toward A-Q", "3t", "2.54.32.A2", "3.AQ32.4.54", "", kClubs, 7, 7,
+         HeartPlanEastOut, "H4", -1},
+        {"the right-hand opponent still in", "3t", "2.54.32.A2", "3.AQ32.4.54", "", kClubs, 7, 7, HeartPlanEastIn,
+         "none", -1},
+    };
+    RunRows(rows, std::size(rows));
+    Lead(rows[0]);
+    EXPECT_EQ(FinesseSuit, kHearts);
+}
