@@ -320,8 +320,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opening suit, switches and signals; then with the dummy reversal
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
-    // out, lopsided suits and partner's entries.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
+    // out, lopsided suits and partner's entries; then with the declarer's
+    // honour-suit block (the long honour suit, the long fit, the marked
+    // suits, slam leads and the leads beside partner's tenace).
+    EXPECT_EQ(BehaviourFingerprint(), 0x1c0257fc7e7f7506ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
