@@ -267,9 +267,11 @@ bool HonourSuitTop(bool& Done, F&)
 bool LongHonourSuitLeads(bool& Done, F& f)
 {
     const i32 h = LongHonourSuit;
-    if (Done) return false;
-    if (!IsSuit(h) || !OwnHoldsAtLeast(h, 1)) return true;
-    if (NTLdSuitNote == h && NTLdSuitNoteOneOppOut()) return true;
+    // Without the suit in hand the long fit's rule follows: step m below
+    // picks a card whenever the suit is held, so ending the group here
+    // would leave the long fit's rule with nothing ever to decide.
+    if (Done || !IsSuit(h) || !OwnHoldsAtLeast(h, 1)) return false;
+    if (NTLdSuitNote == h && NTLdSuitNoteOneOppOut()) return false;
     if (FindAceSuitWithKQAccounted() && Ow(ChosenSuit, 1) >= kQueen) {
         TopCard(Done);
         return true;
@@ -325,11 +327,17 @@ bool LongFitLeads(bool& Done, F& f)
         else if (!dummy && n > 0 && n < m) LowestOfCurSuitPick(Done);
         else if (dummy && m > 0 && n > m) LowestOfCurSuitPick(Done);
     }
-    // A marked long fit with a way back: the top card, low or not.
+    // A marked long fit with a way back: its top card, whether a low card
+    // was chosen or not. The cashing search moves ChosenSuit to the suit it
+    // finds; the card chosen above is kept unless the top card replaces it,
+    // so a decided lead never points into a suit it did not choose.
+    const i32 keptSuit = ChosenSuit, keptIdx = ChosenCardIdx;
     if (IsCurSuitSideLong() && (ChooseCashingSuit(false) || OtherSuitsClearForEntry())) {
-        PlanSuits[0] = CurSuit;
-        TopCard(Done);
+        PlanSuits[0] = fit;
+        if (TopOf(fit, Done)) return true;
     }
+    ChosenSuit = keptSuit;
+    ChosenCardIdx = keptIdx;
     return true;
 }
 

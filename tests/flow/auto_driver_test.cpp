@@ -323,7 +323,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // out, lopsided suits and partner's entries; then with the declarer's
     // honour-suit block (the long honour suit, the long fit, the marked
     // suits, slam leads and the leads beside partner's tenace).
-    EXPECT_EQ(BehaviourFingerprint(), 0x1c0257fc7e7f7506ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x9db1a37c2496f48bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
