@@ -28,7 +28,6 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/pick_lowest_ten_plus_in_chosen.h"
-#include "play/predicates/prefer_stronger_equal_marked_suit.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/safety_choosers.h"
 #include "play/predicates/shape_switches.h"
@@ -176,11 +175,12 @@ bool SlamLowInSevenCardSuit(bool& Done, F&, TMarked&)
     return true;
 }
 
-// The longest marked suit, or one as long with more middle cards.
+// The longest marked suit, or one as long with more middle cards
+// (FindBetterMarkedSuit).
 void ChooseMarkedSuit()
 {
     ChosenSuit = LongestMarkedSuit();
-    PreferStrongerEqualMarkedSuit(ChosenSuit);
+    FindBetterMarkedSuit(ChosenSuit);
 }
 
 // Dummy's winners elsewhere with partner's ace: the top card, and nothing
@@ -261,7 +261,7 @@ bool FinesseTowardPartnerLongSuit(bool& Done, F& f, TMarked& m)
 {
     ChosenSuit = LongestMarkedSuit();
     m.U = ChosenSuit;
-    PreferStrongerEqualMarkedSuit(ChosenSuit);
+    FindBetterMarkedSuit(ChosenSuit);
     const i32 c = ChosenSuit;
     if (!IsCurSuitSideLong() || !PartnerHolds(f, c, 7) || Pr(f, c, 1) < kKing || Pr(f, c, 4) != kNine ||
         OwnHoldsAtLeast(c, 3) || Ow(c, 1) < kKing || !Out(c, kQueen) || !PartnerLacksMasterOutside(c, false))

@@ -49,7 +49,12 @@ Outcome BlockRun(const Position& p)
     d.Contract = p.Contract;
     SetNTDefence(d);
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    for (i32 s : p.Marked) LongSuitMarksNS.Suits[s].Marked = true;
+    for (i32 s = 1; s <= 4; ++s) AceSuitMark(s) = false;
+    // A suit marked long for the side is marked for development too.
+    for (i32 s : p.Marked) {
+        LongSuitMarksNS.Suits[s].Marked = true;
+        AceSuitMark(s) = true;
+    }
     LongSuitNT = 0;
     LongHonourSuit = 0;
     NTLdSuitNote = 0;
@@ -142,4 +147,17 @@ TEST(NTDeclHonourSuitBlock, LongFitHandsOverToItsBlock)
     p.Margin = 0;
     EXPECT_EQ(BlockRun(p).Frame.Resume, TNTDeclResume::None);
     Prefs = keep;
+}
+
+// The suits marked long for the side while it holds every master.
+TEST(NTDeclHonourSuitBlock, MarkedSuitLeads)
+{
+    const Case cases[] = {
+        {"spades marked, dummy's A-Q-x-x-x-x over South's K-x, every master held: South's king unblocks",
+         {"AQ6543.A54.K6.6", "K2.K32.A5432.K3", "...A875", 2, "3t", 0, 0, {kSpades}}, "SK"},
+        {"spades not marked: nothing", {"AQ6543.A54.K6.6", "K2.K32.A5432.K3", "...A875", 2, "3t", 0, 0, {}}, "none"},
+        {"the club ace with the opponents: the masters not all held, nothing",
+         {"AQ6543.A54.K6.6", "K2.K32.Q5432.K3", "...A875", 2, "3t", 0, 0, {kSpades}}, "none"},
+    };
+    RunCases(std::begin(cases), std::end(cases));
 }
