@@ -322,8 +322,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then with the declarer's
     // honour-suit block (the long honour suit, the long fit, the marked
-    // suits, slam leads and the leads beside partner's tenace).
-    EXPECT_EQ(BehaviourFingerprint(), 0x9db1a37c2496f48bull);
+    // suits, slam leads and the leads beside partner's tenace); then with
+    // its long-fit block and the known-void leads that close it.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbfb9a5f8664c63bfull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
