@@ -161,3 +161,15 @@ TEST(NTDeclHonourSuitBlock, MarkedSuitLeads)
     };
     RunCases(std::begin(cases), std::end(cases));
 }
+
+// At a slam, dummy's long suit with the queen out and the ten and nine held.
+TEST(NTDeclHonourSuitBlock, SlamDummyLongSuitLeads)
+{
+    const Case cases[] = {
+        {"six notrump, dummy's A-10-9-x-x-x over South's K-x: the king",
+         {"AT9543.654.76.64", "K2.AK32.A432.K3", "...A875", 2, "6t", 0, 1}, "SK"},
+        {"no trick to spare: nothing", {"AT9543.654.76.64", "K2.AK32.A432.K3", "...A875", 2, "6t", 0, 0}, "none"},
+        {"South dealt three queens: nothing", {"AT9543.654.76.64", "K2.AQ32.AQ32.KQ", "...A875", 2, "6t", 0, 1}, "none"},
+    };
+    RunCases(std::begin(cases), std::end(cases));
+}
