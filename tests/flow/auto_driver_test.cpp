@@ -322,8 +322,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then when dummy's unblock
     // under declarer's winner came to count dummy's own cards; then with the
-    // first declaring-side cascade's main block and its finesse rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x891cd1375018ea22ull);
+    // first declaring-side cascade's main block and its finesse rules; then
+    // with the declarer's honour-suit and long-fit blocks.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd14c1739157899f7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -463,7 +464,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the defenders' notrump rules of this round and the card-choice
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
-    EXPECT_LE(s.CallGuardActivations, 442);
+    // 438 with the declarer's honour-suit and long-fit notrump blocks: the
+    // play alone changed, and the later deals' scores leave fewer auctions
+    // at the empty fifth-call decider (r4 360 -> 355).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

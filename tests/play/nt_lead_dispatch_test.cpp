@@ -98,8 +98,10 @@ TEST(NTLeadDispatch, AvoidSuitNoteAfterJackLead)
 }
 
 // The declaring side goes to its own rules, not the defenders': nothing of
-// the defenders' decides for South. Its own rules now decide here: low from
-// Q-J-5 toward dummy's A-K-3-2, the fresh seven-card fit it sets up.
+// the defenders' decides for South. Its own rules now decide here: dummy's
+// king sits beside South's master ace of diamonds, the shorter hand, so
+// South leads its spade to dummy's master queen (before the leads of a
+// fresh seven-card fit are reached).
 TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
 {
     SetNTDefence({{kDummyHand, "T54.876.876.432", "4.QJ3.QJ5.AQJT9", "T762.T94.T94.T9"},
@@ -108,7 +110,7 @@ TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
                   3});
     const Lead l = LeadOf(3);
     EXPECT_FALSE(l.Closing);
-    EXPECT_EQ(l.Card, "C5");
+    EXPECT_EQ(l.Card, "S4");
 }
 
 // Rules that look at the whole table at trick 2: the king under dummy's

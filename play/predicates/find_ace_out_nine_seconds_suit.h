@@ -1,0 +1,12 @@
+// A suit missing its ace with nines or better second in both hands.
+#pragma once
+
+namespace kestrix {
+
+// The first suit whose ace is outstanding, in which CurSeat's and partner's
+// second cards are the nine or higher and partner holds three or more
+// cards, neither marked long for the side nor a solid mid fit: ChosenSuit.
+// CurSuit restored.
+bool FindAceOutNineSecondsSuit();
+
+} // namespace kestrix
