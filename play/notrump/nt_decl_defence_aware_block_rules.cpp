@@ -672,7 +672,12 @@ bool CoverLateLead(bool& Done, F& f)
         if (IsSuit(l) && l != CurSuit && HasMasterIn(l) && OppsHeldCount(f, l) <= 1 && FindSharedSuitLackingMaster(false))
             return false;
     }
-    return ChooseTopCard(false) != 0 && Decided(Done);
+    // The top-card picker plays for SavedSeat: only when that is this seat
+    // is its card this seat's lead.
+    const i32 self = CurSeat;
+    const bool picked = SavedSeat == self && ChooseTopCard(false) != 0;
+    CurSeat = self;
+    return picked && Decided(Done);
 }
 
 bool AKQSuit(bool& Done, F& f) { return FindAKQSuit() && !f.AnyLongMark && TopCard(Done); }
