@@ -320,8 +320,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opening suit, switches and signals; then with the dummy reversal
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
-    // out, lopsided suits and partner's entries.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
+    // out, lopsided suits and partner's entries; then with the rest of that
+    // block (the side's longest marked suit, suits both opponents have left,
+    // the last leads by suit pattern), the card choice in a chosen notrump
+    // suit, the second five-card suit's small leads and the last-resort
+    // chain's extra rules, which now decide the declaring side's leads it
+    // left open.
+    EXPECT_EQ(BehaviourFingerprint(), 0x69906bb845bc5d38ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -461,7 +466,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the defenders' notrump rules of this round and the card-choice
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
-    EXPECT_LE(s.CallGuardActivations, 442);
+    // 440 with the rest of the declarer's defence-aware notrump block, the
+    // chosen-suit card rules and the last-resort extra rules: the play alone
+    // changed (r1 19 -> 20, r2 60 -> 58, r4 360 -> 359).
+    EXPECT_LE(s.CallGuardActivations, 440);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
