@@ -11,7 +11,9 @@ bool FindJackTopSevenFitSuit(i32 exceptSuit)
         if (s == exceptSuit || OwnHeld(s) + PartnerHeldCount(s) < 7) continue;
         const i32 o = OwnRank(s, 1);
         const i32 p = PartnerTop(s, 1);
-        if ((o == kJack && p < kJack) || (p == kJack && o <= kJack) || (p == kJack && o >= kJack)) {
+        // The jack on top here over partner's lower top, or partner's jack on
+        // top whatever this hand holds beside it.
+        if ((o == kJack && p < kJack) || p == kJack) {
             ChosenSuit = s;
             return true;
         }

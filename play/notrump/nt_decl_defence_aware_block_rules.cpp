@@ -770,7 +770,7 @@ void NTDeclDefenceAwareBlockRules(bool& Done, TNTDeclLeadFrame& f)
     KeepingHeldLengths(TowardDummyAceJackLongSuit, Done, f);
     KeepingHeldLengths(LowInThreeThreeAfterTwoBids, Done, f);
     KeepingHeldLengths(SideLongestMarkedSuit, Done, f);
-    BothOppsOutSuit(Done, f);
+    KeepingHeldLengths(BothOppsOutSuit, Done, f);
     KeepingHeldLengths(LastLeads, Done, f);
 }
 

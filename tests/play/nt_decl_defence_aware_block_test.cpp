@@ -14,6 +14,8 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/side_suit_finders.h"
+#include "play/predicates/start_of_play.h"
 #include "tests/support/nt_defence_fixture.h"
 #include "tests/support/play_fixture.h"
 
@@ -41,6 +43,15 @@ std::string BlockLead(const Position& p)
     SetNTDefence(d);
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     LongSuitMarked = {};
+    // The side has won every trick so far; no memo or slam mark is left
+    // from another deal.
+    PlayCounts.TricksNS = p.Trick - 1;
+    NTShortfallF = false;
+    SuitMemo = 0;
+    NoMasterSuit = 0;
+    NTSlamSuitMarks = {};
+    AceSuitMarks = {};
+    SavedSeat = 3;
     if (p.MarkLong != 0) MarkLongSuit(p.MarkLong);
     Prefs.Advanced = p.Advanced ? 1 : 0;
     LongSuitNT = 0;
@@ -135,8 +146,8 @@ TEST(NTDeclDefenceAwareBlock, LongestMarkedSuitAndLastLeads)
     } cases[] = {
         {"late, spades marked long with dummy the long hand: the top spade",
          {"AK32...", "Q5.2.3.", "...A875", 10, false, kSpades}, "SQ"},
-        {"late, spades marked long with this hand the long hand: the suit's own lead, the ace",
-         {"5.2.3.4", "AK32...", "...A875", 10, false, kSpades}, "SA"},
+        {"late, spades marked long with this hand the long hand: the suit's own low-or-top lead",
+         {"5.2.3.4", "AK32...", "...A875", 10, false, kSpades}, "S2"},
         {"A-Q-J-10 of hearts here, the king played: the ace",
          {"765.654.765.543", "J32.AQJT.43.K43", ".K..A875", 2, false}, "HA"},
         {"A-K-x of hearts opposite dummy's Q-x: low toward the queen",
