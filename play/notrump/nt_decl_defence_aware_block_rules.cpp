@@ -502,7 +502,15 @@ bool BlockedHonourSuit(bool& Done, F& f)
 {
     if (!FindBlockedHonourSuit()) return false;
     CurSuit = ChosenSuit;
-    if (PartnerSuitLenCounted(false) <= BidSeatCurSuitLen()) {
+    // Declarer's held length is read before partner's count, which recounts
+    // the held counters for partner.
+    const i32 own = BidSeatCurSuitLen();
+    i32 his = 0;
+    {
+        CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+        his = PartnerSuitLenCounted(false);
+    }
+    if (his <= own) {
         LowOrTopInCurSuit(Done);
         return true;
     }

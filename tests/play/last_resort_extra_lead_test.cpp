@@ -30,12 +30,12 @@ struct Case {
     const char* Want;
 };
 
-std::string ExtraLead(const Case& c, i32& curSuitAfter)
+std::string ExtraLead(const Case& c, i32& curSuitAfter, i32 savedSeat = kSouth)
 {
     SouthLeadsAsDeclarer(c.Contract, c.South, c.North, "", 2);
     for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = 3;
     PlayCounts.TricksNS = 3;
-    SavedSeat = kSouth;
+    SavedSeat = savedSeat;
     PlanSuits = {};
     LeadPlan = TLeadPlanRec{};
     TrickMargin = 0;
@@ -72,4 +72,14 @@ TEST(LastResortExtraLeads, RulesInOrder)
             EXPECT_EQ(got, c.Want);
         EXPECT_EQ(after, kClubs) << "CurSuit as on entry";
     }
+}
+
+// A seat left in SavedSeat by an earlier routine: the highest-top chooser
+// plays for that seat, so its choice is not taken, and the lead stays South's.
+TEST(LastResortExtraLeads, SavedSeatOfAnotherSeat)
+{
+    const Case c{"nothing else fits", "4s", "..65432.65432", "KQJ5432.QJT987..", 0, "D2"};
+    i32 after = 0;
+    EXPECT_EQ(ExtraLead(c, after, kNorth), "D2");
+    EXPECT_EQ(CurSeat, kSouth);
 }
