@@ -33,6 +33,7 @@ struct Position {
     i32 Trick;
     bool Advanced;
     i32 MarkLong = 0;  // a suit marked long for the side before the block runs
+    i32 BothOut = 0;   // a suit both opponents have shown out of
 };
 
 std::string BlockLead(const Position& p)
@@ -41,6 +42,8 @@ std::string BlockLead(const Position& p)
     NTDefencePos d{{p.North, "", p.South, ""}, p.Played, last, 3, p.Trick};
     d.Contract = "3t";
     SetNTDefence(d);
+    ShowedOut = {};
+    if (p.BothOut != 0) ShowedOutOf(2, p.BothOut) = ShowedOutOf(4, p.BothOut) = true;
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     LongSuitMarked = {};
     // The side has won every trick so far; no memo or slam mark is left
@@ -152,6 +155,10 @@ TEST(NTDeclDefenceAwareBlock, LongestMarkedSuitAndLastLeads)
          {"765.654.765.543", "J32.AQJT.43.K43", ".K..A875", 2, false}, "HA"},
         {"A-K-x of hearts opposite dummy's Q-x: low toward the queen",
          {"765.Q6.765.65432", "J32.AK3.432.K43", "...A875", 2, false}, "H3"},
+        {"both opponents out of diamonds, the master here, dummy shorter: low toward dummy",
+         {"765.654.7654.32", "J32.J32.43.KQ43", "...A875", 5, false, 0, kDiamonds}, "D3"},
+        {"the same without the show-outs: nothing", {"765.654.7654.32", "J32.J32.43.KQ43", "...A875", 5, false},
+         "none"},
         {"K-x here opposite dummy's A-x-x-x: the king", {"A532.654.765.543", "K4.A732.432.K32", "...A875", 2, false},
          "SK"},
     };
