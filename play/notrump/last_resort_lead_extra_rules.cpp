@@ -51,7 +51,7 @@ bool LowestOf(i32 s, bool& Done)
     return true;
 }
 
-// ---- Rules 1 to 4: the first that fires goes on with rule 5 ----
+// ---- The opening choices: the first that fires passes to the later leads ----
 
 bool TopOfLongFit(bool& Done, const Facts&)
 {
@@ -96,7 +96,7 @@ bool HighestTopOverDummy(bool& Done, const Facts&)
     return true;
 }
 
-// ---- Rules 5 to 11, while nothing is decided ----
+// ---- The later leads, while nothing is decided ----
 
 bool UnderPartnersQueen(bool& Done, const Facts& f)
 {

@@ -392,7 +392,7 @@ bool SlamLongSuitBlocked(const F& f, i32 l)
            CombinedSuitLen() < 9;
 }
 
-// Rules d and e: the solid five- or six-card fit beside a blocked slam suit;
+// The solid five- or six-card fit beside a blocked slam suit;
 // with an unmarked suit to lead it is cashed and the unmarked suit noted,
 // without one it becomes the plan from this hand.
 bool SolidFitBesideSlamSuit(bool& Done, F& f, i32 l)
@@ -417,7 +417,7 @@ bool SolidFitBesideSlamSuit(bool& Done, F& f, i32 l)
     return true;
 }
 
-// Rule f: the long suit before the late tricks; always ends the rule.
+// The long suit before the late tricks; always ends the long-suit rule.
 void LongSuitBeforeLateTricks(bool& Done, F& f)
 {
     if (!SideHasMasterCard() && !OppsDefeatWith(1, false) && OppsOneCardLeftCounted()) {
@@ -457,7 +457,7 @@ void LongSuitBeforeLateTricks(bool& Done, F& f)
     NTCurSuitLeadRules(Done);
 }
 
-// Rule g: late, one card of the suit out and no way to partner: give it up.
+// Late, one card of the suit out and no way to partner: give it up.
 void ConcedeLateLastCard(bool& Done, F& f)
 {
     const i32 s = CurSuit;
@@ -587,7 +587,7 @@ bool DummyLowTowardPartnerAK(bool& Done, F& f)
     return true;
 }
 
-// Rule k after its low card: the card revised by the holding.
+// The low card toward partner's top suit, revised by the holding.
 void PartnerTopSuitRevised(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
