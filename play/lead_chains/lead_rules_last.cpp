@@ -1,5 +1,6 @@
 #include "play/lead_chains/entries.h"
 #include "play/lead_chains/lead_rules_last_frame.h"
+#include "play/notrump/entries.h"
 #include "play/predicates/rule_frame.h"
 
 #include <array>
@@ -41,6 +42,7 @@ void LeadRulesLast(bool& Decided)
         return at + 1;
     };
     RunFrame(kLastResort, 0, next, Decided, facts);
+    if (!Decided) LastResortLeadExtraRules(Decided);
 }
 
 } // namespace kestrix

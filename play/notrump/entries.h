@@ -26,11 +26,16 @@ void NTLeadDispatch(bool& Decided);
 // The leader's second five-card suit as dealt: low or top toward partner's
 // winner there, or low or top when the suit is the side's long suit and the
 // leader, void in the plan suit partner holds, keeps a trump; then, while
-// nothing is decided, a singleton master to cash, a low card toward
-// partner's singleton winner, and a suit whose top card has become a
-// winner. Each lead sets ChosenSuit, ChosenCardIdx and Done. CurSuit
-// restored.
+// nothing is decided, a singleton that is the only way to partner, a low
+// card toward partner's singleton winner, and a long fit headed by the
+// side's ace made the plan. Each lead sets ChosenSuit, ChosenCardIdx and
+// Done. CurSuit restored.
 void SecondFiveCardSuitRules(bool& Done);
+
+// The declaring side's last leads in a suit contract, tried when the
+// last-resort chain has chosen nothing. When Done comes back set,
+// ChosenSuit and ChosenCardIdx name the card. CurSuit as on entry.
+void LastResortLeadExtraRules(bool& Done);
 
 // The first side suit of seven or more together (dummy at the start of play
 // and the dealt hand), both hands three or more headed by the jack or higher,

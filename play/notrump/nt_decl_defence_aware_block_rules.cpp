@@ -4,6 +4,7 @@
 // unblocking leads of short honours.
 #include <algorithm>
 
+#include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/first_bid_tests.h"
@@ -11,8 +12,14 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "play/lead_chains/entries.h"
 #include "play/notrump/entries.h"
+#include "play/notrump/find_ace_dealt_long_three_three_suit.h"
+#include "play/notrump/find_jack_top_seven_fit_suit.h"
+#include "play/notrump/find_partner_king_jack_four_suit.h"
 #include "play/notrump/find_seven_fit_three_card_suit_to_mark.h"
+#include "play/notrump/nt_cur_suit_lead_rules.h"
+#include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_decl_lead_frame.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/nt_long_suit_choice.h"
@@ -20,6 +27,26 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/cover_pickers.h"
+#include "play/predicates/decl_lead_finders.h"
+#include "play/predicates/find_aqjt_suit_king_placed.h"
+#include "play/predicates/find_king_doubleton_opp_ace_suit.h"
+#include "play/predicates/find_queen_third_and_other_top_suit.h"
+#include "play/predicates/find_solid_mid_fit_suit_other.h"
+#include "play/predicates/find_weak_suit_not_long.h"
+#include "play/predicates/following_plans.h"
+#include "play/predicates/honour_suits.h"
+#include "play/predicates/late_trick_no_master.h"
+#include "play/predicates/lead_finders.h"
+#include "play/predicates/nt_slam_suit_marked.h"
+#include "play/predicates/opps_one_card_left_counted.h"
+#include "play/predicates/partner_longer_in_suit.h"
+#include "play/predicates/partner_top_suit_no_tenace.h"
+#include "play/predicates/safety_tests.h"
+#include "play/predicates/start_of_play.h"
+#include "play/predicates/strong_suit_plays.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/trick_state.h"
 #include "play/predicates/honour_pattern_finders.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/lead_state.h"
@@ -33,6 +60,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 
@@ -291,6 +319,446 @@ bool LowInThreeThreeAfterTwoBids(bool& Done, F& f)
     return true;
 }
 
+
+// ---- The side's longest marked suit ----
+
+// Cards of s still with the opponents.
+i32 OppsHeldCount(const F& f, i32 s)
+{
+    return IsSuit(s) ? 13 - PlayedCountOf(s) - HeldCount(CurSeat, s) - HeldCount(f.Partner, s) : 0;
+}
+
+bool SuitSideLong(i32 s)
+{
+    if (!IsSuit(s)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = s;
+    return IsCurSuitSideLong();
+}
+
+bool SevenLevelOnMemoSuit() { return Level() == '7' && LongestSideLongSuit(false) == SuitMemo; }
+
+// Early in a three-notrump without opposing bids, dummy's untouched minor
+// solid on top: back to the opening-lead major where the side has no stopper.
+bool BackToOpeningMajor(bool& Done, F& f, i32 l)
+{
+    const i32 o = OpeningLd.Suit;
+    if (!IsSuit(l) || f.TricksDone < 2 || f.TricksDone > 4 || l < 3 || f.AnyLongMark || Level() != '3') return false;
+    if (!IsSuit(o) || o > 2 || DealtRankOf(o, 1) >= kJack || Pr(f, o, 1) >= kJack || !OwnHoldsAtLeast(o, 2) ||
+        !PartnerHoldsAtLeast(o, 1) || PlayedCountOf(o) < 8 || HasMasterIn(o))
+        return false;
+    if (LongFitSuit != l || !f.IsDecl || OppFirstBidLevel() >= '1' || l != D() || PlayedCountOf(l) != 0 ||
+        !SideDealtTopHonours(l, false))
+        return false;
+    ChosenSuit = o;
+    TopCard(Done);
+    return true;
+}
+
+// Dummy's long suit with a void beside it: low toward the entry partner
+// keeps outside, the long suit planned from partner's hand.
+bool LowTowardPartnerLongSuitEntry(bool& Done, F& f, i32 l)
+{
+    const i32 o = OpeningLd.Suit;
+    if (!IsSuit(l) || LongSeatOfCurSuit() != f.Partner || NTSlamSuitMarked() || LongFitSuit != l || !f.IsDecl ||
+        l != D() || PlayedCountOf(l) != 0 || Level() >= '6' || !PartnerHoldsAtLeast(l, 5) || Pr(f, l, 2) >= kQueen ||
+        Ow(l, 2) < kQueen)
+        return false;
+    if (!FindVoidSideSuit() || ChosenSuit != o || !IsSuit(o) || PartnerHoldsAtLeast(o, 1) || PlayedCountOf(o) != 11)
+        return false;
+    if (PartnerLacksMasterOutside(l, true)) return false;
+    const i32 m = ChosenSuit;
+    if (PlayedCountOf(m) != 0 || !SideDealtTopHonours(m, false) || !OppFirstBidByRHO() || !LowCard(Done)) return false;
+    PlanSuits[0] = LongFitSuit;
+    PlanActiveF = true;
+    SetDeclarerLeadPlan(f.Partner, LongFitSuit, true);
+    return true;
+}
+
+bool TopOfPartnerLongSuit(bool& Done, F& f, i32 l)
+{
+    if (!IsSuit(l) || LongSeatOfCurSuit() != f.Partner || NTSlamSuitMarked()) return false;
+    ChosenSuit = l;
+    TopCard(Done);
+    return true;
+}
+
+// At a slam, the long suit untouched with partner's short honour in it:
+// the common conditions of the two leads into a solid side fit.
+bool SlamLongSuitBlocked(const F& f, i32 l)
+{
+    return IsSuit(l) && Level() >= '6' && PlayedCountOf(l) == 0 && SideDealtTopHonours(l, false) && SuitSideLong(l) &&
+           PartnerHeldCount(l) <= 2 && Pr(f, l, 1) >= kQueen && !RankAccountedForInSuit(l, kJack) &&
+           CombinedSuitLen() < 9;
+}
+
+// The solid five- or six-card fit beside a blocked slam suit;
+// with an unmarked suit to lead it is cashed and the unmarked suit noted,
+// without one it becomes the plan from this hand.
+bool SolidFitBesideSlamSuit(bool& Done, F& f, i32 l)
+{
+    if (!SlamLongSuitBlocked(f, l)) return false;
+    if (FindUnmarkedSuitToLead()) {
+        if (!FindSolidMidFitSuitOther() || !OwnHoldsAtLeast(ChosenSuit, 1)) return false;
+        const i32 u = ChosenSuit;
+        if (FindUnmarkedSuitToLead()) NoMasterSuit = ChosenSuit;
+        ChosenSuit = u;
+        TopCard(Done);
+        return true;
+    }
+    if (!FindSolidMidFitSuitOther()) return false;
+    const i32 c = ChosenSuit;
+    if (Ow(c, 2) < kTen || DealtCountOf(c) > 2 || Pr(f, c, 2) < kTen || PartnerLacksMasterOutside(c, false)) return false;
+    ChosenSuit = c;
+    TopCard(Done);
+    PlanSuits[0] = c;
+    SetDeclarerLeadPlan(CurSeat, c, false);
+    PlanActiveF = true;
+    return true;
+}
+
+// The long suit before the late tricks; always ends the long-suit rule.
+void LongSuitBeforeLateTricks(bool& Done, F& f)
+{
+    if (!SideHasMasterCard() && !OppsDefeatWith(1, false) && OppsOneCardLeftCounted()) {
+        if (SwitchToOtherHeldMasterSuit()) {
+            TopCard(Done);
+            return;
+        }
+        NTCurSuitLeadRules(Done);
+        return;
+    }
+    if (!SideHasMasterCard() && NTShortfallF) {
+        UnmarkSideLongSuit();
+        NoMasterSuit = CurSuit;
+        CurSuit = f.SuitLedLast;
+        return;
+    }
+    const i32 s = CurSuit;
+    if (TrickMargin > 0 && f.TricksDone < 5 && HasMasterCard() && PlayedCountOf(s) == 10 &&
+        !PartnerHoldsAtLeast(s, 1) && FindSuitToCash(s) != 0 && !MakesContractWith(1)) {
+        SuitMemo = s;
+        return;
+    }
+    if (f.TricksDone == 1 && HasMasterCard() && Level() < '6' && CombinedSuitLen() < 7 && PartnerSameLenInSuit() &&
+        FindAceDoubletonOppLongJack()) {
+        SuitMemo = s;
+        TopCard(Done);
+        PlanSuits[0] = ChosenSuit;
+        SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
+        FinesseSuit = ChosenSuit;
+        return;
+    }
+    if (SuitMemo == s && HoldsExactly(CurSeat, s, 1) && HasMasterCard() && PlayedCountOf(s) < 9 &&
+        CombinedSuitLen() < 7 && PartnerSameLenInSuit()) {
+        CurSuit = f.SuitLedLast;
+        return;
+    }
+    NTCurSuitLeadRules(Done);
+}
+
+// Late, one card of the suit out and no way to partner: give it up.
+void ConcedeLateLastCard(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (f.AnyLongMark && f.TricksDone >= 9 && IsSuit(s) && OwnHoldsAtLeast(s, 2) && !SideHasMasterCard() &&
+        !OppsDefeatWith(1, false) && OppsOneCardLeftCounted() && OppsHeldCount(f, s) == 1 && FindSuitToCash(s) == 0 &&
+        !PartnerTopIsWinner(false) && !FindPartnerEntry(false) && LowOrTopInCurSuit(Done))
+        return;
+    CurSuit = f.SuitLedLast;
+}
+
+bool SideLongestMarkedSuit(bool& Done, F& f)
+{
+    if (Done || !SideAnyLongSuitMark() || (f.TricksDone < 9 && f.AnyLongMark) || SevenLevelOnMemoSuit()) return false;
+    const i32 l = LongestSideLongSuit(false);
+    CurSuit = l;
+    if (BackToOpeningMajor(Done, f, l) || LowTowardPartnerLongSuitEntry(Done, f, l) || TopOfPartnerLongSuit(Done, f, l) ||
+        SolidFitBesideSlamSuit(Done, f, l))
+        return true;
+    if (IsSuit(l) && !LateTrickNoMaster())
+        LongSuitBeforeLateTricks(Done, f);
+    else
+        ConcedeLateLastCard(Done, f);
+    return true;
+}
+
+bool BothOppsOutSuit(bool& Done, F& f)
+{
+    if (Done || f.BothOutSuit == 0) return false;
+    OppsVoidSuitRules(Done);
+    return true;
+}
+
+// ---- The last leads of the block, one per suit pattern ----
+
+bool Decided(bool& Done)
+{
+    Done = true;
+    return true;
+}
+
+bool BlockedHonourSuit(bool& Done, F& f)
+{
+    if (!FindBlockedHonourSuit()) return false;
+    CurSuit = ChosenSuit;
+    // Declarer's held length is read before partner's count, which recounts
+    // the held counters for partner.
+    const i32 own = BidSeatCurSuitLen();
+    i32 his = 0;
+    {
+        CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+        his = PartnerSuitLenCounted(false);
+    }
+    if (his <= own) {
+        LowOrTopInCurSuit(Done);
+        return true;
+    }
+    const i32 s = CurSuit;
+    if (!TopCard(Done)) return true;
+    if (Level() < '6' && PlayedCountOf(s) < 2 && HoldsExactly(CurSeat, s, 1) && PartnerHoldsAtLeast(s, 6) &&
+        Pr(f, s, 5) >= kSeven && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() &&
+        !PartnerLacksMasterOutside(s, false)) {
+        PlanSuits[0] = s;
+        PlanRecFlag = true;
+        SeatSuitMemo = {f.Partner, s};
+    }
+    return true;
+}
+
+bool HonourInBothHands(bool& Done, F&)
+{
+    return AdvancedLevel() && !OppFirstBidByRHO() && FindHonourBothHandsSuit() && Decided(Done);
+}
+
+bool AKQFiveCardNineFit(bool& Done, F&) { return FindAKQFiveCardNineFitSuit() && TopCard(Done); }
+
+bool AceDealtLongEvenSuit(bool& Done, F&) { return Level() == '3' && FindAceDealtLongThreeThreeSuit() && TopCard(Done); }
+
+bool QueenThirdAndOtherTop(bool& Done, F&)
+{
+    return Level() == '3' && HasWinnersForContract(1) && FindQueenThirdAndOtherTopSuit() && TopCard(Done);
+}
+
+bool SingletonBesidePartnerWinners(bool& Done, F&)
+{
+    return FindSideSingleton() && ChosenSuitHasSideWinner() && PartnerHasTwoTopWinnersInChosenSuit() &&
+           FindSuitToCash(ChosenSuit) == 0 && TopCard(Done);
+}
+
+bool FinesseTowardJackEight(bool& Done, F& f)
+{
+    if (Level() >= '4' || TrickMargin <= 0 || !FindKingOppJackEightSuit() || !LowCard(Done)) return false;
+    FinesseSuit = ChosenSuit;
+    SetDeclarerLeadPlan(f.Partner, ChosenSuit, true);
+    return true;
+}
+
+bool JackTopSevenFit(bool& Done, F&)
+{
+    if (Level() >= '3' || !HasWinnersForContract(1) || !FindJackTopSevenFitSuit(0) || PlayedCountOf(ChosenSuit) != 0 ||
+        !LowCard(Done))
+        return false;
+    PlanSuits[0] = ChosenSuit;
+    LeadPlan.DeclSuit = ChosenSuit;
+    SuitPlanSet = true;
+    return true;
+}
+
+bool WeakSuitTowardLongerPartner(bool& Done, F& f)
+{
+    if (f.TricksDone >= 3 || Level() >= '6' || !SideMastersInThreeSuits() || !FindWeakSuitNotLong()) return false;
+    const i32 c = ChosenSuit;
+    return Ow(c, 1) >= kJack && Pr(f, c, 1) >= kJack && PartnerLongerInSuitOf(c) && c != OpeningLd.Suit && TopCard(Done);
+}
+
+bool DummyLowTowardPartnerAK(bool& Done, F& f)
+{
+    const i32 d = D();
+    if (f.TricksDone >= 5 || CurSeat != DummySeat() || !IsSuit(d) || DealtCountOf(d) < 6 || PartnerHoldsAtLeast(d, 1) ||
+        LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != d || HasMasterIn(d) || Level() >= '6' ||
+        !SideMastersInThreeSuits() || !FindWeakSuitNotLong() || !FindLongSuitSideAKNoQ())
+        return false;
+    const i32 c = ChosenSuit;
+    if (Pr(f, c, 2) != kKing || !PartnerHoldsAtLeast(c, 5) || PlayedCountOf(c) >= 2 || CombinedSuitLenOf(c) < 7 ||
+        !LowCard(Done))
+        return false;
+    SetDeclarerLeadPlan(f.Partner, c, false);
+    return true;
+}
+
+// The low card toward partner's top suit, revised by the holding.
+void PartnerTopSuitRevised(bool& Done, F& f)
+{
+    const i32 c = ChosenSuit;
+    if (Level() == '3' && HasWinnersForContract(1) && SuitSideLong(c) && PlayedRankOf(c, 1) < kJack &&
+        Pr(f, c, 1) >= kQueen && Ow(c, 2) >= kQueen && Ow(c, 3) == kTen && Pr(f, c, 2) < kJack &&
+        CombinedChosenSuitLen() == 7) {
+        ChosenCardIdx = 1;
+        PlanActiveF = true;
+        PlanSuits[0] = c;
+        LeadPlan.DeclSuit = c;
+        Decided(Done);
+        return;
+    }
+    if (f.TricksDone == 1 && Level() == '3' && FindPartnerAJNineSuit() && LowCard(Done)) return;
+    ChosenSuit = c;
+    if (!OwnHoldsAtLeast(c, 3) && PartnerHoldsAtLeast(c, 3) &&
+        (HasMasterIn(c) || (PartnerTopIsWinner(true) && AreRanksEquivalentIn(std::max(Ow(c, 1), Pr(f, c, 1)),
+                                                                              std::min(Ow(c, 1), Pr(f, c, 1)), c)))) {
+        TopCard(Done);
+        return;
+    }
+    const i32 d = D();
+    if (CurSeat == DummySeat() && IsSuit(d) && !PartnerHoldsAtLeast(d, 1) && OwnHoldsAtLeast(d, 3) &&
+        FindSuitToCash(d) != 0 && OppsHeldCount(f, d) == 1) {
+        ChosenSuit = d;
+        TopCard(Done);
+        return;
+    }
+    if (f.TricksDone > 5 && Level() < '4' && f.IsDecl && d == 0 && FindVoidSideSuit() &&
+        !PartnerHoldsAtLeast(ChosenSuit, 1) && LowLdInAceSmallSuit()) {
+        const i32 a = ChosenSuit;
+        if (HasMasterIn(a) && OwnHoldsAtLeast(a, 3) && !HasTwoTopWinnersInChosenSuit() && !PartnerHoldsAtLeast(a, 2) &&
+            !OppsDefeatWith(1, false) && OwnRankChecked(a, ChosenCardIdx) != 0) {
+            Decided(Done);
+            return;
+        }
+    }
+    if (FindPartnerTopSuitNoTenace() && LowCard(Done)) return;
+}
+
+bool PartnerTopSuitNoTenace(bool& Done, F& f)
+{
+    if (!FindPartnerTopSuitNoTenace()) return false;
+    const i32 c = ChosenSuit;
+    bool outEarly = false;
+    {
+        CursorScope keep(CurSuit);
+        CurSuit = c;
+        outEarly = OppOutOfCurSuit() && OppsHeldCount(f, c) <= 2;
+    }
+    if ((f.TricksDone >= 5 && !outEarly) || !ChooseLowestCd()) return false;
+    PartnerTopSuitRevised(Done, f);
+    return true;
+}
+
+bool RunLongFitAfterThirdTen(bool& Done, F& f)
+{
+    const i32 s = f.SuitLedLast;
+    if (!f.IsDecl || !IsSuit(s) || f.TricksDone > 5 || Level() != '3' || D() != 0 || !FindVoidSideSuit() ||
+        PartnerHoldsAtLeast(ChosenSuit, 1) || LongFitSuit != s || CombinedSuitLenOf(s) != 9 || !HasMasterIn(s) ||
+        PlayedCountOf(s) != 3 || PlayedRankOf(s, 3) != kTen || PlayedRankOf(s, 1) < kKing || PlayedRankOf(s, 2) >= kKing)
+        return false;
+    CurSuit = s;
+    if (LowOrTopInCurSuit(Done)) {
+        PlanSuits[0] = CurSuit;
+        PlanActiveF = true;
+    }
+    return true;
+}
+
+bool KingDoubletonOverPartnerAce(bool& Done, F&)
+{
+    return FindKingDoubletonOppAceSuit() && !SevenLevelOnMemoSuit() && TopCard(Done);
+}
+
+bool AceOverPartnerSingletonKing(bool& Done, F& f)
+{
+    const i32 s = f.SuitLedLast;
+    if (!f.IsDecl || !IsSuit(s) || !HoldsExactly(f.Partner, s, 1) || Pr(f, s, 1) != kKing || Ow(s, 1) != kAce)
+        return false;
+    CurSuit = s;
+    return LowOrTopInCurSuit(Done);
+}
+
+bool CoverLateLead(bool& Done, F& f)
+{
+    if (!f.IsDecl || f.TricksDone <= 4 || !CoverLedCd(false)) return false;
+    if (Level() < '6' && FindVoidSideSuit() && PartnerHoldsAtLeast(ChosenSuit, 1) && !PartnerTopIsWinner(true)) {
+        const i32 l = LongestSideLongSuit(false);
+        if (IsSuit(l) && l != CurSuit && HasMasterIn(l) && OppsHeldCount(f, l) <= 1 && FindSharedSuitLackingMaster(false))
+            return false;
+    }
+    // The top-card picker plays for SavedSeat: only when that is this seat
+    // is its card this seat's lead.
+    const i32 self = CurSeat;
+    const bool picked = SavedSeat == self && ChooseTopCard(false) != 0;
+    CurSeat = self;
+    return picked && Decided(Done);
+}
+
+bool AKQSuit(bool& Done, F& f) { return FindAKQSuit() && !f.AnyLongMark && TopCard(Done); }
+
+bool AKJSuitTowardPartnerSingleton(bool& Done, F& f)
+{
+    if (TrickMargin <= 0 || !FindAKSuit()) return false;
+    const i32 c = ChosenSuit;
+    if (Ow(c, 3) != kJack || !HoldsExactly(f.Partner, c, 1) || Pr(f, c, 1) == kQueen || PlayedRankOf(c, 1) == kQueen ||
+        f.AnyLongMark || !FindPartnerEntry(false))
+        return false;
+    CurSuit = c;
+    return LowOrTopInCurSuit(Done);
+}
+
+bool TowardPartnerKingJackFour(bool& Done, F&)
+{
+    if (!FindPartnerKingJackFourSuit()) return false;
+    const i32 c = ChosenSuit;
+    if (!FindPartnerEntry(true) || !OwnHoldsAtLeast(c, 1)) return false;
+    CurSuit = c;
+    return LowOrTopInCurSuit(Done);
+}
+
+bool AKSuit(bool& Done, F& f)
+{
+    if (!FindAKSuit() || f.AnyLongMark) return false;
+    const i32 c = ChosenSuit;
+    if (f.TricksDone < 5 && DealtCountOf(c) >= 4 && DealtRankOf(c, 3) < kTen && Pr(f, c, 1) < kTen &&
+        PlayedCountOf(c) == 0)
+        return false;
+    if (SevenLevelOnMemoSuit()) return false;
+    ChosenSuit = c;
+    if (HoldsExactly(f.Partner, c, 2) && Pr(f, c, 1) == kQueen && OwnHoldsAtLeast(c, 3) && LowCard(Done)) return true;
+    ChosenSuit = c;
+    return TopCard(Done);
+}
+
+bool LateUnledAce(bool& Done, F& f)
+{
+    if (f.TricksDone < 10 || !FindUnledAceSuit()) return false;
+    const i32 c = ChosenSuit;
+    if (Ow(c, 2) >= kQueen && Pr(f, c, 1) >= kQueen && (HasEntrySuitOutside(true) || PartnerHoldsAtLeast(c, 2)) &&
+        OwnHoldsAtLeast(c, 3) && LowCard(Done))
+        return true;
+    ChosenSuit = c;
+    return TopCard(Done);
+}
+
+bool AQJTSuitKingPlaced(bool& Done, F& f) { return FindAQJTSuitKingPlaced() && !f.AnyLongMark && TopCard(Done); }
+
+using Rule = bool (*)(bool&, F&);
+
+// The last leads, tried in order while nothing is decided; the first that
+// applies ends the block.
+constexpr Rule kLastLeads[] = {
+    BlockedHonourSuit,          HonourInBothHands,           AKQFiveCardNineFit,
+    AceDealtLongEvenSuit,       QueenThirdAndOtherTop,       SingletonBesidePartnerWinners,
+    FinesseTowardJackEight,     JackTopSevenFit,             WeakSuitTowardLongerPartner,
+    DummyLowTowardPartnerAK,    PartnerTopSuitNoTenace,      RunLongFitAfterThirdTen,
+    KingDoubletonOverPartnerAce, AceOverPartnerSingletonKing, CoverLateLead,
+    AKQSuit,                    AKJSuitTowardPartnerSingleton, TowardPartnerKingJackFour,
+    AKSuit,                     LateUnledAce,                AQJTSuitKingPlaced,
+};
+
+bool LastLeads(bool& Done, F& f)
+{
+    if (Done) return false;
+    for (Rule r : kLastLeads)
+        if (r(Done, f)) return true;
+    return false;
+}
+
 } // namespace
 
 void NTDeclDefenceAwareBlockRules(bool& Done, TNTDeclLeadFrame& f)
@@ -309,6 +777,9 @@ void NTDeclDefenceAwareBlockRules(bool& Done, TNTDeclLeadFrame& f)
     KeepingHeldLengths(TopBesidePartnerQueenEntry, Done, f);
     KeepingHeldLengths(TowardDummyAceJackLongSuit, Done, f);
     KeepingHeldLengths(LowInThreeThreeAfterTwoBids, Done, f);
+    KeepingHeldLengths(SideLongestMarkedSuit, Done, f);
+    KeepingHeldLengths(BothOppsOutSuit, Done, f);
+    KeepingHeldLengths(LastLeads, Done, f);
 }
 
 } // namespace kestrix

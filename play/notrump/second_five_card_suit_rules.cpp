@@ -8,7 +8,8 @@
 #include "core/vocabulary.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/find_suit_top_established.h"
+#include "play/notrump/singleton_is_partner_only_entry.h"
+#include "play/predicates/dummy_reversal_finders.h"
 #include "play/predicates/partner_run_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
@@ -28,48 +29,54 @@ void TowardPartnersWinnerInTheSecondSuit(i32 s, bool& Done)
         Done = true;
         return;
     }
-    if (his == RankOf(CurSeat, s, 1) + 2) {
+    // Only from a suit the leader holds: no card from an empty slot.
+    if (RankOf(CurSeat, s, 1) != 0 && his == RankOf(CurSeat, s, 1) + 2) {
         ChosenSuit = s;
         ChooseTopCd(Done);
     }
 }
 
-// The plan suit is a side suit partner holds and the leader is void in,
-// and the leader keeps a trump to ruff it.
+// The plan suit is the side suit the leader is void in (the first such),
+// partner holds it, and the leader keeps a trump to ruff it.
 bool VoidInPartnersPlanSuitWithTrumps()
 {
     const i32 plan = PlanSuits[0], t = DealState.TrumpSuit, p = PartnerOf(CurSeat);
-    return IsSuit(plan) && plan != t && !HoldsAtLeast(CurSeat, plan, 1) && HoldsAtLeast(p, plan, 1) &&
-           HoldsAtLeast(CurSeat, t, 1);
+    const i32 before = ChosenSuit;
+    const bool found = FindVoidSideSuit() && ChosenSuit == plan;
+    ChosenSuit = before;
+    return found && IsSuit(plan) && HoldsAtLeast(p, plan, 1) && IsSuit(t) && HoldsAtLeast(CurSeat, t, 1);
 }
 
-void CashASingletonMaster(bool& Done)
+// The singleton that is the only way to partner: its top card.
+void CashSingletonToPartner(bool& Done)
 {
-    if (!FindMasterSingletonNoEntry()) return;
+    if (!SingletonIsPartnerOnlyEntry()) return;
     ChooseTopCd(Done);
 }
 
 // Low toward partner's singleton winner when the leader's top card there
-// stands level with partner's or with its own second card.
+// stands level with partner's.
 void LowTowardPartnersSingletonWinner(bool& Done)
 {
     if (!LastPartnerSideSingleton(CurSeat)) return;
     const i32 g = ChosenSuit, p = PartnerOf(CurSeat);
     const i32 mine = RankOf(CurSeat, g, 1), his = RankOf(p, g, 1);
-    if (CombinedSuitLenOf(g) < 6 || mine == 0 || HasTwoTopWinnersInChosenSuit()) return;
-    const bool levelWithPartner = AreRanksEquivalentIn(std::max(mine, his), std::min(mine, his), g);
-    const bool levelWithSecond = HoldsAtLeast(CurSeat, g, 2) && AreRanksEquivalentIn(mine, RankOf(CurSeat, g, 2), g);
-    if (!(levelWithPartner || levelWithSecond) || !PartnerTopIsWinner(true)) return;
+    if (CombinedChosenSuitLen() < 6 || mine == 0 || HasTwoTopWinnersInChosenSuit()) return;
+    if (!AreRanksEquivalentIn(his, mine, g) && !AreRanksEquivalentIn(mine, his, g)) return;
+    if (!PartnerTopIsWinner(true)) return;
     if (ChooseLowestCd()) Done = true;
 }
 
-// A suit whose top card has become a winner, ours or partner's: the top
-// card when ours is the master, else a low card to partner's.
-void LeadTheEstablishedSuit(bool& Done)
+// A long fit headed by the side's ace becomes the plan: the top card when
+// the leader holds the master, else a low card.
+void LeadTheLongFitWithAce(bool& Done)
 {
-    if (!FindSuitTopEstablished(false)) return;
-    if (HasMasterIn(ChosenSuit)) ChooseTopCd(Done);
-    else if (ChooseLowestCd()) Done = true;
+    if (!PlanLongFitSuitWithAce()) return;
+    CurSuit = ChosenSuit;
+    if (HasMasterCard())
+        ChooseTopCd(Done);
+    else if (ChooseLowestCd())
+        Done = true;
 }
 
 } // namespace
@@ -78,21 +85,24 @@ void SecondFiveCardSuitRules(bool& Done)
 {
     if (!IsSeat(CurSeat)) return;
     CursorScope keep(CurSuit);
+    const i32 entry = CurSuit;
     const i32 s = LetterToSuit(SecondFiveCardSuit());
+    // Without a second five-card suit there is no suit for the first two
+    // tests: they are passed over.
     if (IsSuit(s)) {
         CurSuit = s;
         const bool sideLong = IsCurSuitSideLong();
-        if (!sideLong && PartnerTopIsWinner(false)) TowardPartnersWinnerInTheSecondSuit(s, Done);
-        else if (sideLong && PartnerTopIsWinner(false) && VoidInPartnersPlanSuitWithTrumps() &&
-                 ChooseLowOrTopCd() != 0)
+        if (!sideLong && PartnerTopIsWinner(false)) {
+            TowardPartnersWinnerInTheSecondSuit(s, Done);
+            if (!Done) CurSuit = entry;
+        } else if (sideLong && PartnerTopIsWinner(false) && VoidInPartnersPlanSuitWithTrumps() &&
+                   ChooseLowOrTopCd() != 0) {
             Done = true;
+        }
     }
-    // The cashing and establishing tests tried next are the notrump play's
-    // own: a singleton master with no other way to partner, and a suit
-    // whose top card has become a winner.
-    if (!Done) CashASingletonMaster(Done);
+    if (!Done) CashSingletonToPartner(Done);
     if (!Done) LowTowardPartnersSingletonWinner(Done);
-    if (!Done) LeadTheEstablishedSuit(Done);
+    if (!Done) LeadTheLongFitWithAce(Done);
 }
 
 } // namespace kestrix

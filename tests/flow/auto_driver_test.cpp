@@ -323,8 +323,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // out, lopsided suits and partner's entries; then when dummy's unblock
     // under declarer's winner came to count dummy's own cards; then with the
     // first declaring-side cascade's main block and its finesse rules; then
-    // with the declarer's honour-suit and long-fit blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd14c1739157899f7ull);
+    // with the declarer's honour-suit and long-fit blocks; then with the
+    // rest of the defence-aware block, the card choice in a chosen suit, the
+    // five-card suit's small leads and the last-resort extra leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x6f870e1c8680e7d8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -467,7 +469,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 438 with the declarer's honour-suit and long-fit notrump blocks: the
     // play alone changed, and the later deals' scores leave fewer auctions
     // at the empty fifth-call decider (r4 360 -> 355).
-    EXPECT_LE(s.CallGuardActivations, 438);
+    // 437 with the rest of the defence-aware block and the last-resort
+    // extra leads: the play alone changed again (r2 59 -> 58).
+    EXPECT_LE(s.CallGuardActivations, 437);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -175,7 +175,7 @@ TEST(LastResortLeads, ThroughTheChainsEntry)
 {
     // The whole last-resort chain from its entry: its first stretch decides
     // the long-trump lead, the trump-control rules the K-Q suit, and a
-    // position none of its rules fits ends undecided.
+    // position none of its own rules fits goes on to its extra rules.
     AdvancedOff basic;
     SouthOnLead("2s", "AQJ98765.2.432.", "4.A5432.7654.543", "", 4);
     bool decided = false;
@@ -189,5 +189,7 @@ TEST(LastResortLeads, ThroughTheChainsEntry)
     SouthOnLead("4s", "..65432.65432", "KQJ5432.QJT987..");
     decided = false;
     LeadRulesLast(decided);
-    EXPECT_FALSE(decided);
+    // None of the chain's own rules fits: its extra rules end with the card
+    // the discard choice gives.
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "D2");
 }

@@ -113,8 +113,9 @@ TEST(SecondFiveCardSuitRules, TheMarkedSecondSuitBesideTheRuffingPlan)
     }
 }
 
-// Partner's singleton heart under North's K-Q to five, the second suit:
-// low toward it when it is the ace.
+// Partner's singleton heart under North's K-x-x-x-x, the second suit: low
+// toward it when it is the ace. (With the K-Q North would hold two winners
+// of its own there, and the low lead is not made.)
 TEST(SecondFiveCardSuitRules, LowTowardPartnersSingletonWinner)
 {
     struct Case {
@@ -122,12 +123,12 @@ TEST(SecondFiveCardSuitRules, LowTowardPartnersSingletonWinner)
         const char* South;
         const char* Want;
     } cases[] = {
-        {"partner's bare ace", "765.A.9876.5432", "H3"},
+        {"partner's bare ace", "765.A.9876.5432", "H2"},
         {"partner's bare jack", "765.J.9876.5432", "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        NorthLeadsAtTrickTwo("4s", "AKQ432.KQ543.2.", c.South);
+        NorthLeadsAtTrickTwo("4s", "AKQ432.K5432.2.", c.South);
         bool done = false;
         SecondFiveCardSuitRules(done);
         EXPECT_EQ(NorthChoice(done), c.Want);
