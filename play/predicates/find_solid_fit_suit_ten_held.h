@@ -1,14 +1,13 @@
-// A solid seven-card fit with the ten in hand and the jack out, as the plan.
+// A solid seven-card fit with the jack out and the ten accounted for, as the
+// plan.
 #pragma once
 
 namespace kestrix {
 
-// False when the side has no long suit (LongestSideLongSuit(true) is 0).
-// Otherwise the first suit other than that long suit of which the side was
-// dealt three of the ace, king and queen, the two hands count seven or
-// more, the jack is with the opponents and the ten accounted for:
-// ChosenSuit and the plan suit := it, PlanActiveF set, true. CurSuit
-// restored.
+// With a long suit for the side, the first suit (one suit left out of the
+// search) with three of A-K-Q dealt to the side, seven or more together,
+// the jack out and the ten accounted for: ChosenSuit and the plan suit :=
+// it, the plan active. CurSuit restored.
 bool FindSolidFitSuitTenHeld();
 
 } // namespace kestrix
