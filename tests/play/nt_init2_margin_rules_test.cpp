@@ -8,6 +8,7 @@
 #include "play/notrump/nt_init2_frame.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "tests/support/nt_init2_group_fixture.h"
 
 using namespace kestrix;
@@ -28,6 +29,7 @@ void Lead(const Init2Row& r)
 }
 
 void ClubsLongFit() { LongFitSuit = kClubs; }
+void DummysSpadePlan() { SetDeclarerLeadPlan(kNorth, kSpades, false); }
 void ClubsLongFitHeartPlan()
 {
     ClubsLongFit();
@@ -74,4 +76,27 @@ TEST(NTInit2MarginRules, PartnersTwoSuitsAndTheLongFit)
          nullptr, "none"},
     };
     for (const Init2Row& r : rows) Lead(r);
+}
+
+TEST(NTInit2MarginRules, SlamPlanSuitFromDummy)
+{
+    const Init2Row rows[] = {
+        // Dummy on lead at six notrump with six hearts, its own plan naming
+        // spades, where partner holds seven.
+        {"dummy's plan suit beside its six-card suit: the top card", "6t", "AKQJ432.2.2.2", "5.AKQ432.32.32", "",
+         kClubs, 2, true, 1, DummysSpadePlan, "S5"},
+        {"no trick to spare", "6t", "AKQJ432.2.2.2", "5.AKQ432.32.32", "", kClubs, 2, true, 0, DummysSpadePlan,
+         "none"},
+    };
+    for (const Init2Row& r : rows) Lead(r);
+
+    // Dummy void in the plan suit: no card is named from an empty slot, and
+    // the rule still ends the main block for the closing rules.
+    const Init2Row voidRow = {"dummy void in its plan suit", "6t", "AKQJ432.2.2.2", ".AKQ432.32.432", "", kClubs, 2,
+                              true, 1, DummysSpadePlan, "none"};
+    TNTInit2Frame f;
+    bool done = false;
+    EXPECT_EQ(RunInit2Group(NTInit2MarginRules, voidRow, f, done), "none");
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(f.MainEnded);
 }
