@@ -325,8 +325,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // first declaring-side cascade's main block and its finesse rules; then
     // with the declarer's honour-suit and long-fit blocks; then with the
     // rest of the defence-aware block, the card choice in a chosen suit, the
-    // five-card suit's small leads and the last-resort extra leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x6f870e1c8680e7d8ull);
+    // five-card suit's small leads and the last-resort extra leads; then
+    // with the first cascade's trick-margin, entry-suit and all-ours rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf350350884dae7adull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -471,7 +472,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // at the empty fifth-call decider (r4 360 -> 355).
     // 437 with the rest of the defence-aware block and the last-resort
     // extra leads: the play alone changed again (r2 59 -> 58).
-    EXPECT_LE(s.CallGuardActivations, 437);
+    // 439 with the first cascade's trick-margin, entry-suit and all-ours
+    // rules: no bidding rule changed, but the changed play moves later deals
+    // to other scores, and two more auctions reach the empty fifth-call
+    // decider (r4 355 -> 357).
+    EXPECT_LE(s.CallGuardActivations, 439);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -107,8 +107,8 @@ TEST(NTInit2FinesseRules, HonourDoubletonInTheLongSuitEndsTheBranch)
     const Pos rows[] = {
         {"the leader's K-Q alone in the long suit over partner's ace: the king, planned", "3t", "KQ.2.32.A2",
          "A5432.43.4.54", "", kDiamonds, 6, 6, SpadesMarkedLong, "SK", kSpades},
-        {"the suit not marked long for the side", "3t", "KQ.2.32.A2", "A5432.43.4.54", "", kDiamonds, 6, 6, nullptr,
-         "none", -1},
+        {"the suit not marked long for the side: left to the all-ours rules, which unblock the queen", "3t",
+         "KQ.2.32.A2", "A5432.43.4.54", "", kDiamonds, 6, 6, nullptr, "SQ", -1},
     };
     RunRows(rows, std::size(rows));
 }

@@ -98,10 +98,9 @@ TEST(NTLeadDispatch, AvoidSuitNoteAfterJackLead)
 }
 
 // The declaring side goes to its own rules, not the defenders': nothing of
-// the defenders' decides for South. Its own rules now decide here: dummy's
-// king sits beside South's master ace of diamonds, the shorter hand, so
-// South leads its spade to dummy's master queen (before the leads of a
-// fresh seven-card fit are reached).
+// the defenders' decides for South. Its own rules now decide here: the
+// first declaring-side cascade leads the nine from South's A-Q-J-T-9 before
+// the later blocks are reached.
 TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
 {
     SetNTDefence({{kDummyHand, "T54.876.876.432", "4.QJ3.QJ5.AQJT9", "T762.T94.T94.T9"},
@@ -110,7 +109,7 @@ TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
                   3});
     const Lead l = LeadOf(3);
     EXPECT_FALSE(l.Closing);
-    EXPECT_EQ(l.Card, "S4");
+    EXPECT_EQ(l.Card, "D9");
 }
 
 // Rules that look at the whole table at trick 2: the king under dummy's
