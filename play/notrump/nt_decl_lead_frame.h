@@ -29,6 +29,7 @@ struct TNTDeclLeadFrame {
     bool SkipF = false;          // set by them: go on with the tenace block
     TNTDeclResume Resume = TNTDeclResume::None;
     bool Ended = false;          // a rule ended the routine
+    bool KnownVoidDecided = false;  // the known-void rules decided: the closing block goes on at its last plans
 };
 
 // The entry values, loaded once as the routine starts: CurSuit is the suit

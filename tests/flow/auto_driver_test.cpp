@@ -321,8 +321,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then with the declaring
-    // side's long-suit block; then with its tenace and entry block.
-    EXPECT_EQ(BehaviourFingerprint(), 0x2912d8776a161c52ull);
+    // side's long-suit block; then with its tenace and entry block; then
+    // with its closing block.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb59740bc65cc3940ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -465,8 +466,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 447 with the declaring side's long-suit notrump lead block: the play
     // alone changed, later deals are bid at other scores (r1 19 -> 21,
     // r2 60 -> 62). 441 with the tenace and entry block: the play alone
-    // changed again (r1 21 -> 20, r2 62 -> 58).
-    EXPECT_LE(s.CallGuardActivations, 441);
+    // changed again (r1 21 -> 20, r2 62 -> 58). 439 with its closing
+    // block: the play alone changed (r1 20 -> 21, r4 360 -> 357).
+    EXPECT_LE(s.CallGuardActivations, 439);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
