@@ -326,8 +326,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the declarer's honour-suit and long-fit blocks; then with the
     // rest of the defence-aware block, the card choice in a chosen suit, the
     // five-card suit's small leads and the last-resort extra leads; then
-    // with the first cascade's trick-margin, entry-suit and all-ours rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf350350884dae7adull);
+    // with the first cascade's trick-margin, entry-suit and all-ours rules;
+    // then with the declarer's long-suit, tenace and closing blocks.
+    EXPECT_EQ(BehaviourFingerprint(), 0x4dd3de4b2e9138b2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -476,7 +477,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rules: no bidding rule changed, but the changed play moves later deals
     // to other scores, and two more auctions reach the empty fifth-call
     // decider (r4 355 -> 357).
-    EXPECT_LE(s.CallGuardActivations, 439);
+    // 443 with the declarer's long-suit, tenace and closing notrump blocks:
+    // the play alone changed, and the deals after it are bid at other
+    // scores and vulnerability (r1 21 -> 22, r2 58 -> 61).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
