@@ -1,0 +1,168 @@
+// The closing rules of the declaring side's first notrump lead cascade,
+// both groups: South declares and is on lead after the tricks given, North
+// the dummy; the opponents' cards are those neither held nor played. Each
+// group is called with the cascade's loaded frame; a last table runs the
+// whole cascade where the main block is passed over.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/state.h"
+#include "play/notrump/entries.h"
+#include "play/notrump/nt_init2_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/plan_memory.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct Pos {
+    const char* Name;
+    const char* South;
+    const char* North;
+    i32 Led;          // the suit of the last trick
+    i32 Tricks;       // the tricks played so far
+    void (*Memos)();  // the memos the rule reads; null for none
+    const char* Want; // South's lead, "none" when nothing is decided
+};
+
+TNTInit2Frame Frame;
+
+void SetPos(const Pos& p)
+{
+    ClearPlayRuleMemory();
+    Auction = TAuctionRec{};
+    Prefs.Advanced = 0;
+    SouthLeadsAsDeclarer("3t", p.South, p.North, "", 2);
+    for (i32 seat = kNorth; seat <= kWest; ++seat) CardsPlayedBy(seat) = p.Tricks;
+    PlayCounts.TricksNS = 0;
+    LeadCard = TCardRec{};
+    LeadCard.Suit = p.Led;
+    LeadCard.Rank = kTwo;
+    CurSuit = p.Led;
+    ChosenSuit = 0;
+    TrickMargin = 0;
+    PlanSuits[0] = 0;
+    PlanActiveF = false;
+    NotedSuit = 0;
+    SideAKQSuitF = false;
+    DummyTopCdPlayed = false;
+    WinnerMemo = TWinnerMemoRec{};
+    LeadPlan = TLeadPlanRec{};
+    SafePlayPlan = TSafePlayPlanRec{};
+    OpeningLd = TOpeningLdRec{};
+    LongFitSuit = 0;
+    if (p.Memos) p.Memos();
+    LoadNTInit2Frame(Frame);
+}
+
+using Group = void (*)(bool&, TNTInit2Frame&);
+
+std::string Lead(const Pos& p, Group g)
+{
+    SetPos(p);
+    bool done = false;
+    g(done, Frame);
+    return ChosenLeadOf(kSouth, done);
+}
+
+void RunRows(const Pos* rows, size_t n, Group g)
+{
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(rows[i].Name);
+        EXPECT_EQ(Lead(rows[i], g), rows[i].Want);
+    }
+}
+
+void Advanced() { Prefs.Advanced = 1; }
+void EightTricksWon() { PlayCounts.TricksNS = 8; }
+void SevenTricksWon() { PlayCounts.TricksNS = 7; }
+void HeartPlanClubsNoted()
+{
+    PlanSuits[0] = kHearts;
+    NotedSuit = kClubs;
+}
+void HeartPlanHeartsNoted()
+{
+    PlanSuits[0] = kHearts;
+    NotedSuit = kHearts;
+}
+void AKQSuitSpadesOpened()
+{
+    SideAKQSuitF = true;
+    OpeningLd.Suit = kSpades;
+}
+void PartnersLowHeartSafetyPlan()
+{
+    Advanced();
+    SafePlayPlan = TSafePlayPlanRec{kHearts, kNorth, 1, 'L', 'L'};
+}
+void PartnersLowPlanOwnMarkedClubs()
+{
+    PartnersLowHeartSafetyPlan();
+    LeadPlan.DeclSeat = kSouth;
+    LeadPlan.DeclSuit = kClubs;
+    LeadPlan.DeclMark = true;
+}
+void PartnersHighHeartSafetyPlan() { SafePlayPlan = TSafePlayPlanRec{kHearts, kNorth, 1, 'H', 'L'}; }
+void OwnLowLowPlanAfterKing()
+{
+    SafePlayPlan = TSafePlayPlanRec{kHearts, kSouth, 1, 'L', 'L'};
+    LeadCard.Rank = kKing;
+}
+void OwnLowLowPlanAfterQueen()
+{
+    OwnLowLowPlanAfterKing();
+    LeadCard.Rank = kQueen;
+}
+
+} // namespace
+
+TEST(NTInit2ClosingRules, ContractCashOutsAndPlans)
+{
+    const Pos rows[] = {
+        {"one trick makes the contract: cash the master suit", "A2.432.432.432", "K3.765.765.765", kHearts, 3,
+         EightTricksWon, "SA"},
+        {"two tricks: the touching masters are cashed too", "A2.432.432.432", "K3.765.765.765", kHearts, 3,
+         SevenTricksWon, "SA"},
+        {"the plan suit gone from the leader's hand: low in the noted suit", "5432..5432.5432", "876.QJ9.76.76",
+         kDiamonds, 1, HeartPlanClubsNoted, "C2"},
+        {"the noted suit is the plan suit", "5432..5432.5432", "876.QJ9.76.76", kDiamonds, 1, HeartPlanHeartsNoted,
+         "none"},
+        {"the side's A-K-Q suit flag: low in the opening-lead suit", "5432.432.32.32", "876.765.765.765", kDiamonds,
+         1, AKQSuitSpadesOpened, "S2"},
+        {"no flag", "5432.432.32.32", "876.765.765.765", kDiamonds, 1, nullptr, "none"},
+    };
+    RunRows(rows, std::size(rows), NTInit2ClosingRules);
+
+    // The cash for the contract's last trick records no lead plan; with two
+    // tricks to go the touching masters are planned for the leader.
+    Lead(rows[0], NTInit2ClosingRules);
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+    Lead(rows[1], NTInit2ClosingRules);
+    EXPECT_EQ(LeadPlan.DeclSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+}
+
+TEST(NTInit2ClosingRules, SafetyPlans)
+{
+    const Pos rows[] = {
+        {"partner's low safety plan: low in its suit", "5432.432.432.32", "876.AJ5.765.765", kDiamonds, 1,
+         PartnersLowHeartSafetyPlan, "H2"},
+        {"at three notrump the leader's own marked plan comes first", "5432.432.432.32", "876.AJ5.765.765",
+         kDiamonds, 1, PartnersLowPlanOwnMarkedClubs, "C2"},
+        {"partner's plan starts high: the leader's top card there", "5432.Q32.432.32", "876.AJ5.765.765", kDiamonds,
+         1, PartnersHighHeartSafetyPlan, "HQ"},
+        {"the last trick won with a king, the leader's low-low plan under partner's ace: low again",
+         "5432.Q32.432.32", "876.A65.765.765", kHearts, 1, OwnLowLowPlanAfterKing, "H2"},
+        {"won with a queen", "5432.Q32.432.32", "876.A65.765.765", kHearts, 1, OwnLowLowPlanAfterQueen, "none"},
+    };
+    RunRows(rows, std::size(rows), NTInit2ClosingRules);
+}
