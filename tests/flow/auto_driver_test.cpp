@@ -321,8 +321,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then with the first
-    // declaring-side cascade's first closing rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x044b1c7ccd9c06d0ull);
+    // declaring-side cascade's first closing rules, then its second.
+    EXPECT_EQ(BehaviourFingerprint(), 0x15f8534a2a6bf4f3ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -464,8 +464,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // leave fewer auctions at the empty fifth-call decider (r4 359).
     // 445 with the first declaring-side cascade's closing rules: the play
     // alone changed, and the later deals' scores move auctions to the
-    // fifth-call decider (r4 360 -> 363).
-    EXPECT_LE(s.CallGuardActivations, 445);
+    // fifth-call decider (r4 360 -> 363). 444 with its second group of
+    // closing rules: the play alone changed (r4 363 -> 364, r2 60 -> 58).
+    EXPECT_LE(s.CallGuardActivations, 444);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

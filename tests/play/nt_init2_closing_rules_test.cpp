@@ -122,6 +122,12 @@ void OwnLowLowPlanAfterQueen()
     OwnLowLowPlanAfterKing();
     LeadCard.Rank = kQueen;
 }
+void SpadeFit()
+{
+    Advanced();
+    LongFitSuit = kSpades;
+}
+void ClubPlan() { PlanSuits[0] = kClubs; }
 
 } // namespace
 
@@ -165,4 +171,23 @@ TEST(NTInit2ClosingRules, SafetyPlans)
         {"won with a queen", "5432.Q32.432.32", "876.A65.765.765", kHearts, 1, OwnLowLowPlanAfterQueen, "none"},
     };
     RunRows(rows, std::size(rows), NTInit2ClosingRules);
+}
+
+TEST(NTInit2ClosingSecondRules, FitsUnblocksAndSingletons)
+{
+    const Pos rows[] = {
+        {"A-x-x-x in dummy's nine-card suit over the jack second, the king out: the fourth card",
+         "A432.A2.A32.A32", "QJ765.54.54.654", kHearts, 1, SpadeFit, "S2"},
+        {"without the Advanced level", "A432.A2.A32.A32", "QJ765.54.54.654", kHearts, 1, [] { LongFitSuit = kSpades; },
+         "none"},
+        {"the leader's ace-king doubleton under partner's Q-J: the top card", "AK.5432.5432.32", "QJ32.765.765.76",
+         kDiamonds, 1, nullptr, "SA"},
+        {"partner's ace-king doubleton, its only entry: low to it", "32.QJ2.5432.5432", "765.AK.7654.765", kClubs, 1,
+         nullptr, "H2"},
+        {"partner has a spade ace as well", "32.QJ2.5432.5432", "A65.AK.7654.765", kClubs, 1, nullptr, "none"},
+        {"a singleton master beside the plan suit, no way to partner: cash it", "5432.432.5432.A", "765.765.765432.",
+         kHearts, 1, ClubPlan, "DA"},
+        {"no plan suit", "5432.432.5432.A", "765.765.765432.", kHearts, 1, nullptr, "none"},
+    };
+    RunRows(rows, std::size(rows), NTInit2ClosingSecondRules);
 }
