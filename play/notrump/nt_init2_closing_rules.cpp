@@ -121,10 +121,10 @@ void AfterStrongTwoClubs(bool& Done, F& f)
     if (!FindPartnerEntry(false)) return;
     CurSuit = ChosenSuit;
     const i32 c = CurSuit, t = Own(c, 1);
-    if (t >= kQueen && t != Part(f, c, 1) - 1 && t != Own(c, 2) + 1 && ChooseTopCard(true) != 0) {
-        Done = true;
-        return;
-    }
+    // The leader's own top card of the entry suit: taken from its own hand
+    // here, as the seat a top-card pick restores may be one of an earlier
+    // turn.
+    if (t >= kQueen && t != Part(f, c, 1) - 1 && t != Own(c, 2) + 1 && DecideHeldSlot(c, 1, Done)) return;
     LowestOfCurSuit(Done);
 }
 

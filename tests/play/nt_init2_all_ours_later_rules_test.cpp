@@ -82,7 +82,20 @@ void WonHeartsUnflagged() { WinnerMemo = TWinnerMemoRec{kSouth, kHearts, false};
 
 } // namespace
 
-TEST(NTInit2AllOursLaterRules, RulesThatEndTheMainBlock)
+namespace {
+
+// The player level the rows set is put back for the tests after them.
+class PrefsKept : public ::testing::Test {
+protected:
+    void TearDown() override { Prefs = Kept; }
+    TPrefsRec Kept = Prefs;
+};
+class NTInit2AllOursLater : public PrefsKept {};
+class NTInit2BranchB : public PrefsKept {};
+
+} // namespace
+
+TEST_F(NTInit2AllOursLater, RulesThatEndTheMainBlock)
 {
     const Pos rows[] = {
         {"below three, the leader won a heart that partner tops: low back to partner's master", "2t",
@@ -102,7 +115,7 @@ TEST(NTInit2AllOursLaterRules, RulesThatEndTheMainBlock)
     RunRows(rows, std::size(rows), NTInit2AllOursLaterRules);
 }
 
-TEST(NTInit2AllOursLaterRules, LongSuitPlans)
+TEST_F(NTInit2AllOursLater, LongSuitPlans)
 {
     // The leader's five hearts headed by the ace-king-queen, longer for the
     // side than the spades all the side's: hearts become the plan.
@@ -130,7 +143,7 @@ TEST(NTInit2AllOursLaterRules, LongSuitPlans)
     EXPECT_FALSE(PlanActiveF);
 }
 
-TEST(NTInit2BranchBRules, PartnersSingleWinnerSuit)
+TEST_F(NTInit2BranchB, PartnersSingleWinnerSuit)
 {
     const Pos rows[] = {
         {"the jack dealt fourth: the top card", "3t", "AKQJ.432.432.32", "54.765.765.765", kHearts, 1, kSpades,

@@ -128,10 +128,39 @@ void SpadeFit()
     LongFitSuit = kSpades;
 }
 void ClubPlan() { PlanSuits[0] = kClubs; }
+void EastOpenedTwoClubs()
+{
+    Auction.FirstBidEW = TCallRec{'2', 'c', 'E'};
+    OvercallerEW = OvercallerNS = ' ';
+    SavedSeat = kSouth;
+}
+void EastOpenedTwoClubsStaleSeat()
+{
+    EastOpenedTwoClubs();
+    SavedSeat = kWest;  // left by another seat's turn
+}
+void EastOpenedOneClub()
+{
+    EastOpenedTwoClubs();
+    Auction.FirstBidEW = TCallRec{'1', 'c', 'E'};
+}
 
 } // namespace
 
-TEST(NTInit2ClosingRules, ContractCashOutsAndPlans)
+namespace {
+
+// The player level the rows set is put back for the tests after them.
+class PrefsKept : public ::testing::Test {
+protected:
+    void TearDown() override { Prefs = Kept; }
+    TPrefsRec Kept = Prefs;
+};
+class NTInit2Closing : public PrefsKept {};
+class NTInit2ClosingSecond : public PrefsKept {};
+
+} // namespace
+
+TEST_F(NTInit2Closing, ContractCashOutsAndPlans)
 {
     const Pos rows[] = {
         {"one trick makes the contract: cash the master suit", "A2.432.432.432", "K3.765.765.765", kHearts, 3,
@@ -157,7 +186,7 @@ TEST(NTInit2ClosingRules, ContractCashOutsAndPlans)
     EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
 }
 
-TEST(NTInit2ClosingRules, SafetyPlans)
+TEST_F(NTInit2Closing, SafetyPlans)
 {
     const Pos rows[] = {
         {"partner's low safety plan: low in its suit", "5432.432.432.32", "876.AJ5.765.765", kDiamonds, 1,
@@ -173,7 +202,7 @@ TEST(NTInit2ClosingRules, SafetyPlans)
     RunRows(rows, std::size(rows), NTInit2ClosingRules);
 }
 
-TEST(NTInit2ClosingSecondRules, FitsUnblocksAndSingletons)
+TEST_F(NTInit2ClosingSecond, FitsUnblocksAndSingletons)
 {
     const Pos rows[] = {
         {"A-x-x-x in dummy's nine-card suit over the jack second, the king out: the fourth card",
@@ -190,4 +219,21 @@ TEST(NTInit2ClosingSecondRules, FitsUnblocksAndSingletons)
         {"no plan suit", "5432.432.5432.A", "765.765.765432.", kHearts, 1, nullptr, "none"},
     };
     RunRows(rows, std::size(rows), NTInit2ClosingSecondRules);
+}
+
+TEST_F(NTInit2Closing, AfterTheirStrongTwoClubs)
+{
+    const Pos rows[] = {
+        {"partner's heart ace the entry, the leader's queen neither touching it nor its own second: the queen",
+         "32.Q32.5432.5432", "765.A54.765.765", kDiamonds, 2, EastOpenedTwoClubs, "HQ"},
+        // The top card is the leader's own, whatever seat an earlier turn
+        // left to be restored.
+        {"a seat of an earlier turn saved: still the leader's queen", "32.Q32.5432.5432", "765.A54.765.765",
+         kDiamonds, 2, EastOpenedTwoClubsStaleSeat, "HQ"},
+        {"the king just under partner's ace: low", "32.K32.5432.5432", "765.A54.765.765", kDiamonds, 2,
+         EastOpenedTwoClubs, "H2"},
+        {"a one-club opening", "32.Q32.5432.5432", "765.A54.765.765", kDiamonds, 2, EastOpenedOneClub, "none"},
+    };
+    RunRows(rows, std::size(rows), NTInit2ClosingRules);
+    EXPECT_EQ(CurSeat, kSouth);
 }
