@@ -361,7 +361,9 @@ void AfterDummyTopCard(bool& Done, F&)
     if (PlanIsSuit()) LaterLeadRules(Done);
     if (Done || PlanIsSuit()) return;
     if (!LongSuitMissingHonour()) {
-        PlanSuits[0] = FiveCdSuit;
+        // No five-card suit (-1) leaves no plan suit: stored as 0, which
+        // every reader of the plan suit takes as none.
+        PlanSuits[0] = FiveCdSuit > 0 ? FiveCdSuit : 0;
         LaterLeadRules(Done);
         return;
     }

@@ -237,3 +237,22 @@ TEST_F(NTInit2Closing, AfterTheirStrongTwoClubs)
     RunRows(rows, std::size(rows), NTInit2ClosingRules);
     EXPECT_EQ(CurSeat, kSouth);
 }
+
+TEST_F(NTInit2Closing, AfterDummysTopCardThePlanSuitRunsOn)
+{
+    // Dummy's top card gone, no plan suit, no long suit missing an honour:
+    // the five-card suit becomes the plan; with none the plan suit stays
+    // empty, never a negative suit.
+    const Pos p{"", "5432.432.32.32", "876.765.765.765", kDiamonds, 1, [] { DummyTopCdPlayed = true; }, ""};
+    SetPos(p);
+    FiveCdSuit = kHearts;
+    bool done = false;
+    NTInit2ClosingRules(done, Frame);
+    EXPECT_EQ(PlanSuits[0], kHearts);
+
+    SetPos(p);
+    FiveCdSuit = -1;
+    done = false;
+    NTInit2ClosingRules(done, Frame);
+    EXPECT_EQ(PlanSuits[0], 0);
+}
