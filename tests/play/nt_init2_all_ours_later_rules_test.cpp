@@ -79,6 +79,17 @@ void RunRows(const Pos* rows, size_t n, Group g)
 void OneTrickToSpare() { TrickMargin = 1; }
 void WonHeartsFlagged() { WinnerMemo = TWinnerMemoRec{kSouth, kHearts, true}; }
 void WonHeartsUnflagged() { WinnerMemo = TWinnerMemoRec{kSouth, kHearts, false}; }
+void WonSpadesPartnersSpadePlan()
+{
+    WinnerMemo = TWinnerMemoRec{kSouth, kSpades, false};
+    LeadPlan.DeclSeat = kNorth;
+    LeadPlan.DeclSuit = kSpades;
+}
+void WonSpadesOwnSpadePlan()
+{
+    WonSpadesPartnersSpadePlan();
+    LeadPlan.DeclSeat = kSouth;
+}
 
 } // namespace
 
@@ -158,4 +169,27 @@ TEST_F(NTInit2BranchB, PartnersSingleWinnerSuit)
          1, kSpades, nullptr, "none"},
     };
     RunRows(rows, std::size(rows), NTInit2BranchBRules);
+}
+
+TEST_F(NTInit2AllOursLater, PartnersEntriesAndTwoSuitedPartner)
+{
+    const Pos rows[] = {
+        {"partner's plan in the suit the leader just won, the leader's honours over partner's low cards: low to "
+         "partner's entry",
+         "3t", "AJ3.432.5432.432", "54.A32.765.7654", kClubs, 1, kSpades, WonSpadesPartnersSpadePlan, "H2"},
+        {"the plan is the leader's own", "3t", "AJ3.432.5432.432", "54.A32.765.7654", kClubs, 1, kSpades,
+         WonSpadesOwnSpadePlan, "SA"},
+    };
+    RunRows(rows, std::size(rows), NTInit2AllOursLaterRules);
+
+    // Partner holds only spades and hearts: the leader's A-K doubleton
+    // would block its long hearts unless its lowest heart tops partner's.
+    const Pos blocked{"", "3t", "AK.AKQ32.432.432", "Q54.J6..", kClubs, 1, kSpades, nullptr, ""};
+    Lead(blocked, NTInit2AllOursLaterRules);
+    EXPECT_TRUE(Frame.MainEnded);
+    EXPECT_EQ(PlanSuits[0], kSpades);
+    EXPECT_TRUE(PlanActiveF);
+    const Pos free{"", "3t", "AK.AKQT9.432.432", "Q54.65..", kClubs, 1, kSpades, nullptr, ""};
+    Lead(free, NTInit2AllOursLaterRules);
+    EXPECT_EQ(PlanSuits[0], kHearts);
 }

@@ -128,6 +128,16 @@ void SpadeFit()
     LongFitSuit = kSpades;
 }
 void ClubPlan() { PlanSuits[0] = kClubs; }
+void AdvancedTrickToSpare()
+{
+    Advanced();
+    TrickMargin = 1;
+}
+void PartnerWonSpadesFlagged()
+{
+    AdvancedTrickToSpare();
+    WinnerMemo = TWinnerMemoRec{kNorth, kSpades, true};
+}
 void EastOpenedTwoClubs()
 {
     Auction.FirstBidEW = TCallRec{'2', 'c', 'E'};
@@ -255,4 +265,17 @@ TEST_F(NTInit2Closing, AfterDummysTopCardThePlanSuitRunsOn)
     done = false;
     NTInit2ClosingRules(done, Frame);
     EXPECT_EQ(PlanSuits[0], 0);
+}
+
+TEST_F(NTInit2ClosingSecond, TenUnderTheAceOppositeTheKing)
+{
+    const Pos rows[] = {
+        {"A-T-x-x opposite K-x-x-x: the ten", "AT32.432.32.432", "K543.765.765.76", kHearts, 1, AdvancedTrickToSpare,
+         "ST"},
+        {"partner just won a spade with the memo flagged", "AT32.432.32.432", "K543.765.765.76", kHearts, 1,
+         PartnerWonSpadesFlagged, "none"},
+    };
+    RunRows(rows, std::size(rows), NTInit2ClosingSecondRules);
+    EXPECT_EQ(SafePlayPlan.Suit, kSpades);
+    EXPECT_EQ(SafePlayPlan.Seat, kNorth);
 }
