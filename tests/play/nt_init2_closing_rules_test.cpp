@@ -16,6 +16,7 @@
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/sure_winners.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -278,4 +279,26 @@ TEST_F(NTInit2ClosingSecond, TenUnderTheAceOppositeTheKing)
     RunRows(rows, std::size(rows), NTInit2ClosingSecondRules);
     EXPECT_EQ(SafePlayPlan.Suit, kSpades);
     EXPECT_EQ(SafePlayPlan.Seat, kNorth);
+}
+
+// The whole cascade, where the side's sure winners fall short of the
+// contract so the main block is passed over: the closing groups decide.
+TEST_F(NTInit2Closing, ReachedThroughTheCascade)
+{
+    const Pos rows[] = {
+        {"the plan suit gone: low in the noted suit", "5432..5432.5432", "876.QJ9.76.76", kDiamonds, 1,
+         HeartPlanClubsNoted, "C2"},
+        {"partner's low safety plan", "5432.432.432.32", "876.AJ5.765.765", kDiamonds, 1, PartnersLowHeartSafetyPlan,
+         "H2"},
+        {"partner's ace-king doubleton, its only entry", "32.QJ2.5432.5432", "765.AK.7654.765", kClubs, 1, nullptr,
+         "H2"},
+    };
+    for (const Pos& p : rows) {
+        SCOPED_TRACE(p.Name);
+        SetPos(p);
+        EXPECT_FALSE(HasWinnersForContract(0));
+        bool done = false;
+        NTInit2Rules(done);
+        EXPECT_EQ(ChosenLeadOf(kSouth, done), p.Want);
+    }
 }
