@@ -129,6 +129,14 @@ void SpadeFit()
     LongFitSuit = kSpades;
 }
 void ClubPlan() { PlanSuits[0] = kClubs; }
+// The side's A-K-Q suit flag with spades marked long in partner's hand.
+void AKQSuitSpadesLongWithPartner()
+{
+    SideAKQSuitF = true;
+    LongSuitMarksNS.Any = true;
+    LongSuitMarksNS.Suits[kSpades].Marked = true;
+    LongSuitMarksNS.Suits[kSpades].LongSeat = kNorth;
+}
 void AdvancedTrickToSpare()
 {
     Advanced();
@@ -301,4 +309,13 @@ TEST_F(NTInit2Closing, ReachedThroughTheCascade)
         NTInit2Rules(done);
         EXPECT_EQ(ChosenLeadOf(kSouth, done), p.Want);
     }
+}
+
+TEST_F(NTInit2Closing, UnblockTowardPartnersLongSuit)
+{
+    // The side's A-K-Q flag, spades marked long in partner's hand: the
+    // leader's doubleton king goes first.
+    const Pos p{"", "K2.432.5432.5432", "AQJ543.765.76.7", kDiamonds, 1, AKQSuitSpadesLongWithPartner, ""};
+    EXPECT_EQ(Lead(p, NTInit2ClosingRules), "SK");
+    LongSuitMarksNS = TLongSuitMarkRec{};
 }
