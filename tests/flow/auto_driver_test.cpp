@@ -327,8 +327,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rest of the defence-aware block, the card choice in a chosen suit, the
     // five-card suit's small leads and the last-resort extra leads; then
     // with the first cascade's trick-margin, entry-suit and all-ours rules;
-    // then with the declarer's long-suit, tenace and closing blocks.
-    EXPECT_EQ(BehaviourFingerprint(), 0x4dd3de4b2e9138b2ull);
+    // then with the declarer's long-suit, tenace and closing blocks; then
+    // with the first cascade's all-ours later rules, its other branch and
+    // its closing rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb807eba0be610776ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -480,7 +482,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 443 with the declarer's long-suit, tenace and closing notrump blocks:
     // the play alone changed, and the deals after it are bid at other
     // scores and vulnerability (r1 21 -> 22, r2 58 -> 61).
-    EXPECT_LE(s.CallGuardActivations, 443);
+    // 442 with the first cascade's all-ours later rules and closing rules
+    // (r4 357 -> 356).
+    EXPECT_LE(s.CallGuardActivations, 442);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -37,7 +37,7 @@ struct Pos {
     i32 Tricks;         // the tricks played so far
     i32 Won;            // of them, North-South's
     void (*Memos)();    // the memos the rule reads; null for none
-    const char* Want;   // South's lead, "none" when nothing is decided
+    const char* Want;   // South's lead, "none" when nothing is decided, "!X" when not X
     i32 WantPlan;       // the declaring side's plan suit after it; -1 when not asked
 };
 
@@ -58,11 +58,18 @@ void SetPos(const Pos& p)
     if (p.Memos) p.Memos();
 }
 
+// The cascade up to the end of its main block, with the cascade's own gate:
+// the closing rules after it would decide many positions the main block
+// leaves open.
 std::string Lead(const Pos& p)
 {
     SetPos(p);
     bool done = false;
-    NTInit2Rules(done);
+    TNTInit2Frame f;
+    LoadNTInit2Frame(f);
+    NTInit2OpeningRules(done, f);
+    f.KeptPlan = PlanSuits[0];
+    if (!done && !DummyTopCdPlayed && HasWinnersForContract(0)) NTInit2MainBlock(done, f);
     return ChosenLeadOf(kSouth, done);
 }
 
@@ -72,7 +79,11 @@ void RunRows(const Pos* rows, size_t n)
         SCOPED_TRACE(rows[i].Name);
         SetPos(rows[i]);
         const bool winners = HasWinnersForContract(0), cash = CashWinnersForContract(false, 0);
-        EXPECT_EQ(Lead(rows[i]), rows[i].Want) << "winners " << winners << " cash " << cash;
+        // "!X": the rule under test does not lead X (a later rule may lead another card).
+        if (rows[i].Want[0] == '!')
+            EXPECT_NE(Lead(rows[i]), rows[i].Want + 1) << "winners " << winners << " cash " << cash << " plan " << PlanSuits[0];
+        else
+            EXPECT_EQ(Lead(rows[i]), rows[i].Want) << "winners " << winners << " cash " << cash << " plan " << PlanSuits[0];
         if (rows[i].WantPlan >= 0) {
             EXPECT_EQ(PlanSuits[0], rows[i].WantPlan);
         }
@@ -144,7 +155,9 @@ TEST(NTInit2FinesseRules, SafetyPlanTowardPartner)
     EXPECT_EQ(SafePlayPlan.CardB, 'L');
     EXPECT_EQ(SafePlayPlan.Rounds, 1);
     EXPECT_EQ(FinesseSuit, kSpades);
-    EXPECT_EQ(Lead(rows[1]), rows[1].Want);
+    // A later rule may still lead from the position: not the low card
+    // toward partner, and no safety plan.
+    EXPECT_NE(Lead(rows[1]), "S3");
     EXPECT_EQ(SafePlayPlan.Suit, 0);
 }
 
@@ -174,10 +187,10 @@ void SpadesAndHeartsMarkedLong()
 } // namespace
 
 // Partner's single winner in the side's other long suit sends the main
-// block to partner's single-winner branch: the honour-suit branch, which
-// here would lead the heart two toward partner's ace, does not run.
+// block to partner's single-winner branch, which leads low to that winner
+// and ends the block.
 TEST(NTInit2FinesseRules, PartnersSingleWinnerTakesTheOtherBranch)
 {
     const Pos p{"", "3t", "KQ.KT32.32.A2", "A5432.A.4.54", "", kDiamonds, 6, 6, SpadesAndHeartsMarkedLong, "", -1};
-    EXPECT_NE(Lead(p), "H2");
+    EXPECT_EQ(Lead(p), "H2");
 }

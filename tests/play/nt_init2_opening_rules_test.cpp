@@ -161,8 +161,10 @@ TEST(NTInit2OpeningRules, CashingRules)
          kDiamonds, 7, SevenTricksWon, "S2"},
         {"partner's singleton not next to the ace: the ace", "A2.A.32.32", "Q.3.54.54", "", kDiamonds, 7,
          SevenTricksWon, "SA"},
+        // The low card toward partner's king waits; the closing rules cash
+        // the ace instead.
         {"dummy's top card gone: the cash-outs wait", "A2.A.32.32", "K.3.54.54", "", kDiamonds, 7,
-         SevenTricksDummyTopGone, "none"},
+         SevenTricksDummyTopGone, "SA"},
         {"one suit left under partner's ace, its length makes the contract: the top card", "K32...", "A4.765.765.7",
          "QJT98765...", kSpades, 10, SixTricksWon, "SK"},
         {"one trick short: low or top from the long hand instead", "K32...", "A4.765.765.7", "QJT98765...", kSpades, 10,
