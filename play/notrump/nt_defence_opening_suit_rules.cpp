@@ -1,8 +1,324 @@
+// The defenders' notrump leads that continue or leave the opening suit:
+// with CurSuit on the opening suit, continue it on partner's signal or the
+// cards seen so far, or switch to a suit where dummy is weak or back to
+// the previous suit. CurSuit ends on the previous trick's suit.
+#include "core/auction_position.h"
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "play/notrump/dummy_winners_make_contract.h"
+#include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
+#include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_lead_frame.h"
+#include "play/predicates/dummy_top_choosers.h"
+#include "play/predicates/find_other_suit_dummy_nine_high.h"
+#include "play/predicates/find_suit_dummy_nine_high.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/nt_lead_tests.h"
+#include "play/predicates/partner_shown_out_of_cur_suit.h"
+#include "play/predicates/played_cards.h"
+#include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/two_suiter.h"
 
 namespace kestrix {
 
-// Comes with the defenders' later notrump leads (continuing or leaving the opening suit); decides nothing until then.
-void NTDefenceOpeningSuitRules(bool&, TNTLeadFrame&) {}
+namespace {
+
+using F = TNTLeadFrame;
+
+bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
+bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
+bool LedFirst() { return OpeningLd.Leader == BidLetter; }
+i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
+bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
+i32 Played(i32 s) { return PlayedCountChecked(s); }
+bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
+bool Below(char level) { return ContractLevelChar() < level; }
+bool DummyMaster(i32 s)
+{
+    if (!IsSuit(s)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = s;
+    return DummyHasMasterCard();
+}
+i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0; }
+// Partner's first card asked for the suit: a seven to a jack, or a five or
+// lower with reverse signals.
+bool PartnerEncouraged(const F& f, i32 s)
+{
+    const i32 r = PartnerFirstCardOf(f, s);
+    if (r == 0) return false;
+    return ReverseSignalsOn() ? r < kSix : r >= kSeven && r <= kJack;
+}
+// The card that won the previous trick: the highest of its led suit (no
+// trumps in notrump). The trick is complete when the next one is led.
+i32 PrevWinnerRank()
+{
+    i32 best = 0;
+    for (i32 k = 1; k <= 4; ++k)
+        if (LastTrick[k].Suit == LastTrick[1].Suit && LastTrick[k].Rank > best) best = LastTrick[k].Rank;
+    return best;
+}
+i32 AcesHeld()
+{
+    i32 n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (SeatHoldsRank(CurSeat, s, kAce)) ++n;
+    return n;
+}
+
+// ---- Before the continuation choice ----
+
+// Dummy's master in partner's suit and enough winners on the table: lead
+// low through dummy's weakness where CurSeat's top card is above it.
+bool ThroughDummyWhenItsWinnersMake(bool& Done, F&)
+{
+    const i32 os = OpeningLd.Suit;
+    if (!PartnerLedFirst() || !DummyMaster(os) || !DummyWinnersMakeContract() || !FindSuitTopAboveDummy()) return false;
+    return DecideLowestOf(ChosenSuit, Done);
+}
+
+// The opening suit nearly spent with its ace still out: the top card back
+// in the previous suit, where dummy is short and low.
+bool BackToPrevSuitOverShortDummy(bool& Done, F& f)
+{
+    const i32 os = OpeningLd.Suit;
+    const i32 p = f.PrevSuit;
+    if (f.CardsPlayed >= 5 || Played(os) < 8 || RankPlayedIn(os, kAce) || OwnRank(os, 1) == kAce) return false;
+    if (!IsSuit(p) || p == os || PrevWinnerRank() >= kJack || Dum(f, p) >= kTen || DummyHolds(f, p, 3)) return false;
+    if (OwnRank(p, 1) >= kQueen || !OwnHoldsAtLeast(p, 1)) return false;
+    return DecideHeldSlot(p, 1, Done);
+}
+
+// ---- The continuation choice, the first that applies ----
+
+// Trick 3 after CurSeat's own lead and partner's encouragement: continue,
+// then the switch to a king-high doubleton, the king, or the second card.
+bool ContinueOnSignalAtTrickThree(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (!AtTrick(f, 3) || !LedFirst() || DummyMaster(s) || s == f.PrevSuit || !PartnerEncouraged(f, OpeningLd.Suit)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
+    const i32 chosen = ChosenSuit, idx = ChosenCardIdx;
+    const TCardRec& ace = PlayedCards[s][1];
+    if (Dum(f, s) < kJack && Below('3') && DealtCountOf(s) >= 5 && DummyStartSuitLenOf(s) >= 3 && ace.Rank == kAce &&
+        PlayedRankOf(s, 2) < kKing && ace.Seat != f.Dummy && ace.Seat != f.Partner && ace.Seat != CurSeat &&
+        FindUnbidSuitTopRankVsDummy(kKing)) {
+        const i32 t = ChosenSuit;
+        if (t != s && NothingPlayedInSuit(t) && DealtCountOf(t) == 2 && DecideHeldSlot(t, 1, Done)) {
+            LeadPlan.DefSuit = t;
+            LeadPlan.DefSeat = CurSeat;
+            return true;
+        }
+        ChosenSuit = chosen;
+        ChosenCardIdx = idx;
+    }
+    if (OwnRank(s, 1) == kKing && OwnHoldsAtLeast(s, 2)) {
+        DecideHeldSlot(s, 1, Done);
+    } else if (PlayedRankOf(s, 2) >= kTen && OwnRank(s, 2) >= kNine && !Master(s)) {
+        DecideHeldSlot(s, 2, Done);
+    }
+    return true;
+}
+
+// Trick 2 after CurSeat's own lead and partner's encouragement: continue,
+// with the top card from a king, or from the queen over dummy's bare king
+// in a strong hand.
+bool ContinueOnSignalAtTrickTwo(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const TCardRec& first = AllTricks.Tricks[1][1];
+    if (!AtTrick(f, 2) || !LedFirst() || (first.Rank == kAce && OppThreeNTBidder() != 'b')) return false;
+    if (!PartnerEncouraged(f, OpeningLd.Suit) || OpeningLd.Suit == AvoidSuit || !LowOrTopInCurSuit(Done)) return false;
+    const bool kingUp = OwnRank(s, 1) == kKing && OwnHoldsAtLeast(s, 2);
+    const bool queenOverBareKing = first.Rank == kAce && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) == kQueen &&
+                                   OwnRank(s, 2) < kJack && DummyHolds(f, s, 2) && !DummyHolds(f, s, 3) && Dum(f, s) == kKing &&
+                                   Dum(f, s, 2) < kJack && PlayedRankOf(s, 2) < kJack && AcesHeld() >= 2 &&
+                                   (HCP >= 17 || (ReverseSignalsOn() && HCP >= 13));
+    if (kingUp || queenOverBareKing) DecideHeldSlot(s, 1, Done);
+    return true;
+}
+
+// Trick 2: the top of a short unbid suit through a weak dummy.
+bool ShortUnbidSuitThroughWeakDummy(bool& Done, F& f)
+{
+    if (!Below('6') || !AtTrick(f, 2) || !FindUnbidThreeCardSuitVsWeakDummy()) return false;
+    return DecideHeldSlot(ChosenSuit, 1, Done);
+}
+
+// Partner's jack lead against three notrump: low in a king-queen major
+// through dummy's jack-third.
+bool KingQueenMajorAfterJackLead(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (!Below('4') || OpeningLd.Rank != kJack || f.OppSecond.Level != '3' || f.OppSecond.Strain != 't') return false;
+    if (!PartnerLedFirst() || s == AvoidSuit || s == f.PrevSuit || !AtTrick(f, 3) || LowLeadSuitShortAround()) return false;
+    if (PartnerShownOutOfCurSuit() || s == DummyLongSuit()) return false;
+    const i32 chosen = ChosenSuit;
+    if (!FindKQ9xMajorVsDummyJxx()) return false;
+    const i32 t = ChosenSuit;
+    ChosenSuit = chosen;
+    if (t == s || t == f.PrevSuit) return false;
+    return DecideLowestOf(t, Done);
+}
+
+// Partner's low lead after a two-level opening and a three-level contract:
+// the top of a short honour suit where dummy is nine-high.
+bool HonourSuitOverNineHighDummy(bool& Done, F& f)
+{
+    const i32 os = OpeningLd.Suit;
+    if (!PartnerLedFirst() || OpeningLd.Rank >= kTen || !(AtTrick(f, 2) || AtTrick(f, 3))) return false;
+    if (OppFirstBidLevel() != '2' || ContractLevelChar() != '3') return false;
+    const i32 chosen = ChosenSuit;
+    if (!FindSuitDummyNineHigh(0)) return false;
+    const i32 t = ChosenSuit;
+    ChosenSuit = chosen;
+    if (t == os || t == DummyLongSuit() || !OwnHoldsAtLeast(t, 3) || DealtCountOf(t) > 3) return false;
+    if ((OwnRank(t, 1) != kQueen && OwnRank(t, 1) != kKing) || OwnRank(t, 2) >= kJack) return false;
+    if (!DecideHeldSlot(t, 1, Done)) return false;
+    PlanSuits[1] = t;
+    AvoidSuit = CurSuit;
+    return true;
+}
+
+// Partner's low lead in a major, Stayman used: the top of CurSeat's short
+// holding there at trick 2.
+bool MajorTopAfterStayman(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (!PartnerLedFirst() || OpeningLd.Rank >= kNine || s == AvoidSuit || !AtTrick(f, 2) || LowLeadSuitShortAround()) return false;
+    if (PartnerShownOutOfCurSuit() || !IsMajorSuit(s) || s == DummyLongSuit() || OwnRank(s, 1) < kTen || DealtCountOf(s) > 3) return false;
+    if (!OppUsedStayman() || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
+// CurSeat cannot win the opening suit: back to the previous suit, where
+// dummy is nine-high and holds at most one card, below CurSeat's second.
+bool BackToPrevSuitUnderBareDummy(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 p = f.PrevSuit;
+    if (!PartnerLedFirst() || OpeningLd.Rank >= kKing || Master(s)) return false;
+    const i32 chosen = ChosenSuit;
+    if (!FindOtherSuitDummyNineHigh()) return false;
+    const bool found = ChosenSuit == p;
+    ChosenSuit = chosen;
+    if (!found || p == s || p == AvoidSuit || Played(p) >= 5 || DummyHolds(f, p, 2) || Dum(f, p) >= OwnRank(p, 2)) return false;
+    if (!DecideHeldSlot(p, 1, Done)) return false;
+    AvoidSuit = s;
+    PlanSuits[1] = p;
+    return true;
+}
+
+// Partner's low lead at trick 2: the top of CurSeat's short honour holding
+// above dummy's, the suit not yet topped by an honour.
+bool HonourAboveDummyAfterLowLead(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (!PartnerLedFirst() || OpeningLd.Rank >= kSeven || s == AvoidSuit || !AtTrick(f, 2) || LowLeadSuitShortAround()) return false;
+    if (OwnRank(s, 1) < kJack || OwnRank(s, 1) <= Dum(f, s) || PlayedRankOf(s, 1) >= kQueen || SeatIsDummyRho()) return false;
+    if (DealtCountOf(s) > 3 || PartnerShownOutOfCurSuit() || s == DummyLongSuit() || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
+// ---- After the continuation choice, the first that applies ----
+
+bool OppsSecondWasThreeNT(const F& f) { return f.OppSecond.Level == '3' && f.OppSecond.Strain == 't'; }
+bool PartnerShownOutOf(i32 s)
+{
+    if (!IsSuit(s)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = s;
+    return PartnerShownOutOfCurSuit();
+}
+
+// CurSeat's own long suit with the master, partner out of it and dummy's
+// second card below CurSeat's: the top card, setting the suit up.
+bool TopOfOwnLongSuitPartnerOut(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || !LedFirst() || OpeningLd.Rank >= kTen || !AdvancedLevel() || OppsSecondWasThreeNT(f) || !Master(s)) return false;
+    if (!DummyHolds(f, s, 2) || Dum(f, s, 2) >= OwnRank(s, 2) || Played(s) < 7 || !PartnerShownOutOf(s) || DealtCountOf(s) < 5) return false;
+    if (OwnRank(s, 2) < kEight || OwnRank(s, 2) >= PlayedRankOf(s, 4) || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
+// Trick 3 after the previous trick went to declarer's king: the top of
+// CurSeat's doubleton back in the previous suit, dummy's queen short there.
+bool PrevSuitDoubletonAfterKing(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 p = f.PrevSuit;
+    if (Done || !AtTrick(f, 3) || !IsSuit(p) || s == p || DealtRankOf(s, 1) < kJack || DealtCountOf(p) != 2) return false;
+    if (!LedFirst() || OpeningLd.Rank >= kTen || !AdvancedLevel() || OppsSecondWasThreeNT(f) || PrevWinnerRank() != kKing) return false;
+    if (DummyHolds(f, p, 3) || Dum(f, p) != kQueen || Dum(f, s) < kJack) return false;
+    return DecideHeldSlot(p, 1, Done);
+}
+
+// Partner's five led and dummy bare below it: the suit is noted to avoid;
+// nothing is decided and the later steps are passed over.
+bool AvoidPartnersFiveAfterBareDummy(bool&, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 os = OpeningLd.Suit;
+    if (s != f.PrevSuit || !PartnerLedFirst() || OpeningLd.Rank != kFive || !AtTrick(f, 2)) return false;
+    if (DummyHolds(f, os, 2) || Dum(f, os) >= kFive || DealtCountOf(s) > 2 || OwnRank(s, 1) >= kFive) return false;
+    AvoidSuit = s;
+    return true;
+}
+
+// Partner's low lead and dummy bare below the ten: return partner's suit,
+// the top of a low doubleton.
+bool ReturnPartnersLowLead(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 os = OpeningLd.Suit;
+    if (Done || s != f.PrevSuit || !PartnerLedFirst() || OpeningLd.Rank >= kSix || f.CardsPlayed >= 5) return false;
+    if (DummyHolds(f, os, 2) || Dum(f, os) >= kTen || !LowOrTopInCurSuit(Done)) return false;
+    if (OwnHoldsAtLeast(s, 2) && !OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) < kTen) ChosenCardIdx = 1;
+    ChosenSuit = os;
+    return true;
+}
+
+} // namespace
+
+void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
+{
+    const i32 os = OpeningLd.Suit;
+    if (Done || !IsSuit(os)) return;
+    CurSuit = os;
+    if (!ThroughDummyWhenItsWinnersMake(Done, f) && !BackToPrevSuitOverShortDummy(Done, f)) {
+        using Rule = bool (*)(bool&, F&);
+        static constexpr Rule kChoice[] = {
+            ContinueOnSignalAtTrickThree,
+            ContinueOnSignalAtTrickTwo,
+            ShortUnbidSuitThroughWeakDummy,
+            KingQueenMajorAfterJackLead,
+            HonourSuitOverNineHighDummy,
+            MajorTopAfterStayman,
+            BackToPrevSuitUnderBareDummy,
+            HonourAboveDummyAfterLowLead,
+        };
+        for (Rule r : kChoice)
+            if (r(Done, f)) break;
+    }
+    using Rule = bool (*)(bool&, F&);
+    static constexpr Rule kAfter[] = {
+        TopOfOwnLongSuitPartnerOut,
+        PrevSuitDoubletonAfterKing,
+        AvoidPartnersFiveAfterBareDummy,
+        ReturnPartnersLowLead,
+    };
+    if (!Done)
+        for (Rule r : kAfter)
+            if (r(Done, f)) break;
+    CurSuit = f.PrevSuit;
+}
 
 } // namespace kestrix

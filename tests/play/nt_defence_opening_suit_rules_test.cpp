@@ -1,0 +1,94 @@
+// The defenders' notrump leads that continue or leave the opening suit,
+// called in their group with the entry values loaded as the lead routine
+// loads them, so that no earlier group decides first. South declares three
+// notrump, North is the dummy, East is on lead at trick 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/state.h"
+#include "play/notrump/nt_lead_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Trick = std::vector<std::pair<i32, const char*>>;
+
+struct Case {
+    const char* Name;
+    const char* Hands[4];  // N, E, S, W now (spades.hearts.clubs.diamonds)
+    const char* Played;
+    Trick Last;            // trick 1, in the order played; East won it
+    const char* Want;      // the card led, "none" when the group decides nothing
+    i32 WantPlanSuit = -1; // PlanSuits[1] afterwards, -1 when not checked
+};
+
+void RunCase(const Case& c)
+{
+    SCOPED_TRACE(c.Name);
+    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, kEast, 2});
+    CurSeat = BidSeat = SavedSeat = kEast;
+    TNTLeadFrame f;
+    f.PrevSuit = LeadCard.Suit;
+    f.CardsPlayed = 1;
+    f.Dummy = kNorth;
+    f.Partner = kWest;
+    f.IsDefender = true;
+    f.DeclLetter = 'S';
+    CurSuit = f.PrevSuit;
+    PlanSuits[1] = 0;
+    bool done = false;
+    NTDefenceOpeningSuitRules(done, f);
+    EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
+    EXPECT_EQ(CurSuit, f.PrevSuit);  // the group ends on the previous trick's suit
+    if (c.WantPlanSuit >= 0) {
+        EXPECT_EQ(PlanSuits[1], c.WantPlanSuit);
+    }
+}
+
+} // namespace
+
+TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
+{
+    const Case cases[] = {
+        // East led the king, partner encouraged with the eight: continue spades
+        // (the low-or-top picker takes the six from queen-jack-nine-six).
+        {"continue on partner's encouragement at trick 2",
+         {"T54.765.AK.AKQ2", "QJ96.98.QJT.987", "A7.AKQ.9876.JT5", ".JT432.5432.643"}, "K832...",
+         {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "S8"}, {kNorth, "S3"}}, "S6"},
+        // The same with partner's discouraging four: nothing continues, and no
+        // short suit lies under a weak dummy.
+        {"no continuation without encouragement",
+         {"T54.765.AK.AKQ2", "QJ96.98.QJT.987", "A7.AKQ.9876.JT5", ".JT432.5432.643"}, "K432...",
+         {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "S4"}, {kNorth, "S3"}}, "none"},
+        // Partner opened hearts; East holds queen-ten-nine of unbid spades
+        // over dummy's ten-third: the top of it, noted as the plan suit.
+        {"short unbid suit through a weak dummy at trick 2",
+         {"T32.765.AK.AKQ2", "QT9.98.QJT.9876", "AKJ.AQ.9876.JT5", "8765.JT.5432.43"}, ".K432..",
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "SQ", kSpades},
+        // The same with dummy's jack over the spades: no weak dummy there.
+        {"no switch when dummy's top card is the jack",
+         {"J32.765.AK.AKQ2", "QT9.98.QJT.9876", "AKT.AQ.9876.JT5", "8765.JT.5432.43"}, ".K432..",
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none", 0},
+        // Partner's four led, dummy left with one low heart: return the
+        // suit, the top of East's low doubleton.
+        {"partner's low lead returned from a low doubleton",
+         {"AK2.5.AK32.AKQ2", "QJ3.98.QJT.9876", "T98.AQ.9876.JT5", "7654.JT76.54.43"}, ".K432..",
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "H9"},
+        // The same after partner's seven: not a low lead, nothing returned.
+        {"no return after partner's seven",
+         {"AK2.5.AK32.AKQ2", "QJ3.98.QJT.9876", "T98.AQ.9876.JT5", "7654.JT64.54.43"}, ".K732..",
+         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none"},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
