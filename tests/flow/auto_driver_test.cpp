@@ -317,8 +317,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the declarer's development-suit block, the first defence-aware
     // rules and the long-suit rules against the opponents' notrump defence;
     // then with the defenders' notrump leads on their own plan, partner's
-    // opening suit, switches and signals.
-    EXPECT_EQ(BehaviourFingerprint(), 0x76bb78399c6282d0ull);
+    // opening suit, switches and signals; then with the defenders' leads
+    // that continue or leave the opening suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5067b817d8ded497ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
