@@ -286,6 +286,30 @@ bool ReturnPartnersLowLead(bool& Done, F& f)
     return true;
 }
 
+// Trick 2 after a low opening lead: low from CurSeat's short holding below
+// the jack, dummy nine-high there.
+bool LowFromShortUnderNineHighDummy(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || !AtTrick(f, 2) || OpeningLd.Rank >= kSeven || DealtCountOf(s) > 2 || OwnRank(s, 1) >= kJack) return false;
+    const i32 chosen = ChosenSuit;
+    const bool found = FindSuitDummyNineHigh(0) && ChosenSuit == s;
+    ChosenSuit = chosen;
+    return found && DecideLowestOf(s, Done);
+}
+
+// CurSeat's own five-card suit headed by the ace, dummy void and partner
+// still following: the top card.
+bool AceOfOwnLongSuitDummyVoid(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || DealtCountOf(s) < 5 || DealtRankOf(s, 1) != kAce || OwnRank(s, 1) != kAce) return false;
+    if ((DealtRankOf(s, 2) != kTen && DealtRankOf(s, 2) != kJack) || DummyHolds(f, s, 1) || !LedFirst()) return false;
+    if (Played(s) < 7 || PartnerShownOutOfCurSuit() || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
 } // namespace
 
 void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
@@ -314,6 +338,8 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
         PrevSuitDoubletonAfterKing,
         AvoidPartnersFiveAfterBareDummy,
         ReturnPartnersLowLead,
+        LowFromShortUnderNineHighDummy,
+        AceOfOwnLongSuitDummyVoid,
     };
     if (!Done)
         for (Rule r : kAfter)

@@ -76,10 +76,16 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"short unbid suit through a weak dummy at trick 2",
          {"T32.765.AK.AKQ2", "QT9.98.QJT.9876", "AKJ.AQ.9876.JT5", "8765.JT.5432.43"}, ".K432..",
          {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "SQ", kSpades},
-        // The same with dummy's jack over the spades: no weak dummy there.
+        // The same with dummy's jack over the spades and partner's seven led:
+        // no weak dummy there, and no return from a low lead.
         {"no switch when dummy's top card is the jack",
+         {"J32.654.AK.AKQ2", "QT9.98.QJT.9876", "AKT.AQ.9876.JT5", "8765.JT.5432.43"}, ".K732..",
+         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none", 0},
+        // With partner's four led instead, East's doubleton heart (the hands
+        // in play count as dealt) under dummy's nine-high hearts: low there.
+        {"low from a short holding under a nine-high dummy",
          {"J32.765.AK.AKQ2", "QT9.98.QJT.9876", "AKT.AQ.9876.JT5", "8765.JT.5432.43"}, ".K432..",
-         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none", 0},
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "H8", 0},
         // Partner's four led, dummy left with one low heart: return the
         // suit, the top of East's low doubleton.
         {"partner's low lead returned from a low doubleton",
