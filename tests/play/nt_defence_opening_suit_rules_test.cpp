@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/conventions.h"
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/notrump/nt_lead_frame.h"
@@ -47,6 +49,9 @@ void RunCase(const Case& c)
     f.DeclLetter = 'S';
     CurSuit = f.PrevSuit;
     PlanSuits[1] = 0;
+    AvoidSuit = 0;
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;  // plain signals: a seven to a jack encourages
+    Prefs.Advanced = 0;
     bool done = false;
     NTDefenceOpeningSuitRules(done, f);
     EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
