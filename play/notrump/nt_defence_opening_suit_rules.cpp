@@ -12,6 +12,7 @@
 #include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
 #include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_lead_frame.h"
+#include "play/predicates/cash_suits.h"
 #include "play/predicates/dummy_top_choosers.h"
 #include "play/predicates/find_other_suit_dummy_nine_high.h"
 #include "play/predicates/find_suit_dummy_nine_high.h"
@@ -310,6 +311,52 @@ bool AceOfOwnLongSuitDummyVoid(bool& Done, F& f)
     return true;
 }
 
+// CurSeat's strictly longest dealt suit, 0 on a tie.
+i32 StrictlyLongestDealtSuit()
+{
+    i32 best = 0, len = 0;
+    bool tie = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 n = DealtCountOf(s);
+        if (n > len) {
+            best = s;
+            len = n;
+            tie = false;
+        } else if (n == len) {
+            tie = true;
+        }
+    }
+    return tie ? 0 : best;
+}
+
+// After a minor opening by the opponents: the top of CurSeat's untouched
+// five-card unbid suit when something else cashes, as the defence plan.
+bool OwnLongUnbidSuitWhenOthersCash(bool& Done, F& f)
+{
+    const i32 l = f.LongSuit;
+    if (!AdvancedLevel() || !Below('6')) return false;
+    TCallRec first;
+    OppFirstBid(first);
+    if (first.Strain >= 'h' || !IsSuit(l) || StrictlyLongestDealtSuit() != l || DealtCountOf(l) < 5 || l == AvoidSuit) return false;
+    if (!IsUnbidSuit(l) || !NothingPlayedInSuit(l) || !DummyHolds(f, l, 3) || !IsSuit(FindSuitToCash(l))) return false;
+    if (!DecideHeldSlot(l, 1, Done)) return false;
+    PlanSuits[1] = l;
+    LeadPlan.DefSeat = CurSeat;
+    LeadPlan.DefSuit = l;
+    LeadPlan.DefMark = false;
+    return true;
+}
+
+// The previous suit nearly spent, dummy down to its bare master there with
+// a long suit beside it and no other master: CurSeat's lowest card there.
+bool LowInPrevSuitToDummysBareMaster(bool& Done, F& f)
+{
+    const i32 p = f.PrevSuit;
+    if (!IsSuit(p) || Played(p) < 8 || !IsSuit(DummyLongSuit()) || DummyLongSuit() == p || DummyHolds(f, p, 2)) return false;
+    if (!OwnHoldsAtLeast(p, 1) || !DummyMaster(p) || FindDummyMasterSuit(p) != 0) return false;
+    return DecideHeldSlot(p, OwnHeldCount(p), Done);
+}
+
 } // namespace
 
 void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
@@ -328,6 +375,8 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
             MajorTopAfterStayman,
             BackToPrevSuitUnderBareDummy,
             HonourAboveDummyAfterLowLead,
+            OwnLongUnbidSuitWhenOthersCash,
+            LowInPrevSuitToDummysBareMaster,
         };
         for (Rule r : kChoice)
             if (r(Done, f)) break;

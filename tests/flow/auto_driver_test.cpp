@@ -319,7 +319,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // then with the defenders' notrump leads on their own plan, partner's
     // opening suit, switches and signals; then with the defenders' leads
     // that continue or leave the opening suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x5067b817d8ded497ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x196fe9f7083bed03ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
