@@ -33,16 +33,18 @@ struct Case {
     Trick Last;            // trick 1, in the order played; East won it
     const char* Want;      // the card led, "none" when the group decides nothing
     i32 WantPlanSuit = -1; // PlanSuits[1] afterwards, -1 when not checked
+    i32 TrickNo = 2;       // the trick about to be led
+    std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
 };
 
 void RunCase(const Case& c)
 {
     SCOPED_TRACE(c.Name);
-    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, kEast, 2});
+    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, kEast, c.TrickNo}, c.Opening);
     CurSeat = BidSeat = SavedSeat = kEast;
     TNTLeadFrame f;
     f.PrevSuit = LeadCard.Suit;
-    f.CardsPlayed = 1;
+    f.CardsPlayed = c.TrickNo - 1;
     f.Dummy = kNorth;
     f.Partner = kWest;
     f.IsDefender = true;
@@ -100,6 +102,11 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"no return after partner's seven",
          {"AK2.5.AK32.AKQ2", "QJ3.98.QJT.9876", "T98.AQ.9876.JT5", "7654.JT64.54.43"}, ".K732..",
          {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none"},
+        // Trick 3, eight hearts gone, dummy down to its bare ace of hearts
+        // beside its long clubs and no other master: East's lowest heart.
+        {"the lowest of the previous suit to dummy's bare master",
+         {"432.A.QJT987.2", "KQJ.T9.65.AKQ4", "AT9.K5.AK4.JT9", "8765..32.87653"}, ".QJ876432..",
+         {{kEast, "HJ"}, {kSouth, "H6"}, {kWest, "H7"}, {kNorth, "H8"}}, "H9", -1, 3, {kWest, "H4"}},
     };
     for (const Case& c : cases) RunCase(c);
 }
