@@ -268,9 +268,9 @@ bool PlayChosenRestored(bool& Done)
 {
     CurSuit = ChosenSuit;
     LowByLength();
-    // When dummy follows, the held lengths are declarer's: the slot they
-    // give may name no card of dummy's. Then dummy's own lowest card of the
-    // suit is thrown.
+    // A length count behind the play (dummy's are counted before each lead)
+    // may give a slot that names no card of the seat's; then its own lowest
+    // card of the suit is thrown.
     if (C(CurSuit, CurCardIdx) == 0) LowSlot();
     CommitRestored(Done);
     return true;

@@ -5,10 +5,14 @@
 #include <algorithm>
 
 #include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/first_bid_tests.h"
+#include "core/sides.h"
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/notrump/entries.h"
+#include "play/notrump/find_seven_fit_three_card_suit_to_mark.h"
 #include "play/notrump/nt_decl_lead_frame.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/nt_long_suit_choice.h"
@@ -17,6 +21,7 @@
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/honour_pattern_finders.h"
+#include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/nt_declarer_lead_tests.h"
 #include "play/predicates/partner_entries.h"
@@ -26,6 +31,7 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
 
 namespace kestrix {
@@ -77,7 +83,8 @@ bool QueenOverPartnerJack(bool& Done, F&)
     return TopCard(Done);
 }
 
-// Rules 192 and 193 go on with the unblocking leads when they fire.
+// The long suit chosen against the opponents' defence, and its rules
+// against that defence; the unblocking leads follow when they fire.
 bool ChosenLongSuitAgainstDefence(bool& Done, F&)
 {
     if (Done || !AdvancedLevel()) return false;
@@ -198,6 +205,92 @@ bool UnblockHonourDoubleton(bool& Done, F&)
     return TopCard(Done);
 }
 
+// Runs a rule whose services recount the held counters for BidSeat (the
+// dummy when the dummy leads): the rules after it read declarer's lengths
+// there, so the counters are kept as they were.
+bool KeepingHeldLengths(bool (*rule)(bool&, F&), bool& Done, F& f)
+{
+    CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+    return rule(Done, f);
+}
+
+// A fresh seven-card fit with three small cards here and the side's ace and
+// king: marked long and started.
+bool StartSevenFitToMark(bool& Done, F&)
+{
+    i32 s = 0;
+    if (Done || !FindSevenFitThreeCardSuitToMark(s) || PlayedCountOf(s) != 0) return false;
+    CurSuit = s;
+    PlanSuits[0] = s;
+    return LowOrTopInCurSuit(Done);
+}
+
+// The suit led last with one card left out and the side without its
+// master: give it up while an entry to come back remains.
+bool ConcedeLastOutstandingCard(bool& Done, F&)
+{
+    const i32 s = CurSuit;
+    if (Done || !IsSuit(s) || SideHasMasterCard() || PlayedPlusSideLen() != 12 || !OwnHoldsAtLeast(s, 1)) return false;
+    const bool reach = (PartnerHoldsAtLeast(s, 2) && FindPartnerEntry(false)) ||
+                       (OwnHoldsAtLeast(s, 2) && HasMasterInAnySuit(true));
+    if (!reach || OppsDefeatWith(1, false)) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// A lopsided suit with one card out, masters in three other suits: low
+// toward the long hand, not in the opponents' first bid suit.
+bool LowInLopsidedSuitOneOut(bool& Done, F&)
+{
+    if (Done || Level() > '6' || OppsDefeatWith(1, false) || !FindLopsidedSuitOneOut() ||
+        ChosenSuit == OppFirstBidSuit())
+        return false;
+    return LowCard(Done);
+}
+
+bool TopBesidePartnerQueenEntry(bool& Done, F& f)
+{
+    if (Done || Level() >= '6' || f.TricksDone >= 5 || !HasWinnersForContract(1) ||
+        !FindThreeThreeSuitWithWinner(false) || !FindPartnerQueenEntrySuit())
+        return false;
+    return TopCard(Done);
+}
+
+// Declarer toward dummy's untouched A-J long suit with the king and queen
+// both out: the suit becomes the plan.
+bool TowardDummyAceJackLongSuit(bool& Done, F& f)
+{
+    const i32 d = D();
+    if (Done || !f.IsDecl || Level() >= '6' || f.TricksDone >= 5 || !FindThreeThreeSuitWithWinner(false) ||
+        !IsSuit(d) || PlayedCountOf(d) != 0 || !PartnerHoldsAtLeast(d, 5) || Pr(f, d, 1) != kAce ||
+        Pr(f, d, 2) != kJack || !OwnHoldsAtLeast(d, 2) || RankAccountedForInSuit(d, kKing) ||
+        RankAccountedForInSuit(d, kQueen))
+        return false;
+    CurSuit = d;
+    PlanSuits[0] = d;
+    SetDeclarerLeadPlan(CurSeat, d, LeadPlan.DeclMark);
+    return LowOrTopInCurSuit(Done);
+}
+
+// After a weak two and a strong two by the side (without the 12-14 notrump
+// treatment): low in a 3-3 suit with a winner, planned from the hand that
+// lacks the master.
+bool LowInThreeThreeAfterTwoBids(bool& Done, F& f)
+{
+    if (Done || Level() >= '6' || f.TricksDone >= 5 || !SideOpenedWeakTwo() || !SideFirstBidStrongTwo() ||
+        IsConvOn("T12_14") || !FindThreeThreeSuitWithWinner(false) || !LowCard(Done))
+        return false;
+    PlanSuits[0] = ChosenSuit;
+    bool ownMaster = false;
+    {
+        CursorScope keep(CurSuit);
+        CurSuit = ChosenSuit;
+        ownMaster = HasMasterCard();
+    }
+    SetDeclarerLeadPlan(ownMaster ? f.Partner : CurSeat, ChosenSuit, true);
+    PlanLeadF = true;
+    return true;
+}
+
 } // namespace
 
 void NTDeclDefenceAwareBlockRules(bool& Done, TNTDeclLeadFrame& f)
@@ -210,6 +303,12 @@ void NTDeclDefenceAwareBlockRules(bool& Done, TNTDeclLeadFrame& f)
     UnblockUnderPartnerAceFour(Done, f);
     KingDoubletonOverLongSuit(Done, f);
     UnblockHonourDoubleton(Done, f);
+    KeepingHeldLengths(StartSevenFitToMark, Done, f);
+    KeepingHeldLengths(ConcedeLastOutstandingCard, Done, f);
+    KeepingHeldLengths(LowInLopsidedSuitOneOut, Done, f);
+    KeepingHeldLengths(TopBesidePartnerQueenEntry, Done, f);
+    KeepingHeldLengths(TowardDummyAceJackLongSuit, Done, f);
+    KeepingHeldLengths(LowInThreeThreeAfterTwoBids, Done, f);
 }
 
 } // namespace kestrix

@@ -27,13 +27,11 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
 bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 // The top card of `s` as the lead; nothing when the leader holds none.
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
-TCallRec OppBid(void (*read)(TCallRec&)) { TCallRec c; read(c); return c; }
 
 // A leader with a seven-card suit headed to the queen third runs it.
 bool LongSuitQueenThird(bool& Done, F& f)

@@ -41,7 +41,6 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
@@ -51,11 +50,9 @@ bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) 
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
 i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
-bool Below(char level) { return ContractLevelChar() < level; }
 // The top card of `s` as the lead; nothing when the leader holds none.
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
-TCallRec OppBid(void (*read)(TCallRec&)) { TCallRec c; read(c); return c; }
 // An empty call cell: blank bidder or level.
 bool NoCall(const TCallRec& c) { return c.By == ' ' || c.By == 0 || c.Level == ' ' || c.Level == 0; }
 void SetDefPlan(i32 s, bool mark)
@@ -76,7 +73,7 @@ i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s
 // be out, when the long suit runs into dummy's ace over the leader's jack.
 bool LowInKQxSideSuit(bool& Done, F& f, i32 ls)
 {
-    if (!Below('3') || LongSeatOfCurSuit() != CurSeat || FindDummyMasterSuit(ls) != 0) return false;
+    if (!ContractLevelBelow('3') || LongSeatOfCurSuit() != CurSeat || FindDummyMasterSuit(ls) != 0) return false;
     if (Dum(f, ls) != kAce || Dum(f, ls, 2) >= kTen || OwnRank(ls, 2) != kJack) return false;
     if (!FindKQxSuit()) return false;
     const i32 k = ChosenSuit;
@@ -147,7 +144,7 @@ void QxxMajorVsDummyKxx(bool& Done, F& f)
 // discarded on the last trick.
 void MajorSingletonAfterDiscard(bool& Done, F& f)
 {
-    if (Done || !Below('4') || !AdvancedLevel() || !FindSideSingleton()) return;
+    if (Done || !ContractLevelBelow('4') || !AdvancedLevel() || !FindSideSingleton()) return;
     const i32 s = ChosenSuit;
     if (!IsMajor(s) || !NothingPlayedInSuit(s) || Dum(f, s) != kQueen || Dum(f, s, 3) < kNine) return;
     if (LastTrick[4].Seat != f.Partner || LastTrick[4].Suit == f.PrevSuit) return;
@@ -161,7 +158,7 @@ void MajorSingletonAfterDiscard(bool& Done, F& f)
 void BackToPartnersLowMajor(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
-    if (Done || !Below('4') || !AtTrick(f, 3) || !IsSuit(os)) return;
+    if (Done || !ContractLevelBelow('4') || !AtTrick(f, 3) || !IsSuit(os)) return;
     if (DummyHolds(f, os, 3) || Dum(f, os) >= kTen || !PartnerLedFirst() || OpeningLd.Rank >= kSix) return;
     if (DealtCountOf(os) > 3 || DealtRankOf(os, 1) < kJack || PlayedRankOf(os, 2) < kJack) return;
     if (!IsSeat(OpeningLd.Seat) || SeatToLetter(OpeningLd.Seat) != LhoLetter() || DealtRankOf(os, 1) >= kAce) return;
@@ -267,7 +264,7 @@ void SetUpLastAnswers(bool& Done, F& f)
     }
     // (b) Trick 3: under dummy's king-headed long suit after the queen lead.
     const i32 dls = DummyShape.LongSuit;
-    if (AtTrick(f, 3) && Played(s) < 5 && s == os && Below('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
+    if (AtTrick(f, 3) && Played(s) < 5 && s == os && ContractLevelBelow('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
         OpeningLd.Rank == kQueen && IsSeat(OpeningLd.Seat) && SeatToLetter(OpeningLd.Seat) == f.DeclLetter && dls == p && Dum(f, p) == kKing && Dum(f, p, 5) == kNine &&
         FindDummyMasterSuit(p) != 0 && FindSuitDummyNineHigh(s) && OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) < kQueen &&
         LeadLow(ChosenSuit, Done))
@@ -313,11 +310,11 @@ void LongSuitEstablished(bool& Done, F& f)
     if (os == ChosenSuit && PartnerLedFirst() && OpeningLd.Rank >= kTen && OwnHoldsAtLeast(os, 2)) {
         DecideHeldSlot(os, 2, Done);
     } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitTopRankVsDummy(kAce) && LeadLow(ChosenSuit, Done)) {
-    } else if (Below('4') && f.CardsPlayed <= 4 && Played(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
+    } else if (ContractLevelBelow('4') && f.CardsPlayed <= 4 && Played(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
                OwnRank(s, 1) == kKing && !RankPlayedIn(s, kAce) && IsMajor(s) && s == LeadCard.Suit && LastTrick[3].Seat == CurSeat &&
                FirstPlays[CurSeat][s][1].Rank <= kFive && !IsAuctionSuit(s) &&
                s == f.LongSuit && LeadLow(s, Done)) {
-    } else if (Below('4') && f.CardsPlayed <= 2 && FindAQxSuitVsDummyJx()) {
+    } else if (ContractLevelBelow('4') && f.CardsPlayed <= 2 && FindAQxSuitVsDummyJx()) {
         const i32 g = ChosenSuit;
         if (LeadTop(g, Done)) {
             PlanSuits[1] = g;
@@ -340,7 +337,7 @@ void LongSuitEstablished(bool& Done, F& f)
     if (!Done && IsSuit(c) && Played(c) < 8) {
         const i32 dm = FindDummyMasterSuit(c);
         const bool dummyMasterSuit = IsSuit(dm) && DummyHolds(f, dm, 2) && OwnHeld(dm) + HeldCount(f.Dummy, dm) + Played(dm) >= 12;
-        const bool lowAndOut = Below('4') && !Master(c) && (f.CardsPlayed >= 8 || dummyMasterSuit);
+        const bool lowAndOut = ContractLevelBelow('4') && !Master(c) && (f.CardsPlayed >= 8 || dummyMasterSuit);
         if (!lowAndOut && (DealtRankOf(c, 3) >= kQueen || NoCall(f.SideFirst) || f.SideFirst.Level < '3' || SideOvercaller() != ' ')) {
             const i32 l = LongestSideLongSuit(false);
             if (LeadTop(l, Done)) return;

@@ -37,7 +37,6 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
@@ -49,7 +48,6 @@ bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done)
 // The lowest card of `s` as the lead (CurSuit follows it there).
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 bool OwnTopIsMasterOf(i32 s) { return IsSuit(s) && HasMasterIn(s); }
-TCallRec OppBid(void (*read)(TCallRec&)) { TCallRec c; read(c); return c; }
 void ClearDefPlan() { LeadPlan.DefSuit = 0; LeadPlan.DefSeat = 0; }
 // A suit of the leader's where dummy is out and partner has not shown out.
 bool DummyOutPartnerIn(const F& f, i32 s) { return IsSuit(s) && DummyVoid(f, s) && !PartnerShowedOut(s); }
@@ -231,7 +229,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
 
 // ---- Partner's opening suit once dummy is out of it ----
 
-// The opening suit itself (22.2): cash, continue or return it.
+// The opening suit itself: cash, continue or return it.
 bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
 {
     CurSuit = o;
@@ -253,7 +251,7 @@ bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
     return false;
 }
 
-// Partner's opening suit, dummy void in it (rule 22's first half): a lead
+// Partner's opening suit, dummy void in it, the rule's first half: a lead
 // of partner's noted suit, the opening suit itself, or dummy's masters.
 // Returns true when the rest of the rule is to be skipped.
 bool OpeningSuitFirstHalf(bool& Done, F& f, i32 o)
@@ -396,8 +394,9 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     CurSuit = p;
 }
 
-// Rule 22's second half, the first of its answers that applies (22.4.1 to
-// 22.4.5). Returns true when one applied (decided or ended the rule).
+// The rule's second half, on partner's opening suit: the first of its
+// answers that applies. Returns true when one applied (decided or ended the
+// rule).
 bool OpeningSuitSecondHalf(bool& Done, F& f, i32 o)
 {
     const i32 p = f.PrevSuit;

@@ -35,7 +35,6 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
@@ -43,7 +42,6 @@ bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) 
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
 i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
-bool Below(char level) { return ContractLevelChar() < level; }
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 void SetDefPlan(i32 s, bool mark)
@@ -107,7 +105,7 @@ bool AfterTwoTricksDummyVoid(bool& Done, F& f)
 bool TenAfterKingInOpeningSuit(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
-    if (!Below('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !IsSuit(os) || Played(os) >= 5 || os == AvoidSuit) return false;
+    if (!ContractLevelBelow('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !IsSuit(os) || Played(os) >= 5 || os == AvoidSuit) return false;
     if (PlayedRankOf(os, 2) != kKing || PlayedRankOf(os, 3) >= kQueen || OwnRank(os, 1) != kTen) return false;
     if (DummyHolds(f, os, 2) || Dum(f, os) >= kTen || DealtCountOf(os) > 3) return false;
     return LeadTop(os, Done);
@@ -122,7 +120,7 @@ bool OpeningSuitGoodSecond(bool& Done, F& f)
     CurSuit = os;
     if (PartnerLedFirst() && CanEstablishSuit() && OwnRank(os, 2) >= kTen) {
         DecideHeldSlot(os, 1, Done);
-    } else if (Below('6') && PartnerLedFirst() && OpeningLd.Rank < kSeven && HeldCount(f.Dummy, os) <= OwnHeld(os) && Master(os) &&
+    } else if (ContractLevelBelow('6') && PartnerLedFirst() && OpeningLd.Rank < kSeven && HeldCount(f.Dummy, os) <= OwnHeld(os) && Master(os) &&
                Dum(f, os, 2) < OwnRank(os, 2) && !DummyHolds(f, os, 3) && Dum(f, os) >= kQueen) {
         // Partner's suit is better kept: only the last step may still lead it.
         AvoidSuit = os;
@@ -158,7 +156,7 @@ void TopTricksAndOpeningSuit(bool& Done, F& f)
     }
     if (f.CardsPlayed < 4 && FindAKSuit()) {
         const i32 g = ChosenSuit;
-        if (OwnHoldsAtLeast(g, 4) && NothingPlayedInSuit(g) && !DummyHolds(f, g, 3) && Dum(f, g) < kJack && Below('4') &&
+        if (OwnHoldsAtLeast(g, 4) && NothingPlayedInSuit(g) && !DummyHolds(f, g, 3) && Dum(f, g) < kJack && ContractLevelBelow('4') &&
             DefeatsContractWith(4) && TwoOtherSuitsFourPlayed() && LeadLow(g, Done))
             return;
     }
@@ -231,7 +229,7 @@ void PartnersHonours(bool& Done, F& f)
         LeadTop(s, Done);
         return;
     }
-    if (PartnerLedFirst() && Below('6') && f.CardsPlayed >= 2 && IsSuit(PlanSuits[1])) {
+    if (PartnerLedFirst() && ContractLevelBelow('6') && f.CardsPlayed >= 2 && IsSuit(PlanSuits[1])) {
         CurSuit = PlanSuits[1];
         const i32 p = CurSuit;
         const i32 pf = PartnerFirstCardOf(f, p);
@@ -309,7 +307,7 @@ bool LowInDummysBidSuit(bool& Done, F&)
 bool KQxxMajorAgainstStayman(bool& Done, F&)
 {
     const i32 os = OpeningLd.Suit;
-    if (Done || OpeningLd.Rank < kSeven || OpeningLd.Rank > kNine || DealtRankOf(os, 1) >= kJack || !Below('6') ||
+    if (Done || OpeningLd.Rank < kSeven || OpeningLd.Rank > kNine || DealtRankOf(os, 1) >= kJack || !ContractLevelBelow('6') ||
         HCP + DummyShape.HCP < 12 || !OppUsedStayman() || !FindKQxxMajorForPartner())
         return false;
     return DecideLowestCard(Done);
@@ -337,7 +335,7 @@ bool LowInOwnHonourSuitVsShortDummy(bool& Done, F& f)
 bool LongMajorAfterDummysQueen(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !Below('4') || f.CardsPlayed >= 6 || !IsSuit(s) || !DummyVoid(f, s) || (s != kSpades && s != kHearts)) return false;
+    if (Done || !ContractLevelBelow('4') || f.CardsPlayed >= 6 || !IsSuit(s) || !DummyVoid(f, s) || (s != kSpades && s != kHearts)) return false;
     if (Played(s) != 8 || IsAuctionSuit(s) || LeadCard.Rank != kAce || LhoLetter() != DummyLetter) return false;
     if (LastTrick[4].Seat != f.Dummy || LastTrick[4].Rank != kQueen || LongestSideLongSuit(false) != s || FindSuitToCash(0) != 0) return false;
     return LowOrTopInCurSuit(Done);

@@ -39,7 +39,11 @@ void NTInit2Rules(bool& Done)
     if (f.Ended) return;
     NTInit2ClosingRules(Done, f);
     if (f.Ended) return;
+    NTInit2ClosingSecondRules(Done, f);
+    if (f.Ended) return;
     NTInit2PlanContinuation(Done, f);
+    if (f.Ended) return;
+    NTInit2PartnerPlanSuitRules(Done, f);
     if (f.Ended) return;
     NTInit2LastRules(Done, f);
 }

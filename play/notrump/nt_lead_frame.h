@@ -23,6 +23,16 @@ struct TNTLeadFrame {
     i32 LongSuit = 0;        // the leader's strictly longest suit by its counted lengths
 };
 
+// Trick n is being led (n - 1 tricks played by the seat on lead).
+inline bool AtTrick(const TNTLeadFrame& f, i32 n) { return f.CardsPlayed == n - 1; }
+// A call record filled by one of the auction reads that fill one.
+inline TCallRec OppBid(void (*read)(TCallRec&))
+{
+    TCallRec c;
+    read(c);
+    return c;
+}
+
 // The trick-2 note of a suit to avoid after a jack lead won by the ace; both
 // sides run it, it never decides.
 void NTAvoidSuitNote(const TNTLeadFrame& f);

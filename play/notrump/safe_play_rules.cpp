@@ -445,9 +445,9 @@ bool CrossToPartnerForJack(bool& Done, F& f)
     return false;
 }
 
-// The common ground of sub-rules 1, 2 and 5 of the jack-second rule: the
-// king out, nothing from the ten up played, eight to eleven together,
-// partner's ace with a second card, CurSeat's jack second.
+// The common ground of the jack-second rule's first, second and fifth
+// cases: the king out, nothing from the ten up played, eight to eleven
+// together, partner's ace with a second card, CurSeat's jack second.
 bool JackSecondUnderAce(const F& f, i32 s)
 {
     const i32 len = CombinedSuitLen();

@@ -118,7 +118,7 @@ void ChooseCardInChosenSuit(bool& Done)
     const i32 top = Top(CurSeat, s, 1);
     const i32 partnerTop = Top(PartnerOf(CurSeat), s, 1);
     bool chose = false;
-    if (!IsDeclarer() && HeldCount(CurSeat, s) == 2 && top >= kTen) {
+    if (!IsDeclarer() && HeldCount(CurSeat, s) <= 2 && top >= kTen) {  // a singleton honour too
         ChooseTopCd(Done);
         chose = true;
     } else if (top != 0 && top < kTen) {

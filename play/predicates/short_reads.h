@@ -21,6 +21,8 @@ namespace kestrix {
 inline void ChooseCardAt(bool& Done, i32 suit, i32 slot) { Done = true; ChosenSuit = suit; CurCardIdx = slot; }
 inline void ChooseSlotAndUpdateWinner(bool& D, i32 k) { CurCardIdx = k; D = true; UpdateTrickWinner(); }
 inline char ContractLevelChar() { return static_cast<char>(Auction.Contract.Level); }
+// The contract is below the level given ('1' to '7').
+inline bool ContractLevelBelow(char level) { return ContractLevelChar() < level; }
 inline WideChar ContractLevelLetter() { return Auction.Contract.Level; }
 inline i32 CurPartner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; Done = true; return true; }

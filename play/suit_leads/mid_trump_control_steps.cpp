@@ -32,7 +32,6 @@ using lead_terms::DecideIf;
 using lead_terms::His;
 using lead_terms::Mine;
 
-bool Below(char level) { return ContractLevelChar() < level; }
 // Partner's top trump over the right-hand opponent who is out of them,
 // nothing to cash and no entry suit outside: the common ground of the steps.
 bool PartnerControlsTrumps()
@@ -56,7 +55,7 @@ bool SideFinesseFound(Fact& f)
 // right-hand opponent out of them: a low card of a suit partner is void in.
 bool LowForPartnersRuffBelowFour(bool& Done, Fact& f)
 {
-    if (!Below('4') || f.TrumpsKnown || !OwnHoldsAtLeast(f.Trumps, 1)) return false;
+    if (!ContractLevelBelow('4') || f.TrumpsKnown || !OwnHoldsAtLeast(f.Trumps, 1)) return false;
     if (!OppsHoldTrumpCount(PartnerTrumpCount() - 1) || !PartnerControlsTrumps() || !NoEntryOutside()) return false;
     return DecideIf(Done, FindVoidSideSuit() && FindSideSuitPartnerVoid() && ChooseLowestCd());
 }
@@ -65,7 +64,7 @@ bool LowForPartnersRuffBelowFour(bool& Done, Fact& f)
 // no sure winner: a low card of a suit partner can ruff.
 bool LowInPartnersVoid(bool& Done, Fact& f)
 {
-    if (!Below('6') || f.TrumpsKnown || !OwnHoldsAtLeast(f.Trumps, 1) || !PartnerControlsTrumps()) return false;
+    if (!ContractLevelBelow('6') || f.TrumpsKnown || !OwnHoldsAtLeast(f.Trumps, 1) || !PartnerControlsTrumps()) return false;
     if (!NoEntryOutside() || !HasTrumpsAndOneSideSuit(true) || OwnHoldsAtLeast(ChosenSuit, 1)) return false;
     if (PartnerTopIsWinner(true)) return false;
     if (!FindSideSuitPartnerVoid() && !HasTwoSideVoids(true, true)) return false;
@@ -77,7 +76,7 @@ bool LowInPartnersVoid(bool& Done, Fact& f)
 // trumps outnumber the leader's cards there.
 bool CashBeforeTheRuff(bool& Done, Fact& f)
 {
-    if (!Below('6') || f.TrumpsKnown || !PartnerControlsTrumps() || !HasTrumpsAndOneSideSuit(false)) return false;
+    if (!ContractLevelBelow('6') || f.TrumpsKnown || !PartnerControlsTrumps() || !HasTrumpsAndOneSideSuit(false)) return false;
     if (HoldsAtLeast(f.Partner, ChosenSuit, 1) || OppsDefeatWith(1, false)) return false;
     if (!IsOneTopHonourOut(false, true) && PartnerTrumpCount() < BidSeatChosenSuitLen()) return false;
     return DecideHeldTop(Done);
@@ -89,7 +88,7 @@ bool CashBeforeTheRuff(bool& Done, Fact& f)
 bool LowForRuffLongFitEntry(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Below('6') || f.TrumpsKnown || !OwnHoldsAtLeast(t, 1) || PlanHoldF || OppsDefeatWith(2, false)) return false;
+    if (!ContractLevelBelow('6') || f.TrumpsKnown || !OwnHoldsAtLeast(t, 1) || PlanHoldF || OppsDefeatWith(2, false)) return false;
     if (!HoldsTopTrump(true) || FindSuitToCash(t) != 0 || !NoEntryOutside() || !f.MoreTrumps) return false;
     if (!PlayedExactly(t, 7) || OppsHoldTopTrump() || CurSuit == t || SolidTrumps || PlanSuits[0] != CurSuit) return false;
     if (SideTrumpLen != 8 || !OppOutOfSuitOf(t)) return false;
@@ -112,7 +111,7 @@ bool LowForRuffLongFitEntry(bool& Done, Fact& f)
 bool TopOfLastSideSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Below('6') || f.TrumpsKnown || (f.CardsPlayed != 9 && f.CardsPlayed != 10) || !OwnHoldsAtLeast(t, 2)) return false;
+    if (!ContractLevelBelow('6') || f.TrumpsKnown || (f.CardsPlayed != 9 && f.CardsPlayed != 10) || !OwnHoldsAtLeast(t, 2)) return false;
     if (!SolidTrumps || !RhoOutOfTrumps() || FindSuitToCash(t) != 0 || !NoEntryOutside()) return false;
     if (!HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
@@ -125,7 +124,7 @@ bool TopOfLastSideSuit(bool& Done, Fact& f)
 bool TopTrumpAgainstTwoNotrump(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Below('6') || f.PrevWinSuit != t || f.DeclarerF || f.CardsPlayed >= 6 || SideTrumpLen != 9) return false;
+    if (!ContractLevelBelow('6') || f.PrevWinSuit != t || f.DeclarerF || f.CardsPlayed >= 6 || SideTrumpLen != 9) return false;
     if (f.TrumpsKnown || RankAccountedForInSuit(t, kKing) || PlayedAtLeast(t, 5) || DummyShape.LongSuit != t)
         return false;
     if (DealtRankOf(t, 4) == 0 || DealtRankOf(t, 5) != 0 || DealtRankOf(t, 2) != kNine) return false;
@@ -142,7 +141,7 @@ bool TopTrumpAgainstTwoNotrump(bool& Done, Fact& f)
 bool LowestTrumpTowardPartner(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!Below('6') || f.TrumpsKnown || !OwnHoldsAtLeast(t, 1) || !PartnerControlsTrumps() || !NoEntryOutside())
+    if (!ContractLevelBelow('6') || f.TrumpsKnown || !OwnHoldsAtLeast(t, 1) || !PartnerControlsTrumps() || !NoEntryOutside())
         return false;
     // The counted length names the lowest trump; a count that finds no card
     // names nothing.

@@ -317,9 +317,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the declarer's development-suit block, the first defence-aware
     // rules and the long-suit rules against the opponents' notrump defence;
     // then with the defenders' notrump leads on their own plan, partner's
-    // opening suit, switches and signals; then with the defenders' leads
-    // that continue or leave the opening suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x196fe9f7083bed03ull);
+    // opening suit, switches and signals; then with the dummy reversal
+    // tests, whose stranded-singleton test now answers; then with the
+    // defence-aware block's rules on a fresh seven-card fit, the last card
+    // out, lopsided suits and partner's entries.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

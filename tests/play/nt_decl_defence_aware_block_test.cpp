@@ -77,3 +77,32 @@ TEST(NTDeclDefenceAwareBlock, UnblockingLeads)
     }
     Prefs = keep;
 }
+
+// Rules on fresh fits and suits with one card left out: each row is decided
+// by the rule it names.
+TEST(NTDeclDefenceAwareBlock, FitAndLastCardLeads)
+{
+    const TPrefsRec keep = Prefs;
+    struct Case {
+        const char* Name;
+        Position Pos;
+        const char* Want;
+    } cases[] = {
+        {"seven-card spade fit, three small here, the side's ace and king: started",
+         {"AK32.654.765.64", "654.AK3.432.K32", "...A875", 2, false}, "S4"},
+        {"seven-card fit without the side's king: not started",
+         {"AQ32.654.765.64", "654.AK3.432.K32", "...A875", 2, false}, "none"},
+        {"one diamond out above the side's cards, a master outside: given up",
+         {"A53.654.765.Q42", "T4.AK2.43.JT963", "...A875", 2, false}, "D3"},
+        {"two diamonds out: not given up", {"A532.654.765.Q4", "T4.AK2.43.JT963", "...A875", 2, false}, "none"},
+        {"declarer toward dummy's untouched A-J-x-x-x, king and queen out, a 3-3 suit with a winner",
+         {"AJ532.A54.76.64", "74.762.AK32.K32", "...A875", 2, false}, "S4"},
+        {"dummy's A-10-x-x-x: the jack not second, not led", {"AT532.A54.76.64", "74.762.AK32.K32", "...A875", 2, false},
+         "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(BlockLead(c.Pos), c.Want);
+    }
+    Prefs = keep;
+}

@@ -98,7 +98,8 @@ TEST(NTLeadDispatch, AvoidSuitNoteAfterJackLead)
 }
 
 // The declaring side goes to its own rules, not the defenders': nothing of
-// the defenders' decides for South, and the closing steps choose.
+// the defenders' decides for South. Its own rules now decide here: low from
+// Q-J-5 toward dummy's A-K-3-2, the fresh seven-card fit it sets up.
 TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
 {
     SetNTDefence({{kDummyHand, "T54.876.876.432", "4.QJ3.QJ5.AQJT9", "T762.T94.T94.T9"},
@@ -106,7 +107,8 @@ TEST(NTLeadDispatch, DeclaringSideSkipsTheDefendersRules)
                   {{4, "SK"}, {1, "S2"}, {2, "S3"}, {3, "SA"}},
                   3});
     const Lead l = LeadOf(3);
-    EXPECT_TRUE(l.Closing);
+    EXPECT_FALSE(l.Closing);
+    EXPECT_EQ(l.Card, "C5");
 }
 
 // Rules that look at the whole table at trick 2: the king under dummy's

@@ -1,0 +1,8 @@
+#include "play/notrump/nt_init2_frame.h"
+
+namespace kestrix {
+
+// Empty until the honour-suit branch's trick-margin rules of this cascade are built: decides nothing.
+void NTInit2MarginRules(bool&, TNTInit2Frame&) {}
+
+} // namespace kestrix
