@@ -96,6 +96,11 @@ void LongSuitMissingAceRules(bool& Done);
 // lead rules. CurSuit ends on the suit of the last trick when nothing is
 // decided.
 void OppsNTDefenceRules(bool& Done);
+
+// Picks the card the declaring side leads in a suit already in ChosenSuit:
+// the top, the lowest, the third card, or a switch to a suit to unblock.
+// Sets Done when it chooses a card.
+void NTChosenSuitCdRules(bool& Done);
 // The first suit (spades, hearts, clubs, diamonds) headed by partner's ace:
 // ChosenSuit := it; ChosenSuit := 0 and false when partner holds no ace.
 bool FindPartnerAceSuit();
