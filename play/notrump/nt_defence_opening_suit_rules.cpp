@@ -30,7 +30,6 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool AtTrick(const F& f, i32 n) { return f.CardsPlayed == n - 1; }
 bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
