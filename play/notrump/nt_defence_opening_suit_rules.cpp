@@ -8,11 +8,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/notrump/dummy_short_suit_ace_over_my_honour.h"
 #include "play/notrump/dummy_winners_make_contract.h"
 #include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
 #include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_lead_frame.h"
+#include "core/bid_memory.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/contract_counts.h"
+#include "play/predicates/dummy_is_cur_seat_lho.h"
+#include "play/predicates/honour_counts.h"
 #include "play/predicates/dummy_top_choosers.h"
 #include "play/predicates/find_other_suit_dummy_nine_high.h"
 #include "play/predicates/find_suit_dummy_nine_high.h"
@@ -23,6 +28,8 @@
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/two_suiter.h"
+#include "play/suit_leads/entries.h"
+#include "core/hand_shape.h"
 
 namespace kestrix {
 
@@ -356,6 +363,233 @@ bool LowInPrevSuitToDummysBareMaster(bool& Done, F& f)
     return DecideHeldSlot(p, OwnHeldCount(p), Done);
 }
 
+
+// Trick 1 went to the defenders.
+bool DefendersWonTrickOne(const F& f) { return OpeningLd.Seat == f.Partner || OpeningLd.Seat == CurSeat; }
+i32 DummyHeld(const F& f, i32 s) { return IsSuit(s) && IsSeat(f.Dummy) ? HeldCount(f.Dummy, s) : 0; }
+
+// CurSeat's master in CurSuit late in the hand with a suit to cash that
+// runs to the end: keep the master, the cashing suit comes first.
+bool CashOutRunsFirst(const F& f)
+{
+    const i32 s = CurSuit;
+    if (Master(s) || f.CardsPlayed < 9) return false;
+    const i32 c = FindSuitToCash(s);
+    if (!IsSuit(c)) return false;
+    const i32 own = OwnHeldCount(c);
+    // With dummy as long there, CurSeat's cards count twice.
+    return own + Played(c) >= 12 || (DummyHeld(f, c) >= own && 2 * own + Played(c) >= 12);
+}
+
+// Otherwise partner's suit is continued while it can still be set up: the
+// low or top card of it. Failing that, CurSeat's plan suit goes on through
+// the later-trick rules, or a late suit the counted hand is void in.
+bool ContinuePartnersSuitOrPlan(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 os = OpeningLd.Suit;
+    const bool rho = SeatIsDummyRho();
+    const bool reason = f.CardsPlayed >= 2 || (AtTrick(f, 2) && Dum(f, s) < kKing) || OwnRank(s, 1) >= kKing ||
+                        PlayedRankOf(s, 1) >= kKing || rho;
+    const bool dummyLongOk = s != DummyLongSuit() || Dum(f, s) != PlayedRankOf(s, 1) - 1;
+    const bool notLate = f.CardsPlayed < 2 || DefendersWonTrickOne(f) || Dum(f, s) < kKing;
+    if (PartnerLedFirst() && s != AvoidSuit && !LowLeadSuitShortAround() && reason && !PartnerShownOutOfCurSuit() &&
+        dummyLongOk && notLate && !CashOutRunsFirst(f) && LowOrTopInCurSuit(Done))
+        return true;
+    const i32 plan = PlanSuits[1];
+    if (LedFirst() && IsSuit(plan) && plan != os && PlayedRankOf(plan, 2) >= kJack && OwnRank(plan, 2) >= kJack) {
+        CurSuit = plan;
+        LaterLeadRules(Done);
+        return true;
+    }
+    if (f.CardsPlayed >= 8 && LedFirst() && OpeningLd.Rank <= kNine && !OppsSecondWasThreeNT(f) && !Master(s) &&
+        FindSuitCountedHandVoid() && ChooseTopCard(true) != 0) {
+        Done = true;
+        return true;
+    }
+    CurSuit = os;
+    return true;
+}
+
+// Partner's high lead gone, dummy and CurSeat out of it: the top of
+// CurSeat's honour holding in dummy's short unbid suit under its ace, as
+// CurSeat's marked defence suit.
+bool HonourUnderDummysShortAce(bool& Done, F& f)
+{
+    const i32 os = OpeningLd.Suit;
+    if (Done || !PartnerLedFirst() || OpeningLd.Rank < kTen || f.CardsPlayed >= 5 || !AdvancedLevel()) return false;
+    if (DummyHolds(f, os, 1) || OwnHoldsAtLeast(os, 1) || !DummyShortSuitAceOverMyHonour()) return false;
+    const i32 z = CountedShortestSideSuit();
+    if (!DecideHeldSlot(z, 1, Done)) return false;
+    LeadPlan.DefSeat = CurSeat;
+    LeadPlan.DefSuit = z;
+    LeadPlan.DefMark = true;
+    return true;
+}
+
+// CurSeat's five led and its master now set up in the opening suit, noted
+// to avoid: low in its own long previous suit, dummy short in both.
+bool LowInOwnLongPrevSuitAfterFive(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 p = f.PrevSuit;
+    if (Done || !IsSuit(p) || s == p || !Below('4') || OpeningLd.Rank != kFive || s != AvoidSuit || s != OpeningLd.Suit) return false;
+    if (f.CardsPlayed >= 5 || !LedFirst() || DealtCountOf(p) < 4 || DummyStartSuitLenOf(p) > 3 || DummyStartSuitLenOf(s) != 2) return false;
+    if (!Master(s) || !DecideLowestOf(p, Done)) return false;
+    PlanSuits[1] = p;
+    return true;
+}
+
+// The trick's third card in trick 1 asked for the suit: a seven to a jack,
+// or a six or lower with reverse signals.
+bool TrickOneThirdEncourages()
+{
+    const i32 r = AllTricks.Tricks[1][3].Rank;
+    if (r == 0) return false;
+    return ReverseSignalsOn() ? r <= kSix : r >= kSeven && r <= kJack;
+}
+
+// Partner's bid suit led from CurSeat's low doubleton, dummy low there
+// and partner's card asking for more: continue it.
+bool ContinuePartnersBidSuitFromDoubleton(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || f.CardsPlayed < 1 || !Below('6') || !IsSuit(s)) return false;
+    if (f.SideFirst.By != PartnerLetter() || LetterToSuit(f.SideFirst.Strain) != s) return false;
+    if (DealtCountOf(s) > 2 || DealtRankOf(s, 2) > kNine || !DummyHolds(f, s, 3) || Dum(f, s) > kTen) return false;
+    if (PlayedRankOf(s, 3) > kTen || !LedFirst() || Played(s) >= 5 || PartnerShownOutOfCurSuit() || SuitLenOfCurSuit() > 2) return false;
+    if (!TrickOneThirdEncourages()) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// ---- The last continuation tests, the first that applies ----
+
+// Trick 2 after partner's low lead, dummy down to a bare honour there and
+// the second card high: continue from CurSeat's low doubleton.
+bool ContinueAgainstDummysBareHonour(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || !AtTrick(f, 2) || !Below('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSeven) return false;
+    if (DealtCountOf(s) > 2 || DealtRankOf(s, 2) >= kTen || !DummyHolds(f, s, 1) || DummyHolds(f, s, 2) || Dum(f, s) < kJack) return false;
+    if (PlayedRankOf(s, 2) < kJack || SuitLenOfCurSuit() > 2) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// Neither CurSeat nor dummy holds the next honour still out while
+// declarer's partner is out of the suit: partner holds it, continue.
+bool ContinueWhenRhoShowsOut(bool& Done, F&)
+{
+    const i32 s = CurSuit;
+    if (Done || !IsSuit(s)) return false;
+    const i32 dum = DummyRank(s, 1);
+    const bool queenOut = OwnRank(s, 1) < kQueen && dum < kQueen && !IsRankPlayed(kQueen);
+    const bool jackOut = OwnRank(s, 1) < kJack && dum < kJack && !IsRankPlayed(kJack);
+    if (!(queenOut || jackOut) || !ShowedOutOf(RhoOf(CurSeat), s) || PartnerShownOutOfCurSuit()) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// A late suit partner encouraged, no master on either side of it: go on.
+bool ContinueLateEncouragedSuit(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || s == AvoidSuit || Played(s) < 8 || s == DummyLongSuit() || Master(s) || DummyMaster(s)) return false;
+    if (!PartnerEncouragedSuit(s) || Dum(f, s) >= kQueen || PartnerShownOutOfCurSuit()) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// Dummy's bare master in CurSuit beside a strong long suit: knock it out
+// before that suit runs.
+bool KnockOutDummysBareMaster(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    const i32 l = DummyLongSuit();
+    if (Done || s == AvoidSuit || Played(s) >= 5 || !IsSuit(l) || l == s || !DummyHolds(f, l, 5) || Dum(f, l, 2) < kJack) return false;
+    if (Master(s) || !DummyMaster(s) || DummyHolds(f, s, 2) || PartnerShownOutOfCurSuit()) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// CurSeat's ten in a major won by declarer, dummy's honour-headed length
+// still there: the top card again through it.
+bool TopAgainAfterTenLead(bool& Done, F& f)
+{
+    const i32 os = OpeningLd.Suit;
+    if (Done || !LedFirst() || OpeningLd.Rank != kTen || DefendersWonTrickOne(f) || !IsMajorSuit(os)) return false;
+    const i32 third = AllTricks.Tricks[1][3].Rank;
+    if (third == 0 || third >= kSix || !DummyHolds(f, os, 3) || Dum(f, os) < kTen || Dum(f, os) > kQueen || Dum(f, os, 2) >= kNine) return false;
+    if (!OwnHoldsAtLeast(os, 2) || PlayedRankOf(os, 1) < kKing || PlayedRankOf(os, 3) >= kTen || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
+// Late in a suit with dummy's long suit waiting: CurSeat's cards there
+// defeat the contract once another suit cashes.
+bool CashOutLateSuit(bool& Done, F&)
+{
+    const i32 s = CurSuit;
+    const i32 l = DummyLongSuit();
+    if (Done || s == AvoidSuit || Played(s) < 8 || !IsSuit(l) || l == s || Master(s)) return false;
+    if (Played(s) + OwnHeldCount(s) + (IsSuit(s) ? CountedLenRef(s) : 0) < 12 || !DefeatsContractWith(OwnHeldCount(s))) return false;
+    if (!IsSuit(FindSuitToCash(s))) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// Trick 2, dummy left with its bare ace in an unbid suit and nothing to
+// cash: knock the ace out.
+bool KnockOutDummysBareAce(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || !AtTrick(f, 2) || s == AvoidSuit || Played(s) < 4 || IsSuit(DummyLongSuit())) return false;
+    if (!DummyHolds(f, s, 1) || DummyHolds(f, s, 2) || Dum(f, s) != kAce || IsSuit(FindSuitToCash(s)) || !IsUnbidSuit(s)) return false;
+    return LowOrTopInCurSuit(Done);
+}
+
+// Late in the opponents' fourth-suit strain that partner encouraged: go on,
+// or cash a suit first when there is one.
+bool ContinueOppsFourthSuit(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || f.CardsPlayed < 6 || s == AvoidSuit || s == DummyLongSuit() || Played(s) < 4 || DummyMaster(s)) return false;
+    TCallRec fourth;
+    OppFourthBid(fourth);
+    if (FourthSuitBidder == 'b' || LetterToSuit(fourth.Strain) != s || !LedFirst() || !PartnerEncouragedSuit(s)) return false;
+    if (PartnerShownOutOfCurSuit() || !LowOrTopInCurSuit(Done)) return false;
+    const i32 c = FindSuitToCash(s);
+    if (IsSuit(c) && OwnHoldsAtLeast(c, 1)) {
+        ChosenSuit = c;
+        ChosenCardIdx = 1;
+    }
+    return true;
+}
+
+// After a reverse in the auction, a suit CurSeat can set up with the ten
+// second and a singleton winner elsewhere: the top card.
+bool TopAfterReverseWithWinnerAside(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || !Below('4') || f.CardsPlayed >= 5 || !ReverseMade || s == AvoidSuit || s == DummyLongSuit()) return false;
+    if (Played(s) < 8 || DummyMaster(s) || FourthSuitBidder != 'b' || !LedFirst() || PartnerShownOutOfCurSuit()) return false;
+    TCallRec fourth;
+    OppFourthBid(fourth);
+    if (LetterToSuit(fourth.Strain) == s || !CanEstablishSuit() || OwnRank(s, 2) < kTen) return false;
+    const i32 c = FindSuitToCash(s);
+    if (!IsSuit(c) || OwnHoldsAtLeast(c, 2) || DummyHolds(f, c, 1) || !DummyHolds(f, OpeningLd.Suit, 1)) return false;
+    if (!DummyIsCurSeatLho() || Played(c) >= 9 || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+
+// Partner's queen led and the queen played second, dummy's master over a
+// low card: the top of CurSeat's low doubleton to unblock.
+bool UnblockLowDoubletonUnderDummysMaster(bool& Done, F& f)
+{
+    const i32 s = CurSuit;
+    if (Done || f.CardsPlayed < 5 || !Below('6') || s == AvoidSuit || s == DummyLongSuit() || Played(s) >= 5) return false;
+    if (PlayedRankOf(s, 2) != kQueen || !PartnerLedFirst() || OpeningLd.Rank != kQueen) return false;
+    if (!OwnHoldsAtLeast(s, 2) || OwnHoldsAtLeast(s, 3) || OwnRank(s, 1) >= kTen) return false;
+    if (!DummyMaster(s) || Dum(f, s, 2) == 0 || Dum(f, s, 2) >= kTen || PartnerShownOutOfCurSuit() || ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
 } // namespace
 
 void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
@@ -376,6 +610,7 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
             HonourAboveDummyAfterLowLead,
             OwnLongUnbidSuitWhenOthersCash,
             LowInPrevSuitToDummysBareMaster,
+            ContinuePartnersSuitOrPlan,
         };
         for (Rule r : kChoice)
             if (r(Done, f)) break;
@@ -384,10 +619,23 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
     static constexpr Rule kAfter[] = {
         TopOfOwnLongSuitPartnerOut,
         PrevSuitDoubletonAfterKing,
+        HonourUnderDummysShortAce,
         AvoidPartnersFiveAfterBareDummy,
         ReturnPartnersLowLead,
+        LowInOwnLongPrevSuitAfterFive,
         LowFromShortUnderNineHighDummy,
         AceOfOwnLongSuitDummyVoid,
+        ContinuePartnersBidSuitFromDoubleton,
+        ContinueAgainstDummysBareHonour,
+        ContinueWhenRhoShowsOut,
+        ContinueLateEncouragedSuit,
+        KnockOutDummysBareMaster,
+        TopAgainAfterTenLead,
+        CashOutLateSuit,
+        KnockOutDummysBareAce,
+        ContinueOppsFourthSuit,
+        TopAfterReverseWithWinnerAside,
+        UnblockLowDoubletonUnderDummysMaster,
     };
     if (!Done)
         for (Rule r : kAfter)

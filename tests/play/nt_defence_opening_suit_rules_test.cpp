@@ -35,6 +35,8 @@ struct Case {
     i32 WantPlanSuit = -1; // PlanSuits[1] afterwards, -1 when not checked
     i32 TrickNo = 2;       // the trick about to be led
     std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
+    i32 Avoid = 0;         // AvoidSuit on entry
+    std::pair<i32, i32> ShownOut = {0, 0};  // a seat marked out of a suit
 };
 
 void RunCase(const Case& c)
@@ -51,7 +53,10 @@ void RunCase(const Case& c)
     f.DeclLetter = 'S';
     CurSuit = f.PrevSuit;
     PlanSuits[1] = 0;
-    AvoidSuit = 0;
+    AvoidSuit = c.Avoid;
+    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
+    ShowedOut = {};
+    if (c.ShownOut.first != 0) ShowedOutOf(c.ShownOut.first, c.ShownOut.second) = true;
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;  // plain signals: a seven to a jack encourages
     Prefs.Advanced = 0;
     bool done = false;
@@ -84,10 +89,14 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
          {"T32.765.AK.AKQ2", "QT9.98.QJT.9876", "AKJ.AQ.9876.JT5", "8765.JT.5432.43"}, ".K432..",
          {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "SQ", kSpades},
         // The same with dummy's jack over the spades and partner's seven led:
-        // no weak dummy there, and no return from a low lead.
+        // no weak dummy there, so partner's hearts go on, dummy low there.
         {"no switch when dummy's top card is the jack",
          {"J32.654.AK.AKQ2", "QT9.98.QJT.9876", "AKT.AQ.9876.JT5", "8765.JT.5432.43"}, ".K732..",
-         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none", 0},
+         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "H8", 0},
+        // With partner's hearts noted to avoid they are not continued.
+        {"partner's suit not continued when noted to avoid",
+         {"J32.654.AK.AKQ2", "QT9.98.QJT.9876", "AKT.AQ.9876.JT5", "8765.JT.5432.43"}, ".K732..",
+         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none", 0, 2, {0, ""}, kHearts},
         // With partner's four led instead, East's doubleton heart (the hands
         // in play count as dealt) under dummy's nine-high hearts: low there.
         {"low from a short holding under a nine-high dummy",
@@ -98,10 +107,20 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"partner's low lead returned from a low doubleton",
          {"AK2.5.AK32.AKQ2", "QJ3.98.QJT.9876", "T98.AQ.9876.JT5", "7654.JT76.54.43"}, ".K432..",
          {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "H9"},
-        // The same after partner's seven: not a low lead, nothing returned.
+        // The same after partner's seven: not a low lead, nothing returned
+        // from the doubleton's top; partner's suit goes on with the low card.
         {"no return after partner's seven",
          {"AK2.5.AK32.AKQ2", "QJ3.98.QJT.9876", "T98.AQ.9876.JT5", "7654.JT64.54.43"}, ".K732..",
-         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "none"},
+         {{kWest, "H7"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}}, "H8"},
+        // East's king won trick 1 and dummy showed out, declarer holds the
+        // queen still out: partner may hold the jack, so spades go on.
+        {"continue when the hand before partner shows out",
+         {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
+         {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "S4"}, {kNorth, "H3"}}, "S5", -1, 2, {0, ""}, 0, {kNorth, kSpades}},
+        // Without dummy marked out of spades nothing is continued.
+        {"no continuation while the hand before partner follows",
+         {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
+         {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "S4"}, {kNorth, "H3"}}, "none"},
         // Trick 3, eight hearts gone, dummy down to its bare ace of hearts
         // beside its long clubs and no other master: East's lowest heart.
         {"the lowest of the previous suit to dummy's bare master",
