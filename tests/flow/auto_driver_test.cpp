@@ -321,8 +321,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then with the rest of the
-    // defenders' rules for continuing or leaving the opening suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x7637debb9550c865ull);
+    // defenders' rules for continuing or leaving the opening suit; then
+    // with their rules for aces, dummy's voids and weak holdings.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb258e89213f3e22full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -463,8 +464,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
     // 441 once the defenders continue or leave the opening suit in full:
-    // the play alone changed (r1 19 -> 20, r2 60 -> 58).
-    EXPECT_LE(s.CallGuardActivations, 441);
+    // the play alone changed (r1 19 -> 20, r2 60 -> 58). 438 with their
+    // rules for aces and dummy's weak holdings: the play alone changed (r4
+    // 360 -> 357).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,0 +1,85 @@
+// The defenders' last notrump lead rules (aces, dummy's weaknesses and the
+// closing rules), called as a group with the entry values loaded as the
+// lead routine loads them. South declares three notrump, North is the
+// dummy, East is on lead.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/state.h"
+#include "play/notrump/nt_lead_frame.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Trick = std::vector<std::pair<i32, const char*>>;
+
+struct Case {
+    const char* Name;
+    const char* Hands[4];  // N, E, S, W now (spades.hearts.clubs.diamonds)
+    const char* Played;
+    Trick Last;            // the last trick, in the order played; East won it
+    const char* Want;      // the card led, "none" when the group decides nothing
+    i32 TrickNo = 2;       // the trick about to be led
+    std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
+    bool Advanced = false;
+};
+
+void RunCase(const Case& c)
+{
+    SCOPED_TRACE(c.Name);
+    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, kEast, c.TrickNo}, c.Opening);
+    CurSeat = BidSeat = SavedSeat = kEast;
+    TNTLeadFrame f;
+    f.PrevSuit = LeadCard.Suit;
+    f.CardsPlayed = c.TrickNo - 1;
+    f.Dummy = kNorth;
+    f.Partner = kWest;
+    f.IsDefender = true;
+    f.DeclLetter = 'S';
+    CurSuit = f.PrevSuit;
+    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
+    ShowedOut = {};
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
+    Prefs.Advanced = c.Advanced ? 1 : 0;
+    bool done = false;
+    NTDefenceClosingRules(done, f);
+    EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
+}
+
+} // namespace
+
+// Trick 1: partner's four of hearts won by East's king; East holds the
+// ace of clubs and no long suit.
+TEST(NTDefenceClosingRules, UnplayedAces)
+{
+    const Trick t1 = {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}};
+    const Case cases[] = {
+        // Dummy's clubs jack-high: the ace is cashed (the continuation scan
+        // further on would cash it as well).
+        {"an unled ace cashed",
+         {"KQ5.AJ9.J54.KQJ", "8762.65.A32.876", "AJT4.QT8.KQT.AT", "93.7.9876.95432"}, ".K432..", t1, "CA"},
+        // Dummy's queen over the clubs: low from the ace instead.
+        {"the ace underled below dummy's queen",
+         {"KQ5.AJ9.Q54.KQJ", "8762.65.A32.876", "AJT4.QT8.KJT.AT", "93.7.9876.95432"}, ".K432..", t1, "C2"},
+        // Ace-king-jack over dummy's queen-ten: the king.
+        {"the king from ace-king-jack over dummy's queen-ten",
+         {"KQ5.AJ9.QT4.KQJ", "8762.65.AKJ.876", "AJT4.QT8.953.AT", "93.7.8762.95432"}, ".K432..", t1, "CK"},
+        // Dummy's king over the clubs: the ace stays.
+        {"no ace cashed under dummy's king",
+         {"KQ5.AJ9.K54.KQJ", "8762.65.A32.876", "AJT4.QT8.QJT.AT", "93.7.9876.95432"}, ".K432..", t1, "none"},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
