@@ -17,6 +17,7 @@
 #include "play/notrump/find_unbid_qk_suit_vs_dummy_jack.h"
 #include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_defence_reads.h"
+#include "play/notrump/nt_defence_weak_top_rules.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -400,6 +401,25 @@ void TopOfPrevSuitAfterNineCovered(bool& Done, F& f)
     LeadPlan.DefSeat = CurSeat;
 }
 
+// Partner out of the previous suit: from the seat before dummy, the top of
+// it through dummy's card just above CurSeat's, or when CurSuit is all but
+// known; otherwise CurSuit goes back to the previous suit.
+void BackToPrevSuitThroughDeclarer(bool& Done, F& f)
+{
+    const i32 p = f.PrevSuit;
+    if (Done || !IsSuit(p) || !PartnerVoidIn(p) || p == AvoidSuit) return;
+    const i32 c = CurSuit;
+    if (SeatIsDummyRho() && IsSuit(c) && !DummyMaster(c)) {
+        const bool underDummy = OwnRank(p, 1) == Dum(f, p) - 1 && OwnHoldsAtLeast(p, 2);
+        const bool curKnown = !OwnHoldsAtLeast(c, 2) && DummyHolds(f, c, 2) && Played(c) + OwnHeldIn(c) + CountedLenRef(c) == 13;
+        if ((underDummy || curKnown) && ChooseTopCard(false) != 0) {
+            Done = true;
+            return;
+        }
+    }
+    CurSuit = p;
+}
+
 } // namespace
 
 void NTDefenceClosingRules(bool& Done, TNTLeadFrame& f)
@@ -415,6 +435,8 @@ void NTDefenceClosingRules(bool& Done, TNTLeadFrame& f)
     TopOfPartnersBidSuitAgain(Done, f);
     LowInFreshHonourSuitAfterTransfer(Done, f);
     TopOfPrevSuitAfterNineCovered(Done, f);
+    NTDefenceWeakDummyTopRules(Done, f);
+    BackToPrevSuitThroughDeclarer(Done, f);
 }
 
 } // namespace kestrix

@@ -322,8 +322,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then with the rest of the
     // defenders' rules for continuing or leaving the opening suit; then
-    // with their rules for aces, dummy's voids and weak holdings.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb258e89213f3e22full);
+    // with their rules for aces, dummy's voids and weak holdings; then with
+    // their lead towards dummy's weak top card and back to the last suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x58cf020939441476ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -466,8 +467,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 441 once the defenders continue or leave the opening suit in full:
     // the play alone changed (r1 19 -> 20, r2 60 -> 58). 438 with their
     // rules for aces and dummy's weak holdings: the play alone changed (r4
-    // 360 -> 357).
-    EXPECT_LE(s.CallGuardActivations, 438);
+    // 360 -> 357). 436 with their lead towards dummy's weak top card: the
+    // play alone changed (r2 58 -> 57, r4 357 -> 356).
+    EXPECT_LE(s.CallGuardActivations, 436);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

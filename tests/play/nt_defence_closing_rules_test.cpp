@@ -77,9 +77,10 @@ TEST(NTDefenceClosingRules, UnplayedAces)
         // Ace-king-jack over dummy's queen-ten: the king.
         {"the king from ace-king-jack over dummy's queen-ten",
          {"KQ5.AJ9.QT4.KQJ", "8762.65.AKJ.876", "AJT4.QT8.953.AT", "93.7.8762.95432"}, ".K432..", t1, "CK"},
-        // Dummy's king over the clubs: the ace stays.
+        // Dummy's king over the clubs: the ace stays, and the club lead
+        // towards dummy's weak top card is low.
         {"no ace cashed under dummy's king",
-         {"KQ5.AJ9.K54.KQJ", "8762.65.A32.876", "AJT4.QT8.QJT.AT", "93.7.9876.95432"}, ".K432..", t1, "none"},
+         {"KQ5.AJ9.K54.KQJ", "8762.65.A32.876", "AJT4.QT8.QJT.AT", "93.7.9876.95432"}, ".K432..", t1, "C2"},
     };
     for (const Case& c : cases) RunCase(c);
 }
