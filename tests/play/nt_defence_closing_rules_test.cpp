@@ -35,6 +35,7 @@ struct Case {
     i32 TrickNo = 2;       // the trick about to be led
     std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
     bool Advanced = false;
+    TCallRec OppFirst = kEmptyCall;  // North-South's first bid
 };
 
 void RunCase(const Case& c)
@@ -54,9 +55,13 @@ void RunCase(const Case& c)
     ShowedOut = {};
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
     Prefs.Advanced = c.Advanced ? 1 : 0;
+    Prefs.Basic = 0;
+    Auction.FirstBidNS = c.OppFirst;
+    Auction.FirstBidEW = kEmptyCall;
     bool done = false;
     NTDefenceClosingRules(done, f);
     EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
+    Auction.FirstBidNS = kEmptyCall;
 }
 
 } // namespace
@@ -83,4 +88,23 @@ TEST(NTDefenceClosingRules, UnplayedAces)
          {"KQ5.AJ9.K54.KQJ", "8762.65.A32.876", "AJT4.QT8.QJT.AT", "93.7.9876.95432"}, ".K432..", t1, "C2"},
     };
     for (const Case& c : cases) RunCase(c);
+}
+
+// Trick 1: partner's four of hearts won by East's king. East's singleton
+// club is above dummy's singleton, the first suit where dummy is weak.
+TEST(NTDefenceClosingRules, TowardsDummysWeakTopCard)
+{
+    const Trick t1 = {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}};
+    const char* hands[4] = {"AQ5.AJ9.5.AKQJ2", "87643.65.9.T876", "KJT9.QT8.AKQ.95", "2.7.JT876432.43"};
+    const Case cases[] = {
+        // No three notrump bid on record: the club is led.
+        {"the singleton led towards dummy's weak card",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "C9"},
+        // After the opponents' three notrump opening the other minor, where
+        // East holds cards, is led instead: its lowest card.
+        {"the other minor after a three notrump bid",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "D6", 2, {0, ""}, false, {'3', 't', 'S'}},
+    };
+    for (const Case& c : cases) RunCase(c);
+    EXPECT_EQ(PlanSuits[1], kDiamonds);  // the switch is the plan suit
 }

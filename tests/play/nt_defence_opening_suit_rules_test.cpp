@@ -117,6 +117,15 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"continue when the hand before partner shows out",
          {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
          {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "S4"}, {kNorth, "H3"}}, "S5", -1, 2, {0, ""}, 0, {kNorth, kSpades}},
+        // Partner's four won by East's queen over declarer's jack, dummy left
+        // with its bare king: continue from East's last card there.
+        {"continue against dummy's bare king after a low lead",
+         {"AQ5.K.AK54.AKQJ", "8762.8.7632.987", "KJT9.AT9.QJT.T2", "43.7653.98.6543"}, ".QJ42..",
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HQ"}, {kSouth, "HJ"}}, "H8"},
+        // With dummy's king still guarded nothing is continued.
+        {"no continuation while dummy's king is guarded",
+         {"AQ5.K5.AK4.AKQJ", "8762.8.7632.987", "KJT9.AT9.QJT.T2", "43.763.985.6543"}, ".QJ42..",
+         {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HQ"}, {kSouth, "HJ"}}, "none"},
         // Without dummy marked out of spades nothing is continued.
         {"no continuation while the hand before partner follows",
          {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
