@@ -389,10 +389,7 @@ void TopOfPrevSuitAfterNineCovered(bool& Done, F& f)
     const i32 os = OpeningLd.Suit;
     const i32 p = f.PrevSuit;
     if (Done || !AdvancedLevel() || ContractLevelChar() != '3' || !AtTrick(f, 4) || !IsSuit(p)) return;
-    {
-        CursorScope keep(ChosenSuit);
-        if (!FindSuitTopAboveDummy()) return;
-    }
+    if (!FindSuitTopAboveDummy()) return;
     if (!LedFirst() || OpeningLd.Rank != kNine || Dum(f, os) >= kQueen || PlayedRankOf(os, 1) < kQueen || OwnRank(os, 1) >= kQueen) return;
     if (os == CurSuit || DummyHolds(f, os, 2) || AuctionSuit1 != 0 || AuctionSuit2 != 0 || AuctionSuit3 != 0) return;
     if (!OwnHoldsAtLeast(p, 2) || DealtCountOf(p) > 3 || !DummyHolds(f, p, 3) || Dum(f, p) >= kTen || ChooseTopCard(true) == 0) return;

@@ -36,6 +36,7 @@ struct Case {
     std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
     bool Advanced = false;
     TCallRec OppFirst = kEmptyCall;  // North-South's first bid
+    TCallRec SideFirst = kEmptyCall; // East-West's first bid
 };
 
 void RunCase(const Case& c)
@@ -50,6 +51,7 @@ void RunCase(const Case& c)
     f.Partner = kWest;
     f.IsDefender = true;
     f.DeclLetter = 'S';
+    f.SideFirst = c.SideFirst;
     CurSuit = f.PrevSuit;
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
     ShowedOut = {};
@@ -107,4 +109,21 @@ TEST(NTDefenceClosingRules, TowardsDummysWeakTopCard)
     };
     for (const Case& c : cases) RunCase(c);
     EXPECT_EQ(PlanSuits[1], kDiamonds);  // the switch is the plan suit
+}
+
+// Trick 1: East led the nine from nine-two in partner's hearts and won it;
+// dummy started with three low hearts.
+TEST(NTDefenceClosingRules, PartnersBidSuitAgain)
+{
+    const Trick t1 = {{kEast, "H9"}, {kSouth, "H3"}, {kWest, "H5"}, {kNorth, "H4"}};
+    const char* hands[4] = {"AQ5.87.AK4.AKQJ", "8762.2.7632.987", "KJT9.AKQ.QJT.T2", "43.JT6.985.6543"};
+    const Case cases[] = {
+        // Partner opened one heart: the suit again.
+        {"partner's bid suit led again",
+         {hands[0], hands[1], hands[2], hands[3]}, ".9543..", t1, "H2", 2, {0, ""}, false, kEmptyCall, {'1', 'h', 'W'}},
+        // Partner never bid: nothing here leads hearts again.
+        {"no return without partner's bid",
+         {hands[0], hands[1], hands[2], hands[3]}, ".9543..", t1, "none"},
+    };
+    for (const Case& c : cases) RunCase(c);
 }
