@@ -3,7 +3,9 @@
 // cards seen so far, or switch to a suit where dummy is weak or back to
 // the previous suit. CurSuit ends on the previous trick's suit.
 #include "core/auction_position.h"
+#include "core/bid_memory.h"
 #include "core/cursor_scope.h"
+#include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
@@ -12,8 +14,8 @@
 #include "play/notrump/dummy_winners_make_contract.h"
 #include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
 #include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
-#include "core/bid_memory.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/dummy_is_cur_seat_lho.h"
@@ -29,28 +31,14 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
-#include "core/hand_shape.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = TNTLeadFrame;
+using namespace ntdef;
 
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
-bool LedFirst() { return OpeningLd.Leader == BidLetter; }
-i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
-bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
-bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
-bool Below(char level) { return ContractLevelChar() < level; }
-bool DummyMaster(i32 s)
-{
-    if (!IsSuit(s)) return false;
-    CursorScope keep(CurSuit);
-    CurSuit = s;
-    return DummyHasMasterCard();
-}
 i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0; }
 // Partner's first card asked for the suit: a seven to a jack, or a five or
 // lower with reverse signals.
@@ -68,13 +56,6 @@ i32 PrevWinnerRank()
     for (i32 k = 1; k <= 4; ++k)
         if (LastTrick[k].Suit == LastTrick[1].Suit && LastTrick[k].Rank > best) best = LastTrick[k].Rank;
     return best;
-}
-i32 AcesHeld()
-{
-    i32 n = 0;
-    for (i32 s = 1; s <= 4; ++s)
-        if (SeatHoldsRank(CurSeat, s, kAce)) ++n;
-    return n;
 }
 
 // ---- Before the continuation choice ----
@@ -235,15 +216,6 @@ bool HonourAboveDummyAfterLowLead(bool& Done, F& f)
 
 // ---- After the continuation choice, the first that applies ----
 
-bool OppsSecondWasThreeNT(const F& f) { return f.OppSecond.Level == '3' && f.OppSecond.Strain == 't'; }
-bool PartnerShownOutOf(i32 s)
-{
-    if (!IsSuit(s)) return false;
-    CursorScope keep(CurSuit);
-    CurSuit = s;
-    return PartnerShownOutOfCurSuit();
-}
-
 // CurSeat's own long suit with the master, partner out of it and dummy's
 // second card below CurSeat's: the top card, setting the suit up.
 bool TopOfOwnLongSuitPartnerOut(bool& Done, F& f)
@@ -317,24 +289,6 @@ bool AceOfOwnLongSuitDummyVoid(bool& Done, F& f)
     return true;
 }
 
-// CurSeat's strictly longest dealt suit, 0 on a tie.
-i32 StrictlyLongestDealtSuit()
-{
-    i32 best = 0, len = 0;
-    bool tie = false;
-    for (i32 s = 1; s <= 4; ++s) {
-        const i32 n = DealtCountOf(s);
-        if (n > len) {
-            best = s;
-            len = n;
-            tie = false;
-        } else if (n == len) {
-            tie = true;
-        }
-    }
-    return tie ? 0 : best;
-}
-
 // After a minor opening by the opponents: the top of CurSeat's untouched
 // five-card unbid suit when something else cashes, as the defence plan.
 bool OwnLongUnbidSuitWhenOthersCash(bool& Done, F& f)
@@ -362,11 +316,6 @@ bool LowInPrevSuitToDummysBareMaster(bool& Done, F& f)
     if (!OwnHoldsAtLeast(p, 1) || !DummyMaster(p) || FindDummyMasterSuit(p) != 0) return false;
     return DecideHeldSlot(p, OwnHeldCount(p), Done);
 }
-
-
-// Trick 1 went to the defenders.
-bool DefendersWonTrickOne(const F& f) { return OpeningLd.Seat == f.Partner || OpeningLd.Seat == CurSeat; }
-i32 DummyHeld(const F& f, i32 s) { return IsSuit(s) && IsSeat(f.Dummy) ? HeldCount(f.Dummy, s) : 0; }
 
 // CurSeat's master in CurSuit late in the hand with a suit to cash that
 // runs to the end: keep the master, the cashing suit comes first.

@@ -62,6 +62,14 @@ inline i32 StrictlyLongestDealtSuit()
     }
     return tie ? 0 : best;
 }
+// The aces CurSeat holds.
+inline i32 AcesHeld()
+{
+    i32 n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (OwnRank(s, 1) == kAce) ++n;
+    return n;
+}
 // A suit none of the auction's four recorded suits names.
 inline bool NotAnAuctionSuit(i32 s) { return s != AuctionSuit1 && s != AuctionSuit2 && s != AuctionSuit3 && s != AuctionSuit4; }
 

@@ -27,13 +27,6 @@ using F = TNTLeadFrame;
 using namespace ntdef;
 
 i32 Own(i32 s) { return OwnHeldCount(s); }
-i32 AcesHeld()
-{
-    i32 n = 0;
-    for (i32 s = 1; s <= 4; ++s)
-        if (OwnRank(s, 1) == kAce) ++n;
-    return n;
-}
 // The low card of s, when CurSeat holds one, as the choice; the decided
 // flag is left as it stands otherwise.
 bool LowIn(i32 s, bool& Done) { return DecideLowestOf(s, Done); }
