@@ -37,6 +37,7 @@ struct Case {
     std::pair<i32, const char*> Opening = {0, ""};  // the opening lead after trick 2
     i32 Avoid = 0;         // AvoidSuit on entry
     std::pair<i32, i32> ShownOut = {0, 0};  // a seat marked out of a suit
+    bool Advanced = false;
 };
 
 void RunCase(const Case& c)
@@ -58,7 +59,7 @@ void RunCase(const Case& c)
     ShowedOut = {};
     if (c.ShownOut.first != 0) ShowedOutOf(c.ShownOut.first, c.ShownOut.second) = true;
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;  // plain signals: a seven to a jack encourages
-    Prefs.Advanced = 0;
+    Prefs.Advanced = c.Advanced ? 1 : 0;
     bool done = false;
     NTDefenceOpeningSuitRules(done, f);
     EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
@@ -126,6 +127,19 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"no continuation while dummy's king is guarded",
          {"AQ5.K5.AK4.AKQJ", "8762.8.7632.987", "KJT9.AT9.QJT.T2", "43.763.985.6543"}, ".QJ42..",
          {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HQ"}, {kSouth, "HJ"}}, "none"},
+        // Partner's ten of hearts covered by the jack, dummy and East now out
+        // of hearts: the king of spades over dummy's ace in its shortest
+        // suit, at the Advanced level.
+        {"king over dummy's short ace after partner's ten",
+         {"A5..KQJ7.AKQJT", "KJ4..T98.98765", "QT9.AKQ9.43.32", "87632.87654..4"}, ".JT32.A652.",
+         {{kSouth, "C2"}, {kWest, "C5"}, {kNorth, "C6"}, {kEast, "CA"}}, "SK", -1, 3, {kWest, "HT"}, 0, {0, 0}, true},
+        {"not below the Advanced level",
+         {"A5..KQJ7.AKQJT", "KJ4..T98.98765", "QT9.AKQ9.43.32", "87632.87654..4"}, ".JT32.A652.",
+         {{kSouth, "C2"}, {kWest, "C5"}, {kNorth, "C6"}, {kEast, "CA"}}, "none", -1, 3, {kWest, "HT"}},
+        // Declarer's queen over the ten leaves the jack unplaced: no switch.
+        {"not when the ten was covered by more than the next card",
+         {"A5..KQJ7.AKQJT", "KJ4..T98.98765", "QT9.AKJ9.43.32", "87632.87654..4"}, ".QT32.A652.",
+         {{kSouth, "C2"}, {kWest, "C5"}, {kNorth, "C6"}, {kEast, "CA"}}, "none", -1, 3, {kWest, "HT"}, 0, {0, 0}, true},
         // Without dummy marked out of spades nothing is continued.
         {"no continuation while the hand before partner follows",
          {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
