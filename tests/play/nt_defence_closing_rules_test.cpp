@@ -37,18 +37,20 @@ struct Case {
     bool Advanced = false;
     TCallRec OppFirst = kEmptyCall;  // North-South's first bid
     TCallRec SideFirst = kEmptyCall; // East-West's first bid
+    i32 Leader = kEast;              // the defender on lead
 };
 
 void RunCase(const Case& c)
 {
     SCOPED_TRACE(c.Name);
-    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, kEast, c.TrickNo}, c.Opening);
-    CurSeat = BidSeat = SavedSeat = kEast;
+    SetNTDefence({{c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, c.Last, c.Leader, c.TrickNo}, c.Opening);
+    CurSeat = BidSeat = SavedSeat = c.Leader;
+    BidLetter = SeatToLetter(c.Leader);
     TNTLeadFrame f;
     f.PrevSuit = LeadCard.Suit;
     f.CardsPlayed = c.TrickNo - 1;
     f.Dummy = kNorth;
-    f.Partner = kWest;
+    f.Partner = PartnerOf(c.Leader);
     f.IsDefender = true;
     f.DeclLetter = 'S';
     f.SideFirst = c.SideFirst;
@@ -62,7 +64,7 @@ void RunCase(const Case& c)
     Auction.FirstBidEW = kEmptyCall;
     bool done = false;
     NTDefenceClosingRules(done, f);
-    EXPECT_EQ(ChosenLeadOf(kEast, done), c.Want);
+    EXPECT_EQ(ChosenLeadOf(c.Leader, done), c.Want);
     Auction.FirstBidNS = kEmptyCall;
 }
 
@@ -124,6 +126,25 @@ TEST(NTDefenceClosingRules, PartnersBidSuitAgain)
         // Partner never bid: nothing here leads hearts again.
         {"no return without partner's bid",
          {hands[0], hands[1], hands[2], hands[3]}, ".9543..", t1, "none"},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
+
+// Trick 1: West's seven of spades won, East discarding; West plays just
+// before dummy, whose king of spades is not the master, nor its top card
+// of diamonds, the suit the earlier rules leave CurSuit on.
+TEST(NTDefenceClosingRules, BackThroughDummyToThePreviousSuit)
+{
+    const Trick t1 = {{kWest, "S7"}, {kNorth, "S4"}, {kEast, "H2"}, {kSouth, "S3"}};
+    const Case cases[] = {
+        // West's queen just below dummy's king: the queen through it.
+        {"the card below dummy's king led through it",
+         {"K5.AJ3.KQJ4.KQ5", ".KT98.T987.JT98", "AT62.Q7.A2.A762", "QJ98.654.653.43"}, "743.2..", t1, "SQ",
+         2, {0, ""}, false, kEmptyCall, kEmptyCall, kWest},
+        // West's jack is two below the king: spades are not led again.
+        {"no lead through dummy with a gap below its king",
+         {"K5.AJ3.KQJ4.KQ5", ".KT98.T987.JT98", "AQ62.Q7.A2.A762", "JT98.654.653.43"}, "743.2..", t1, "none",
+         2, {0, ""}, false, kEmptyCall, kEmptyCall, kWest},
     };
     for (const Case& c : cases) RunCase(c);
 }
