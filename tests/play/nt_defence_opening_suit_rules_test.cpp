@@ -140,6 +140,15 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"not when the ten was covered by more than the next card",
          {"A5..KQJ7.AKQJT", "KJ4..T98.98765", "QT9.AKJ9.43.32", "87632.87654..4"}, ".QT32.A652.",
          {{kSouth, "C2"}, {kWest, "C5"}, {kNorth, "C6"}, {kEast, "CA"}}, "none", -1, 3, {kWest, "HT"}, 0, {0, 0}, true},
+        // East's five of spades led and the suit noted to avoid, East's ace
+        // the master there: low in East's long hearts, dummy short in both.
+        {"low in the long previous suit after the five",
+         {"K8.JT8.AKQJ.AK", "AQ4.KQ97.32.54", "JT9.6.T98.QJT9", "7.5.7654.87632"}, "6532.A432..",
+         {{kSouth, "H2"}, {kWest, "H3"}, {kNorth, "H4"}, {kEast, "HA"}}, "H7", kHearts, 3, {kEast, "S5"}, kSpades},
+        // Without the note to avoid spades hearts are not led.
+        {"no switch while the opening suit is not avoided",
+         {"K8.JT8.AKQJ.AK", "AQ4.KQ97.32.54", "JT9.6.T98.QJT9", "7.5.7654.87632"}, "6532.A432..",
+         {{kSouth, "H2"}, {kWest, "H3"}, {kNorth, "H4"}, {kEast, "HA"}}, "none", 0, 3, {kEast, "S5"}},
         // Without dummy marked out of spades nothing is continued.
         {"no continuation while the hand before partner follows",
          {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
