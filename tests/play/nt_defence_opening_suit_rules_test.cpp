@@ -38,6 +38,8 @@ struct Case {
     i32 Avoid = 0;         // AvoidSuit on entry
     std::pair<i32, i32> ShownOut = {0, 0};  // a seat marked out of a suit
     bool Advanced = false;
+    TCallRec SideFirst = kEmptyCall;  // East-West's first bid
+    bool ReverseSignals = false;      // East-West's signals
 };
 
 void RunCase(const Case& c)
@@ -52,13 +54,15 @@ void RunCase(const Case& c)
     f.Partner = kWest;
     f.IsDefender = true;
     f.DeclLetter = 'S';
+    f.SideFirst = c.SideFirst;
     CurSuit = f.PrevSuit;
     PlanSuits[1] = 0;
     AvoidSuit = c.Avoid;
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
     ShowedOut = {};
     if (c.ShownOut.first != 0) ShowedOutOf(c.ShownOut.first, c.ShownOut.second) = true;
-    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;  // plain signals: a seven to a jack encourages
+    ConvCards.RevSignF = 0;  // plain signals: a seven to a jack encourages
+    ConvCards.EnemyRevSignF = c.ReverseSignals ? 1 : 0;
     Prefs.Advanced = c.Advanced ? 1 : 0;
     bool done = false;
     NTDefenceOpeningSuitRules(done, f);
@@ -149,6 +153,17 @@ TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
         {"no switch while the opening suit is not avoided",
          {"K8.JT8.AKQJ.AK", "AQ4.KQ97.32.54", "JT9.6.T98.QJT9", "7.5.7654.87632"}, "6532.A432..",
          {{kSouth, "H2"}, {kWest, "H3"}, {kNorth, "H4"}, {kEast, "HA"}}, "none", 0, 3, {kEast, "S5"}},
+        // East led the nine from nine-two in partner's hearts, partner's six
+        // asking for more with reverse signals (not low enough to be read
+        // as encouragement at trick 2): the suit again, dummy ten-high.
+        {"partner's bid suit continued from a doubleton",
+         {"AQ5.T75.AK4.AKQ", "8762.2.7632.987", "KJT9.AKQ.QJT.JT", "43.J8.985.65432"}, ".9643..",
+         {{kEast, "H9"}, {kSouth, "H3"}, {kWest, "H6"}, {kNorth, "H4"}}, "H2", -1, 2, {0, ""}, 0, {0, 0}, false,
+         {'1', 'h', 'W'}, true},
+        {"not when partner never bid the suit",
+         {"AQ5.T75.AK4.AKQ", "8762.2.7632.987", "KJT9.AKQ.QJT.JT", "43.J8.985.65432"}, ".9643..",
+         {{kEast, "H9"}, {kSouth, "H3"}, {kWest, "H6"}, {kNorth, "H4"}}, "none", -1, 2, {0, ""}, 0, {0, 0}, false,
+         kEmptyCall, true},
         // Without dummy marked out of spades nothing is continued.
         {"no continuation while the hand before partner follows",
          {".T7654.AK.AKQ52", "J965.98.QJT.987", "AQT.AKQ.9876.JT", "873.J2.5432.643"}, "K42.3..",
