@@ -39,9 +39,9 @@ TEST(NTDefenceClosingFinders, SuitsAgainstDummysHolding)
         {"a queen-jack doubleton has the jack second",
          {"KQ5.AJ9.J54.K97", "87632.65.K32.QJ", "AT98.QT8.AQT.A8", "4.7.9876.T65432"}, FindUnbidJackQueenDoubleton, 0},
         {"dummy's low singleton major over East's low card",
-         {"5.AJ9.J54.KQ9742", "87632.65.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.653"}, FindMajorUnderDummySingleton, kSpades},
+         {"5.AJ9.J54.KQ974", "87632.65.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.6532"}, FindMajorUnderDummySingleton, kSpades},
         {"dummy's singleton is the ace",
-         {"A.AJ9.J54.KQ9742", "87632.65.K32.T8", "KJT9.QT8.AQT.AJ", "Q54.7.9876.653"}, FindMajorUnderDummySingleton, 0},
+         {"A.AJ9.J54.KQ974", "87632.65.K32.T8", "KJT9.QT8.AQT.AJ", "Q54.7.9876.6532"}, FindMajorUnderDummySingleton, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);

@@ -148,3 +148,22 @@ TEST(NTDefenceClosingRules, BackThroughDummyToThePreviousSuit)
     };
     for (const Case& c : cases) RunCase(c);
 }
+
+// Trick 1: partner's four of hearts won by East's king; dummy's singleton
+// jack of spades over East's ten-nine.
+TEST(NTDefenceClosingRules, UnderDummysSingletonMajor)
+{
+    const Trick t1 = {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}};
+    const char* hands[4] = {"J.AJ9.J54.KQ974", "T9632.65.K32.T8", "AK87.QT8.AQT.AJ", "Q54.7.9876.6532"};
+    const Case cases[] = {
+        // Declarer opened one notrump on East's left: the ten from ten-nine
+        // under dummy's jack.
+        {"the top of touching cards under dummy's singleton",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "ST", 2, {0, ""}, false, {'1', 't', 'S'}},
+        // The dummy opened instead: the ten is not chosen (a later rule
+        // leads a low spade).
+        {"not after the dummy's own opening",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "S2", 2, {0, ""}, false, {'1', 't', 'N'}},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
