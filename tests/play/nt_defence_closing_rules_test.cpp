@@ -38,6 +38,7 @@ struct Case {
     TCallRec OppFirst = kEmptyCall;  // North-South's first bid
     TCallRec SideFirst = kEmptyCall; // East-West's first bid
     i32 Leader = kEast;              // the defender on lead
+    i32 SidePoints = 0;              // the leader's and dummy's points together, when set
 };
 
 void RunCase(const Case& c)
@@ -60,6 +61,9 @@ void RunCase(const Case& c)
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
     Prefs.Advanced = c.Advanced ? 1 : 0;
     Prefs.Basic = 0;
+    ConvCards.EnemyT15_17 = 1;  // East-West open a strong notrump
+    ConvCards.EnemyT12_14 = ConvCards.EnemyT16_18 = 0;
+    if (c.SidePoints > 0) HCP = c.SidePoints - DummyShape.HCP;
     Auction.FirstBidNS = c.OppFirst;
     Auction.FirstBidEW = kEmptyCall;
     bool done = false;
@@ -164,6 +168,28 @@ TEST(NTDefenceClosingRules, UnderDummysSingletonMajor)
         // leads a low spade).
         {"not after the dummy's own opening",
          {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "S2", 2, {0, ""}, false, {'1', 't', 'N'}},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
+
+// Trick 1: partner's four of hearts won by East's king; East holds the
+// ace of spades under dummy's queen and five clubs to the queen-ten under
+// dummy's king.
+TEST(NTDefenceClosingRules, LongSuitBesideAnAce)
+{
+    const Trick t1 = {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}};
+    const char* hands[4] = {"Q54.AJ9.K85.KQJ", "A32.65.QT976.T7", "KJT9.QT8.AJ4.A9", "876.7.32.865432"};
+    const Case cases[] = {
+        // 23 points between East and dummy leave partner about 2 beside
+        // declarer's 15: the long clubs, low.
+        {"low in the long suit when partner is weak",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "C6", 2, {0, ""}, false, kEmptyCall, kEmptyCall,
+         kEast, 23},
+        // With 26 the range test fails: the ace is underled below dummy's
+        // queen instead.
+        {"the ace underled when the points do not fit",
+         {hands[0], hands[1], hands[2], hands[3]}, ".K432..", t1, "S2", 2, {0, ""}, false, kEmptyCall, kEmptyCall,
+         kEast, 26},
     };
     for (const Case& c : cases) RunCase(c);
 }
