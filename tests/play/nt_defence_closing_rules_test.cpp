@@ -193,3 +193,14 @@ TEST(NTDefenceClosingRules, LongSuitBesideAnAce)
     };
     for (const Case& c : cases) RunCase(c);
 }
+
+// Trick 1: East's singleton king of diamonds won; declarer opened three
+// notrump. Dummy is void in spades, where East leads low; the return to
+// East's minor opening suit needs a card there, and East has none left.
+TEST(NTDefenceClosingRules, NoReturnToASuitTheLeaderIsOutOf)
+{
+    const Trick t1 = {{kEast, "DK"}, {kSouth, "D2"}, {kWest, "D3"}, {kNorth, "D4"}};
+    const Case c = {"the low spade stands", {".AKQ5.AKQJ4.T65", "KJ98.764.98765.", "AQT7.JT9.T32.AQ", "65432.832..J987"},
+                    "...K432", t1, "S8", 2, {0, ""}, false, {'3', 't', 'S'}};
+    RunCase(c);
+}
