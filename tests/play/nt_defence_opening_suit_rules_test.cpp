@@ -75,6 +75,24 @@ void RunCase(const Case& c)
 
 } // namespace
 
+// Trick 10 after partner's hearts: East's ace-king of clubs are masters,
+// its hearts are not. With dummy as long in clubs as East, East's two
+// clubs count twice and with the eight played they run to the end, so
+// partner's hearts wait; with dummy shorter they do not, and hearts go on.
+TEST(NTDefenceOpeningSuitRules, CashingSuitRunsBeforePartnersSuit)
+{
+    const Trick t9 = {{kEast, "HA"}, {kSouth, "H2"}, {kWest, "H3"}, {kNorth, "D2"}};
+    const Case cases[] = {
+        {"dummy as long as East: the clubs come first",
+         {"..32.54", ".98.AK.", "AK.J.Q.", "QJ.T7.."}, "T98765432.AKQ65432.JT987654.AKQJT987632", t9, "none", -1, 10,
+         {kWest, "H6"}},
+        {"dummy shorter: partner's hearts go on",
+         {"2..3.54", ".98.AK.", "AK.J.Q.", "QJ.T7.."}, "T9876543.AKQ65432.JT9876542.AKQJT987632", t9, "H8", -1, 10,
+         {kWest, "H6"}},
+    };
+    for (const Case& c : cases) RunCase(c);
+}
+
 TEST(NTDefenceOpeningSuitRules, ContinuingOrLeavingTheOpeningSuit)
 {
     const Case cases[] = {
