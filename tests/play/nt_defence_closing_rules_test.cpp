@@ -63,6 +63,7 @@ void RunCase(const Case& c)
     Prefs.Basic = 0;
     ConvCards.EnemyT15_17 = 1;  // East-West open a strong notrump
     ConvCards.EnemyT12_14 = ConvCards.EnemyT16_18 = 0;
+    const i32 hcp = HCP;
     if (c.SidePoints > 0) HCP = c.SidePoints - DummyShape.HCP;
     Auction.FirstBidNS = c.OppFirst;
     Auction.FirstBidEW = kEmptyCall;
@@ -70,6 +71,7 @@ void RunCase(const Case& c)
     NTDefenceClosingRules(done, f);
     EXPECT_EQ(ChosenLeadOf(c.Leader, done), c.Want);
     Auction.FirstBidNS = kEmptyCall;
+    HCP = hcp;
 }
 
 } // namespace
