@@ -329,8 +329,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the first cascade's trick-margin, entry-suit and all-ours rules;
     // then with the declarer's long-suit, tenace and closing blocks; then
     // with the first cascade's all-ours later rules, its other branch and
-    // its closing rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb807eba0be610776ull);
+    // its closing rules; then with the defenders' notrump leads that
+    // continue or leave the opening suit and their closing rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd5e1d0c1050fd879ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -484,7 +485,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // scores and vulnerability (r1 21 -> 22, r2 58 -> 61).
     // 442 with the first cascade's all-ours later rules and closing rules
     // (r4 357 -> 356).
-    EXPECT_LE(s.CallGuardActivations, 442);
+    // 447 with the defenders' notrump leads on the opening suit and their
+    // closing rules: the play alone changed, and the later deals' scores
+    // send more auctions to the empty fifth-call decider (r4 356 -> 361).
+    EXPECT_LE(s.CallGuardActivations, 447);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
