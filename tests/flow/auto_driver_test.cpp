@@ -323,7 +323,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // out, lopsided suits and partner's entries; then when dummy's unblock
     // under declarer's winner came to count dummy's own cards; then with the
     // first declaring-side cascade's main block and its finesse rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x70128dab6b2cd7a9ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x46aaaad0c87e08e4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -465,7 +465,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // leave fewer auctions at the empty fifth-call decider (r4 359). 443
     // with the winner memo's follow-up rules: the play alone changed, and
     // the later deals' scores move one more auction to the second call.
-    EXPECT_LE(s.CallGuardActivations, 443);
+    // 444 with the lead-plan rules of that cascade: the play alone changed,
+    // one more auction reaches the fifth call (r4 360 -> 361).
+    EXPECT_LE(s.CallGuardActivations, 444);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
