@@ -323,7 +323,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // out, lopsided suits and partner's entries; then when dummy's unblock
     // under declarer's winner came to count dummy's own cards; then with the
     // first declaring-side cascade's main block and its finesse rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x46aaaad0c87e08e4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xb1b7198592283501ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -466,8 +466,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // with the winner memo's follow-up rules: the play alone changed, and
     // the later deals' scores move one more auction to the second call.
     // 444 with the lead-plan rules of that cascade: the play alone changed,
-    // one more auction reaches the fifth call (r4 360 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 444);
+    // one more auction reaches the fifth call (r4 360 -> 361). 443 again
+    // with the planned-suit and closing rules: the play alone changed, and
+    // the later deals' scores move those auctions back (r4 360, r1 21).
+    EXPECT_LE(s.CallGuardActivations, 443);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
