@@ -100,3 +100,31 @@ TEST_F(PlannedSuitClosingRules, SlamLeavesTheSplitHonourCardChosen)
     EXPECT_EQ(ChosenSuit, kSpades);
     EXPECT_EQ(ChosenCardIdx, 2);
 }
+
+// The planned suit is handed to the later lead rules only at the Advanced
+// level, with a trick to spare and below a grand slam.
+TEST_F(PlannedSuitClosingRules, PlannedSuitGate)
+{
+    struct Row {
+        const char* Name;
+        Position Pos;
+        i32 Margin;
+        const char* Want;
+    } rows[] = {
+        {"Advanced, a trick to spare", {"KQJ2.432.5432.4", "543.765.876.765", "3t", true}, 1, "SK"},
+        {"below the Advanced level", {"KQJ2.432.5432.4", "543.765.876.765", "3t", false}, 1, "none"},
+        {"no trick to spare", {"KQJ2.432.5432.4", "543.765.876.765", "3t", true}, 0, "none"},
+        {"a grand slam", {"KQJ2.432.5432.4", "543.765.876.765", "7t", true}, 1, "none"},
+    };
+    const i32 margin = TrickMargin;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Place(r.Pos);
+        TrickMargin = r.Margin;
+        PlanSuits[0] = kSpades;
+        bool done = false, stop = false, skip = false;
+        FurtherOffNTLeadRules(done, stop, skip);
+        EXPECT_EQ(ChosenLeadOf(3, done), r.Want);
+    }
+    TrickMargin = margin;
+}
