@@ -122,3 +122,28 @@ TEST_F(LeadPlanFollowRules, PlanEnds)
     EXPECT_EQ(LeadPlan.DeclSuit, 0);
     EXPECT_EQ(LeadPlan.DeclSeat, 0);
 }
+
+// At the one and two levels after a low opening lead, South's own memo in
+// the plan suit sends South back to the opening suit with its last card.
+TEST_F(LeadPlanFollowRules, BackToTheOpeningSuit)
+{
+    struct Row {
+        const char* Name;
+        const char* Contract;
+        i32 OpeningRank;
+        const char* Want;
+    } rows[] = {
+        {"two notrump after the four led", "2t", kFour, "S2"},
+        {"two notrump after the six led: the plan suit's top card", "2t", kSix, "H3"},
+        {"three notrump after the four led", "3t", kFour, "H3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Place({"Q32.32.5432.432", "AK4.AK.8765.8765", 3, kHearts, r.Contract});
+        LeadCard.Suit = CurSuit = kHearts;
+        WinnerMemo = {3, kHearts, false};
+        OpeningLd.Suit = kSpades;
+        OpeningLd.Rank = r.OpeningRank;
+        EXPECT_EQ(RunCascade(), r.Want);
+    }
+}
