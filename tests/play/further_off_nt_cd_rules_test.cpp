@@ -118,4 +118,8 @@ TEST(FurtherOffNTCdRules, TenaceRuleMarksTheSuitInView)
     EXPECT_EQ(ChosenLeadOf(3, done).substr(0, 1), "H");
     EXPECT_TRUE(SideSuitMarkOf(3, 2));
     EXPECT_TRUE(SideSuitMarkOf(1, 2));
+    // The marks and the tenace note outlive the deal's rule memory: clear
+    // them for the tests that run after this one in the same process.
+    SideSuitMarkOf(3, 2) = SideSuitMarkOf(1, 2) = false;
+    AQTenaces = {};
 }
