@@ -60,7 +60,10 @@ std::string Lead(const Row& r, bool& done)
 TEST(FurtherCdBranchA, RulesThatEndTheBranch)
 {
     const Row rows[] = {
-        {"K-x-x-x under partner's singleton ace: low to it", "2.K432.32.2", "3.A.765.7", "H2", 0},
+        {"A-x-x-x over partner's singleton king, partner's spade entry: low to the king", "2.A432.32.2", "A.K.765.7",
+         "H2", 0},
+        {"x-x under partner's A-x-x-x in the entry suit: no unblock, low or top there", "32.432.432.4",
+         "A543.765.765.7", "S2", 0},
         {"partner has no entry: the branch ends and the closing stage leads the top of the suit in view",
          "432.432.432.4", "765.765.765.7", "H4", 0},
         {"a doubleton touching partner's top in the entry suit, not the side's long suit: the branch ends, "
