@@ -13,6 +13,7 @@ struct TFurtherCdFrame {
     bool IsDecl = false;  // CurSeat is the declarer, else the dummy
     i32 CardsPlayed = 0;  // CurSeat's cards played this deal
     i32 TenaceSuit = 0;   // the first ace-queen tenace suit both hands hold
+    i32 SideBidSuit = -1;  // the side's first bid suit with the bidder's jack or better, -1 none
 };
 
 // The third stage's opening test and its first branch; true when the

@@ -10,6 +10,8 @@
 #include "core/seats.h"
 #include "core/state.h"
 #include "core/bid_memory.h"
+#include "core/vocabulary.h"
+#include "play/predicates/find_side_bid_honour_suit.h"
 #include "play/notrump/entries.h"
 #include "play/predicates/extra_lead_tests.h"
 #include "play/notrump/further_cd_frame.h"
@@ -465,6 +467,9 @@ void FurtherOffNTCdRules(bool& Done)
     f.IsDecl = IsDeclarer();
     f.CardsPlayed = CardsPlayedByCurSeat();
     f.TenaceSuit = FindAQTenaceSuitBothHold();
+    TCallRec bidHonour;
+    FindSideBidHonourSuit(bidHonour);
+    f.SideBidSuit = LetterToSuit(bidHonour.Strain);
 
     if (!StageOne(Done, f) || Done) return;
     StageTwo(Done, f);

@@ -332,8 +332,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // its closing rules; then with the defenders' notrump leads that
     // continue or leave the opening suit and their closing rules; then with
     // the second cascade's winner-memo follow-up, lead-plan and planned-suit
-    // rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6dae79188ddd438ull);
+    // rules; then with the further card rules' third stage, branch B and
+    // closing stage.
+    EXPECT_EQ(BehaviourFingerprint(), 0x525ecf9cf8109f5bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -491,7 +492,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // closing rules: the play alone changed, and the later deals' scores
     // send more auctions to the empty fifth-call decider (r4 356 -> 361).
     // 446 with the second cascade's later rules (r2 61 -> 59, r4 361 -> 362).
-    EXPECT_LE(s.CallGuardActivations, 446);
+    // 445 with the further card rules' later stages (r4 362 -> 361).
+    EXPECT_LE(s.CallGuardActivations, 445);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -76,7 +76,8 @@ TEST(FurtherOffNTCdRules, FirstStages)
          0},
         {"ten-high doubleton dealt, untouched: the top card, a planned finesse", "2.T3", "3.A54", "", 2, nullptr, "HT",
          2},
-        {"the ace doubleton: no finesse to plan", "2.A3", "3.K54", "", 2, nullptr, "none", 0},
+        {"the ace doubleton: no finesse to plan (the closing stage leads the ace)", "2.A3", "3.K54", "", 2, nullptr,
+         "HA", 0},
         {"ten doubleton under partner's A-K-J, a low card gone: low", "2.T3", "3.AKJ", ".2", 2, nullptr, "H3", 0},
         {"jack doubleton under partner's ace, a low card gone: the jack", "2.J3", "3.A54", ".2", 2, nullptr, "HJ", 0},
         {"J-T-x under partner's A-K-x: the ten toward partner", "2.JT2", "3.AK5", "", 2, nullptr, "HT", 0},
@@ -102,7 +103,8 @@ TEST(FurtherOffNTCdRules, FirstStages)
 }
 
 // The tenace rule marks the suit in view for the side even when partner is
-// not the shorter hand and no card is chosen; the next rule is skipped.
+// not the shorter hand and it chooses no card (the later stages then lead
+// in the suit in view, not the tenace suit); the next rule is skipped.
 TEST(FurtherOffNTCdRules, TenaceRuleMarksTheSuitInView)
 {
     SouthLeadsAsDeclarer("3t", "AJ3.2", "K54.A", "", 2);
@@ -113,7 +115,11 @@ TEST(FurtherOffNTCdRules, TenaceRuleMarksTheSuitInView)
     ChosenSuit = 2;
     bool done = false;
     FurtherOffNTCdRules(done);
-    EXPECT_FALSE(done);
+    EXPECT_EQ(ChosenLeadOf(3, done).substr(0, 1), "H");
     EXPECT_TRUE(SideSuitMarkOf(3, 2));
     EXPECT_TRUE(SideSuitMarkOf(1, 2));
+    // The marks and the tenace note outlive the deal's rule memory: clear
+    // them for the tests that run after this one in the same process.
+    SideSuitMarkOf(3, 2) = SideSuitMarkOf(1, 2) = false;
+    AQTenaces = {};
 }
