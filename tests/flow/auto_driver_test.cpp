@@ -320,8 +320,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // opening suit, switches and signals; then with the dummy reversal
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
-    // out, lopsided suits and partner's entries.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc6a56f8574f8d7a1ull);
+    // out, lopsided suits and partner's entries; then
+    // with the first declaring-side cascade's plan-continuation block.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa8c5c78c8940b7c8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -461,7 +462,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the defenders' notrump rules of this round and the card-choice
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
-    EXPECT_LE(s.CallGuardActivations, 442);
+    // 438 with the first cascade's plan-continuation block: the play alone
+    // changed, later deals are bid at other scores (r4 360 -> 357).
+    EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
