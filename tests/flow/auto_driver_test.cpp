@@ -321,8 +321,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // tests, whose stranded-singleton test now answers; then with the
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then
-    // with the first declaring-side cascade's plan-continuation block.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa8c5c78c8940b7c8ull);
+    // with the first declaring-side cascade's plan-continuation block; then
+    // with its closing rules for a plan suit partner alone holds.
+    EXPECT_EQ(BehaviourFingerprint(), 0xecd9a0ffcbba24bdull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
