@@ -322,8 +322,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // defence-aware block's rules on a fresh seven-card fit, the last card
     // out, lopsided suits and partner's entries; then
     // with the first declaring-side cascade's plan-continuation block; then
-    // with its closing rules for a plan suit partner alone holds.
-    EXPECT_EQ(BehaviourFingerprint(), 0xecd9a0ffcbba24bdull);
+    // with its closing rules for a plan suit partner alone holds and a
+    // suit whose ace the opponents hold.
+    EXPECT_EQ(BehaviourFingerprint(), 0x960351ba4fcecb9full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -463,8 +464,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the defenders' notrump rules of this round and the card-choice
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
-    // 438 with the first cascade's plan-continuation block: the play alone
-    // changed, later deals are bid at other scores (r4 360 -> 357).
+    // 438 with the first cascade's plan-continuation block and its last
+    // closing rules: the play alone changed, later deals are bid at other
+    // scores (r4 360 -> 357).
     EXPECT_LE(s.CallGuardActivations, 438);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
