@@ -324,7 +324,7 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // with the first declaring-side cascade's plan-continuation block; then
     // with its closing rules for a plan suit partner alone holds and a
     // suit whose ace the opponents hold.
-    EXPECT_EQ(BehaviourFingerprint(), 0x960351ba4fcecb9full);
+    EXPECT_EQ(BehaviourFingerprint(), 0xb5f18cc88ebfc57full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -464,10 +464,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and the defenders' notrump rules of this round and the card-choice
     // mends are in: the play alone changed, and the later deals' scores
     // leave fewer auctions at the empty fifth-call decider (r4 359).
-    // 438 with the first cascade's plan-continuation block and its last
-    // closing rules: the play alone changed, later deals are bid at other
-    // scores (r4 360 -> 357).
-    EXPECT_LE(s.CallGuardActivations, 438);
+    // 442 still with the first cascade's plan-continuation block and its
+    // last closing rules: the play alone changed, later deals are bid at
+    // other scores (r2 60 -> 61, r4 360 -> 358).
+    EXPECT_LE(s.CallGuardActivations, 442);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
