@@ -12,6 +12,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/nt_init2_closing_fixture.h"
+#include "tests/support/play_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -143,4 +144,21 @@ TEST(NTInit2PlanContinuation, SlamPlanDroppedWhenShortAndShownOut)
          nullptr, "H2", kHearts},
     };
     RunNTInit2ClosingRows(SuitCardGroup, rows, std::size(rows), "6t");
+}
+
+// A test before the top-card rule may leave ChosenSuit on a suit partner
+// holds a master in and the leader is void in: the rule still ends the
+// block, but no card is named from the leader's empty slot.
+TEST(NTInit2PlanContinuation, TopCardNeverNamedFromAnEmptySlot)
+{
+    AdvancedLevelKept keep;
+    const Pos p{"", "A2.Q32..32", "43.54.AK.54", "", kSpades, 4, kHearts, nullptr, "none", kHearts};
+    SetNTInit2ClosingPos(p, "3t");
+    ChosenSuit = kClubs;
+    TNTInit2Frame f;
+    LoadNTInit2Frame(f);
+    bool done = false;
+    EXPECT_TRUE(NTInit2PlanCashAndDropRules(done, f));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ChosenLeadOf(kSouth, done), "none");
 }
