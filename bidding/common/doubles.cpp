@@ -11,7 +11,6 @@
 
 namespace kestrix {
 
-WideChar Doubler = ' ';
 WideChar OppLetterA = '0';
 const TurnStateEntries kDoubleTurnState{Doubler, OppLetterA};
 

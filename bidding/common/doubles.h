@@ -4,11 +4,11 @@
 // call and keeps the bookkeeping.
 #pragma once
 
+#include "core/doubler.h"
 #include "core/state.h"
 
 namespace kestrix {
 
-extern WideChar Doubler;     // a redoubler's letter; the take-out doubler's too
 extern WideChar OppLetterA;  // with OppLetterB: the opponents of the seat to act
 
 void MakeDoubleCall();

@@ -34,7 +34,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/notrump_services.h"
-#include "play/predicates/opps_hold_exactly_in.h"
+#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/partner_bare_ace_suit_no_king.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/partner_second_long_suit_with_master.h"
@@ -105,7 +105,7 @@ bool PlanLastLedSuitOneOut(bool& Done, F& f)
 {
     const i32 L = f.LastLedSuit;
     if (f.Played > 5 || !IsSuit(L) || ChosenSuitLateMaster() || PartnerSecondLongSuitWithMaster()) return false;
-    if (!OppsHoldExactlyIn(1, L) || !HasMasterIn(L) || !OwnHolds(L, 2) || CombinedSuitLen() < 8) return false;
+    if (!OppsHoldExactly(1, L) || !HasMasterIn(L) || !OwnHolds(L, 2) || CombinedSuitLen() < 8) return false;
     PlanSuits[0] = L;
     return Later(Done);
 }
@@ -369,7 +369,7 @@ bool TopOfKeptPlan(bool& Done, F& f)
     const i32 k = f.KeptPlan;
     if (!BelowSixLevel() || !IsSuit(k) || !FindSolidSuitWithJackOutFit()) return false;
     if (Plan() != ChosenSuit || !PlanActiveF || !OwnHolds(k)) return false;
-    if (!HasMasterIn(ChosenSuit) && !OppsHoldExactlyIn(1, ChosenSuit)) return false;
+    if (!HasMasterIn(ChosenSuit) && !OppsHoldExactly(1, ChosenSuit)) return false;
     PlanSuits[0] = k;
     return DecideHeldSlot(k, 1, Done);
 }

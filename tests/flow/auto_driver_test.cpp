@@ -333,8 +333,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // continue or leave the opening suit and their closing rules; then with
     // the second cascade's winner-memo follow-up, lead-plan and planned-suit
     // rules; then with the further card rules' third stage, branch B and
-    // closing stage.
-    EXPECT_EQ(BehaviourFingerprint(), 0x525ecf9cf8109f5bull);
+    // closing stage; then with the first cascade's plan-continuation block,
+    // the rules for partner's plan suit and its last rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x15a988f426f4d5cbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

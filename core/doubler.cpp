@@ -1,0 +1,7 @@
+#include "core/doubler.h"
+
+namespace kestrix {
+
+WideChar Doubler = ' ';
+
+} // namespace kestrix
