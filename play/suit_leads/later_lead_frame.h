@@ -35,8 +35,7 @@ inline bool TrumpsDrawnOrNotrump(const TLaterLeadFacts& f) { return f.TrumpsAcco
 // straight to the closing rules, past the rest of the plan-suit branch.
 enum class LaterStep { Next, EndNow, ToClosing };
 
-// The rule groups in the cascade's order. The trump-control group is built
-// here; the others decide nothing yet.
+// The rule groups in the cascade's order.
 void LaterTrumpControlGroup(bool& Done, TLaterLeadFacts& f);
 LaterStep LaterPlanSuitChecks(bool& Done, TLaterLeadFacts& f);
 LaterStep LaterPlanSuitHonourTree(bool& Done, TLaterLeadFacts& f);
