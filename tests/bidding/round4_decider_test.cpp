@@ -47,8 +47,8 @@ TEST(Round4Decider, PartnersGerberAskIsAnswered)
     const std::vector<std::string> calls = {"1N", "P", "2C", "P", "2H", "P", "4C", "P"};
     Round4Marks marks;
     marks.Gerber = 'S';
-    const std::string call = NorthsFifthCall("AQ54.KQ92.KJ4.Q2", calls, {}, marks);
-    EXPECT_TRUE(call == "4D" || call == "4H" || call == "4S" || call == "4N") << call;
+    EXPECT_EQ(NorthsFifthCall("AQ54.KQ92.KJ4.Q2", calls, {}, marks), "4H") << "one ace";
+    EXPECT_EQ(NorthsFifthCall("AQ54.KQ92.AJ4.Q2", calls, {}, marks), "4S") << "two aces";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ const FourthSuitRow kRows[] = {
     {"three hearts, 17 points: a jump in partner's major", "AQ54.K92.AKJ4.32", kClubsHeartsSpades, "3H"},
     {"diamonds stopped, two hearts, 15 points: notrump at the cheapest level", "AQ54.K9.KJ43.Q32", kClubsHeartsSpades,
      "2N"},
-    {"diamonds stopped, 17 points: the jump to 3NT", "AQ54.KQ.KJ43.Q32", kClubsHeartsSpades, "3N"},
+    {"diamonds stopped, 17 points: 3NT", "AQ54.KQ.KJ43.Q32", kClubsHeartsSpades, "3N"},
     {"four of partner's clubs, no stop, short hearts: partner's suit raised", "AQ54.9.8643.AQ32",
      kDiamondsHeartsSpades, "3C"},
 };

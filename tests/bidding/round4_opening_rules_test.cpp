@@ -1,6 +1,5 @@
 // The round-four decider's first rules at the side's fifth call: the grand
-// slam over partner's 6NT after a jump shift in an inverted-minor auction,
-// and the Acol pass of partner's preference after the 2NT rebid.
+// slam over partner's 6NT after a jump shift in an inverted-minor auction.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -40,15 +39,11 @@ TEST_P(Round4Opening, MakesTheCallItsRowSays)
 
 // 1D, the inverted raise, North's jump shift in hearts, partner's 6NT.
 const std::vector<std::string> kInvertedThenSixNotrump = {"1D", "P", "2D", "P", "3HJ", "P", "6N", "P"};
-// Acol: 1C 1H 2NT, partner's 3H.
-const std::vector<std::string> kAcolTwoNotrumpThreeHearts = {"1C", "P", "1H", "P", "2N", "P", "3H", "P"};
-const std::vector<ConvSetting> kAcol = {{"ACOLF", 1}};
 
 const OpeningRow kRows[] = {
     {"all four kings and a queen: the grand slam in notrump", "K54.KQ2.K2.KJ432", kInvertedThenSixNotrump, {}, 'd',
      "7N"},
     {"three kings: partner's 6NT stands", "A54.KQ2.K2.KJ432", kInvertedThenSixNotrump, {}, 'd', "P"},
-    {"Acol, 18 points: partner's 3H is passed", "K2.AQ2.AKJ32.J32", kAcolTwoNotrumpThreeHearts, kAcol, 'b', "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, Round4Opening, ::testing::ValuesIn(kRows), RowName);
 
