@@ -23,6 +23,7 @@ struct Round4Marks {
     WideChar Agreed = 'b';
     WideChar FourthSuit = ' ';  // the fourth-suit bidder's letter
     WideChar Gerber = 'b';      // the Gerber asker's letter
+    bool SideDouble = false;    // the side's take-out double as its first action
 };
 
 inline const std::vector<ConvSetting>& Round4Defaults()
@@ -47,6 +48,7 @@ inline i32 SetUpNorthsFifthCall(const char* hand, const std::vector<std::string>
     if (marks.Agreed != 'b') SetSideAgreedSuit(marks.Agreed);
     if (marks.FourthSuit != ' ') FourthSuitBidder = marks.FourthSuit;
     GerberAsker = marks.Gerber;
+    if (marks.SideDouble) SideDblF = true;
     return RecordedCallCount();
 }
 
