@@ -86,8 +86,7 @@ void Round4Close(const Round4Frame& f, i32 callsAtStart)
         Round4Pass();
         return;
     }
-    if (notrumpFirst && TransferDoneF) return;
-    StoreSideFifthBid();
+    if (!(notrumpFirst && TransferDoneF)) StoreSideFifthBid();
     // The seat calls once: a turn that reached here with no call of its own
     // would leave the auction waiting, so it passes.
     if (!SeatCalledThisTurn(callsAtStart)) Round4Pass();

@@ -41,6 +41,23 @@ TEST(Round4Decider, NothingDecidedEndsInOnePassAndRecordsNoFifthBid)
     EXPECT_TRUE(PassChosenF);
 }
 
+TEST(Round4Decider, AfterATransferTheTurnWithNothingDecidedStillPasses)
+{
+    // 2NT, partner's Texas 4D, 4H, partner's 5C, the side's cue bid marked:
+    // with the transfer done and nothing decided the closing step records no
+    // fifth bid, and the seat still makes its one call.
+    const std::vector<std::string> calls = {"2N", "P", "4D", "P", "4H", "P", "5C", "P"};
+    const i32 before = SetUpNorthsFifthCall("KQ4.AQ92.KJ4.AQ2", calls, {}, {});
+    TransferDoneF = true;
+    MarkSideCueBid();
+    RoundDispatchNS();
+    ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    EXPECT_EQ(LastCallText(), "P");
+    TCallRec fifth;
+    SideFifthBid(fifth);
+    EXPECT_NE(fifth.By, 'N');
+}
+
 TEST(Round4Decider, PartnersGerberAskIsAnswered)
 {
     // 1NT, 2C, 2H, partner's 4C: Gerber, answered by the aces held.

@@ -490,10 +490,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 447 with the defenders' notrump leads on the opening suit and their
     // closing rules: the play alone changed, and the later deals' scores
     // send more auctions to the empty fifth-call decider (r4 356 -> 361).
-    // 96 with the fifth-call decider built: it ends every turn in one call
-    // (r4 361 -> 1), and the changed auctions move later deals (r2 61 -> 63,
+    // 95 with the fifth-call decider built: it ends every turn in one call
+    // (r4 361 -> 0), and the changed auctions move later deals (r2 61 -> 63,
     // r7 0 -> 7).
-    EXPECT_LE(s.CallGuardActivations, 96);
+    EXPECT_LE(s.CallGuardActivations, 95);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
