@@ -40,10 +40,13 @@ TEST_P(Round4Opening, MakesTheCallItsRowSays)
 // 1D, the inverted raise, North's jump shift in hearts, partner's 6NT.
 const std::vector<std::string> kInvertedThenSixNotrump = {"1D", "P", "2D", "P", "3HJ", "P", "6N", "P"};
 
+const std::vector<ConvSetting> kInvertedMinors = {{"VelInvMinorR", 1}};
+
 const OpeningRow kRows[] = {
-    {"all four kings and a queen: the grand slam in notrump", "K54.KQ2.K2.KJ432", kInvertedThenSixNotrump, {}, 'd',
-     "7N"},
-    {"three kings: partner's 6NT stands", "A54.KQ2.K2.KJ432", kInvertedThenSixNotrump, {}, 'd', "P"},
+    {"all four kings and a queen: the grand slam in notrump", "K54.KQ2.K2.KJ432", kInvertedThenSixNotrump, kInvertedMinors,
+     'd', "7N"},
+    {"three kings: partner's 6NT stands", "A54.KQ2.K2.KJ432", kInvertedThenSixNotrump, kInvertedMinors, 'd',
+     "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, Round4Opening, ::testing::ValuesIn(kRows), RowName);
 
