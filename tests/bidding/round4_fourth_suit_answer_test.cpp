@@ -40,6 +40,8 @@ TEST_P(FourthSuitAnswer, MakesTheCallItsRowSays)
 const std::vector<std::string> kClubsHeartsSpades = {"1C", "P", "1H", "P", "1S", "P", "2D", "P"};
 // 1D 1H 1S, partner's fourth suit 2C.
 const std::vector<std::string> kDiamondsHeartsSpades = {"1D", "P", "1H", "P", "1S", "P", "2C", "P"};
+// 1S 2C 2H, partner's fourth suit 3D.
+const std::vector<std::string> kSpadesClubsHearts = {"1S", "P", "2C", "P", "2H", "P", "3D", "P"};
 
 const FourthSuitRow kRows[] = {
     {"three hearts, a minimum: partner's major at the cheapest level", "AQ54.K92.KJ43.32", kClubsHeartsSpades, "2H"},
@@ -49,6 +51,8 @@ const FourthSuitRow kRows[] = {
     {"diamonds stopped, 17 points: 3NT", "AQ54.KQ.KJ43.Q32", kClubsHeartsSpades, "3N"},
     {"four of partner's clubs, no stop, short hearts: partner's suit raised", "AQ54.9.8643.AQ32",
      kDiamondsHeartsSpades, "3C"},
+    {"three of partner's clubs, 5-4-3-1: the minor agreed", "AQ543.KJ54.Q32.2", kSpadesClubsHearts, "4C"},
+    {"three of partner's clubs, 4-4-3-2, no diamond stop: notrump", "AQ54.KJ54.Q32.32", kSpadesClubsHearts, "3N"},
 };
 INSTANTIATE_TEST_SUITE_P(Choices, FourthSuitAnswer, ::testing::ValuesIn(kRows), RowName);
 
