@@ -42,6 +42,9 @@ i32 MissingAceDoubleton();
 void ReverseControlBid();
 
 void Round4Decider();
+// The last rules of the fifth call when the round-four decider's own groups
+// decided nothing; it makes the call or passes.
+void Round4Continuation(bool& decided);
 // The answer to partner's help-suit game try: writes the level and returns
 // the strain ('b' none).
 WideChar HelpSuitTryAnswer();

@@ -4,7 +4,6 @@ namespace kestrix {
 
 // The later rounds' rules come later: until then each of these records
 // nothing and the auction loop passes for the seat.
-void Round4Decider() {}
 void Round7Decider() {}
 void Round8Decider() {}
 void Round9Decider() {}

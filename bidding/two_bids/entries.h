@@ -33,4 +33,8 @@ void FourthCallAfterStrongTwo(bool& decided);
 // chooses a pass with PassChosenF.
 void LateStrongTwoCall();
 
+// The later calls of an auction begun with a two-level opening; makes the
+// call itself.
+void BidAfterTwoOpening();
+
 } // namespace kestrix

@@ -334,8 +334,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the second cascade's winner-memo follow-up, lead-plan and planned-suit
     // rules; then with the further card rules' third stage, branch B and
     // closing stage; then with the first cascade's plan-continuation block,
-    // the rules for partner's plan suit and its last rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x15a988f426f4d5cbull);
+    // the rules for partner's plan suit and its last rules; then with the
+    // round-four decider's frame, opening and take-out double rules and the
+    // answer to partner's fourth-suit call.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb54ead8385707005ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -494,7 +496,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // send more auctions to the empty fifth-call decider (r4 356 -> 361).
     // 446 with the second cascade's later rules (r2 61 -> 59, r4 361 -> 362).
     // 445 with the further card rules' later stages (r4 362 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 445);
+    // 93 once the round-four decider makes the side's fifth call: its
+    // round's guard falls from 361 to 0; a few auctions it keeps going reach
+    // the seventh call, whose decider is still empty (r7 0 -> 7).
+    EXPECT_LE(s.CallGuardActivations, 93);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
