@@ -30,4 +30,8 @@ i32 PickMinorByOppSuit(i32& suit);
 // or more; else the agreed strain.
 void BidAgreedSuitOrNT();
 
+// Answers partner's bid after the opponents' preempt or at the three
+// level or higher; makes the call.
+void AnswerPartnerBid();
+
 } // namespace kestrix

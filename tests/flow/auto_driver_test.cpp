@@ -336,8 +336,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // closing stage; then with the first cascade's plan-continuation block,
     // the rules for partner's plan suit and its last rules; then with the
     // round-four decider's frame, opening and take-out double rules and the
-    // answer to partner's fourth-suit call.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb54ead8385707005ull);
+    // answer to partner's fourth-suit call; then with the take-out double
+    // decider's frame, opening rules and the modern answer's first block.
+    EXPECT_EQ(BehaviourFingerprint(), 0xcddf724dceb149bfull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -499,7 +500,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 93 once the round-four decider makes the side's fifth call: its
     // round's guard falls from 361 to 0; a few auctions it keeps going reach
     // the seventh call, whose decider is still empty (r7 0 -> 7).
-    EXPECT_LE(s.CallGuardActivations, 93);
+    // 84 once the take-out double decider calls (r1 22 -> 12, r3 3 -> 2;
+    // r2 61 -> 63 as the auctions after it change).
+    EXPECT_LE(s.CallGuardActivations, 84);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
