@@ -6,7 +6,6 @@ namespace kestrix {
 // each makes no call and the auction's guard passes for the seat.
 void TkOutDblRebidCall() {}
 void TkOutDblDecider() {}
-void AnswerPartnerTkOutDbl() {}
 void TakeoutDblDecision() {}
 void CompetitiveTkOutDblCall() {}
 

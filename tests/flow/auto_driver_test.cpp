@@ -330,8 +330,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // then with the declarer's long-suit, tenace and closing blocks; then
     // with the first cascade's all-ours later rules, its other branch and
     // its closing rules; then with the defenders' notrump leads that
-    // continue or leave the opening suit and their closing rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd5e1d0c1050fd879ull);
+    // continue or leave the opening suit and their closing rules; then with
+    // the answer to partner's double: its opening rules and passed hands.
+    EXPECT_EQ(BehaviourFingerprint(), 0x3202cbe8c4cae60eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -488,7 +489,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 447 with the defenders' notrump leads on the opening suit and their
     // closing rules: the play alone changed, and the later deals' scores
     // send more auctions to the empty fifth-call decider (r4 356 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 447);
+    // 426 with the answer to partner's double making its call (r2 61 -> 21;
+    // r1 22 -> 37 and r4 361 -> 365 as the later deals are bid at other scores).
+    EXPECT_LE(s.CallGuardActivations, 426);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,0 +1,8 @@
+#include "bidding/common/best_unshown_suit.h"
+
+namespace kestrix {
+
+// Stand-in until the best-unshown-suit search is built: no suit qualifies.
+WideChar BestUnshownSuit() { return 'b'; }
+
+} // namespace kestrix

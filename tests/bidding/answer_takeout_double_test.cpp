@@ -1,0 +1,83 @@
+// The answer to partner's double: its opening rules and the passed-hand
+// block. Each row deals the hand, scripts the auction up to the seat to act
+// (partner's double among the calls) and runs the answer, which must make
+// exactly one call.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/competitive/entries.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct AnswerRow {
+    const char* Name;
+    const char* Hand;  // spades.hearts.clubs.diamonds
+    i32 Dealer;
+    std::vector<std::string> Calls;  // made in turn from the dealer
+    std::vector<ConvSetting> Convs;
+    bool VulNS;
+    const char* Expected;
+};
+
+void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+const auto RowName = RowNameOf<AnswerRow>;
+
+std::string Answer(const AnswerRow& row)
+{
+    SetConvs(row.Convs);
+    SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, false);
+    const std::string before = LastCallText();
+    const i32 count = RecordedCallCount();
+    AnswerPartnerTkOutDbl();
+    EXPECT_EQ(RecordedCallCount(), count + 1) << row.Name << ": exactly one call";
+    return LastCallText();
+}
+
+class AnswerToDouble : public ::testing::TestWithParam<AnswerRow> {};
+
+TEST_P(AnswerToDouble, CallsAsTheRulesSay)
+{
+    const AnswerRow& row = GetParam();
+    PrefsRestore keep;
+    EXPECT_EQ(Answer(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const std::vector<ConvSetting> kNone = {};
+
+// The opening rules.
+const AnswerRow kOpeningRows[] = {
+    {"Lebensohl relay over their weak two, 5 points", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "2N"},
+    {"no relay with four spades over their hearts", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "P"},
+    {"no relay without the convention", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, false, "P"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpeningRows), RowName);
+
+// The passed-hand block: both sides have bid, the seat or partner passed.
+const AnswerRow kPassedHandRows[] = {
+    // Their two minors.
+    {"four hearts over their two minors", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
+    {"too weak over their second suit: pass, four hearts or not", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"no four-card major: pass", "432.K54.QJ32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"four spades with values: the other major", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1S"},
+    {"five spades and 14: game in the other major", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "4S"},
+    // Their two majors: the longer minor.
+    {"equal minors over their majors: clubs", "432.32.KJ54.Q432", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2C"},
+    {"longer diamonds over their majors", "432.32.KJ5.Q4322", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2D"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PassedHands, AnswerToDouble, ::testing::ValuesIn(kPassedHandRows), RowName);
+
+} // namespace
