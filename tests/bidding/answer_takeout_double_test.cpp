@@ -81,3 +81,33 @@ const AnswerRow kPassedHandRows[] = {
 INSTANTIATE_TEST_SUITE_P(PassedHands, AnswerToDouble, ::testing::ValuesIn(kPassedHandRows), RowName);
 
 } // namespace
+
+namespace {
+
+// Every pass of the answer records the seat as the one whose pass answered
+// the double, whatever the rule that passed.
+TEST(AnswerToDoubleHelpers, PassRecordsTheSeatAsModernResponder)
+{
+    PrefsRestore keep;
+    const i32 seat = SetUpTurn("432.J654.432.432", 1, {"P", "P", "P", "1C", "X", "1D"});
+    ASSERT_EQ(ModernTkOutResponder, ' ');
+    AnswerPartnerTkOutDbl();
+    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_EQ(ModernTkOutResponder, SeatToLetter(seat));
+}
+
+// The higher four-card suit: none without a strictly longest suit; else the
+// first suit above the longest, the side's bid and the contract, headed by
+// the ten or better and not their opening suit.
+TEST(AnswerToDoubleHelpers, HigherFourCardSuit)
+{
+    PrefsRestore keep;
+    SetUpTurn("KJ54.A32.Q432.32", 1, {"1D", "P"});
+    EXPECT_EQ(HigherFourCardSuit(), 'b');  // spades and clubs share the greatest length
+    SetUpTurn("KJ54.A2.Q5432.32", 1, {"1D", "P"});
+    EXPECT_EQ(HigherFourCardSuit(), 's');
+    SetUpTurn("9854.A2.Q5432.32", 1, {"1D", "P"});
+    EXPECT_EQ(HigherFourCardSuit(), 'b');  // the spades are headed by the nine
+}
+
+} // namespace
