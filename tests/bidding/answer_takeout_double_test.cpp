@@ -111,3 +111,15 @@ TEST(AnswerToDoubleHelpers, HigherFourCardSuit)
 }
 
 } // namespace
+
+namespace {
+
+// The dispatcher hands the advancer's turn over to the answer.
+TEST(AnswerToDoubleDispatch, LebensohlRelayThroughTheDispatcher)
+{
+    PrefsRestore keep;
+    SetConvs({{"LebensohlF", 1}});
+    EXPECT_EQ(CallAfter("432.43.KJ432.Q32", 2, {"2H", "X", "P"}), "2N");
+}
+
+} // namespace
