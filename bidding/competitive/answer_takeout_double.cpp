@@ -3,6 +3,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"
 #include "bidding/competitive/entries.h"
+#include "core/auction_record.h"
 #include "core/bid_memory.h"
 
 namespace kestrix {
@@ -56,7 +57,19 @@ void LoadAnswerFrame(AnswerDoubleFrame& f)
 // as its third after partner's double of the side's suit.
 void MakeChosenAnswerBid(AnswerDoubleFrame& f)
 {
+    // A cue bid of their first suit when they named none has no strain to
+    // bid, and a bid the call maker could not enter leaves no call: the seat
+    // passes then, so the turn still ends with one call.
+    if (!NamesABidStrain(f.Strain)) {
+        ModernResponderPass();
+        return;
+    }
+    const i32 before = RecordedCallCount();
     MakeBid(f.Strain);
+    if (RecordedCallCount() == before) {
+        ModernResponderPass();
+        return;
+    }
     if (NegDoubler == ' ') {
         const TCallRec& second = IsNorthSouth(BidSeat) ? DealState.SecondBidNS : DealState.SecondBidEW;
         if (IsBlankLetter(second.Level))
