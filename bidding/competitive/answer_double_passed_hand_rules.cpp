@@ -1,7 +1,7 @@
 // The answer's passed-hand block: a passed hand, or a hand whose partner
 // has passed, competing after both opponents have bid. Once entered, the
 // block ends the answer (a bid, a pass or the weak-hand group).
-#include "bidding/common/best_unshown_suit.h"
+#include "bidding/competitive/takeout_double_tests.h"
 #include "bidding/common/doubles.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"
 #include "core/auction_tests.h"

@@ -1,4 +1,4 @@
-#include "bidding/common/best_unshown_suit.h"
+#include "bidding/competitive/takeout_double_tests.h"
 
 namespace kestrix {
 
