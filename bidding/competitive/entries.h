@@ -13,9 +13,17 @@ namespace kestrix {
 // the call itself.
 void AnswerDoubleOfOneNT();
 
+// The answer to partner's double (also at a later turn, and a passed hand
+// competing after both opponents have bid); makes exactly one call.
+void AnswerPartnerTkOutDbl();
+
+// The first suit above the strict longest suit, the side's first bid and
+// the contract, not their first suit, with four cards headed by the ten or
+// better; 'b' when none.
+WideChar HigherFourCardSuit();
+
 // ---- Deciders of later competitive rounds; each makes its own call. Their
 // rules come with the competitive bidding: until then each decides nothing.
-void AnswerPartnerTkOutDbl();
 void TakeoutDblDecision();
 void CompetitiveTkOutDblCall();
 void AnswerAfterNTRunout();

@@ -118,9 +118,9 @@ const CompetitiveRow kRows[] = {
     // Partner's cue bid of their suit, the long suit theirs too: the turn
     // stays with the caller.
     {"PartnersCueBidLeftToTheCaller", "AKJ2.Q2.J5432.32", {"1S", "2C", "3C", "P"}, false, '-', 'b', 0},
-    // Partner's negative double: while its answer makes no call, the
-    // closing step still gives the seat its one call.
-    {"NegativeDoubleAnswerWithoutACallPasses", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'P', 'b', 0, "", 1,
+    // Partner's negative double: the answer to it makes the seat's one call
+    // (a pass while its later groups decide nothing).
+    {"NegativeDoubleAnswerMakesTheCall", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'M', 'b', 0, "P", 1,
      true},
 };
 

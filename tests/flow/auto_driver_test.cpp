@@ -337,8 +337,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the rules for partner's plan suit and its last rules; then with the
     // round-four decider's frame, opening and take-out double rules and the
     // answer to partner's fourth-suit call; then with the take-out double
-    // decider's frame, opening rules and the modern answer's first block.
-    EXPECT_EQ(BehaviourFingerprint(), 0xcddf724dceb149bfull);
+    // decider's frame, opening rules and the modern answer's first block;
+    // then with the answer to partner's take-out double (its frame, opening
+    // rules and passed-hand block).
+    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -502,7 +504,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the seventh call, whose decider is still empty (r7 0 -> 7).
     // 84 once the take-out double decider calls (r1 22 -> 12, r3 3 -> 2;
     // r2 61 -> 63 as the auctions after it change).
-    EXPECT_LE(s.CallGuardActivations, 84);
+    // 34 once the answer to partner's take-out double calls (r2 63 -> 10;
+    // r1 12 -> 16, r3 2 -> 1 as later deals are bid at other scores).
+    EXPECT_LE(s.CallGuardActivations, 34);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
