@@ -8,6 +8,5 @@ void TkOutDblRebidCall() {}
 void TkOutDblDecider() {}
 void AnswerPartnerTkOutDbl() {}
 void TakeoutDblDecision() {}
-void CompetitiveTkOutDblCall() {}
 
 } // namespace kestrix
