@@ -4,7 +4,6 @@ namespace kestrix {
 
 // Their rules come with the rest of the take-out-double bidding; until then
 // each makes no call and the auction's guard passes for the seat.
-void TkOutDblRebidCall() {}
 void TkOutDblDecider() {}
 void AnswerPartnerTkOutDbl() {}
 void TakeoutDblDecision() {}
