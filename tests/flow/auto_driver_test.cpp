@@ -488,7 +488,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 447 with the defenders' notrump leads on the opening suit and their
     // closing rules: the play alone changed, and the later deals' scores
     // send more auctions to the empty fifth-call decider (r4 356 -> 361).
-    EXPECT_LE(s.CallGuardActivations, 447);
+    // 441 once the takeout-double rebid and fourth-call deciders end their
+    // turns with a call of their own (r2 61 -> 58, r3 3 -> 0).
+    EXPECT_LE(s.CallGuardActivations, 441);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
