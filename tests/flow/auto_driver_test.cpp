@@ -508,7 +508,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // r1 12 -> 16, r3 2 -> 1 as later deals are bid at other scores).
     // 14 once the competitive call after a take-out double calls: its
     // turns end in the rules' own call or pass (r1 16 -> 0, r2 10 -> 6).
-    EXPECT_LE(s.CallGuardActivations, 14);
+    // 13 once the take-out double rebid decider calls (r3 1 -> 0).
+    EXPECT_LE(s.CallGuardActivations, 13);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
