@@ -8,6 +8,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/notrump_services.h"
@@ -25,11 +26,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 bool BelowSix() { return ContractLevelBelow('6'); }
 bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 bool FewerThanFivePlayed(i32 s) { return IsSuit(s) && PlayedRankOf(s, 5) == 0; }

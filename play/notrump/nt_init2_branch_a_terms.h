@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 
@@ -14,17 +15,11 @@ namespace kestrix::init2 {
 
 using F = TNTInit2Frame;
 
-// The leader's and partner's k-th card of s; 0 for an empty slot or no suit.
-inline i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-inline i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-inline bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-inline bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 inline bool OwnExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
 inline bool PartExactly(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
 // The leader's dealt k-th card of s and its dealt length.
 inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
 inline i32 DealtLen(i32 s) { return DealtCountOf(s); }
-inline char Level() { return ContractLevelChar(); }
 // The opponents still hold rank r of s.
 inline bool OppsHold(i32 s, i32 r) { return IsSuit(s) && !RankAccountedForInSuit(s, r); }
 

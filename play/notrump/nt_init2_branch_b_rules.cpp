@@ -5,6 +5,7 @@
 // no card; the closing rules then decide.
 #include "core/play_state.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/partner_entries.h"
@@ -16,10 +17,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 
 // The top card of ChosenSuit; the main block ends.
 bool Top(bool& Done, F& f)

@@ -14,6 +14,7 @@
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
 #include "play/predicates/discard_tests.h"
@@ -44,16 +45,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool OwnExactlyOne(i32 s) { return OwnHolds(s) && !OwnHolds(s, 2); }
-i32 Plan() { return PlanSuits[0]; }
-// The plan suit is read as a suit only when above 0: -1 (no five-card
-// suit) means no plan suit, as 0 does.
-bool PlanIsSuit() { return Plan() > 0 && IsSuit(Plan()); }
 bool Top(bool& Done) { return DecideHeldTop(Done); }
 bool Low(bool& Done) { return DecideLowestCard(Done); }
 bool IsStrain(WideChar st, const char* letters)

@@ -9,6 +9,7 @@
 #include "play/notrump/entries.h"
 #include "play/notrump/first_cascade_finders.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/find_ace_ten_opposite_king_suit.h"
@@ -32,14 +33,9 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 i32 Comb(i32 s) { return IsSuit(s) ? CombinedSuitLenOf(s) : 0; }
-i32 Plan() { return PlanSuits[0]; }
-bool PlanIsSuit() { return Plan() > 0 && IsSuit(Plan()); }
 bool BelowSix() { return ContractLevelBelow('6'); }
 bool Top(bool& Done) { return DecideHeldTop(Done); }
 bool Low(bool& Done) { return DecideLowestCard(Done); }

@@ -14,6 +14,7 @@
 #include "play/notrump/first_cascade_finders.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/find_honour_suit_with_outside_master.h"
@@ -43,18 +44,11 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool OwnExactlyOne(i32 s) { return OwnHolds(s) && !OwnHolds(s, 2); }
 bool OwnExactlyTwo(i32 s) { return OwnHolds(s, 2) && !OwnHolds(s, 3); }
-bool PartExactlyTwo(const F& f, i32 s) { return PartHolds(f, s, 2) && !PartHolds(f, s, 3); }
-bool BelowSixLevel() { return ContractLevelBelow('6'); }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
 bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
-i32 Plan() { return PlanSuits[0]; }
 
 void SetPlan(i32 s)
 {

@@ -16,6 +16,7 @@
 #include "play/notrump/first_cascade_finders.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
 #include "play/predicates/discard_tests.h"
@@ -51,18 +52,10 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool OwnExactlyOne(i32 s) { return OwnHolds(s) && !OwnHolds(s, 2); }
-bool PartExactlyOne(const F& f, i32 s) { return PartHolds(f, s) && !PartHolds(f, s, 2); }
-bool PartExactlyTwo(const F& f, i32 s) { return PartHolds(f, s, 2) && !PartHolds(f, s, 3); }
-bool BelowSixLevel() { return ContractLevelBelow('6'); }
 bool BelowThreeLevel() { return ContractLevelBelow('3'); }
 bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
-i32 Plan() { return PlanSuits[0]; }
 
 void SetPlan(i32 s)
 {

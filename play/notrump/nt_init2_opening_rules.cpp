@@ -14,6 +14,7 @@
 #include "play/notrump/find_suit_ours_alone_no_entry.h"
 #include "play/notrump/first_cascade_finders.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/notrump/side_master_suit_count_is.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
@@ -36,14 +37,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTInit2Frame;
+using namespace init2;
 
-i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-i32 Part(const F& f, i32 s, i32 k) { return IsSuit(s) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0; }
-bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool PartHolds(const F& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool OwnExactlyOne(i32 s) { return OwnHolds(s) && !OwnHolds(s, 2); }
-bool PartExactlyOne(const F& f, i32 s) { return PartHolds(f, s) && !PartHolds(f, s, 2); }
-bool BelowSixLevel() { return ContractLevelChar() < '6'; }
 // The top card of `s` as the lead, when the leader holds one.
 bool LeadTop(i32 s, bool& Done)
 {

@@ -5,6 +5,7 @@
 
 #include "core/play_state.h"
 #include "play/notrump/nt_init2_frame.h"
+#include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
@@ -21,22 +22,16 @@ bool NTInit2PlanSuitCardRules(bool& Done, TNTInit2Frame& f);
 
 namespace plan_terms {
 
-inline i32 Plan() { return PlanSuits[0]; }
-inline i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
-inline i32 Part(const TNTInit2Frame& f, i32 s, i32 k)
-{
-    return IsSuit(s) && IsSeat(f.Partner) && k >= 1 && k <= 13 ? RankOf(f.Partner, s, k) : 0;
-}
-inline bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-inline bool PartHolds(const TNTInit2Frame& f, i32 s, i32 n = 1)
-{
-    return IsSuit(s) && IsSeat(f.Partner) && HoldsAtLeast(f.Partner, s, n);
-}
-inline bool OwnExactlyOne(i32 s) { return OwnHolds(s) && !OwnHolds(s, 2); }
-inline bool PartExactlyOne(const TNTInit2Frame& f, i32 s) { return PartHolds(f, s) && !PartHolds(f, s, 2); }
+using init2::Own;
+using init2::OwnExactlyOne;
+using init2::OwnHolds;
+using init2::Part;
+using init2::PartExactlyOne;
+using init2::PartHolds;
+using init2::Plan;
+using init2::Level;
 inline bool PlayedNone(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
 inline i32 PlayedOf(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-inline char Level() { return ContractLevelChar(); }
 inline bool LeaderIsDummy(const TNTInit2Frame& f) { return CurSeat == f.Dummy; }
 inline bool PlanRecordNamesLeaderIn(i32 s) { return LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit == s; }
 // The trick-winner memo names the leader in s with its flag set.
