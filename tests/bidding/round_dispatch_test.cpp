@@ -53,7 +53,7 @@ TEST(RoundDispatch, SouthsHintAfterNorthOpenedGoesToTheSecondRound)
 
 TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
 {
-    for (i32 round : {4, 9, 10, 11, 250, -1}) {
+    for (i32 round : {9, 10, 11, 250, -1}) {
         FreshDeal(2);
         DealState.RoundEW = round;
         ActAs(2);
@@ -61,6 +61,18 @@ TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
         RoundDispatchEW();
         EXPECT_EQ(RecordedCallCount(), before) << round;
     }
+}
+
+// The fourth round goes to the round-four decider, which always ends the
+// turn in one call.
+TEST(RoundDispatch, TheFourthRoundMakesOneCall)
+{
+    FreshDeal(2);
+    DealState.RoundEW = 4;
+    ActAs(2);
+    const i32 before = RecordedCallCount();
+    RoundDispatchEW();
+    EXPECT_EQ(RecordedCallCount(), before + 1);
 }
 
 // The 1NT opener's next call while partner's transfer is pending and the
