@@ -365,7 +365,9 @@ bool EarlyHonourSingletonWithTheHigherHonoursGone(const TChainBValues& v, bool& 
 // Tried whether or not an earlier rule decided; it then replaces that card.
 bool LowInTheShortWeakSuit(const TChainBValues& v, bool& Done)
 {
-    if (v.NPlayed >= 5 || ShortWeakSuit == 0 || !FindPartnerAceDoubletonSuit() || !ChooseLowestCd()) return false;
+    // Tried only while nothing is decided: its finder moves ChosenSuit, and
+    // a card an earlier rule chose would then be read in partner's suit.
+    if (Done || v.NPlayed >= 5 || ShortWeakSuit == 0 || !FindPartnerAceDoubletonSuit() || !ChooseLowestCd()) return false;
     Done = true;
     return true;
 }

@@ -649,6 +649,10 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
         // Declarer at second hand, void in trumps led, found every suit it
         // held set aside by the discard search and named none.
         {"a discard search that set every suit aside", 16, 381},
+        // Dummy on lead in 2S: a later lead rule's finder moved the suit of
+        // a card an earlier rule had chosen to partner's suit, where dummy
+        // was void.
+        {"a chosen lead moved to a suit the leader is void in", 3, 317},
     };
     for (const Case& c : cases) {
         AutoSummary s;
