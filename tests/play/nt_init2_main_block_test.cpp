@@ -19,6 +19,7 @@
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "tests/support/nt_init2_main_block_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -26,68 +27,10 @@ using namespace kestrix::test;
 
 namespace {
 
-struct Pos {
-    const char* Name;
-    const char* Call;   // the contract South declares
-    const char* South;
-    const char* North;
-    const char* Played;
-    i32 Led;            // the suit of the last trick
-    i32 Tricks;         // the tricks played so far
-    i32 Won;            // of them, North-South's
-    void (*Memos)();    // the memos the rule reads; null for none
-    const char* Want;   // South's lead, "none" when nothing is decided, "!X" when not X
-    i32 WantPlan;       // the declaring side's plan suit after it; -1 when not asked
-};
+using Pos = NTInit2MainPos;
 
-void SetPos(const Pos& p)
-{
-    ClearPlayRuleMemory();
-    Auction = TAuctionRec{};
-    SouthLeadsAsDeclarer(p.Call, p.South, p.North, p.Played, 2);
-    for (i32 seat = kNorth; seat <= kWest; ++seat) CardsPlayedBy(seat) = p.Tricks;
-    PlayCounts.TricksNS = p.Won;
-    LeadCard = TCardRec{};
-    LeadCard.Suit = p.Led;
-    LeadCard.Rank = kTwo;
-    CurSuit = p.Led;
-    OpeningLd = TOpeningLdRec{};
-    AllTricks = TAllTricks{};
-    LastRuleSuit = 0;
-    if (p.Memos) p.Memos();
-}
-
-// The cascade up to the end of its main block, with the cascade's own gate:
-// the closing rules after it would decide many positions the main block
-// leaves open.
-std::string Lead(const Pos& p)
-{
-    SetPos(p);
-    bool done = false;
-    TNTInit2Frame f;
-    LoadNTInit2Frame(f);
-    NTInit2OpeningRules(done, f);
-    f.KeptPlan = PlanSuits[0];
-    if (!done && !DummyTopCdPlayed && HasWinnersForContract(0)) NTInit2MainBlock(done, f);
-    return ChosenLeadOf(kSouth, done);
-}
-
-void RunRows(const Pos* rows, size_t n)
-{
-    for (size_t i = 0; i < n; ++i) {
-        SCOPED_TRACE(rows[i].Name);
-        SetPos(rows[i]);
-        const bool winners = HasWinnersForContract(0), cash = CashWinnersForContract(false, 0);
-        // "!X": the rule under test does not lead X (a later rule may lead another card).
-        if (rows[i].Want[0] == '!')
-            EXPECT_NE(Lead(rows[i]), rows[i].Want + 1) << "winners " << winners << " cash " << cash << " plan " << PlanSuits[0];
-        else
-            EXPECT_EQ(Lead(rows[i]), rows[i].Want) << "winners " << winners << " cash " << cash << " plan " << PlanSuits[0];
-        if (rows[i].WantPlan >= 0) {
-            EXPECT_EQ(PlanSuits[0], rows[i].WantPlan);
-        }
-    }
-}
+std::string Lead(const Pos& p) { return NTInit2MainBlockLead(p); }
+void RunRows(const Pos* rows, size_t n) { RunNTInit2MainRows(rows, n); }
 
 void DummyTopGone() { DummyTopCdPlayed = true; }
 void HeartPlanEastOut()
