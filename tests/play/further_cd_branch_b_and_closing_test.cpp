@@ -12,6 +12,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "tests/support/further_cd_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -27,22 +28,7 @@ struct Row {
     bool Done;
 };
 
-void ClearPlans()
-{
-    SafePlayPlan = TSafePlayPlanRec{};
-    PlanSuits = {};
-    FinesseSuit = 0;
-    LeadPlan = TLeadPlanRec{};
-    WinnerMemo = TWinnerMemoRec{};
-    OpeningLd = TOpeningLdRec{};
-    TrickMargin = 0;
-    FiveCdSuit = -1;
-    AQTenaces = {};
-    PlanLeadF = LdToPartnerF = PlanActiveF = false;
-    SavedSeat = 3;
-    Prefs.Advanced = 1;
-    Prefs.Basic = 0;
-}
+void ClearPlans() { ClearFurtherCdPlans(); }
 
 void RunRows(const Row* rows, size_t n)
 {
