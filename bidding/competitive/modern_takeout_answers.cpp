@@ -15,12 +15,12 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Blank(WideChar c) { return c == ' ' || c == 0; }
 bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
 bool Minor(WideChar s) { return s < 'h'; }
 bool AcolOff() { return !IsConvOn("ACOLF"); }
@@ -78,7 +78,7 @@ bool TruscottTwoNotrump(TkOutDblFrame& f)
 bool DoubleWithTheOtherMajor(TkOutDblFrame& f)
 {
     if (!Minor(f.PartnerStrain) || f.PartnerLen >= 4 || f.LongLen < 5 || HCP < 10 ||
-        !MajorOrNotrump(OppFirstStrain()) || Blank(NegDoubler) || OtherMajor() != f.LongStrain ||
+        !MajorOrNotrump(OppFirstStrain()) || IsBlankLetter(NegDoubler) || OtherMajor() != f.LongStrain ||
         HandRank(f.Longest, 2) < kJack)
         return false;
     return TkOutDblDouble(f);
@@ -103,14 +103,14 @@ bool LongSuitOverMinor(TkOutDblFrame& f)
 
 bool DoubleWithThreeCardSupport(TkOutDblFrame& f)
 {
-    if (!MajorOrNotrump(f.PartnerStrain) || f.PartnerLen != 3 || HCP < 10 || !Blank(NegDoubler) || !AcolOff())
+    if (!MajorOrNotrump(f.PartnerStrain) || f.PartnerLen != 3 || HCP < 10 || !IsBlankLetter(NegDoubler) || !AcolOff())
         return false;
     return TkOutDblDouble(f);
 }
 
 bool TwoSuiterAtAdvancedLevel(TkOutDblFrame& f)
 {
-    if (!Prefs.Advanced || HCP < 11 || !Blank(NegDoubler)) return false;
+    if (!Prefs.Advanced || HCP < 11 || !IsBlankLetter(NegDoubler)) return false;
     const WideChar equal = TopOfEqualLongSuits();
     const WideChar two = TwoSuiterLongSuit();
     if (equal == '0' && two == '0') return false;
@@ -119,10 +119,10 @@ bool TwoSuiterAtAdvancedLevel(TkOutDblFrame& f)
 
 bool HigherBiddableSuit(TkOutDblFrame& f)
 {
-    if (Auction.Contract.Level != '1' || !Prefs.Advanced || HCP < 10 || !Blank(NegDoubler)) return false;
+    if (Auction.Contract.Level != '1' || !Prefs.Advanced || HCP < 10 || !IsBlankLetter(NegDoubler)) return false;
     const WideChar suit = UnbidBiddableSuit();
     if (!IsSuitStrain(suit) || suit <= f.FirstBid.Strain) return false;
-    if (HandRank(LetterToSuit(suit), 2) < kQueen || BothMajorsFiveGood() || !Blank(SideOvercaller()) ||
+    if (HandRank(LetterToSuit(suit), 2) < kQueen || BothMajorsFiveGood() || !IsBlankLetter(SideOvercaller()) ||
         IsPassedHand() || PartnerIsPassedHand())
         return false;
     return Bid(f, suit);
@@ -130,7 +130,7 @@ bool HigherBiddableSuit(TkOutDblFrame& f)
 
 bool LongSuitOverMinorOpening(TkOutDblFrame& f)
 {
-    if (HCP < 10 || f.PartnerLen > 4 || !Blank(NegDoubler) || !Minor(f.FirstBid.Strain) || f.LongLen < 5 ||
+    if (HCP < 10 || f.PartnerLen > 4 || !IsBlankLetter(NegDoubler) || !Minor(f.FirstBid.Strain) || f.LongLen < 5 ||
         HandRank(f.Longest, 1) < kJack)
         return false;
     Bid(f, f.LongStrain);
@@ -140,7 +140,7 @@ bool LongSuitOverMinorOpening(TkOutDblFrame& f)
 
 bool DoubleOverMinorOpening(TkOutDblFrame& f)
 {
-    if (HCP < 10 || f.PartnerLen >= 4 || !Blank(NegDoubler) || !Minor(f.FirstBid.Strain) || BothMajorsFiveGood())
+    if (HCP < 10 || f.PartnerLen >= 4 || !IsBlankLetter(NegDoubler) || !Minor(f.FirstBid.Strain) || BothMajorsFiveGood())
         return false;
     return TkOutDblDouble(f);
 }
@@ -179,7 +179,7 @@ bool DoubleBalancedWithStopper(TkOutDblFrame& f)
 
 bool CueBidAsPassedHand(TkOutDblFrame& f)
 {
-    if (!MajorOrNotrump(f.PartnerStrain) || f.PartnerLen != 3 || HCP < 10 || Blank(NegDoubler) ||
+    if (!MajorOrNotrump(f.PartnerStrain) || f.PartnerLen != 3 || HCP < 10 || IsBlankLetter(NegDoubler) ||
         SideOvercaller() != PartnerLetter() || !IsPassedHand())
         return false;
     Bid(f, OppFirstStrain());
@@ -196,7 +196,7 @@ bool GameRaise(TkOutDblFrame& f) { return f.Losers <= 14 && Raise(f, '4'); }
 // of hands under ten total points, so it cannot fire.
 bool DoubleOverMinorOpeningWeak(TkOutDblFrame& f)
 {
-    if (HCP < 10 || f.PartnerLen >= 4 || !Blank(NegDoubler) || !Minor(f.FirstBid.Strain) || BothMajorsFiveGood())
+    if (HCP < 10 || f.PartnerLen >= 4 || !IsBlankLetter(NegDoubler) || !Minor(f.FirstBid.Strain) || BothMajorsFiveGood())
         return false;
     return TkOutDblDouble(f);
 }

@@ -19,19 +19,19 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Blank(WideChar c) { return c == ' ' || c == 0; }
 bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
 
 // Group A.
 
 bool PassOverWeakJumpOvercall(TkOutDblFrame& f)
 {
-    if (Blank(NegDoubler) || PartnerLetter() != WeakJumpOvercaller || AdjPts > 15 || f.LongLen >= 7 ||
+    if (IsBlankLetter(NegDoubler) || PartnerLetter() != WeakJumpOvercaller || AdjPts > 15 || f.LongLen >= 7 ||
         f.PartnerLen >= 3)
         return false;
     TkOutDblPass(f);
@@ -43,7 +43,7 @@ bool Preempt(TkOutDblFrame& f)
     if (Auction.Contract.Level > '2' || f.PartnerLen >= 4 || f.PartnerStrain == 't' || TotalPts > 15 ||
         f.LongLen < 7)
         return false;
-    if (!Blank(NegDoubler) && MajorOrNotrump(f.PartnerStrain) && !IsConvOn("ACOLF") && f.PartnerLen == 3)
+    if (!IsBlankLetter(NegDoubler) && MajorOrNotrump(f.PartnerStrain) && !IsConvOn("ACOLF") && f.PartnerLen == 3)
         return false;
     PreemptiveBid(false, f.Strain, f.Decided, f.PreemptDone);
     return f.Decided;
@@ -55,7 +55,7 @@ bool DoubleAfterTheirTakeoutDouble(TkOutDblFrame& f)
 {
     TCallRec second;
     SideSecondBid(second);
-    if (f.FirstBid.Level >= '3' || f.FirstBid.By == BidLetter || !Blank(NegDoubler) || second.By == BidLetter ||
+    if (f.FirstBid.Level >= '3' || f.FirstBid.By == BidLetter || !IsBlankLetter(NegDoubler) || second.By == BidLetter ||
         !SideBidTkOutDoubled() || f.Agreed != 'b' || TotalPts < 16 || f.PartnerLen >= 4)
         return false;
     if (MajorOrNotrump(f.FirstBid.Strain) && f.PartnerLen == 3 && !IsConvOn("ACOLF") &&
@@ -75,7 +75,7 @@ bool DoubleAfterTheirTakeoutDouble(TkOutDblFrame& f)
 bool HandOverAfterHighFirstBid(TkOutDblFrame& f)
 {
     const WideChar lvl = f.FirstBid.Level;
-    if (lvl < '3' || Blank(lvl) || f.PartnerStrain == 't') return false;
+    if (lvl < '3' || IsBlankLetter(lvl) || f.PartnerStrain == 't') return false;
     if (!(!OppMadeTakeoutDbl() || lvl == '3' || (lvl == '4' && MajorOrNotrump(f.FirstBid.Strain)))) return false;
     AnswerPartnerBid();
     f.Ended = true;
@@ -85,7 +85,7 @@ bool HandOverAfterHighFirstBid(TkOutDblFrame& f)
 bool HandOverAtAdvancedLevel(TkOutDblFrame& f)
 {
     const WideChar lvl = f.FirstBid.Level;
-    if (!Prefs.Advanced || lvl < '3' || Blank(lvl) || f.FirstBid.Strain == 't') return false;
+    if (!Prefs.Advanced || lvl < '3' || IsBlankLetter(lvl) || f.FirstBid.Strain == 't') return false;
     AnswerPartnerBid();
     f.Ended = true;
     return true;

@@ -52,8 +52,6 @@ using F = TFurtherCdFrame;
 i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
-bool AtLevel(WideChar lv) { return Auction.Contract.Level == lv; }
-bool BelowSixLevel() { return Auction.Contract.Level < '6'; }
 bool LhoLedFirst() { return LhoLetter() == OpeningLd.Leader; }
 bool Adjacent(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 // CurSeat won the last trick in the suit and the win was not marked.
@@ -396,7 +394,7 @@ bool UnblockUnderPartnersTop(bool& Done, F& f)
 // solid suit both hands hold three of becomes the plan.
 bool PlanSolidSuitBesideTenCardFit(bool& Done, F& f)
 {
-    if (!AtLevel('3') || f.CardsPlayed != 1 || !TenCardFitJackSecondQueenOut() || !FindSideAKQSuit()) return false;
+    if (!ContractLevelIs('3') || f.CardsPlayed != 1 || !TenCardFitJackSecondQueenOut() || !FindSideAKQSuit()) return false;
     const i32 c = ChosenSuit;
     if (Own(c, 1) < kQueen || IsChosenSuitSideLong() || !HoldsAtLeast(CurSeat, c, 3) || !HoldsAtLeast(f.Partner, c, 3))
         return false;
@@ -412,7 +410,7 @@ bool PlanSolidSuitBesideTenCardFit(bool& Done, F& f)
 // discarded on: low beside the ten-card fit.
 bool LowAfterSpentPlan(bool& Done, F& f)
 {
-    if (!AtLevel('3') || f.CardsPlayed != 4 || !TenCardFitJackSecondQueenOut() || !PlanActiveF || PlanSuits[0] != 0) return false;
+    if (!ContractLevelIs('3') || f.CardsPlayed != 4 || !TenCardFitJackSecondQueenOut() || !PlanActiveF || PlanSuits[0] != 0) return false;
     if (LastTrick[4].Suit == LastTrick[1].Suit) return false;
     return DecideLowest(Done);
 }

@@ -36,7 +36,6 @@ using F = TFurtherCdFrame;
 i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
-bool AtLevel(WideChar lv) { return Auction.Contract.Level == lv; }
 bool BelowLevel(WideChar lv) { return Auction.Contract.Level < lv; }
 bool OwnUnmarkedWinIn(i32 s) { return WinnerMemo.Suit == s && WinnerMemo.Seat == CurSeat && !WinnerMemo.Flag; }
 // The top card of ChosenSuit when CurSeat holds one there; a void seat has
@@ -95,7 +94,7 @@ Out AceQueenOverLowCards(bool& Done, F& f)
     const i32 os = OpeningLd.Suit;
     // At three notrump, the defenders' plan in the opening suit with the
     // king fallen: CurSeat's ten in it.
-    if (AtLevel('3') && f.CardsPlayed < 3 && IsSuit(os) && LeadPlan.DefSuit == os && LeadPlan.DefSeat == CurSeat &&
+    if (ContractLevelIs('3') && f.CardsPlayed < 3 && IsSuit(os) && LeadPlan.DefSuit == os && LeadPlan.DefSeat == CurSeat &&
         !LeadPlan.DefMark && LhoLetter() == OpeningLd.Leader && OpeningLd.Rank <= kFive && PlayedRankOf(os, 2) == kKing &&
         PlayedAtLeast(os, 4) && HoldsAtLeast(f.Partner, os, 2) && His(f, os, 1) == kJack && Own(os, 1) == kTen) {
         ChosenCardIdx = 1;
@@ -400,7 +399,7 @@ bool CashLongMasterLate(bool& Done, F& f)
 bool PlanTopForNineTricks(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (f.CardsPlayed != 3 || !f.IsDecl || !AtLevel('3') || PlayedAtLeast(s, 1)) return false;
+    if (f.CardsPlayed != 3 || !f.IsDecl || !ContractLevelIs('3') || PlayedAtLeast(s, 1)) return false;
     if (Own(s, 1) < kKing || His(f, s, 1) < kKing || Own(s, 2) < kNine || His(f, s, 2) < kNine) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kTen) || !MakesContractWith(9)) return false;
     if (!FindVoidSideSuit() || !PlayedAtLeast(ChosenSuit, 11) || ChooseTopCard(true) == 0) return false;
@@ -415,7 +414,7 @@ bool PlanTopForNineTricks(bool& Done, F& f)
 bool TopOfSingletonToPartnersWinners(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (f.CardsPlayed < 6 || TrickMargin <= 0 || !AtLevel('3') || e != CurSuit || !FindSideSingleton()) return false;
+    if (f.CardsPlayed < 6 || TrickMargin <= 0 || !ContractLevelIs('3') || e != CurSuit || !FindSideSingleton()) return false;
     const i32 g = ChosenSuit, x = FindSuitToCash(e);
     if (!IsSuit(x) || x == g || !PartnerTopIsWinner(true) || !PartnerHasTwoTopWinnersInChosenSuit()) return false;
     if (!HoldsAtLeast(f.Partner, ChosenSuit, 4) || CombinedChosenSuitLen() < 7) return false;

@@ -53,7 +53,6 @@ enum class Next { Rule, StageTwo, End };
 i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
-bool AtLevel(WideChar lv) { return Auction.Contract.Level == lv; }
 // The top card of ChosenSuit, only when CurSeat holds a card there.
 bool LeadHeldTop(bool& Done)
 {
@@ -218,7 +217,7 @@ bool LowFromKingDoubletonInLongSuit(bool& Done, F& f)
 bool AceOfLongestSuitAfterHighLead(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, p = f.PrevSuit, l = LongestSuit();
-    if (!AdvancedLevel() || !AtLevel('3') || f.CardsPlayed != 1 || !f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
+    if (!AdvancedLevel() || !ContractLevelIs('3') || f.CardsPlayed != 1 || !f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
     if (HoldsAtLeast(CurSeat, c, 3) || Own(c, 1) < kJack || His(f, c, 1) != kAce || LongestSuitLen() < 5) return false;
     if (!IsSuit(l) || l == c || l == p || c == p || HoldsAtLeast(f.Partner, p, 2) || HoldsAtLeast(CurSeat, p, 2)) return false;
     if (OpeningLd.Rank < kQueen || Own(l, 1) != kAce || Own(l, 2) != kQueen || !HoldsAtLeast(f.Partner, l, 3)) return false;
@@ -233,7 +232,7 @@ bool AceOfLongestSuitAfterHighLead(bool& Done, F& f)
 bool LowTowardQueenAfterAceLed(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, p = f.PrevSuit;
-    if (!AdvancedLevel() || !AtLevel('3') || f.CardsPlayed != 3 || f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
+    if (!AdvancedLevel() || !ContractLevelIs('3') || f.CardsPlayed != 3 || f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
     if (!HoldsExactly(f.Partner, c, 1) || Own(c, 1) != kAce || c != p || OpeningLd.Rank < kQueen) return false;
     if (FindSuitToCash(p) != 0) return false;
     const TCardRec& led = AllTricks.Tricks[2][1];
@@ -405,7 +404,7 @@ bool UnblockAceKingDoubleton(bool& Done, F&)
 bool TopOfLongSuitBesideSevenCardFits(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (f.CardsPlayed >= 3 || !AtLevel('3') || !IsSuit(c) || !HoldsAtLeast(CurSeat, c, 5) || RankAccountedForInChosen(kKing))
+    if (f.CardsPlayed >= 3 || !ContractLevelIs('3') || !IsSuit(c) || !HoldsAtLeast(CurSeat, c, 5) || RankAccountedForInChosen(kKing))
         return false;
     if (!IsChosenSuitSideLong() || !FindThreeThreeSuitWithWinner(true) || SideSuitLenOf(ChosenSuit) != 7) return false;
     if (!FindKingSecondSuit() || SideSuitLenOf(ChosenSuit) != 7) return false;

@@ -40,7 +40,6 @@ i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
-bool BelowSixLevel() { return ContractLevelChar() < '6'; }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
 // The opponents hold exactly one card of CurSuit.
 bool OneCardOut() { return PlayedPlusSideLen() == 12; }

@@ -46,7 +46,6 @@ bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool OneRankApart(i32 a, i32 b) { return a == b + 1 || a + 1 == b; }
 bool DealtExactly(i32 s, i32 n) { return DealtRankOf(s, n) != 0 && DealtRankOf(s, n + 1) == 0; }
-bool BelowSix() { return ContractLevelBelow('6'); }
 bool AtSixLevel() { return ContractLevelChar() == '6'; }
 bool PartnerWinner() { return PartnerTopIsWinner(false); }
 // The winner memo names the leader in CurSuit, without its flag.
@@ -88,7 +87,7 @@ void StartOwnSolidPlanSuit(bool& Done, const F&)
 Go ExtraRulesOverPlan(bool& Done, const F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
-    if (!BelowSix() || f.CardsPlayed >= 5 || !PartnerWinner() || !HasMasterCard() || !IHold(d, 2) || !HeHolds(f, d, 2))
+    if (!BelowSixLevel() || f.CardsPlayed >= 5 || !PartnerWinner() || !HasMasterCard() || !IHold(d, 2) || !HeHolds(f, d, 2))
         return Go::Next;
     if (!SingletonToPartnerWinners() || !FindFinesseTowardPartner(false)) return Go::Next;
     ClearPlanRec(1);
@@ -201,7 +200,7 @@ Go CashOtherSuit(bool& Done, const F&)
 Go LowInLastSuitLate(bool& Done, const F& f)
 {
     const i32 p = f.PrevSuit;
-    if (!BelowSix() || !IHold(p, 2) || f.CardsPlayed <= 5 || !FindSideSuitPartnerVoid()) return Go::Next;
+    if (!BelowSixLevel() || !IHold(p, 2) || f.CardsPlayed <= 5 || !FindSideSuitPartnerVoid()) return Go::Next;
     if (CurSeatSuitLenOf(p) + PlayedCountOf(p) != 12 || OppsDefeatWith(1, false) || FindSuitToCash(p) != 0) return Go::Next;
     if (HasWinnersForContract(0)) return Go::Next;
     ChosenSuit = p;
@@ -245,7 +244,7 @@ Go UnderPartnersBareWinner(bool& Done, const F& f)
 Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (s != f.PrevSuit || !BelowSix() || !DealtExactly(s, 4) || DealtRankOf(s, 2) != kJack || Mine(s, 1) != kJack) return Go::Next;
+    if (s != f.PrevSuit || !BelowSixLevel() || !DealtExactly(s, 4) || DealtRankOf(s, 2) != kJack || Mine(s, 1) != kJack) return Go::Next;
     if (His(f, s, 1) != kAce || His(f, s, 2) != kEight || (LastTrick[4].Rank != kNine && LastTrick[4].Rank != kTen)) return Go::Next;
     if (!PlayedExactly(s, 4) || PlayedRankOf(s, 1) != kKing || RankAccountedFor(kQueen) || CombinedSuitLen() != 8) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
@@ -258,7 +257,7 @@ Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 Go LowOrTopWithLowSeconds(bool& Done, const F& f)
 {
     const i32 p2 = His(f, CurSuit, 2), m2 = Mine(CurSuit, 2);
-    if (!BelowSix() || !PartnerWinner() || p2 == 0 || p2 >= kTen || m2 == 0 || m2 >= kTen) return Go::Next;
+    if (!BelowSixLevel() || !PartnerWinner() || p2 == 0 || p2 >= kTen || m2 == 0 || m2 >= kTen) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
     PlanLeadF = true;
     return Go::Closing;
@@ -287,7 +286,7 @@ Go BackToOpeningSuit(bool& Done, const F& f)
 // partner's winner with a marked plan early on; else the top card.
 Go LowOrTopElseTop(bool& Done, const F& f)
 {
-    if (BelowSix() && CurSuit != f.PrevSuit && f.CardsPlayed < 3 && TrickMargin > 0 && IHold(CurSuit, 1) && LeadPlan.DeclMark &&
+    if (BelowSixLevel() && CurSuit != f.PrevSuit && f.CardsPlayed < 3 && TrickMargin > 0 && IHold(CurSuit, 1) && LeadPlan.DeclMark &&
         PartnerWinner() && LowOrTopInCurSuit(Done))
         return Go::Closing;
     ChosenSuit = CurSuit;
@@ -325,7 +324,7 @@ Go TopWhenOppsOut(bool& Done, const F& f)
 Go UnblockAndHandPlanToPartner(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (f.CardsPlayed >= 5 || !BelowSix() || TrickMargin <= 0 || !HoldsExactly(CurSeat, s, 1) || Mine(s, 1) < kKing) return Go::Next;
+    if (f.CardsPlayed >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !HoldsExactly(CurSeat, s, 1) || Mine(s, 1) < kKing) return Go::Next;
     if (PlayedRankOf(s, 1) < kKing || His(f, s, 2) != kTen || !HeHolds(f, s, 3)) return Go::Next;
     if (LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != CurSeat) return Go::Next;
     LeadPlan.DeclSeat = f.Partner;

@@ -45,7 +45,6 @@ namespace {
 using F = TNTDeclLeadFrame;
 
 char Level() { return ContractLevelChar(); }
-bool BelowSix() { return Level() < '6'; }
 i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
 i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
 bool PHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
@@ -287,7 +286,7 @@ bool OtherSuitAgainstRhoOvercall(bool& Done, F& f)
     i32 a, b;
     if (Done || !AdvancedLevel() || TrickMargin != 0 || !IsSuit(s) || !HasMasterCard() || Pr(f, s, 1) != Ow(s, 1) - 2 ||
         !Out(s, Ow(s, 1) - 1) || TargetOpponent != RhoLetter() || !TwoSuitsHeld(a, b) ||
-        (SuitMemo != a && SuitMemo != b) || !BelowSix() || OppOvercaller() != RhoLetter())
+        (SuitMemo != a && SuitMemo != b) || !BelowSixLevel() || OppOvercaller() != RhoLetter())
         return false;
     ChosenSuit = SuitMemo == a ? b : a;
     TopCard(Done);
@@ -414,7 +413,7 @@ bool LateWeakSuitPartnerVoid(bool& Done, F& f)
 bool LateLowToPartnerEntry(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !BelowSix() || f.TricksDone <= 8 || !IsSuit(s) || IsSuit(FindSuitToCash(s)) || PartnerTopIsWinner(false) ||
+    if (Done || !BelowSixLevel() || f.TricksDone <= 8 || !IsSuit(s) || IsSuit(FindSuitToCash(s)) || PartnerTopIsWinner(false) ||
         !FindPartnerEntry(true))
         return false;
     LowCard(Done);
@@ -425,7 +424,7 @@ bool LateLowInWeakSuit(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     i32 a, b;
-    if (Done || !BelowSix() || f.TricksDone <= 8 || !IsSuit(s) || IsSuit(FindSuitToCash(s)) || PartnerTopIsWinner(false) ||
+    if (Done || !BelowSixLevel() || f.TricksDone <= 8 || !IsSuit(s) || IsSuit(FindSuitToCash(s)) || PartnerTopIsWinner(false) ||
         FindPartnerEntry(false) || !FindWeakSuitPartnerVoid())
         return false;
     const i32 w = ChosenSuit;
@@ -501,7 +500,7 @@ void LowToEntryBesideFiveCardSuit(bool& Done, F& f)
 
 void PlanSevenFitLate(bool& Done, F&)
 {
-    if (Done || Prefs.Basic != 0 || !IsSuit(CurSuit) || !SevenFitSuitTenHeldLate() || !BelowSix()) return;
+    if (Done || Prefs.Basic != 0 || !IsSuit(CurSuit) || !SevenFitSuitTenHeldLate() || !BelowSixLevel()) return;
     PlanSuits[0] = CurSuit;
     LaterLeadRules(Done);
 }

@@ -41,7 +41,6 @@ namespace {
 
 using F = TNTDeclLeadFrame;
 
-bool BelowSix() { return ContractLevelChar() < '6'; }
 // Dummy's strictly longest suit at the start of play, 0 for none.
 i32 D() { return DummyShape.LongSuit; }
 i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
@@ -105,7 +104,7 @@ bool UnblockSingletonHonour(bool& Done, F&)
 // winner memo names another suit.
 bool SafetyPlanLowCard(bool& Done, F& f)
 {
-    if (Done || f.TricksDone > 6 || !BelowSix() || !LongSideSuitMissingAce()) return false;
+    if (Done || f.TricksDone > 6 || !BelowSixLevel() || !LongSideSuitMissingAce()) return false;
     if (WinnerMemo.Suit <= 0 || WinnerMemo.Seat != CurSeat || WinnerMemo.Suit == ChosenSuit) return false;
     if (WinnerMemo.Suit == SafePlayPlan.Suit || SafePlayPlan.Suit <= 0 || SafePlayPlan.Seat != CurSeat ||
         SafePlayPlan.CardA != 'L')
@@ -120,7 +119,7 @@ bool SafetyPlanLowCard(bool& Done, F& f)
 bool CashDoubletonOverDummyLongSuit(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || !f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
+    if (Done || !BelowSixLevel() || !f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
     if (!PHolds(f, d, 6) || Pr(f, d, 1) >= kJack || OwnRank(d, 2) != kKing || OwnRank(d, 3) != 0 || !Untouched(d))
         return false;
     ChosenSuit = d;
@@ -134,7 +133,7 @@ bool CashDoubletonOverDummyLongSuit(bool& Done, F& f)
 bool DummyCashesLongSuit(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
+    if (Done || !BelowSixLevel() || f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
     if (PHolds(f, d, 1) || OwnRank(d, 1) >= kJack || !OwnHoldsAtLeast(d, 4) || PlayedCountOf(d) < 8) return false;
     if (PlayedRankOf(d, 3) < kJack || SideSuitLenOf(d) + PlayedCountOf(d) < 12) return false;
     ChosenSuit = d;
@@ -145,7 +144,7 @@ bool DummyCashesLongSuit(bool& Done, F& f)
 // Dummy's long strong suit at trick 2: the side's long-suit values.
 bool DummyLongStrongSuit(const F& f, i32 d)
 {
-    return BelowSix() && f.IsDecl && IsSuit(d) && PHolds(f, d, 6) && Pr(f, d, 1) >= kQueen && OwnHoldsAtLeast(d, 2) &&
+    return BelowSixLevel() && f.IsDecl && IsSuit(d) && PHolds(f, d, 6) && Pr(f, d, 1) >= kQueen && OwnHoldsAtLeast(d, 2) &&
            SideSuitLenOf(d) >= 9 && SideDealtTopHonours(d, false);
 }
 
@@ -172,7 +171,7 @@ bool RunDummyLongSuit(bool& Done, F& f)
 bool SwitchToLongFit(bool& Done, F& f)
 {
     const i32 l = LongFitSuit;
-    if (Done || f.TricksDone < 4 || !BelowSix() || !LongSideSuitMissingAce()) return false;
+    if (Done || f.TricksDone < 4 || !BelowSixLevel() || !LongSideSuitMissingAce()) return false;
     const i32 x = ChosenSuit;
     if (PlayedCountOf(x) < 4 || PlayedRankOf(x, 1) >= kAce || !IsSuit(l) || !Untouched(l)) return false;
     if (CombinedSuitLenOf(l) < 7 || !SideDealtTopHonours(l, false) || !RankAccountedForInSuit(l, kJack)) return false;
@@ -185,7 +184,7 @@ bool SwitchToLongFit(bool& Done, F& f)
 bool LongFitBesideOtherAKQ(bool& Done, F&)
 {
     const i32 l = LongFitSuit;
-    if (Done || !BelowSix() || !LongSideSuitMissingAce() || ChosenSuit == l || !ChooseLongSuitToSetUp()) return false;
+    if (Done || !BelowSixLevel() || !LongSideSuitMissingAce() || ChosenSuit == l || !ChooseLongSuitToSetUp()) return false;
     if (RankAccountedForInSuit(ChosenSuit, kQueen) || ChosenSuit != l || !FindOtherSideAKQSuit()) return false;
     if (ChosenSuit == l || !SideDealtTopHonours(ChosenSuit, false) || CombinedSuitLenOf(ChosenSuit) < 7) return false;
     ContinuePlan(l, Done);
@@ -197,7 +196,7 @@ bool LongFitBesideOtherAKQ(bool& Done, F&)
 bool LongFitAgainstWeakTwo(bool& Done, F&)
 {
     const i32 l = LongFitSuit;
-    if (Done || !BelowSix() || !OppOpenedWeakTwo() || OppsFirstBidStrongTwo() || !LongSideSuitMissingAce()) return false;
+    if (Done || !BelowSixLevel() || !OppOpenedWeakTwo() || OppsFirstBidStrongTwo() || !LongSideSuitMissingAce()) return false;
     if (!IsSuit(l) || l == ChosenSuit || OwnRank(l, 2) < kTen || l == OppFirstBidSuit() || CombinedSuitLenOf(l) < 9)
         return false;
     if (OwnRank(l, 1) < kKing || PartnerRankOf(l, 1) < kKing || RankAccountedForInSuit(l, kQueen)) return false;
@@ -212,7 +211,7 @@ bool LongFitAgainstWeakTwo(bool& Done, F&)
 bool TwoSuitsCashMaster(bool& Done, F& f)
 {
     i32 a = 0, b = 0;
-    if (Done || !BelowSix() || !LongSideSuitMissingAce() || !FindTwoSuitsHeld(a, b) || !PartnerHasTwoSuitsNoTrump())
+    if (Done || !BelowSixLevel() || !LongSideSuitMissingAce() || !FindTwoSuitsHeld(a, b) || !PartnerHasTwoSuitsNoTrump())
         return false;
     if (!PHolds(f, a, 2) || !PHolds(f, b, 2)) return false;
     const bool masterA = HasMasterIn(a);
@@ -231,7 +230,7 @@ bool TwoSuitsCashMaster(bool& Done, F& f)
 bool DummyLowTowardShortHonours(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || f.TricksDone != 1 || !AdvancedLevel() || !BelowSix() || f.IsDecl || !LongSideSuitMissingAce()) return false;
+    if (Done || f.TricksDone != 1 || !AdvancedLevel() || !BelowSixLevel() || f.IsDecl || !LongSideSuitMissingAce()) return false;
     const i32 o = OppFirstBidSuit();
     if (o <= 0 || o == ChosenSuit || CombinedSuitLenOf(o) >= 6 || SideDealtTopHonours(o, false)) return false;
     if (!IsSuit(d) || d == o || !OwnHoldsAtLeast(d, 5) || OwnRank(d, 2) < kJack) return false;
@@ -246,7 +245,7 @@ bool DummyLowTowardShortHonours(bool& Done, F& f)
 // Dummy's singleton king or queen under declarer's five-card suit it heads.
 bool DummyUnblocksSingletonHonour(bool& Done, F& f)
 {
-    if (Done || f.IsDecl || f.TricksDone >= 5 || !BelowSix() || !LongSideSuitMissingAce() || !FindSideSingleton())
+    if (Done || f.IsDecl || f.TricksDone >= 5 || !BelowSixLevel() || !LongSideSuitMissingAce() || !FindSideSingleton())
         return false;
     const i32 x = ChosenSuit;
     if (!HonourKQ(OwnRank(x, 1)) || !PHolds(f, x, 5) || !HonourKQ(Pr(f, x, 1))) return false;
@@ -257,7 +256,7 @@ bool DummyUnblocksSingletonHonour(bool& Done, F& f)
 // there whatever they decide.
 bool LongSuitMissingAce(bool& Done, F&)
 {
-    if (Done || !BelowSix() || !LongSideSuitMissingAce()) return false;
+    if (Done || !BelowSixLevel() || !LongSideSuitMissingAce()) return false;
     LongSuitMissingAceRules(Done);
     return true;
 }
@@ -266,7 +265,7 @@ bool LongSuitMissingAce(bool& Done, F&)
 // no other way to partner's hand.
 bool LowTowardPartnerAceNoEntry(bool& Done, F& f)
 {
-    if (Done || !BelowSix() || !LoneMasterWithoutEntry() || !FindAceOverKingSuit()) return false;
+    if (Done || !BelowSixLevel() || !LoneMasterWithoutEntry() || !FindAceOverKingSuit()) return false;
     const i32 x = ChosenSuit;
     if (Pr(f, x, 1) != kAce || OwnRank(x, 3) != kTen || DealtCountOf(x) < 4 || PHolds(f, x, 3) || !LowCard(Done))
         return false;
@@ -279,7 +278,7 @@ bool LowTowardPartnerAceNoEntry(bool& Done, F& f)
 bool DummyLongSuitOnlyKingOut(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || f.TricksDone >= 5 || !f.IsDecl || !IsSuit(d) || !PHolds(f, d, 5)) return false;
+    if (Done || !BelowSixLevel() || f.TricksDone >= 5 || !f.IsDecl || !IsSuit(d) || !PHolds(f, d, 5)) return false;
     if (SideSuitLenOf(d) < 9 || !DealtAce(d) || !OutstandingIn(d, kKing) || OutstandingIn(d, kQueen) ||
         OutstandingIn(d, kJack))
         return false;
@@ -290,7 +289,7 @@ bool DummyLongSuitOnlyKingOut(bool& Done, F& f)
 bool DummyAceLongSuitKingOut(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || !f.IsDecl || !IsSuit(d) || !FindAceOverKingSuit() || ChosenSuit == d) return false;
+    if (Done || !BelowSixLevel() || !f.IsDecl || !IsSuit(d) || !FindAceOverKingSuit() || ChosenSuit == d) return false;
     if (!PHolds(f, d, 5) || OppFirstBidByRHO() || SideSuitLenOf(d) < 8 || Pr(f, d, 1) != kAce || Pr(f, d, 2) < kTen)
         return false;
     if (!OutstandingIn(d, kKing) || OutstandingIn(d, kQueen) || OutstandingIn(d, kJack)) return false;
@@ -303,7 +302,7 @@ bool DummyAceLongSuitKingOut(bool& Done, F& f)
 bool DummyLongSuitAfterLowLead(bool& Done, F& f)
 {
     const i32 p = f.SuitLedLast, d = D();
-    if (Done || f.TricksDone != 1 || !BelowSix() || !IsSuit(p) || CombinedSuitLenOf(p) >= 6) return false;
+    if (Done || f.TricksDone != 1 || !BelowSixLevel() || !IsSuit(p) || CombinedSuitLenOf(p) >= 6) return false;
     if (PlayedRankOf(p, 2) >= kJack || Pr(f, p, 1) >= kJack || !FindAceOverKingSuit()) return false;
     if (!IsSuit(d) || d == ChosenSuit || CurSeatSuitLenOf(d) + DummyStartSuitLenOf(d) < 9) return false;
     // "Below six" is read on the rank number (two 1 ... six 5): the six or lower.
@@ -327,7 +326,7 @@ bool LowTowardPartnerAceFromJack(bool& Done, F& f)
 // the top card of that suit. Once its conditions hold it always leads.
 bool UnblockUnderPartnerAce(bool& Done, F& f)
 {
-    if (Done || !BelowSix() || !FindAceOverKingSuit()) return false;
+    if (Done || !BelowSixLevel() || !FindAceOverKingSuit()) return false;
     const i32 x = ChosenSuit;
     if (PartnerTopIsWinner(true) && HoldsExactly(f.Partner, x, 1)) return false;
     if (IsSuit(D()) && DummyStartSuitLenOf(D()) >= 6) return false;
@@ -345,7 +344,7 @@ bool UnblockUnderPartnerAce(bool& Done, F& f)
 // partner's sequence or from the leader's own top.
 bool KnockOutAceFromKQJ(bool& Done, F& f)
 {
-    if (Done || !BelowSix() || !LongSuitMissingHonour()) return false;
+    if (Done || !BelowSixLevel() || !LongSuitMissingHonour()) return false;
     const bool partners = FindKQJSuit(true);
     const bool own = !partners && FindKQJSuit(false);
     if (!partners && !own) return false;
@@ -370,7 +369,7 @@ bool KnockOutAceFromKQJ(bool& Done, F& f)
 // short holding headed by the queen or higher unblocks its top instead.
 bool LowTowardPartnerTouchingCard(bool& Done, F&)
 {
-    if (Done || !BelowSix() || ContractLevelChar() < '3' || !OppFirstBidByRHO() || !LongSuitMissingHonour()) return false;
+    if (Done || !BelowSixLevel() || ContractLevelChar() < '3' || !OppFirstBidByRHO() || !LongSuitMissingHonour()) return false;
     const i32 x = ChosenSuit;
     if (!FindSecondTouchSuit() || !FindPartnerEntry(true)) return false;
     ChosenSuit = x;
@@ -390,7 +389,7 @@ bool SingletonTowardDummyKingJack(bool& Done, F& f)
 {
     const i32 d = D(), p = f.SuitLedLast;
     if (Done || !f.IsDecl || !IsSuit(d) || !PHolds(f, d, 6) || Pr(f, d, 2) != kKing || Pr(f, d, 3) != kJack) return false;
-    if (!HoldsExactly(CurSeat, d, 1) || !BelowSix() || !OppFirstBidByRHO() || !LongSuitMissingHonour() ||
+    if (!HoldsExactly(CurSeat, d, 1) || !BelowSixLevel() || !OppFirstBidByRHO() || !LongSuitMissingHonour() ||
         ChosenSuit != d || !PartnerLacksMasterOutside(d, false))
         return false;
     if (IsSuit(p) && !PHolds(f, p, 1) && p != d && HasMasterIn(p)) {
@@ -444,7 +443,7 @@ bool AceOfScannedHonourSuit(bool& Done, F&)
 bool FinesseAfterOpeningSuitReturned(bool& Done, F& f)
 {
     const i32 o = OpeningLd.Suit;
-    if (Done || f.TricksDone >= 5 || !BelowSix() || OpeningLd.Rank > kSix || OpeningLd.Leader != RhoLetter()) return false;
+    if (Done || f.TricksDone >= 5 || !BelowSixLevel() || OpeningLd.Rank > kSix || OpeningLd.Leader != RhoLetter()) return false;
     if (!IsSuit(o) || PlayedCountOf(o) != 4 || OwnRank(o, 1) >= kAce || !PHolds(f, o, 2) || HasMasterIn(o)) return false;
     if (o != f.SideMemoSuit || CountAces() < 2 || !FindLongHonourSuitOppDoubleton() || !LowCard(Done)) return false;
     FinesseSuit = ChosenSuit;
@@ -455,7 +454,7 @@ bool FinesseAfterOpeningSuitReturned(bool& Done, F& f)
 // Low toward partner's K-J-x with the ace and queen out.
 bool FinesseTowardPartnerKJ(bool& Done, F& f)
 {
-    if (Done || f.TricksDone >= 5 || !BelowSix() || TrickMargin <= 0 || !FindPartnerKJxFinesseSuit()) return false;
+    if (Done || f.TricksDone >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !FindPartnerKJxFinesseSuit()) return false;
     const i32 x = ChosenSuit;
     if (!Untouched(x) || SideSuitLenOf(x) < 8 || OppFirstBidByRHO() || FindSolidLongSuitNT()) return false;
     ChosenSuit = x;
@@ -471,7 +470,7 @@ bool KingQueenBesideLongSuit(bool& Done, F& f)
 {
     const i32 p = f.SuitLedLast, dl = f.DealtLongSuit;
     if (Done || f.TricksDone >= 4 || OpeningLd.Suit != p || OpeningLd.Rank >= kSix || CombinedSuitLen() < 5) return false;
-    if (!BelowSix() || !IsSuit(p) || OwnHoldsAtLeast(p, 1) || Pr(f, p, 1) >= kTen || HoldsOnlyOneSuit()) return false;
+    if (!BelowSixLevel() || !IsSuit(p) || OwnHoldsAtLeast(p, 1) || Pr(f, p, 1) >= kTen || HoldsOnlyOneSuit()) return false;
     if (f.DealtLongLen < 6 || DealtRankOf(dl, 5) != kTen || !LongSuitMissingHonour() || ChosenSuit == dl) return false;
     if (Pr(f, ChosenSuit, 1) != kAce || !FindKQxSuit()) return false;
     TopCard(Done);
@@ -500,7 +499,7 @@ bool LongSuitCanWait(i32 x)
 // another suit, from the top.
 bool FinesseTowardPartnerOverOpener(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || f.TricksDone != 1 || TrickMargin <= 0 || !BelowSix() || HoldsOnlyOneSuit()) return false;
+    if (Done || !AdvancedLevel() || f.TricksDone != 1 || TrickMargin <= 0 || !BelowSixLevel() || HoldsOnlyOneSuit()) return false;
     if (!IsSuit(DevSuit) || PHolds(f, DevSuit, 1) || !LongSuitMissingHonour()) return false;
     const i32 x = ChosenSuit;
     if (!LongSuitCanWait(x) || !OppFirstBidByLHO()) return false;
@@ -514,7 +513,7 @@ bool FinesseTowardPartnerOverOpener(bool& Done, F& f)
 // The ace of a short holding in a long suit the side owns all the honours of.
 bool CashAceOfSolidSuit(bool& Done, F&)
 {
-    if (Done || !BelowSix() || HoldsOnlyOneSuit() || !FindLongSuitAllHonoursOurs()) return false;
+    if (Done || !BelowSixLevel() || HoldsOnlyOneSuit() || !FindLongSuitAllHonoursOurs()) return false;
     const i32 x = ChosenSuit;
     if (!Untouched(x) || DealtCountOf(x) > 2 || !DealtAce(x) || !DecideHeldSlot(x, 1, Done)) return false;
     ActivatePlan(x);
@@ -525,7 +524,7 @@ bool CashAceOfSolidSuit(bool& Done, F&)
 // six level, with a long suit missing an honour that can wait.
 bool LongSuitCanWaitGate(bool Done)
 {
-    return !Done && BelowSix() && !HoldsOnlyOneSuit() && LongSuitMissingHonour() && LongSuitCanWait(ChosenSuit);
+    return !Done && BelowSixLevel() && !HoldsOnlyOneSuit() && LongSuitMissingHonour() && LongSuitCanWait(ChosenSuit);
 }
 
 // At trick 2, the opening suit still open to the opponents: the long suit
@@ -608,7 +607,7 @@ bool SolidSuitBeforeShortLongSuit(bool& Done, F& f)
 bool LongSuitRichInHighCards(bool& Done, F&)
 {
     const i32 c = ChosenSuit;
-    if (TrickMargin <= 0 || !BelowSix() || !IsSuit(DevSuit) || SideSuitLenOf(DevSuit) != 0 || !SideMastersInThreeSuits())
+    if (TrickMargin <= 0 || !BelowSixLevel() || !IsSuit(DevSuit) || SideSuitLenOf(DevSuit) != 0 || !SideMastersInThreeSuits())
         return false;
     if (CombinedSuitLenOf(c) <= 7 || PartnerLacksMasterOutside(c, false) || CountSideNinesUp(c) <= 4 || DealtCountOf(c) > 2)
         return false;

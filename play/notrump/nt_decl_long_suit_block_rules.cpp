@@ -55,7 +55,6 @@ namespace {
 using F = TNTDeclLeadFrame;
 
 char Level() { return ContractLevelChar(); }
-bool BelowSix() { return Level() < '6'; }
 bool NotBasic() { return Prefs.Basic == 0; }
 bool NoOvercaller() { return OppOvercaller() == ' '; }
 // Dummy's strictly longest suit at the start of play, 0 for none.
@@ -112,7 +111,7 @@ bool SlotOfDeclarerLength(const F& f, i32 s, bool& Done)
 
 bool LowInSplitHonourSuit(bool& Done, F&)
 {
-    if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSix()) return false;
+    if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSixLevel()) return false;
     if (DealtCountOf(ChosenSuit) != 0 || FindPartnerEntry(false) || !CurSuitSplitHonoursNoMaster()) return false;
     return LowCard(Done);
 }
@@ -122,7 +121,7 @@ bool LowInSplitHonourSuit(bool& Done, F&)
 // master, or the set-up suit handed to the later lead rules.
 bool SetUpBesideVoid(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSix() || !FindAllHonoursSuitBesideVoid())
+    if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSixLevel() || !FindAllHonoursSuitBesideVoid())
         return false;
     const i32 p = LeadPlan.DeclSuit;
     if (LeadPlan.DeclMark && IsSuit(p) && (Ow(p, 1) == kAce || Pr(f, p, 1) == kAce) && Played(p) < 8) {
@@ -130,7 +129,7 @@ bool SetUpBesideVoid(bool& Done, F& f)
         LowCard(Done);
         return false;
     }
-    if (BelowSix() && FindHonourSuitToKnockOutAce()) {
+    if (BelowSixLevel() && FindHonourSuitToKnockOutAce()) {
         const i32 z = ChosenSuit;
         if (z != f.SideMemoSuit && SideSuitLenOf(z) >= 8 && Out(z, kKing) && DealtCountOf(z) >= 5 &&
             DealtRankOf(z, 2) >= kNine && Pr(f, z, 2) >= kNine && IsSuit(FindSuitToCash(z))) {
@@ -166,7 +165,7 @@ bool SetUpBesideVoid(bool& Done, F& f)
 // first of these that applies.
 bool KnockOutAceRules(bool& Done, F& f)
 {
-    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSix() || !FindHonourSuitToKnockOutAce() ||
+    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSixLevel() || !FindHonourSuitToKnockOutAce() ||
         ChosenSuit == f.SideMemoSuit)
         return false;
     const i32 sl = f.SuitLedLast;
@@ -226,7 +225,7 @@ bool KnockOutAceRules(bool& Done, F& f)
         LaterLeadRules(Done);
         return false;
     }
-    if (f.TricksDone < 5 && BelowSix() && HasSingleton()) {
+    if (f.TricksDone < 5 && BelowSixLevel() && HasSingleton()) {
         const i32 s = SuitOfStrainLetter(SuitOfLength(1));
         if (IsSuit(s) && Ow(s, 1) >= kQueen && PHolds(f, s, 6) && Pr(f, s, 1) >= kKing && Pr(f, s, 4) >= kEight &&
             Out(s, kAce) && Untouched(s)) {
@@ -243,7 +242,7 @@ bool KnockOutAceRules(bool& Done, F& f)
         }
     }
     const i32 dl = f.DealtLongSuit;
-    if (f.TricksDone < 5 && IsSuit(dl) && BelowSix() && Ow(dl, 1) > Pr(f, dl, 1) && Pr(f, dl, 1) == kQueen &&
+    if (f.TricksDone < 5 && IsSuit(dl) && BelowSixLevel() && Ow(dl, 1) > Pr(f, dl, 1) && Pr(f, dl, 1) == kQueen &&
         Untouched(dl) && DealtCountOf(dl) >= 6 && DealtRankOf(dl, 4) >= kEight && Out(dl, kAce)) {
         const i32 c = FindSuitToCash(dl);
         if (IsSuit(c) && IsSuit(FindSuitToCash(c))) {
@@ -264,7 +263,7 @@ bool KnockOutAceRules(bool& Done, F& f)
 bool TopOfOwnPlanSuit(bool& Done, F& f)
 {
     const i32 c = CurSuit;
-    if (Done || !NotBasic() || !OwnHolds(c, 1) || !BelowSix() || PHolds(f, c, 1)) return false;
+    if (Done || !NotBasic() || !OwnHolds(c, 1) || !BelowSixLevel() || PHolds(f, c, 1)) return false;
     if (c != PlanSuits[0] || c != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat) return false;
     ChosenSuit = c;
     return TopCard(Done);
@@ -288,7 +287,7 @@ bool LowBesidePartnerOnlySuit(bool& Done, F& f)
 // suit, with the card between still out: the rest of the block is passed.
 bool TenaceOverLhoOpening(bool& Done, F& f)
 {
-    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSix() || !LhoOpenedAlone()) return false;
+    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSixLevel() || !LhoOpenedAlone()) return false;
     const i32 x = ChosenSuit, top = Ow(x, 1);
     if (top == 0 || !HasMasterIn(x) || Ow(x, 2) != top - 2 || Pr(f, x, 1) == top - 1 ||
         IsRankAtInChosen(false, 2, top - 1))
@@ -301,7 +300,7 @@ bool TenaceOverLhoOpening(bool& Done, F& f)
 // here (the development-suit block follows).
 bool SetUpGate(bool Done)
 {
-    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSix()) return false;
+    if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSixLevel()) return false;
     return !OppFirstBidByRHO() || !NoOvercaller();
 }
 
@@ -418,7 +417,7 @@ bool LowToEntryBesideLongFit(bool& Done, F& f, TSetUp&)
 bool FinesseFromDummyLongSuit(bool& Done, F& f, TSetUp& t)
 {
     const i32 dl = f.DealtLongSuit;
-    if (Done || !BelowSix() || f.DealtLongLen < 5 || DealtRankOf(dl, 1) >= kKing || PHolds(f, dl, 2) || !f.IsDecl ||
+    if (Done || !BelowSixLevel() || f.DealtLongLen < 5 || DealtRankOf(dl, 1) >= kKing || PHolds(f, dl, 2) || !f.IsDecl ||
         OppsDefeatWith(1, false) || LhoOpenedAlone() || !FindFinesseTowardPartner(false))
         return false;
     const i32 s = CurSuit;

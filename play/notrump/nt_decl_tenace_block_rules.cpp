@@ -58,7 +58,6 @@ namespace {
 using F = TNTDeclLeadFrame;
 
 char Level() { return ContractLevelChar(); }
-bool BelowSix() { return Level() < '6'; }
 // Dummy's strictly longest suit at the start of play, 0 for none.
 i32 D() { return DummyShape.LongSuit; }
 i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
@@ -205,7 +204,7 @@ bool LowInLastSuitBeforeContract(bool& Done, F& f)
 // A short cashing suit waits: the second group follows with no card.
 bool ShortCashingSuitWaits(bool& Done, F&)
 {
-    if (Done || !BelowSix() || !ChooseCashingSuit(false)) return false;
+    if (Done || !BelowSixLevel() || !ChooseCashingSuit(false)) return false;
     const i32 s = ChosenSuit;
     return Played(s) < 9 && CombinedSuitLenOf(s) < 7;
 }
@@ -394,7 +393,7 @@ bool DummyLowFromAQLongSuit(bool& Done, F& f)
 
 bool DummyLowTowardKJ(bool& Done, F& f)
 {
-    if (Done || TrickMargin != 0 || f.TricksDone >= 4 || !BelowSix() || !Dummy(f) || !PartnerAKQSuitOverJack(f) ||
+    if (Done || TrickMargin != 0 || f.TricksDone >= 4 || !BelowSixLevel() || !Dummy(f) || !PartnerAKQSuitOverJack(f) ||
         !FindPartnerKJSuitAQOut())
         return false;
     return LowCard(Done);
@@ -552,7 +551,7 @@ bool PlanBesideBothVoid(bool& Done, F& f)
 bool DummyPlansLongSuitAtRisk(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 8 || !OwnHolds(d, 3) ||
+    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 8 || !OwnHolds(d, 3) ||
         !PartnerAceAndOwnWinner())
         return false;
     const i32 c = ChosenSuit;
@@ -567,7 +566,7 @@ bool DummyPlansLongSuitAtRisk(bool& Done, F& f)
 bool DummyFinesseTowardPartnerAce(bool& Done, F& f)
 {
     const i32 d = D();
-    if (Done || !BelowSix() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 7 ||
+    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 7 ||
         PlayedRankOf(d, 3) != kQueen || DealtCountOf(d) < 6 || !LhoOutOfSuitOf(d) || !PartnerAceAndOwnWinner() ||
         TenaceAtRiskInChosenSuit() || !FindPartnerAceSuitKQOut())
         return false;
@@ -625,7 +624,7 @@ bool CashOwnWinnerBesidePartnerAce(bool& Done, F& f)
 bool EstablishMarkedSuit(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !BelowSix() || !f.AnyLongMark || !IsSuit(s) || LongestMarkedSuit() != s || !HoldsNoAce() ||
+    if (Done || !BelowSixLevel() || !f.AnyLongMark || !IsSuit(s) || LongestMarkedSuit() != s || !HoldsNoAce() ||
         PHolds(f, s, 1) || !FindPartnerAceSuit() || FindOwnWinningTopSuit(true) || TenaceAtRiskInChosenSuit() ||
         OppsDefeatWith(1, false))
         return false;

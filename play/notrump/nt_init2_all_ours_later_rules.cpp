@@ -28,7 +28,6 @@ namespace {
 using F = TNTInit2Frame;
 using namespace init2;
 
-bool BelowSix() { return ContractLevelBelow('6'); }
 bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 bool FewerThanFivePlayed(i32 s) { return IsSuit(s) && PlayedRankOf(s, 5) == 0; }
 i32 Comb(i32 s) { return IsSuit(s) ? CombinedSuitLenOf(s) : 0; }
@@ -102,7 +101,7 @@ bool LowToEntryForPartnersPlan(bool& Done, F& f)
 // beside it, nothing played there: plan it.
 bool PlanLeadersLongSuit(bool& Done, F& f)
 {
-    if (!BelowSix() || f.Played >= 5 || TopHonoursDealt(f.OursSuit, false)) return false;
+    if (!BelowSixLevel() || f.Played >= 5 || TopHonoursDealt(f.OursSuit, false)) return false;
     const i32 s = LongestSideLongSuit(false);
     if (!IsSuit(s) || PartHolds(f, s, 4) || Part(f, s, 2) < kQueen || DealtRankOf(s, 5) == 0 || !Untouched(s))
         return false;
@@ -138,7 +137,7 @@ bool JackFromTwoWinnersOverPartnersNine(bool& Done, F& f)
 bool PlanLongSuitBesideTwoSuitedPartner(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, o = f.OursSuit;
-    if (!BelowSix() || !IsSuit(h) || !TopHonoursDealt(h, false) || !TopHonoursDealt(o, false) || !Untouched(o) ||
+    if (!BelowSixLevel() || !IsSuit(h) || !TopHonoursDealt(h, false) || !TopHonoursDealt(o, false) || !Untouched(o) ||
         h == o)
         return false;
     if (!PartnerHoldsTwoSuits(f.SuitA, f.SuitB)) return false;
@@ -165,7 +164,7 @@ bool PlanLongerHandLongSuit(bool& Done, F& f)
 bool DummyLowToEntryAfterLongSuit(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, c = CurSuit;
-    if (!BelowSix() || f.Played >= 5 || LongestSuitLen() < 7 || !IsSuit(h) || TopHonoursDealt(h, false)) return false;
+    if (!BelowSixLevel() || f.Played >= 5 || LongestSuitLen() < 7 || !IsSuit(h) || TopHonoursDealt(h, false)) return false;
     if (f.LastLedSuit != h || f.IsDecl || TrickMargin <= 1 || PlayedCountChecked(c) != 3) return false;
     if (!HasTwoTopWinners() || PartnerTopIsWinner(false) || !PartHolds(f, c) || !LhoOutOfSuit()) return false;
     if (!HasMasterCard() || !FindPartnerEntry(false)) return false;
@@ -186,7 +185,7 @@ bool KeepLongSuitMissingQueen(bool&, F& f)
 bool PlanQueenThirdLongSuit(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, o = f.OursSuit, l = f.LastLedSuit;
-    if (!BelowSix() || f.Played <= 3 || !IsSuit(h) || DealtRankOf(h, 3) != kQueen || DealtRankOf(h, 5) == 0)
+    if (!BelowSixLevel() || f.Played <= 3 || !IsSuit(h) || DealtRankOf(h, 3) != kQueen || DealtRankOf(h, 5) == 0)
         return false;
     if (h != l || o == l || !OwnHolds(h, 2) || RankAccountedForInSuit(h, kJack) || PlayedRankOf(l, 7) == 0)
         return false;
@@ -200,7 +199,7 @@ bool PlanQueenThirdLongSuit(bool& Done, F& f)
 bool UnblockSingletonInDummysSuit(bool& Done, F& f)
 {
     const i32 o = f.OursSuit, l = f.LastLedSuit;
-    if (!BelowSix() || Comb(o) >= 7 || !HasMasterIn(o) || f.Played >= 5 || !FewerThanFivePlayed(o)) return false;
+    if (!BelowSixLevel() || Comb(o) >= 7 || !HasMasterIn(o) || f.Played >= 5 || !FewerThanFivePlayed(o)) return false;
     if (DealtRankOf(o, 2) >= kJack || Part(f, o, 1) >= kJack || !f.IsDecl) return false;
     const i32 d = DummyShape.LongSuit;
     if (!IsSuit(d) || d != l || Comb(l) < 7 || !OwnHolds(l) || OwnHolds(l, 2) || Part(f, l, 3) < kTen ||
@@ -243,7 +242,7 @@ bool LowUnderPartnersSingleTop(bool& Done, F& f)
 bool LowFromQueenThirdOppositeJackDoubleton(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, o = f.OursSuit, l = f.LastLedSuit;
-    if (!BelowSix() || f.Played >= 3 || !IsSuit(h) || Own(h, 3) != kQueen || !OwnHolds(h, 5)) return false;
+    if (!BelowSixLevel() || f.Played >= 3 || !IsSuit(h) || Own(h, 3) != kQueen || !OwnHolds(h, 5)) return false;
     if (h == l || o == l || !PartHolds(f, h, 2) || PartHolds(f, h, 3) || Part(f, h, 1) != kJack) return false;
     if (PlayedRankOf(l, 7) == 0 || !PartHolds(f, o) || PartHolds(f, l) || OwnHolds(l)) return false;
     if (!HasMasterIn(o) || !PartnerLacksMasterOutside(h, false) || Comb(h) != 7) return false;
@@ -258,7 +257,7 @@ bool LowFromQueenThirdOppositeJackDoubleton(bool& Done, F& f)
 bool LowInSideSuitFinesseLater(bool& Done, F& f)
 {
     const i32 c = CurSuit;
-    if (!BelowSix() || f.Played >= 3 || f.HandLongSuit != 0 || c != f.OursSuit || !Untouched(c) || !PartHolds(f, c, 3))
+    if (!BelowSixLevel() || f.Played >= 3 || f.HandLongSuit != 0 || c != f.OursSuit || !Untouched(c) || !PartHolds(f, c, 3))
         return false;
     if (Own(c, 2) != kKing || Own(c, 3) != kJack || PartnerLacksMasterOutside(c, false) || !FindLongSuitSideAKNoQ())
         return false;
@@ -292,7 +291,7 @@ bool TopOfPlannedLongSuitAtSlam(bool& Done, F& f)
 bool DummyLowWhilePartnerLeadsTheFit(bool& Done, F& f)
 {
     const i32 d = DummyShape.LongSuit, c = CurSuit;
-    if (TrickMargin <= 0 || !BelowSix() || f.Played != 1 || f.IsDecl || !IsSuit(d) || d == f.OursSuit) return false;
+    if (TrickMargin <= 0 || !BelowSixLevel() || f.Played != 1 || f.IsDecl || !IsSuit(d) || d == f.OursSuit) return false;
     if (!Untouched(d) || LongFitSuit != d || Part(f, d, 1) != kTen || Own(d, 2) != kKing || !QueenOrJackOut(d) ||
         Comb(d) != 9)
         return false;
@@ -312,7 +311,7 @@ bool LowInLongestAKSuit(bool& Done, F& f)
 {
     bool acted = false;
     const i32 c = CurSuit;
-    if (TrickMargin == 0 && BelowSix() && f.Played < 5 && f.IsDecl && DummyShape.LongSuit == 0 && LongFitSuit == 0 &&
+    if (TrickMargin == 0 && BelowSixLevel() && f.Played < 5 && f.IsDecl && DummyShape.LongSuit == 0 && LongFitSuit == 0 &&
         FindLongSuitSideAKNoQ() && ChosenSuit == c && PartnerTopIsWinner(true) && !RankAccountedForInChosen(kJack) &&
         Comb(c) < 7 && FindLongestSuitSideAKNoQ()) {
         const i32 s = ChosenSuit;
@@ -331,7 +330,7 @@ bool LowInLongestAKSuit(bool& Done, F& f)
 bool LowInAKSuitOrCash(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, c = CurSuit;
-    const bool low = TrickMargin > 0 && BelowSix() && f.Played < 5 && f.IsDecl && DummyShape.LongSuit == 0 &&
+    const bool low = TrickMargin > 0 && BelowSixLevel() && f.Played < 5 && f.IsDecl && DummyShape.LongSuit == 0 &&
                      Untouched(f.OursSuit) && IsSuit(h) && LongFitSuit == h && Part(f, h, 1) == kTen &&
                      Own(h, 2) == kKing && QueenOrJackOut(h) && Comb(h) == 9 && !PartnerLacksMasterOutside(c, false) &&
                      FindLongSuitSideAKNoQ() && ChosenSuit == c && PartnerTopIsWinner(true) && Comb(c) < 7 &&

@@ -36,7 +36,6 @@ using F = TNTInit2Frame;
 using namespace init2;
 
 i32 Comb(i32 s) { return IsSuit(s) ? CombinedSuitLenOf(s) : 0; }
-bool BelowSix() { return ContractLevelBelow('6'); }
 bool Top(bool& Done) { return DecideHeldTop(Done); }
 bool Low(bool& Done) { return DecideLowestCard(Done); }
 
@@ -46,7 +45,7 @@ bool Low(bool& Done) { return DecideLowestCard(Done); }
 void LowTowardPartnersAceOverKing(bool& Done, F&)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!AdvancedLevel() || !BelowSix() || !OppFirstBidByRHO() || SideOvercaller() == ' ' || !IsSuit(d)) return;
+    if (!AdvancedLevel() || !BelowSixLevel() || !OppFirstBidByRHO() || SideOvercaller() == ' ' || !IsSuit(d)) return;
     if (!PartnerAceOppKingInLongSuit() || PartnerRankChecked(ChosenSuit, 1) != kAce || ChosenSuit != d) return;
     if (FindOtherFitSuitWithEntry()) Low(Done);
 }
@@ -56,7 +55,7 @@ void LowTowardPartnersAceOverKing(bool& Done, F&)
 void FourthCardUnderAceInNineFit(bool& Done, F& f)
 {
     const i32 l = LongFitSuit;
-    if (!AdvancedLevel() || !BelowSix() || f.Played >= 5 || !f.IsDecl || !IsSuit(l) || Comb(l) < 9) return;
+    if (!AdvancedLevel() || !BelowSixLevel() || f.Played >= 5 || !f.IsDecl || !IsSuit(l) || Comb(l) < 9) return;
     if (Own(l, 1) != kAce || l != DummyShape.LongSuit || Part(f, l, 2) != kJack || RankAccountedForInSuit(l, kKing))
         return;
     if (DealtCountOf(l) != 4) return;
@@ -100,7 +99,7 @@ void FinesseTowardPartnerAtSlam(bool& Done, F& f)
 void SafetyPlays(bool& Done, F&)
 {
     if (!AdvancedLevel()) return;
-    if (OppsDefeatWith(1, false) && !BelowSix()) return;
+    if (OppsDefeatWith(1, false) && !BelowSixLevel()) return;
     const i32 p = LeadPlan.DeclSuit;
     if (IsSuit(p) && OwnHolds(p) && LeadPlan.DeclSeat == CurSeat && p == Plan()) return;
     SafePlayRules(Done);
@@ -119,7 +118,7 @@ void TenUnderAceOppositeKing(bool& Done, F& f)
 // T-x in an eight-card fit, the queen out.
 void LowFromKingTenSecondsAtSlam(bool& Done, F& f)
 {
-    if (!AdvancedLevel() || BelowSix() || OppsDefeatWith(1, false) || TrickMargin >= 2 || !FindKingTenSecondsSuit())
+    if (!AdvancedLevel() || BelowSixLevel() || OppsDefeatWith(1, false) || TrickMargin >= 2 || !FindKingTenSecondsSuit())
         return;
     const i32 c = ChosenSuit;
     if (!OwnHolds(c)) return;

@@ -28,6 +28,5 @@ inline bool PartExactlyTwo(const TNTInit2Frame& f, i32 s) { return PartHolds(f, 
 inline i32 Plan() { return PlanSuits[0]; }
 inline bool PlanIsSuit() { return Plan() > 0 && IsSuit(Plan()); }
 inline char Level() { return ContractLevelChar(); }
-inline bool BelowSixLevel() { return ContractLevelBelow('6'); }
 
 } // namespace kestrix::init2

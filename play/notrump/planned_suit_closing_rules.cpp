@@ -35,7 +35,6 @@ i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
-bool BelowSix() { return ContractLevelBelow('6'); }
 bool PartnerIsDummy(const F& f) { return f.Partner == DummySeat(); }
 bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && Mine(ChosenSuit, ChosenCardIdx) != 0; }
 
@@ -94,7 +93,7 @@ bool SlamDuckToPartnersBareHonour(bool& Done, const F& f, i32 planned)
 bool DropPlanIntoDummysStrongSuit(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit;
-    if (!Done || f.CardsPlayed != 1 || !BelowSix() || !PartnerIsDummy(f)) return false;
+    if (!Done || f.CardsPlayed != 1 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
     if (His(f, c, 5) < kEight || His(f, c, 3) < kTen || Mine(c, 2) < kTen || IHold(c, 3)) return false;
     if (CountSideNinesUp(c) != 6 || !PartnerLacksMasterOutside(c, false)) return false;
     PlanSuits[0] = 0;
@@ -107,7 +106,7 @@ bool DropPlanIntoDummysStrongSuit(bool& Done, const F& f, i32)
 bool SwitchPlanToDummysLongFit(bool& Done, const F& f, i32)
 {
     const i32 s = CurSuit;
-    if (!Done || TrickMargin <= 1 || f.CardsPlayed < 5 || !BelowSix() || !PartnerIsDummy(f)) return false;
+    if (!Done || TrickMargin <= 1 || f.CardsPlayed < 5 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
     if (!IsSuit(LongFitSuit) || LongFitSuit == ChosenSuit || LongFitSuit != s || DummyLongSuit() != s) return false;
     if (!HeHolds(f, s, 5) || !PlayedAtLeast(s, 4) || !HasMasterIn(s) || !IHold(s, 2) || HasTwoTopWinners()) return false;
     if (RankAccountedFor(kQueen) || !IsCurSuitSideLong()) return false;
@@ -137,7 +136,7 @@ bool UnblockAKDoubletonAsPlan(bool& Done, const F& f, i32)
 bool LastCardToPartnersSingleton(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit, slot = ChosenCardIdx;
-    if (!Done || TrickMargin <= 0 || f.CardsPlayed > 3 || !BelowSix() || PlanKxxOppJackSuit() || PlanSuits[0] != 0) return false;
+    if (!Done || TrickMargin <= 0 || f.CardsPlayed > 3 || !BelowSixLevel() || PlanKxxOppJackSuit() || PlanSuits[0] != 0) return false;
     if (!PartnerIsDummy(f) || DummyLongSuit() != c || FindSuitToCash(c) != 0 || His(f, c, 1) < kJack || Mine(c, 1) < kKing)
         return false;
     if (CountSideNinesUp(c) != 2 || PlayedRankOf(c, 1) < kKing || SideDealtTopHonours(c, false)) return false;
@@ -213,7 +212,7 @@ void IntoPartnersSingleEntry(bool& Done, const F& f)
 void LowInQJSplitSuit(bool& Done, const F&)
 {
     if (Done || !Prefs.Advanced || !FindQJSplitKingOut() || !ChooseLowestCd()) return;
-    if (BelowSix()) Done = true;
+    if (BelowSixLevel()) Done = true;
 }
 
 // A side suit bid with partner's master over the leader's low second, a

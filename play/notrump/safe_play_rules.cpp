@@ -26,6 +26,7 @@
 #include "play/predicates/side_holds_all_top_five.h"
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/two_suits_with_jack_no_queen.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -57,7 +58,6 @@ bool NothingPlayed(i32 s) { return PlayedRankOf(s, 1) == 0; }
 bool NoHighCardPlayed(i32 s) { return PlayedRankOf(s, 1) < kTen; }
 bool OppsHold(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 bool Restore(const F& f) { CurSuit = f.PrevSuit; return false; }
-bool BelowSix() { return ContractLevel() < 6; }
 // The contract is not a game contract; asked only where a rule needs it.
 bool NotGame() { return !IsGameReached(); }
 
@@ -216,7 +216,7 @@ bool FreshTrumpsQueenOut(const F& f, i32 s)
     if (!IsTrump(f, s) || !NothingPlayed(s) || DealtRankOf(s, 4) == 0 || !HoldsAtLeast(f.Partner, s, 5)) return false;
     if (RankAccountedForInSuit(t, kQueen) || His(f, t, 2) < kJack || !TopHonour(Own(t, 1)) || !HoldsAtLeast(CurSeat, t, 2))
         return false;
-    return PartnerTrumpCount() > BidSeatTrumpLen() && PartnerLacksMasterOutside(s, false) && BelowSix();
+    return PartnerTrumpCount() > BidSeatTrumpLen() && PartnerLacksMasterOutside(s, false) && BelowSixLevel();
 }
 
 // Partner's K/A-J-9 opposite CurSeat's king or ace: lead low in a 5-4 or 6-3
@@ -368,7 +368,7 @@ bool FindSideLongDoubletonPlan(const F& f)
 
 bool DoubletonPlanThroughPartnersEntry(bool& Done, F& f)
 {
-    if (!AdvancedLevel() || !Notrump() || !BelowSix() || !FindSideLongDoubletonPlan(f)) return false;
+    if (!AdvancedLevel() || !Notrump() || !BelowSixLevel() || !FindSideLongDoubletonPlan(f)) return false;
     if (!FindPartnerEntry(false)) return false;
     const i32 e = ChosenSuit;
     if (e == SafePlayPlan.Suit) return false;
@@ -426,7 +426,7 @@ bool CrossToPartnerForJack(bool& Done, F& f)
         f.LoopSuit = s;
         const i32 len = CombinedSuitLen();
         if (!GateOne(f, s) || !OppsHold(s, kKing) || !NoHighCardPlayed(s) || len < 9 || len > 11 || Own(s, 1) != kAce ||
-            !HoldsAtLeast(CurSeat, s, 2) || His(f, s, 2) != kJack || (SuitContract && !BelowSix())) {
+            !HoldsAtLeast(CurSeat, s, 2) || His(f, s, 2) != kJack || (SuitContract && !BelowSixLevel())) {
             Restore(f);
             continue;
         }
@@ -539,7 +539,7 @@ bool JackSecondUnderPartnersAce(bool& Done, F& f)
 // A long Q-T-9 suit of CurSeat's, the ace and jack out: lead the queen.
 bool QueenFromLongQueenTenNine(bool& Done, F& f)
 {
-    if (Prefs.Basic || !(Notrump() || f.AllTrumpsKnown || BelowSix()) || SafePlayPlan.Suit != 0) return false;
+    if (Prefs.Basic || !(Notrump() || f.AllTrumpsKnown || BelowSixLevel()) || SafePlayPlan.Suit != 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (!OppsHold(s, kAce) || !OppsHold(s, kJack) || Own(s, 2) != kQueen || Own(s, 3) != kTen || Own(s, 4) != kNine ||

@@ -23,6 +23,10 @@ inline void ChooseSlotAndUpdateWinner(bool& D, i32 k) { CurCardIdx = k; D = true
 inline char ContractLevelChar() { return static_cast<char>(Auction.Contract.Level); }
 // The contract is below the level given ('1' to '7').
 inline bool ContractLevelBelow(char level) { return ContractLevelChar() < level; }
+// The contract is at the level given ('1' to '7').
+inline bool ContractLevelIs(char level) { return ContractLevelChar() == level; }
+// The contract is below the six level: no slam bid.
+inline bool BelowSixLevel() { return ContractLevelBelow('6'); }
 inline WideChar ContractLevelLetter() { return Auction.Contract.Level; }
 inline i32 CurPartner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; Done = true; return true; }
