@@ -3,6 +3,7 @@
 // (hands are written spades.hearts.clubs.diamonds).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct VoidRow {
     bool Found;
     i32 Suit;  // the suit recorded; the previous value (kClubs) when none is found
 };
+
+void PrintTo(const VoidRow& row, std::ostream* os) { *os << row.Name; }
 
 class VoidForLeadDirDbl : public ::testing::TestWithParam<VoidRow> {};
 
