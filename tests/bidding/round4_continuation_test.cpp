@@ -144,19 +144,28 @@ TEST(Round4ContinuationHonourTests, KQxInASuitTheSideHasNotShown)
 
 // ---- Routing ----
 
+// 1NT, partner's transfer 2H, 2S, partner's 6NT, with 21 points: North's
+// call at the Advanced level or not.
+std::string CallOverTransferAndSixNotrump(bool advanced)
+{
+    const std::vector<std::string> calls = {"1N", "P", "2H", "P", "2S", "P", "6N", "P"};
+    PrefsRestore keep;
+    const i32 before = SetUpNorthsFifthCall("KQ4.AQ92.KJ4.AQ2", calls, {}, {});
+    Prefs.Advanced = advanced ? 1 : 0;
+    TransferDoneF = true;
+    NTLevel = 1;  // as partner's notrump responder left it
+    RoundDispatchNS();
+    EXPECT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    return LastCallText();
+}
+
 TEST(Round4ContinuationRouting, TheTransferSlamIsPassedAtTheAdvancedLevel)
 {
-    // 1NT, partner's transfer 2H, 2S, partner's 6S: with the transfer done
-    // the Advanced player passes.
-    const std::vector<std::string> calls = {"1N", "P", "2H", "P", "2S", "P", "6S", "P"};
-    PrefsRestore keep;
-    const i32 before = SetUpNorthsFifthCall("KQ4.AQ92.KJ4.Q32", calls, {}, {});
-    Prefs.Advanced = 1;
-    TransferDoneF = true;
-    RoundDispatchNS();
-    ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
-    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_EQ(CallOverTransferAndSixNotrump(true), "P");
     EXPECT_TRUE(PassChosenF);
+    // Below the Advanced level the side's notrump auction goes on to its
+    // late call, which bids the grand slam with the maximum.
+    EXPECT_EQ(CallOverTransferAndSixNotrump(false), "7N");
 }
 
 TEST(Round4ContinuationRouting, TheSidesNotrumpAuctionEndsInTheNotrumpLateCall)
