@@ -1,8 +1,8 @@
 // North's fifth call when the round-four decider's own rules leave it to
 // the continuation: the rules after North's jump shift (minor and major
-// placements, the cue bid once partner returned to the first suit, the
-// return to partner's suit, notrump with a singleton in it, the control
-// bid with partner's major), the routing (the transfer's slam stop, the
+// placements, the cue bids and the ace ask once partner returned to the
+// first suit, the return to partner's suit, notrump with a singleton in
+// it, the control bid with partner's major), the routing (the transfer's slam stop, the
 // side's notrump auction), and the continuation's honour tests.
 #include <gtest/gtest.h>
 
@@ -48,6 +48,8 @@ TEST_P(Round4ContinuationAfterJumpShift, MakesTheCallItsRuleSays)
 const std::vector<std::string> kClubsHeartsJumpNotrump = {"1C", "P", "1H", "P", "2NJ", "P", "3C", "P"};
 // 1C 1H, North's jump shift to 2S, partner back to 3C.
 const std::vector<std::string> kClubsHeartsSpadesBack = {"1C", "P", "1H", "P", "2SJ", "P", "3C", "P"};
+// 1S 2C 3D (jump shift), partner back to 3S.
+const std::vector<std::string> kSpadesClubsDiamondsBack = {"1S", "P", "2C", "P", "3DJ", "P", "3S", "P"};
 // 1C 1H 2S (jump shift), partner's new 3D.
 const std::vector<std::string> kClubsHeartsSpadesThenDiamonds = {"1C", "P", "1H", "P", "2SJ", "P", "3D", "P"};
 // 1C 1H 3D (jump shift), partner's 3H.
@@ -72,6 +74,9 @@ const ContinuationRow kRows[] = {
     {"two hearts, balanced, 13 points: notrump at the cheapest level", "K54.32.AKJ4.Q432", kClubsHeartsJumpNotrump,
      'c', kNoNewMinorForcing, "3N"},
     // Partner back in the first suit with a suit agreed.
+    {"a void and two aces: the diamond ace cue-bid", "KQJ5..AQJ854.A32", kClubsHeartsSpadesBack, 'c', {}, "3D"},
+    {"six spades, a singleton, 20 adjusted points after a two-over-one: ace ask", "AQJ542.2.K3.KQ32",
+     kSpadesClubsDiamondsBack, 's', {}, "4N"},
     {"the spade ace above the agreed clubs: cue-bid", "AQJ5.32.AKJ54.Q2", kClubsHeartsSpadesBack, 'c', {}, "3S"},
     // A suit agreed, partner in a new suit.
     {"short in partner's diamonds, three hearts: back to partner's hearts", "KQJ5.Q32.AKJ54.2",
@@ -91,6 +96,17 @@ TEST(Round4ContinuationAfterJumpShift, AgreesPartnersSuitWhenItReturnsToIt)
     marks.Agreed = 'c';
     ASSERT_EQ(NorthsFifthCall("KQJ5.Q32.AKJ54.2", kClubsHeartsSpadesThenDiamonds, kNoJacoby, marks), "3H");
     EXPECT_EQ(SideAgreedSuit(), 'h');
+}
+
+TEST(Round4ContinuationAfterJumpShift, TheAceCueWithAVoidRaisesTheSidesCallFlag)
+{
+    // The void's cue bid (not the later cue bid below the agreed minor)
+    // marks the side's call flag and the side's cue bid.
+    Round4Marks marks;
+    marks.Agreed = 'c';
+    ASSERT_EQ(NorthsFifthCall("KQJ5..AQJ854.A32", kClubsHeartsSpadesBack, {}, marks), "3D");
+    EXPECT_TRUE(SideCallFlag());
+    EXPECT_TRUE(SideCueBid());
 }
 
 TEST(Round4ContinuationAfterJumpShift, NewMinorForcingKeepsTheMajorGameOut)
