@@ -158,6 +158,22 @@ TEST(Round4ContinuationHonourTests, KQxInASuitTheSideHasNotShown)
     EXPECT_FALSE(late_rounds::HasKQxUnshownSuit()) << "headed by the ace";
 }
 
+// ---- The one call a turn ----
+
+TEST(Round4ContinuationFrameCalls, ABidWithNoStrainBecomesThePass)
+{
+    // A strain that names no suit and no notrump would make no call: the
+    // seat passes instead, and the routine ends.
+    const i32 before = SetUpNorthsFifthCall("KQJ5.32.KJ854.Q2", kClubsHeartsSpadesBack, {}, {});
+    bool decided = false;
+    late_rounds::Round4ContinuationFrame f(decided);
+    f.BidAt('1', 'b');
+    ASSERT_EQ(RecordedCallCount(), before + 1) << "one call";
+    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_TRUE(PassChosenF);
+    EXPECT_FALSE(f.Open());
+}
+
 // ---- Routing ----
 
 // 1NT, partner's transfer 2H, 2S, partner's 6NT, with 21 points: North's
