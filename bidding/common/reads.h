@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
+#include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -34,6 +35,10 @@ inline bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
 inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 inline bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
 inline bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+// The contract is not yet a game for the side; the side has no slam step
+// under way.
+inline bool BelowGame() { return !IsGameReached(); }
+inline bool NoSlamStep() { return IsBlankLetter(SideSlamStage()); }
 inline bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
 inline bool BidderHoldsContract() { return Auction.Contract.By == BidLetter; }

@@ -135,4 +135,9 @@ void TkOutDblDecider();
 // The later calls after the side's takeout double: makes the seat's call.
 void TkOutDblFourthCall();
 
+// The last step of opener's later rule sets and of the side's later notrump
+// calls: a penalty double, the next cue bid, 7NT or 4S in a few notrump
+// sequences, else a pass. Makes one call.
+void LateRoundFallbackCall();
+
 } // namespace kestrix

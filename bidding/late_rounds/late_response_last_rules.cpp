@@ -22,7 +22,6 @@ namespace {
 
 using F = LateResponseCascadeFrame;
 
-bool BelowGame() { return !IsGameReached(); }
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
 bool SeventhCall(const F& f) { return f.Round == 6; }

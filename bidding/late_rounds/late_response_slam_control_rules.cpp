@@ -23,7 +23,6 @@ namespace {
 using F = LateResponseCascadeFrame;
 
 bool OppsBid(const F& f) { return !OpponentsSilent(f); }
-bool BelowGame() { return !IsGameReached(); }
 bool NoNegativeDouble() { return IsBlankLetter(NegDoubler); }
 // Two aces, or one with the trump king in a suit above clubs.
 bool AcesAsUsual(const F& f)

@@ -32,27 +32,28 @@ TEST(Round4Decider, ABidIsRecordedAsTheSidesFifthBid)
 TEST(Round4Decider, NothingDecidedEndsInOnePassAndRecordsNoFifthBid)
 {
     // No rule of the decider speaks for a weak hand after partner's new
-    // suit: the turn still ends in exactly one call.
+    // suit: the round's last rule set passes, and the turn still ends in
+    // exactly one call.
     const std::vector<std::string> calls = {"1C", "P", "1H", "P", "1S", "P", "2D", "P"};
     EXPECT_EQ(NorthsFifthCall("Q654.92.KJ43.Q2", calls), "P");
     TCallRec fifth;
     SideFifthBid(fifth);
     EXPECT_NE(fifth.By, 'N');
-    EXPECT_TRUE(PassChosenF);
 }
 
-TEST(Round4Decider, AfterATransferTheTurnWithNothingDecidedStillPasses)
+TEST(Round4Decider, AfterATransferTheBidOfTheNotrumpLateCallRecordsNoFifthBid)
 {
     // 2NT, partner's Texas 4D, 4H, partner's 5C, the side's cue bid marked:
-    // with the transfer done and nothing decided the closing step records no
-    // fifth bid, and the seat still makes its one call.
+    // the side's notrump auction ends in its late call, which cue-bids the
+    // diamond ace; with the transfer done the closing step records no fifth
+    // bid, and the seat makes its one call.
     const std::vector<std::string> calls = {"2N", "P", "4D", "P", "4H", "P", "5C", "P"};
     const i32 before = SetUpNorthsFifthCall("KQ4.AQ92.KJ4.AQ2", calls, {}, {});
     TransferDoneF = true;
     MarkSideCueBid();
     RoundDispatchNS();
     ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
-    EXPECT_EQ(LastCallText(), "P");
+    EXPECT_EQ(LastCallText(), "5D");
     TCallRec fifth;
     SideFifthBid(fifth);
     EXPECT_NE(fifth.By, 'N');

@@ -339,8 +339,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block).
-    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
+    // rules and passed-hand block); then with the round-four continuation
+    // (its frame, the rules after the seat's own jump shift, and its
+    // hand-overs to the round's middle and last rule sets and to the
+    // notrump auction's late call).
+    EXPECT_EQ(BehaviourFingerprint(), 0x74c4fcba4d4b9ac4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -509,7 +512,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 14 once the competitive call after a take-out double calls: its
     // turns end in the rules' own call or pass (r1 16 -> 0, r2 10 -> 6).
     // 13 once the take-out double rebid decider calls (r3 1 -> 0).
-    EXPECT_LE(s.CallGuardActivations, 13);
+    // 19 once the round-four continuation hands its turns to the round's
+    // middle and last rule sets: more auctions go on to the seventh call,
+    // whose decider is still empty (r7 7 -> 13).
+    EXPECT_LE(s.CallGuardActivations, 19);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -667,7 +673,7 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
 TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
 {
     AutoSummary s;
-    RunToText(7, 60, &s);
+    RunToText(7, 80, &s);
     EXPECT_EQ(s.CardGuardOpening + s.CardGuardLead + s.CardGuardSecond + s.CardGuardThird + s.CardGuardFourth,
               s.CardGuardActivations);
     // Every deal played to its end has one opening lead, guarded or not.
@@ -676,7 +682,8 @@ TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
     EXPECT_GE(s.CardFallbackFollow, 0);
     // Every lead the closing steps chose (South's too, which the driver plays
     // through the Hint) is counted once by side and contract; each of the
-    // four comes up over these deals.
+    // four comes up over these deals (80: over the first 60 the declarer's
+    // notrump lead no longer reaches the closing steps).
     EXPECT_EQ(s.LeadFallbackDeclSuit + s.LeadFallbackDeclNT + s.LeadFallbackDefSuit + s.LeadFallbackDefNT,
               s.CardFallbackLead);
     EXPECT_GT(s.LeadFallbackDeclSuit, 0);
@@ -685,7 +692,7 @@ TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
     EXPECT_GT(s.LeadFallbackDefNT, 0);
 
     std::ostringstream out, err;
-    const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "60"};
+    const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "80"};
     EXPECT_EQ(RunAutoDriver(5, args, out, err), 0) << err.str();
     std::ostringstream want;
     want << "card guard " << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead "

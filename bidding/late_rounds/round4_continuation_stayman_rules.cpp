@@ -1,0 +1,9 @@
+// The round-four continuation in the side's notrump auction after Stayman.
+#include "bidding/late_rounds/round4_continuation_frame.h"
+
+namespace kestrix::late_rounds {
+
+// Empty until its rules are built: it decides nothing yet.
+void Round4ContinuationStaymanRules(Round4ContinuationFrame& /*f*/) {}
+
+} // namespace kestrix::late_rounds
