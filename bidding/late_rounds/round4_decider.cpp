@@ -63,12 +63,6 @@ void Round4Pass()
     PassChosenF = true;
 }
 
-bool SeatJustPassed()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter && last->Level == 'P';
-}
-
 bool SeatCalledThisTurn(i32 callsAtStart) { return RecordedCallCount() > callsAtStart; }
 
 // The closing step: a pass wanted or owed, or the side's fifth bid stored.

@@ -52,12 +52,6 @@ void LoadRound6Values(Round6Frame& f)
     f.LongLetter = SuitToLetter(f.LongSuit);
 }
 
-bool SeatJustPassed()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter && last->Level == 'P';
-}
-
 } // namespace
 
 } // namespace late_rounds
