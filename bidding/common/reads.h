@@ -6,12 +6,10 @@
 
 #include "core/state.h"
 #include "core/alert_flags.h"
-#include "core/auction_record.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -31,7 +29,6 @@ inline bool ContractAtOneLevel() { return Auction.Contract.Level == '1'; }
 inline bool ContractAt(WideChar level) { return ContractLevelChar() == level; }
 inline bool ContractBelow(WideChar level) { return ContractLevelChar() < level; }
 inline bool ContractAtMost(WideChar level) { return ContractLevelChar() <= level; }
-inline bool ContractIs(WideChar level, WideChar strain) { return Auction.Contract.Level == level && Auction.Contract.Strain == strain; }
 // An empty strain or bidder cell: a blank, or never written.
 inline bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
 inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }
@@ -39,7 +36,6 @@ inline bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
 inline bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 inline bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
-inline bool ContractByPartnerIs(WideChar level, WideChar strain) { return PartnerHoldsContract() && ContractIs(level, strain); }
 inline bool BidderHoldsContract() { return Auction.Contract.By == BidLetter; }
 inline bool BidderDoesNotHoldContract() { return ContractByLetter() != BidLetter; }
 inline bool OpponentsHoldUndoubled()
@@ -93,12 +89,6 @@ inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); 
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
 inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
-// The newest call of the review list is the seat to act's pass.
-inline bool SeatJustPassed()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter && last->Level == 'P';
-}
 
 // The conventions and the notrump range of the side's card. "X >= a/b/c"
 // by range: ByRange counts a whatever the range; ForTheRange is false when
@@ -154,18 +144,6 @@ inline bool Shape4441() { return !IsNot4441(); }
 inline bool Shape5332() { return !IsNot5332(); }
 inline bool BalancedOr5422() { return IsBalanced() || !IsNot5422(); }
 inline bool AcesForSlamWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
-// The aces and the kings the hand holds, counted without moving the
-// examined suit.
-inline i32 AcesHeld()
-{
-    CursorScope keep(CurSuit);
-    return CountHonoursOfRank(kAce);
-}
-inline i32 KingsHeld()
-{
-    CursorScope keep(CurSuit);
-    return CountHonoursOfRank(kKing);
-}
 
 // Small steps of a call and its marks.
 inline void SetCallLevel(WideChar level) { Auction.NewLevel = level; }

@@ -42,15 +42,4 @@ inline void RunWhileOpen(Frame& f, bool (*open)(const Frame&), const Rule (&rule
     }
 }
 
-// Tries a rule table in its order until a rule fires (returns true); true
-// when one did. For rule sets where a rule may fire without deciding (it
-// handed the turn to a service that made no call).
-template <typename Frame, std::size_t N>
-inline bool TryUntilOneFires(Frame& f, const RuleOf<Frame> (&rules)[N])
-{
-    for (RuleOf<Frame> rule : rules)
-        if (rule(f)) return true;
-    return false;
-}
-
 } // namespace kestrix

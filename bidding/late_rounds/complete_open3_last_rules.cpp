@@ -22,6 +22,7 @@
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 

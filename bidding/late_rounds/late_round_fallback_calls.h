@@ -6,6 +6,7 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
 #include "bidding/late_rounds/late_round_fallback_frame.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 

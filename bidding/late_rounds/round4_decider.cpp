@@ -13,6 +13,7 @@
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/sides.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix {
 

@@ -4,6 +4,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix {
 

@@ -12,6 +12,7 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 

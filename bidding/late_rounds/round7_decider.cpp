@@ -53,13 +53,13 @@ bool Round7FirstHalf(Round7Frame& f)
 }
 
 // The gate between the halves; false when the decider returns here.
-bool Round7Gate(Round7Frame& f)
+bool Round7Gate(Round7Frame& f, i32 callsAtStart)
 {
     if (f.SideCue) return true;
     if (!IsGameReached() && f.GameForce) return true;
     ContinueSlamConv(f.Decided);
     if (SeatJustPassed()) return false;
-    if (!f.Decided) f.PassNow();
+    if (!f.Decided && RecordedCallCount() == callsAtStart) f.PassNow();
     return !SeatJustPassed();
 }
 
@@ -106,7 +106,10 @@ void Round7Decider()
     LoadRound7Values(f);
 
     bool goOn = true;
-    if (!Round7FirstHalf(f)) goOn = Round7Gate(f);
+    if (!Round7FirstHalf(f)) goOn = Round7Gate(f, callsAtStart);
+    // A service that made its call without marking the turn decided has
+    // decided it all the same: nothing later may call again.
+    if (RecordedCallCount() > callsAtStart) f.Decided = true;
     if (goOn && !Round7SecondHalf(f)) Round7Epilogue(f, callsAtStart);
 
     // The seat calls once: a slam service that was to make the call and made

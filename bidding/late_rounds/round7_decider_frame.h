@@ -7,6 +7,8 @@
 #include "core/state.h"
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
+#include "bidding/common/rule_table_tries.h"
 
 namespace kestrix::late_rounds {
 

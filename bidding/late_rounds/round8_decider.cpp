@@ -55,6 +55,9 @@ void Round8Decider()
     LoadRound8Values(f);
 
     Round8SlamSequenceRules(f);
+    // A service that made its call without marking the turn decided has
+    // decided it all the same: the second half may not call again.
+    if (RecordedCallCount() > callsAtStart) f.Decided = true;
     if (!f.EndNow) {
         if (f.Decided) {
             // A bid the call maker refused: it may have entered the pass

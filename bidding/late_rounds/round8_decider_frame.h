@@ -6,6 +6,8 @@
 #include "core/calls.h"
 #include "core/state.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
+#include "bidding/common/rule_table_tries.h"
 
 namespace kestrix::late_rounds {
 

@@ -22,6 +22,7 @@
 #include "bidding/common/suit_finders.h"
 #include "core/auction_tests.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::two_bids {
 
