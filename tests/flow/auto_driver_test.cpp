@@ -509,7 +509,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 14 once the competitive call after a take-out double calls: its
     // turns end in the rules' own call or pass (r1 16 -> 0, r2 10 -> 6).
     // 13 once the take-out double rebid decider calls (r3 1 -> 0).
-    EXPECT_LE(s.CallGuardActivations, 13);
+    // 6 once the round-seven decider makes the side's eighth call (r7 7 -> 0).
+    EXPECT_LE(s.CallGuardActivations, 6);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
