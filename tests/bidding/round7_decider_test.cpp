@@ -106,6 +106,29 @@ const DeepRow kPlacements[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Placements, RoundSevenRules, ::testing::ValuesIn(kPlacements), DeepRowName);
 
+// Partner's weak 2D, our 2NT, 3C, our 3D, 3NT, our 4C, partner's 4H.
+const std::vector<std::string> kWeakTwoDiamondsThenHearts = {"2D", "2N", "3C", "3D", "3N", "4C", "4H"};
+
+DeepMarks DiamondsAtStageZero(i32 acesShown)
+{
+    DeepMarks m = Marked('d', '0');
+    m.AcesShown = acesShown;
+    return m;
+}
+
+// The diamond slam reads the first cards of partner's last suit (hearts);
+// the ace count tried before it counts over every suit and must leave the
+// examined suit on hearts.
+const DeepRow kMinorSlams[] = {
+    {"every ace between us and the agreed minor: six at once", "AK32.K32.AKQ432.", kWeakTwoDiamondsThenHearts, {}, "6D",
+     DiamondsAtStageZero(2)},
+    {"an ace missing: the ace of partner's hearts takes diamonds to six", "AK32.A32.AKQ432.", kWeakTwoDiamondsThenHearts,
+     {}, "6D", DiamondsAtStageZero(0)},
+    {"the king of partner's hearts is not enough: diamonds at the cheapest level", "AK32.K32.AKQ432.",
+     kWeakTwoDiamondsThenHearts, {}, "5D", DiamondsAtStageZero(0)},
+};
+INSTANTIATE_TEST_SUITE_P(MinorSlams, RoundSevenRules, ::testing::ValuesIn(kMinorSlams), DeepRowName);
+
 TEST(RoundSevenDecider, SixFromGameMarksTheSidesJumpBid)
 {
     DeepRow row{"", "AKQ32.AKQ5432.K.", kSpadesToGame, {}, "6S", Marked('s')};
