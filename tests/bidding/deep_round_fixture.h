@@ -44,6 +44,7 @@ struct DeepRow {
     std::vector<ConvSetting> Convs;   // switches changed from the defaults
     const char* Expected;
     DeepMarks Marks = {};
+    void (*Before)() = nullptr;       // a last change to the state before the call
 };
 
 inline void PrintTo(const DeepRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -98,6 +99,7 @@ inline std::string NorthsDeepCall(const DeepRow& row)
     GerberAsker = m.GerberBy;
     BlackwoodAsker = m.BlackwoodBy;
     SlamConvUsedF = m.SlamPlaced;
+    if (row.Before) row.Before();
     EXPECT_EQ(SideRound(), static_cast<i32>(row.Bids.size())) << "the side's round counter";
     const i32 before = RecordedCallCount();
     RoundDispatchNS();

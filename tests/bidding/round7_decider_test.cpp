@@ -152,6 +152,18 @@ TEST(RoundSevenDecider, AGerberGrandEndsTheSlamSequence)
     EXPECT_EQ(SideSlamStage(), ' ');
 }
 
+// Over partner's 5NT with our second-bid cell held by an opponent (it reads
+// back blank) and no spades for the fourth bid: the blank cell's strain
+// names no call, so nothing is bid and nothing agreed, and the seat still
+// makes its one call, a pass.
+TEST(RoundSevenDecider, FiveNotrumpWithABlankSecondBidCellPasses)
+{
+    DeepRow row{"", ".AQ5432.K32.K432", kPartnersFiveNotrump, {}, "P"};
+    row.Before = [] { DealState.SecondBidNS.By = 'E'; };
+    EXPECT_EQ(NorthsDeepCall(row), "P");
+    EXPECT_EQ(SideAgreedSuit(), 'b');
+}
+
 // No rule speaks and the game is bid: the slam sequence has nothing to
 // continue, and the decider passes once.
 TEST(RoundSevenDecider, NothingDecidedAtGameEndsInOnePass)
