@@ -129,6 +129,27 @@ const DeepRow kMinorSlams[] = {
 };
 INSTANTIATE_TEST_SUITE_P(MinorSlams, RoundSevenRules, ::testing::ValuesIn(kMinorSlams), DeepRowName);
 
+// 1C 1H 1S, our 2C, 2H, our 3H, partner's 4H; our splinter on record.
+const std::vector<std::string> kAfterOurSplinter = {"1C", "1H", "1S", "2C", "2H", "3H", "4H"};
+
+DeepMarks HeartsAfterAnAnswer(i32 acesShown)
+{
+    DeepMarks m = Marked('h', '0');
+    m.AcesShown = acesShown;
+    return m;
+}
+void OurSplinter() { SplinterBid = TSplinterRec{'N', 'd'}; }
+
+const DeepRow kSplinterSlams[] = {
+    {"our splinter and three aces between us: six of the agreed suit", "A2.AQ432.K32.432", kAfterOurSplinter, {}, "6H",
+     HeartsAfterAnAnswer(1), OurSplinter},
+    {"our splinter with two aces between us: no slam", "K2.AQ432.K32.432", kAfterOurSplinter, {}, "P",
+     HeartsAfterAnAnswer(1), OurSplinter},
+    {"three aces without our splinter: no slam", "A2.AQ432.K32.432", kAfterOurSplinter, {}, "P",
+     HeartsAfterAnAnswer(1)},
+};
+INSTANTIATE_TEST_SUITE_P(SplinterSlams, RoundSevenRules, ::testing::ValuesIn(kSplinterSlams), DeepRowName);
+
 TEST(RoundSevenDecider, SixFromGameMarksTheSidesJumpBid)
 {
     DeepRow row{"", "AKQ32.AKQ5432.K.", kSpadesToGame, {}, "6S", Marked('s')};
