@@ -13,6 +13,7 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/vocabulary.h"
+#include "bidding/common/suit_hcp.h"
 
 namespace kestrix::competitive {
 namespace {
@@ -160,13 +161,6 @@ namespace {
 
 // Both pickers refuse when their two bids share a strain or one is notrump.
 bool SameOrNotrump(WideChar a, WideChar b) { return a == b || a == 't' || b == 't'; }
-
-i32 SuitHCP(i32 suit)
-{
-    CursorScope keep(CurSuit);
-    CurSuit = suit;
-    return CurSuitHCP();
-}
 
 } // namespace
 

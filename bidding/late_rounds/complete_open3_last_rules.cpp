@@ -22,6 +22,7 @@
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -30,7 +31,6 @@ namespace {
 using Row = RuleOf<CompleteOpen3Frame>;
 
 bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
-bool ContractIs(WideChar level, WideChar strain) { return ContractLevelChar() == level && ContractStrain() == strain; }
 i32 LongSuitSum(const CompleteOpen3Frame& f) { return f.LongSuitLen + LongSuitQuality(); }
 bool IsKQJ(i32 rank) { return rank == kJack || rank == kQueen || rank == kKing; }
 // A void, or a singleton that is not the jack, queen or king.

@@ -4,8 +4,6 @@ namespace kestrix {
 
 // The later rounds' rules come later: until then each of these records
 // nothing and the auction loop passes for the seat.
-void Round7Decider() {}
-void Round8Decider() {}
 void Round9Decider() {}
 void Round10PlusDecider() {}
 

@@ -6,6 +6,7 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
 #include "bidding/late_rounds/late_round_fallback_frame.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -47,7 +48,6 @@ inline i32 CardOfCall(const TCallRec& c, i32 slot) { return RankAt(SuitOfCallOrN
 
 // No double is wanted for the call being made.
 inline bool NoDbl() { return !CallFlags[1]; }
-inline bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
 // The side's fourth bid as it stands now (the frame keeps the one read at entry).
 inline TCallRec FourthBidNow()
 {

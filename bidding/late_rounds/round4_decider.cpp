@@ -13,6 +13,7 @@
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/sides.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix {
 
@@ -61,12 +62,6 @@ void Round4Pass()
     PassBid();
     CountPass();
     PassChosenF = true;
-}
-
-bool SeatJustPassed()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter && last->Level == 'P';
 }
 
 bool SeatCalledThisTurn(i32 callsAtStart) { return RecordedCallCount() > callsAtStart; }

@@ -4,6 +4,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix {
 
@@ -50,12 +51,6 @@ void LoadRound6Values(Round6Frame& f)
     LenInSideLastCallSuit(f.LastLen);  // leaves CurSuit at the last call's suit
     f.TwoOverOne = SideTwoOverOne();
     f.LongLetter = SuitToLetter(f.LongSuit);
-}
-
-bool SeatJustPassed()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter && last->Level == 'P';
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -26,16 +27,8 @@ inline bool StrainCardBelow(WideChar strain, i32 slot, i32 rank) { return IsSuit
 // The partnership's aces: the hand's and those partner has shown.
 inline i32 PartnershipAces(const Round6Frame& f)
 {
-    CursorScope keep(CurSuit);
-    return CountHonoursOfRank(kAce) + f.KeyCards;
+    return AcesHeld() + f.KeyCards;
 }
-inline i32 KingsHeld()
-{
-    CursorScope keep(CurSuit);
-    return CountHonoursOfRank(kKing);
-}
-inline bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
-inline bool ContractByPartnerIs(WideChar level, WideChar strain) { return ByPartner(CurrentContract(), level, strain); }
 // A void and a singleton, two voids, or two singletons.
 inline bool TwoShortSuits() { return TwoOrMoreVoids() || TwoOrMoreSingletons() || (HasVoid() && HasSingleton()); }
 inline bool AskerIsSelf(WideChar asker) { return asker == BidLetter; }

@@ -21,18 +21,11 @@
 #include "bidding/common/response_marks.h"
 #include "core/sides.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/suit_hcp.h"
 
 namespace kestrix {
 
 namespace {
-
-// High-card points of the hand in one suit.
-i32 SuitHCP(i32 suit)
-{
-    CursorScope keep(CurSuit);
-    CurSuit = suit;
-    return CurSuitHCP();
-}
 
 void NotrumpInstead(OneLevelFrame& f) { f.Strain = 't'; }
 void Accept(OneLevelFrame& f)

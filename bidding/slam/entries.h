@@ -60,4 +60,12 @@ void SlamConvStep2Rules(bool& done);
 // on the first suit the side has not named. 0 suit: false.
 bool UnbidSuitHasHonour();
 
+// Partner made the side's first bid; the side's third and fifth bids share
+// a strain that differs from the first, second and fourth bids' strains;
+// and the first bid's strain differs from the second's and the fourth's.
+bool PartnerTwoSuitsUnsupported();
+// A suit other than the deal's trump suit holds four cards or more with its
+// second card below the jack.
+bool WeakLongSideSuit();
+
 } // namespace kestrix

@@ -22,6 +22,7 @@
 #include "bidding/common/suit_finders.h"
 #include "core/auction_tests.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix::two_bids {
 
@@ -30,7 +31,6 @@ namespace {
 bool SsbIs(WideChar level, WideChar strain) { return CallIs(SF.SSB, level, strain); }
 bool LcNotrump() { return SF.LC.Strain == 't'; }
 bool CNotrump() { return SfCS() == 't'; }
-bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
 WideChar TopEq() { return TopOfEqualLongSuits(); }
 bool OppsBidASuit() { return IsSuitStrain(SF.OFB.Strain) || IsSuitStrain(OppLastSuit()); }
 // The point floor moved down by the weaker notrump ranges.
