@@ -339,8 +339,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block); then with that block's new suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0xca5120a02c3181a9ull);
+    // rules and passed-hand block); then with that block's new suit; then
+    // with its rules over a bid on the right at game and below.
+    EXPECT_EQ(BehaviourFingerprint(), 0x3987be5bfc5f7dd5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
