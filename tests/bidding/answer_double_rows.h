@@ -13,6 +13,8 @@
 #include "bidding/competitive/entries.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 #include "core/state.h"
 #include "core/vocabulary.h"
@@ -39,9 +41,13 @@ inline void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.Name <<
 inline std::string AnswerRowName(const ::testing::TestParamInfo<AnswerRow>& info) { return RowNameOf(info); }
 
 // Deals the row's hand to the seat to act after its calls and runs the
-// answer; returns the call it made.
+// answer; returns the call it made. Run it under a PrefsRestore.
 inline std::string AnswerOf(const AnswerRow& row)
 {
+    // The cards and the player level start from their defaults, whatever
+    // an earlier test of the run left in them.
+    Prefs = TPrefsRec{};
+    ConvCards = Prefs;
     SetConvs(row.Convs);
     const i32 seat = SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, row.VulEW);
     if (row.PartnerIntervened) Intervener = PartnerLetter();
