@@ -1,9 +1,11 @@
 // The answer over a bid or double on the right: once game is reached, a
-// slam or a sound suit, a penalty double or a pass; below game, the slam
-// jump, the notrump relay of the modern answer, the weak hands, and the
-// major over their weak two or their major.
+// slam or a sound suit, the other major, a penalty double or a pass; below
+// game, the slam jump, the modern answer over their 2NT, the weak hands,
+// and the major over their suit. Their first bid is a major wherever the
+// other major of it is bid.
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/side_call_tests.h"
 #include "bidding/competitive/answer_penalty_double.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"
 #include "core/auction_tests.h"
@@ -13,11 +15,7 @@ namespace kestrix {
 namespace {
 
 bool TheyRepeatedTheirSuit(const AnswerDoubleFrame& f) { return f.TheirFirst.Strain == f.TheirSecond.Strain; }
-// The major they have not bid first: spades over their hearts, else hearts.
-WideChar MajorBesideTheirFirst(const AnswerDoubleFrame& f) { return f.TheirFirst.Strain == 'h' ? 's' : 'h'; }
 bool FourOfTheirOtherMajor() { return HasFourOfOppsOtherMajor() || HasFourInOtherMajorOfOppSecond(); }
-
-void PassAndEnd(AnswerDoubleFrame& f) { AnswerPass(f); }
 
 // ---- Game reached: one of these rules ends the answer.
 
@@ -55,7 +53,7 @@ bool OtherMajorOverTheirRaiseToFour(AnswerDoubleFrame& f)
     const WideChar t1 = f.TheirFirst.Strain;
     if (AdvancedLevel() && f.TheirFirst.Level == '3' && f.TheirSecond.Level == '4' && f.Strength >= 8 &&
         ((t1 == 's' && HeartLen >= 4) || (t1 == 'h' && SpadeLen >= 4))) {
-        ChooseAnswerBid(f, MajorBesideTheirFirst(f), '1');
+        ChooseAnswerBid(f, MajorOtherThanOppFirst(), '1');
         LevelFixedF = true;
     }
     return !AnswerOpen(f);
@@ -74,7 +72,7 @@ bool OtherMajorWithValuesAtGame(AnswerDoubleFrame& f)
 {
     if (AdvancedLevel() && HasFourOfOppsOtherMajor() &&
         (f.Strength >= 12 || (f.Strength >= 10 && SpadeLen >= 6) || (f.Strength >= 11 && SpadeLen >= 5)))
-        ChooseAnswerBid(f, MajorBesideTheirFirst(f), '1');
+        ChooseAnswerBid(f, MajorOtherThanOppFirst(), '1');
     return !AnswerOpen(f);
 }
 
@@ -89,7 +87,7 @@ bool LongSuitOverRaisedPreemptOrPass(AnswerDoubleFrame& f)
         c.By == f.TheirSecond.By)
         ChooseAnswerBid(f, f.LongLetter, '1');
     else
-        PassAndEnd(f);
+        AnswerPass(f);
     return true;
 }
 
@@ -99,7 +97,7 @@ bool OtherMajorOverTheirWeakTwoGame(AnswerDoubleFrame& f)
     const bool hearts = f.TheirFirst.Strain == 'h';
     if (AdvancedLevel() && ((HasFourOfOppsOtherMajor() && (f.Strength >= 16 || (hearts && f.Strength >= 13))) ||
                             (HasThreeOfOppsOtherMajor() && (f.Strength >= 19 || (hearts && f.Strength >= 16)))))
-        ChooseAnswerBid(f, MajorBesideTheirFirst(f), '1');
+        ChooseAnswerBid(f, MajorOtherThanOppFirst(), '1');
     return !AnswerOpen(f);
 }
 
@@ -123,7 +121,7 @@ bool GoodFiveCardMajorOverTheirMinorGame(AnswerDoubleFrame& f)
 // Values double their game; otherwise the answer passes.
 bool DoubleWithValuesOrPassAtGame(AnswerDoubleFrame& f)
 {
-    if (f.Strength < 10 || !AnswerPenaltyDouble(f)) PassAndEnd(f);
+    if (f.Strength < 10 || !AnswerPenaltyDouble(f)) AnswerPass(f);
     return true;
 }
 
