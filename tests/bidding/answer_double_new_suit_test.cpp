@@ -50,6 +50,8 @@ const AnswerRow kStrainRows[] = {
     {"partner intervened: the other major with three cards in place of clubs", "Q32.32.AKJ54.K32", 1, {"P", "P", "P", "1D", "X", "1H"}, kNone, false, "1S", false, true},
     {"partner no intervener: the clubs at the three level", "Q32.32.AKJ54.K32", 1, {"P", "P", "P", "1D", "X", "1H"}, kNone, false, "3C"},
     {"their minor at two after their hearts: a jump in four good spades", "A432.32.32.KQJ54", 1, {"P", "P", "P", "1C", "X", "1H", "P", "2C", "P", "P"}, kNone, false, "3S"},
+    {"partner intervened, their hearts raised to three: pass with less than 13", "KJ32.32.Q432.K32", 1, {"P", "P", "P", "1C", "X", "1H", "P", "2H", "P", "3H"}, kNone, false, "P", false, true},
+    {"the same with no intervener: the spades", "KJ32.32.Q432.K32", 1, {"P", "P", "P", "1C", "X", "1H", "P", "2H", "P", "3H"}, kNone, false, "3S"},
     {"their agreed diamonds doubled at two over inverted raises: a weak hand passes", "432.A2.KJ432.432", 1, {"P", "P", "P", "1D", "P", "2D", "P", "P", "X", "P"}, kNone, false, "P", false, false, 'd'},
     {"the same when their card has no inverted raises: the clubs", "432.A2.KJ432.432", 1, {"P", "P", "P", "1D", "P", "2D", "P", "P", "X", "P"}, {{"EnemyVelInvMinorR", 0}}, false, "3C", false, false, 'd'},
 };
