@@ -384,16 +384,25 @@ bool WeakClubShortHand()
            (IsConvOn("T16_18") && HCP <= 6);
 }
 
-bool HasFourOfOppsOtherMajor()
+namespace {
+
+// The hand's length in the major the opponents opened beside, when they
+// have not bid it since; -1 when their first bid was not in a major.
+i32 LenInOppsOtherMajor()
 {
     TCallRec first, second;
     OppFirstBid(first);
     OppSecondBid(second);
-    if (first.Strain != 'h' && first.Strain != 's') return false;
+    if (first.Strain != 'h' && first.Strain != 's') return -1;
     const WideChar other = first.Strain == 'h' ? 's' : 'h';
-    if (second.Strain == other) return false;
-    return HandSuitLen(LetterToSuit(other)) >= 4;
+    if (second.Strain == other) return -1;
+    return HandSuitLen(LetterToSuit(other));
 }
+
+} // namespace
+
+bool HasFourOfOppsOtherMajor() { return LenInOppsOtherMajor() >= 4; }
+bool HasThreeOfOppsOtherMajor() { return LenInOppsOtherMajor() >= 3; }
 
 i32 TwoSuiterSuitQuality(WideChar& strain)
 {

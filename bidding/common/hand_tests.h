@@ -62,6 +62,8 @@ bool WeakClubShortHand();
 // The opponents' first bid is in one major, their second bid not in the
 // other, and the hand holds four cards of the other major.
 bool HasFourOfOppsOtherMajor();
+// The same with three cards of the other major.
+bool HasThreeOfOppsOtherMajor();
 
 // Quality plus length of a 6-5 two-suiter's long suit, or else of the suit
 // OtherFourCardSuitOrNT names (stored in Strain).

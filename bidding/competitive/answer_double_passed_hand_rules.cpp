@@ -14,7 +14,6 @@ namespace {
 
 // At most n cards in the suit of a strain; a strain naming no suit fails.
 bool StrainAtMost(WideChar strain, i32 n) { return IsSuitStrain(strain) && LengthOfStrain(strain) <= n; }
-bool SuitAtMost(i32 suit, i32 n) { return IsSuit(suit) && HandSuitLen(suit) <= n; }
 bool IsNewBidStrain(WideChar s) { return IsCallStrainLetter(s) && s != 't'; }
 bool T1Minor(const AnswerDoubleFrame& f) { return f.TheirFirst.Strain < 'h'; }
 bool T2Major(const AnswerDoubleFrame& f) { return f.TheirSecond.Strain == 'h' || f.TheirSecond.Strain == 's'; }
@@ -307,7 +306,7 @@ bool SuitOverTheirDoubledMinorGame(AnswerDoubleFrame& f)
 
 bool FourSpadesShortInTheirs(AnswerDoubleFrame& f)
 {
-    if (f.Strength >= 6 && ContractAtOneLevel() && T1Minor(f) && T2Major(f) && SuitAtMost(f.EnemySuitNum, 1) &&
+    if (f.Strength >= 6 && ContractAtOneLevel() && T1Minor(f) && T2Major(f) && HoldsAtMost(f.EnemySuitNum, 1) &&
         f.OtherMaj == 's' && ((SpadeLen >= 4 && HandRank(kSpades, 1) >= kTen) || SpadeLen >= 5) && IsPassedHand())
         ChooseAnswerBid(f, 's', '1');
     return !AnswerOpen(f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bidding/common/rule_module.h"
+#include "core/doubler.h"
 
 namespace kestrix {
 
@@ -53,6 +54,11 @@ inline void AnswerPass(AnswerDoubleFrame& f)
 // Holding tests in a suit that may be none (-1 or 0): no cards there.
 inline i32 LenIn(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 inline i32 TopIn(i32 suit) { return IsSuit(suit) ? HandRank(suit, 1) : 0; }
+// The recorded take-out doubler is set and is not partner.
+inline bool DoublerIsAnOpponent() { return !IsBlankLetter(Doubler) && Doubler != PartnerLetter(); }
+
+// At most n cards in a suit; a suit that is none fails the test.
+inline bool HoldsAtMost(i32 suit, i32 n) { return IsSuit(suit) && HandSuitLen(suit) <= n; }
 
 WideChar CheapestUnshownSuit();
 bool HoldsBothOtherSuits();

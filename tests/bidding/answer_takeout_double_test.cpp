@@ -4,7 +4,6 @@
 // exactly one call.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,38 +11,15 @@
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/state.h"
+#include "tests/bidding/answer_double_rows.h"
 #include "tests/support/bidding_fixture.h"
-#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
 
 namespace {
 
-struct AnswerRow {
-    const char* Name;
-    const char* Hand;  // spades.hearts.clubs.diamonds
-    i32 Dealer;
-    std::vector<std::string> Calls;  // made in turn from the dealer
-    std::vector<ConvSetting> Convs;
-    bool VulNS;
-    const char* Expected;
-};
-
-void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
-
-const auto RowName = RowNameOf<AnswerRow>;
-
-std::string Answer(const AnswerRow& row)
-{
-    SetConvs(row.Convs);
-    SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, false);
-    const std::string before = LastCallText();
-    const i32 count = RecordedCallCount();
-    AnswerPartnerTkOutDbl();
-    EXPECT_EQ(RecordedCallCount(), count + 1) << row.Name << ": exactly one call";
-    return LastCallText();
-}
+const auto RowName = AnswerRowName;
 
 class AnswerToDouble : public ::testing::TestWithParam<AnswerRow> {};
 
@@ -51,7 +27,7 @@ TEST_P(AnswerToDouble, CallsAsTheRulesSay)
 {
     const AnswerRow& row = GetParam();
     PrefsRestore keep;
-    EXPECT_EQ(Answer(row), row.Expected) << row.Name << ": " << row.Hand;
+    EXPECT_EQ(AnswerOf(row), row.Expected) << row.Name << ": " << row.Hand;
 }
 
 const std::vector<ConvSetting> kNone = {};
@@ -68,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpen
 // The passed-hand block: both sides have bid, the seat or partner passed.
 const AnswerRow kPassedHandRows[] = {
     // Their two minors.
-    {"four good hearts over their two minors: the good unshown suit goes to the new-suit answers, still empty (pass)", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"too weak over their second suit: pass, four hearts or not", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"four good hearts over their two minors: the new suit at the cheapest level", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
+    {"six points and four hearts over their second suit: the new suit at the cheapest level (points, not strength, decide the pass)", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
     {"no four-card major: pass", "432.K54.QJ32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"four good spades with values: to the new-suit answers, still empty (pass)", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"five good spades and 14: to the new-suit answers, still empty (pass)", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"four good spades and 12: the new suit one level above the contract, as a jump", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "2S"},
+    {"five good spades and 14 without shortness: the new suit jumps to the three level, not to game", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "3S"},
     // Their two majors: the longer minor.
     {"equal minors over their majors: clubs", "432.32.KJ54.Q432", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2C"},
     {"longer diamonds over their majors", "432.32.KJ5.Q4322", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2D"},
