@@ -28,9 +28,6 @@ bool OpposingTakeoutDouble()
 {
     return TkOutDblMade && Doubler != BidLetter && Doubler != PartnerLetter();
 }
-// At most one card in the suit of their first bid; a first bid naming no
-// suit has no suit to be short in.
-bool ShortInTheirFirstSuit(const Frame& f) { return IsSuitStrain(f.TheirFirst.Strain) && f.LenInTheirFirstSuit() <= 1; }
 // The longest suit headed by A-K-Q-J (its fourth card the jack).
 bool LongSuitSolidToJack(const Frame& f) { return RankAt(f.LongSuit, 4) == kJack; }
 // Their second bid repeats their first suit by the same opponent at the
@@ -86,7 +83,7 @@ bool GameInPartnersMajor(Frame& f)
 }
 bool FiveOfPartnersMinorShortInTheirs(Frame& f)
 {
-    if (f.CompPts >= 18 && f.SideLen >= 3 && f.PartnerMinor() && ContractAtMost('4') && ShortInTheirFirstSuit(f)) {
+    if (f.CompPts >= 18 && f.SideLen >= 3 && f.PartnerMinor() && ContractAtMost('4') && f.AtMostInTheirFirstSuit(1)) {
         SetSideAgreedSuit(f.PartnerStrain);
         if (f.PartnersContract() && ContractAt('3')) MarkSideJumpBid();
         return f.BidAt('5', f.PartnerStrain);
@@ -269,7 +266,7 @@ bool AceAskOverTheirRebidSuit(Frame& f)
     const bool enoughAces = aces >= 3 || (aces == 2 && f.PartnerStrain > 'c');
     if (AdjPts >= 20 && f.TheyHaveSecondBid() && f.TheirFirst.Strain == f.TheirSecond.Strain && f.SideLen >= 3
         && Frame::ExaminedRank(1) >= kQueen && enoughAces && !TheyRebidHighWithoutOurControl(f)
-        && !IsEnemyConvOn("ACOLF") && ShortInTheirFirstSuit(f) && PartnerJumpShifted() && !AceAskUnsuitable()) {
+        && !IsEnemyConvOn("ACOLF") && f.AtMostInTheirFirstSuit(1) && PartnerJumpShifted() && !AceAskUnsuitable()) {
         SetSideAgreedSuit(f.PartnerStrain);
         return f.AskForAces();
     }

@@ -9,6 +9,8 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "bidding/common/ace_asks.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/entry_calls.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/response_choices.h"
 
@@ -83,7 +85,47 @@ struct CompetitiveTkOutDblFrame {
         return true;
     }
 
+    // The bid made by the rule itself and stored as the side's fourth bid;
+    // the epilogue is not run. Level 0 keeps the level Auction.NewLevel holds.
+    bool OwnBid(WideChar level, WideChar strain)
+    {
+        if (level != 0) Auction.NewLevel = level;
+        WideChar s = strain;
+        MakeBid(s);
+        StoreSideFourthBid();
+        TurnEnded = true;
+        return true;
+    }
+    // A double of their contract, made and completed here; a penalty double
+    // carries its mark. Only their undoubled contract can be doubled: with
+    // any other contract the rule does not apply.
+    bool DoubleTheirs(bool penalty, bool storeFourth)
+    {
+        if (!OpponentsHoldUndoubled()) return false;
+        if (penalty) MarkPenaltyDbl();
+        MakeDoubleCall();
+        FinishCall();
+        if (storeFourth) StoreSideFourthBid();
+        TurnEnded = true;
+        return true;
+    }
+    // A take-out double; over a contract that cannot be doubled the seat
+    // passes instead.
+    bool TakeoutDouble()
+    {
+        if (!OpponentsHoldUndoubled()) return Pass();
+        bool done = false;
+        MakeTakeoutDouble(done);
+        TurnEnded = true;
+        return true;
+    }
+
     // ---- Shared reads of the rules.
+    // Partner's last call was a bid in a suit: what a raise of partner needs.
+    bool PartnerBidSuit() const { return IsSuitStrain(PartnerStrain); }
+    // At most `n` cards in the suit of their first bid; a first bid naming
+    // no suit has no suit to be short in.
+    bool AtMostInTheirFirstSuit(i32 n) const { return IsSuitStrain(TheirFirst.Strain) && LenInTheirFirstSuit() <= n; }
     bool PartnersContract() const { return PartnerHoldsContract(); }
     bool TheyHaveSecondBid() const { return !IsBlankLetter(TheirSecond.By); }
     bool PartnerMajor() const { return PartnerStrain == 'h' || PartnerStrain == 's'; }
