@@ -340,8 +340,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
     // rules and passed-hand block); then with the competitive call's
-    // intervener, two-suiter and strong first-stage rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x0740b08d04279fccull);
+    // intervener, two-suiter and strong first-stage rules; then with its
+    // balanced-hand and cue-bid rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x780fb062089e8c73ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
