@@ -341,8 +341,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // then with the answer to partner's take-out double (its frame, opening
     // rules and passed-hand block); then with the competitive call's
     // intervener, two-suiter and strong first-stage rules; then with its
-    // balanced-hand and cue-bid rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x780fb062089e8c73ull);
+    // balanced-hand and cue-bid rules; then with its blocks for strong
+    // hands after partner's pass, the fit without one long suit and the
+    // long-suit and cue-bid rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbbad55dbd73ea21bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
