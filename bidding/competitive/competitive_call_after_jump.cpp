@@ -28,8 +28,6 @@ bool OpposingTakeoutDouble()
 {
     return TkOutDblMade && Doubler != BidLetter && Doubler != PartnerLetter();
 }
-// The longest suit headed by A-K-Q-J (its fourth card the jack).
-bool LongSuitSolidToJack(const Frame& f) { return RankAt(f.LongSuit, 4) == kJack; }
 // Their second bid repeats their first suit by the same opponent at the
 // three level or higher, with fewer than three aces and no stopper there.
 bool TheyRebidHighWithoutOurControl(const Frame& f)
@@ -150,14 +148,14 @@ bool PartnersStrainCheapest(Frame& f) { return f.AgreeAt('1'); }
 // ---- A fresh suit exists.
 bool SixWithSolidSuitAndAllAces(Frame& f)
 {
-    if (HCP >= 22 && f.LongLen >= 7 && LongSuitSolidToJack(f) && CountAces() == 4 && HasSingleton()
+    if (HCP >= 22 && f.LongLen >= 7 && f.LongestSolidToJack() && CountAces() == 4 && HasSingleton()
         && !HasSingletonKQJ())
         return f.BidAt('6', f.LongStrain);
     return false;
 }
 bool AceAskWithSolidSuitOrFit(Frame& f)
 {
-    const bool solid = f.LongLen >= 7 && LongSuitSolidToJack(f);
+    const bool solid = f.LongLen >= 7 && f.LongestSolidToJack();
     const bool fitInFreshMajor = f.PartnerMajor() && f.PartnerStrain == f.FreshSuit;
     if (AdjPts >= 23 && (solid || fitInFreshMajor) && !AceAskUnsuitable()) {
         f.AskForAces();
@@ -235,7 +233,7 @@ bool RaisePartnersMajorWithFit(Frame& f)
 // always ends in a call or the pass.
 bool FiveCardMinorFacingMajor(Frame& f)
 {
-    if (!(f.LongLen == 5 && (f.LongSuit == kClubs || f.LongSuit == kDiamonds) && f.PartnerMajor() && f.SideLen >= 2))
+    if (!(f.LongLen == 5 && f.LongestIsMinor() && f.PartnerMajor() && f.SideLen >= 2))
         return false;
     if (TotalPts >= 15 && IsBalanced() && ContractAtMost('3') && Frame::StopperInTheirFirst()) return f.BidAt('1', 't');
     if (TotalPts >= 18 && RankAt(f.LongSuit, 1) >= kQueen && RankAt(f.LongSuit, 2) >= kTen) {

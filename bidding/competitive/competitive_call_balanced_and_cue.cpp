@@ -23,23 +23,11 @@ using Frame = CompetitiveTkOutDblFrame;
 // ---- Reads of this file.
 // Partner's last call was no bid, or a bid in a minor.
 bool PartnerSilentOrMinor(const Frame& f) { return f.PartnerStrain == 'b' || f.PartnerMinor(); }
-// Partner holds the contract at exactly this level.
-bool PartnersContractAt(const Frame& f, WideChar level) { return f.PartnersContract() && ContractAt(level); }
 // Partner's suit headed by the jack or higher.
 bool PartnersSuitHeadedByJack() { return RankAt(PartnerLastCallSuit(), 1) >= kJack; }
 // A suit headed by A-K-Q-J (its fourth card is the jack).
 bool SolidToJack(i32 suit) { return RankAt(suit, 4) == kJack; }
 bool TheirFirstAndSecondSameStrain(const Frame& f) { return f.TheyHaveSecondBid() && f.TheirSecond.Strain == f.TheirFirst.Strain; }
-// A cue bid in their last suit; a last suit that names no strain has no cue
-// bid, and the rule does not apply.
-bool CueBidTheirLastSuit(Frame& f, WideChar level)
-{
-    const WideChar theirs = OppLastSuit();
-    if (!NamesABidStrain(theirs)) return false;
-    ConsultManualIfOn();
-    SetSideCallFlag();
-    return level == 0 ? f.BidLevelKept(theirs) : f.BidAt(level, theirs);
-}
 // The ace ask over partner's game: when no ask is prepared the first stage
 // ends undecided, and the later blocks are tried.
 bool AceAskOrEndStage(Frame& f)
@@ -90,7 +78,7 @@ bool SpadesOverPartnersHeartsOverTheirMinor(Frame& f)
 bool NotrumpOverTheirWeakTwo(Frame& f)
 {
     if (OppOpenedWeakTwo() && ContractAtMost('3') && f.TheirFirst.Strain != 'c'
-        && (f.LongSuit == 0 || f.LongSuit == kClubs || f.LongSuit == kDiamonds) && f.LosersX2 <= 8
+        && (f.LongSuit == 0 || f.LongestIsMinor()) && f.LosersX2 <= 8
         && Frame::StopperInTheirLast())
         return f.BidAt('1', 't');
     return false;
@@ -151,14 +139,14 @@ bool FreshSuitOverTheirMinorFacingMajor(Frame& f)
 bool AceAskOverPartnersGame(Frame& f)
 {
     const bool fit = f.SideLen >= 4 || (f.SideLen == 3 && Frame::ExaminedRank(1) >= kQueen);
-    if (AdjPts >= 21 && RhoHasPassed() && f.PartnerMajor() && PartnersContractAt(f, '4') && fit
+    if (AdjPts >= 21 && RhoHasPassed() && f.PartnerMajor() && f.PartnersContractAt('4') && fit
         && Frame::StopperInTheirLast() && CountAces() >= 2 && f.AtMostInTheirFirstSuit(2) && !AceAskUnsuitable())
         return AceAskOrEndStage(f);
     return false;
 }
 bool AceAskOverPartnersGameAfterWeakTwo(Frame& f)
 {
-    if (AdjPts >= 20 && RhoHasPassed() && f.PartnerMajor() && PartnersContractAt(f, '4') && f.SideLen >= 3
+    if (AdjPts >= 20 && RhoHasPassed() && f.PartnerMajor() && f.PartnersContractAt('4') && f.SideLen >= 3
         && Frame::StopperInTheirLast() && CountAces() >= 3 && f.TheirFirst.Strain != 'c' && f.AtMostInTheirFirstSuit(3)
         && OppOpenedWeakTwo() && !AceAskUnsuitable())
         return AceAskOrEndStage(f);
@@ -180,14 +168,14 @@ bool LongSuitOverPartnersMinor(Frame& f)
 }
 bool NotrumpOverPartnersThreeMinorWithStoppers(Frame& f)
 {
-    if (AdjPts < 22 && f.SideLen < 4 && PartnersContractAt(f, '3') && f.PartnerMinor() && Frame::StopperInTheirLast()
+    if (AdjPts < 22 && f.SideLen < 4 && f.PartnersContractAt('3') && f.PartnerMinor() && Frame::StopperInTheirLast()
         && f.StoppedSuits >= 3)
         return f.BidAt('1', 't');
     return false;
 }
 bool PassedPartnersMinorOverTheirRebid(Frame& f)
 {
-    if (!(PartnersContractAt(f, '3') && f.PartnerMinor() && PartnerIsPassedHand() && f.SideLen >= 4
+    if (!(f.PartnersContractAt('3') && f.PartnerMinor() && PartnerIsPassedHand() && f.SideLen >= 4
           && TheirFirstAndSecondSameStrain(f)))
         return false;
     if (f.AtMostInTheirFirstSuit(2) || HasFirmStopper(true)) {
@@ -198,7 +186,7 @@ bool PassedPartnersMinorOverTheirRebid(Frame& f)
 }
 bool PassPassedPartnersMinorWithoutStoppers(Frame& f)
 {
-    if (PartnersContractAt(f, '3') && AdjPts < 25 && f.PartnerMinor() && PartnerIsPassedHand() && f.SideLen < 6
+    if (f.PartnersContractAt('3') && AdjPts < 25 && f.PartnerMinor() && PartnerIsPassedHand() && f.SideLen < 6
         && f.StoppedSuits < 3 && TheirFirstAndSecondSameStrain(f) && !Frame::StopperInTheirFirst())
         return f.Pass();
     return false;
@@ -344,7 +332,7 @@ bool BelowGameCueBidOrDouble(Frame& f)
         && BidderDoesNotHoldContract() && !IsConvOn("LebensohlF") && OppOpenedWeakNotStrongTwo()
         && f.DoubleTheirs(true, true))
         return true;
-    return CueBidTheirLastSuit(f, '1');
+    return f.CueBidTheirLastSuit('1', false);
 }
 bool PenaltyDoubleAtGame(Frame& f)
 {

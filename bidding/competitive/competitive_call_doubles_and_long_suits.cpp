@@ -25,24 +25,8 @@ using Frame = CompetitiveTkOutDblFrame;
 bool FrameOpen(const Frame& f) { return f.Open(); }
 
 // ---- Reads of this file.
-bool LongestIsMajor(const Frame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
-bool LongestIsMinor(const Frame& f) { return f.LongSuit == kClubs || f.LongSuit == kDiamonds; }
-// The longest suit headed by A-K-Q-J (its fourth card is the jack).
-bool LongestSolidToJack(const Frame& f) { return RankAt(f.LongSuit, 4) == kJack; }
 // Their contract, neither doubled, redoubled nor partner's.
 bool TheirPlainContract(const Frame& f) { return ContractUndoubled() && !f.PartnersContract(); }
-bool PartnersContractAt(const Frame& f, WideChar level) { return f.PartnersContract() && ContractAt(level); }
-// The cue bid in their last suit with the side's cue marks; a last suit
-// that names no strain has no cue bid.
-bool StrongCueBid(Frame& f)
-{
-    const WideChar theirs = OppLastSuit();
-    if (!NamesABidStrain(theirs)) return false;
-    ConsultManualIfOn();
-    SetSideCallFlag();
-    SetSideFlag(true);
-    return f.BidLevelKept(theirs);
-}
 
 // ---- Block A: strong, partner silent, their contract at three or lower.
 bool OpensStrongHandBlock(const Frame& f)
@@ -82,7 +66,7 @@ constexpr RuleOf<Frame> kStrongWithoutLongSuit[] = {
 // With a five-card suit or longer.
 bool FewLosersCueJumpOrDouble(Frame& f)
 {
-    const bool fewLosers = (f.LosersX2 <= 8 && LongestIsMajor(f)) || (f.LosersX2 <= 7 && LongestIsMinor(f));
+    const bool fewLosers = (f.LosersX2 <= 8 && f.LongestIsMajor()) || (f.LosersX2 <= 7 && f.LongestIsMinor());
     if (!fewLosers) return false;
     f.Strain = f.FreshSuit;
     Auction.NewLevel = '1';
@@ -118,7 +102,7 @@ bool PenaltyDoubleAfterSideNotrump(Frame& f)
 bool JumpInSolidFreshSuit(Frame& f)
 {
     if (f.CompPts >= 21 && ContractAt('2') && f.FreshSuit != '0' && f.FreshSuit > ContractStrain()
-        && TheirPlainContract(f) && LongestSolidToJack(f)) {
+        && TheirPlainContract(f) && f.LongestSolidToJack()) {
         MarkJumpShift(f.FreshSuit);
         return f.BidAt('3', f.FreshSuit);
     }
@@ -180,7 +164,7 @@ bool OpensFitBlock(const Frame& f)
 }
 bool AceAskOverPartnersFourLevel(Frame& f)
 {
-    if (OppOpenedWeakTwo() && f.SideLen >= 5 && f.TheirFirst.Strain != 'c' && PartnersContractAt(f, '4')
+    if (OppOpenedWeakTwo() && f.SideLen >= 5 && f.TheirFirst.Strain != 'c' && f.PartnersContractAt('4')
         && HasShortSuit() && !AceAskUnsuitable()) {
         f.AskForAces();
         SetSideAgreedSuit(f.PartnerStrain);
@@ -192,7 +176,7 @@ bool AceAskWithSingletonInTheirSuit(Frame& f)
 {
     const i32 aces = CountAces();
     const bool enoughAces = aces >= 3 || (aces == 2 && f.PartnerStrain > 'c');
-    if (OppOpenedWeakTwo() && f.SideLen >= 4 && !OppsFirstBidStrongTwo() && PartnersContractAt(f, '3')
+    if (OppOpenedWeakTwo() && f.SideLen >= 4 && !OppsFirstBidStrongTwo() && f.PartnersContractAt('3')
         && HasSingleton() && FirstSingletonStrain() == f.TheirFirst.Strain && f.CompPts >= 21 && enoughAces
         && !AceAskUnsuitable()) {
         SetSideAgreedSuit(f.PartnerStrain);
@@ -228,7 +212,7 @@ bool SlamWithVoidAndThreeAces(Frame& f)
 }
 bool GameInPartnersMajorWithOwnMajor(Frame& f)
 {
-    if (!f.PartnersContract() && LongestIsMajor(f) && f.PartnerMajor() && AdjPts >= 25 && !IsBalanced())
+    if (!f.PartnersContract() && f.LongestIsMajor() && f.PartnerMajor() && AdjPts >= 25 && !IsBalanced())
         return f.AgreeAt('4');
     return false;
 }
@@ -242,7 +226,7 @@ bool JumpWithFewLosers(Frame& f)
 }
 bool JumpInLongMinorWithoutStopper(Frame& f)
 {
-    if (f.LongLen >= 7 && f.CompPts >= 25 && LongestIsMinor(f) && LongSuitScore(f.LongLen) >= 11 && ContractAtMost('3')
+    if (f.LongLen >= 7 && f.CompPts >= 25 && f.LongestIsMinor() && LongSuitScore(f.LongLen) >= 11 && ContractAtMost('3')
         && f.LongStrain != f.TheirFirst.Strain && f.LosersX2 <= 8 && !Frame::StopperInTheirFirst()) {
         JumpInLongestSuit(f);
         return true;
@@ -259,13 +243,13 @@ bool SolidSuitOverTheirWeakTwo(Frame& f)
 {
     const bool shortness = HasVoid() || (HasSingleton() && !HasSingletonKQJ()) || (HasSingleton() && f.CompPts >= 25);
     if (SideLastCallNow().Level == '3' && f.TheirFirst.Strain >= 'h' && ContractBelow('4') && f.CompPts >= 22
-        && f.LosersX2 <= 6 && f.LongLen >= 6 && LongestSolidToJack(f) && OppOpenedWeakTwo() && shortness)
+        && f.LosersX2 <= 6 && f.LongLen >= 6 && f.LongestSolidToJack() && OppOpenedWeakTwo() && shortness)
         return f.BidAt('1', f.LongStrain);
     return false;
 }
 bool JumpInSixCardSuitWithFewLosers(Frame& f)
 {
-    const bool fewLosers = (f.LosersX2 <= 6 && LongestIsMajor(f)) || (f.LosersX2 <= 4 && LongestIsMinor(f));
+    const bool fewLosers = (f.LosersX2 <= 6 && f.LongestIsMajor()) || (f.LosersX2 <= 4 && f.LongestIsMinor());
     if (f.LongSuit != 0 && f.LongLen >= 6 && ContractBelow('3') && HCP < 21 && fewLosers) {
         JumpInLongestSuit(f);
         return true;
@@ -276,13 +260,13 @@ bool CueBidUnbalancedStrongHand(Frame& f)
 {
     if (ContractBelow('4') && f.CompPts >= 22 && f.LosersX2 <= 6 && !IsBalanced()
         && (f.PartnersContract() || ContractBelow('3')))
-        return StrongCueBid(f);
+        return f.CueBidTheirLastSuit(0, true);
     return false;
 }
-bool CueBidWithFewLosers(Frame& f) { return f.LosersX2 <= 4 ? StrongCueBid(f) : false; }
+bool CueBidWithFewLosers(Frame& f) { return f.LosersX2 <= 4 ? f.CueBidTheirLastSuit(0, true) : false; }
 bool PartnersMajorAboveOwnMajor(Frame& f)
 {
-    if (!ContractBelow('3') && !IsGameReached() && f.SideLen >= 4 && LongestIsMajor(f) && f.PartnerMajor()
+    if (!ContractBelow('3') && !IsGameReached() && f.SideLen >= 4 && f.LongestIsMajor() && f.PartnerMajor()
         && f.LosersX2 <= 8 && f.CompPts >= 19 && ContractStrain() > f.LongStrain)
         return f.AgreeAt('1');
     return false;

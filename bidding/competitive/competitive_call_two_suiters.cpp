@@ -26,8 +26,6 @@ bool FrameOpen(const Frame& f) { return f.Open(); }
 // ---- Reads of this file.
 // Partner's last call was a bid in a strain other than the longest suit's.
 bool PartnerBidOtherThanLongest(const Frame& f) { return f.PartnerStrain != f.LongStrain && f.PartnerStrain != 'b'; }
-bool LongestIsMajor(const Frame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
-bool LongestIsMinor(const Frame& f) { return f.LongSuit == kClubs || f.LongSuit == kDiamonds; }
 // Their second bid repeats their first strain by the same opponent.
 bool TheyRebidTheirSuit(const Frame& f)
 {
@@ -94,7 +92,7 @@ bool StrongNotrumpOverOneLevel(Frame& f)
 bool MajorOverTheirRebidMinorFit(Frame& f)
 {
     if (IsBetween(HCP, 19, 21) && !IsBalanced() && f.PartnerMinor() && TheyRebidTheirSuit(f) && ContractAtMost('3')
-        && f.SideLen <= 4 && f.LongLen >= 5 && LongestIsMajor(f) && f.LongStrain != f.TheirFirst.Strain
+        && f.SideLen <= 4 && f.LongLen >= 5 && f.LongestIsMajor() && f.LongStrain != f.TheirFirst.Strain
         && CurSuit != f.LongSuit && !HasFirmStopper(true))
         return f.BidLevelKept(f.LongStrain);
     return false;
@@ -113,7 +111,7 @@ bool NotrumpWithNineteenToTwentyOne(Frame& f)
         const TCallRec sideSecond = SideSecondBidNow();
         if (!(sideSecond.Level == '3' && TheyRaisedTheirSuit(f) && ContractAt('3'))) return false;
     }
-    if (f.PartnerMajor() && !(f.SideLen < 4 && LongestIsMinor(f)) && !(Shape4333() && CurSuit != f.LongSuit))
+    if (f.PartnerMajor() && !(f.SideLen < 4 && f.LongestIsMinor()) && !(Shape4333() && CurSuit != f.LongSuit))
         return false;
     if (!Frame::StopperInTheirFirst()) return false;
     return f.BidAt('1', 't');
@@ -127,7 +125,7 @@ bool RaiseOverTheirNotrumpAndFit(Frame& f)
 }
 bool CueBidWithSolidMinor(Frame& f)
 {
-    if (LongestIsMinor(f) && f.CompPts >= 20 && f.TheirFirst.Strain >= 'h' && PartnerBidOtherThanLongest(f)
+    if (f.LongestIsMinor() && f.CompPts >= 20 && f.TheirFirst.Strain >= 'h' && PartnerBidOtherThanLongest(f)
         && f.LongStrain != f.TheirFirst.Strain && f.SideLen < 3 && f.LongLen < 7 && ContractAtMost('2') && !HasVoid()
         && !Frame::StopperInTheirFirst() && RankAt(f.LongSuit, 5) == kTen) {
         SetSideCallFlag();
@@ -154,7 +152,7 @@ bool LongSuitWithSixteenToEighteen(Frame& f)
 }
 bool CueBidWithStrongMinor(Frame& f)
 {
-    if (f.CompPts >= 22 && !f.TheyHaveSecondBid() && PartnerBidOtherThanLongest(f) && LongestIsMinor(f)
+    if (f.CompPts >= 22 && !f.TheyHaveSecondBid() && PartnerBidOtherThanLongest(f) && f.LongestIsMinor()
         && f.LongLen < 7 && f.SideLen < 4 && ContractAtMost('2') && Frame::StopperInTheirFirst()) {
         SetSideCallFlag();
         ConsultManualIfOn();
@@ -164,7 +162,7 @@ bool CueBidWithStrongMinor(Frame& f)
 }
 bool NotrumpWithMinorFacingPassedHand(Frame& f)
 {
-    if (TotalPts >= 19 && !f.TheyHaveSecondBid() && PartnerBidOtherThanLongest(f) && LongestIsMinor(f)
+    if (TotalPts >= 19 && !f.TheyHaveSecondBid() && PartnerBidOtherThanLongest(f) && f.LongestIsMinor()
         && f.LongLen < 7 && f.SideLen < 4 && ContractAtMost('2') && !HasVoid() && PartnerIsPassedHand()
         && HasFirmStopper(true))
         return f.BidLevelKept('t');
@@ -175,7 +173,7 @@ bool JumpShiftInGoodMajor(Frame& f)
     const bool good = (f.LongLen >= 5 && RankAt(f.LongSuit, 3) == kQueen)
                       || (f.LongLen >= 6 && LongSuitScore(f.LongLen) >= 10);
     if (IsBetween(HCP, 19, 21) && !f.TheyHaveSecondBid() && PartnerBidOtherThanLongest(f)
-        && f.LongStrain != f.TheirFirst.Strain && f.SideLen < 4 && f.PartnerMinor() && LongestIsMajor(f) && good
+        && f.LongStrain != f.TheirFirst.Strain && f.SideLen < 4 && f.PartnerMinor() && f.LongestIsMajor() && good
         && ContractAtMost('2')) {
         MarkJumpShift(f.LongStrain);
         return f.BidAt(JumpShiftLevel(f.LongStrain, '2', '3', '3', '4'), f.LongStrain);
@@ -194,7 +192,7 @@ bool RaiseOverTheirNotrumpWithTopHonour(Frame& f)
 bool OwnLongSuitWithNineteenToTwentyOne(Frame& f)
 {
     if (!(IsBetween(TotalPts, 19, 21) && f.LongStrain != f.TheirSecond.Strain && f.LongStrain != f.TheirFirst.Strain
-          && PartnerBidOtherThanLongest(f) && f.LongLen >= 5 && !(f.SideLen >= 4 && LongestIsMinor(f))
+          && PartnerBidOtherThanLongest(f) && f.LongLen >= 5 && !(f.SideLen >= 4 && f.LongestIsMinor())
           && ContractAtMost('2')))
         return false;
     const WideChar strain = f.LongStrain;
@@ -285,7 +283,7 @@ bool MajorShortInTheirRebidMinor(Frame& f)
 {
     if (!(f.CompPts >= 13 && f.PartnerStrain == 'b' && ContractAt('2') && f.TheirSecond.Strain == f.TheirFirst.Strain
           && f.TheirFirst.Strain < 'h' && f.AtMostInTheirFirstSuit(1)
-          && (f.LongSuit == 0 || LongestIsMajor(f))))
+          && (f.LongSuit == 0 || f.LongestIsMajor())))
         return false;
     if (f.LongSuit != 0) return f.BidAt('1', f.LongStrain);
     if (SpadeLen >= HeartLen && SpadeLen >= 4) return f.BidAt('1', 's');
@@ -334,7 +332,7 @@ bool PassedPartnerDoubledShortFit(Frame& f)
 bool LongMajorOverWeakJumpOvercall(Frame& f)
 {
     const WideChar p = f.PartnerStrain;
-    if (!IsBlankLetter(WeakJumpOvercaller) && f.LongLen >= 6 && LongestIsMajor(f) && f.AgreedStrain == 'b'
+    if (!IsBlankLetter(WeakJumpOvercaller) && f.LongLen >= 6 && f.LongestIsMajor() && f.AgreedStrain == 'b'
         && (p == 'b' || p == 'c' || p == 'd') && ContractAtMost('4') && !PartnerJumpShifted() && RhoHasPassed())
         return f.BidAt('1', f.LongStrain);
     return false;

@@ -120,6 +120,20 @@ struct CompetitiveTkOutDblFrame {
         return true;
     }
 
+    // A cue bid in their last suit with the alert and the side's call flag
+    // (and the side flag where the rule says so); level 0 keeps the level
+    // Auction.NewLevel holds. A last suit that names no strain has no cue
+    // bid, and the rule does not apply.
+    bool CueBidTheirLastSuit(WideChar level, bool markSideFlag)
+    {
+        const WideChar theirs = OppLastSuit();
+        if (!NamesABidStrain(theirs)) return false;
+        ConsultManualIfOn();
+        SetSideCallFlag();
+        if (markSideFlag) SetSideFlag(true);
+        return level == 0 ? BidLevelKept(theirs) : BidAt(level, theirs);
+    }
+
     // ---- Shared reads of the rules.
     // Partner's last call was a bid in a suit: what a raise of partner needs.
     bool PartnerBidSuit() const { return IsSuitStrain(PartnerStrain); }
@@ -129,6 +143,11 @@ struct CompetitiveTkOutDblFrame {
     bool PartnersContract() const { return PartnerHoldsContract(); }
     bool TheyHaveSecondBid() const { return !IsBlankLetter(TheirSecond.By); }
     bool PartnerMajor() const { return PartnerStrain == 'h' || PartnerStrain == 's'; }
+    bool PartnersContractAt(WideChar level) const { return PartnersContract() && ContractAt(level); }
+    bool LongestIsMajor() const { return LongSuit == kSpades || LongSuit == kHearts; }
+    bool LongestIsMinor() const { return LongSuit == kClubs || LongSuit == kDiamonds; }
+    // The longest suit headed by A-K-Q-J (its fourth card is the jack).
+    bool LongestSolidToJack() const { return RankAt(LongSuit, 4) == kJack; }
     bool PartnerMinor() const { return PartnerStrain == 'c' || PartnerStrain == 'd'; }
     // A stopper in their first suit (the switch on) or their last (off).
     static bool StopperInTheirFirst() { return StopsOppSuit(true); }

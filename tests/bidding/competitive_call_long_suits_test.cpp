@@ -52,4 +52,13 @@ const CompetitiveRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveLongSuitCall, ::testing::ValuesIn(kRows), RowNameOf<CompetitiveRow>);
 
+// Partner's double already stands on their contract: the strong hand's
+// take-out double cannot be made (it would redouble partner's double), so
+// the seat passes, with one call.
+TEST(CompetitiveLongSuitCallFaults, NoDoubleOverPartnersDouble)
+{
+    const CompetitiveRow row{"over partner's double", "2.AKJ2.AQ32.KQ32", kEast, {"1S", "X", "P"}, "P"};
+    EXPECT_EQ(CompetitiveCallOf(row), "P");
+}
+
 } // namespace
