@@ -48,4 +48,14 @@ const CompetitiveRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveBalancedCall, ::testing::ValuesIn(kRows), RowNameOf<CompetitiveRow>);
 
+// After partner's take-out double of their hearts the side's length counts
+// the doubled suit, but partner bid no suit: there is nothing to raise, and
+// the balanced hand without a heart stopper cue-bids their suit instead of
+// a jump raise in no strain.
+TEST(CompetitiveBalancedCallFaults, NoRaiseOfPartnersDouble)
+{
+    const CompetitiveRow row{"after partner's double", "AKQ2.5432.AK2.KQ", kEast, {"1H", "X", "P"}, "2H"};
+    EXPECT_EQ(CompetitiveCallOf(row), "2H");
+}
+
 } // namespace
