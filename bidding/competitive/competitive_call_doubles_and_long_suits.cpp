@@ -102,7 +102,7 @@ bool PenaltyDoubleAfterSideNotrump(Frame& f)
 bool JumpInSolidFreshSuit(Frame& f)
 {
     if (f.CompPts >= 21 && ContractAt('2') && f.FreshSuit != '0' && f.FreshSuit > ContractStrain()
-        && TheirPlainContract(f) && f.LongestSolidToJack()) {
+        && !ContractDoubled() && !f.PartnersContract() && f.LongestSolidToJack()) {
         MarkJumpShift(f.FreshSuit);
         return f.BidAt('3', f.FreshSuit);
     }

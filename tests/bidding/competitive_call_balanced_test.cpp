@@ -40,6 +40,7 @@ const CompetitiveRow kRows[] = {
     {"20 with their new clubs stopped, not their diamonds: double", "AK32.AQ2.AQ2.J32", kEast, {"1D", "P", "2C"},
      "X"},
     {"19 without a diamond stopper over their raise: the cue bid", "AKJ2.K2.AKJ2.432", kEast, kOverTheirRaise, "3D"},
+    {"24 with their spades stopped, not their diamonds: 3NT", "AKQ2.AQ2.AKQ2.32", kEast, {"1D", "1H", "1S"}, "3N"},
     // Their game.
     {"21 with their spades stopped over their game: penalty double", "KJ2.32.AKQ2.AKJ2", kEast, {"1S", "2H", "4S"},
      "X"},

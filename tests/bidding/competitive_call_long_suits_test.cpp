@@ -45,6 +45,8 @@ const CompetitiveRow kRows[] = {
     // No single longest suit, a fit with partner's hearts.
     {"4-4-4-1 with four hearts below the three level: the jump raise", "AK32.KQ32.AQ32.2", kEast,
      kPartnersHeartOvercall, "3H"},
+    {"five-five with five good hearts facing partner's hearts: game", "AK432.KQJ32.A2.2", kEast,
+     kPartnersHeartOvercall, "4H"},
     // A strong hand with few losers after their raise.
     {"six solid clubs and two losers: the jump over their raise", "AKQ.2.AKQJ32.AK2", kEast, {"1D", "1H", "2D"},
      "4C"},
