@@ -83,6 +83,12 @@ inline TCallRec OppSecondBidNow()
     OppSecondBid(r);
     return r;
 }
+inline TCallRec SideLastCallNow()
+{
+    TCallRec r = kEmptyCall;
+    SideLastCall(r);
+    return r;
+}
 
 // The seats' parts in the auction.
 inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }

@@ -28,11 +28,6 @@ bool OpposingTakeoutDouble()
 {
     return TkOutDblMade && Doubler != BidLetter && Doubler != PartnerLetter();
 }
-// At most one card in the suit of their first bid; a first bid naming no
-// suit has no suit to be short in.
-bool ShortInTheirFirstSuit(const Frame& f) { return IsSuitStrain(f.TheirFirst.Strain) && f.LenInTheirFirstSuit() <= 1; }
-// The longest suit headed by A-K-Q-J (its fourth card the jack).
-bool LongSuitSolidToJack(const Frame& f) { return RankAt(f.LongSuit, 4) == kJack; }
 // Their second bid repeats their first suit by the same opponent at the
 // three level or higher, with fewer than three aces and no stopper there.
 bool TheyRebidHighWithoutOurControl(const Frame& f)
@@ -86,7 +81,7 @@ bool GameInPartnersMajor(Frame& f)
 }
 bool FiveOfPartnersMinorShortInTheirs(Frame& f)
 {
-    if (f.CompPts >= 18 && f.SideLen >= 3 && f.PartnerMinor() && ContractAtMost('4') && ShortInTheirFirstSuit(f)) {
+    if (f.CompPts >= 18 && f.SideLen >= 3 && f.PartnerMinor() && ContractAtMost('4') && f.AtMostInTheirFirstSuit(1)) {
         SetSideAgreedSuit(f.PartnerStrain);
         if (f.PartnersContract() && ContractAt('3')) MarkSideJumpBid();
         return f.BidAt('5', f.PartnerStrain);
@@ -153,14 +148,14 @@ bool PartnersStrainCheapest(Frame& f) { return f.AgreeAt('1'); }
 // ---- A fresh suit exists.
 bool SixWithSolidSuitAndAllAces(Frame& f)
 {
-    if (HCP >= 22 && f.LongLen >= 7 && LongSuitSolidToJack(f) && CountAces() == 4 && HasSingleton()
+    if (HCP >= 22 && f.LongLen >= 7 && f.LongestSolidToJack() && CountAces() == 4 && HasSingleton()
         && !HasSingletonKQJ())
         return f.BidAt('6', f.LongStrain);
     return false;
 }
 bool AceAskWithSolidSuitOrFit(Frame& f)
 {
-    const bool solid = f.LongLen >= 7 && LongSuitSolidToJack(f);
+    const bool solid = f.LongLen >= 7 && f.LongestSolidToJack();
     const bool fitInFreshMajor = f.PartnerMajor() && f.PartnerStrain == f.FreshSuit;
     if (AdjPts >= 23 && (solid || fitInFreshMajor) && !AceAskUnsuitable()) {
         f.AskForAces();
@@ -238,7 +233,7 @@ bool RaisePartnersMajorWithFit(Frame& f)
 // always ends in a call or the pass.
 bool FiveCardMinorFacingMajor(Frame& f)
 {
-    if (!(f.LongLen == 5 && (f.LongSuit == kClubs || f.LongSuit == kDiamonds) && f.PartnerMajor() && f.SideLen >= 2))
+    if (!(f.LongLen == 5 && f.LongestIsMinor() && f.PartnerMajor() && f.SideLen >= 2))
         return false;
     if (TotalPts >= 15 && IsBalanced() && ContractAtMost('3') && Frame::StopperInTheirFirst()) return f.BidAt('1', 't');
     if (TotalPts >= 18 && RankAt(f.LongSuit, 1) >= kQueen && RankAt(f.LongSuit, 2) >= kTen) {
@@ -269,7 +264,7 @@ bool AceAskOverTheirRebidSuit(Frame& f)
     const bool enoughAces = aces >= 3 || (aces == 2 && f.PartnerStrain > 'c');
     if (AdjPts >= 20 && f.TheyHaveSecondBid() && f.TheirFirst.Strain == f.TheirSecond.Strain && f.SideLen >= 3
         && Frame::ExaminedRank(1) >= kQueen && enoughAces && !TheyRebidHighWithoutOurControl(f)
-        && !IsEnemyConvOn("ACOLF") && ShortInTheirFirstSuit(f) && PartnerJumpShifted() && !AceAskUnsuitable()) {
+        && !IsEnemyConvOn("ACOLF") && f.AtMostInTheirFirstSuit(1) && PartnerJumpShifted() && !AceAskUnsuitable()) {
         SetSideAgreedSuit(f.PartnerStrain);
         return f.AskForAces();
     }

@@ -9,6 +9,8 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "bidding/common/ace_asks.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/entry_calls.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/response_choices.h"
 
@@ -83,10 +85,69 @@ struct CompetitiveTkOutDblFrame {
         return true;
     }
 
+    // The bid made by the rule itself and stored as the side's fourth bid;
+    // the epilogue is not run. Level 0 keeps the level Auction.NewLevel holds.
+    bool OwnBid(WideChar level, WideChar strain)
+    {
+        if (level != 0) Auction.NewLevel = level;
+        WideChar s = strain;
+        MakeBid(s);
+        StoreSideFourthBid();
+        TurnEnded = true;
+        return true;
+    }
+    // A double of their contract, made and completed here; a penalty double
+    // carries its mark. Only their undoubled contract can be doubled: with
+    // any other contract the rule does not apply.
+    bool DoubleTheirs(bool penalty, bool storeFourth)
+    {
+        if (!OpponentsHoldUndoubled()) return false;
+        if (penalty) MarkPenaltyDbl();
+        MakeDoubleCall();
+        FinishCall();
+        if (storeFourth) StoreSideFourthBid();
+        TurnEnded = true;
+        return true;
+    }
+    // A take-out double; over a contract that cannot be doubled the seat
+    // passes instead.
+    bool TakeoutDouble()
+    {
+        if (!OpponentsHoldUndoubled()) return Pass();
+        bool done = false;
+        MakeTakeoutDouble(done);
+        TurnEnded = true;
+        return true;
+    }
+
+    // A cue bid in their last suit with the alert and the side's call flag
+    // (and the side flag where the rule says so); level 0 keeps the level
+    // Auction.NewLevel holds. A last suit that names no strain has no cue
+    // bid, and the rule does not apply.
+    bool CueBidTheirLastSuit(WideChar level, bool markSideFlag)
+    {
+        const WideChar theirs = OppLastSuit();
+        if (!NamesABidStrain(theirs)) return false;
+        ConsultManualIfOn();
+        SetSideCallFlag();
+        if (markSideFlag) SetSideFlag(true);
+        return level == 0 ? BidLevelKept(theirs) : BidAt(level, theirs);
+    }
+
     // ---- Shared reads of the rules.
+    // Partner's last call was a bid in a suit: what a raise of partner needs.
+    bool PartnerBidSuit() const { return IsSuitStrain(PartnerStrain); }
+    // At most `n` cards in the suit of their first bid; a first bid naming
+    // no suit has no suit to be short in.
+    bool AtMostInTheirFirstSuit(i32 n) const { return IsSuitStrain(TheirFirst.Strain) && LenInTheirFirstSuit() <= n; }
     bool PartnersContract() const { return PartnerHoldsContract(); }
     bool TheyHaveSecondBid() const { return !IsBlankLetter(TheirSecond.By); }
     bool PartnerMajor() const { return PartnerStrain == 'h' || PartnerStrain == 's'; }
+    bool PartnersContractAt(WideChar level) const { return PartnersContract() && ContractAt(level); }
+    bool LongestIsMajor() const { return LongSuit == kSpades || LongSuit == kHearts; }
+    bool LongestIsMinor() const { return LongSuit == kClubs || LongSuit == kDiamonds; }
+    // The longest suit headed by A-K-Q-J (its fourth card is the jack).
+    bool LongestSolidToJack() const { return RankAt(LongSuit, 4) == kJack; }
     bool PartnerMinor() const { return PartnerStrain == 'c' || PartnerStrain == 'd'; }
     // A stopper in their first suit (the switch on) or their last (off).
     static bool StopperInTheirFirst() { return StopsOppSuit(true); }

@@ -78,12 +78,13 @@ const CompetitiveCallRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveCallAfterJump, ::testing::ValuesIn(kRows), RowName);
 
-// Without a jump in the auction only the later groups apply; until they
-// decide anything the seat still makes exactly one call, the pass.
-TEST(CompetitiveTakeoutCall, WithoutAJumpTheSeatPassesOnce)
+// Without a jump in the auction the general group decides, still with
+// exactly one call: 19 balanced with their hearts stopped bids notrump over
+// partner's two clubs.
+TEST(CompetitiveTakeoutCall, WithoutAJumpTheGeneralGroupCallsOnce)
 {
-    const CompetitiveCallRow row{"no jump", "AQ32.K4.AQ32.KQ3", {"1D", "1H", "2C", "P"}, "P"};
-    EXPECT_EQ(DecideOnce(row), "P");
+    const CompetitiveCallRow row{"no jump", "AQ32.K4.AQ32.KQ3", {"1D", "1H", "2C", "P"}, "2N"};
+    EXPECT_EQ(DecideOnce(row), "2N");
 }
 
 } // namespace
