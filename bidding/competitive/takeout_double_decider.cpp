@@ -130,6 +130,18 @@ bool TkOutDblDouble(TkOutDblFrame& f)
     return true;
 }
 
+bool RecordTkOutDblOfFirstBid(TkOutDblFrame& f)
+{
+    if (!MarkDoubleOrRedouble()) return false;
+    MakeDoubleCall();
+    TkOutDblMade = true;
+    f.DoubleRecorded = true;
+    Doubler = BidLetter;
+    DbledCall = f.FirstBid;
+    FinishCall();
+    return true;
+}
+
 void RaisePartnerSuit(TkOutDblFrame& f)
 {
     const WideChar p = f.PartnerStrain;
@@ -169,6 +181,7 @@ void TkOutDblDecider()
 {
     TkOutDblFrame f;
     const i32 before = RecordedCallCount();
+    f.CallsAtEntry = before;
     LoadFacts(f);
     RunGroups(f);
     // Every turn ends in one call: a run whose call did not stand passes.
