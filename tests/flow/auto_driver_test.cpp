@@ -339,8 +339,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block).
-    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
+    // rules and passed-hand block); then with the take-out double decider's
+    // second modern block, traditional answers and general answers.
+    EXPECT_EQ(BehaviourFingerprint(), 0x0903aef97a58d5d7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

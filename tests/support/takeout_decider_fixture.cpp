@@ -1,0 +1,20 @@
+#include "tests/support/takeout_decider_fixture.h"
+
+#include "bidding/competitive/entries.h"
+#include "core/auction_record.h"
+#include "core/sides.h"
+
+namespace kestrix::test {
+
+std::string TkOutDeciderCall(const TkOutDeciderRow& row, i32& calls)
+{
+    SetConvs(row.Convs);
+    SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, row.VulEW);
+    if (row.Agreed != 0) SetSideAgreedSuit(static_cast<WideChar>(row.Agreed));
+    const i32 before = RecordedCallCount();
+    TkOutDblDecider();
+    calls = RecordedCallCount() - before;
+    return LastCallText();
+}
+
+} // namespace kestrix::test
