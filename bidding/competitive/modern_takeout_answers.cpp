@@ -131,10 +131,7 @@ bool LimitRaiseTwoNotrump(TkOutDblFrame& f)
         SideSecondBidDoubled() || OppRound() != 1 || (f.PartnerStrain != 'h' && f.PartnerStrain != 's') ||
         !IsConvOn("LmtRF"))
         return false;
-    BidAt(f, '2', 't');
-    MarkJumpShift('t');
-    SetSideAgreedSuit(f.PartnerStrain);
-    if (Prefs.ALmtR) LimitRaiseAlert = true;
+    BidLimitRaiseTwoNotrump(f);
     return true;
 }
 

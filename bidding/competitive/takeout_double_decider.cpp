@@ -7,6 +7,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/competitive/takeout_double_decider_frame.h"
 #include "bidding/competitive/takeout_double_tests.h"
+#include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
@@ -140,6 +141,14 @@ bool RecordTkOutDblOfFirstBid(TkOutDblFrame& f)
     DbledCall = f.FirstBid;
     FinishCall();
     return true;
+}
+
+void BidLimitRaiseTwoNotrump(TkOutDblFrame& f)
+{
+    BidAt(f, '2', 't');
+    MarkJumpShift('t');
+    SetSideAgreedSuit(f.PartnerStrain);
+    if (Prefs.ALmtR) LimitRaiseAlert = true;
 }
 
 void RaisePartnerSuit(TkOutDblFrame& f)

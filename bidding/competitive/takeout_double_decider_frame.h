@@ -94,6 +94,10 @@ bool TkOutDblDouble(TkOutDblFrame& f);
 // redouble can stand.
 bool RecordTkOutDblOfFirstBid(TkOutDblFrame& f);
 
+// The 2NT limit raise of partner's suit: a jump shift that agrees the suit,
+// alerted where the switch asks.
+void BidLimitRaiseTwoNotrump(TkOutDblFrame& f);
+
 // The fit for a jump raise with under six points: five clubs (four with
 // Acol), four diamonds, four of a major or notrump, or three of a major
 // headed by the jack or better for a middle-level player with six

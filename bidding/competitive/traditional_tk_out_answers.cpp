@@ -74,10 +74,7 @@ bool PassOverDoubledOvercall(TkOutDblFrame& f)
 bool LimitRaiseTwoNotrump(TkOutDblFrame& f)
 {
     if (!TraditionalAfterTheirDouble() || HCP < 10 || !LimitRaiseHand(f)) return false;
-    BidAt(f, '2', 't');
-    MarkJumpShift('t');
-    SetSideAgreedSuit(f.PartnerStrain);
-    if (Prefs.ALmtR) LimitRaiseAlert = true;
+    BidLimitRaiseTwoNotrump(f);
     return true;
 }
 

@@ -24,14 +24,7 @@ const auto RowName = RowNameOf<TkOutDeciderRow>;
 
 class GeneralAnswers : public ::testing::TestWithParam<TkOutDeciderRow> {};
 
-TEST_P(GeneralAnswers, MakesOneCallAsTheRulesSay)
-{
-    const TkOutDeciderRow& row = GetParam();
-    PrefsRestore restore;
-    i32 calls = 0;
-    EXPECT_EQ(TkOutDeciderCall(row, calls), row.Expected) << row.Name;
-    EXPECT_EQ(calls, 1) << row.Name << ": exactly one call";
-}
+TEST_P(GeneralAnswers, MakesOneCallAsTheRulesSay) { ExpectDeciderRow(GetParam()); }
 
 const TkOutDeciderRow kRows[] = {
     {"long diamonds and a second club suit, 16 points: the second suit", "2.2.AQ32.AKJ432", 4, {"P", "1H", "1S"}, {}, "2C"},

@@ -29,14 +29,7 @@ const std::vector<ConvSetting> kModernBasic = {{"ModernTkOutResponseF", 1}, {"Ba
 
 class ModernSecondBlock : public ::testing::TestWithParam<TkOutDeciderRow> {};
 
-TEST_P(ModernSecondBlock, MakesOneCallAsTheRulesSay)
-{
-    const TkOutDeciderRow& row = GetParam();
-    PrefsRestore restore;
-    i32 calls = 0;
-    EXPECT_EQ(TkOutDeciderCall(row, calls), row.Expected) << row.Name;
-    EXPECT_EQ(calls, 1) << row.Name << ": exactly one call";
-}
+TEST_P(ModernSecondBlock, MakesOneCallAsTheRulesSay) { ExpectDeciderRow(GetParam()); }
 
 const TkOutDeciderRow kRows[] = {
     {"five hearts and 13 points: jump raise", "32.KQ432.AKJ2.32", 1, {"1H", "X"}, kModern, "3H"},

@@ -27,14 +27,7 @@ const auto RowName = RowNameOf<TkOutDeciderRow>;
 
 class TraditionalAnswers : public ::testing::TestWithParam<TkOutDeciderRow> {};
 
-TEST_P(TraditionalAnswers, MakesOneCallAsTheRulesSay)
-{
-    const TkOutDeciderRow& row = GetParam();
-    PrefsRestore restore;
-    i32 calls = 0;
-    EXPECT_EQ(TkOutDeciderCall(row, calls), row.Expected) << row.Name;
-    EXPECT_EQ(calls, 1) << row.Name << ": exactly one call";
-}
+TEST_P(TraditionalAnswers, MakesOneCallAsTheRulesSay) { ExpectDeciderRow(GetParam()); }
 
 const TkOutDeciderRow kRows[] = {
     {"four hearts and 10 points: 2NT limit raise", "9832.Q432.K32.KQ", 1, {"1H", "X"}, {}, "2N"},

@@ -1,5 +1,7 @@
 #include "tests/support/takeout_decider_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "bidding/competitive/entries.h"
 #include "core/auction_record.h"
 #include "core/sides.h"
@@ -15,6 +17,14 @@ std::string TkOutDeciderCall(const TkOutDeciderRow& row, i32& calls)
     TkOutDblDecider();
     calls = RecordedCallCount() - before;
     return LastCallText();
+}
+
+void ExpectDeciderRow(const TkOutDeciderRow& row)
+{
+    PrefsRestore restore;
+    i32 calls = 0;
+    EXPECT_EQ(TkOutDeciderCall(row, calls), row.Expected) << row.Name;
+    EXPECT_EQ(calls, 1) << row.Name << ": exactly one call";
 }
 
 } // namespace kestrix::test

@@ -31,4 +31,8 @@ inline void PrintTo(const TkOutDeciderRow& row, std::ostream* os) { *os << row.N
 // decider made. The caller keeps a PrefsRestore alive around it.
 std::string TkOutDeciderCall(const TkOutDeciderRow& row, i32& calls);
 
+// Runs the row under its own settings and checks that the decider made
+// exactly one call, the one the row expects.
+void ExpectDeciderRow(const TkOutDeciderRow& row);
+
 } // namespace kestrix::test
