@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "bidding/competitive/entries.h"
+#include "bidding/competitive/takeout_double_decider_frame.h"
+#include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/sides.h"
 #include "core/state.h"
@@ -40,6 +42,27 @@ const TkOutDeciderRow kRows[] = {
     {"four diamonds and no points, basic level: pass", "432.432.432.5432", 1, {"1D", "1H"}, kModernBasic, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, ModernSecondBlock, ::testing::ValuesIn(kRows), RowName);
+
+// A double the first block made stands: the raise or pass that would replace
+// a decision for a long other major makes no second call after it.
+TEST(ModernSecondBlock, NoSecondCallAfterTheFirstBlocksDouble)
+{
+    PrefsRestore restore;
+    SetConvs(kModern);
+    SetUpTurn("KJT432.2.KQ932.2", 1, {"1H", "2C"});
+    TkOutDblFrame f;
+    f.CallsAtEntry = RecordedCallCount();
+    f.Longest = LongestSuit();
+    f.LongLen = LongestSuitLen();
+    f.LongStrain = SuitToLetter(f.Longest);
+    LenInSideLastCallSuit(f.PartnerLen);
+    f.PartnerStrain = PartnerLastCallStrain();
+    ASSERT_TRUE(TkOutDblDouble(f));
+    ModernTkOutAnswerSecondBlock(f);
+    EXPECT_EQ(RecordedCallCount(), f.CallsAtEntry + 1);
+    EXPECT_EQ(LastCallText(), "X");
+    EXPECT_FALSE(f.Ended);
+}
 
 TEST(ModernSecondBlock, WeakJumpMarksTheSeatAndItsJump)
 {
