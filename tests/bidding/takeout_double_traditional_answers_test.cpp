@@ -41,6 +41,10 @@ const TkOutDeciderRow kRows[] = {
     {"seven diamonds in the agreed suit doubled at three: five", "32.32.32.8765432", 1, {"1D", "P", "2D", "P", "3D", "X"},
      {}, "5D", true, false, 'd'},
     {"four hearts and 6 points: the raise jumps to three", "432.K432.K432.32", 1, {"1H", "X"}, {}, "3H"},
+    {"passed hands, partner's overcall doubled, 3 points: partner's suit", "5432.K432.432.32", 3,
+     {"P", "P", "P", "1C", "P", "P", "2H", "X"}, {}, "3H", false, false, 0, 'N'},
+    {"passed hands, partner's overcall doubled, 12 points: their suit", "5432.K432.AK2.Q2", 3,
+     {"P", "P", "P", "1C", "P", "P", "2H", "X"}, {}, "3C", false, false, 0, 'N'},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, TraditionalAnswers, ::testing::ValuesIn(kRows), RowName);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/competitive/entries.h"
+#include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/sides.h"
 
@@ -13,6 +14,7 @@ std::string TkOutDeciderCall(const TkOutDeciderRow& row, i32& calls)
     SetConvs(row.Convs);
     SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, row.VulEW);
     if (row.Agreed != 0) SetSideAgreedSuit(static_cast<WideChar>(row.Agreed));
+    if (row.Entered != 0) Intervener = static_cast<WideChar>(row.Entered);
     const i32 before = RecordedCallCount();
     TkOutDblDecider();
     calls = RecordedCallCount() - before;

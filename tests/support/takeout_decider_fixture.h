@@ -1,6 +1,7 @@
 // Rows of the take-out-double decider's tests: a hand, the auction before
 // it (from a dealer, with the vulnerability), the convention settings and
-// an agreed suit where the auction's script books none, and the call the
+// an agreed suit and the entering seat where the auction's script books
+// none, and the call the
 // decider must make.
 #pragma once
 
@@ -22,6 +23,7 @@ struct TkOutDeciderRow {
     bool VulNS = false;
     bool VulEW = false;
     char Agreed = 0;   // the side's agreed strain, set after the auction; 0 leaves it
+    char Entered = 0;  // the letter of the seat recorded as entering over their opening; 0 leaves it
 };
 
 inline void PrintTo(const TkOutDeciderRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
