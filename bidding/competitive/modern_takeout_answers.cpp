@@ -21,44 +21,11 @@ namespace kestrix {
 
 namespace {
 
-bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
-bool Minor(WideChar s) { return s < 'h'; }
-bool AcolOff() { return !IsConvOn("ACOLF"); }
-
-bool Bid(TkOutDblFrame& f, WideChar strain)
-{
-    f.Strain = strain;
-    f.Decided = true;
-    return true;
-}
-
-bool BidAt(TkOutDblFrame& f, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    return Bid(f, strain);
-}
-
-bool Raise(TkOutDblFrame& f, WideChar level)
-{
-    BidAt(f, level, f.PartnerStrain);
-    SetSideAgreedSuit(f.PartnerStrain);
-    return true;
-}
-
-WideChar OppFirstStrain()
-{
-    TCallRec first;
-    OppFirstBid(first);
-    return first.Strain;
-}
-
 // Five spades and five hearts, the third card of each the jack or better.
 bool BothMajorsFiveGood()
 {
     return SpadeLen >= 5 && HeartLen >= 5 && HandRank(kSpades, 3) >= kJack && HandRank(kHearts, 3) >= kJack;
 }
-
-bool MajorFit(const TkOutDblFrame& f) { return f.PartnerLen >= 4 || (f.PartnerLen == 3 && AcolOff()); }
 
 // Ten points or more.
 
@@ -164,10 +131,7 @@ bool LimitRaiseTwoNotrump(TkOutDblFrame& f)
         SideSecondBidDoubled() || OppRound() != 1 || (f.PartnerStrain != 'h' && f.PartnerStrain != 's') ||
         !IsConvOn("LmtRF"))
         return false;
-    BidAt(f, '2', 't');
-    MarkJumpShift('t');
-    SetSideAgreedSuit(f.PartnerStrain);
-    if (Prefs.ALmtR) LimitRaiseAlert = true;
+    BidLimitRaiseTwoNotrump(f);
     return true;
 }
 
@@ -207,8 +171,7 @@ bool FitForWeakRaise(const TkOutDblFrame& f)
 {
     if (f.PartnerLen >= 4) return true;
     if (f.PartnerLen != 3) return false;
-    const i32 lastSuit = SideLastCallSuit();
-    return (IsSuit(lastSuit) && HandRank(lastSuit, 1) >= kJack) || (MajorOrNotrump(f.PartnerStrain) && AcolOff());
+    return SideLastCallSuitHeadedByJack() || (MajorOrNotrump(f.PartnerStrain) && AcolOff());
 }
 
 bool FirstBlockOpen(const TkOutDblFrame& f) { return TkOutDblOpen(f) && !f.ToSecondBlock; }

@@ -7,6 +7,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/competitive/takeout_double_decider_frame.h"
 #include "bidding/competitive/takeout_double_tests.h"
+#include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
@@ -130,6 +131,26 @@ bool TkOutDblDouble(TkOutDblFrame& f)
     return true;
 }
 
+bool RecordTkOutDblOfFirstBid(TkOutDblFrame& f)
+{
+    if (!MarkDoubleOrRedouble()) return false;
+    MakeDoubleCall();
+    TkOutDblMade = true;
+    f.DoubleRecorded = true;
+    Doubler = BidLetter;
+    DbledCall = f.FirstBid;
+    FinishCall();
+    return true;
+}
+
+void BidLimitRaiseTwoNotrump(TkOutDblFrame& f)
+{
+    BidAt(f, '2', 't');
+    MarkJumpShift('t');
+    SetSideAgreedSuit(f.PartnerStrain);
+    if (Prefs.ALmtR) LimitRaiseAlert = true;
+}
+
 void RaisePartnerSuit(TkOutDblFrame& f)
 {
     const WideChar p = f.PartnerStrain;
@@ -169,6 +190,7 @@ void TkOutDblDecider()
 {
     TkOutDblFrame f;
     const i32 before = RecordedCallCount();
+    f.CallsAtEntry = before;
     LoadFacts(f);
     RunGroups(f);
     // Every turn ends in one call: a run whose call did not stand passes.

@@ -4,6 +4,8 @@
 // game state the rules name.
 #pragma once
 
+#include "bidding/common/reads.h"
+#include "core/auction_record.h"
 #include "core/vocabulary.h"
 
 namespace kestrix {
@@ -27,10 +29,55 @@ struct TkOutDblFrame {
     bool Ended = false;        // the call is made and the run ends without the epilogue
     bool ToSecondBlock = false; // the modern answer's first block goes on to its second
     bool DoubleRecorded = false; // this run recorded the side's take-out double itself
+    i32 CallsAtEntry = 0;      // calls recorded before this run
 };
 
 // The run stays open while nothing is decided and the run has not ended.
 inline bool TkOutDblOpen(const TkOutDblFrame& f) { return !f.Decided && !f.Ended; }
+
+// The rule groups' shared reads. Strains compare as letters: 'h' and above
+// are the majors and notrump; below 'h' the minors, 'b' and a blank cell.
+inline bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
+inline bool Minor(WideChar s) { return s < 'h'; }
+inline bool AcolOff() { return !IsConvOn("ACOLF"); }
+inline WideChar OppFirstStrain()
+{
+    TCallRec first = kEmptyCall;
+    OppFirstBid(first);
+    return first.Strain;
+}
+// Support for partner's major or notrump: four cards, or three without Acol.
+inline bool MajorFit(const TkOutDblFrame& f) { return f.PartnerLen >= 4 || (f.PartnerLen == 3 && AcolOff()); }
+// The top card of the suit of the side's last call is the jack or better.
+inline bool SideLastCallSuitHeadedByJack()
+{
+    const i32 suit = SideLastCallSuit();
+    return IsSuit(suit) && HandRank(suit, 1) >= kJack;
+}
+// This run's call already stands (a double made by a rule): no later rule
+// may replace it with another call.
+inline bool CallAlreadyMade(const TkOutDblFrame& f) { return RecordedCallCount() != f.CallsAtEntry; }
+
+// Decides a bid: the strain, at the level left in Auction.NewLevel.
+inline bool Bid(TkOutDblFrame& f, WideChar strain)
+{
+    f.Strain = strain;
+    f.Decided = true;
+    return true;
+}
+// Decides a bid at a level.
+inline bool BidAt(TkOutDblFrame& f, WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    return Bid(f, strain);
+}
+// A raise of partner's strain at a level, agreeing the suit.
+inline bool Raise(TkOutDblFrame& f, WideChar level)
+{
+    BidAt(f, level, f.PartnerStrain);
+    SetSideAgreedSuit(f.PartnerStrain);
+    return true;
+}
 
 // The pass of this decider: marks a passed hand where it applies, passes
 // and counts the pass; the run then ends.
@@ -42,6 +89,33 @@ void RaisePartnerSuit(TkOutDblFrame& f);
 bool MarkDoubleOrRedouble();
 // A double by a rule of this decider: decides only when the double is made.
 bool TkOutDblDouble(TkOutDblFrame& f);
+// Doubles and records the side's take-out double of its own first bid
+// (Doubler, DbledCall) and completes the call; false when no double or
+// redouble can stand.
+bool RecordTkOutDblOfFirstBid(TkOutDblFrame& f);
+
+// The 2NT limit raise of partner's suit: a jump shift that agrees the suit,
+// alerted where the switch asks.
+void BidLimitRaiseTwoNotrump(TkOutDblFrame& f);
+
+// The fit for a jump raise with under six points: five clubs (four with
+// Acol), four diamonds, four of a major or notrump, or three of a major
+// headed by the jack or better for a middle-level player with six
+// high-card points, without Acol.
+inline bool WeakJumpRaiseFit(const TkOutDblFrame& f)
+{
+    const WideChar p = f.PartnerStrain;
+    const i32 len = f.PartnerLen;
+    return (p == 'c' && (len >= 5 || (len == 4 && !AcolOff()))) || (p == 'd' && len >= 4) ||
+           (MajorOrNotrump(p) && len >= 4) ||
+           (MajorOrNotrump(p) && len == 3 && !Prefs.Advanced && HCP >= 6 && AcolOff() && SideLastCallSuitHeadedByJack());
+}
+// Decides a four-card major at the cheapest level: hearts when the hand
+// holds four, else spades; a strong six-card major of the hand jumps.
+void BidFourCardMajor(TkOutDblFrame& f);
+// The jump shift of an advanced player with six cards of a major, none in
+// partner's minor, over a one-level contract.
+bool JumpShiftInLongMajor(TkOutDblFrame& f);
 
 // Rule groups, in the order the decider tries them.
 void TkOutDblOpeningRules(TkOutDblFrame& f);      // groups A and B

@@ -25,8 +25,6 @@ namespace kestrix {
 
 namespace {
 
-bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
-
 // Group A.
 
 bool PassOverWeakJumpOvercall(TkOutDblFrame& f)
@@ -61,14 +59,8 @@ bool DoubleAfterTheirTakeoutDouble(TkOutDblFrame& f)
     if (MajorOrNotrump(f.FirstBid.Strain) && f.PartnerLen == 3 && !IsConvOn("ACOLF") &&
         IsConvOn("ModernTkOutResponseF") && SideRound() < 2)
         return false;
-    if (!MarkDoubleOrRedouble()) return false;
-    MakeDoubleCall();
-    TkOutDblMade = true;
+    if (!RecordTkOutDblOfFirstBid(f)) return false;
     f.Decided = true;
-    f.DoubleRecorded = true;
-    Doubler = BidLetter;
-    DbledCall = f.FirstBid;
-    FinishCall();
     return true;
 }
 

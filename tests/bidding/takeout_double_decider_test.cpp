@@ -65,7 +65,7 @@ const DeciderRow kRows[] = {
     // First rules.
     {"seven clubs, partner short in hearts: preempt", "2.32.KQJ8642.432", {"1H", "X"}, {}, "3C"},
     {"17 points, a singleton heart: redouble", "AK32.2.KQ32.AJ32", {"1H", "X"}, {}, "XX"},
-    {"17 points with four hearts: no redouble", "AK3.K432.KQ3.A32", {"1H", "X"}, {}, "P"},
+    {"17 points with four hearts: not the first redouble, the traditional one", "AK3.K432.KQ3.A32", {"1H", "X"}, {}, "XX"},
     // The modern answers, ten points or more.
     {"2NT answer: four hearts, 11 points, a good spade suit", "KJ32.Q432.K32.Q2", {"1H", "X"}, kModern, "2N"},
     {"limit raise 2NT: four hearts, 10 points, no good major", "9832.Q432.K32.KQ", {"1H", "X"}, kModern, "2N"},
@@ -75,7 +75,8 @@ const DeciderRow kRows[] = {
     {"long suit over partner's minor", "32.32.Q32.AKJ643", {"1C", "X"}, kModern, "1D"},
     // Less than ten points, with a fit.
     {"eight losers, 6 points: three-level raise", "K432.K9432.32.32", {"1H", "X"}, kModern, "3H"},
-    {"3 points: nothing in the block, pass", "9432.K9432.32.32", {"1H", "X"}, kModern, "P"},
+    {"3 points: nothing in the first block, the second raises", "9432.K9432.32.32", {"1H", "X"}, kModern, "2H"},
+    {"3 points and two hearts: nothing in either block, pass", "9432.K9.5432.432", {"1H", "X"}, kModern, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, TakeoutDoubleDecider, ::testing::ValuesIn(kRows), RowName);
 
@@ -113,7 +114,7 @@ TEST(TakeoutDoubleDecider, PassMarksAPassedHandButNotTheOpener)
 {
     PrefsRestore restore;
     SetConvs(kModern);
-    SetUpTurn("9432.K9432.32.32", 1, {"1H", "X"});
+    SetUpTurn("9432.K9.5432.432", 1, {"1H", "X"});
     TkOutDblDecider();
     EXPECT_EQ(LastCallText(), "P");
     EXPECT_TRUE(IsPassedHand());
