@@ -60,4 +60,8 @@ void SlamConvStep2Rules(bool& done);
 // on the first suit the side has not named. 0 suit: false.
 bool UnbidSuitHasHonour();
 
+// Four cards in both majors, or four in the major the opponents opened (the
+// answers to partner's double read it too).
+bool HasFourInOppMajorOrBoth();
+
 } // namespace kestrix
