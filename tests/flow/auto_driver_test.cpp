@@ -339,8 +339,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block).
-    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
+    // rules and passed-hand block); then with its strong-hand rules after a
+    // bid on the right, its weak-hand group, its rules after a pass on the
+    // right and the answers of the overcaller's partner.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa58ca04d09d9de2aull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
