@@ -85,6 +85,7 @@ inline bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
 inline bool SideHasNoOvercaller() { return SideOvercaller() == ' '; }
 inline bool OppsOvercalled() { return OppOvercaller() != ' '; }
 inline bool BidderIsIntervener() { return Intervener == BidLetter; }
+inline bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }

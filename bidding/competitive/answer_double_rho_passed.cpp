@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 bool IntervenerMadeOurFirst(const AnswerDoubleFrame& f) { return f.OurFirst.By == Intervener; }
 i32 HonourCount() { return CountAces() + CountKings() + CountQueens(); }
 

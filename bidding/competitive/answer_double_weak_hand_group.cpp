@@ -18,7 +18,6 @@ namespace kestrix {
 
 namespace {
 
-bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 
 // Not a suit they named first, nor their last suit.
 bool LongSuitIsNew(const AnswerDoubleFrame& f) { return f.LongSuit != f.EnemySuitNum && f.LongSuit != OppFirstBidSuit(); }

@@ -28,6 +28,8 @@ const std::vector<ConvSetting> kNone = {};
 const AnswerRow kRhoPassed[] = {
     {"five good hearts in their suit and a void: pass", "32.KQT98.65432.", 4, {"1H", "X", "P"}, kNone, "P"},
     {"two five-card majors: the higher", "KJ432.QJ432.2.32", 4, {"1D", "X", "P"}, kNone, "1S"},
+    {"two long suits, the higher theirs and stopped: a notrump jump, never their suit", "KQ432.2.KQ432.32", 4,
+     {"1S", "X", "P"}, kNone, "2N"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RhoPassed, RhoPassedAnswer, ::testing::ValuesIn(kRhoPassed), RowName);

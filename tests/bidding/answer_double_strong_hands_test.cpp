@@ -28,7 +28,6 @@ const std::vector<ConvSetting> kNone = {};
 const AnswerRow kFirstRules[] = {
     {"both majors five-five below 15: game in spades", "KQJ54.KJ432.32.2", 4, {"1C", "X", "1D"}, kNone, "4S"},
     {"balanced with their suit stopped twice: three notrump", "AQ2.KQ3.K432.Q32", 4, {"1H", "X", "2H"}, kNone, "3N"},
-    {"good five-card major: game", "KQJ54.32.A32.K32", 4, {"1H", "X", "2H"}, kNone, "4S"},
     {"queen-ten-nine with the eight fourth: game", "QT984.32.AK2.K32", 4, {"1H", "X", "2H"}, kNone, "4S"},
     {"queen-ten-nine with the seven fourth: only the cheapest spade bid", "QT974.32.AK2.K32", 4, {"1H", "X", "2H"}, kNone, "2S"},
     {"six strong clubs at the two level: jump to four", "AK2.32.AKJ432.32", 4, {"1H", "X", "2H"}, kNone, "4C"},

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(TenToTwelve, WeakAnswer, ::testing::ValuesIn(kTenToTwel
 
 const AnswerRow kStrong[] = {
     {"thirteen or more: the strong-hand rules bid game", "KQJ54.32.A32.K32", 4, {"1H", "X", "P"}, kNone, "4S"},
+    {"the same when partner is the intervener: the six-to-nine band jumps instead", "KQJ54.32.A32.K32", 4,
+     {"1H", "X", "P"}, kNone, "2S", false, false, AnswerSeats::PartnerIntervened},
 };
 
 INSTANTIATE_TEST_SUITE_P(StrongHandsFromTheWeakGroup, WeakAnswer, ::testing::ValuesIn(kStrong), RowName);
