@@ -44,6 +44,8 @@ const AnswerRow kOneEnemyBid[] = {
      {{"TwoWeakBidF", 1}, {"LebensohlF", 1}}, "3C"},
     {"the same without Lebensohl: notrump", "A32.K2.KQJ32.432", 4, {"2D", "X", "XX"},
      {{"TwoWeakBidF", 1}, {"LebensohlF", 0}}, "2N"},
+    {"six clubs headed A-K-Q over their three diamonds: game", "32.432.AKQ432.32", 4, {"3D", "X", "XX"}, kNone, "5C"},
+    {"six clubs headed A-K-J: no game, the cue bid", "32.432.AKJ432.32", 4, {"3D", "X", "XX"}, kNone, "4D"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OneEnemyBid, StrongAnswer, ::testing::ValuesIn(kOneEnemyBid), RowName);
