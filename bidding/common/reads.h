@@ -96,6 +96,7 @@ inline bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
 inline bool SideHasNoOvercaller() { return SideOvercaller() == ' '; }
 inline bool OppsOvercalled() { return OppOvercaller() != ' '; }
 inline bool BidderIsIntervener() { return Intervener == BidLetter; }
+inline bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
@@ -122,6 +123,8 @@ inline bool BelowForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14
 
 // The hand: lengths, ranks and shape.
 inline i32 LengthOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
+// At most n cards in a suit; a number naming no suit holds nothing and fails.
+inline bool LengthAtMost(i32 suit, i32 n) { return IsSuit(suit) && HandSuitLen(suit) <= n; }
 inline i32 LengthOfStrain(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 // The n-th highest card of a strain's suit (0 none, and none in notrump).

@@ -29,8 +29,6 @@ bool LongSuitAndTenPoints();
 // The level of the first of the opponents' first three bids made at the
 // five level or higher; '0' none.
 WideChar OppFiveLevelBid();
-// Four cards in both majors, or four in the major the opponents opened.
-bool HasFourInOppMajorOrBoth();
 // A suit other than the side's first-bid suit with the ten fifth.
 bool SideSuitWithTenFifth();
 // Two suits of at most one card; kingCount of them a singleton king.

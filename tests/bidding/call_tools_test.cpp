@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bidding/slam/call_tools.h"
+#include "bidding/slam/entries.h"
 #include "bidding/common/response_calls.h"
 #include "bidding/common/slam_calls.h"
 #include "core/conventions.h"
