@@ -339,8 +339,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block).
-    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
+    // rules and passed-hand block); then with the round-four rules after a
+    // two-over-one response with a minor or no suit agreed, and the
+    // competitive call's blocks for strong hands.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7bcdf8ba453689ceull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -509,6 +511,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 14 once the competitive call after a take-out double calls: its
     // turns end in the rules' own call or pass (r1 16 -> 0, r2 10 -> 6).
     // 13 once the take-out double rebid decider calls (r3 1 -> 0).
+    // 13 still with the two-over-one rules of the fifth call and the
+    // competitive call's strong-hand blocks (r2 6, r7 7).
     EXPECT_LE(s.CallGuardActivations, 13);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
