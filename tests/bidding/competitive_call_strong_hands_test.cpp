@@ -90,3 +90,38 @@ const StrongHandRow kUnbalancedRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, StrongUnbalanced, ::testing::ValuesIn(kUnbalancedRows), RowName);
 
 } // namespace
+
+namespace {
+
+// Partner's 4H, then West's jump to 4S: the seat to act, North, holds four
+// hearts and a strong unbalanced hand.
+std::string NorthOverTheirFourSpades(bool theyJumped)
+{
+    SetConvs({{"BlackWoodF", 1}});
+    SetUpTurn("KJ32.AQJ2.KJ432.", 4, {"1D", "X", "P", "4H", "4S"});
+    if (theyJumped) {
+        ActAs(4);
+        MarkSideJumpBid();
+        ActAs(1);
+    }
+    const i32 before = RecordedCallCount();
+    CompetitiveTkOutDblCall();
+    EXPECT_EQ(RecordedCallCount(), before + 1) << "exactly one call";
+    return LastCallText();
+}
+
+TEST(StrongUnbalancedDoubles, TheirJumpToGameOverPartnersGameIsDoubledOnce)
+{
+    EXPECT_EQ(NorthOverTheirFourSpades(true), "X");
+    EXPECT_EQ(Auction.Contract.By, 'D');
+    EXPECT_EQ(LastDoubler, 'N');
+    // The double completes its bookkeeping: the side's round counts it.
+    EXPECT_EQ(SideRound(), 3);
+}
+
+TEST(StrongUnbalancedDoubles, WithoutTheirJumpTheSeatAsksForAces)
+{
+    EXPECT_EQ(NorthOverTheirFourSpades(false), "4N");
+}
+
+} // namespace
