@@ -114,7 +114,37 @@ void Round4OwnTakeoutDoublePass(Round4Frame& f);
 // Partner's fourth-suit-forcing call.
 void Round4FourthSuitAnswer(Round4Frame& f);
 // The later groups: slam sequences, overcalls, two-over-one auctions, cue
-// bids, jump shifts and the last penalty double.
+// bids, jump shifts and the last penalty double, tried in this order while
+// nothing is decided and no pass is chosen.
 void Round4LaterGroups(Round4Frame& f);
+// The slam-convention sequence is over: the pass is chosen.
+void Round4SlamSequenceDone(Round4Frame& f);
+// This seat overcalled: its penalty double of a notrump opening, a very long
+// suit with no suit agreed, and the overcaller's own rules.
+void Round4OvercallerRules(Round4Frame& f);
+// Partner's negative or last double, the side's cue bid answered in
+// notrump, strong twos, splinters and slam steps, their Michaels cue bid.
+void Round4DoubleSplinterAndSlamStepRules(Round4Frame& f);
+// The side has made a two-over-one response: slam tries and minor raises
+// after partner rebid the first suit.
+void Round4TwoOverOneSlamTryRules(Round4Frame& f);
+// The same: major-suit games and control bids.
+void Round4TwoOverOneMajorGameRules(Round4Frame& f);
+// The same: notrump games, ace asks and the stoppers after an agreed minor.
+void Round4TwoOverOneNotrumpRules(Round4Frame& f);
+// The same: an agreed minor, or no suit agreed.
+void Round4TwoOverOneMinorRules(Round4Frame& f);
+// The same: a long major and no agreed suit.
+void Round4TwoOverOneLongMajorRules(Round4Frame& f);
+// Preferences, jump shifts and slam tries (mostly two-over-one auctions).
+void Round4TwoOverOnePreferenceRules(Round4Frame& f);
+// Cue-bid continuations, notrump slam jumps, strong twos and splinters.
+void Round4CueBidAndSplinterRules(Round4Frame& f);
+// Partner has jump-shifted and the side has not cue-bid.
+void Round4PartnerJumpShiftRules(Round4Frame& f);
+// This seat has jump-shifted with a strong hand.
+void Round4StrongJumpShifterRules(Round4Frame& f);
+// Answers to ace asks, jump-shift auctions and the last penalty double.
+void Round4AceAnswerAndLastDoubleRules(Round4Frame& f);
 
 } // namespace kestrix::late_rounds
