@@ -11,7 +11,7 @@
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/state.h"
-#include "tests/bidding/answer_double_rows.h"
+#include "tests/support/answer_double_rows.h"
 #include "tests/support/bidding_fixture.h"
 
 using namespace kestrix;
@@ -34,9 +34,9 @@ const std::vector<ConvSetting> kNone = {};
 
 // The opening rules.
 const AnswerRow kOpeningRows[] = {
-    {"Lebensohl relay over their weak two, 5 points", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "2N"},
-    {"no relay with four spades over their hearts", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "P"},
-    {"no relay without the convention", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, false, "P"},
+    {"Lebensohl relay over their weak two, 5 points", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, "2N"},
+    {"no relay with four spades over their hearts", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, "P"},
+    {"no relay without the convention", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpeningRows), RowName);
@@ -44,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpen
 // The passed-hand block: both sides have bid, the seat or partner passed.
 const AnswerRow kPassedHandRows[] = {
     // Their two minors.
-    {"four good hearts over their two minors: the new suit at the cheapest level", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
-    {"six points and four hearts over their second suit: the new suit at the cheapest level (points, not strength, decide the pass)", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
-    {"no four-card major: pass", "432.K54.QJ32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"four good spades and 12: the new suit one level above the contract, as a jump", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "2S"},
-    {"five good spades and 14 without shortness: the new suit jumps to the three level, not to game", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "3S"},
+    {"four good hearts over their two minors: the new suit at the cheapest level", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, "1H"},
+    {"six points and four hearts over their second suit: the new suit at the cheapest level (points, not strength, decide the pass)", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, "1H"},
+    {"no four-card major: pass", "432.K54.QJ32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, "P"},
+    {"four good spades and 12: the new suit one level above the contract, as a jump", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, "2S"},
+    {"five good spades and 14 without shortness: the new suit jumps to the three level, not to game", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, "3S"},
     // Their two majors: the longer minor.
-    {"equal minors over their majors: clubs", "432.32.KJ54.Q432", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2C"},
-    {"longer diamonds over their majors", "432.32.KJ5.Q4322", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2D"},
+    {"equal minors over their majors: clubs", "432.32.KJ54.Q432", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, "2C"},
+    {"longer diamonds over their majors", "432.32.KJ5.Q4322", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, "2D"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PassedHands, AnswerToDouble, ::testing::ValuesIn(kPassedHandRows), RowName);

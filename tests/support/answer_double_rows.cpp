@@ -6,6 +6,8 @@
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 
 namespace kestrix::test {
@@ -24,10 +26,13 @@ WideChar FirstOpponentBidder(i32 seat)
 
 std::string AnswerOf(const AnswerRow& row)
 {
+    Prefs = TPrefsRec{};
+    ConvCards = Prefs;
     SetConvs(row.Convs);
     const i32 seat = SetUpTurn(row.Hand, row.Dealer, row.Calls, row.VulNS, row.VulEW);
     if (row.Seats == AnswerSeats::PartnerIntervened) Intervener = PartnerLetter();
     if (row.Seats == AnswerSeats::OpenerPreempted) PreemptBidder = FirstOpponentBidder(seat);
+    if (row.TheirAgreed) (IsNorthSouth(seat) ? AgreedStrainEW : AgreedStrainNS) = row.TheirAgreed;
     const i32 count = RecordedCallCount();
     AnswerPartnerTkOutDbl();
     EXPECT_EQ(RecordedCallCount(), count + 1) << row.Name << ": exactly one call";

@@ -3,12 +3,15 @@
 // vulnerability, and the call the answer must make.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace kestrix::test {
 
@@ -29,11 +32,15 @@ struct AnswerRow {
     bool VulNS = false;
     bool VulEW = false;
     AnswerSeats Seats = AnswerSeats::Plain;
+    WideChar TheirAgreed = 0;  // the opponents' agreed suit, as their raise marks it
 };
 
 inline void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-// Sets the row up, runs the answer to partner's double, checks that it made
+inline std::string AnswerRowName(const ::testing::TestParamInfo<AnswerRow>& info) { return RowNameOf(info); }
+
+// Sets the row up from the default convention cards and player level
+// (whatever an earlier test left in them), runs the answer to partner's double, checks that it made
 // exactly one call and returns that call ("P", "2H", "X", ...).
 std::string AnswerOf(const AnswerRow& row);
 
