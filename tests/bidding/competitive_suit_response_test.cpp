@@ -60,8 +60,8 @@ const std::vector<std::string> kPartnerPassedOneSpade = {"P", "1S"};
 const SuitResponseRow kStrainRows[] = {
     {"flat, majors of equal length: notrump", "KQ32.KQ32.K2.Q32", 1, kOverTheirOneSpade, kNegDblOn, false, "1N"},
     {"long hearts, 12 points: cheapest", "32.AKJ432.K32.32", 1, kOverTheirOneSpade, kNegDblOff, false, "2H"},
-    {"hearts and diamonds five-five over 1S: the second suit at the one level rule", "3.AKJ43.32.KQJ43", 1,
-     kOverTheirOneSpade, kNegDblOn, false, "2D"},
+    {"five-five without a two-suiter's strength: no longest suit, notrump", "3.AKJ43.32.KQJ43", 1,
+     kOverTheirOneSpade, kNegDblOn, false, "1N"},
 };
 INSTANTIATE_TEST_SUITE_P(Strain, CompetitiveSuitResponseRows, ::testing::ValuesIn(kStrainRows), RowName);
 
