@@ -339,8 +339,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // answer to partner's fourth-suit call; then with the take-out double
     // decider's frame, opening rules and the modern answer's first block;
     // then with the answer to partner's take-out double (its frame, opening
-    // rules and passed-hand block).
-    EXPECT_EQ(BehaviourFingerprint(), 0xc2b1cbc34458bc59ull);
+    // rules and passed-hand block); then with the answer's closing rules and
+    // fourth-suit rule, the competitive suit response and the late call of a
+    // side that doubled for take-out.
+    EXPECT_EQ(BehaviourFingerprint(), 0x74653c4596595a9cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -667,7 +669,7 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
 TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
 {
     AutoSummary s;
-    RunToText(7, 60, &s);
+    RunToText(7, 80, &s);
     EXPECT_EQ(s.CardGuardOpening + s.CardGuardLead + s.CardGuardSecond + s.CardGuardThird + s.CardGuardFourth,
               s.CardGuardActivations);
     // Every deal played to its end has one opening lead, guarded or not.
@@ -685,7 +687,7 @@ TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
     EXPECT_GT(s.LeadFallbackDefNT, 0);
 
     std::ostringstream out, err;
-    const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "60"};
+    const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "80"};
     EXPECT_EQ(RunAutoDriver(5, args, out, err), 0) << err.str();
     std::ostringstream want;
     want << "card guard " << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead "
