@@ -59,8 +59,8 @@ const std::vector<ConvSetting> kNone = {};
 // The opening rules.
 const AnswerRow kOpeningRows[] = {
     {"Lebensohl relay over their weak two, 5 points", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "2N"},
-    {"no relay with four spades over their hearts", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "P"},
-    {"no relay without the convention", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, false, "P"},
+    {"no relay with four spades over their hearts: the weak answer bids the spades", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, false, "2S"},
+    {"no relay without the convention: the weak answer bids the cheapest unshown suit", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, false, "3C"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpeningRows), RowName);
@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpen
 const AnswerRow kPassedHandRows[] = {
     // Their two minors.
     {"four good hearts over their two minors: the good unshown suit goes to the new-suit answers, still empty (pass)", "432.KJ54.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"too weak over their second suit: pass, four hearts or not", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"too weak for the block over their second suit: the weak answer bids the four hearts", "432.KJ54.Q32.432", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "1H"},
     {"no four-card major: pass", "432.K54.QJ32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"four good spades with values: to the new-suit answers, still empty (pass)", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
-    {"five good spades and 14: to the new-suit answers, still empty (pass)", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "P"},
+    {"four good spades with values: past the new-suit answers, still empty, the strong hand cue-bids", "KJ54.A32.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "2D"},
+    {"five good spades and 14: past the new-suit answers, still empty, the strong hand cue-bids", "KJ543.A3.Q32.K32", 1, {"P", "P", "P", "1C", "X", "1D"}, kNone, false, "2D"},
     // Their two majors: the longer minor.
     {"equal minors over their majors: clubs", "432.32.KJ54.Q432", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2C"},
     {"longer diamonds over their majors", "432.32.KJ5.Q4322", 1, {"P", "P", "P", "1H", "X", "1S"}, kNone, false, "2D"},
