@@ -156,6 +156,7 @@ inline bool ShortInStrain(WideChar strain) { return SuitOfLength(0) == strain ||
 inline bool Shape4333() { return !IsNot4333(); }
 inline bool Shape4441() { return !IsNot4441(); }
 inline bool Shape5332() { return !IsNot5332(); }
+inline bool Shape4333Or4432() { return !IsNot4333() || !IsNot4432(); }
 inline bool BalancedOr5422() { return IsBalanced() || !IsNot5422(); }
 inline bool AcesForSlamWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 

@@ -30,7 +30,6 @@ void AnswerAfterNTRunout();
 
 void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
 void BuildJumpOrPreemptCall(WideChar& strain, bool& done);
-void RebidLongSuitInCompetition(bool& done, WideChar& strain);
 
 void ChooseOvercall(bool& made, WideChar& strain);
 void ChooseOvercallOrDouble(bool& decided, WideChar& strain);
@@ -139,5 +138,16 @@ void TkOutDblFourthCall();
 // calls: a penalty double, the next cue bid, 7NT or 4S in a few notrump
 // sequences, else a pass. Makes one call.
 void LateRoundFallbackCall();
+
+// The natural suit call of the second call after the opponents doubled or
+// overcalled: sets done, the strain (the second suit of a two-suiter, else
+// the strictly longest suit, 't' when none) and Auction.NewLevel, with the
+// side's jump mark for a jump; PassChosenF asks the caller to pass instead.
+void CompetitiveSuitResponse(bool& done, WideChar& strain);
+
+// The late call of a seat whose side doubled for take-out or negatively,
+// when the late-auction decider's rules have not decided: makes exactly one
+// call.
+void LateTkOutDblCall();
 
 } // namespace kestrix

@@ -149,6 +149,5 @@ void AdvanceAfterDoubledNT()
 void AnswerAfterNTRunout() {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}
-void RebidLongSuitInCompetition(bool&, WideChar&) {}
 
 } // namespace kestrix

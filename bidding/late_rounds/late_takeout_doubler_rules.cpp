@@ -127,7 +127,7 @@ bool TakeoutDoublerRules(LateAuctionFrame& f)
     if (f.Round == 5) {
         for (Rule rule : kRoundFiveRules)
             if (rule(f)) return true;
-        TkOutDblRebidCall();
+        LateTkOutDblCall();
     }
     return true;
 }

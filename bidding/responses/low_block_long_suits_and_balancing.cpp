@@ -67,7 +67,7 @@ bool LongSuitInCompetition(SecondCallFrame& f)
     const bool weak = TotalPts < 16 && !OppMadeTakeoutDbl() && AdjPts >= 16 && ContractStrain() <= f.LongSuitCh;
     const bool strong = TotalPts >= 16 && OppMadeTakeoutDbl() && !(IsEnemyConvOn("weak_OvercallF") && HasJumpShifted());
     if (!weak && !strong) return false;
-    RebidLongSuitInCompetition(f.Done, f.Strain);
+    CompetitiveSuitResponse(f.Done, f.Strain);
     if (f.Done && OpenedBySelf(f) &&
         (f.Strain == 'b' || (f.Strain == f.SideFirst.Strain && f.LongSuitLen <= 6 &&
                              (OppPenaltyDoubled() || (SideOvercaller() == BidLetter && TotalPts < 16))))) {
@@ -404,7 +404,7 @@ bool CompetitiveLongSuit(SecondCallFrame& f)
     const bool fifteen = TotalPts == 15 && !IsSideVul() && IsCallStrainLetter(f.OppLast.Strain) && f.LongSuitNo >= 3 &&
                          ContractLevelChar() <= '2' && f.OppLast.Strain != f.OppFirst.Strain;
     if (!(TotalPts >= 16 || fifteen)) return false;
-    RebidLongSuitInCompetition(f.Done, f.Strain);
+    CompetitiveSuitResponse(f.Done, f.Strain);
     return true;
 }
 

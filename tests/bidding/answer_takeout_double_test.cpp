@@ -35,8 +35,8 @@ const std::vector<ConvSetting> kNone = {};
 // The opening rules.
 const AnswerRow kOpeningRows[] = {
     {"Lebensohl relay over their weak two, 5 points", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, "2N"},
-    {"no relay with four spades over their hearts", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, "P"},
-    {"no relay without the convention", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, "P"},
+    {"no relay with four spades over their hearts: the weak answer bids the spades", "5432.43.KJ43.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 1}}, "2S"},
+    {"no relay without the convention: the weak answer bids the cheapest unshown suit", "432.43.KJ432.Q32", 2, {"2H", "X", "P"}, {{"LebensohlF", 0}}, "3C"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OpeningRules, AnswerToDouble, ::testing::ValuesIn(kOpeningRows), RowName);
