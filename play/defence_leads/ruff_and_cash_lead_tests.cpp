@@ -18,9 +18,6 @@ namespace kestrix {
 
 namespace {
 
-// The suit of a bid ('s', 'h', 'c', 'd'), 0 for notrump or no bid.
-i32 BidSuitOf(const TCallRec& bid) { return SuitOfStrainLetter(bid.Strain); }
-
 // The length the opponents' first bidder is taken to hold in his suit.
 i32 AssumedBidLength(i32 s)
 {
@@ -59,7 +56,7 @@ bool PartnerBidSuitDeclarerShort()
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     TCallRec first;
     SideFirstBid(first);
-    if (first.By != PartnerLetter() || BidSuitOf(first) != CurSuit) return false;
+    if (first.By != PartnerLetter() || SuitOfStrainLetter(first.Strain) != CurSuit) return false;
     const i32 played = PlayedCountOf(CurSuit);
     i32 seen = DummySuitLenOf(CurSuit) + BidSeatCurSuitLen() + played;
     if (played >= 8)
@@ -99,7 +96,7 @@ bool FindOppSuitPartnerCanRuff()
 {
     TCallRec first;
     OppFirstBid(first);
-    const i32 s = BidSuitOf(first);
+    const i32 s = SuitOfStrainLetter(first.Strain);
     if (!IsSuit(s) || s == TrumpSuitNow()) return false;
     if (DealtCountOf(s) + DummySuitLenOf(s) + AssumedBidLength(s) < 12) return false;
     ChosenSuit = s;
@@ -111,7 +108,7 @@ bool PlanOppThirdBidSuitRuff()
     if (!IsSeat(CurSeat)) return false;
     TCallRec third;
     OppThirdBid(third);
-    const i32 s = BidSuitOf(third);
+    const i32 s = SuitOfStrainLetter(third.Strain);
     if (!IsSuit(s) || DealtRankOf(s, 1) == kAce) return false;
     const i32 dealt = DealtCountOf(s);
     const i32 d = DummySeat();
