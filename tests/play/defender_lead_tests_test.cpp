@@ -326,3 +326,42 @@ TEST(DefenderLeadTests, DummySideWinners)
         EXPECT_EQ(CurSuit, 0);  // left on the suit led: none yet
     }
 }
+
+TEST(DefenderLeadTests, RuffPlanAndContinuation)
+{
+    // The opponents' third bid in clubs: East was dealt six of them without
+    // the ace and the dummy holds two, so partner may ruff.
+    struct Case {
+        const char* Name;
+        const char* East;
+        bool Want;
+    } cases[] = {
+        {"six clubs without the ace", "5.K54.KJ9876.K6", true},
+        {"six clubs with the ace", "5.K54.AJ9876.K6", false},
+        {"five clubs against the dummy's two", "5.K54.KJ987.K65", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EastOnLead("4h", "K74.A32.32.Q8754", c.East);
+        Auction.SavedCallANS = TCallRec{'3', 'c', 'S'};
+        EXPECT_EQ(PlanOppThirdBidSuitRuff(), c.Want);
+        EXPECT_EQ(ChosenSuit, c.Want ? kClubs : 0);
+        EXPECT_EQ(LeadPlan.DefSuit, c.Want ? kClubs : 0);
+        EXPECT_EQ(LeadPlan.DefSeat, c.Want ? kEast : 0);
+        EXPECT_EQ(LeadPlan.DefMark, c.Want);
+    }
+    Auction.SavedCallANS = TCallRec{' ', ' ', ' '};
+
+    // Q-J-x of spades against the dummy's low singleton after a low trick,
+    // the opening lead the two.
+    EastOnLead("4h", "4.A32.8765.Q7432", "QJ5.K54.QJ2.K65");
+    CurSuit = kSpades;
+    LastTrick[1] = Card(kKing, kSpades);
+    LastTrick[2] = Card(kSix, kSpades);
+    LastTrick[3] = Card(kTwo, kSpades);
+    LastTrick[4] = Card(kEight, kSpades);
+    OpeningLead('W', kSpades, kTwo);
+    EXPECT_TRUE(ContinueVsDummySingletonTest());
+    OpeningLd.Rank = kThree;
+    EXPECT_FALSE(ContinueVsDummySingletonTest());
+}
