@@ -10,10 +10,6 @@ namespace kestrix {
 // The later defence rules bring this test.
 bool FindKingUnderDummyAceJack() { return false; }
 // The later defence rules bring this test.
-bool LastTrickAceThenQueen() { return false; }
-// The later defence rules bring this finder.
-bool FindPartnerLowLeadSuit() { return false; }
-// The later defence rules bring this test.
 bool LowerCardsOfLeadAccounted() { return false; }
 // The later defence rules bring this test.
 bool AceJackLongVsDummyTen() { return false; }
