@@ -25,9 +25,8 @@ namespace {
 
 using Facts = const ConcludeFacts;
 
-i32 O(i32 k) { return OwnRankInCurSuit(k); }
-i32 D(i32 k) { return DummyRank(CurSuit, k); }
-bool DummyHolds(i32 n) { return D(n) != 0; }
+// The dummy holds n or more cards of CurSuit.
+bool DummyHolds(i32 n) { return DummyRank(CurSuit, n) != 0; }
 // No opponent has ruffed the suit.
 bool NotRuffed() { return OppRuffedSuit() != CurSuit; }
 // The trumps are accounted for, or else the suit is unruffed and the dummy follows.
@@ -46,7 +45,7 @@ bool PartnerEncouraged(Facts& f)
 bool TopOverDummyAlone(Facts& f)
 {
     return f.TrumpsDone ||
-           (CurSuit != AvoidSuit && NotRuffed() && DummyHolds(1) && O(1) > D(1) && O(2) < D(1));
+           (CurSuit != AvoidSuit && NotRuffed() && DummyHolds(1) && OwnRankInCurSuit(1) > DummyRank(CurSuit, 1) && OwnRankInCurSuit(2) < DummyRank(CurSuit, 1));
 }
 bool LeadTop(bool& Done)
 {
@@ -58,8 +57,8 @@ bool LeadTop(bool& Done)
 // The master over the dummy's honour: nothing is led from here; the group ends.
 bool HoldMasterOverDummyHonour(bool&, Facts& f)
 {
-    const bool dummyHonour = (DummyHolds(2) && D(1) >= kQueen) || (CurSuit == DummyLongSuit() && D(1) >= kJack);
-    if (!HasMasterCard() || !NotRuffed() || !dummyHonour || O(1) <= D(1)) return false;
+    const bool dummyHonour = (DummyHolds(2) && DummyRank(CurSuit, 1) >= kQueen) || (CurSuit == DummyLongSuit() && DummyRank(CurSuit, 1) >= kJack);
+    if (!HasMasterCard() || !NotRuffed() || !dummyHonour || OwnRankInCurSuit(1) <= DummyRank(CurSuit, 1)) return false;
     CurSuit = f.LastWin;
     return true;
 }
@@ -68,7 +67,7 @@ bool HoldMasterOverDummyHonour(bool&, Facts& f)
 bool ContinueUnderQueenAfterKing(bool& Done, Facts& f)
 {
     if (!f.Trick(2) || CurSuit != OpeningLd.Suit || OpeningLd.Leader != BidLetter || OpeningLd.Rank != kKing ||
-        !PartnerEncouraged(f) || !OwnHoldsAtLeast(CurSuit, 2) || O(1) != kQueen)
+        !PartnerEncouraged(f) || !OwnHoldsAtLeast(CurSuit, 2) || OwnRankInCurSuit(1) != kQueen)
         return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -77,7 +76,7 @@ bool ContinueUnderQueenAfterKing(bool& Done, Facts& f)
 // cash after it and three more tricks beat the contract.
 bool ContinueMasterAfterKing(bool& Done, Facts&)
 {
-    if (CurSuit != OpeningLd.Suit || !HasMasterCard() || !NotRuffed() || !DummyHolds(2) || O(2) >= kJack ||
+    if (CurSuit != OpeningLd.Suit || !HasMasterCard() || !NotRuffed() || !DummyHolds(2) || OwnRankInCurSuit(2) >= kJack ||
         OpeningLd.Leader != BidLetter || OpeningLd.Rank != kKing || PlayedRankInCurSuit(2) != kKing ||
         PlayedRankInCurSuit(3) >= kJack || FindSuitToCash(OpeningLd.Suit) == 0 || !DefeatsContractWith(3))
         return false;
@@ -88,8 +87,8 @@ bool ContinueMasterAfterKing(bool& Done, Facts&)
 // the leader's ten: lead on.
 bool TenOverDummyBareJack(bool& Done, Facts& f)
 {
-    if (!TopOverDummyAlone(f) || !RankPlayedIn(CurSuit, kAce) || PlayedRankInCurSuit(2) >= kTen || O(2) != kTen ||
-        !HoldsExactly(f.Dummy, CurSuit, 1) || D(1) != kJack || DealtCountOf(CurSuit) > 4 ||
+    if (!TopOverDummyAlone(f) || !RankPlayedIn(CurSuit, kAce) || PlayedRankInCurSuit(2) >= kTen || OwnRankInCurSuit(2) != kTen ||
+        !HoldsExactly(f.Dummy, CurSuit, 1) || DummyRank(CurSuit, 1) != kJack || DealtCountOf(CurSuit) > 4 ||
         CurSuit != OpeningLd.Suit || OpeningLd.Leader != PartnerLetter() || OpeningLd.Rank > kFive)
         return false;
     return LowOrTopInCurSuit(Done);
@@ -100,7 +99,7 @@ bool TenOverDummyBareJack(bool& Done, Facts& f)
 bool TopOverDummyOnceAceGone(bool& Done, Facts& f)
 {
     if (!TopOverDummyAlone(f)) return false;
-    if (!RankPlayedIn(CurSuit, kAce) && (O(1) == kKing || !OwnHoldsAtLeast(CurSuit, 2))) return false;
+    if (!RankPlayedIn(CurSuit, kAce) && (OwnRankInCurSuit(1) == kKing || !OwnHoldsAtLeast(CurSuit, 2))) return false;
     return LeadTop(Done);
 }
 
@@ -109,7 +108,7 @@ bool TopOverDummyOnceAceGone(bool& Done, Facts& f)
 bool TopOfDealtSequence(bool& Done, Facts& f)
 {
     if (!LongestAndFresh(f) || !Gate(f) || DealtCountOf(CurSuit) < 4 || DealtRankOf(CurSuit, 1) < kJack ||
-        DealtRankOf(CurSuit, 3) != DealtRankOf(CurSuit, 1) - 2 || O(2) <= D(1))
+        DealtRankOf(CurSuit, 3) != DealtRankOf(CurSuit, 1) - 2 || OwnRankInCurSuit(2) <= DummyRank(CurSuit, 1))
         return false;
     return LeadTop(Done);
 }
@@ -118,7 +117,7 @@ bool TopOfDealtSequence(bool& Done, Facts& f)
 // take over the suit.
 bool SecondFromKingNineOverDummyTen(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || !DummyHolds(3) || D(1) != kTen || O(1) != kKing || O(3) != kNine) return false;
+    if (!LongestAndFresh(f) || !DummyHolds(3) || DummyRank(CurSuit, 1) != kTen || OwnRankInCurSuit(1) != kKing || OwnRankInCurSuit(3) != kNine) return false;
     if (!DecideHeldSlot(CurSuit, 2, Done)) return false;
     LeadPlan.DefSuit = CurSuit;
     LeadPlan.DefSeat = f.Partner;
@@ -129,8 +128,8 @@ bool SecondFromKingNineOverDummyTen(bool& Done, Facts& f)
 // anywhere in the dummy: lead the lowest trump.
 bool LowTrumpOverShortDummy(bool& Done, Facts& f)
 {
-    if (CurSuit != f.OwnLongest || !NothingPlayedInSuit(CurSuit) || (O(1) != kQueen && O(1) != kKing) ||
-        !DummyHolds(1) || O(2) <= D(1) || !OwnHoldsAtLeast(f.Trumps, 1) || DummyStartSuitLenOf(CurSuit) > 2 ||
+    if (CurSuit != f.OwnLongest || !NothingPlayedInSuit(CurSuit) || (OwnRankInCurSuit(1) != kQueen && OwnRankInCurSuit(1) != kKing) ||
+        !DummyHolds(1) || OwnRankInCurSuit(2) <= DummyRank(CurSuit, 1) || !OwnHoldsAtLeast(f.Trumps, 1) || DummyStartSuitLenOf(CurSuit) > 2 ||
         FindDummyMasterSuit(0) != 0)
         return false;
     return DecideHeldSlot(f.Trumps, OwnLowestSlot(f.Trumps), Done);
@@ -139,7 +138,7 @@ bool LowTrumpOverShortDummy(bool& Done, Facts& f)
 // King-queen or queen-jack on top, the second card over the dummy: lead the top.
 bool TopOfTouchingHonours(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || (O(1) != kQueen && O(1) != kKing) || O(2) != O(1) - 1 || !Gate(f) || O(2) <= D(1))
+    if (!LongestAndFresh(f) || (OwnRankInCurSuit(1) != kQueen && OwnRankInCurSuit(1) != kKing) || OwnRankInCurSuit(2) != OwnRankInCurSuit(1) - 1 || !Gate(f) || OwnRankInCurSuit(2) <= DummyRank(CurSuit, 1))
         return false;
     return LeadTop(Done);
 }
@@ -148,7 +147,7 @@ bool TopOfTouchingHonours(bool& Done, Facts& f)
 // trump: cash the trump first.
 bool MasterTrumpBeforeKing(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || f.TrumpsDone || !NotRuffed() || !DummyHolds(2) || O(1) != kKing ||
+    if (!LongestAndFresh(f) || f.TrumpsDone || !NotRuffed() || !DummyHolds(2) || OwnRankInCurSuit(1) != kKing ||
         RankAccountedFor(kAce) || !DefeatsContractWith(2) || !HasMasterIn(f.Trumps))
         return false;
     ChosenSuit = f.Trumps;
@@ -160,7 +159,7 @@ bool MasterTrumpBeforeKing(bool& Done, Facts& f)
 bool LowInDummyMasterSuit(bool& Done, Facts& f)
 {
     if (!Prefs.Advanced || !LongestAndFresh(f) || f.TrumpsDone || !NotRuffed() || !DummyHolds(2) ||
-        O(1) != kKing || O(1) <= D(1) || RankAccountedFor(kAce) || !DefeatsContractWith(1))
+        OwnRankInCurSuit(1) != kKing || OwnRankInCurSuit(1) <= DummyRank(CurSuit, 1) || RankAccountedFor(kAce) || !DefeatsContractWith(1))
         return false;
     const i32 m = FindDummyMasterSuit(CurSuit);
     if (!IsSuit(m) || !OwnHoldsAtLeast(m, 1)) return false;
@@ -170,8 +169,8 @@ bool LowInDummyMasterSuit(bool& Done, Facts& f)
 // Q-x-x over the dummy's three small: lead the second card.
 bool SecondFromQueenOverSmallDummy(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || !DummyHolds(3) || D(1) >= O(2) || !(f.TrumpsDone || NotRuffed()) ||
-        O(1) != kQueen || !OwnHoldsAtLeast(CurSuit, 3))
+    if (!LongestAndFresh(f) || !DummyHolds(3) || DummyRank(CurSuit, 1) >= OwnRankInCurSuit(2) || !(f.TrumpsDone || NotRuffed()) ||
+        OwnRankInCurSuit(1) != kQueen || !OwnHoldsAtLeast(CurSuit, 3))
         return false;
     return DecideHeldSlot(CurSuit, 2, Done);
 }
@@ -179,15 +178,15 @@ bool SecondFromQueenOverSmallDummy(bool& Done, Facts& f)
 // The second card over the dummy's top: lead on in the suit.
 bool LeadOnOverDummy(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || !Gate(f) || O(2) <= D(1)) return false;
+    if (!LongestAndFresh(f) || !Gate(f) || OwnRankInCurSuit(2) <= DummyRank(CurSuit, 1)) return false;
     return LowOrTopInCurSuit(Done);
 }
 
 // Q-x-9 against the dummy's honour and small cards: lead the second card.
 bool SecondFromQueenNine(bool& Done, Facts& f)
 {
-    if (!LongestAndFresh(f) || !DummyHolds(3) || D(2) >= kNine ||
-        !(f.TrumpsDone || (NotRuffed() && D(1) >= kQueen)) || O(1) != kQueen || O(3) != kNine)
+    if (!LongestAndFresh(f) || !DummyHolds(3) || DummyRank(CurSuit, 2) >= kNine ||
+        !(f.TrumpsDone || (NotRuffed() && DummyRank(CurSuit, 1) >= kQueen)) || OwnRankInCurSuit(1) != kQueen || OwnRankInCurSuit(3) != kNine)
         return false;
     if (!DecideHeldSlot(CurSuit, 2, Done)) return false;
     LeadPlan.DefSuit = CurSuit;
@@ -254,7 +253,7 @@ bool ContinueAfterPartnerKing(bool& Done, Facts& f)
 bool ThroughDummyHonourDoubleton(bool& Done, Facts& f)
 {
     if (!f.Trick(2) || OpeningLd.Leader != PartnerLetter() || AllTricks.Tricks[1][3].Rank < kQueen ||
-        OpeningLd.Suit == f.OwnLongest || !HoldsExactly(f.Dummy, CurSuit, 2) || D(1) < kQueen)
+        OpeningLd.Suit == f.OwnLongest || !HoldsExactly(f.Dummy, CurSuit, 2) || DummyRank(CurSuit, 1) < kQueen)
         return false;
     return LowOrTopInCurSuit(Done);
 }
