@@ -34,7 +34,7 @@ TEST(PartnerRuffLeadRules, RowsReachTheirRule)
         {"out of trumps, cash the master", "5.3..", ".A2..", "", 2, 'W', "HA", 0},
         {"the dummy can neither follow nor ruff: cash", "..5.5", "2.A2..", "", 2, 'W', "HA", 0},
         {"trick 2 over the dummy's queen: hold off", "5.Q3..", "2.A2..", "", 1, 'E', "none", kHearts},
-        {"the king once the ace is gone", "5.Q3..", "2.K2..", ".A..", 2, 'W', "HK", 0},
+        {"the king once the ace is gone", "5.QJT9876543..", "2.K2..", ".A..", 2, 'W', "HK", 0},
         {"the master while the dummy follows", "5.3..", "2.A2..", "", 2, 'W', "HA", 0},
         {"give partner the ruff", "5.Q3..", "2.J2..", "", 2, 'W', "H2", 0},
         {"the dummy ruffs: nothing", "5...", "2.J2..", "", 2, 'W', "none", 0},
