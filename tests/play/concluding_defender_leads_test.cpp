@@ -103,3 +103,36 @@ TEST(ConcludeDefLeadRules, LongSuitGroup)
 }
 
 } // namespace
+
+namespace {
+
+// Trick 2 after the leader's own opening lead: ten diamonds between the
+// leader and the dummy, partner's two and a doubleton trump send the leader
+// to its singleton, the opening suit noted as the defence's plan.
+TEST(ConcludeDefLeadRules, SingletonAfterPartnersTwo)
+{
+    struct Row {
+        const char* Name;
+        i32 PartnerCard;
+        std::string Lead;
+    };
+    const Row rows[] = {
+        {"partner's two: the singleton", kTwo, "H5"},
+        {"partner's three: no switch", kThree, "none"},
+    };
+    for (const Row& r : rows) {
+        ConcludeRow pos{"", "5...A8732", "32.5..KQJ654", "", 1, 'W', 0, 0, 0, ""};
+        SetUpLead(pos);
+        AllTricks.Tricks[1][3].Suit = kDiamonds;
+        AllTricks.Tricks[1][3].Rank = r.PartnerCard;
+        bool done = false;
+        ConcludeDefLeadRules(0, done);
+        EXPECT_EQ(ChosenLeadOf(kWest, done), r.Lead) << r.Name;
+        if (done) {
+            EXPECT_EQ(LeadPlan.DefSuit, kDiamonds) << r.Name;
+            EXPECT_TRUE(LeadPlan.DefMark) << r.Name;
+        }
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/predicates/closing_defender_holdings.h"
+#include "play/predicates/dummy_strong_for_enemy_nt_range.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/played_cards.h"
@@ -210,6 +211,34 @@ TEST(ClosingDefenderTests, VoidSideSuitLedAtTrick2)
     EXPECT_EQ(ChosenSuit, kDiamonds);
     AllTricks.Tricks[2][1] = CardOf(kHearts, kFive, kSouth);
     EXPECT_FALSE(VoidSideSuitLedAtTrick2());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClosingDefenderTests, TrumpTrickAfterOwnOpeningLead)
+{
+    WestLeads("", "2.32..");
+    OpeningLd.Leader = 'W';
+    OpeningLd.Suit = kHearts;
+    LeadCard = CardOf(kSpades, kFive, kWest);
+    ChosenSuit = kHearts;
+    EXPECT_TRUE(TrumpTrickAfterOwnOpeningLead());
+    ChosenSuit = kClubs;
+    EXPECT_FALSE(TrumpTrickAfterOwnOpeningLead());
+    ChosenSuit = kHearts;
+    LeadCard = CardOf(kHearts, kFive, kWest);
+    EXPECT_FALSE(TrumpTrickAfterOwnOpeningLead());
+}
+
+TEST(ClosingDefenderTests, DummyStrongForEnemyNTRange)
+{
+    WestLeads("", "");
+    PointsOf(PointKind::HCP, kNorth) = 11;
+    EXPECT_TRUE(DummyStrongForEnemyNTRange());
+    PointsOf(PointKind::HCP, kNorth) = 9;
+    EXPECT_FALSE(DummyStrongForEnemyNTRange());
 }
 
 } // namespace
