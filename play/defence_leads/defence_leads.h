@@ -25,4 +25,13 @@ bool SuitFullyCountedOrJTUnderQ();
 // The dummy holds cards in all three suits other than CurSuit.
 bool DummyHoldsOtherThreeSuits();
 
+// ---- Rule sets of the defender's lead ----
+// The lead that gives partner a ruff in the suit that won the last trick
+// (partner out of it, the leader still holding it), or a cash or exit in
+// its place. Undecided, CurSuit is the last trick's winning suit.
+void PartnerRuffLeadRules(bool& Done);
+// The last rules of the defender's lead: continue a suit already played or
+// switch, keeping out `avoidedSuit` (0 for none).
+void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done);
+
 } // namespace kestrix

@@ -22,7 +22,7 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/top_sequences.h"
 #include "play/third_hand/defender_third_rules.h"
-#include "play/third_hand/opp_preemptive_overcall.h"
+#include "play/predicates/opp_preemptive_overcall.h"
 
 namespace kestrix {
 

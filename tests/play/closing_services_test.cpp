@@ -11,7 +11,7 @@
 #include "play/second_hand/king_queen_third_can_win.h"
 #include "play/second_hand/side_master_suit_low_level.h"
 #include "play/second_hand/singleton_in_dummy_long_suit.h"
-#include "play/third_hand/opp_preemptive_overcall.h"
+#include "play/predicates/opp_preemptive_overcall.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

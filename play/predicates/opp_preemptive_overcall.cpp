@@ -1,4 +1,4 @@
-#include "play/third_hand/opp_preemptive_overcall.h"
+#include "play/predicates/opp_preemptive_overcall.h"
 
 #include "core/bid_memory.h"
 #include "core/conventions.h"
