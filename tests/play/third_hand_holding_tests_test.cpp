@@ -197,3 +197,29 @@ TEST(ThirdHandHoldingTests, PlansForALaterLead)
          [=] { return PlanFourCardSuitOtherThanLed() && planIs(kDiamonds, false)(); }, true},
     });
 }
+
+TEST(ThirdHandHoldingTests, SuitPreferenceForAnUnledAce)
+{
+    // East holds the ace of diamonds, a suit not yet led; West leads a heart.
+    struct Case {
+        const char* Name;
+        const char* Call;
+        const char* Want;
+    };
+    const std::vector<Case> cases = {
+        // Spades trumps, a heart led and a diamond ace: the signal card.
+        {"spades: heart led, diamond ace, a suit-preference card", "4s", "HT"},
+        // Notrump has no such signal: the low card.
+        {"notrump: the low card", "3n", "H2"},
+    };
+    for (const Case& c : cases) {
+        SetTable({c.Call, 3, {"AK2.Q4.K32.K543", "543.T92.98.AT98", "QJ976.AK5.AQ54.7", "T8.J86.JT76.QJ6"}, "",
+                  kHeartLed, 2});
+        ClearSuitLedMarks();
+        CurSuit = kHearts;
+        bool done = false;
+        SuitPreferenceForUnledAce(done);
+        EXPECT_TRUE(done) << c.Name;
+        EXPECT_EQ(CursorCardText(), c.Want) << c.Name;
+    }
+}
