@@ -18,18 +18,6 @@
 
 namespace kestrix {
 
-namespace {
-
-// The defenders' plan for a later lead: `suit` from CurSeat.
-void RecordDefPlan(i32 suit, bool mark)
-{
-    LeadPlan.DefSuit = suit;
-    LeadPlan.DefSeat = CurSeat;
-    if (mark) LeadPlan.DefMark = true;
-}
-
-} // namespace
-
 // ---- The trick, the auction and the count of the suit led ----
 
 bool LongFitCountOrDeuceLead()
@@ -203,7 +191,7 @@ bool PlanAceHonourSuitVsDummy()
     // The strong-suit test reads CurSuit as the suit led, so it runs with the
     // cursor where the caller left it.
     if (s == 0 || !DummyHasOtherStrongSuit(s)) return false;
-    RecordDefPlan(s, true);
+    RecordDefenderPlan(s, true);
     return true;
 }
 
@@ -214,7 +202,7 @@ bool PlanQTxUnbidSuit()
                HoldsAtLeast(DummySeat(), s, 3) && DummyRank(s, 1) <= kNine;
     }, ScanSuits::SideOnly);
     if (s == 0) return false;
-    RecordDefPlan(s, false);
+    RecordDefenderPlan(s, false);
     return true;
 }
 
@@ -223,7 +211,7 @@ bool PlanFourCardSuitOtherThanLed()
     const i32 led = LedSuitOfTrick();
     const i32 s = FirstSuitPassing([&](i32 s) { return s != led && OwnHoldsAtLeast(s, 4) && OwnRank(s, 3) >= kTen; });
     if (s == 0) return false;
-    RecordDefPlan(s, false);
+    RecordDefenderPlan(s, false);
     return true;
 }
 
