@@ -10,7 +10,6 @@
 #include "play/predicates/honour_suit_and_ace_out_elsewhere.h"
 #include "play/predicates/side_long_suit_finders.h"
 #include "play/predicates/plan_memory.h"
-#include "play/predicates/played_run_value.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -45,21 +44,12 @@ static i32 HighestOut(i32 suit, std::initializer_list<i32> extra)
 
 bool SecondBecomesMasterAfterTop()
 {
-    const i32 top = RankOf(CurSeat, CurSuit, 1), second = RankOf(CurSeat, CurSuit, 2);
-    if (second == 0 || WinningCard.Rank == kAce) return false;
-    // The top card tried as played: the second card is master when the run of
-    // played cards from the ace (or the highest played card) reaches just
-    // above it. The walk is bounded by the second card's rank, so a low
-    // second card is never read as master behind a long run.
-    PlayedRanks played;
-    CopyPlayedRanks(CurSuit, played);
-    AddPlayedRank(played, top);
-    bool master = PlayedRunValue(played, second - 1) == second + 1;
-    // While following, an opponent's card above the second card already
-    // takes the trick, whatever its suit.
-    if (TrickStarted() && IsSeat(CurSeat) && WinningCard.Seat != PartnerOf(CurSeat) && second < WinningCard.Rank)
-        master = false;
-    return master;
+    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
+    if (c2 == 0 || WinningCard.Rank == kAce) return false;
+    if (WinningCard.Suit == CurSuit && IsSeat(WinningCard.Seat) && !SameSide(WinningCard.Seat, CurSeat) &&
+        WinningCard.Rank > c2)
+        return false;
+    return c2 == HighestOut(CurSuit, {c1});
 }
 
 bool MasterAfterTwoTopsAndDummy()

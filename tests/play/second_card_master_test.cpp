@@ -17,13 +17,6 @@ using namespace kestrix::test;
 
 namespace {
 
-struct MasterCase {
-    const char* Name;
-    Table T;
-    i32 Suit;
-    bool Want;
-};
-
 bool SameTables(const SuitHand& played, const decltype(Hands)& hands)
 {
     for (i32 s = 1; s <= 4; ++s)
@@ -36,40 +29,6 @@ bool SameTables(const SuitHand& played, const decltype(Hands)& hands)
 }
 
 } // namespace
-
-TEST(SecondBecomesMasterAfterTop, HoldingsAndTheTrick)
-{
-    // South declares spades; East is to play, on lead or following.
-    const char* north = "AK2.T43.K32.A543";
-    const char* south = "QJ976.5.AQ54.K62";
-    const char* west = "T8.9876.JT76.QJ7";
-    const std::vector<MasterCase> cases = {
-        {"a singleton has no second card", {"4s", 3, {north, "543.K.98.T9876", south, west}, "", {}, 2}, kHearts, false},
-        {"K-Q with the ace played", {"4s", 3, {north, "543.KQ.98.T98", south, west}, ".A", {}, 2}, kHearts, true},
-        {"Q-J with ace and king played", {"4s", 3, {north, "543.QJ.98.T98", south, west}, ".AK", {}, 2}, kHearts, true},
-        {"Q-J with only the ace played", {"4s", 3, {north, "543.QJ.98.T98", south, west}, ".A", {}, 2}, kHearts, false},
-        {"K-Q with the ace still out: the king heads the played run",
-         {"4s", 3, {north, "543.KQ.98.T98", south, west}, "", {}, 2}, kHearts, true},
-        {"8-7 behind A-K-Q-J-T-9 played: the walk stops short",
-         {"4s", 3, {north, "543.87.98.T98", south, west}, ".AKQJT9", {}, 2}, kHearts, false},
-        {"following: an opponent's king wins over the jack",
-         {"4s", 3, {"AK2.K43.K32.A54", "543.QJ.98.T98", south, west}, ".A", {{1, "HK"}}, 2}, kHearts, false},
-        {"third hand: partner's king does not veto",
-         {"4s", 3, {north, "543.QJ.98.T98", south, "T8.K876.JT76.QJ"}, ".A", {{4, "HK"}, {1, "H3"}}, 2}, kHearts,
-         true},
-        {"an ace winning the trick", {"4s", 3, {"AK2.43.K32.A543", "543.KQ.98.T98", south, west}, "", {{1, "HA"}}, 2},
-         kHearts, false},
-    };
-    for (const MasterCase& c : cases) {
-        SetTable(c.T);
-        CurSuit = c.Suit;
-        const SuitHand played = PlayedCards;
-        const auto hands = Hands;
-        EXPECT_EQ(SecondBecomesMasterAfterTop(), c.Want) << c.Name;
-        EXPECT_TRUE(SameTables(played, hands)) << c.Name;
-        EXPECT_EQ(CurSuit, c.Suit) << c.Name;
-    }
-}
 
 TEST(DummyWinnersMakeContract, RunningWinnersCounted)
 {

@@ -37,6 +37,7 @@ void RunCases(const std::vector<HoldingCase>& cases)
         LeadCard = CurrentTrick[1];
         CurSuit = CurrentTrick[1].Suit;  // as the third-hand rules call them
         ChosenSuit = 0;
+        AuctionSuit1 = AuctionSuit2 = AuctionSuit3 = AuctionSuit4 = 0;
         LeadPlan.DefSuit = LeadPlan.DefSeat = 0;
         LeadPlan.DefMark = false;
         if (c.Setup) c.Setup();
