@@ -1,19 +1,27 @@
 // The defenders' tests that the notes on the user's card share with the
-// defenders' own lead and following rules. Those rules come with a later
-// change; until then each test answers no (and a finder finds no suit),
-// unless it is built below.
+// defenders' own lead and following rules. Those still to come answer no
+// (and a finder finds no suit) until their rules arrive.
 #include "play/defence_leads/defence_leads.h"
 
 #include "core/cursor_scope.h"
+#include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/defence_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/suit_scan.h"
 
 namespace kestrix {
 
-// The later defence rules bring this test.
-bool FindKingUnderDummyAceJack() { return false; }
+bool FindKingUnderDummyAceJack()
+{
+    const i32 led = CurSuit;
+    return ChooseFirstSuit([&](i32 s) {
+        return s != led && DummyRank(s, 1) == kAce && DummyRank(s, 2) >= kJack && OwnRank(s, 1) == kKing;
+    }, ScanSuits::SideOnly);
+}
 // Partner's opening lead is his lowest card but for at most one unseen rank
 // below it (or the two itself).
 bool LowerCardsOfLeadAccounted()
@@ -35,14 +43,43 @@ bool LowerCardsOfLeadAccounted()
     }
     return count == led - 1 || count == led - 2;
 }
-// The later defence rules bring this test.
-bool AceJackLongVsDummyTen() { return false; }
-// The later defence rules bring this test.
-bool RuleOfElevenOneUnseen() { return false; }
-// The later defence rules bring this test.
-bool PartnerRenewedHonourLead() { return false; }
-// The later defence rules bring this test.
-bool SuitFullyCountedOrJTUnderQ() { return false; }
+bool AceJackLongVsDummyTen()
+{
+    if (!OwnHoldsAtLeast(CurSuit, 4) || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) < kJack) return false;
+    if (!ReverseSignalsOn() && OwnRankInCurSuit(3) < kSix) return false;
+    return HoldsAtLeast(DummySeat(), CurSuit, 3) && DummyRank(CurSuit, 2) >= kTen;
+}
+
+bool RuleOfElevenOneUnseen()
+{
+    const i32 r = LedCardRank();
+    if (r < 1 || r >= kJack) return false;  // no higher card can be the only one unseen
+    const i32 d = DummySeat();
+    const i32 second = SecondCardOfTrick().Rank;
+    i32 seen = 0;
+    for (i32 rank = r + 1; rank <= kAce; ++rank)
+        if (SeatHoldsRank(CurSeat, CurSuit, rank) || SeatHoldsRank(d, CurSuit, rank) || rank == second) ++seen;
+    if (seen + 1 != 10 - r) return false;
+    const i32 dummyLen = HeldByRanks(d, CurSuit);
+    if (HoldsExactly(CurSeat, CurSuit, 3) && OwnRankInCurSuit(1) >= kTen && dummyLen <= 5) return true;
+    if (HoldsExactly(CurSeat, CurSuit, 2) && OwnRankInCurSuit(1) == kKing && OwnRankInCurSuit(2) >= kTen &&
+        dummyLen <= 1)
+        return true;
+    return OwnRankInCurSuit(2) >= kTen && OwnRankInCurSuit(3) < kTen && DummyRank(CurSuit, 1) >= kTen &&
+           DummyRank(CurSuit, 2) < kTen;
+}
+
+bool PartnerRenewedHonourLead()
+{
+    return OpeningLd.Leader == PartnerLetter() && OpeningLd.Suit == LedSuitOfTrick() && OpeningLd.Rank >= kKing &&
+           LeadCard.Rank >= kKing && OwnRankInCurSuit(1) < kKing;
+}
+
+bool SuitFullyCountedOrJTUnderQ()
+{
+    if (CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) == 13) return true;
+    return LedCardRank() == kQueen && OwnRankInCurSuit(1) < kQueen && OwnRankInCurSuit(2) == kTen;
+}
 
 bool DummyHoldsOtherThreeSuits()
 {

@@ -80,6 +80,14 @@ inline bool RankStillOutIn(i32 s, i32 rank) { return !RankAccountedForInSuit(s, 
 inline bool ReverseSignalsOn() { return IsConvOn("RevSignF"); }
 inline const TCardRec& SecondCardOfTrick() { return CurrentTrick[2]; }
 inline void SetDeclarerLeadPlan(i32 seat, i32 suit, bool mark) { LeadPlan.DeclSeat = seat; LeadPlan.DeclSuit = suit; LeadPlan.DeclMark = mark; }
+// The defenders' plan for a later lead: `suit` from CurSeat, the mark set
+// when asked (an earlier mark is kept).
+inline void RecordDefenderPlan(i32 suit, bool mark)
+{
+    LeadPlan.DefSuit = suit;
+    LeadPlan.DefSeat = CurSeat;
+    if (mark) LeadPlan.DefMark = true;
+}
 inline i32 SuitOfStrainLetter(WideChar strain) { const i32 s = LetterToSuit(strain); return IsSuit(s) ? s : 0; }
 inline bool SuitUnbid(i32 s) { return !IsAuctionSuit(s); }
 inline bool TrickStarted() { return CurrentTrick[1].Rank != 0; }

@@ -20,18 +20,6 @@
 
 namespace kestrix {
 
-namespace {
-
-
-void DefPlan(i32 suit, bool mark)
-{
-    LeadPlan.DefSeat = CurSeat;
-    LeadPlan.DefSuit = suit;
-    if (mark) LeadPlan.DefMark = true;
-}
-
-} // namespace
-
 bool PlanPartnerSuitVsDummyMaster()
 {
     const i32 s = PartnerSuitSlot();
@@ -39,7 +27,7 @@ bool PlanPartnerSuitVsDummyMaster()
     CursorScope keep(CurSuit);
     CurSuit = s;
     if (!DummyHasMasterCard() || !HoldsAtLeast(CurSeat, s, 1)) return false;
-    DefPlan(s, true);
+    RecordDefenderPlan(s, true);
     return true;
 }
 
@@ -50,7 +38,7 @@ bool PlanSuitPartnerShortWeak()
         if (s == CurrentTrick[1].Suit) continue;
         CurSuit = s;
         if (PartnerShortWeakInSuit()) {
-            DefPlan(s, false);
+            RecordDefenderPlan(s, false);
             return true;
         }
     }
@@ -65,7 +53,7 @@ bool PlanSwitchAwayFromDummyStrength()
         if (!NotTheTrumpSuit(s) || s == b || !HoldsAtLeast(DummySeat(), s, 4) || DummyRank(s, 4) < kTen) continue;
         for (i32 t = 1; t <= 4; ++t) {
             if (!NotTheTrumpSuit(t) || t == b || t == s || DummyRank(t, 1) >= kTen || IsAuctionSuit(t)) continue;
-            DefPlan(t, true);
+            RecordDefenderPlan(t, true);
             found = true;
             break;
         }
@@ -82,7 +70,7 @@ bool PlanAceOverDummyQueenLong()
         if (DummyRank(s, 1) == kQueen && OwnRank(s, 1) == kAce && OwnRank(s, 2) != kKing) v = s;
     }
     if (count < 2 || v == 0) return false;
-    DefPlan(v, true);
+    RecordDefenderPlan(v, true);
     return true;
 }
 
@@ -93,7 +81,7 @@ bool PlanHonourSuitVsDummySmall()
                DummyRank(s, 1) <= kNine && PlayedCountOf(s) <= 3;
     }, ScanSuits::SideOnly);
     if (s == 0) return false;
-    DefPlan(s, false);
+    RecordDefenderPlan(s, false);
     return true;
 }
 
@@ -107,7 +95,7 @@ bool PlanSuitAgainstDummyDoubleton()
             OwnRank(s, 1) < kQueen || OwnRank(s, 2) >= kTen)
             continue;
         if (s != ChosenSuit && dummyAce) {
-            DefPlan(s, true);
+            RecordDefenderPlan(s, true);
             found = true;
         }
     }
@@ -122,7 +110,7 @@ bool PlanShortSuitVsDummyWeak()
     }, ScanSuits::SideOnly);
     if (s == 0) return false;
     ChosenSuit = s;
-    DefPlan(s, false);
+    RecordDefenderPlan(s, false);
     return true;
 }
 
@@ -133,7 +121,7 @@ bool PlanSuitAgainstDummyShort(i32 slot)
                HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 2) >= kTen;
     }, ScanSuits::SideOnly);
     if (s == 0) return false;
-    DefPlan(s, false);
+    RecordDefenderPlan(s, false);
     return true;
 }
 
@@ -144,7 +132,7 @@ bool PlanHonourSuitOverDummyShort()
                !HoldsAtLeast(DummySeat(), s, 3) && DummyRank(s, 1) < kQueen;
     }, ScanSuits::SideOnly);
     if (s == 0) return false;
-    DefPlan(s, true);
+    RecordDefenderPlan(s, true);
     return true;
 }
 
