@@ -342,8 +342,12 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // rules and passed-hand block); then with the round-four continuation
     // (its frame, the rules after the seat's own jump shift, and its
     // hand-overs to the round's middle and last rule sets and to the
-    // notrump auction's late call).
-    EXPECT_EQ(BehaviourFingerprint(), 0x74c4fcba4d4b9ac4ull);
+    // notrump auction's late call); then with the round-seven and
+    // round-eight deciders, the take-out double decider's later answers, the
+    // rest of the answer to partner's double, the competitive call's later
+    // groups, the late call of the doubling side, the competitive suit
+    // response and the round-four two-over-one rules on an agreed minor.
+    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -515,7 +519,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 19 once the round-four continuation hands its turns to the round's
     // middle and last rule sets: more auctions go on to the seventh call,
     // whose decider is still empty (r7 7 -> 13).
-    EXPECT_LE(s.CallGuardActivations, 19);
+    // 5 once the round-seven and round-eight deciders call (r7 13 -> 0) and
+    // the rest of the take-out double rules came: the answer to partner's
+    // double, the competitive call's two-suiter, balanced, long-suit and
+    // strong-hand groups, the take-out double decider's later answers, the
+    // late call of the doubling side (r2 6 -> 5).
+    EXPECT_LE(s.CallGuardActivations, 5);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
