@@ -2,7 +2,7 @@
 // group has decided: strong balanced hands and the cue bid, weak hands, the
 // hands of 6 to 12, and the fourth-suit rule every open path goes through.
 #include "bidding/common/four_card_suit.h"
-#include "bidding/common/has_four_in_their_major_or_both.h"
+#include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/slam_calls.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"
@@ -304,7 +304,7 @@ void ThreeCardSuitOrPassOverTheirBid(Middle& m)
 void TenPointsNotrumpOrLevel(Middle& m)
 {
     AnswerDoubleFrame& f = m.f;
-    if (!HasFourInTheirMajorOrBoth() && StopsOppSuit(true) && Shape4333Or4432()) {
+    if (!HasFourInOppMajorOrBoth() && StopsOppSuit(true) && Shape4333Or4432()) {
         if (f.TheirFirst.Level >= '3' && LenIn(f.EnemySuitNum) >= 4 && HasFirmStopper(false)) PassAndLeave(m);
         else NotrumpAnswer(m);
     } else if (f.Strain <= 'd' && StopsOppSuit(true) && Shape4333Or4432()) {
@@ -352,7 +352,7 @@ bool JumpOrNotrumpWithNine(Middle& m)
         JumpInChosenStrain(m);
         return true;
     }
-    if (!m.Done && s >= 9 && PartnerLetter() != Intervener && !HasFourInTheirMajorOrBoth() && StopsOppSuit(true) &&
+    if (!m.Done && s >= 9 && PartnerLetter() != Intervener && !HasFourInOppMajorOrBoth() && StopsOppSuit(true) &&
         Shape4333Or4432()) {
         NotrumpAnswer(m);
         return true;
@@ -367,7 +367,7 @@ void NotrumpOrThreeCardSuit(Middle& m)
     AnswerDoubleFrame& f = m.f;
     const WideChar t1 = f.TheirFirst.Strain;
     const bool stopped = (t1 != 't' && StopsOppSuit(true)) || (t1 == 't' && f.TheirFirst.Level == '1' && StopsOppSuit(false));
-    if (!HasFourInTheirMajorOrBoth() && stopped && IsBalanced()) {
+    if (!HasFourInOppMajorOrBoth() && stopped && IsBalanced()) {
         f.Strain = 't';
         m.Done = true;
     } else {

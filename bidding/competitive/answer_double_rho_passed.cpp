@@ -6,6 +6,7 @@
 #include "bidding/common/auction_predicates.h"
 #include "bidding/common/four_card_suit.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/common/slam_calls.h"
 #include "bidding/common/strain_length.h"
 #include "bidding/competitive/answer_cue_bid.h"

@@ -5,6 +5,7 @@
 // to the strong-hand rules, which always end the answer.
 #include "bidding/common/four_card_suit.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/common/penalty_double_now.h"
 #include "bidding/common/slam_calls.h"
 #include "bidding/common/strain_length.h"

@@ -143,16 +143,6 @@ WideChar OppFiveLevelBid()
     return '0';
 }
 
-bool HasFourInOppMajorOrBoth()
-{
-    TCallRec o1;
-    OppFirstBid(o1);
-    if (SpadeLen >= 4 && HeartLen >= 4) return true;
-    if (o1.Strain == 'h') return HeartLen >= 4;
-    if (o1.Strain == 's') return SpadeLen >= 4;
-    return false;
-}
-
 bool SideSuitWithTenFifth()
 {
     const i32 first = SideFirstBidSuit();

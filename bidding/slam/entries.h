@@ -67,8 +67,5 @@ bool PartnerTwoSuitsUnsupported();
 // A suit other than the deal's trump suit holds four cards or more with its
 // second card below the jack.
 bool WeakLongSideSuit();
-// Four cards in both majors, or four in the major the opponents opened (the
-// answers to partner's double read it too).
-bool HasFourInOppMajorOrBoth();
 
 } // namespace kestrix

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/slam/call_tools.h"
 #include "bidding/slam/entries.h"
 #include "bidding/common/response_calls.h"

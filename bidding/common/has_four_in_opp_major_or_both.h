@@ -7,6 +7,6 @@ namespace kestrix {
 
 // True with four or more spades and four or more hearts, or four or more
 // cards in the major of the opponents' first bid.
-bool HasFourInTheirMajorOrBoth();
+bool HasFourInOppMajorOrBoth();
 
 } // namespace kestrix

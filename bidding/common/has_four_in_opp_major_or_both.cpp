@@ -1,10 +1,10 @@
-#include "bidding/common/has_four_in_their_major_or_both.h"
+#include "bidding/common/has_four_in_opp_major_or_both.h"
 
 #include "bidding/common/reads.h"
 
 namespace kestrix {
 
-bool HasFourInTheirMajorOrBoth()
+bool HasFourInOppMajorOrBoth()
 {
     if (SpadeLen >= 4 && HeartLen >= 4) return true;
     const i32 theirs = OppFirstBidSuit();
