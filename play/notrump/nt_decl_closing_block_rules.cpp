@@ -13,6 +13,7 @@
 #include "play/notrump/find_qj_held_ak_out_suit.h"
 #include "play/notrump/first_suit_lho_showed_out.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/partner_ace_opp_qj_king_out.h"
 #include "play/notrump/seven_fit_suit_ten_held_late.h"
@@ -43,54 +44,25 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-char Level() { return ContractLevelChar(); }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
-bool PHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool PHoldsExactly(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
-bool OwnHolds(i32 s, i32 n) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool OwnHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
-bool Out(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
-bool Untouched(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
-// Declarer's present length of a suit, as the held counters hold it on
-// entry whichever hand leads (services recount those for BidSeat).
-i32 DeclarerLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.IsDecl ? CurSeat : f.Partner, s) : 0; }
 bool TwoSuitsHeld(i32& a, i32& b)
 {
     a = b = 0;
     return FindTwoSuitsHeld(a, b);
 }
 
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
-bool LowOrTop(bool& Done) { return LowOrTopInCurSuit(Done); }
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-void ContinuePlan(i32 s, bool& Done)
-{
-    CurSuit = s;
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-    LaterLeadRules(Done);
-}
 
 // ---- The first rules: a rule returning true goes on at the last plans. ----
 
 bool LongFitUnderPartnerQueenDoubleton(bool& Done, F& f)
 {
     const i32 l = LongFitSuit;
-    if (Done || !IsSuit(l) || Ow(l, 1) != kAce || !PHoldsExactly(f, l, 2) || Pr(f, l, 2) != kQueen || !Untouched(l) ||
+    if (Done || !IsSuit(l) || OwnRankChecked(l, 1) != kAce || !PHoldsExactly(f, l, 2) || Pr(f, l, 2) != kQueen || !SuitUntouched(l) ||
         !SideDealtTopHonours(l, false))
         return false;
     CurSuit = l;
-    if (IsCurSuitSideLong() && LowOrTop(Done)) {
+    if (IsCurSuitSideLong() && LowOrTopInCurSuit(Done)) {
         LeadPlan.DeclSuit = l;
         LeadPlan.DeclSeat = f.Partner;
         PlanSuits[0] = l;
@@ -105,9 +77,9 @@ bool DevSuitAfterStrongTwo(bool& Done, F& f)
 {
     const i32 v = DevSuit;
     if (Done || !AdvancedLevel() || !f.IsDecl || f.TricksDone >= 3 || TopCardScore >= 8 || TrickMargin <= 0 ||
-        Level() != '3' || !IsSuit(v) || !PartnerLacksMasterOutside(0, false))
+        ContractLevelChar() != '3' || !IsSuit(v) || !PartnerLacksMasterOutside(0, false))
         return false;
-    if (PHolds(f, v, 3) || Pr(f, v, 1) < kJack || !OwnHolds(v, 4) || Ow(v, 1) < kNine || Ow(v, 2) < kSeven ||
+    if (PHolds(f, v, 3) || Pr(f, v, 1) < kJack || !OwnHolds(v, 4) || OwnRankChecked(v, 1) < kNine || OwnRankChecked(v, 2) < kSeven ||
         !SideFirstBidStrongTwo())
         return false;
     return DecideHeldSlot(v, DeclarerLen(f, v), Done);
@@ -115,10 +87,10 @@ bool DevSuitAfterStrongTwo(bool& Done, F& f)
 
 bool SlamDealtHonourDoubleton(bool& Done, F& f)
 {
-    if (Done || !f.IsDecl || f.TricksDone >= 3 || Level() != '6' || TrickMargin <= 0 || DevSuit != 0 ||
+    if (Done || !f.IsDecl || f.TricksDone >= 3 || ContractLevelChar() != '6' || TrickMargin <= 0 || DevSuit != 0 ||
         !FindSideSuitPartnerVoid() || !FindDealtHonourDoubletonSuit() || !PartnerLacksMasterOutside(ChosenSuit, false))
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -141,7 +113,7 @@ bool NoLongFit(bool& Done, F& f)
 bool CashChosenSuit(bool& Done, F&)
 {
     if (Done || !ChooseCashingSuit(false)) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -152,7 +124,7 @@ bool CashBesidePartnerWinner(bool& Done, F& f)
     i32 a, b;
     if (!IsSuit(m) || !TwoSuitsHeld(a, b) || PHolds(f, m, 1)) return false;
     ChosenSuit = m;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -161,13 +133,13 @@ bool LateTopOfSuitLedLast(bool& Done, F& f)
     const i32 sl = f.SuitLedLast;
     if (Done || f.TricksDone <= 6 || LongFitSuit == sl || !OwnHolds(sl, 3) || PHolds(f, sl, 1) || HasMasterIn(sl))
         return false;
-    const i32 n = CurSeatSuitLenOf(sl) + Played(sl);
+    const i32 n = CurSeatSuitLenOf(sl) + PlayedCountChecked(sl);
     if (!(n >= 12 || (n == 11 && !OppOutOfSuitOf(sl)))) return false;
     if (!FindVoidSideSuit() || !PartnerHasMasterIn(ChosenSuit)) return false;
     const i32 c1 = FindSuitToCash(LongFitSuit), c2 = FindSuitToCash(sl);
     if (!IsSuit(c1) || !PHolds(f, c1, 1) || !IsSuit(c2) || !PHolds(f, c2, 1)) return false;
     ChosenSuit = sl;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -179,24 +151,24 @@ bool SecondCardOfLongFit(bool& Done, F& f)
     CurSuit = l;
     i32 a, b;
     if (Done || f.TricksDone <= 6 || !TwoSuitsHeld(a, b)) return false;
-    if (!OwnHolds(l, 3) || !PHolds(f, l, 3) || Ow(l, 1) < kKing || Pr(f, l, 1) < kKing || Ow(l, 2) < kTen ||
-        Pr(f, l, 2) < kTen || Pr(f, l, 2) == kQueen || !Untouched(l) || OppOutOfSuitOf(a) || OppOutOfSuitOf(b))
+    if (!OwnHolds(l, 3) || !PHolds(f, l, 3) || OwnRankChecked(l, 1) < kKing || Pr(f, l, 1) < kKing || OwnRankChecked(l, 2) < kTen ||
+        Pr(f, l, 2) < kTen || Pr(f, l, 2) == kQueen || !SuitUntouched(l) || OppOutOfSuitOf(a) || OppOutOfSuitOf(b))
         return false;
     const i32 lho = FirstSuitLhoShowedOut();
     if (!IsSuit(lho) || lho == a || lho == b) return false;
     FinesseSuit = l;
     ChosenSuit = l;
-    if (TopCard(Done)) ChosenCardIdx = 2;
+    if (DecideHeldTop(Done)) ChosenCardIdx = 2;
     return false;
 }
 
 bool TopOfLongMarkedFit(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !IsSuit(s) || !Untouched(s) || CombinedSuitLen() < 9 || DealtRankOf(s, 2) < kJack ||
+    if (Done || !IsSuit(s) || !SuitUntouched(s) || CombinedSuitLen() < 9 || DealtRankOf(s, 2) < kJack ||
         Pr(f, s, 1) < kKing || !IsCurSuitSideLong() || RankAccountedFor(kQueen))
         return false;
-    TopOfCurSuit(Done);
+    DecideOwnTopOfCurSuit(Done);
     return false;
 }
 
@@ -215,31 +187,31 @@ bool TouchingTopsAndPartnerEntry(bool& Done, F& f)
         return false;
     }
     const i32 e = ChosenSuit;
-    if (TrickMargin == 0 && Level() < '3' && PartnerLacksMasterOutside(e, false)) {
+    if (TrickMargin == 0 && ContractLevelChar() < '3' && PartnerLacksMasterOutside(e, false)) {
         CurSuit = LongFitSuit;
         return false;
     }
-    if (Ow(e, 1) > Pr(f, e, 1) && !OwnHolds(e, 3) && PHolds(f, e, 3) && Pr(f, e, 2) == Pr(f, e, 1) - 1) {
+    if (OwnRankChecked(e, 1) > Pr(f, e, 1) && !OwnHolds(e, 3) && PHolds(f, e, 3) && Pr(f, e, 2) == Pr(f, e, 1) - 1) {
         ChosenSuit = e;
-        TopCard(Done);
+        DecideHeldTop(Done);
         LeadPlan.DeclSuit = e;
         LeadPlan.DeclSeat = f.Partner;
         return false;
     }
     if (FindAKDoubletonPartnerQJ()) {
-        TopCard(Done);
+        DecideHeldTop(Done);
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
         return false;
     }
     CurSuit = t;
-    if (Level() == '3' && Untouched(t) && OwnHolds(t, 4) && Ow(t, 1) == kAce && Ow(t, 2) == kQueen &&
-        Pr(f, t, 1) == kTen && Out(t, kKing) && Out(t, kJack) && CombinedSuitLen() <= 6 && LowOrTop(Done))
+    if (ContractLevelChar() == '3' && SuitUntouched(t) && OwnHolds(t, 4) && OwnRankChecked(t, 1) == kAce && OwnRankChecked(t, 2) == kQueen &&
+        Pr(f, t, 1) == kTen && Out(t, kKing) && Out(t, kJack) && CombinedSuitLen() <= 6 && LowOrTopInCurSuit(Done))
         return false;
     LeadPlan.DeclSuit = t;
     LeadPlan.DeclSeat = f.Partner;
     FinesseSuit = t;
     CurSuit = e;
-    LowOrTop(Done);
+    LowOrTopInCurSuit(Done);
     return false;
 }
 
@@ -252,7 +224,7 @@ bool SingletonOfOpeningSuitForTarget(bool& Done, F& f)
     for (i32 s : {a, b}) {
         if (s != OpeningLd.Suit || s == SuitMemo || !OwnHoldsExactly(s, 1)) continue;
         ChosenSuit = s;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return false;
     }
     return false;
@@ -262,10 +234,10 @@ bool TwoSuitsHonourTops(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     i32 a, b;
-    if (Done || f.TricksDone <= 5 || !TwoSuitsHeld(a, b) || PHolds(f, s, 3) || !OwnHolds(s, 3) || Ow(s, 1) < kKing ||
-        Pr(f, s, 1) < kKing || Ow(s, 2) < kJack || Pr(f, s, 2) < kQueen)
+    if (Done || f.TricksDone <= 5 || !TwoSuitsHeld(a, b) || PHolds(f, s, 3) || !OwnHolds(s, 3) || OwnRankChecked(s, 1) < kKing ||
+        Pr(f, s, 1) < kKing || OwnRankChecked(s, 2) < kJack || Pr(f, s, 2) < kQueen)
         return false;
-    LowOrTop(Done);
+    LowOrTopInCurSuit(Done);
     return false;
 }
 
@@ -274,9 +246,9 @@ bool MasterOverEquivalentDoubleton(bool& Done, F& f)
     const i32 s = CurSuit;
     if (Done || !IsSuit(s) || !HasMasterCard() || !HasTwoTopWinners() || !OwnHolds(s, 3) || !PHoldsExactly(f, s, 2))
         return false;
-    const i32 own2 = Ow(s, 2), top = Pr(f, s, 1);
+    const i32 own2 = OwnRankChecked(s, 2), top = Pr(f, s, 1);
     if (!AreRanksEquivalent(own2 > top ? own2 : top, own2 > top ? top : own2)) return false;
-    LowOrTop(Done);
+    LowOrTopInCurSuit(Done);
     return false;
 }
 
@@ -284,25 +256,25 @@ bool OtherSuitAgainstRhoOvercall(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     i32 a, b;
-    if (Done || !AdvancedLevel() || TrickMargin != 0 || !IsSuit(s) || !HasMasterCard() || Pr(f, s, 1) != Ow(s, 1) - 2 ||
-        !Out(s, Ow(s, 1) - 1) || TargetOpponent != RhoLetter() || !TwoSuitsHeld(a, b) ||
+    if (Done || !AdvancedLevel() || TrickMargin != 0 || !IsSuit(s) || !HasMasterCard() || Pr(f, s, 1) != OwnRankChecked(s, 1) - 2 ||
+        !Out(s, OwnRankChecked(s, 1) - 1) || TargetOpponent != RhoLetter() || !TwoSuitsHeld(a, b) ||
         (SuitMemo != a && SuitMemo != b) || !BelowSixLevel() || OppOvercaller() != RhoLetter())
         return false;
     ChosenSuit = SuitMemo == a ? b : a;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return false;
 }
 
 bool SlamSecondCardLead(bool& Done, F& f)
 {
-    if (Done || Level() != '6' || f.TricksDone != 1 || !HasMasterCard() || FinesseSuit != 0 ||
+    if (Done || ContractLevelChar() != '6' || f.TricksDone != 1 || !HasMasterCard() || FinesseSuit != 0 ||
         !SideDealtTopHonours(CurSuit, false) || !FindSplitHonoursSuitNT())
         return false;
     const i32 x = ChosenSuit;
     // Partner shorter than the leader in X: low, else the top card.
-    if (!(HeldCount(f.Partner, x) < HeldCount(CurSeat, x) && LowCard(Done))) {
+    if (!(HeldCount(f.Partner, x) < HeldCount(CurSeat, x) && DecideLowestCard(Done))) {
         ChosenSuit = x;
-        TopCard(Done);
+        DecideHeldTop(Done);
     }
     SecondCdLdF = true;
     return false;
@@ -313,11 +285,11 @@ bool TopOfSharedMasterSuit(bool& Done, F& f)
     const i32 s = CurSuit;
     i32 a, b;
     if (Done || !IsSuit(s) || !HasMasterCard() || DealtCountOf(s) < 4 || DealtRankOf(s, 3) < kNine ||
-        !PHolds(f, s, 4) || Pr(f, s, 2) < kNine || !Untouched(s) || !SideDealtTopHonours(s, false) ||
+        !PHolds(f, s, 4) || Pr(f, s, 2) < kNine || !SuitUntouched(s) || !SideDealtTopHonours(s, false) ||
         !TwoSuitsHeld(a, b) || !FindSharedSuitLackingMaster(false))
         return false;
     CurSuit = s;
-    if (!TopOfCurSuit(Done)) return false;
+    if (!DecideOwnTopOfCurSuit(Done)) return false;
     PlanSuits[0] = CurSuit;
     PlanActiveF = true;
     return false;
@@ -326,7 +298,7 @@ bool TopOfSharedMasterSuit(bool& Done, F& f)
 bool LowToPartnerHonourDoubleton(bool& Done, F&)
 {
     if (Done || !IsSuit(CurSuit) || !HasMasterCard() || IsSuit(FindSuitToCash(CurSuit)) ||
-        !FindPartnerHonourDoubletonSuit() || !LowCard(Done))
+        !FindPartnerHonourDoubletonSuit() || !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
@@ -336,7 +308,7 @@ bool LowToPartnerHonourDoubleton(bool& Done, F&)
 bool TopOfMaster(bool& Done, F&)
 {
     if (Done || !IsSuit(CurSuit) || !HasMasterCard()) return false;
-    TopOfCurSuit(Done);
+    DecideOwnTopOfCurSuit(Done);
     return false;
 }
 
@@ -344,7 +316,7 @@ bool TopUnderPartnerAce(bool& Done, F&)
 {
     if (Done || !PartnerAceOppQJKingOut()) return false;
     ChosenSuit = CurSuit;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return false;
 }
 
@@ -366,8 +338,8 @@ bool FinesseOrTrickTwoPlan(bool& Done, F& f)
     const i32 s2 = led2.Suit, w2 = AllTricks.Winner[2];
     const bool ourSide = led2.Seat == CurSeat || led2.Seat == f.Partner;
     const bool oppsWon = IsSeat(w2) && w2 != CurSeat && w2 != f.Partner;
-    if (Level() == '6' && TrickMargin > 0 && FinesseSuit == 0 && f.TricksDone > 2 && PlanLeadF &&
-        OppsDefeatWith(1, false) && IsSuit(s2) && oppsWon && ourSide && s2 != CurSuit && Played(s2) < 5 &&
+    if (ContractLevelChar() == '6' && TrickMargin > 0 && FinesseSuit == 0 && f.TricksDone > 2 && PlanLeadF &&
+        OppsDefeatWith(1, false) && IsSuit(s2) && oppsWon && ourSide && s2 != CurSuit && PlayedCountChecked(s2) < 5 &&
         PlayedRankOf(s2, 1) < kQueen && !SideDealtTopHonours(s2, false) && SideDealtTopHonours(s2, true) &&
         DealtCountOf(s2) >= 2 && PHolds(f, s2, 3) && !OppOutOfSuitOf(s2)) {
         PlanLeadF = false;
@@ -383,17 +355,17 @@ bool FinesseOrTrickTwoPlan(bool& Done, F& f)
 bool TopTowardPartnerLength(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !IsSuit(s) || SideHasMasterCard() || Ow(s, 1) < kJack || Pr(f, s, 2) < kJack || DealtCountOf(s) > 2 ||
+    if (Done || !IsSuit(s) || SideHasMasterCard() || OwnRankChecked(s, 1) < kJack || Pr(f, s, 2) < kJack || DealtCountOf(s) > 2 ||
         !PHolds(f, s, 4))
         return false;
-    TopOfCurSuit(Done);
+    DecideOwnTopOfCurSuit(Done);
     return false;
 }
 
 bool SlamLowTowardPartnerJack(bool& Done, F&)
 {
-    if (Done || Level() != '6' || !FindAKFourOppPartnerJack()) return false;
-    LowCard(Done);
+    if (Done || ContractLevelChar() != '6' || !FindAKFourOppPartnerJack()) return false;
+    DecideLowestCard(Done);
     return false;
 }
 
@@ -406,7 +378,7 @@ bool LateWeakSuitPartnerVoid(bool& Done, F& f)
         OppsDefeatWith(1, false) || MakesContractWith(1) || !PartnerLacksMasterOutside(s, false) ||
         !FindWeakSuitPartnerVoid() || !MasterAfterTopCovered(true))
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -416,7 +388,7 @@ bool LateLowToPartnerEntry(bool& Done, F& f)
     if (Done || !BelowSixLevel() || f.TricksDone <= 8 || !IsSuit(s) || IsSuit(FindSuitToCash(s)) || PartnerTopIsWinner(false) ||
         !FindPartnerEntry(true))
         return false;
-    LowCard(Done);
+    DecideLowestCard(Done);
     return false;
 }
 
@@ -428,16 +400,16 @@ bool LateLowInWeakSuit(bool& Done, F& f)
         FindPartnerEntry(false) || !FindWeakSuitPartnerVoid())
         return false;
     const i32 w = ChosenSuit;
-    if (OppsDefeatWith(13 - Played(w) - DeclarerLen(f, w), false) || !TwoSuitsHeld(a, b)) return false;
+    if (OppsDefeatWith(13 - PlayedCountChecked(w) - DeclarerLen(f, w), false) || !TwoSuitsHeld(a, b)) return false;
     ChosenSuit = w;
-    LowCard(Done);
+    DecideLowestCard(Done);
     return false;
 }
 
 bool LowOrTopOfSuit(bool& Done, F&)
 {
     if (Done) return false;
-    LowOrTop(Done);
+    LowOrTopInCurSuit(Done);
     return false;
 }
 
@@ -478,24 +450,24 @@ constexpr Rule kFirstRules[] = {
 void EstablishDevSuit(bool& Done, F& f)
 {
     const i32 v = DevSuit;
-    if (Done || f.TricksDone <= 6 || !IsSuit(v) || !OwnHolds(v, 2) || Ow(v, 1) < kTen || !PHolds(f, v, 2) ||
+    if (Done || f.TricksDone <= 6 || !IsSuit(v) || !OwnHolds(v, 2) || OwnRankChecked(v, 1) < kTen || !PHolds(f, v, 2) ||
         Pr(f, v, 1) < kTen || OppsDefeatWith(1, false))
         return;
     CurSuit = v;
-    if (CanEstablishSuit()) LowOrTop(Done);
+    if (CanEstablishSuit()) LowOrTopInCurSuit(Done);
 }
 
 void CashSuitAllOurs(bool& Done, F& f)
 {
     if (Done || f.TricksDone <= 6 || !FindSuitAllOursToCash()) return;
-    TopCard(Done);
+    DecideHeldTop(Done);
 }
 
 void LowToEntryBesideFiveCardSuit(bool& Done, F& f)
 {
     const i32 l = LongSuitNT;
     if (Done || !IsSuit(l) || l != FiveCdSuit || OwnHolds(l, 1) || !PHolds(f, l, 1) || !FindPartnerEntry(false)) return;
-    LowCard(Done);
+    DecideLowestCard(Done);
 }
 
 void PlanSevenFitLate(bool& Done, F&)
@@ -508,19 +480,19 @@ void PlanSevenFitLate(bool& Done, F&)
 void KnockOutAceAndKing(bool& Done, F&)
 {
     if (Done || !FindQJHeldAKOutSuit()) return;
-    if (Ow(ChosenSuit, 1) < kJack) LowCard(Done);
-    else TopCard(Done);
+    if (OwnRankChecked(ChosenSuit, 1) < kJack) DecideLowestCard(Done);
+    else DecideHeldTop(Done);
 }
 
 void LowToPartnerWinnerWhereVoid(bool& Done, F&)
 {
     if (Done || !IsSuit(CurSuit) || IsSuit(FindSuitToCash(CurSuit)) || !PartnerWinnerWhereVoidWithEntry()) return;
-    LowCard(Done);
+    DecideLowestCard(Done);
 }
 
 void LowToEntryBesideTouchingTops(bool& Done, F& f)
 {
-    if (Done || TrickMargin <= 0 || Level() >= '4' || !FindTouchingTopsSuit() || !FindPartnerEntry(false)) return;
+    if (Done || TrickMargin <= 0 || ContractLevelChar() >= '4' || !FindTouchingTopsSuit() || !FindPartnerEntry(false)) return;
     const i32 e = ChosenSuit;
     if (!ChooseLowestCd()) return;
     if (HasMasterIn(e) && OwnHoldsExactly(e, 2) && PHolds(f, e, 4)) {
@@ -541,33 +513,33 @@ i32 LongSuitBesideSharedVoid(const F& f)
 
 void PlanLongSuitBesideVoid(bool& Done, F& f)
 {
-    if (Done || TrickMargin <= 0 || Level() >= '4' || f.TricksDone < 5) return;
+    if (Done || TrickMargin <= 0 || ContractLevelChar() >= '4' || f.TricksDone < 5) return;
     const i32 l = LongSuitBesideSharedVoid(f);
-    if (!IsSuit(l) || Played(l) >= 4 || !OwnHolds(l, 1) || !SideDealtTopHonours(l, false) || !MakesContractWith(3))
+    if (!IsSuit(l) || PlayedCountChecked(l) >= 4 || !OwnHolds(l, 1) || !SideDealtTopHonours(l, false) || !MakesContractWith(3))
         return;
-    ContinuePlan(l, Done);
+    ContinuePlanInSuit(l, Done);
 }
 
 void PlanLongSuitBesideVoidNoMargin(bool& Done, F& f)
 {
-    if (Done || TrickMargin != 0 || Level() >= '4' || f.TricksDone < 6) return;
+    if (Done || TrickMargin != 0 || ContractLevelChar() >= '4' || f.TricksDone < 6) return;
     const i32 l = LongSuitBesideSharedVoid(f);
-    if (!IsSuit(l) || Played(l) >= 5 || !OwnHoldsExactly(l, 2) || Ow(l, 2) < kJack || Pr(f, l, 1) < kJack ||
+    if (!IsSuit(l) || PlayedCountChecked(l) >= 5 || !OwnHoldsExactly(l, 2) || OwnRankChecked(l, 2) < kJack || Pr(f, l, 1) < kJack ||
         !SideDealtTopHonours(l, false) || !OtherSuitPartnerQueenSecond(l))
         return;
-    ContinuePlan(l, Done);
+    ContinuePlanInSuit(l, Done);
 }
 
 void PlanDealtLongSuit(bool& Done, F& f)
 {
     const i32 dl = f.DealtLongSuit, sl = f.SuitLedLast;
-    if (Done || TrickMargin <= 0 || Level() >= '4' || f.TricksDone != 1 || f.DealtLongLen < 5 || !IsSuit(dl) || dl == sl)
+    if (Done || TrickMargin <= 0 || ContractLevelChar() >= '4' || f.TricksDone != 1 || f.DealtLongLen < 5 || !IsSuit(dl) || dl == sl)
         return;
-    if (PlayedRankOf(sl, 1) >= kKing || Ow(sl, 1) >= kKing || Pr(f, sl, 1) >= kKing) return;
-    if (LongestSideLongSuit(true) != dl || !Untouched(dl) || !SideDealtTopHonours(dl, false) || !PHolds(f, dl, 2) ||
+    if (PlayedRankOf(sl, 1) >= kKing || OwnRankChecked(sl, 1) >= kKing || Pr(f, sl, 1) >= kKing) return;
+    if (LongestSideLongSuit(true) != dl || !SuitUntouched(dl) || !SideDealtTopHonours(dl, false) || !PHolds(f, dl, 2) ||
         !Out(dl, kJack))
         return;
-    ContinuePlan(dl, Done);
+    ContinuePlanInSuit(dl, Done);
 }
 
 using FinalRule = void (*)(bool&, F&);
@@ -585,7 +557,7 @@ void NTDeclClosingBlockRules(bool& Done, TNTDeclLeadFrame& f)
     if (f.Ended) return;
     // The services some rules call recount the held counters for BidSeat
     // (the dummy when the dummy leads); declarer's lengths are kept there.
-    CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+    HeldLengthsKept keep;
     const i32 held[4] = {HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen};
     const auto restore = [&held] {
         HeldSpadeLen = held[0];

@@ -21,6 +21,7 @@
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/nt_long_suit_choice.h"
 #include "play/notrump/short_honour_unblock_finders.h"
@@ -67,14 +68,9 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-char Level() { return ContractLevelChar(); }
-i32 D() { return DummyShape.LongSuit; }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
 
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
 
 // The queen and the jack of LongSuitNT both among the side's top four
 // cards of it, or the suit marked long for the side.
@@ -102,13 +98,13 @@ bool LongSuitNTQJOrMarked(const F& f)
 bool LowFromKingNineEight(bool& Done, F&)
 {
     if (Done || !AdvancedLevel() || OppsDefeatWith(1, false) || !FindKingNineEightSuit()) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool QueenOverPartnerJack(bool& Done, F&)
 {
     if (Done || !FindQueenSecondOverPartnerJack()) return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 // The long suit chosen against the opponents' defence, and its rules
@@ -120,7 +116,7 @@ bool ChosenLongSuitAgainstDefence(bool& Done, F&)
     {
         // The chooser recounts the held counters for BidSeat, the dummy when
         // the dummy leads; these rules read declarer's lengths there.
-        CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+        HeldLengthsKept keep;
         chosen = ChooseLongSuitNT();
     }
     if (!chosen) return false;
@@ -130,10 +126,10 @@ bool ChosenLongSuitAgainstDefence(bool& Done, F&)
 
 bool SlamLowToShortPartner(bool& Done, F& f)
 {
-    if (Done || f.TricksDone <= 4 || Level() != '6' || !FindVoidSideSuit() || TrickMargin <= 0 ||
+    if (Done || f.TricksDone <= 4 || ContractLevelChar() != '6' || !FindVoidSideSuit() || TrickMargin <= 0 ||
         !FindHonourSuitPartnerShort())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // A king-headed long suit beside a partner singleton topped by the king or
@@ -142,12 +138,12 @@ bool SlamLowToShortPartner(bool& Done, F& f)
 bool SlamPlanBesidePartnerSingleton(const F& f)
 {
     const i32 c = ChosenSuit;
-    if (Level() > '3' || SideHCPOfCurSeat() > 25 || Ow(c, 2) != kKing || !FindVoidSideSuit()) return false;
+    if (ContractLevelChar() > '3' || SideHCPOfCurSeat() > 25 || OwnRankChecked(c, 2) != kKing || !FindVoidSideSuit()) return false;
     ChosenSuit = c;
     i32 single = LastPartnerSideSingleton(CurSeat) ? ChosenSuit : OtherSingletonSuit(true);
     ChosenSuit = c;
     if (!IsSuit(single) || Pr(f, single, 1) < kKing) return false;
-    if (Ow(c, 1) < kKing || Ow(c, 2) == 0 || HasTwoTopWinnersInChosenSuit() || !FindPartnerEntry(false)) return false;
+    if (OwnRankChecked(c, 1) < kKing || OwnRankChecked(c, 2) == 0 || HasTwoTopWinnersInChosenSuit() || !FindPartnerEntry(false)) return false;
     PlanSuits[0] = LongSuitNT;
     PlanActiveF = true;
     // The suit the finders leave in ChosenSuit: the singleton, else the entry suit.
@@ -169,13 +165,13 @@ void LongSuitRevised(bool& Done, F& f)
         !OppsDefeatWith(1, false) && ChooseLowOrTopCd() > 0) {
         if (SlamPlanBesidePartnerSingleton(f)) return;
         const i32 a = AKDoubletonShortFitSuit();
-        if (Level() < '3' && SideHCPOfCurSeat() <= 25 && IsSuit(a) && a != ChosenSuit && FindSuitToCash(a) == 0 &&
+        if (ContractLevelChar() < '3' && SideHCPOfCurSeat() <= 25 && IsSuit(a) && a != ChosenSuit && FindSuitToCash(a) == 0 &&
             Pr(f, a, 1) == kQueen && Pr(f, a, 4) != 0) {
             ChosenSuit = a;
             ChosenCardIdx = 1;
             return;
         }
-        if (Level() == '3' && TrickMargin > 0 && CurSeat == DummySeat() && f.TricksDone < 5 && D() == 0 &&
+        if (ContractLevelChar() == '3' && TrickMargin > 0 && CurSeat == DummySeat() && f.TricksDone < 5 && DummyLongSuit() == 0 &&
             Pr(f, CurSuit, 2) == kKing && LongFitSuit == CurSuit && !LowWinnerFoundF && !PartnerWinsTrick() &&
             !RankAccountedForInSuit(CurSuit, kQueen) && !RankAccountedForInSuit(CurSuit, kJack) &&
             CombinedSuitLenOf(CurSuit) > 7 && FindLongSuitSideAKNoQ() && ChosenSuit == f.SuitLedLast) {
@@ -194,43 +190,43 @@ void LongSuitRevised(bool& Done, F& f)
         return;
     }
     const i32 o = OpeningLd.Suit;
-    if (f.TricksDone > 5 && IsSuit(o) && Ow(o, 1) != 0 && PartnerHoldsMasterIn(o)) {
+    if (f.TricksDone > 5 && IsSuit(o) && OwnRankChecked(o, 1) != 0 && PartnerHoldsMasterIn(o)) {
         ChosenSuit = o;
-        LowCard(Done);
+        DecideLowestCard(Done);
     }
 }
 
 bool UnblockSingletonAce(bool& Done, F&)
 {
     if (Done || !AdvancedLevel() || !FindSingletonAcePartnerWinner()) return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool CashFromAceGoneDoubleton(bool& Done, F&)
 {
     if (Done || !AdvancedLevel() || !FindAceGoneHonourDoubletonSuit()) return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, LeadPlan.DeclMark);
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool UnblockUnderPartnerAceFour(bool& Done, F&)
 {
-    if (Done || Level() >= '6' || !FindPartnerAceTJFourSuit()) return false;
-    return TopCard(Done);
+    if (Done || ContractLevelChar() >= '6' || !FindPartnerAceTJFourSuit()) return false;
+    return DecideHeldTop(Done);
 }
 
 bool KingDoubletonOverLongSuit(bool& Done, F&)
 {
-    if (Done || Level() >= '6' || !FindKingDoubletonOppLongSuit() || !FindPartnerEntry(true) ||
+    if (Done || ContractLevelChar() >= '6' || !FindKingDoubletonOppLongSuit() || !FindPartnerEntry(true) ||
         !FindKingDoubletonOppLongSuit())
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool UnblockHonourDoubleton(bool& Done, F&)
 {
     if (Done || !FindHonourDoubletonToUnblock()) return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 // Runs a rule whose services recount the held counters for BidSeat (the
@@ -238,7 +234,7 @@ bool UnblockHonourDoubleton(bool& Done, F&)
 // there, so the counters are kept as they were.
 bool KeepingHeldLengths(bool (*rule)(bool&, F&), bool& Done, F& f)
 {
-    CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+    HeldLengthsKept keep;
     return rule(Done, f);
 }
 
@@ -269,26 +265,26 @@ bool ConcedeLastOutstandingCard(bool& Done, F&)
 // toward the long hand, not in the opponents' first bid suit.
 bool LowInLopsidedSuitOneOut(bool& Done, F&)
 {
-    if (Done || Level() > '6' || OppsDefeatWith(1, false) || !FindLopsidedSuitOneOut() ||
+    if (Done || ContractLevelChar() > '6' || OppsDefeatWith(1, false) || !FindLopsidedSuitOneOut() ||
         ChosenSuit == OppFirstBidSuit())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TopBesidePartnerQueenEntry(bool& Done, F& f)
 {
-    if (Done || Level() >= '6' || f.TricksDone >= 5 || !HasWinnersForContract(1) ||
+    if (Done || ContractLevelChar() >= '6' || f.TricksDone >= 5 || !HasWinnersForContract(1) ||
         !FindThreeThreeSuitWithWinner(false) || !FindPartnerQueenEntrySuit())
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 // Declarer toward dummy's untouched A-J long suit with the king and queen
 // both out: the suit becomes the plan.
 bool TowardDummyAceJackLongSuit(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || !f.IsDecl || Level() >= '6' || f.TricksDone >= 5 || !FindThreeThreeSuitWithWinner(false) ||
+    const i32 d = DummyLongSuit();
+    if (Done || !f.IsDecl || ContractLevelChar() >= '6' || f.TricksDone >= 5 || !FindThreeThreeSuitWithWinner(false) ||
         !IsSuit(d) || PlayedCountOf(d) != 0 || !PartnerHoldsAtLeast(d, 5) || Pr(f, d, 1) != kAce ||
         Pr(f, d, 2) != kJack || !OwnHoldsAtLeast(d, 2) || RankAccountedForInSuit(d, kKing) ||
         RankAccountedForInSuit(d, kQueen))
@@ -304,8 +300,8 @@ bool TowardDummyAceJackLongSuit(bool& Done, F& f)
 // lacks the master.
 bool LowInThreeThreeAfterTwoBids(bool& Done, F& f)
 {
-    if (Done || Level() >= '6' || f.TricksDone >= 5 || !SideOpenedWeakTwo() || !SideFirstBidStrongTwo() ||
-        IsConvOn("T12_14") || !FindThreeThreeSuitWithWinner(false) || !LowCard(Done))
+    if (Done || ContractLevelChar() >= '6' || f.TricksDone >= 5 || !SideOpenedWeakTwo() || !SideFirstBidStrongTwo() ||
+        IsConvOn("T12_14") || !FindThreeThreeSuitWithWinner(false) || !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = ChosenSuit;
     bool ownMaster = false;
@@ -336,22 +332,22 @@ bool SuitSideLong(i32 s)
     return IsCurSuitSideLong();
 }
 
-bool SevenLevelOnMemoSuit() { return Level() == '7' && LongestSideLongSuit(false) == SuitMemo; }
+bool SevenLevelOnMemoSuit() { return ContractLevelChar() == '7' && LongestSideLongSuit(false) == SuitMemo; }
 
 // Early in a three-notrump without opposing bids, dummy's untouched minor
 // solid on top: back to the opening-lead major where the side has no stopper.
 bool BackToOpeningMajor(bool& Done, F& f, i32 l)
 {
     const i32 o = OpeningLd.Suit;
-    if (!IsSuit(l) || f.TricksDone < 2 || f.TricksDone > 4 || l < 3 || f.AnyLongMark || Level() != '3') return false;
+    if (!IsSuit(l) || f.TricksDone < 2 || f.TricksDone > 4 || l < 3 || f.AnyLongMark || ContractLevelChar() != '3') return false;
     if (!IsSuit(o) || o > 2 || DealtRankOf(o, 1) >= kJack || Pr(f, o, 1) >= kJack || !OwnHoldsAtLeast(o, 2) ||
         !PartnerHoldsAtLeast(o, 1) || PlayedCountOf(o) < 8 || HasMasterIn(o))
         return false;
-    if (LongFitSuit != l || !f.IsDecl || OppFirstBidLevel() >= '1' || l != D() || PlayedCountOf(l) != 0 ||
+    if (LongFitSuit != l || !f.IsDecl || OppFirstBidLevel() >= '1' || l != DummyLongSuit() || PlayedCountOf(l) != 0 ||
         !SideDealtTopHonours(l, false))
         return false;
     ChosenSuit = o;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -361,14 +357,14 @@ bool LowTowardPartnerLongSuitEntry(bool& Done, F& f, i32 l)
 {
     const i32 o = OpeningLd.Suit;
     if (!IsSuit(l) || LongSeatOfCurSuit() != f.Partner || NTSlamSuitMarked() || LongFitSuit != l || !f.IsDecl ||
-        l != D() || PlayedCountOf(l) != 0 || Level() >= '6' || !PartnerHoldsAtLeast(l, 5) || Pr(f, l, 2) >= kQueen ||
-        Ow(l, 2) < kQueen)
+        l != DummyLongSuit() || PlayedCountOf(l) != 0 || ContractLevelChar() >= '6' || !PartnerHoldsAtLeast(l, 5) || Pr(f, l, 2) >= kQueen ||
+        OwnRankChecked(l, 2) < kQueen)
         return false;
     if (!FindVoidSideSuit() || ChosenSuit != o || !IsSuit(o) || PartnerHoldsAtLeast(o, 1) || PlayedCountOf(o) != 11)
         return false;
     if (PartnerLacksMasterOutside(l, true)) return false;
     const i32 m = ChosenSuit;
-    if (PlayedCountOf(m) != 0 || !SideDealtTopHonours(m, false) || !OppFirstBidByRHO() || !LowCard(Done)) return false;
+    if (PlayedCountOf(m) != 0 || !SideDealtTopHonours(m, false) || !OppFirstBidByRHO() || !DecideLowestCard(Done)) return false;
     PlanSuits[0] = LongFitSuit;
     PlanActiveF = true;
     SetDeclarerLeadPlan(f.Partner, LongFitSuit, true);
@@ -379,7 +375,7 @@ bool TopOfPartnerLongSuit(bool& Done, F& f, i32 l)
 {
     if (!IsSuit(l) || LongSeatOfCurSuit() != f.Partner || NTSlamSuitMarked()) return false;
     ChosenSuit = l;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -387,7 +383,7 @@ bool TopOfPartnerLongSuit(bool& Done, F& f, i32 l)
 // the common conditions of the two leads into a solid side fit.
 bool SlamLongSuitBlocked(const F& f, i32 l)
 {
-    return IsSuit(l) && Level() >= '6' && PlayedCountOf(l) == 0 && SideDealtTopHonours(l, false) && SuitSideLong(l) &&
+    return IsSuit(l) && ContractLevelChar() >= '6' && PlayedCountOf(l) == 0 && SideDealtTopHonours(l, false) && SuitSideLong(l) &&
            PartnerHeldCount(l) <= 2 && Pr(f, l, 1) >= kQueen && !RankAccountedForInSuit(l, kJack) &&
            CombinedSuitLen() < 9;
 }
@@ -403,14 +399,14 @@ bool SolidFitBesideSlamSuit(bool& Done, F& f, i32 l)
         const i32 u = ChosenSuit;
         if (FindUnmarkedSuitToLead()) NoMasterSuit = ChosenSuit;
         ChosenSuit = u;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
     if (!FindSolidMidFitSuitOther()) return false;
     const i32 c = ChosenSuit;
-    if (Ow(c, 2) < kTen || DealtCountOf(c) > 2 || Pr(f, c, 2) < kTen || PartnerLacksMasterOutside(c, false)) return false;
+    if (OwnRankChecked(c, 2) < kTen || DealtCountOf(c) > 2 || Pr(f, c, 2) < kTen || PartnerLacksMasterOutside(c, false)) return false;
     ChosenSuit = c;
-    TopCard(Done);
+    DecideHeldTop(Done);
     PlanSuits[0] = c;
     SetDeclarerLeadPlan(CurSeat, c, false);
     PlanActiveF = true;
@@ -422,7 +418,7 @@ void LongSuitBeforeLateTricks(bool& Done, F& f)
 {
     if (!SideHasMasterCard() && !OppsDefeatWith(1, false) && OppsOneCardLeftCounted()) {
         if (SwitchToOtherHeldMasterSuit()) {
-            TopCard(Done);
+            DecideHeldTop(Done);
             return;
         }
         NTCurSuitLeadRules(Done);
@@ -440,10 +436,10 @@ void LongSuitBeforeLateTricks(bool& Done, F& f)
         SuitMemo = s;
         return;
     }
-    if (f.TricksDone == 1 && HasMasterCard() && Level() < '6' && CombinedSuitLen() < 7 && PartnerSameLenInSuit() &&
+    if (f.TricksDone == 1 && HasMasterCard() && ContractLevelChar() < '6' && CombinedSuitLen() < 7 && PartnerSameLenInSuit() &&
         FindAceDoubletonOppLongJack()) {
         SuitMemo = s;
-        TopCard(Done);
+        DecideHeldTop(Done);
         PlanSuits[0] = ChosenSuit;
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
         FinesseSuit = ChosenSuit;
@@ -507,7 +503,7 @@ bool BlockedHonourSuit(bool& Done, F& f)
     const i32 own = BidSeatCurSuitLen();
     i32 his = 0;
     {
-        CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+        HeldLengthsKept keep;
         his = PartnerSuitLenCounted(false);
     }
     if (his <= own) {
@@ -515,8 +511,8 @@ bool BlockedHonourSuit(bool& Done, F& f)
         return true;
     }
     const i32 s = CurSuit;
-    if (!TopCard(Done)) return true;
-    if (Level() < '6' && PlayedCountOf(s) < 2 && HoldsExactly(CurSeat, s, 1) && PartnerHoldsAtLeast(s, 6) &&
+    if (!DecideHeldTop(Done)) return true;
+    if (ContractLevelChar() < '6' && PlayedCountOf(s) < 2 && HoldsExactly(CurSeat, s, 1) && PartnerHoldsAtLeast(s, 6) &&
         Pr(f, s, 5) >= kSeven && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() &&
         !PartnerLacksMasterOutside(s, false)) {
         PlanSuits[0] = s;
@@ -531,24 +527,24 @@ bool HonourInBothHands(bool& Done, F&)
     return AdvancedLevel() && !OppFirstBidByRHO() && FindHonourBothHandsSuit() && Decided(Done);
 }
 
-bool AKQFiveCardNineFit(bool& Done, F&) { return FindAKQFiveCardNineFitSuit() && TopCard(Done); }
+bool AKQFiveCardNineFit(bool& Done, F&) { return FindAKQFiveCardNineFitSuit() && DecideHeldTop(Done); }
 
-bool AceDealtLongEvenSuit(bool& Done, F&) { return Level() == '3' && FindAceDealtLongThreeThreeSuit() && TopCard(Done); }
+bool AceDealtLongEvenSuit(bool& Done, F&) { return ContractLevelChar() == '3' && FindAceDealtLongThreeThreeSuit() && DecideHeldTop(Done); }
 
 bool QueenThirdAndOtherTop(bool& Done, F&)
 {
-    return Level() == '3' && HasWinnersForContract(1) && FindQueenThirdAndOtherTopSuit() && TopCard(Done);
+    return ContractLevelChar() == '3' && HasWinnersForContract(1) && FindQueenThirdAndOtherTopSuit() && DecideHeldTop(Done);
 }
 
 bool SingletonBesidePartnerWinners(bool& Done, F&)
 {
     return FindSideSingleton() && ChosenSuitHasSideWinner() && PartnerHasTwoTopWinnersInChosenSuit() &&
-           FindSuitToCash(ChosenSuit) == 0 && TopCard(Done);
+           FindSuitToCash(ChosenSuit) == 0 && DecideHeldTop(Done);
 }
 
 bool FinesseTowardJackEight(bool& Done, F& f)
 {
-    if (Level() >= '4' || TrickMargin <= 0 || !FindKingOppJackEightSuit() || !LowCard(Done)) return false;
+    if (ContractLevelChar() >= '4' || TrickMargin <= 0 || !FindKingOppJackEightSuit() || !DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     SetDeclarerLeadPlan(f.Partner, ChosenSuit, true);
     return true;
@@ -556,8 +552,8 @@ bool FinesseTowardJackEight(bool& Done, F& f)
 
 bool JackTopSevenFit(bool& Done, F&)
 {
-    if (Level() >= '3' || !HasWinnersForContract(1) || !FindJackTopSevenFitSuit(0) || PlayedCountOf(ChosenSuit) != 0 ||
-        !LowCard(Done))
+    if (ContractLevelChar() >= '3' || !HasWinnersForContract(1) || !FindJackTopSevenFitSuit(0) || PlayedCountOf(ChosenSuit) != 0 ||
+        !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = ChosenSuit;
     LeadPlan.DeclSuit = ChosenSuit;
@@ -567,21 +563,21 @@ bool JackTopSevenFit(bool& Done, F&)
 
 bool WeakSuitTowardLongerPartner(bool& Done, F& f)
 {
-    if (f.TricksDone >= 3 || Level() >= '6' || !SideMastersInThreeSuits() || !FindWeakSuitNotLong()) return false;
+    if (f.TricksDone >= 3 || ContractLevelChar() >= '6' || !SideMastersInThreeSuits() || !FindWeakSuitNotLong()) return false;
     const i32 c = ChosenSuit;
-    return Ow(c, 1) >= kJack && Pr(f, c, 1) >= kJack && PartnerLongerInSuitOf(c) && c != OpeningLd.Suit && TopCard(Done);
+    return OwnRankChecked(c, 1) >= kJack && Pr(f, c, 1) >= kJack && PartnerLongerInSuitOf(c) && c != OpeningLd.Suit && DecideHeldTop(Done);
 }
 
 bool DummyLowTowardPartnerAK(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (f.TricksDone >= 5 || CurSeat != DummySeat() || !IsSuit(d) || DealtCountOf(d) < 6 || PartnerHoldsAtLeast(d, 1) ||
-        LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != d || HasMasterIn(d) || Level() >= '6' ||
+        LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != d || HasMasterIn(d) || ContractLevelChar() >= '6' ||
         !SideMastersInThreeSuits() || !FindWeakSuitNotLong() || !FindLongSuitSideAKNoQ())
         return false;
     const i32 c = ChosenSuit;
     if (Pr(f, c, 2) != kKing || !PartnerHoldsAtLeast(c, 5) || PlayedCountOf(c) >= 2 || CombinedSuitLenOf(c) < 7 ||
-        !LowCard(Done))
+        !DecideLowestCard(Done))
         return false;
     SetDeclarerLeadPlan(f.Partner, c, false);
     return true;
@@ -591,8 +587,8 @@ bool DummyLowTowardPartnerAK(bool& Done, F& f)
 void PartnerTopSuitRevised(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (Level() == '3' && HasWinnersForContract(1) && SuitSideLong(c) && PlayedRankOf(c, 1) < kJack &&
-        Pr(f, c, 1) >= kQueen && Ow(c, 2) >= kQueen && Ow(c, 3) == kTen && Pr(f, c, 2) < kJack &&
+    if (ContractLevelChar() == '3' && HasWinnersForContract(1) && SuitSideLong(c) && PlayedRankOf(c, 1) < kJack &&
+        Pr(f, c, 1) >= kQueen && OwnRankChecked(c, 2) >= kQueen && OwnRankChecked(c, 3) == kTen && Pr(f, c, 2) < kJack &&
         CombinedChosenSuitLen() == 7) {
         ChosenCardIdx = 1;
         PlanActiveF = true;
@@ -601,22 +597,22 @@ void PartnerTopSuitRevised(bool& Done, F& f)
         Decided(Done);
         return;
     }
-    if (f.TricksDone == 1 && Level() == '3' && FindPartnerAJNineSuit() && LowCard(Done)) return;
+    if (f.TricksDone == 1 && ContractLevelChar() == '3' && FindPartnerAJNineSuit() && DecideLowestCard(Done)) return;
     ChosenSuit = c;
     if (!OwnHoldsAtLeast(c, 3) && PartnerHoldsAtLeast(c, 3) &&
-        (HasMasterIn(c) || (PartnerTopIsWinner(true) && AreRanksEquivalentIn(std::max(Ow(c, 1), Pr(f, c, 1)),
-                                                                              std::min(Ow(c, 1), Pr(f, c, 1)), c)))) {
-        TopCard(Done);
+        (HasMasterIn(c) || (PartnerTopIsWinner(true) && AreRanksEquivalentIn(std::max(OwnRankChecked(c, 1), Pr(f, c, 1)),
+                                                                              std::min(OwnRankChecked(c, 1), Pr(f, c, 1)), c)))) {
+        DecideHeldTop(Done);
         return;
     }
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (CurSeat == DummySeat() && IsSuit(d) && !PartnerHoldsAtLeast(d, 1) && OwnHoldsAtLeast(d, 3) &&
         FindSuitToCash(d) != 0 && OppsHeldCount(f, d) == 1) {
         ChosenSuit = d;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return;
     }
-    if (f.TricksDone > 5 && Level() < '4' && f.IsDecl && d == 0 && FindVoidSideSuit() &&
+    if (f.TricksDone > 5 && ContractLevelChar() < '4' && f.IsDecl && d == 0 && FindVoidSideSuit() &&
         !PartnerHoldsAtLeast(ChosenSuit, 1) && LowLdInAceSmallSuit()) {
         const i32 a = ChosenSuit;
         if (HasMasterIn(a) && OwnHoldsAtLeast(a, 3) && !HasTwoTopWinnersInChosenSuit() && !PartnerHoldsAtLeast(a, 2) &&
@@ -625,7 +621,7 @@ void PartnerTopSuitRevised(bool& Done, F& f)
             return;
         }
     }
-    if (FindPartnerTopSuitNoTenace() && LowCard(Done)) return;
+    if (FindPartnerTopSuitNoTenace() && DecideLowestCard(Done)) return;
 }
 
 bool PartnerTopSuitNoTenace(bool& Done, F& f)
@@ -646,7 +642,7 @@ bool PartnerTopSuitNoTenace(bool& Done, F& f)
 bool RunLongFitAfterThirdTen(bool& Done, F& f)
 {
     const i32 s = f.SuitLedLast;
-    if (!f.IsDecl || !IsSuit(s) || f.TricksDone > 5 || Level() != '3' || D() != 0 || !FindVoidSideSuit() ||
+    if (!f.IsDecl || !IsSuit(s) || f.TricksDone > 5 || ContractLevelChar() != '3' || DummyLongSuit() != 0 || !FindVoidSideSuit() ||
         PartnerHoldsAtLeast(ChosenSuit, 1) || LongFitSuit != s || CombinedSuitLenOf(s) != 9 || !HasMasterIn(s) ||
         PlayedCountOf(s) != 3 || PlayedRankOf(s, 3) != kTen || PlayedRankOf(s, 1) < kKing || PlayedRankOf(s, 2) >= kKing)
         return false;
@@ -660,13 +656,13 @@ bool RunLongFitAfterThirdTen(bool& Done, F& f)
 
 bool KingDoubletonOverPartnerAce(bool& Done, F&)
 {
-    return FindKingDoubletonOppAceSuit() && !SevenLevelOnMemoSuit() && TopCard(Done);
+    return FindKingDoubletonOppAceSuit() && !SevenLevelOnMemoSuit() && DecideHeldTop(Done);
 }
 
 bool AceOverPartnerSingletonKing(bool& Done, F& f)
 {
     const i32 s = f.SuitLedLast;
-    if (!f.IsDecl || !IsSuit(s) || !HoldsExactly(f.Partner, s, 1) || Pr(f, s, 1) != kKing || Ow(s, 1) != kAce)
+    if (!f.IsDecl || !IsSuit(s) || !HoldsExactly(f.Partner, s, 1) || Pr(f, s, 1) != kKing || OwnRankChecked(s, 1) != kAce)
         return false;
     CurSuit = s;
     return LowOrTopInCurSuit(Done);
@@ -675,7 +671,7 @@ bool AceOverPartnerSingletonKing(bool& Done, F& f)
 bool CoverLateLead(bool& Done, F& f)
 {
     if (!f.IsDecl || f.TricksDone <= 4 || !CoverLedCd(false)) return false;
-    if (Level() < '6' && FindVoidSideSuit() && PartnerHoldsAtLeast(ChosenSuit, 1) && !PartnerTopIsWinner(true)) {
+    if (ContractLevelChar() < '6' && FindVoidSideSuit() && PartnerHoldsAtLeast(ChosenSuit, 1) && !PartnerTopIsWinner(true)) {
         const i32 l = LongestSideLongSuit(false);
         if (IsSuit(l) && l != CurSuit && HasMasterIn(l) && OppsHeldCount(f, l) <= 1 && FindSharedSuitLackingMaster(false))
             return false;
@@ -688,13 +684,13 @@ bool CoverLateLead(bool& Done, F& f)
     return picked && Decided(Done);
 }
 
-bool AKQSuit(bool& Done, F& f) { return FindAKQSuit() && !f.AnyLongMark && TopCard(Done); }
+bool AKQSuit(bool& Done, F& f) { return FindAKQSuit() && !f.AnyLongMark && DecideHeldTop(Done); }
 
 bool AKJSuitTowardPartnerSingleton(bool& Done, F& f)
 {
     if (TrickMargin <= 0 || !FindAKSuit()) return false;
     const i32 c = ChosenSuit;
-    if (Ow(c, 3) != kJack || !HoldsExactly(f.Partner, c, 1) || Pr(f, c, 1) == kQueen || PlayedRankOf(c, 1) == kQueen ||
+    if (OwnRankChecked(c, 3) != kJack || !HoldsExactly(f.Partner, c, 1) || Pr(f, c, 1) == kQueen || PlayedRankOf(c, 1) == kQueen ||
         f.AnyLongMark || !FindPartnerEntry(false))
         return false;
     CurSuit = c;
@@ -719,23 +715,23 @@ bool AKSuit(bool& Done, F& f)
         return false;
     if (SevenLevelOnMemoSuit()) return false;
     ChosenSuit = c;
-    if (HoldsExactly(f.Partner, c, 2) && Pr(f, c, 1) == kQueen && OwnHoldsAtLeast(c, 3) && LowCard(Done)) return true;
+    if (HoldsExactly(f.Partner, c, 2) && Pr(f, c, 1) == kQueen && OwnHoldsAtLeast(c, 3) && DecideLowestCard(Done)) return true;
     ChosenSuit = c;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool LateUnledAce(bool& Done, F& f)
 {
     if (f.TricksDone < 10 || !FindUnledAceSuit()) return false;
     const i32 c = ChosenSuit;
-    if (Ow(c, 2) >= kQueen && Pr(f, c, 1) >= kQueen && (HasEntrySuitOutside(true) || PartnerHoldsAtLeast(c, 2)) &&
-        OwnHoldsAtLeast(c, 3) && LowCard(Done))
+    if (OwnRankChecked(c, 2) >= kQueen && Pr(f, c, 1) >= kQueen && (HasEntrySuitOutside(true) || PartnerHoldsAtLeast(c, 2)) &&
+        OwnHoldsAtLeast(c, 3) && DecideLowestCard(Done))
         return true;
     ChosenSuit = c;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
-bool AQJTSuitKingPlaced(bool& Done, F& f) { return FindAQJTSuitKingPlaced() && !f.AnyLongMark && TopCard(Done); }
+bool AQJTSuitKingPlaced(bool& Done, F& f) { return FindAQJTSuitKingPlaced() && !f.AnyLongMark && DecideHeldTop(Done); }
 
 using Rule = bool (*)(bool&, F&);
 

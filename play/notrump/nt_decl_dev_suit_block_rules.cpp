@@ -14,6 +14,7 @@
 #include "play/notrump/entries.h"
 #include "play/notrump/first_cascade_finders.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/predicates/card_ranks.h"
@@ -45,13 +46,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-char Level() { return ContractLevelChar(); }
-i32 D() { return DummyShape.LongSuit; }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
-bool Out(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
-bool Untouched(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
 
 bool OwnsMasterIn(i32 s) { return IsSuit(s) && HasMasterIn(s); }
 bool NoOppShownOut(i32 s)
@@ -62,28 +58,6 @@ bool NoOppShownOut(i32 s)
     return !LhoOutOfSuit() && !RhoOutOfSuit();
 }
 
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
-bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() <= 0) return false;
-    Done = true;
-    return true;
-}
-// CurSeat's top card of CurSuit (ChosenSuit follows it).
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-void ContinuePlan(i32 s, bool& Done)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-    LaterLeadRules(Done);
-}
 
 // The development suit with its honours split between the hands: dummy's
 // long suit is set up first, or the leader cashes the suit the right-hand
@@ -100,16 +74,16 @@ bool DevelopSuit(bool& Done, F& f)
         if (MakesContractWith(1) || (MakesContractWith(2) && PartnerHasTwoTopWinnersInChosenSuit())) return false;
         if (SideSuitLenOf(ChosenSuit) + PlayedCountChosen() >= 12) return false;
     }
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     TCallRec opp;
     OppFirstBid(opp);
-    if (Level() == '3' && OppFirstBidByRHO() && opp.Level >= '3' && LetterToSuit(opp.Strain) == v && f.IsDecl &&
-        IsSuit(d) && DealtCountOf(d) <= 2 && Ow(d, 1) == 0 && SideDealtTopHonours(d, false) && Pr(f, d, 1) >= kQueen &&
+    if (ContractLevelChar() == '3' && OppFirstBidByRHO() && opp.Level >= '3' && LetterToSuit(opp.Strain) == v && f.IsDecl &&
+        IsSuit(d) && DealtCountOf(d) <= 2 && OwnRankChecked(d, 1) == 0 && SideDealtTopHonours(d, false) && Pr(f, d, 1) >= kQueen &&
         Pr(f, d, 3) == kTen && Pr(f, d, 4) != 0) {
         const i32 c = FindSuitToCash(d);
         if (IsSuit(c)) {
             ChosenSuit = c;
-            TopCard(Done);
+            DecideHeldTop(Done);
             SetDeclarerLeadPlan(CurSeat, c, false);
             return true;
         }
@@ -123,18 +97,18 @@ bool DevelopSuit(bool& Done, F& f)
 // fit, or the development suit after the opponents' high cards have gone.
 bool SlamLongSuitMissingAce(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || !LongSideSuitMissingAce() || Level() != '6') return false;
+    if (Done || !AdvancedLevel() || !LongSideSuitMissingAce() || ContractLevelChar() != '6') return false;
     const i32 x = ChosenSuit;
     CurSuit = x;
     if (CombinedSuitLen() >= 9 && Pr(f, x, 1) >= kQueen && Pr(f, x, 3) != 0 && Out(x, kNine) && Out(x, kTen) &&
-        Ow(x, 1) == kJack && Untouched(x)) {
+        OwnRankChecked(x, 1) == kJack && SuitUntouched(x)) {
         ChosenSuit = x;
-        TopCard(Done);
-    } else if (CombinedSuitLen() >= 9 && PartnerLongerInSuit() && Ow(x, 1) >= kQueen && Pr(f, x, 1) >= kQueen) {
+        DecideHeldTop(Done);
+    } else if (CombinedSuitLen() >= 9 && PartnerLongerInSuit() && OwnRankChecked(x, 1) >= kQueen && Pr(f, x, 1) >= kQueen) {
         ChosenSuit = x;
-        TopCard(Done);
+        DecideHeldTop(Done);
     } else if (PlayedRankOf(x, 1) != kAce && PlayedRankOf(x, 2) >= kJack && PlayedCountOf(x) >= 6 && f.IsDecl &&
-               RhoOutOfSuit() && x == D() && CombinedSuitLen() == 9 && DummyStartSuitLen() == 6 && Pr(f, x, 1) >= kJack &&
+               RhoOutOfSuit() && x == DummyLongSuit() && CombinedSuitLen() == 9 && DummyStartSuitLen() == 6 && Pr(f, x, 1) >= kJack &&
                LowOrTop(Done)) {
     } else {
         CurSuit = f.SuitLedLast;
@@ -144,21 +118,21 @@ bool SlamLongSuitMissingAce(bool& Done, F& f)
 
 bool DummyCashesLongSuitAce(bool& Done, F& f)
 {
-    if (Done || f.TricksDone >= 5 || CurSeat != DummySeat() || !IsSuit(D()) || !DummyLongSuitAceOutEntry()) return false;
-    ChosenSuit = D();
-    TopCard(Done);
+    if (Done || f.TricksDone >= 5 || CurSeat != DummySeat() || !IsSuit(DummyLongSuit()) || !DummyLongSuitAceOutEntry()) return false;
+    ChosenSuit = DummyLongSuit();
+    DecideHeldTop(Done);
     return true;
 }
 
 bool QueenTenDoubleton(bool& Done, F&)
 {
-    if (Done || !AdvancedLevel() || !FindQueenTenDoubletonSuit() || Level() > '6') return false;
+    if (Done || !AdvancedLevel() || !FindQueenTenDoubletonSuit() || ContractLevelChar() > '6') return false;
     const i32 s = ChosenSuit;
-    if (Ow(s, 1) < kQueen && LowCard(Done)) return true;
+    if (OwnRankChecked(s, 1) < kQueen && DecideLowestCard(Done)) return true;
     ChosenSuit = s;
     if (!FindNineCardSuitWithTops()) {
         ChosenSuit = s;
-        TopCard(Done);
+        DecideHeldTop(Done);
     }
     return true;
 }
@@ -166,7 +140,7 @@ bool QueenTenDoubleton(bool& Done, F&)
 bool LowInAQOutSuitAfterLhoBid(bool& Done, F&)
 {
     if (Done || !OppFirstBidByLHO() || !FindAQOutSuitBothThree()) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // ---- The development suit's own rules: the first that fires goes on
@@ -175,55 +149,55 @@ bool LowInAQOutSuitAfterLhoBid(bool& Done, F&)
 bool DevSuitAceOut(bool& Done, F& f)
 {
     const bool found = FindQueenSecondLongSuitAceOut() || (PlayedCountOf(DevSuit) >= 3 && DevSuitOnlyAceOut()) ||
-                       (f.TricksDone == 1 && Level() == '3' && !SideHasMasterCard() && FindJackThirdOppKingThird());
-    if (!found || Level() > '6') return false;
+                       (f.TricksDone == 1 && ContractLevelChar() == '3' && !SideHasMasterCard() && FindJackThirdOppKingThird());
+    if (!found || ContractLevelChar() > '6') return false;
     const i32 s = ChosenSuit;
     if (f.TricksDone == 1 && s != f.SuitLedLast && SideSuitLenOf(f.SuitLedLast) >= 6) {
         ContinuePlan(f.SuitLedLast, Done);
         return true;
     }
-    if (PlayedCountOf(s) >= 8 && !OwnsMasterIn(s) && D() == 0 && FindAKQSuitJackOut()) {
+    if (PlayedCountOf(s) >= 8 && !OwnsMasterIn(s) && DummyLongSuit() == 0 && FindAKQSuitJackOut()) {
         ContinuePlan(ChosenSuit, Done);
         return true;
     }
     ChosenSuit = s;
-    if (Ow(s, 1) < kQueen && !FindJackThirdOppKingThird()) {
+    if (OwnRankChecked(s, 1) < kQueen && !FindJackThirdOppKingThird()) {
         ChosenSuit = s;
-        if (LowCard(Done)) return true;
+        if (DecideLowestCard(Done)) return true;
     }
     ChosenSuit = s;
-    if (Untouched(s) && Ow(s, 4) != 0 && Ow(s, 3) >= kTen && Pr(f, s, 1) >= kTen && Out(s, kAce) && LowCard(Done))
+    if (SuitUntouched(s) && OwnRankChecked(s, 4) != 0 && OwnRankChecked(s, 3) >= kTen && Pr(f, s, 1) >= kTen && Out(s, kAce) && DecideLowestCard(Done))
         return true;
     ChosenSuit = s;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool PartnerAceTenThird(bool& Done, F&)
 {
     if (!FindPartnerAceTenThirdSuit()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool SlamDummyLongDevSuit(bool& Done, F& f)
 {
-    const i32 d = D(), v = DevSuit;
-    if (f.TricksDone >= 4 || !IsSuit(d) || !HoldsAtLeast(DummySeat(), d, 6) || Level() != '6') return false;
-    if (PlayedRankOf(v, 1) >= kAce || Ow(v, 1) == 0) return false;
-    const bool ownKQ = Ow(v, 1) == kKing && Ow(v, 2) == kQueen;
+    const i32 d = DummyLongSuit(), v = DevSuit;
+    if (f.TricksDone >= 4 || !IsSuit(d) || !HoldsAtLeast(DummySeat(), d, 6) || ContractLevelChar() != '6') return false;
+    if (PlayedRankOf(v, 1) >= kAce || OwnRankChecked(v, 1) == 0) return false;
+    const bool ownKQ = OwnRankChecked(v, 1) == kKing && OwnRankChecked(v, 2) == kQueen;
     const bool partnerKQ = Pr(f, v, 1) == kKing && Pr(f, v, 2) == kQueen;
     if (!(ownKQ || partnerKQ) || SideDealtTopHonours(v, false)) return false;
     CurSuit = v;
-    if (Ow(v, 2) == kQueen && TopOfCurSuit(Done)) return true;
+    if (OwnRankChecked(v, 2) == kQueen && DecideOwnTopOfCurSuit(Done)) return true;
     LowOrTop(Done);
     return true;
 }
 
 bool DoubletonHereAQOut(bool& Done, F&)
 {
-    if (TrickMargin <= 0 || Level() >= '6' || !FindAQOutSuitDoubletonHere() || ChosenSuit != DevSuit) return false;
-    TopCard(Done);
+    if (TrickMargin <= 0 || ContractLevelChar() >= '6' || !FindAQOutSuitDoubletonHere() || ChosenSuit != DevSuit) return false;
+    DecideHeldTop(Done);
     PlanLeadF = true;
     return true;
 }
@@ -231,7 +205,7 @@ bool DoubletonHereAQOut(bool& Done, F&)
 bool ThreeAcesAndPoints(bool& Done, F& f)
 {
     const i32 v = DevSuit;
-    if (TrickMargin != 0 || f.TricksDone != 1 || Level() != '3' || DealtCountOf(v) == 0 || v == ChosenSuit) return false;
+    if (TrickMargin != 0 || f.TricksDone != 1 || ContractLevelChar() != '3' || DealtCountOf(v) == 0 || v == ChosenSuit) return false;
     if (WinnerMemo.Seat != 0 || OpeningLd.Rank >= kSix || f.DealtLongLen >= 5) return false;
     i32 aces = 0;
     for (i32 s = 1; s <= 4; ++s)
@@ -246,7 +220,7 @@ bool ThreeAcesAndPoints(bool& Done, F& f)
 // holding its honours and the ace out: dummy leads its low card.
 bool BothHold(const F& f, i32 v)
 {
-    return Untouched(v) && Ow(v, 2) != 0 && Pr(f, v, 2) != 0 && Ow(v, 1) >= kQueen && Pr(f, v, 1) >= kQueen && Out(v, kAce);
+    return SuitUntouched(v) && OwnRankChecked(v, 2) != 0 && Pr(f, v, 2) != 0 && OwnRankChecked(v, 1) >= kQueen && Pr(f, v, 1) >= kQueen && Out(v, kAce);
 }
 bool LeadLastOfDevSuit(bool& Done)
 {
@@ -258,17 +232,17 @@ bool LeadLastOfDevSuit(bool& Done)
 
 bool SlamPartnerKingNoAces(bool& Done, F& f)
 {
-    const i32 v = DevSuit, d = D();
-    if (TrickMargin != 0 || Level() != '6' || f.TricksDone >= 3) return false;
+    const i32 v = DevSuit, d = DummyLongSuit();
+    if (TrickMargin != 0 || ContractLevelChar() != '6' || f.TricksDone >= 3) return false;
     if (!FindPartnerKingSuitNoAces() || ChosenSuit == v) return false;
-    if (!BothHold(f, v) || CurSeat != DummySeat() || !IsSuit(d) || Ow(d, 3) != kQueen) return false;
+    if (!BothHold(f, v) || CurSeat != DummySeat() || !IsSuit(d) || OwnRankChecked(d, 3) != kQueen) return false;
     return LeadLastOfDevSuit(Done);
 }
 
 bool SlamDevSuitNinesUp(bool& Done, F& f)
 {
-    const i32 v = DevSuit, d = D();
-    if (Level() != '6' || f.TricksDone >= 3 || ChosenSuit != v || !BothHold(f, v) || CurSeat != DummySeat()) return false;
+    const i32 v = DevSuit, d = DummyLongSuit();
+    if (ContractLevelChar() != '6' || f.TricksDone >= 3 || ChosenSuit != v || !BothHold(f, v) || CurSeat != DummySeat()) return false;
     if (!IsSuit(d) || CountSideNinesUp(d) != 5) return false;
     return LeadLastOfDevSuit(Done);
 }
@@ -276,8 +250,8 @@ bool SlamDevSuitNinesUp(bool& Done, F& f)
 bool DevSuitAceGoneKingSecond(bool& Done, F& f)
 {
     const i32 v = DevSuit, l = LongFitSuit;
-    if (Level() != '3' || PlayedRankOf(v, 1) != kAce || Pr(f, v, 1) != kKing || Pr(f, v, 2) < kNine) return false;
-    if (PlayedRankOf(v, 3) < kNine || Ow(v, 1) == 0 || !f.IsDecl || !IsSuit(l) || Ow(l, 2) == 0 || Pr(f, l, 2) != kKing)
+    if (ContractLevelChar() != '3' || PlayedRankOf(v, 1) != kAce || Pr(f, v, 1) != kKing || Pr(f, v, 2) < kNine) return false;
+    if (PlayedRankOf(v, 3) < kNine || OwnRankChecked(v, 1) == 0 || !f.IsDecl || !IsSuit(l) || OwnRankChecked(l, 2) == 0 || Pr(f, l, 2) != kKing)
         return false;
     if (!HasTwoSideVoids(true, false) || !HasTwoSideVoids(false, false) || !OppsDefeatWith(1, false)) return false;
     if (!NoOppShownOut(v) || SideSuitLenOf(v) + PlayedCountOf(v) < 10) return false;
@@ -287,8 +261,8 @@ bool DevSuitAceGoneKingSecond(bool& Done, F& f)
 bool QueenUnderPartnerKingJack(bool& Done, F& f)
 {
     const i32 v = DevSuit;
-    if (Level() != '3' || !Untouched(v) || Pr(f, v, 1) != kKing || Pr(f, v, 2) != kJack || Ow(v, 1) != kQueen) return false;
-    if (Ow(v, 4) != 0 || !f.IsDecl || LongFitSuit != 0 || OppsDefeatWith(1, false) || !NoOppShownOut(v)) return false;
+    if (ContractLevelChar() != '3' || !SuitUntouched(v) || Pr(f, v, 1) != kKing || Pr(f, v, 2) != kJack || OwnRankChecked(v, 1) != kQueen) return false;
+    if (OwnRankChecked(v, 4) != 0 || !f.IsDecl || LongFitSuit != 0 || OppsDefeatWith(1, false) || !NoOppShownOut(v)) return false;
     CurSuit = v;
     if (SideSuitLenOf(v) < 6 || !PartnerSameLenInSuit()) return false;
     ChosenSuit = v;
@@ -329,7 +303,7 @@ constexpr Rule kDevSuitRules[] = {
 bool NotedSuitPartnerRuns(bool& Done, F& f)
 {
     if (Done) return false;
-    if (AdvancedLevel() && TrickMargin > 0 && IsSuit(NTLdSuitNote) && NTLdSuitNoteOneOppOut() && LongSeatOfCurSuit() == f.Partner && TopOfCurSuit(Done)) {
+    if (AdvancedLevel() && TrickMargin > 0 && IsSuit(NTLdSuitNote) && NTLdSuitNoteOneOppOut() && LongSeatOfCurSuit() == f.Partner && DecideOwnTopOfCurSuit(Done)) {
         ChosenCardIdx = 1;
         return true;
     }
@@ -344,27 +318,27 @@ bool NotedSuit(bool& Done, F& f)
     CurSuit = n;
     ChosenSuit = n;
     const bool partnerLong = LongSeatOfCurSuit() == f.Partner;
-    if (PartnerTopIsWinner(false) && Ow(n, 3) == 0 && Ow(n, 1) >= kQueen && SuitMarkedLong(n) &&
-        SideDealtTopHonours(n, false) && PartnerLongerInSuit() && TopOfCurSuit(Done))
+    if (PartnerTopIsWinner(false) && OwnRankChecked(n, 3) == 0 && OwnRankChecked(n, 1) >= kQueen && SuitMarkedLong(n) &&
+        SideDealtTopHonours(n, false) && PartnerLongerInSuit() && DecideOwnTopOfCurSuit(Done))
         return true;
-    if (partnerLong && PartnerTopIsWinner(false) && Ow(n, 2) != 0 && AreRanksEquivalent(Pr(f, n, 1), Ow(n, 1)) &&
-        PartnerTopTwoAreWinners() && TopOfCurSuit(Done))
+    if (partnerLong && PartnerTopIsWinner(false) && OwnRankChecked(n, 2) != 0 && AreRanksEquivalent(Pr(f, n, 1), OwnRankChecked(n, 1)) &&
+        PartnerTopTwoAreWinners() && DecideOwnTopOfCurSuit(Done))
         return true;
     ChosenSuit = n;
-    if (partnerLong && PartnerTopIsWinner(false) && LowCard(Done)) return true;
+    if (partnerLong && PartnerTopIsWinner(false) && DecideLowestCard(Done)) return true;
     CurSuit = n;
-    if (LongSeatOfCurSuit() == CurSeat && OwnsMasterIn(n) && TopOfCurSuit(Done)) return true;
+    if (LongSeatOfCurSuit() == CurSeat && OwnsMasterIn(n) && DecideOwnTopOfCurSuit(Done)) return true;
     CurSuit = f.SuitLedLast;
     return false;
 }
 
 bool SlamCashBesideVoid(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || TrickMargin <= 0 || f.TricksDone < 8 || Level() != '6' || !FindVoidSideSuit()) return false;
+    if (Done || !AdvancedLevel() || TrickMargin <= 0 || f.TricksDone < 8 || ContractLevelChar() != '6' || !FindVoidSideSuit()) return false;
     if (Pr(f, CurSuit, 1) != 0 || !MemoSuitReadyToCash()) return false;
     ChosenSuit = FindSuitToCash(ChosenSuit);
     if (!IsSuit(ChosenSuit)) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ChosenSuit;
     return true;
@@ -373,30 +347,30 @@ bool SlamCashBesideVoid(bool& Done, F& f)
 bool LateCashBesideHonours(bool& Done, F& f)
 {
     if (Done || !AdvancedLevel() || TrickMargin <= 0 || f.TricksDone < 8) return false;
-    if (!(Level() >= '6' || OppsDefeatWith(1, false)) || !CashMasterBesideHonourSuit(Done)) return false;
+    if (!(ContractLevelChar() >= '6' || OppsDefeatWith(1, false)) || !CashMasterBesideHonourSuit(Done)) return false;
     const i32 c = ChosenSuit;
     i32 a = 0, b = 0;
-    if (Level() >= '6' && f.TricksDone < 12 && OppsDefeatWith(1, false) && FindTwoSuitsHeld(a, b) && !OwnsMasterIn(a) &&
+    if (ContractLevelChar() >= '6' && f.TricksDone < 12 && OppsDefeatWith(1, false) && FindTwoSuitsHeld(a, b) && !OwnsMasterIn(a) &&
         !OwnsMasterIn(b) && !PartnerTopTwoAreWinners() && FindFinesseTowardPartner(false) && LowOrTop(Done))
         return true;
     ChosenSuit = c;
-    if (Ow(c, 1) >= kKing && Pr(f, c, 1) >= kKing && Pr(f, c, 2) != 0 && Ow(c, 2) == kJack && Out(c, kQueen) && LowCard(Done))
+    if (OwnRankChecked(c, 1) >= kKing && Pr(f, c, 1) >= kKing && Pr(f, c, 2) != 0 && OwnRankChecked(c, 2) == kJack && Out(c, kQueen) && DecideLowestCard(Done))
         return true;
     ChosenSuit = c;
-    if (Ow(c, 2) != 0 && Ow(c, 2) <= kQueen && Pr(f, c, 2) <= kQueen) {
+    if (OwnRankChecked(c, 2) != 0 && OwnRankChecked(c, 2) <= kQueen && Pr(f, c, 2) <= kQueen) {
         SetDeclarerLeadPlan(CurSeat, c, LeadPlan.DeclMark);
         return true;
     }
     const i32 cash = FindSuitToCash(c);
     if (IsSuit(cash) && Pr(f, cash, 1) == 0 && !HasEntrySuitOutside(true)) {
         ChosenSuit = cash;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
-    if (Pr(f, c, 1) > Ow(c, 1) && IsSuit(cash) && Pr(f, cash, 1) != 0 && Pr(f, cash, 2) == 0 && Ow(c, 2) == 0 &&
+    if (Pr(f, c, 1) > OwnRankChecked(c, 1) && IsSuit(cash) && Pr(f, cash, 1) != 0 && Pr(f, cash, 2) == 0 && OwnRankChecked(c, 2) == 0 &&
         Pr(f, c, 1) != 0 && Pr(f, c, 2) == 0) {
         ChosenSuit = cash;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
     if (IsSuit(cash) && OppsDefeatWith(1, false) && FindTwoSuitsHeld(a, b)) {
@@ -405,9 +379,9 @@ bool LateCashBesideHonours(bool& Done, F& f)
         if (s != 0) {
             ChosenSuit = s;
             CurSuit = s;
-            if (PartnerTopIsWinner(true) && Pr(f, s, 3) == 0 && Ow(s, 3) != 0 && LowCard(Done)) return true;
+            if (PartnerTopIsWinner(true) && Pr(f, s, 3) == 0 && OwnRankChecked(s, 3) != 0 && DecideLowestCard(Done)) return true;
             ChosenSuit = s;
-            if (!Done) TopCard(Done);
+            if (!Done) DecideHeldTop(Done);
             return true;
         }
     }
@@ -421,9 +395,9 @@ bool LateCashBesideHonours(bool& Done, F& f)
 bool LateLowInOpeningSuit(bool& Done, F& f)
 {
     if (Done || !AdvancedLevel() || TrickMargin <= 0 || f.TricksDone < 10) return false;
-    if (!(Level() >= '6' || OppsDefeatWith(1, false)) || !CurSuitIsOpeningLdSuit() || PickLongSuitBySeatMarks() != 0)
+    if (!(ContractLevelChar() >= '6' || OppsDefeatWith(1, false)) || !CurSuitIsOpeningLdSuit() || PickLongSuitBySeatMarks() != 0)
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool MasterLeadsToPartner(bool& Done, F&)
@@ -438,22 +412,22 @@ bool MasterLeadsToPartner(bool& Done, F&)
 
 bool SlamCashBesideKingFinesse(bool& Done, F&)
 {
-    if (Done || TrickMargin <= 0 || Level() < '6' || !FindKingFinesseLd() || !ChooseCashingSuit(false)) return false;
-    TopCard(Done);
+    if (Done || TrickMargin <= 0 || ContractLevelChar() < '6' || !FindKingFinesseLd() || !ChooseCashingSuit(false)) return false;
+    DecideHeldTop(Done);
     return true;
 }
 
 bool SlamSevenCardSuitWithJack(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || TrickMargin <= 0 || Level() < '6' || LongFitSuit != 0 || !FindKingFinesseLd()) return false;
+    if (Done || !AdvancedLevel() || TrickMargin <= 0 || ContractLevelChar() < '6' || LongFitSuit != 0 || !FindKingFinesseLd()) return false;
     const i32 s = FindSevenCardSuitWithJack();
     if (!IsSuit(s)) return false;
     ChosenSuit = s;
-    if (Ow(s, 2) == kJack && LowCard(Done)) {
+    if (OwnRankChecked(s, 2) == kJack && DecideLowestCard(Done)) {
         LeadPlan.DeclSeat = f.Partner;
     } else {
         ChosenSuit = s;
-        TopCard(Done);
+        DecideHeldTop(Done);
         LeadPlan.DeclSeat = CurSeat;
     }
     LeadPlan.DeclSuit = ChosenSuit;
@@ -463,7 +437,7 @@ bool SlamSevenCardSuitWithJack(bool& Done, F& f)
 
 bool KingFinesseCard(bool& Done, F& f)
 {
-    if (Done || !AdvancedLevel() || TrickMargin <= 0 || !(Level() >= '6' || OppsDefeatWith(1, false)) || !FindKingFinesseLd())
+    if (Done || !AdvancedLevel() || TrickMargin <= 0 || !(ContractLevelChar() >= '6' || OppsDefeatWith(1, false)) || !FindKingFinesseLd())
         return false;
     const i32 l = LongFitSuit;
     if (IsSuit(l) && l != ChosenSuit && CombinedSuitLenOf(l) >= 9) return false;
@@ -485,7 +459,7 @@ bool SeatMarkedLongSuit(bool& Done, F&)
 
 bool SingletonOfLongSuitToEntry(bool& Done, F&)
 {
-    if (Done || !FindLongSuitFourthHonour(-1, false) || Ow(CurSuit, 1) == 0 || Ow(CurSuit, 2) != 0) return false;
+    if (Done || !FindLongSuitFourthHonour(-1, false) || OwnRankChecked(CurSuit, 1) == 0 || OwnRankChecked(CurSuit, 2) != 0) return false;
     const i32 s = CurSuit;
     if (ChooseLowOrTopCd() <= 0 || !FindPartnerEntry(false)) return false;
     Done = true;
@@ -504,14 +478,14 @@ bool LongSuitAKOut(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     const i32 l = LongestSideLongSuit(true);
     if (f.TricksDone < 3 && IsSuit(o) && DealtCountOf(o) <= 2 && Pr(f, o, 2) == 0 && IsSuit(l) &&
-        SideDealtTopHonours(l, false) && FindAceThirdOppQueenThird() && LowCard(Done)) {
+        SideDealtTopHonours(l, false) && FindAceThirdOppQueenThird() && DecideLowestCard(Done)) {
         PlanSuits[0] = l;
         SetDeclarerLeadPlan(0, 0, LeadPlan.DeclMark);
         return true;
     }
     const i32 c = ChosenSuit;
-    if (Untouched(c) && DealtCountOf(c) <= 2 && Ow(c, 2) != 0 && Ow(c, 3) == 0 && FindPartnerEntry(true) &&
-        !PartnerEntryOutsideSuit(false) && FindLongSuitAKOut() && LowCard(Done)) {
+    if (SuitUntouched(c) && DealtCountOf(c) <= 2 && OwnRankChecked(c, 2) != 0 && OwnRankChecked(c, 3) == 0 && FindPartnerEntry(true) &&
+        !PartnerEntryOutsideSuit(false) && FindLongSuitAKOut() && DecideLowestCard(Done)) {
         PlanSuits[0] = ChosenSuit;
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, LeadPlan.DeclMark);
         return true;
@@ -525,8 +499,8 @@ bool LongSuitAKOut(bool& Done, F& f)
         LowOrTop(Done))
         return true;
     ChosenSuit = c;
-    if (Level() <= '3' && FindAKJxOppNineEight() && !PartnerLacksMasterOutside(ChosenSuit, false)) {
-        TopCard(Done);
+    if (ContractLevelChar() <= '3' && FindAKJxOppNineEight() && !PartnerLacksMasterOutside(ChosenSuit, false)) {
+        DecideHeldTop(Done);
         return true;
     }
     ChosenSuit = c;
@@ -561,7 +535,7 @@ void TwoSuitsOrExtraRules(bool& Done, F& f)
             return;
         }
     }
-    if (f.AnyLongMark && PartnerLongSuitKingSecondNoEntry() && LowCard(Done)) {
+    if (f.AnyLongMark && PartnerLongSuitKingSecondNoEntry() && DecideLowestCard(Done)) {
         PlanSuits[0] = ChosenSuit;
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
         return;

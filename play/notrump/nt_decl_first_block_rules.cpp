@@ -10,6 +10,7 @@
 #include "core/sides.h"
 #include "play/notrump/entries.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/counting.h"
@@ -40,36 +41,11 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-// Dummy's strictly longest suit at the start of play, 0 for none.
-i32 D() { return DummyShape.LongSuit; }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-bool PHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool Untouched(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
 bool DealtAce(i32 s) { return DealtRankOf(s, 1) == kAce; }
-bool OutstandingIn(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
 bool HonourKQ(i32 r) { return r == kKing || r == kQueen; }
 
-// The top card of ChosenSuit; nothing when CurSeat holds none there.
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-// The lowest card of ChosenSuit (CurSuit follows it); Done when one is picked.
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
-// CurSeat's top card of CurSuit. The top-card picker puts CurSeat back to
-// SavedSeat first, which the cascades run before may have moved: it is set
-// to the seat on lead so the card is always CurSeat's.
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-void ContinuePlan(i32 s, bool& Done)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-    LaterLeadRules(Done);
-}
 // The plan suit handed over first and the plan flag raised only after.
 void ContinuePlanFlagAfter(i32 s, bool& Done)
 {
@@ -89,14 +65,14 @@ void ActivatePlan(i32 s)
 bool UnblockBareAce(bool& Done, F& f)
 {
     if (Done || f.TricksDone >= 5 || !FindSingletonAceToUnblock()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return false;
 }
 
 bool UnblockSingletonHonour(bool& Done, F&)
 {
     if (Done || ContractLevelChar() >= '7' || !LongSideSuitMissingAce() || !FindSingletonHonourToUnblock()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -110,7 +86,7 @@ bool SafetyPlanLowCard(bool& Done, F& f)
         SafePlayPlan.CardA != 'L')
         return false;
     ChosenSuit = SafePlayPlan.Suit;
-    LowCard(Done);
+    DecideLowestCard(Done);
     SeatSuitMemo = {f.Partner, ChosenSuit};
     return true;
 }
@@ -118,12 +94,12 @@ bool SafetyPlanLowCard(bool& Done, F& f)
 // Declarer's A-K doubleton in dummy's six-card suit headed below the jack.
 bool CashDoubletonOverDummyLongSuit(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (Done || !BelowSixLevel() || !f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
-    if (!PHolds(f, d, 6) || Pr(f, d, 1) >= kJack || OwnRank(d, 2) != kKing || OwnRank(d, 3) != 0 || !Untouched(d))
+    if (!PHolds(f, d, 6) || Pr(f, d, 1) >= kJack || OwnRank(d, 2) != kKing || OwnRank(d, 3) != 0 || !SuitUntouched(d))
         return false;
     ChosenSuit = d;
-    TopCard(Done);
+    DecideHeldTop(Done);
     ActivatePlan(ChosenSuit);
     return true;
 }
@@ -132,12 +108,12 @@ bool CashDoubletonOverDummyLongSuit(bool& Done, F& f)
 // once the top cards have gone: dummy cashes its top card.
 bool DummyCashesLongSuit(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (Done || !BelowSixLevel() || f.IsDecl || !LongSideSuitMissingAce() || !IsSuit(d) || d == ChosenSuit) return false;
     if (PHolds(f, d, 1) || OwnRank(d, 1) >= kJack || !OwnHoldsAtLeast(d, 4) || PlayedCountOf(d) < 8) return false;
     if (PlayedRankOf(d, 3) < kJack || SideSuitLenOf(d) + PlayedCountOf(d) < 12) return false;
     ChosenSuit = d;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -152,17 +128,17 @@ bool DummyLongStrongSuit(const F& f, i32 d)
 // or king, before running dummy's long suit.
 bool KingWhereDummyVoid(bool& Done, F& f)
 {
-    if (Done || f.TricksDone != 1 || !DummyLongStrongSuit(f, D()) || !FindSideSuitPartnerVoid()) return false;
+    if (Done || f.TricksDone != 1 || !DummyLongStrongSuit(f, DummyLongSuit()) || !FindSideSuitPartnerVoid()) return false;
     const i32 x = ChosenSuit;
     if (OwnRank(x, 1) != kKing || SideDealtTopHonours(x, true)) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool RunDummyLongSuit(bool& Done, F& f)
 {
-    if (Done || f.TricksDone >= 5 || !DummyLongStrongSuit(f, D())) return false;
-    ContinuePlan(D(), Done);
+    if (Done || f.TricksDone >= 5 || !DummyLongStrongSuit(f, DummyLongSuit())) return false;
+    ContinuePlan(DummyLongSuit(), Done);
     return true;
 }
 
@@ -173,7 +149,7 @@ bool SwitchToLongFit(bool& Done, F& f)
     const i32 l = LongFitSuit;
     if (Done || f.TricksDone < 4 || !BelowSixLevel() || !LongSideSuitMissingAce()) return false;
     const i32 x = ChosenSuit;
-    if (PlayedCountOf(x) < 4 || PlayedRankOf(x, 1) >= kAce || !IsSuit(l) || !Untouched(l)) return false;
+    if (PlayedCountOf(x) < 4 || PlayedRankOf(x, 1) >= kAce || !IsSuit(l) || !SuitUntouched(l)) return false;
     if (CombinedSuitLenOf(l) < 7 || !SideDealtTopHonours(l, false) || !RankAccountedForInSuit(l, kJack)) return false;
     ContinuePlan(l, Done);
     return true;
@@ -221,7 +197,7 @@ bool TwoSuitsCashMaster(bool& Done, F& f)
         Done = true;
         return true;
     }
-    TopOfCurSuit(Done);
+    DecideOwnTopOfCurSuit(Done);
     return true;
 }
 
@@ -229,7 +205,7 @@ bool TwoSuitsCashMaster(bool& Done, F& f)
 // leads low (its lowest card) at trick 2 when the opponents' suit is open.
 bool DummyLowTowardShortHonours(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (Done || f.TricksDone != 1 || !AdvancedLevel() || !BelowSixLevel() || f.IsDecl || !LongSideSuitMissingAce()) return false;
     const i32 o = OppFirstBidSuit();
     if (o <= 0 || o == ChosenSuit || CombinedSuitLenOf(o) >= 6 || SideDealtTopHonours(o, false)) return false;
@@ -267,7 +243,7 @@ bool LowTowardPartnerAceNoEntry(bool& Done, F& f)
 {
     if (Done || !BelowSixLevel() || !LoneMasterWithoutEntry() || !FindAceOverKingSuit()) return false;
     const i32 x = ChosenSuit;
-    if (Pr(f, x, 1) != kAce || OwnRank(x, 3) != kTen || DealtCountOf(x) < 4 || PHolds(f, x, 3) || !LowCard(Done))
+    if (Pr(f, x, 1) != kAce || OwnRank(x, 3) != kTen || DealtCountOf(x) < 4 || PHolds(f, x, 3) || !DecideLowestCard(Done))
         return false;
     ActivatePlan(ChosenSuit);
     return true;
@@ -277,10 +253,10 @@ bool LowTowardPartnerAceNoEntry(bool& Done, F& f)
 // for the drop through the plan.
 bool DummyLongSuitOnlyKingOut(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (Done || !BelowSixLevel() || f.TricksDone >= 5 || !f.IsDecl || !IsSuit(d) || !PHolds(f, d, 5)) return false;
-    if (SideSuitLenOf(d) < 9 || !DealtAce(d) || !OutstandingIn(d, kKing) || OutstandingIn(d, kQueen) ||
-        OutstandingIn(d, kJack))
+    if (SideSuitLenOf(d) < 9 || !DealtAce(d) || !Out(d, kKing) || Out(d, kQueen) ||
+        Out(d, kJack))
         return false;
     ContinuePlan(d, Done);
     return true;
@@ -288,11 +264,11 @@ bool DummyLongSuitOnlyKingOut(bool& Done, F& f)
 
 bool DummyAceLongSuitKingOut(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (Done || !BelowSixLevel() || !f.IsDecl || !IsSuit(d) || !FindAceOverKingSuit() || ChosenSuit == d) return false;
     if (!PHolds(f, d, 5) || OppFirstBidByRHO() || SideSuitLenOf(d) < 8 || Pr(f, d, 1) != kAce || Pr(f, d, 2) < kTen)
         return false;
-    if (!OutstandingIn(d, kKing) || OutstandingIn(d, kQueen) || OutstandingIn(d, kJack)) return false;
+    if (!Out(d, kKing) || Out(d, kQueen) || Out(d, kJack)) return false;
     ContinuePlan(d, Done);
     return true;
 }
@@ -301,7 +277,7 @@ bool DummyAceLongSuitKingOut(bool& Done, F& f)
 // goes on at once.
 bool DummyLongSuitAfterLowLead(bool& Done, F& f)
 {
-    const i32 p = f.SuitLedLast, d = D();
+    const i32 p = f.SuitLedLast, d = DummyLongSuit();
     if (Done || f.TricksDone != 1 || !BelowSixLevel() || !IsSuit(p) || CombinedSuitLenOf(p) >= 6) return false;
     if (PlayedRankOf(p, 2) >= kJack || Pr(f, p, 1) >= kJack || !FindAceOverKingSuit()) return false;
     if (!IsSuit(d) || d == ChosenSuit || CurSeatSuitLenOf(d) + DummyStartSuitLenOf(d) < 9) return false;
@@ -318,8 +294,8 @@ bool LowTowardPartnerAceFromJack(bool& Done, F& f)
     if (Done || f.TricksDone >= 4 || TopCardScore >= 8 || !f.IsDecl || ContractLevelChar() != '3') return false;
     if (!FindAceOverKingSuit() || !PartnerTopIsWinner(true)) return false;
     const i32 x = ChosenSuit;
-    if (Pr(f, x, 2) >= kJack || x == D() || DealtRankOf(x, 2) != kJack || DealtCountOf(x) < 4) return false;
-    return CombinedChosenSuitLen() == 7 && LowCard(Done);
+    if (Pr(f, x, 2) >= kJack || x == DummyLongSuit() || DealtRankOf(x, 2) != kJack || DealtCountOf(x) < 4) return false;
+    return CombinedChosenSuitLen() == 7 && DecideLowestCard(Done);
 }
 
 // Partner's ace over the king out: unblock an honour doubleton, else lead
@@ -329,14 +305,14 @@ bool UnblockUnderPartnerAce(bool& Done, F& f)
     if (Done || !BelowSixLevel() || !FindAceOverKingSuit()) return false;
     const i32 x = ChosenSuit;
     if (PartnerTopIsWinner(true) && HoldsExactly(f.Partner, x, 1)) return false;
-    if (IsSuit(D()) && DummyStartSuitLenOf(D()) >= 6) return false;
+    if (IsSuit(DummyLongSuit()) && DummyStartSuitLenOf(DummyLongSuit()) >= 6) return false;
     if (FindVoidSideSuit() && !PHolds(f, ChosenSuit, 1) && PlayedCountOf(ChosenSuit) < 12) return false;
     if (FindHonourDoubletonToUnblock()) {
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
     FindAceOverKingSuit();
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -349,14 +325,14 @@ bool KnockOutAceFromKQJ(bool& Done, F& f)
     const bool own = !partners && FindKQJSuit(false);
     if (!partners && !own) return false;
     const i32 x = ChosenSuit;
-    if (DealtAce(x) || Pr(f, x, 1) == kAce || !Untouched(x) || CombinedChosenSuitLen() >= 7) return false;
-    if (partners && LowCard(Done)) {
+    if (DealtAce(x) || Pr(f, x, 1) == kAce || !SuitUntouched(x) || CombinedChosenSuitLen() >= 7) return false;
+    if (partners && DecideLowestCard(Done)) {
         LeadPlan.DeclSeat = f.Partner;
-    } else if (!(own && OwnHoldsAtLeast(x, 4) && Pr(f, x, 1) == kTen && FindSuitToCash(x) != 0 && LowCard(Done))) {
+    } else if (!(own && OwnHoldsAtLeast(x, 4) && Pr(f, x, 1) == kTen && FindSuitToCash(x) != 0 && DecideLowestCard(Done))) {
         // The top card only from a suit the leader holds: void under
         // partner's K-Q-J, nothing is led and the plan is still recorded.
         ChosenSuit = x;
-        TopCard(Done);
+        DecideHeldTop(Done);
         LeadPlan.DeclSeat = CurSeat;
     }
     LeadPlan.DeclSuit = ChosenSuit;
@@ -373,8 +349,8 @@ bool LowTowardPartnerTouchingCard(bool& Done, F&)
     const i32 x = ChosenSuit;
     if (!FindSecondTouchSuit() || !FindPartnerEntry(true)) return false;
     ChosenSuit = x;
-    if (!LowCard(Done)) return false;
-    if (IsChosenSuitSideLong() && SideDealtTopHonours(x, false) && Untouched(x) && !OwnHoldsAtLeast(x, 3) &&
+    if (!DecideLowestCard(Done)) return false;
+    if (IsChosenSuitSideLong() && SideDealtTopHonours(x, false) && SuitUntouched(x) && !OwnHoldsAtLeast(x, 3) &&
         OwnRank(x, 1) >= kQueen) {
         ChooseTopCd(Done);
         ActivatePlan(x);
@@ -387,14 +363,14 @@ bool LowTowardPartnerTouchingCard(bool& Done, F&)
 // else lead the singleton and finesse.
 bool SingletonTowardDummyKingJack(bool& Done, F& f)
 {
-    const i32 d = D(), p = f.SuitLedLast;
+    const i32 d = DummyLongSuit(), p = f.SuitLedLast;
     if (Done || !f.IsDecl || !IsSuit(d) || !PHolds(f, d, 6) || Pr(f, d, 2) != kKing || Pr(f, d, 3) != kJack) return false;
     if (!HoldsExactly(CurSeat, d, 1) || !BelowSixLevel() || !OppFirstBidByRHO() || !LongSuitMissingHonour() ||
         ChosenSuit != d || !PartnerLacksMasterOutside(d, false))
         return false;
     if (IsSuit(p) && !PHolds(f, p, 1) && p != d && HasMasterIn(p)) {
         ChosenSuit = p;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
     ChosenSuit = d;
@@ -412,7 +388,7 @@ bool DummySingletonToOvercallersSuit(bool& Done, F& f)
     if (Done || f.TricksDone != 1 || !IsSuit(p) || PlayedRankOf(p, 1) != kAce || PlayedRankOf(p, 2) < kJack) return false;
     if (Pr(f, p, 1) < kJack || DealtCountOf(p) != 3 || SideOvercaller() != PartnerLetter() || f.IsDecl) return false;
     const i32 ps = PartnerDealtLongestSuit();
-    if (!IsSuit(ps) || !HoldsExactly(CurSeat, ps, 1) || Pr(f, ps, 1) != kAce || !Untouched(ps)) return false;
+    if (!IsSuit(ps) || !HoldsExactly(CurSeat, ps, 1) || Pr(f, ps, 1) != kAce || !SuitUntouched(ps)) return false;
     if (!IsOneOfTopFiveOut(p) || !SideDealtTopHonours(ps, true) || PartnerLacksMasterOutside(p, true)) return false;
     if (!IsChosenSuitSideLong() || !IsPassedHand() || !LhoIsPassedHand()) return false;
     TCallRec oppSecond;
@@ -445,7 +421,7 @@ bool FinesseAfterOpeningSuitReturned(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     if (Done || f.TricksDone >= 5 || !BelowSixLevel() || OpeningLd.Rank > kSix || OpeningLd.Leader != RhoLetter()) return false;
     if (!IsSuit(o) || PlayedCountOf(o) != 4 || OwnRank(o, 1) >= kAce || !PHolds(f, o, 2) || HasMasterIn(o)) return false;
-    if (o != f.SideMemoSuit || CountAces() < 2 || !FindLongHonourSuitOppDoubleton() || !LowCard(Done)) return false;
+    if (o != f.SideMemoSuit || CountAces() < 2 || !FindLongHonourSuitOppDoubleton() || !DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     LdToPartnerF = true;
     return true;
@@ -456,9 +432,9 @@ bool FinesseTowardPartnerKJ(bool& Done, F& f)
 {
     if (Done || f.TricksDone >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !FindPartnerKJxFinesseSuit()) return false;
     const i32 x = ChosenSuit;
-    if (!Untouched(x) || SideSuitLenOf(x) < 8 || OppFirstBidByRHO() || FindSolidLongSuitNT()) return false;
+    if (!SuitUntouched(x) || SideSuitLenOf(x) < 8 || OppFirstBidByRHO() || FindSolidLongSuitNT()) return false;
     ChosenSuit = x;
-    if (!LowCard(Done)) return false;
+    if (!DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     LdToPartnerF = true;
     return true;
@@ -473,7 +449,7 @@ bool KingQueenBesideLongSuit(bool& Done, F& f)
     if (!BelowSixLevel() || !IsSuit(p) || OwnHoldsAtLeast(p, 1) || Pr(f, p, 1) >= kTen || HoldsOnlyOneSuit()) return false;
     if (f.DealtLongLen < 6 || DealtRankOf(dl, 5) != kTen || !LongSuitMissingHonour() || ChosenSuit == dl) return false;
     if (Pr(f, ChosenSuit, 1) != kAce || !FindKQxSuit()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -507,7 +483,7 @@ bool FinesseTowardPartnerOverOpener(bool& Done, F& f)
     OppFirstBid(oppFirst);
     if (oppFirst.Level != '1' || OppOvercaller() != ' ' || !MarkedSuitHonourPairOut()) return false;
     if (!FindFinesseTowardPartner(false) || CurSuit == x) return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 // The ace of a short holding in a long suit the side owns all the honours of.
@@ -515,7 +491,7 @@ bool CashAceOfSolidSuit(bool& Done, F&)
 {
     if (Done || !BelowSixLevel() || HoldsOnlyOneSuit() || !FindLongSuitAllHonoursOurs()) return false;
     const i32 x = ChosenSuit;
-    if (!Untouched(x) || DealtCountOf(x) > 2 || !DealtAce(x) || !DecideHeldSlot(x, 1, Done)) return false;
+    if (!SuitUntouched(x) || DealtCountOf(x) > 2 || !DealtAce(x) || !DecideHeldSlot(x, 1, Done)) return false;
     ActivatePlan(x);
     return true;
 }
@@ -536,7 +512,7 @@ bool RunSolidSuitAtTrickTwo(bool& Done, F& f)
     if (OpeningLd.Rank == kTwo && OpeningLd.Suit == p && CombinedSuitLen() == 5) return false;
     if (PlayedCountOf(p) >= 5 || HasMasterIn(p) || PartnerHasMasterIn(p) || !FindLongSuitAllHonoursOurs()) return false;
     const i32 y = ChosenSuit;
-    if (SideSuitLenOf(y) < 8 || !Untouched(y)) return false;
+    if (SideSuitLenOf(y) < 8 || !SuitUntouched(y)) return false;
     ContinuePlan(y, Done);
     return true;
 }
@@ -563,7 +539,7 @@ bool RecordPartnerPlanLowInSolidSuit(bool& Done, F& f)
     if (!LongSuitMissingHonour() || CombinedSuitLenOf(ChosenSuit) <= 7) return false;
     SetDeclarerLeadPlan(f.Partner, ChosenSuit, true);
     PlanSuits[0] = 0;
-    if (FindLongSuitAllHonoursOurs()) LowCard(Done);
+    if (FindLongSuitAllHonoursOurs()) DecideLowestCard(Done);
     return true;
 }
 
@@ -584,7 +560,7 @@ bool ContinueRecordedSolidSuit(bool& Done, F& f)
 // between the hands: the plan in it.
 bool DummyLongSuitUnderAceTen(bool& Done, F& f)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (TrickMargin <= 0 || f.TricksDone != 1 || IsSuit(DevSuit) || !f.IsDecl || !IsSuit(d) || d != ChosenSuit) return false;
     if (!HoldsExactly(CurSeat, d, 3) || OwnRank(d, 1) != kAce || OwnRank(d, 2) < kTen || CountSideNinesUp(d) != 4) return false;
     if (PartnerLacksMasterOutside(d, false)) return false;

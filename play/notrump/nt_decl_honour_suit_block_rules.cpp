@@ -31,20 +31,21 @@ namespace {
 
 using F = TNTDeclLeadFrame;
 using namespace honour_block;
+using namespace nt_decl;
 
 // Each rule answers true when it ends the group.
 using Rule = bool (*)(bool&, F&);
 
 bool LeadToPartnerNextToMaster(bool& Done, F&)
 {
-    if (Done || Level() >= '4' || !PartnerTopAdjacentOppsTop() || !PartnerTopIsWinner(false)) return false;
+    if (Done || ContractLevelChar() >= '4' || !PartnerTopAdjacentOppsTop() || !PartnerTopIsWinner(false)) return false;
     return LowOrTop(Done);
 }
 
 bool LatePromotedTopCard(bool& Done, F& f)
 {
     if (Done || f.TricksDone < 11 || !FindPromotedTopCdSuit()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -54,7 +55,7 @@ bool CashMasterBesideHonourSingleton(bool& Done, F& f)
 {
     const i32 l = f.SuitLedLast;
     if (Done || CurSuit != l || f.TricksDone >= 5 || !IsSuit(l) || !HasMasterIn(l) || CombinedSuitLen() < 7 ||
-        !PartnerHolds(f, l, 3) || !OwnHoldsAtLeast(l, 2) || PlayedCountOf(l) < 4)
+        !PHolds(f, l, 3) || !OwnHoldsAtLeast(l, 2) || PlayedCountOf(l) < 4)
         return false;
     if (!FindLongSuitFourthHonour(0, false) || !OwnHoldsExactly(CurSuit, 1)) return false;
     if (!TopOf(l, Done)) return false;
@@ -77,10 +78,10 @@ bool SingletonOfLongHonourSuit(bool& Done, F&)
 // the suit becomes the plan, leaving the choice open to later rules.
 bool SlamOwnLongSuitNamed(bool& Done, F& f)
 {
-    if (Done || Level() < '6' || !FindLongSuitFourthHonour(1, false) || OwnHoldsAtLeast(CurSuit, 1)) return false;
+    if (Done || ContractLevelChar() < '6' || !FindLongSuitFourthHonour(1, false) || OwnHoldsAtLeast(CurSuit, 1)) return false;
     const i32 s = f.DealtLongSuit;
     if (SideSuitLenOf(ChosenSuit) >= 7 || f.DealtLongLen < 7 || LongSuitQuality() + f.DealtLongLen < 10 ||
-        !IsSuit(s) || PartnerHolds(f, s, 2))
+        !IsSuit(s) || PHolds(f, s, 2))
         return false;
     ChosenSuit = s;
     ChosenCardIdx = 1;
@@ -92,7 +93,7 @@ bool SlamOwnLongSuitNamed(bool& Done, F& f)
 bool LowToPartnerMaster(bool& Done, F&)
 {
     if (Done || !FindLongSuitFourthHonour(1, false) || OwnHoldsAtLeast(CurSuit, 1) || !FindPartnerMasterSuit()) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool CashBeforeLastTwoOut(bool& Done, F& f)
@@ -101,21 +102,21 @@ bool CashBeforeLastTwoOut(bool& Done, F& f)
     if (Done || f.TricksDone <= 5 || !IsSuit(s) || PlayedCountOf(s) + SideSuitLenOf(s) != 11 || !OwnHoldsAtLeast(s, 1) ||
         !PartnerTopTwoAreWinners() || FindSuitToCash(s) != 0)
         return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 bool SlamLowInKJTNineSuit(bool& Done, F& f)
 {
-    if (Done || f.TricksDone != 1 || Level() != '6' || !FindKJTNineThreeThreeSuit() || ChosenSuit == f.SuitLedLast)
+    if (Done || f.TricksDone != 1 || ContractLevelChar() != '6' || !FindKJTNineThreeThreeSuit() || ChosenSuit == f.SuitLedLast)
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamTopInOpeningSuit(bool& Done, F& f)
 {
     const i32 l = f.SuitLedLast;
-    if (Done || f.TricksDone != 1 || Level() != '6' || OpeningLd.Rank >= kSix || !IsSuit(l)) return false;
-    if (Ow(l, 1) < kQueen || Pr(f, l, 1) < kQueen || !Out(l, kAce) || !PartnerHolds(f, l, 3) || Pr(f, l, 2) < kNine ||
+    if (Done || f.TricksDone != 1 || ContractLevelChar() != '6' || OpeningLd.Rank >= kSix || !IsSuit(l)) return false;
+    if (OwnRankChecked(l, 1) < kQueen || Pr(f, l, 1) < kQueen || !Out(l, kAce) || !PHolds(f, l, 3) || Pr(f, l, 2) < kNine ||
         !OwnHoldsExactly(l, 2))
         return false;
     TopOf(l, Done);
@@ -125,15 +126,15 @@ bool SlamTopInOpeningSuit(bool& Done, F& f)
 bool SlamPlanInSharedSuit(bool& Done, F& f)
 {
     const i32 l = f.SuitLedLast, h = LongHonourSuit;
-    if (Done || f.TricksDone >= 4 || Level() != '6' || !IsSuit(l) || PartnerHolds(f, l, 1) || OwnHoldsAtLeast(l, 3) ||
-        Ow(l, 2) < kQueen || !SideDealtTopHonours(l, false) || !IsSuit(h) || SideDealtTopHonours(h, false))
+    if (Done || f.TricksDone >= 4 || ContractLevelChar() != '6' || !IsSuit(l) || PHolds(f, l, 1) || OwnHoldsAtLeast(l, 3) ||
+        OwnRankChecked(l, 2) < kQueen || !SideDealtTopHonours(l, false) || !IsSuit(h) || SideDealtTopHonours(h, false))
         return false;
     if (!FindSharedSuitLackingMaster(true)) return false;
     const i32 s = ChosenSuit;
-    if (s == h || !OwnHoldsAtLeast(s, 3) || !PartnerHolds(f, s, 3) || Ow(s, 1) < kQueen || Pr(f, s, 1) < kQueen ||
-        Ow(s, 2) < kNine || Pr(f, s, 2) < kNine || !Untouched(s) || CombinedSuitLenOf(s) < 7)
+    if (s == h || !OwnHoldsAtLeast(s, 3) || !PHolds(f, s, 3) || OwnRankChecked(s, 1) < kQueen || Pr(f, s, 1) < kQueen ||
+        OwnRankChecked(s, 2) < kNine || Pr(f, s, 2) < kNine || !SuitUntouched(s) || CombinedSuitLenOf(s) < 7)
         return false;
-    ContinuePlan(s, Done);
+    ContinuePlanKeepingLengths(s, Done);
     return true;
 }
 
@@ -142,21 +143,21 @@ bool SlamPlanInSharedSuit(bool& Done, F& f)
 // Steps that set Done and go on with the late steps.
 bool HonourSuitLowToShortPartner(bool& Done, F& f, i32 h)
 {
-    return Pr(f, h, 1) >= kQueen && IsCurSuitSideLong() && PartnerShorterInSuit() && PartnerHolds(f, h, 2) &&
+    return Pr(f, h, 1) >= kQueen && IsCurSuitSideLong() && PartnerShorterInSuit() && PHolds(f, h, 2) &&
            LowestOfCurSuitPick(Done);
 }
 
 bool HonourSuitLowToEntry(bool& Done, F& f, i32 h)
 {
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != h || CombinedSuitLen() != 8 || !PartnerShorterInSuit() ||
-        !PartnerHolds(f, h, 1) || !LhoOutOfSuit() || !FindPartnerEntry(true))
+        !PHolds(f, h, 1) || !LhoOutOfSuit() || !FindPartnerEntry(true))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool HonourSuitFinesse(bool& Done, F& f, i32 h)
 {
-    if (!PartnerHolds(f, h, 1) || !FindFinesseTowardPartner(false) || SideDealtTopHonours(CurSuit, true)) return false;
+    if (!PHolds(f, h, 1) || !FindFinesseTowardPartner(false) || SideDealtTopHonours(CurSuit, true)) return false;
     HeldLengthsKept keep;
     LeadCdInSuitRules(Done);
     return true;
@@ -165,7 +166,7 @@ bool HonourSuitFinesse(bool& Done, F& f, i32 h)
 bool HonourSuitCashElsewhere(bool& Done, F& f, i32)
 {
     const i32 s = CurSuit;
-    if (PartnerHolds(f, s, 1) || HasMasterIn(s)) return false;
+    if (PHolds(f, s, 1) || HasMasterIn(s)) return false;
     const i32 c = FindSuitToCash(s);
     if (!IsSuit(c) || HasEntrySuitOutside(false)) return false;
     TopOf(c, Done);
@@ -176,12 +177,12 @@ bool HonourSuitCashBesideVoid(bool& Done, F& f, i32)
 {
     if (SideHasMasterCard()) return false;
     const i32 c = FindSuitToCash(CurSuit);
-    if (!IsSuit(c) || !OwnHoldsExactly(c, 2) || Ow(c, 2) < kQueen || !PartnerHolds(f, c, 3) || Pr(f, c, 1) < kQueen ||
+    if (!IsSuit(c) || !OwnHoldsExactly(c, 2) || OwnRankChecked(c, 2) < kQueen || !PHolds(f, c, 3) || Pr(f, c, 1) < kQueen ||
         !FindVoidSideSuit())
         return false;
     ChosenSuit = c;
     PlanSuits[0] = c;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -190,8 +191,8 @@ bool HonourSuitCashBesideVoid(bool& Done, F& f, i32)
 bool HonourSuitThirdCard(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (!AdvancedLevel() || Done || Pr(f, s, 3) != kQueen || !PartnerHolds(f, s, 5) || Ow(s, 2) != kNine ||
-        !Out(s, kJack) || DealtCountOf(s) < 4 || !Untouched(s) || !PartnerLacksMasterOutside(s, false))
+    if (!AdvancedLevel() || Done || Pr(f, s, 3) != kQueen || !PHolds(f, s, 5) || OwnRankChecked(s, 2) != kNine ||
+        !Out(s, kJack) || DealtCountOf(s) < 4 || !SuitUntouched(s) || !PartnerLacksMasterOutside(s, false))
         return false;
     Done = true;
     ChosenCardIdx = 3;
@@ -202,12 +203,12 @@ bool HonourSuitThirdCard(bool& Done, F& f)
 bool HonourSuitSlamSecondCard(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !AdvancedLevel() || f.TricksDone >= 5 || Level() != '6' || s != f.DealtLongSuit || !IsSuit(s) ||
+    if (Done || !AdvancedLevel() || f.TricksDone >= 5 || ContractLevelChar() != '6' || s != f.DealtLongSuit || !IsSuit(s) ||
         PlayedCountOf(s) < 7 || f.DealtLongLen >= 6 || !OppOutOfCurSuit() || CombinedSuitLen() >= 8 ||
         !IsOneTopHonourOut(true, false))
         return false;
-    const i32 second = Ow(s, 2);
-    if (second < kEight || second > kJack || PartnerHolds(f, s, 1) || IsRankAt(false, 2, second + 1) ||
+    const i32 second = OwnRankChecked(s, 2);
+    if (second < kEight || second > kJack || PHolds(f, s, 1) || IsRankAt(false, 2, second + 1) ||
         OppsDefeatWith(1, false))
         return false;
     Done = true;
@@ -221,8 +222,8 @@ bool HonourSuitSlamSecondCard(bool& Done, F& f)
 bool SlamShortHonourFit(const F& f)
 {
     const i32 s = CurSuit;
-    return TrickMargin > 1 && Level() == '6' && PlayedCountOf(s) < 5 && f.DealtLongSuit == 0 && !LhoOutOfSuit() &&
-           !RhoOutOfSuit() && CombinedSuitLen() < 8 && SideDealtTopHonours(s, false) && Ow(s, 1) < kJack &&
+    return TrickMargin > 1 && ContractLevelChar() == '6' && PlayedCountOf(s) < 5 && f.DealtLongSuit == 0 && !LhoOutOfSuit() &&
+           !RhoOutOfSuit() && CombinedSuitLen() < 8 && SideDealtTopHonours(s, false) && OwnRankChecked(s, 1) < kJack &&
            Pr(f, s, 1) >= kQueen;
 }
 
@@ -240,7 +241,7 @@ bool HonourSuitSlamVoidSuitTop(bool& Done, F& f)
     if (Done || f.TricksDone >= 5 || !SlamShortHonourFit(f)) return false;
     if (!FindSideSuitPartnerVoid()) return false;
     const i32 x = ChosenSuit;
-    if (Ow(x, 2) < kEight || PlayedCountOf(x) < 5 || !SignalShowsLength(x) || SideSuitLenOf(x) != 3 ||
+    if (OwnRankChecked(x, 2) < kEight || PlayedCountOf(x) < 5 || !SignalShowsLength(x) || SideSuitLenOf(x) != 3 ||
         SideDealtTopHonours(x, false) || HasMasterIn(x))
         return false;
     TopOf(x, Done);
@@ -252,14 +253,14 @@ bool HonourSuitSlamCashingTop(bool& Done, F& f)
     if (Done || f.TricksDone <= 5 || !SlamShortHonourFit(f) || !ChooseCashingSuit(false)) return false;
     const i32 x = ChosenSuit;
     if (PlayedCountOf(x) < 8 || PlayedRankOf(x, 6) < kNine || SideDealtTopHonours(x, false)) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool HonourSuitTop(bool& Done, F&)
 {
     if (Done) return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 // The suit of the fourth-honour search, held here: the first step that
@@ -272,8 +273,8 @@ bool LongHonourSuitLeads(bool& Done, F& f)
     // would leave the long fit's rule with nothing ever to decide.
     if (Done || !IsSuit(h) || !OwnHoldsAtLeast(h, 1)) return false;
     if (NTLdSuitNote == h && NTLdSuitNoteOneOppOut()) return false;
-    if (FindAceSuitWithKQAccounted() && Ow(ChosenSuit, 1) >= kQueen) {
-        TopCard(Done);
+    if (FindAceSuitWithKQAccounted() && OwnRankChecked(ChosenSuit, 1) >= kQueen) {
+        DecideHeldTop(Done);
         return true;
     }
     bool picked = false;
@@ -282,7 +283,7 @@ bool LongHonourSuitLeads(bool& Done, F& f)
         picked = PickPartnerLongerHonourSuit();
     }
     if (picked && SideHasMasterCard() && OwnHoldsAtLeast(CurSuit, 1)) {
-        ContinuePlan(CurSuit, Done);
+        ContinuePlanKeepingLengths(CurSuit, Done);
         return true;
     }
     CurSuit = h;
@@ -311,9 +312,9 @@ bool LongFitLeads(bool& Done, F& f)
     if (Done || !IsSuit(fit)) return false;
     CurSuit = fit;
     if (Prefs.Basic != 0) {
-        if (!PartnerHolds(f, fit, 1) && !HasMasterIn(fit) && ChooseCashingSuit(false)) {
-            TopCard(Done);
-        } else if (!TopOfCurSuit(Done)) {
+        if (!PHolds(f, fit, 1) && !HasMasterIn(fit) && ChooseCashingSuit(false)) {
+            DecideHeldTop(Done);
+        } else if (!DecideOwnTopOfCurSuit(Done)) {
             CurSuit = f.SuitLedLast;
         }
         return true;
@@ -321,9 +322,9 @@ bool LongFitLeads(bool& Done, F& f)
     const i32 n = BidSeatCurSuitLen();
     const i32 m = CountedSuitLen(true);
     const bool dummy = CurSeat == DummySeat();
-    if (Touching(Ow(fit, 1), Pr(f, fit, 1))) {
-        if (!dummy && n > 0 && n > m) TopOfCurSuit(Done);
-        else if (dummy && m > 0 && n < m) TopOfCurSuit(Done);
+    if (Touching(OwnRankChecked(fit, 1), Pr(f, fit, 1))) {
+        if (!dummy && n > 0 && n > m) DecideOwnTopOfCurSuit(Done);
+        else if (dummy && m > 0 && n < m) DecideOwnTopOfCurSuit(Done);
         else if (!dummy && n > 0 && n < m) LowestOfCurSuitPick(Done);
         else if (dummy && m > 0 && n > m) LowestOfCurSuitPick(Done);
     }

@@ -36,6 +36,7 @@ namespace {
 
 using F = TNTDeclLeadFrame;
 using namespace honour_block;
+using namespace nt_decl;
 
 bool DummyOnLead() { return BidLetter == DummyLetter; }
 
@@ -49,7 +50,7 @@ i32 OwnLowestSlot(i32 s) { return IsSuit(s) && IsSeat(CurSeat) ? HeldByRanks(Cur
 void NotrumpLongSuit(bool& Done, F& f)
 {
     const i32 l = LongSuitNT;
-    if (Done || !IsSuit(l) || f.AnyLongMark || (Level() == '7' && LongestSideLongSuit(false) == SuitMemo)) return;
+    if (Done || !IsSuit(l) || f.AnyLongMark || (ContractLevelChar() == '7' && LongestSideLongSuit(false) == SuitMemo)) return;
     CurSuit = l;
     if (OwnHoldsAtLeast(l, 1) && SideHasMasterCard()) {
         TopOf(l, Done);
@@ -70,8 +71,8 @@ void NotrumpLongSuit(bool& Done, F& f)
 void PartnerPlanCashFirst(bool& Done, F& f)
 {
     const i32 p = LeadPlan.DeclSuit;
-    if (Done || !AdvancedLevel() || !IsSuit(p) || LeadPlan.DeclSeat != f.Partner || !PartnerHolds(f, p, 1) ||
-        !HasMasterIn(p) || OwnHoldsAtLeast(p, 2) || PartnerHolds(f, p, 2) || PlanSuits[0] != p || PlanActiveF ||
+    if (Done || !AdvancedLevel() || !IsSuit(p) || LeadPlan.DeclSeat != f.Partner || !PHolds(f, p, 1) ||
+        !HasMasterIn(p) || OwnHoldsAtLeast(p, 2) || PHolds(f, p, 2) || PlanSuits[0] != p || PlanActiveF ||
         TargetOpponent != RhoLetter() || !FindFinesseTowardPartner(false) || CurSuit != SuitMemo)
         return;
     const i32 m = FindSuitToCash(CurSuit);
@@ -84,7 +85,7 @@ void PartnerPlanCashFirst(bool& Done, F& f)
 void PartnerPlanEntry(bool& Done, F& f)
 {
     const i32 p = LeadPlan.DeclSuit;
-    if (Done || Prefs.Basic != 0 || !IsSuit(p) || LeadPlan.DeclSeat != f.Partner || !PartnerHolds(f, p, 1) ||
+    if (Done || Prefs.Basic != 0 || !IsSuit(p) || LeadPlan.DeclSeat != f.Partner || !PHolds(f, p, 1) ||
         !FindPartnerEntry(false))
         return;
     CurSuit = ChosenSuit;
@@ -94,13 +95,13 @@ void PartnerPlanEntry(bool& Done, F& f)
 void KingsNineFinesse(bool& Done, F&)
 {
     if (Done || TrickMargin <= 0 || !FindKingsNineFinesseSuit()) return;
-    LowCard(Done);
+    DecideLowestCard(Done);
 }
 
 void AceSuitPlan(bool& Done, F&)
 {
     if (Done || !PlanAceSuitKQOut()) return;
-    TopCard(Done);
+    DecideHeldTop(Done);
 }
 
 void GamblingLongSuit(bool& Done, F& f)
@@ -114,16 +115,16 @@ void GamblingLongSuit(bool& Done, F& f)
 void ReviseSearchCard(bool& Done, F& f, i32 c)
 {
     i32 a = 0, b = 0;
-    if (FindTwoSuitsHeld(a, b) && !HasTwoTopWinnersInChosenSuit() && !PartnerHolds(f, ChosenSuit, 2) &&
+    if (FindTwoSuitsHeld(a, b) && !HasTwoTopWinnersInChosenSuit() && !PHolds(f, ChosenSuit, 2) &&
         PlanOtherOfTwoSuits(a, b)) {
-        TopCard(Done);
+        DecideHeldTop(Done);
         return;
     }
     if (FindVoidSideSuit() && PartnerTopIsWinner(true)) {
         const i32 m = FindSuitToCash(ChosenSuit);
-        if (IsSuit(m) && HasMasterIn(m) && AreRanksEquivalentIn(Ow(m, 1), Pr(f, m, 1), m)) {
+        if (IsSuit(m) && HasMasterIn(m) && AreRanksEquivalentIn(OwnRankChecked(m, 1), Pr(f, m, 1), m)) {
             const i32 x = FindSuitToCash(m);
-            if (IsSuit(x) && !PartnerHolds(f, x, 2)) {
+            if (IsSuit(x) && !PHolds(f, x, 2)) {
                 Done = true;
                 ChosenSuit = m;
                 ChosenCardIdx = OwnLowestSlot(m);
@@ -131,7 +132,7 @@ void ReviseSearchCard(bool& Done, F& f, i32 c)
             }
         }
     }
-    if (PartnerHoldsExactly(f, c, 3) && Pr(f, c, 2) >= kQueen && OwnHoldsAtLeast(c, 4) && SideDealtTopHonours(c, false)) {
+    if (PHoldsExactly(f, c, 3) && Pr(f, c, 2) >= kQueen && OwnHoldsAtLeast(c, 4) && SideDealtTopHonours(c, false)) {
         ChosenSuit = c;
         ChosenCardIdx = OwnLowestSlot(c);
         return;
@@ -165,7 +166,7 @@ bool LongFitOpening(bool& Done, F& f)
     CurSuit = fit;
     LongSuitNT = fit;
     i32 a = 0, b = 0;
-    if (FindTwoSuitsHeld(a, b) && Level() == '7' && LongestSideLongSuit(false) == SuitMemo && (SuitMemo == a || SuitMemo == b)) {
+    if (FindTwoSuitsHeld(a, b) && ContractLevelChar() == '7' && LongestSideLongSuit(false) == SuitMemo && (SuitMemo == a || SuitMemo == b)) {
         ChosenSuit = SuitMemo == a ? b : a;
         LeadPlan.DeclSuit = ChosenSuit;
         PlanSuits[0] = ChosenSuit;
@@ -174,7 +175,7 @@ bool LongFitOpening(bool& Done, F& f)
         LaterLeadRules(Done);
         return true;
     }
-    const i32 d = D(), o = OpeningLd.Suit;
+    const i32 d = DummyLongSuit(), o = OpeningLd.Suit;
     if (f.IsDecl && IsSuit(d) && !OwnHoldsAtLeast(d, 2) && PartnerHoldsMasterIn(d) && IsSuit(o) && o != l && o != fit &&
         PlayedRankOf(o, 1) == kAce && HasPlayedCard(kAce, o, CurSeat) && PlayedRankOf(o, 2) >= kNine &&
         CombinedSuitLenOf(o) == 6 && OwnHoldsAtLeast(o, 2) && DealtCountOf(o) <= 3 && Pr(f, o, 2) >= kNine &&
@@ -191,13 +192,13 @@ bool LongFitOpening(bool& Done, F& f)
         PlanSuits[0] = fit;
         PlanActiveF = true;
         ChosenSuit = l;
-        if (HasMasterIn(l)) TopCard(Done);
-        else LowCard(Done);
+        if (HasMasterIn(l)) DecideHeldTop(Done);
+        else DecideLowestCard(Done);
         return true;
     }
     CurSuit = fit;
-    if (TrickMargin > 0 && Level() == '7' && f.TricksDone < 3 && CombinedSuitLen() == 9 && IsSuit(l) &&
-        DealtRankOf(l, 3) == kQueen && !PartnerHolds(f, l, 1) && IsCurSuitSideLong() && !SideDealtTopHonours(fit, false)) {
+    if (TrickMargin > 0 && ContractLevelChar() == '7' && f.TricksDone < 3 && CombinedSuitLen() == 9 && IsSuit(l) &&
+        DealtRankOf(l, 3) == kQueen && !PHolds(f, l, 1) && IsCurSuitSideLong() && !SideDealtTopHonours(fit, false)) {
         PrevSuitFinesseRules(Done);
         return true;
     }
@@ -212,16 +213,16 @@ bool DummyShorterCashesTop(bool& Done, F&)
         HeldLengthsKept keep;
         partnerLen = PartnerSuitLenCounted(false);
     }
-    if (CountedSuitLen(true) >= partnerLen || !SideTopsAreWinners(false) || !TopOfCurSuit(Done)) return false;
+    if (CountedSuitLen(true) >= partnerLen || !SideTopsAreWinners(false) || !DecideOwnTopOfCurSuit(Done)) return false;
     RecordSharedSuit();
     return true;
 }
 
 bool LowTowardDummyLongSuit(bool& Done, F& f)
 {
-    const i32 d = D(), s = CurSuit;
-    if (f.TricksDone != 1 || DummyOnLead() || !IsSuit(d) || !PartnerHolds(f, d, 7) || !OwnHoldsAtLeast(d, 3) ||
-        Ow(d, 2) >= Pr(f, d, 1) || !SideTopsAreWinners(false) || !SideDealtTopHonours(s, false) || FindSuitToCash(s) != 0 ||
+    const i32 d = DummyLongSuit(), s = CurSuit;
+    if (f.TricksDone != 1 || DummyOnLead() || !IsSuit(d) || !PHolds(f, d, 7) || !OwnHoldsAtLeast(d, 3) ||
+        OwnRankChecked(d, 2) >= Pr(f, d, 1) || !SideTopsAreWinners(false) || !SideDealtTopHonours(s, false) || FindSuitToCash(s) != 0 ||
         !PartnerLacksMasterOutside(s, false) || !FindKQxSuit() || RankAccountedForInChosen(kAce))
         return false;
     const i32 k = ChosenSuit;
@@ -235,7 +236,7 @@ bool LowTowardDummyLongSuit(bool& Done, F& f)
 
 bool LongerHandCashesTop(bool& Done, F&)
 {
-    if (DummyOnLead() || CountedSuitLen(true) <= BidSeatCurSuitLen() || !SideTopsAreWinners(false) || !TopOfCurSuit(Done))
+    if (DummyOnLead() || CountedSuitLen(true) <= BidSeatCurSuitLen() || !SideTopsAreWinners(false) || !DecideOwnTopOfCurSuit(Done))
         return false;
     RecordSharedSuit();
     const i32 l = LongestSideLongSuit(true);
@@ -274,7 +275,7 @@ void LongFitBlock(bool& Done, F& f)
     PartnerLongSuitTop(Done, f);
     if (!Done && CurSuit == f.DealtLongSuit && IsSuit(CurSuit) && !OwnHoldsAtLeast(CurSuit, 1) && f.TricksDone > 5 &&
         FindAceOutNineSecondsSuit())
-        TopCard(Done);
+        DecideHeldTop(Done);
     if (!Done && SideTopsAreWinners(false) && ChooseLowOrTopCd() != 0 && !PartnerVoidInChosen()) {
         Done = true;
         return;
@@ -282,11 +283,11 @@ void LongFitBlock(bool& Done, F& f)
     // Run also with a card chosen: the top card of the suit led last
     // replaces it.
     const i32 s = CurSuit;
-    if (AdvancedLevel() && IsCurSuitSideLong() && PlayedRankOf(s, 1) != kAce && Ow(s, 1) != kAce && Pr(f, s, 1) != kAce &&
-        Pr(f, s, 1) >= kTen && !PartnerShorterInSuit() && SuitOneOppOutNoMaster() && TopOfCurSuit(Done))
+    if (AdvancedLevel() && IsCurSuitSideLong() && PlayedRankOf(s, 1) != kAce && OwnRankChecked(s, 1) != kAce && Pr(f, s, 1) != kAce &&
+        Pr(f, s, 1) >= kTen && !PartnerShorterInSuit() && SuitOneOppOutNoMaster() && DecideOwnTopOfCurSuit(Done))
         return;
     const i32 fit = LongFitSuit;
-    if (Done && IsSuit(fit) && OwnHoldsExactly(fit, 1) && Ow(fit, 1) >= kQueen && PartnerHasMasterIn(fit) &&
+    if (Done && IsSuit(fit) && OwnHoldsExactly(fit, 1) && OwnRankChecked(fit, 1) >= kQueen && PartnerHasMasterIn(fit) &&
         Pr(f, fit, 3) >= kTen && PlayedCountOf(fit) >= 4 && PlayedRankOf(fit, 1) >= kQueen && PartnerHasTwoSuitsNoTrump() &&
         s != fit && HasMasterIn(s) && !PartnerTopIsWinner(false) && FindLowSuitPartnerVoid()) {
         ChosenSuit = s;
@@ -309,7 +310,7 @@ void SecondCardToShortenOpponents(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (Done || !IsSuit(s) || OppsDefeatWith(1, false) || PlayedCountOf(s) < 8 || !OwnHoldsAtLeast(s, 2) ||
-        SideHasMasterCard() || PartnerHolds(f, s, 1) || PlayedCount(false) + SideSuitLen() >= 12 || !IsOneOfTopFiveOut(0) ||
+        SideHasMasterCard() || PHolds(f, s, 1) || PlayedCount(false) + SideSuitLen() >= 12 || !IsOneOfTopFiveOut(0) ||
         !MasterAfterTopCovered(false))
         return;
     i32 a = 0, b = 0;
@@ -331,7 +332,7 @@ void KnownVoidSuits(bool& Done, F& f)
     }
     if (!Done) return;
     CurSuit = ChosenSuit;
-    if (HasMasterCard()) TopOfCurSuit(Done);
+    if (HasMasterCard()) DecideOwnTopOfCurSuit(Done);
     f.KnownVoidDecided = true;
 }
 

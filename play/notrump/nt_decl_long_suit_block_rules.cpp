@@ -23,6 +23,7 @@
 #include "play/notrump/find_short_suit_partner_void.h"
 #include "play/notrump/long_fit_suit_ready_to_run.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/other_singleton_opps_short.h"
@@ -53,21 +54,10 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-char Level() { return ContractLevelChar(); }
 bool NotBasic() { return Prefs.Basic == 0; }
 bool NoOvercaller() { return OppOvercaller() == ' '; }
-// Dummy's strictly longest suit at the start of play, 0 for none.
-i32 D() { return DummyShape.LongSuit; }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
-bool PHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool PHoldsExactly(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
-bool OwnHolds(i32 s, i32 n) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool OwnHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
-bool Out(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
-bool Untouched(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 // The opponents' first bid came from the left-hand opponent with no
 // overcall from the other: the leads toward partner are held back then.
 bool LhoOpenedAlone() { return OppFirstBidByLHO() && NoOvercaller(); }
@@ -77,27 +67,6 @@ bool SideAKQ()
     return SideHoldsAKQ(false, found);
 }
 
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
-bool LowOrTop(bool& Done)
-{
-    if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-// CurSeat's top card of CurSuit; the picker starts from SavedSeat, which
-// the cascades before may have moved, so it is set to the seat on lead.
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-// Declarer's present length of a suit: what the held counters hold on
-// entry whichever hand leads. Several services recount those counters for
-// BidSeat, the dummy when the dummy leads, so the rules read it here.
-i32 DeclarerLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.IsDecl ? CurSeat : f.Partner, s) : 0; }
 // A card named by its slot in declarer's length: the slot is used only
 // when the seat on lead fills it (dummy may hold fewer), else nothing is
 // decided.
@@ -113,7 +82,7 @@ bool LowInSplitHonourSuit(bool& Done, F&)
 {
     if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSixLevel()) return false;
     if (DealtCountOf(ChosenSuit) != 0 || FindPartnerEntry(false) || !CurSuitSplitHonoursNoMaster()) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // Beside a void and a suit whose honours are all the side's: the marked
@@ -124,9 +93,9 @@ bool SetUpBesideVoid(bool& Done, F& f)
     if (Done || !AdvancedLevel() || !ChooseLongSuitToSetUp() || !BelowSixLevel() || !FindAllHonoursSuitBesideVoid())
         return false;
     const i32 p = LeadPlan.DeclSuit;
-    if (LeadPlan.DeclMark && IsSuit(p) && (Ow(p, 1) == kAce || Pr(f, p, 1) == kAce) && Played(p) < 8) {
+    if (LeadPlan.DeclMark && IsSuit(p) && (OwnRankChecked(p, 1) == kAce || Pr(f, p, 1) == kAce) && PlayedCountChecked(p) < 8) {
         ChosenSuit = p;
-        LowCard(Done);
+        DecideLowestCard(Done);
         return false;
     }
     if (BelowSixLevel() && FindHonourSuitToKnockOutAce()) {
@@ -142,18 +111,18 @@ bool SetUpBesideVoid(bool& Done, F& f)
         const i32 c = FindSuitToCash(ChosenSuit);
         if (IsSuit(c) && !IsSuit(FindSuitToCash(c))) {
             ChosenSuit = c;
-            TopCard(Done);
+            DecideHeldTop(Done);
             return false;
         }
     }
     if (ChooseLongSuitToSetUp() && MakesContractWith(1) && !PartnerLacksMasterOutside(ChosenSuit, true) &&
         OwnHolds(ChosenSuit, 1)) {
-        TopCard(Done);
+        DecideHeldTop(Done);
         return false;
     }
     if (ChooseLongSuitToSetUp()) {
         const i32 x = ChosenSuit;
-        if (Ow(x, 1) >= kJack || Pr(f, x, 1) >= kJack) {
+        if (OwnRankChecked(x, 1) >= kJack || Pr(f, x, 1) >= kJack) {
             PlanSuits[0] = x;
             LaterLeadRules(Done);
         }
@@ -181,7 +150,7 @@ bool KnockOutAceRules(bool& Done, F& f)
         return false;
     }
     i32 k = ChosenSuit;
-    if (f.TricksDone == 1 && Played(sl) < 5 && !OwnHolds(sl, 2) && !PHolds(f, sl, 2) && !SideDealtTopHonours(k, true) &&
+    if (f.TricksDone == 1 && PlayedCountChecked(sl) < 5 && !OwnHolds(sl, 2) && !PHolds(f, sl, 2) && !SideDealtTopHonours(k, true) &&
         (HasMasterIn(sl) || PartnerHoldsMasterIn(sl))) {
         const i32 l = LongestSideLongSuit(true);
         if (IsSuit(l) && l != k && SideDealtTopHonours(l, false)) {
@@ -192,32 +161,32 @@ bool KnockOutAceRules(bool& Done, F& f)
             return false;
         }
     }
-    if (Pr(f, k, 1) > Ow(k, 1) && Ow(k, 1) >= kTen && Pr(f, k, 2) >= kJack) {
+    if (Pr(f, k, 1) > OwnRankChecked(k, 1) && OwnRankChecked(k, 1) >= kTen && Pr(f, k, 2) >= kJack) {
         FinesseSuit = k;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return false;
     }
-    if (Pr(f, k, 1) > Ow(k, 1) && Ow(k, 1) < kTen && LowCard(Done)) return false;
+    if (Pr(f, k, 1) > OwnRankChecked(k, 1) && OwnRankChecked(k, 1) < kTen && DecideLowestCard(Done)) return false;
     k = ChosenSuit;
     if (!PHolds(f, k, 1) && k == PlanSuits[0] && k == LeadPlan.DeclSuit && LeadPlan.DeclSeat == CurSeat) {
-        TopCard(Done);
+        DecideHeldTop(Done);
         return false;
     }
-    if (TrickMargin > 0 && FindKingTenAfterAcePlayed() && !OppsDefeatWith(1, false) && LowCard(Done)) return false;
+    if (TrickMargin > 0 && FindKingTenAfterAcePlayed() && !OppsDefeatWith(1, false) && DecideLowestCard(Done)) return false;
     k = ChosenSuit;
-    if (TrickMargin == 0 && f.TricksDone == 1 && Played(sl) < 5 && OwnHoldsExactly(sl, 1) && Ow(sl, 1) >= kQueen &&
+    if (TrickMargin == 0 && f.TricksDone == 1 && PlayedCountChecked(sl) < 5 && OwnHoldsExactly(sl, 1) && OwnRankChecked(sl, 1) >= kQueen &&
         Pr(f, sl, 2) >= kQueen && Out(k, kAce) && Out(k, kKing) && PartnerHasMasterIn(sl)) {
         const i32 l = LongestSideLongSuit(true);
         if (IsSuit(l) && l != k && DealtCountOf(l) >= 4 && DealtRankOf(l, 1) == kKing && DealtRankOf(l, 3) == kJack) {
             ChosenSuit = l;
-            TopCard(Done);
+            DecideHeldTop(Done);
             return false;
         }
     }
-    if (Played(k) < 3 && SideSuitLenOf(k) >= 7 && Out(k, kAce) && Out(k, kKing) && !Out(k, kQueen) && !Out(k, kJack) &&
+    if (PlayedCountChecked(k) < 3 && SideSuitLenOf(k) >= 7 && Out(k, kAce) && Out(k, kKing) && !Out(k, kQueen) && !Out(k, kJack) &&
         !Out(k, kTen)) {
         PlanSuits[0] = k;
-        if (Level() == '1') {
+        if (ContractLevelChar() == '1') {
             PlanActiveF = true;
             LeadPlan.DeclSuit = k;
             SuitPlanSet = true;
@@ -227,12 +196,12 @@ bool KnockOutAceRules(bool& Done, F& f)
     }
     if (f.TricksDone < 5 && BelowSixLevel() && HasSingleton()) {
         const i32 s = SuitOfStrainLetter(SuitOfLength(1));
-        if (IsSuit(s) && Ow(s, 1) >= kQueen && PHolds(f, s, 6) && Pr(f, s, 1) >= kKing && Pr(f, s, 4) >= kEight &&
-            Out(s, kAce) && Untouched(s)) {
+        if (IsSuit(s) && OwnRankChecked(s, 1) >= kQueen && PHolds(f, s, 6) && Pr(f, s, 1) >= kKing && Pr(f, s, 4) >= kEight &&
+            Out(s, kAce) && SuitUntouched(s)) {
             const i32 c = FindSuitToCash(s);
             if (IsSuit(c) && IsSuit(FindSuitToCash(c))) {
                 ChosenSuit = s;
-                TopCard(Done);
+                DecideHeldTop(Done);
                 PlanSuits[0] = s;
                 PlanActiveF = true;
                 SetDeclarerLeadPlan(f.Partner, s, false);
@@ -242,12 +211,12 @@ bool KnockOutAceRules(bool& Done, F& f)
         }
     }
     const i32 dl = f.DealtLongSuit;
-    if (f.TricksDone < 5 && IsSuit(dl) && BelowSixLevel() && Ow(dl, 1) > Pr(f, dl, 1) && Pr(f, dl, 1) == kQueen &&
-        Untouched(dl) && DealtCountOf(dl) >= 6 && DealtRankOf(dl, 4) >= kEight && Out(dl, kAce)) {
+    if (f.TricksDone < 5 && IsSuit(dl) && BelowSixLevel() && OwnRankChecked(dl, 1) > Pr(f, dl, 1) && Pr(f, dl, 1) == kQueen &&
+        SuitUntouched(dl) && DealtCountOf(dl) >= 6 && DealtRankOf(dl, 4) >= kEight && Out(dl, kAce)) {
         const i32 c = FindSuitToCash(dl);
         if (IsSuit(c) && IsSuit(FindSuitToCash(c))) {
             ChosenSuit = dl;
-            TopCard(Done);
+            DecideHeldTop(Done);
             PlanSuits[0] = dl;
             PlanActiveF = true;
             SetDeclarerLeadPlan(CurSeat, dl, false);
@@ -256,7 +225,7 @@ bool KnockOutAceRules(bool& Done, F& f)
         }
     }
     k = ChosenSuit;
-    if (PHolds(f, k, 1) && FindPartnerEntry(false)) LowCard(Done);
+    if (PHolds(f, k, 1) && FindPartnerEntry(false)) DecideLowestCard(Done);
     return false;
 }
 
@@ -266,7 +235,7 @@ bool TopOfOwnPlanSuit(bool& Done, F& f)
     if (Done || !NotBasic() || !OwnHolds(c, 1) || !BelowSixLevel() || PHolds(f, c, 1)) return false;
     if (c != PlanSuits[0] || c != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat) return false;
     ChosenSuit = c;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 // After the right-hand opponent's lone opening, partner's only suit still
@@ -278,9 +247,9 @@ bool LowBesidePartnerOnlySuit(bool& Done, F& f)
         !NoOvercaller())
         return false;
     const i32 x = ChosenSuit, top = Pr(f, x, 1);
-    if (top == 0 || Pr(f, x, 2) != top - 2 || Ow(x, 1) == top - 1 || IsRankAtInChosen(false, 2, top - 1)) return false;
+    if (top == 0 || Pr(f, x, 2) != top - 2 || OwnRankChecked(x, 1) == top - 1 || IsRankAtInChosen(false, 2, top - 1)) return false;
     if (!FindShortSuitPartnerVoid()) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // CurSeat's tenace over the left-hand opponent's opening in the set-up
@@ -288,8 +257,8 @@ bool LowBesidePartnerOnlySuit(bool& Done, F& f)
 bool TenaceOverLhoOpening(bool& Done, F& f)
 {
     if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSixLevel() || !LhoOpenedAlone()) return false;
-    const i32 x = ChosenSuit, top = Ow(x, 1);
-    if (top == 0 || !HasMasterIn(x) || Ow(x, 2) != top - 2 || Pr(f, x, 1) == top - 1 ||
+    const i32 x = ChosenSuit, top = OwnRankChecked(x, 1);
+    if (top == 0 || !HasMasterIn(x) || OwnRankChecked(x, 2) != top - 2 || Pr(f, x, 1) == top - 1 ||
         IsRankAtInChosen(false, 2, top - 1))
         return false;
     CurSuit = f.SuitLedLast;
@@ -315,8 +284,8 @@ using SetUpRule = bool (*)(bool&, F&, TSetUp&);
 // Cashing the suit whose masters are nearly all played.
 bool CashNearlyRunSuit(bool& Done, F&, TSetUp&)
 {
-    if (Done || !ChooseCashingSuit(false) || Played(ChosenSuit) < 8 || !HasTwoTopWinnersInChosenSuit()) return false;
-    TopCard(Done);
+    if (Done || !ChooseCashingSuit(false) || PlayedCountChecked(ChosenSuit) < 8 || !HasTwoTopWinnersInChosenSuit()) return false;
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -336,7 +305,7 @@ bool SingletonTowardPartnerMaster(bool& Done, F& f, TSetUp&)
                 PartnerLacksMasterOutside(CurSuit, false);
     }
     if (!found) return false;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 // Beside a short A-K suit: the set-up suit while no opponent has shown out
@@ -351,14 +320,14 @@ bool LongSuitBesideShortAK(bool& Done, F& f, TSetUp&)
         // The card is led in the set-up suit: the finder's own suit is only
         // the reason to lead it now.
         ChosenSuit = x;
-        if (Ow(x, 1) < kKing) LowCard(Done);
-        else TopCard(Done);
+        if (OwnRankChecked(x, 1) < kKing) DecideLowestCard(Done);
+        else DecideHeldTop(Done);
         return true;
     }
     if (!OppOutOfSuitOf(y)) {
         ChosenSuit = y;
         PlanSuits[0] = y;
-        LowCard(Done);
+        DecideLowestCard(Done);
         return true;
     }
     return false;
@@ -367,10 +336,10 @@ bool LongSuitBesideShortAK(bool& Done, F& f, TSetUp&)
 bool RunLongFitFromPartner(bool& Done, F&, TSetUp&)
 {
     const i32 l = LongFitSuit;
-    if (Done || Level() >= '4' || !IsSuit(l) || l == WinnerMemo.Suit || l == PrevWinnerMemo.Suit ||
+    if (Done || ContractLevelChar() >= '4' || !IsSuit(l) || l == WinnerMemo.Suit || l == PrevWinnerMemo.Suit ||
         OppsDefeatWith(1, false) || OppOutOfSuitOf(l) || !LongFitSuitReadyToRun())
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool FinesseTowardPartnerAceDoubleton(bool& Done, F& f, TSetUp&)
@@ -378,10 +347,10 @@ bool FinesseTowardPartnerAceDoubleton(bool& Done, F& f, TSetUp&)
     if (Done || !AdvancedLevel() || OppsDefeatWith(1, false) || LhoOpenedAlone() || !FindFinesseTowardPartner(false))
         return false;
     const i32 s = CurSuit;
-    if (!PHoldsExactly(f, s, 2) || Pr(f, s, 1) != kAce || !Untouched(s) || !Out(s, kKing) || Out(s, kQueen) ||
+    if (!PHoldsExactly(f, s, 2) || Pr(f, s, 1) != kAce || !SuitUntouched(s) || !Out(s, kKing) || Out(s, kQueen) ||
         Out(s, kJack) || CombinedSuitLen() < 7 || IsSuit(FindSuitToCash(s)))
         return false;
-    if (!LowOrTop(Done)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
     SeatSuitMemo = {f.Partner, s};
     return true;
 }
@@ -390,26 +359,26 @@ bool FinesseTowardPartnerAceDoubleton(bool& Done, F& f, TSetUp&)
 // CurSeat last won a trick in, from declarer's length.
 bool WonSuitAfterOvercall(bool& Done, F& f, TSetUp&)
 {
-    if (Done || Level() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
+    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
     const i32 c = ChosenSuit;
     if (!FindFinesseTowardPartner(false) || CurSuit == c || !IsSuit(FindSuitToCash(CurSuit))) return false;
     const i32 w = WinnerMemo.Suit;
-    if (!IsSuit(w) || w == CurSuit || WinnerMemo.Seat != CurSeat || Played(w) >= 5) return false;
-    if (Ow(w, 2) >= kTen || Pr(f, w, 1) >= kTen || !PHolds(f, w, 2) || DealtCountOf(w) < 5 || SideSuitLenOf(w) != 6)
+    if (!IsSuit(w) || w == CurSuit || WinnerMemo.Seat != CurSeat || PlayedCountChecked(w) >= 5) return false;
+    if (OwnRankChecked(w, 2) >= kTen || Pr(f, w, 1) >= kTen || !PHolds(f, w, 2) || DealtCountOf(w) < 5 || SideSuitLenOf(w) != 6)
         return false;
     return SlotOfDeclarerLength(f, w, Done);
 }
 
 bool LowToEntryBesideLongFit(bool& Done, F& f, TSetUp&)
 {
-    if (Done || Level() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
+    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
     const i32 c0 = ChosenSuit;
     if (!FindFinesseTowardPartner(false) || CurSuit == c0) return false;
     const i32 c = FindSuitToCash(CurSuit);
-    if (!IsSuit(c) || c != LongFitSuit || !Untouched(c) || Ow(c, 2) != kQueen || Pr(f, c, 1) >= kTen ||
+    if (!IsSuit(c) || c != LongFitSuit || !SuitUntouched(c) || OwnRankChecked(c, 2) != kQueen || Pr(f, c, 1) >= kTen ||
         !PHolds(f, c, 2) || DealtCountOf(c) < 5 || CombinedSuitLenOf(c) != 8 || !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // Declarer's weak long suit beside dummy's A-J long suit: low to dummy's
@@ -421,8 +390,8 @@ bool FinesseFromDummyLongSuit(bool& Done, F& f, TSetUp& t)
         OppsDefeatWith(1, false) || LhoOpenedAlone() || !FindFinesseTowardPartner(false))
         return false;
     const i32 s = CurSuit;
-    if (s == dl || SideAKQ() || s != D() || OwnHolds(s, 3) || Ow(s, 1) < kJack || Pr(f, s, 1) != kAce ||
-        Pr(f, s, 2) < kJack || !PHolds(f, s, 5) || !Out(s, kKing) || !FindPartnerEntry(false) || !LowCard(Done))
+    if (s == dl || SideAKQ() || s != DummyLongSuit() || OwnHolds(s, 3) || OwnRankChecked(s, 1) < kJack || Pr(f, s, 1) != kAce ||
+        Pr(f, s, 2) < kJack || !PHolds(f, s, 5) || !Out(s, kKing) || !FindPartnerEntry(false) || !DecideLowestCard(Done))
         return false;
     SetDeclarerLeadPlan(f.Partner, t.U, true);
     FinesseSuit = t.U;
@@ -436,13 +405,13 @@ bool TopOfDealtLongSuitQueenThird(bool& Done, F& f, TSetUp&)
     i32 a = 0, b = 0;
     if (Done || !FindTwoSuitsHeld(a, b)) return false;
     for (i32 s : {a, b}) {
-        if (!IsSuit(s) || s != f.DealtLongSuit || !Untouched(s) || DealtCountOf(s) < 6 || DealtRankOf(s, 3) != kQueen ||
+        if (!IsSuit(s) || s != f.DealtLongSuit || !SuitUntouched(s) || DealtCountOf(s) < 6 || DealtRankOf(s, 3) != kQueen ||
             !PHolds(f, s, 1))
             continue;
         ChosenSuit = s;
         PlanSuits[0] = s;
         PlanActiveF = true;
-        return TopCard(Done);
+        return DecideHeldTop(Done);
     }
     return false;
 }
@@ -451,14 +420,14 @@ bool SingletonHonourOppositePartner(bool& Done, F& f, TSetUp&)
 {
     if (Done || !PartnerHasTwoSuitsNoTrump() || FindVoidSideSuit()) return false;
     const auto fits = [&](i32 s) {
-        return IsSuit(s) && Pr(f, s, 1) >= kQueen && Ow(s, 1) >= kQueen && PlayedRankOf(s, 1) >= kQueen &&
+        return IsSuit(s) && Pr(f, s, 1) >= kQueen && OwnRankChecked(s, 1) >= kQueen && PlayedRankOf(s, 1) >= kQueen &&
                !PartnerLacksMasterOutside(s, false);
     };
     i32 s = FindSideSingleton() ? ChosenSuit : 0;
     if (!fits(s)) s = OtherSingletonSuit(false);
     if (!fits(s)) return false;
     ChosenSuit = s;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool FinesseSuitInOwnRules(bool& Done, F& f, TSetUp&)
@@ -473,7 +442,7 @@ bool ContinueWonSuitToPartnerMaster(bool& Done, F& f, TSetUp&)
 {
     const i32 sl = f.SuitLedLast;
     if (Done || OppsDefeatWith(1, false) || !WinnerMemoNamesLeaderIn(sl) || IsSuit(FindSuitToCash(sl)) ||
-        !PartnerHoldsMasterIn(sl) || PlayedRankOf(sl, 1) < kJack || Ow(sl, 1) < kJack)
+        !PartnerHoldsMasterIn(sl) || PlayedRankOf(sl, 1) < kJack || OwnRankChecked(sl, 1) < kJack)
         return false;
     LeadCdInSuitRules(Done);
     return true;
@@ -491,7 +460,7 @@ constexpr SetUpRule kSetUpRules[] = {
 
 bool DuckAceFiveSuit(bool& Done, F& f, TSetUp&)
 {
-    if (f.TricksDone > 4 || OwnHolds(ChosenSuit, 8) || !FindAceFiveSuitToDuck() || !LowCard(Done)) return false;
+    if (f.TricksDone > 4 || OwnHolds(ChosenSuit, 8) || !FindAceFiveSuitToDuck() || !DecideLowestCard(Done)) return false;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclMark = true;
     PlanLeadF = true;
@@ -505,22 +474,22 @@ bool TopBeforePartnerRuns(bool& Done, F& f, TSetUp& t)
     t.U = ChosenSuit;
     const i32 s = CurSuit;
     if (!(f.TricksDone < 7 || HasMasterCard()) || !OwnHolds(s, 1) || !PartnerLongerInSuit() ||
-        Played(s) + SideSuitLen() < 12 || !PHolds(f, s, 2) || !FindPartnerEntry(true))
+        PlayedCountChecked(s) + SideSuitLen() < 12 || !PHolds(f, s, 2) || !FindPartnerEntry(true))
         return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
     ChosenSuit = s;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool LowToEntryAfterWinningTrick(bool& Done, F& f, TSetUp&)
 {
     const i32 sl = f.SuitLedLast;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != CurSuit || CurSuit != sl || !FindPartnerEntry(false) ||
-        !LowCard(Done))
+        !DecideLowestCard(Done))
         return false;
     // Just under the trick's top card the leader's top card is as good:
     // it is led instead of the low one.
-    if (Ow(sl, 1) != 0 && Ow(sl, 1) == PlayedRankOf(sl, 1) - 1 && Ow(ChosenSuit, 1) != 0) ChosenCardIdx = 1;
+    if (OwnRankChecked(sl, 1) != 0 && OwnRankChecked(sl, 1) == PlayedRankOf(sl, 1) - 1 && OwnRankChecked(ChosenSuit, 1) != 0) ChosenCardIdx = 1;
     return true;
 }
 
@@ -530,20 +499,20 @@ bool LowToEntryAfterWinningTrick(bool& Done, F& f, TSetUp&)
 bool TopOfKingAceSevenFit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!Untouched(CurSuit) || CombinedChosenSuitLen() != 7 || !Out(c, kQueen) || Ow(c, 1) < kKing ||
-        Pr(f, c, 1) < kKing || Ow(c, 2) != kJack || DealtCountOf(c) != 4 || !HasWinnersForContract(3))
+    if (!SuitUntouched(CurSuit) || CombinedChosenSuitLen() != 7 || !Out(c, kQueen) || OwnRankChecked(c, 1) < kKing ||
+        Pr(f, c, 1) < kKing || OwnRankChecked(c, 2) != kJack || DealtCountOf(c) != 4 || !HasWinnersForContract(3))
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool JackUnderPartnerAceAfterKing(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
-    if (Pr(f, c, 1) != kAce || Ow(c, 1) != kJack || CurSuitLedByLhoAtTrickOne() || PlayedRankOf(s, 1) != kKing ||
-        Played(s) >= 8 || !OwnHolds(c, 2) || !PHolds(f, c, 2) || LeadPlan.DeclSuit != 0 || !Out(c, kQueen) ||
+    if (Pr(f, c, 1) != kAce || OwnRankChecked(c, 1) != kJack || CurSuitLedByLhoAtTrickOne() || PlayedRankOf(s, 1) != kKing ||
+        PlayedCountChecked(s) >= 8 || !OwnHolds(c, 2) || !PHolds(f, c, 2) || LeadPlan.DeclSuit != 0 || !Out(c, kQueen) ||
         OppOutOfCurSuit())
         return false;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     FinesseSuit = ChosenSuit;
     return true;
 }
@@ -551,16 +520,16 @@ bool JackUnderPartnerAceAfterKing(bool& Done, F& f)
 bool FinesseLowTowardPartner(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
-    if (Ow(c, 1) == kAce && (Pr(f, c, 1) != kKing || (OwnHoldsExactly(c, 2) && Ow(c, 2) == kJack))) return false;
+    if (OwnRankChecked(c, 1) == kAce && (Pr(f, c, 1) != kKing || (OwnHoldsExactly(c, 2) && OwnRankChecked(c, 2) == kJack))) return false;
     if (Pr(f, c, 1) < kJack || CurSuitLedByLhoAtTrickOne()) return false;
-    if (PlayedRankOf(s, 1) == kQueen && OwnHolds(c, 2) && Ow(c, 1) >= kJack && PHolds(f, c, 2)) return false;
+    if (PlayedRankOf(s, 1) == kQueen && OwnHolds(c, 2) && OwnRankChecked(c, 1) >= kJack && PHolds(f, c, 2)) return false;
     const i32 p = LeadPlan.DeclSuit;
-    if (IsSuit(p) && p != c && LeadPlan.DeclSeat == f.Partner && Played(p) < 5) return false;
+    if (IsSuit(p) && p != c && LeadPlan.DeclSeat == f.Partner && PlayedCountChecked(p) < 5) return false;
     const i32 dl = f.DealtLongSuit;
     if (IsSuit(dl) && dl == f.SuitLedLast && dl != c && f.DealtLongLen >= 5 && HasMasterIn(dl) &&
         !IsSuit(FindSuitToCash(dl)))
         return false;
-    if (!LowCard(Done)) return false;
+    if (!DecideLowestCard(Done)) return false;
     FinesseSuit = CurSuit;
     return true;
 }
@@ -568,8 +537,8 @@ bool FinesseLowTowardPartner(bool& Done, F& f)
 bool ShortHonourToPartnerLongSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (DealtCountOf(c) > 2 || DealtRankOf(c, 1) < kQueen || Pr(f, c, 1) < kQueen || !Untouched(c) || !PHolds(f, c, 5) ||
-        Pr(f, c, 4) < kEight || !FindPartnerEntry(true) || !TopOfCurSuit(Done))
+    if (DealtCountOf(c) > 2 || DealtRankOf(c, 1) < kQueen || Pr(f, c, 1) < kQueen || !SuitUntouched(c) || !PHolds(f, c, 5) ||
+        Pr(f, c, 4) < kEight || !FindPartnerEntry(true) || !DecideOwnTopOfCurSuit(Done))
         return false;
     PlanSuits[0] = CurSuit;
     LeadPlan.DeclSeat = CurSeat;
@@ -580,17 +549,17 @@ bool ShortHonourToPartnerLongSuit(bool& Done, F& f)
 bool LowToEntryBesideTouchingCard(bool& Done, F&)
 {
     if (!FindSecondTouchSuit() || !FindPartnerEntry(false)) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool KingSecondToPartnerLongSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
-    if (!OwnHoldsExactly(c, 2) || Ow(c, 2) != kKing || !Out(s, kQueen) || !PHolds(f, c, 5) || Pr(f, c, 1) < kTen ||
+    if (!OwnHoldsExactly(c, 2) || OwnRankChecked(c, 2) != kKing || !Out(s, kQueen) || !PHolds(f, c, 5) || Pr(f, c, 1) < kTen ||
         !FindPartnerEntry(false) || !SideDealtTopHonours(ChosenSuit, false) || SideSuitLenOf(ChosenSuit) < 7)
         return false;
     ChosenSuit = s;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     PlanSuits[0] = s;
     return true;
 }
@@ -601,11 +570,11 @@ bool KingSecondToPartnerLongSuit(bool& Done, F& f)
 void AceSuitWithoutPartnerEntry(bool& Done, F& f, const TSetUp& t)
 {
     const i32 c = ChosenSuit, sl = f.SuitLedLast;
-    if (c != sl && PHolds(f, sl, 1) && !OwnHolds(sl, 1) && SideSuitLenOf(sl) + Played(sl) == 13 && Untouched(c) &&
+    if (c != sl && PHolds(f, sl, 1) && !OwnHolds(sl, 1) && SideSuitLenOf(sl) + PlayedCountChecked(sl) == 13 && SuitUntouched(c) &&
         DealtCountOf(c) >= 3 && DealtRankOf(c, 1) == kAce && DealtRankOf(c, 2) >= kJack && Out(c, kKing) &&
         PHolds(f, c, 4) && Pr(f, c, 1) >= kJack && !FindPartnerEntry(false) && CombinedSuitLen() >= 7) {
         ChosenSuit = t.U;
-        if (TopCard(Done)) {
+        if (DecideHeldTop(Done)) {
             PlanSuits[0] = t.U;
             return;
         }
@@ -617,7 +586,7 @@ bool TopOfSingletonWithSideWinner(bool& Done, F& f)
 {
     if (f.TricksDone < 8 || !FindSideSingleton() || !ChosenSuitHasSideWinner() || TwoSuitsMasterAndPartnerEntry())
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -626,10 +595,10 @@ void CashSuitAllOurs(bool& Done, F& f)
     if (!FindSuitAllOursToCash() || FindSecondTouchSuit()) return;
     const i32 c = ChosenSuit;
     if (PHoldsExactly(f, c, 1) && OwnHolds(c, 2) && PartnerTopIsWinner(true) &&
-        LowCard(Done))
+        DecideLowestCard(Done))
         return;
     ChosenSuit = c;
-    TopCard(Done);
+    DecideHeldTop(Done);
 }
 
 void LowToEntryOrLeave(bool& Done, F& f)
@@ -638,14 +607,14 @@ void LowToEntryOrLeave(bool& Done, F& f)
         CurSuit = f.SuitLedLast;
         return;
     }
-    if (FindPartnerEntry(false) && LowCard(Done)) return;
+    if (FindPartnerEntry(false) && DecideLowestCard(Done)) return;
     CurSuit = f.SuitLedLast;
 }
 
 bool LowTowardPartnerHonour(bool& Done, F& f, TSetUp& t)
 {
     const i32 c = ChosenSuit;
-    const i32 dummyTop = f.IsDecl ? Pr(f, c, 1) : Ow(c, 1);
+    const i32 dummyTop = f.IsDecl ? Pr(f, c, 1) : OwnRankChecked(c, 1);
     if (dummyTop == kAce || Pr(f, c, 1) < kJack || !ChooseLowestCd()) return false;
     if (!FindBothVoidLiveSuit()) {
         using Step = bool (*)(bool&, F&);
@@ -664,31 +633,31 @@ bool LowTowardPartnerHonour(bool& Done, F& f, TSetUp& t)
 bool LowUnderPartnerKingAceTenace(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
-    if (!AdvancedLevel() || Ow(c, 1) < kKing || Pr(f, c, 1) < kKing || Ow(c, 2) == kQueen || PHolds(f, c, 4)) return false;
-    if (!(Pr(f, c, 3) == kTen || Ow(c, 2) == kTen) || Pr(f, c, 2) != kJack || PlayedRankOf(c, 1) == kQueen) return false;
+    if (!AdvancedLevel() || OwnRankChecked(c, 1) < kKing || Pr(f, c, 1) < kKing || OwnRankChecked(c, 2) == kQueen || PHolds(f, c, 4)) return false;
+    if (!(Pr(f, c, 3) == kTen || OwnRankChecked(c, 2) == kTen) || Pr(f, c, 2) != kJack || PlayedRankOf(c, 1) == kQueen) return false;
     if (!PartnerShorterInSuit() || CombinedSuitLen() < 7) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowToPartnerSingletonWinner(bool& Done, F& f, TSetUp&)
 {
     if (!PHoldsExactly(f, ChosenSuit, 1) || !PartnerTopIsWinner(false)) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowUnderPartnerGap(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
-    if (Pr(f, c, 2) == 0 || Pr(f, c, 2) != Pr(f, c, 1) - 3 || Ow(c, 1) != Pr(f, c, 2) + 1 || !PartnerTopIsWinner(false))
+    if (Pr(f, c, 2) == 0 || Pr(f, c, 2) != Pr(f, c, 1) - 3 || OwnRankChecked(c, 1) != Pr(f, c, 2) + 1 || !PartnerTopIsWinner(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowFromHonourThirdTowardJack(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
     if (DealtCountOf(c) != 3 || DealtRankOf(c, 1) < kKing || !PHolds(f, c, 3) || Pr(f, c, 2) != kJack ||
-        CombinedSuitLen() != 7 || !Out(c, kQueen) || !LowCard(Done))
+        CombinedSuitLen() != 7 || !Out(c, kQueen) || !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = c;
     SeatSuitMemo = {f.Partner, c};
@@ -698,7 +667,7 @@ bool LowFromHonourThirdTowardJack(bool& Done, F& f, TSetUp&)
 bool LowTowardPartnerSingletonHonour(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
-    if (Ow(c, 1) < kTen || Pr(f, c, 1) < kTen || !PHoldsExactly(f, c, 1) || !OwnHolds(c, 3) || !LowCard(Done))
+    if (OwnRankChecked(c, 1) < kTen || Pr(f, c, 1) < kTen || !PHoldsExactly(f, c, 1) || !OwnHolds(c, 3) || !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = c;
     LeadPlan.DeclSeat = CurSeat;
@@ -709,20 +678,20 @@ bool LowTowardPartnerSingletonHonour(bool& Done, F& f, TSetUp&)
 bool LowInMarkedPlanSuit(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
-    if (Ow(c, 1) < kTen || Pr(f, c, 1) < kTen || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c ||
+    if (OwnRankChecked(c, 1) < kTen || Pr(f, c, 1) < kTen || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c ||
         !LeadPlan.DeclMark || SideHasMasterCard())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TopOverOpeningLeadFinesse(bool& Done, F& f, TSetUp&)
 {
     const i32 c = ChosenSuit;
-    if (f.TricksDone != 1 || !f.IsDecl || Ow(c, 1) < kTen || Pr(f, c, 1) != kAce || c != OpeningLd.Suit ||
-        OpeningLd.Rank > kSix || CombinedChosenSuitLen() < 7 || Played(c) < 4 || PlayedRankOf(c, 2) < kTen ||
+    if (f.TricksDone != 1 || !f.IsDecl || OwnRankChecked(c, 1) < kTen || Pr(f, c, 1) != kAce || c != OpeningLd.Suit ||
+        OpeningLd.Rank > kSix || CombinedChosenSuitLen() < 7 || PlayedCountChecked(c) < 4 || PlayedRankOf(c, 2) < kTen ||
         PlayedCards[c][2].Seat == f.Partner)
         return false;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     FinesseSuit = c;
     return true;
 }
@@ -746,7 +715,7 @@ bool PlanOtherOfTwoSuits(bool&, F&, TSetUp&)
 
 bool RememberBothVoidSuit(bool&, F& f, TSetUp& t)
 {
-    if (Ow(ChosenSuit, 1) < kJack || !FindVoidSideSuit()) return false;
+    if (OwnRankChecked(ChosenSuit, 1) < kJack || !FindVoidSideSuit()) return false;
     const i32 v = ChosenSuit;
     if (PHolds(f, v, 1) || !OppsDefeatWith(13 - DeclarerLen(f, v), false)) return false;
     CurSuit = v;
@@ -759,7 +728,7 @@ bool RememberBothVoidSuit(bool&, F& f, TSetUp& t)
 i32 LongCountedSuitBeside(const TSetUp& t)
 {
     const i32 lc = LongestCountedSuit();
-    if (!IsSuit(lc) || lc == t.U || Ow(t.U, 1) < kKing) return 0;
+    if (!IsSuit(lc) || lc == t.U || OwnRankChecked(t.U, 1) < kKing) return 0;
     if (HasMasterIn(lc)) return lc;
     if (!PartnerLacksMasterOutside(t.U, true) && OwnHolds(ChosenSuit, 1)) return lc;
     return 0;
@@ -770,11 +739,11 @@ bool SwitchToLongCountedSuit(bool& Done, F& f, TSetUp& t)
     if (!f.IsDecl) return false;
     const i32 lc = LongCountedSuitBeside(t);
     const i32 c = ChosenSuit;
-    if (!IsSuit(lc) || lc == c || !Untouched(c) || IsChosenSuitSideLong() || CombinedSuitLenOf(lc) < 7 ||
+    if (!IsSuit(lc) || lc == c || !SuitUntouched(c) || IsChosenSuitSideLong() || CombinedSuitLenOf(lc) < 7 ||
         CombinedSuitLenOf(lc) != CombinedChosenSuitLen() || !SideDealtTopHonours(lc, false))
         return false;
     ChosenSuit = lc;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     PlanSuits[0] = lc;
     PlanActiveF = true;
     return true;
@@ -783,7 +752,7 @@ bool SwitchToLongCountedSuit(bool& Done, F& f, TSetUp& t)
 bool LowFromTopHonoursByLength(bool& Done, F& f, TSetUp& t)
 {
     const i32 u = t.U;
-    if (Ow(u, 1) < kKing || Pr(f, u, 1) < kKing || !Untouched(u) || PartnerHeldCount(u) >= DeclarerLen(f, u))
+    if (OwnRankChecked(u, 1) < kKing || Pr(f, u, 1) < kKing || !SuitUntouched(u) || PartnerHeldCount(u) >= DeclarerLen(f, u))
         return false;
     return SlotOfDeclarerLength(f, u, Done);
 }
@@ -792,39 +761,39 @@ bool TopOfLongCountedSuitPlayed(bool& Done, F& f, TSetUp& t)
 {
     if (!f.IsDecl) return false;
     const i32 lc = LongCountedSuitBeside(t);
-    if (!IsSuit(lc) || lc != ChosenSuit || Played(lc) < 4 || PlayedRankOf(lc, 1) < kQueen || !IsChosenSuitSideLong())
+    if (!IsSuit(lc) || lc != ChosenSuit || PlayedCountChecked(lc) < 4 || PlayedRankOf(lc, 1) < kQueen || !IsChosenSuitSideLong())
         return false;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     PlanSuits[0] = ChosenSuit;
     return true;
 }
 
 bool KingDoubletonOverPartnerHonour(bool& Done, F&, TSetUp&)
 {
-    if (!FindKingDoubletonOverPartnerHonour() || Played(ChosenSuit) > 1 ||
+    if (!FindKingDoubletonOverPartnerHonour() || PlayedCountChecked(ChosenSuit) > 1 ||
         PartnerLacksMasterOutside(ChosenSuit, false))
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool LowAfterLhoShowsOut(bool& Done, F& f, TSetUp& t)
 {
     const i32 s = CurSuit;
-    if (s != t.U || s != f.SuitLedLast || !LhoOutOfSuit() || !HasMasterCard() || Played(s) >= 4 ||
-        Pr(f, s, 2) < kSix || Ow(s, 3) < kSix || !IsOneTopHonourOut(true, false) || !FindPartnerEntry(false))
+    if (s != t.U || s != f.SuitLedLast || !LhoOutOfSuit() || !HasMasterCard() || PlayedCountChecked(s) >= 4 ||
+        Pr(f, s, 2) < kSix || OwnRankChecked(s, 3) < kSix || !IsOneTopHonourOut(true, false) || !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool DummyRunsLongSuit(bool& Done, F& f, TSetUp&)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (f.IsDecl || !IsSuit(d) || PHolds(f, d, 1) || !OwnHolds(d, 4) || !IsSuit(FindSuitToCash(d)) ||
-        SideSuitLenOf(d) + Played(d) < 11)
+        SideSuitLenOf(d) + PlayedCountChecked(d) < 11)
         return false;
     ChosenSuit = d;
     PlanSuits[0] = d;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -836,17 +805,17 @@ bool LowToPartnerSingletonMaster(bool& Done, F&, TSetUp&)
     const bool noOtherMaster = PartnerLacksMasterOutside(s, false);
     if (!noOtherMaster && (PartnerLacksMasterOutside(s, true) || OwnHolds(ChosenSuit, 1))) return false;
     LastPartnerSideSingleton(CurSeat);
-    LowCard(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
 void TopOfSetUpSuitOrLeave(bool& Done, F& f, TSetUp& t)
 {
     const i32 u = t.U, sl = f.SuitLedLast;
-    if (Ow(u, 1) >= kJack && (HasMasterIn(u) || !OppsDefeatWith(1, false)) &&
+    if (OwnRankChecked(u, 1) >= kJack && (HasMasterIn(u) || !OppsDefeatWith(1, false)) &&
         (!HasMasterIn(sl) || IsSuit(FindSuitToCash(sl)))) {
         ChosenSuit = u;
-        if (TopCard(Done)) return;
+        if (DecideHeldTop(Done)) return;
     }
     CurSuit = sl;
 }
@@ -887,7 +856,7 @@ void NTDeclLongSuitBlockRules(bool& Done, TNTDeclLeadFrame& f)
     // The services some rules call recount the held counters for BidSeat
     // (the dummy when the dummy leads); the rules after read declarer's
     // lengths there, so the counters are kept as they were on entry.
-    CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+    HeldLengthsKept keep;
     const auto kept = [] { return std::array<i32, 4>{HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen}; }();
     const auto restore = [&kept] {
         HeldSpadeLen = kept[0];

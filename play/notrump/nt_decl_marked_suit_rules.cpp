@@ -45,6 +45,7 @@ namespace {
 
 using F = TNTDeclLeadFrame;
 using namespace honour_block;
+using namespace nt_decl;
 
 // The opponents hold at most `n` cards of the suit.
 bool OppsHoldAtMost(i32 s, i32 n) { return IsSuit(s) && SideSuitLenOf(s) + PlayedCountOf(s) >= 13 - n; }
@@ -61,12 +62,12 @@ bool NoOppShownOut(i32 s)
 
 void LowHonourSuitTowardPartnerAce(bool& Done, F& f)
 {
-    if (Done || f.TricksDone >= 5 || Level() > '3' || !FindLongSuitFourthHonour(0, true)) return;
+    if (Done || f.TricksDone >= 5 || ContractLevelChar() > '3' || !FindLongSuitFourthHonour(0, true)) return;
     const i32 h = LongHonourSuit;
     if (!OwnHoldsExactly(h, 1) || Pr(f, h, 1) != kAce || !PartnerSeqWithTopInLongHonourSuit()) return;
     PlanSuits[0] = h;
     ChosenSuit = h;
-    if (FindPartnerEntry(true) && IsChosenSuitSideLong() && LowCard(Done)) Done = true;
+    if (FindPartnerEntry(true) && IsChosenSuitSideLong() && DecideLowestCard(Done)) Done = true;
 }
 
 // The long fit as dummy's long suit while declarer's sure winners fall
@@ -74,23 +75,23 @@ void LowHonourSuitTowardPartnerAce(bool& Done, F& f)
 void LongFitUnblock(bool& Done, F& f)
 {
     const i32 fit = LongFitSuit;
-    if (Done || !IsSuit(fit) || !f.IsDecl || !OwnHoldsAtLeast(fit, 1) || LongSuitNT != fit || fit != D()) return;
+    if (Done || !IsSuit(fit) || !f.IsDecl || !OwnHoldsAtLeast(fit, 1) || LongSuitNT != fit || fit != DummyLongSuit()) return;
     {
         HeldLengthsKept keep;
         if (HasWinnersForContract(0)) return;
     }
     CurSuit = fit;
     if (IsCurSuitSideLong()) return;
-    const i32 o1 = Ow(fit, 1), o2 = Ow(fit, 2), p1 = Pr(f, fit, 1), p2 = Pr(f, fit, 2);
+    const i32 o1 = OwnRankChecked(fit, 1), o2 = OwnRankChecked(fit, 2), p1 = Pr(f, fit, 1), p2 = Pr(f, fit, 2);
     if (CombinedSuitLen() >= 9 && PlayedCountOf(fit) >= 4 && o1 < p1 && o1 > p2 && o2 < p2 && PartnerTopIsWinner(false) &&
-        DealtCountOf(fit) <= 3 && TopOfCurSuit(Done))
+        DealtCountOf(fit) <= 3 && DecideOwnTopOfCurSuit(Done))
         return;
     if (CombinedSuitLen() >= 8 && o1 < kQueen && PartnerTopIsWinner(false) && SideMastersAllOrAceOut() && LowOrTop(Done)) {
         LeadPlan.DeclSuit = fit;
         LeadPlan.DeclMark = true;
         // Eight cards with A-J-10-9 between the hands and four here: the
         // next lead comes from partner's side.
-        const bool fromPartner = Untouched(fit) && SideSuitLenOf(fit) == 8 && DealtCountOf(fit) == 4 && !Out(fit, kAce) &&
+        const bool fromPartner = SuitUntouched(fit) && SideSuitLenOf(fit) == 8 && DealtCountOf(fit) == 4 && !Out(fit, kAce) &&
                                  Out(fit, kKing) && Out(fit, kQueen) && !Out(fit, kJack) && !Out(fit, kTen) &&
                                  !Out(fit, kNine);
         LeadPlan.DeclSeat = fromPartner ? f.Partner : CurSeat;
@@ -99,11 +100,11 @@ void LongFitUnblock(bool& Done, F& f)
     CurSuit = fit;
     const bool partnerLowCards = Pr(f, fit, 5) >= kSeven || (Pr(f, fit, 4) >= kSeven && o2 >= kSeven);
     if (CombinedSuitLen() >= 9 && PlayedCountOf(fit) < 4 && o1 >= kKing && SideDealtTopHonours(fit, true) &&
-        partnerLowCards && DealtCountOf(fit) <= 3 && TopOfCurSuit(Done))
+        partnerLowCards && DealtCountOf(fit) <= 3 && DecideOwnTopOfCurSuit(Done))
         return;
     CurSuit = fit;
-    if (CombinedSuitLen() >= 9 && Untouched(fit) && o2 == kKing && !SideDealtTopHonours(fit, false) &&
-        PartnerHolds(f, fit, 5) && DealtCountOf(fit) >= 4 && Out(fit, kJack) && TopOfCurSuit(Done)) {
+    if (CombinedSuitLen() >= 9 && SuitUntouched(fit) && o2 == kKing && !SideDealtTopHonours(fit, false) &&
+        PHolds(f, fit, 5) && DealtCountOf(fit) >= 4 && Out(fit, kJack) && DecideOwnTopOfCurSuit(Done)) {
         SetDeclarerLeadPlan(CurSeat, fit, false);
         return;
     }
@@ -112,27 +113,27 @@ void LongFitUnblock(bool& Done, F& f)
 
 void AQxOppositeTenFourth(bool& Done, F&)
 {
-    if (Done || Level() >= '6' || !FindAQxOppTenFourSuit()) return;
-    TopCard(Done);
+    if (Done || ContractLevelChar() >= '6' || !FindAQxOppTenFourSuit()) return;
+    DecideHeldTop(Done);
 }
 
 void SlamDummyLongSuitTop(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || !f.AnyLongMark || Level() != '6' || !SideMastersAllOrAceOut() || !f.IsDecl || !IsSuit(d)) return;
-    if (Ow(d, 1) < kKing || Pr(f, d, 1) < kKing || Pr(f, d, 2) < kTen || !PartnerHolds(f, d, 5) || !OwnHoldsExactly(d, 2) ||
-        Ow(d, 2) < kTen || !Untouched(d) || !Out(d, kQueen) || PartnerLacksMasterOutside(d, false))
+    const i32 d = DummyLongSuit();
+    if (Done || !f.AnyLongMark || ContractLevelChar() != '6' || !SideMastersAllOrAceOut() || !f.IsDecl || !IsSuit(d)) return;
+    if (OwnRankChecked(d, 1) < kKing || Pr(f, d, 1) < kKing || Pr(f, d, 2) < kTen || !PHolds(f, d, 5) || !OwnHoldsExactly(d, 2) ||
+        OwnRankChecked(d, 2) < kTen || !SuitUntouched(d) || !Out(d, kQueen) || PartnerLacksMasterOutside(d, false))
         return;
     if (TopOf(d, Done)) SetDeclarerLeadPlan(CurSeat, d, false);
 }
 
 void MasterBesidePartnerTwoSuits(bool& Done, F& f)
 {
-    if (Done || Level() >= '6' || !f.AnyLongMark || !SideMastersAllOrAceOut() || !PartnerHasTwoSuitsNoTrump()) return;
-    if (!FindMasterSingletonSideSuit() || PartnerHolds(f, ChosenSuit, 1) || !FindWeakSuitNotLong()) return;
+    if (Done || ContractLevelChar() >= '6' || !f.AnyLongMark || !SideMastersAllOrAceOut() || !PartnerHasTwoSuitsNoTrump()) return;
+    if (!FindMasterSingletonSideSuit() || PHolds(f, ChosenSuit, 1) || !FindWeakSuitNotLong()) return;
     const i32 c = ChosenSuit;
-    if (PartnerHolds(f, c, 1) || !HasMasterIn(c)) return;
-    TopCard(Done);
+    if (PHolds(f, c, 1) || !HasMasterIn(c)) return;
+    DecideHeldTop(Done);
 }
 
 // ---- The marked suits while the side holds the masters. ----
@@ -145,17 +146,17 @@ using Step = bool (*)(bool&, F&, TMarked&);
 
 bool SlamLowUnderPartnerKQx(bool& Done, F&, TMarked&)
 {
-    if (Level() != '6' || !FindPartnerKQxSuit()) return false;
+    if (ContractLevelChar() != '6' || !FindPartnerKQxSuit()) return false;
     const i32 s = ChosenSuit;
-    if (!OwnHoldsAtLeast(s, 1) || Ow(s, 1) >= kQueen || !Untouched(s)) return false;
-    return LowCard(Done);
+    if (!OwnHoldsAtLeast(s, 1) || OwnRankChecked(s, 1) >= kQueen || !SuitUntouched(s)) return false;
+    return DecideLowestCard(Done);
 }
 
 bool SlamDummyPlanSuit(bool& Done, F& f, TMarked&)
 {
-    const i32 d = D();
-    if (Level() != '6' || f.TricksDone >= 2 || OppsDefeatWith(1, false) || TrickMargin <= 0 || CurSeat != DummySeat() ||
-        !IsSuit(d) || d != LongestMarkedSuit() || !OwnHoldsAtLeast(d, 6) || Ow(d, 3) != kQueen ||
+    const i32 d = DummyLongSuit();
+    if (ContractLevelChar() != '6' || f.TricksDone >= 2 || OppsDefeatWith(1, false) || TrickMargin <= 0 || CurSeat != DummySeat() ||
+        !IsSuit(d) || d != LongestMarkedSuit() || !OwnHoldsAtLeast(d, 6) || OwnRankChecked(d, 3) != kQueen ||
         !FindSevenCardSuitWithWinners())
         return false;
     PlanSuits[0] = d;
@@ -169,7 +170,7 @@ bool SlamDummyPlanSuit(bool& Done, F& f, TMarked&)
 
 bool SlamLowInSevenCardSuit(bool& Done, F&, TMarked&)
 {
-    if (Level() != '6' || !FindSevenCardSuitWithWinners() || !LowCard(Done)) return false;
+    if (ContractLevelChar() != '6' || !FindSevenCardSuitWithWinners() || !DecideLowestCard(Done)) return false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
     return true;
@@ -188,12 +189,12 @@ void ChooseMarkedSuit()
 bool CashOwnWinnerAndStop(bool& Done, F& f, TMarked&)
 {
     ChooseMarkedSuit();
-    if (!IsSuit(ChosenSuit) || Level() >= '6' || !HoldsNoAce() || !FindPartnerAceSuit() || !FindOwnWinningTopSuit(true))
+    if (!IsSuit(ChosenSuit) || ContractLevelChar() >= '6' || !HoldsNoAce() || !FindPartnerAceSuit() || !FindOwnWinningTopSuit(true))
         return false;
     const i32 c = ChosenSuit;
     const bool fewOut = OppsHoldAtMost(c, 1) || (OppsHoldExactly(c, 2) && NoOppShownOut(c));
     if (!fewOut || TenaceAtRiskInChosenSuit() || OppsDefeatWith(1, false) || ChosenSuitBidBySide() == c) return false;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     f.Ended = true;
     return true;
 }
@@ -201,23 +202,23 @@ bool CashOwnWinnerAndStop(bool& Done, F& f, TMarked&)
 bool SlamLowUnderPartnerEntry(bool& Done, F& f, TMarked&)
 {
     const i32 s = CurSuit;
-    if (!AdvancedLevel() || Level() != '6' || !f.IsDecl || !Out(s, kAce) || !Out(s, kJack) || Ow(s, 2) != kQueen ||
-        Pr(f, s, 3) != kEight || PartnerShorterInSuit() || s != D() || !FindPartnerEntry(false))
+    if (!AdvancedLevel() || ContractLevelChar() != '6' || !f.IsDecl || !Out(s, kAce) || !Out(s, kJack) || OwnRankChecked(s, 2) != kQueen ||
+        Pr(f, s, 3) != kEight || PartnerShorterInSuit() || s != DummyLongSuit() || !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // The tests steps g and i share on CurSuit.
 bool MarkedSuitPartnerTenUp(const F& f)
 {
     const i32 s = CurSuit;
-    return IsCurSuitSideLong() && PlayedRankOf(s, 1) != kAce && Ow(s, 1) != kAce && Pr(f, s, 1) != kAce &&
+    return IsCurSuitSideLong() && PlayedRankOf(s, 1) != kAce && OwnRankChecked(s, 1) != kAce && Pr(f, s, 1) != kAce &&
            Pr(f, s, 1) >= kTen && !PartnerShorterInSuit();
 }
 
 bool LowBesideWeakSuit(bool& Done, F& f, TMarked&)
 {
-    if (!AdvancedLevel() || !MarkedSuitPartnerTenUp(f) || !FindWeakSuitNotLong() || !LowCard(Done)) return false;
+    if (!AdvancedLevel() || !MarkedSuitPartnerTenUp(f) || !FindWeakSuitNotLong() || !DecideLowestCard(Done)) return false;
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ChosenSuit;
     return true;
@@ -227,15 +228,15 @@ bool OneCardOut(bool& Done, F&, TMarked&)
 {
     const i32 s = CurSuit;
     if (!AdvancedLevel() || !OppsHoldExactly(s, 1) || !SideHasMasterCard()) return false;
-    if (PartnerTopIsWinner(false) && LowCard(Done)) return true;
-    TopCard(Done);
+    if (PartnerTopIsWinner(false) && DecideLowestCard(Done)) return true;
+    DecideHeldTop(Done);
     return true;
 }
 
 bool TopOfMarkedSuit(bool& Done, F& f, TMarked&)
 {
     if (Prefs.Basic != 0 || !MarkedSuitPartnerTenUp(f)) return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 bool CashLoneMaster(bool& Done, F&, TMarked&)
@@ -245,16 +246,16 @@ bool CashLoneMaster(bool& Done, F&, TMarked&)
     if (!IsSuit(c)) return false;
     ChosenSuit = c;
     if (!LoneMasterWithoutEntry()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool SlamLowInAKSuit(bool& Done, F&, TMarked&)
 {
-    if (Level() != '6' || FindWeakSuitNotLong() || !FindLongSuitSideAKNoQ()) return false;
+    if (ContractLevelChar() != '6' || FindWeakSuitNotLong() || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
-    if (!OwnHoldsAtLeast(s, 5) || Ow(s, 2) != kKing || !Untouched(s) || CombinedSuitLenOf(s) < 7) return false;
-    return LowCard(Done);
+    if (!OwnHoldsAtLeast(s, 5) || OwnRankChecked(s, 2) != kKing || !SuitUntouched(s) || CombinedSuitLenOf(s) < 7) return false;
+    return DecideLowestCard(Done);
 }
 
 bool FinesseTowardPartnerLongSuit(bool& Done, F& f, TMarked& m)
@@ -263,11 +264,11 @@ bool FinesseTowardPartnerLongSuit(bool& Done, F& f, TMarked& m)
     m.U = ChosenSuit;
     FindBetterMarkedSuit(ChosenSuit);
     const i32 c = ChosenSuit;
-    if (!IsCurSuitSideLong() || !PartnerHolds(f, c, 7) || Pr(f, c, 1) < kKing || Pr(f, c, 4) != kNine ||
-        OwnHoldsAtLeast(c, 3) || Ow(c, 1) < kKing || !Out(c, kQueen) || !PartnerLacksMasterOutside(c, false))
+    if (!IsCurSuitSideLong() || !PHolds(f, c, 7) || Pr(f, c, 1) < kKing || Pr(f, c, 4) != kNine ||
+        OwnHoldsAtLeast(c, 3) || OwnRankChecked(c, 1) < kKing || !Out(c, kQueen) || !PartnerLacksMasterOutside(c, false))
         return false;
     ChosenSuit = c;
-    if (!LowCard(Done)) return false;
+    if (!DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     return true;
 }
@@ -276,13 +277,13 @@ bool UnblockShortHonours(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
     if (!IsCurSuitSideLong() || !PartnerLongerInSuit() || Pr(f, c, 1) < kQueen || OwnHoldsAtLeast(c, 3)) return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool UnblockSingletonAce(bool& Done, F&, TMarked&)
 {
     if (!FindSingletonAcePartnerWinner()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -290,9 +291,9 @@ bool UnblockSingletonAce(bool& Done, F&, TMarked&)
 bool SecondLowestCard(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit, n = BidSeatCurSuitLen();
-    if (Ow(c, 1) < kTen || Pr(f, c, 1) < kTen || DealtCountOf(c) < 3 || !PartnerLongerInSuit() || n <= 1) return false;
-    const i32 r = Ow(CurSuit, n - 1);
-    if (r <= Pr(f, c, 2) || r >= kTen || !LowCard(Done)) return false;
+    if (OwnRankChecked(c, 1) < kTen || Pr(f, c, 1) < kTen || DealtCountOf(c) < 3 || !PartnerLongerInSuit() || n <= 1) return false;
+    const i32 r = OwnRankChecked(CurSuit, n - 1);
+    if (r <= Pr(f, c, 2) || r >= kTen || !DecideLowestCard(Done)) return false;
     // With one card left the lowest is the only one: it stays.
     if (ChosenCardIdx > 1) ChosenCardIdx = ChosenCardIdx - 1;
     return true;
@@ -301,25 +302,25 @@ bool SecondLowestCard(bool& Done, F& f, TMarked&)
 bool TopOfHonoursBothSides(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (Ow(c, 1) < kQueen || Pr(f, c, 1) < kQueen || !OwnHoldsAtLeast(c, 2) || !PartnerLongerInSuit() || !Out(c, kAce))
+    if (OwnRankChecked(c, 1) < kQueen || Pr(f, c, 1) < kQueen || !OwnHoldsAtLeast(c, 2) || !PartnerLongerInSuit() || !Out(c, kAce))
         return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 bool FinesseAgainstTenNine(bool& Done, F&, TMarked&)
 {
     if (TrickMargin <= 1 || !FindPartnerAJxOppTenNine()) return false;
     FinesseSuit = ChosenSuit;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool LowToPartnerWinnerFinesse(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (!PartnerTopIsWinner(true) || !OwnHoldsAtLeast(c, 2) || !PartnerHolds(f, c, 2) || Ow(c, 1) >= Pr(f, c, 1) ||
-        Ow(c, 2) <= Pr(f, c, 2) || !OppsHoldAtMost(c, 2) || SideKingDoubletonUnsupported() ||
-        !FindFinesseTowardPartner(true) || !LowCard(Done))
+    if (!PartnerTopIsWinner(true) || !OwnHoldsAtLeast(c, 2) || !PHolds(f, c, 2) || OwnRankChecked(c, 1) >= Pr(f, c, 1) ||
+        OwnRankChecked(c, 2) <= Pr(f, c, 2) || !OppsHoldAtMost(c, 2) || SideKingDoubletonUnsupported() ||
+        !FindFinesseTowardPartner(true) || !DecideLowestCard(Done))
         return false;
     PlanRecFlag = true;
     PlanSuits[0] = ChosenSuit;
@@ -330,33 +331,33 @@ bool TopOfNineFitJackOut(bool& Done, F&, TMarked&)
 {
     const i32 c = ChosenSuit;
     if (CombinedChosenSuitLen() != 9 || !SideDealtTopHonours(c, false) || !Out(c, kJack) || Out(c, kTen) ||
-        DealtRankOf(c, 2) <= kJack || !Untouched(c))
+        DealtRankOf(c, 2) <= kJack || !SuitUntouched(c))
         return false;
     // Q third of four here with partner longer: the suit is kept for later.
-    if (OwnHoldsAtLeast(c, 4) && Ow(c, 3) == kQueen && c == LongFitSuit && PartnerLongerInSuitOf(c)) return false;
-    return TopCard(Done);
+    if (OwnHoldsAtLeast(c, 4) && OwnRankChecked(c, 3) == kQueen && c == LongFitSuit && PartnerLongerInSuitOf(c)) return false;
+    return DecideHeldTop(Done);
 }
 
 bool TopUnderPartnerLongFit(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (LongFitSuit != c || Pr(f, c, 1) <= Ow(c, 1) || Ow(c, 2) < kTen || !OwnHoldsAtLeast(c, 3) ||
+    if (LongFitSuit != c || Pr(f, c, 1) <= OwnRankChecked(c, 1) || OwnRankChecked(c, 2) < kTen || !OwnHoldsAtLeast(c, 3) ||
         !PartnerLongerInSuitOf(c))
         return false;
-    return TopCard(Done);
+    return DecideHeldTop(Done);
 }
 
 bool SlamLowInEightFit(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit, l = f.SuitLedLast;
-    if (Pr(f, c, 4) != kJack || PartnerHolds(f, c, 5) || !IsSuit(l) || CombinedSuitLenOf(l) >= 6 || PlayedCountOf(l) < 4 ||
-        SideDealtTopHonours(l, false) || SideKingDoubletonUnsupported() || LongFitSuit != 0 || Level() != '6' ||
-        f.TricksDone != 1 || !OwnHoldsAtLeast(CurSuit, 1) || !Untouched(c) || FindFinesseTowardPartner(true) ||
+    if (Pr(f, c, 4) != kJack || PHolds(f, c, 5) || !IsSuit(l) || CombinedSuitLenOf(l) >= 6 || PlayedCountOf(l) < 4 ||
+        SideDealtTopHonours(l, false) || SideKingDoubletonUnsupported() || LongFitSuit != 0 || ContractLevelChar() != '6' ||
+        f.TricksDone != 1 || !OwnHoldsAtLeast(CurSuit, 1) || !SuitUntouched(c) || FindFinesseTowardPartner(true) ||
         CombinedSuitLen() != 8 || !FindLongestSuitSideAKNoQ())
         return false;
     const i32 s = ChosenSuit;
-    if (!Untouched(s) || CombinedSuitLenOf(s) != 8 || !PartnerHoldsExactly(f, s, 3) || Pr(f, s, 1) != kTen) return false;
-    return LowCard(Done);
+    if (!SuitUntouched(s) || CombinedSuitLenOf(s) != 8 || !PHoldsExactly(f, s, 3) || Pr(f, s, 1) != kTen) return false;
+    return DecideLowestCard(Done);
 }
 
 bool SlamTopOfQueenThird(bool& Done, F& f, TMarked& m)
@@ -365,8 +366,8 @@ bool SlamTopOfQueenThird(bool& Done, F& f, TMarked& m)
     ChosenSuit = m.U;
     const i32 c = ChosenSuit;
     if (Pr(f, c, 1) < kQueen || Pr(f, c, 2) < kNine || !SideDealtTopHonours(c, false) || LongFitSuit != 0 ||
-        Level() < '6' || f.TricksDone >= 3 || Ow(CurSuit, 2) < kQueen || !Untouched(c) || DealtCountOf(c) != 3 ||
-        DealtRankOf(c, 3) < kNine || SideSuitLenOf(c) < 7 || !LowCard(Done))
+        ContractLevelChar() < '6' || f.TricksDone >= 3 || OwnRankChecked(CurSuit, 2) < kQueen || !SuitUntouched(c) || DealtCountOf(c) != 3 ||
+        DealtRankOf(c, 3) < kNine || SideSuitLenOf(c) < 7 || !DecideLowestCard(Done))
         return false;
     // The low card gives way to the top one.
     ChooseTopCd(Done);
@@ -377,16 +378,16 @@ bool LowTowardPartnerTenUp(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit, s = CurSuit;
     if (Pr(f, c, 1) < kTen || DealtRankOf(c, 3) == kQueen || SideKingDoubletonUnsupported()) return false;
-    if (LongFitSuit == s && Level() >= '6' && f.TricksDone < 5 && OwnHoldsAtLeast(s, 1) && SideDealtTopHonours(s, false))
+    if (LongFitSuit == s && ContractLevelChar() >= '6' && f.TricksDone < 5 && OwnHoldsAtLeast(s, 1) && SideDealtTopHonours(s, false))
         return false;
     if (FindFinesseTowardPartner(true)) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool HoldBackAceQueen(bool&, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (f.TricksDone != 1 || !PartnerHolds(f, c, 1) || Pr(f, c, 1) >= kTen || Ow(c, 1) != kAce || Ow(c, 2) != kQueen ||
+    if (f.TricksDone != 1 || !PHolds(f, c, 1) || Pr(f, c, 1) >= kTen || OwnRankChecked(c, 1) != kAce || OwnRankChecked(c, 2) != kQueen ||
         !Out(c, kKing) || OpeningLd.Rank >= kEight || OpeningLd.Suit != c)
         return false;
     CurSuit = f.SuitLedLast;
@@ -396,9 +397,9 @@ bool HoldBackAceQueen(bool&, F& f, TMarked&)
 bool LowToEntryAfterShowOut(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (Pr(f, c, 1) >= kTen || CurSuit != c || !PartnerHolds(f, c, 1) || !OwnHoldsAtLeast(c, 2) || Ow(c, 2) <= Pr(f, c, 2) ||
-        Ow(c, 2) >= kTen || OppsDefeatWith(1, false) || !HasMasterIn(c) || !LhoShowedOutOfSuit() || !OppsHoldExactly(c, 2) ||
-        !FindPartnerEntry(false) || !LowCard(Done))
+    if (Pr(f, c, 1) >= kTen || CurSuit != c || !PHolds(f, c, 1) || !OwnHoldsAtLeast(c, 2) || OwnRankChecked(c, 2) <= Pr(f, c, 2) ||
+        OwnRankChecked(c, 2) >= kTen || OppsDefeatWith(1, false) || !HasMasterIn(c) || !LhoShowedOutOfSuit() || !OppsHoldExactly(c, 2) ||
+        !FindPartnerEntry(false) || !DecideLowestCard(Done))
         return false;
     PlanRecFlag = true;
     return true;
@@ -407,11 +408,11 @@ bool LowToEntryAfterShowOut(bool& Done, F& f, TMarked&)
 bool LowFromQueenThird(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    const i32 fourth = Ow(c, 4);
-    if (Ow(c, 3) != kQueen || fourth < kEight || !PartnerHolds(f, c, 1) || Pr(f, c, 1) >= fourth || !Untouched(c) ||
+    const i32 fourth = OwnRankChecked(c, 4);
+    if (OwnRankChecked(c, 3) != kQueen || fourth < kEight || !PHolds(f, c, 1) || Pr(f, c, 1) >= fourth || !SuitUntouched(c) ||
         !Out(c, kJack) || CombinedSuitLen() != 7 || !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowFromLongJackThird(bool& Done, F& f, TMarked&)
@@ -421,25 +422,25 @@ bool LowFromLongJackThird(bool& Done, F& f, TMarked&)
         OppsDefeatWith(1, false) || DealtCountOf(c) < 6 || DealtRankOf(c, 3) != kJack || !Out(c, kAce) || !LhoOutOfSuit() ||
         !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamLowInLongFit(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (Level() != '6' || c != LongFitSuit || !Untouched(c) || DealtRankOf(c, 2) != kQueen || !Out(c, kAce) ||
-        !PartnerHolds(f, c, 5) || CombinedSuitLenOf(c) < 8 || !FindPartnerEntry(true))
+    if (ContractLevelChar() != '6' || c != LongFitSuit || !SuitUntouched(c) || DealtRankOf(c, 2) != kQueen || !Out(c, kAce) ||
+        !PHolds(f, c, 5) || CombinedSuitLenOf(c) < 8 || !FindPartnerEntry(true))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TopOfAceBesideQueenThird(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (Pr(f, c, 1) >= kTen || Ow(c, 1) != kAce || PartnerTopIsWinner(false) || OppsDefeatWith(1, false) || !Untouched(c) ||
+    if (Pr(f, c, 1) >= kTen || OwnRankChecked(c, 1) != kAce || PartnerTopIsWinner(false) || OppsDefeatWith(1, false) || !SuitUntouched(c) ||
         CombinedSuitLenOf(c) <= 8 || !Out(c, kKing) || !Out(c, kJack) || !FindQueenThirdSevenFitSuit())
         return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 bool LowestTenUp(bool& Done, F& f, TMarked&)
@@ -449,7 +450,7 @@ bool LowestTenUp(bool& Done, F& f, TMarked&)
     if (!PartnerTopIsWinner(false) && OppsDefeatWith(1, false)) return false;
     if (FindVoidSideSuit() && PartnerTopIsWinner(true) && PartnerHasTwoTopWinnersInChosenSuit() && FindPartnerEntry(true))
         return false;
-    if (Untouched(c) && HasMasterIn(c) && CombinedSuitLenOf(c) > 8) return false;
+    if (SuitUntouched(c) && HasMasterIn(c) && CombinedSuitLenOf(c) > 8) return false;
     if (!PickLowestTenPlusInChosen()) return false;
     Done = true;
     return true;
@@ -458,10 +459,10 @@ bool LowestTenUp(bool& Done, F& f, TMarked&)
 bool TopOfQueenThirdOppositeVoid(bool& Done, F& f, TMarked&)
 {
     const i32 c = ChosenSuit;
-    if (!AdvancedLevel() || !IsCurSuitSideLong() || DealtRankOf(c, 3) != kQueen || PartnerHolds(f, CurSuit, 1)) return false;
+    if (!AdvancedLevel() || !IsCurSuitSideLong() || DealtRankOf(c, 3) != kQueen || PHolds(f, CurSuit, 1)) return false;
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = c;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -469,20 +470,20 @@ bool TopOfTwoMasterSuits(bool& Done, F& f, TMarked&)
 {
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || !HasMasterIn(a) || !HasMasterIn(b)) return false;
-    const bool viaB = SideDealtTopHonours(b, false) && OwnHoldsAtLeast(b, 3) && !PartnerHolds(f, a, 2);
-    const bool viaA = SideDealtTopHonours(a, false) && OwnHoldsAtLeast(a, 3) && !PartnerHolds(f, b, 2);
+    const bool viaB = SideDealtTopHonours(b, false) && OwnHoldsAtLeast(b, 3) && !PHolds(f, a, 2);
+    const bool viaA = SideDealtTopHonours(a, false) && OwnHoldsAtLeast(a, 3) && !PHolds(f, b, 2);
     if (!viaA && !viaB) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool SlamDummyRunsLongSuit(bool& Done, F& f, TMarked&)
 {
     const i32 s = CurSuit;
-    if (PartnerHolds(f, s, 1) || TrickMargin <= 1 || Level() != '6' || !HasMasterIn(s) || FindSuitToCash(s) == 0 ||
-        CurSeat != DummySeat() || s != D() || DealtCountOf(s) < 6 || PlayedRankOf(s, 1) != kNine || Ow(s, 3) < kNine ||
+    if (PHolds(f, s, 1) || TrickMargin <= 1 || ContractLevelChar() != '6' || !HasMasterIn(s) || FindSuitToCash(s) == 0 ||
+        CurSeat != DummySeat() || s != DummyLongSuit() || DealtCountOf(s) < 6 || PlayedRankOf(s, 1) != kNine || OwnRankChecked(s, 3) < kNine ||
         CombinedSuitLen() < 8 || OppsDefeatWith(1, false) || WinnerMemo.Seat != f.Partner || WinnerMemo.Suit != s ||
-        !WinnerMemo.Flag || !TopOfCurSuit(Done))
+        !WinnerMemo.Flag || !DecideOwnTopOfCurSuit(Done))
         return false;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
     PlanSuits[0] = ChosenSuit;

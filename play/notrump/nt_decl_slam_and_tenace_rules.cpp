@@ -33,6 +33,7 @@ namespace {
 
 using F = TNTDeclLeadFrame;
 using namespace honour_block;
+using namespace nt_decl;
 
 // The card choice of the chosen suit; it may recount the held counters.
 void ChosenSuitCard(bool& Done)
@@ -43,9 +44,9 @@ void ChosenSuitCard(bool& Done)
 
 void SlamTopOfDummyLongSuit(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || TrickMargin <= 0 || Level() != '6' || f.TricksDone != 1 || !f.IsDecl || !IsSuit(d)) return;
-    if (!PartnerHolds(f, d, 5) || OwnHoldsAtLeast(d, 3) || Ow(d, 1) < kKing || Pr(f, d, 1) < kKing || !Out(d, kQueen) ||
+    const i32 d = DummyLongSuit();
+    if (Done || TrickMargin <= 0 || ContractLevelChar() != '6' || f.TricksDone != 1 || !f.IsDecl || !IsSuit(d)) return;
+    if (!PHolds(f, d, 5) || OwnHoldsAtLeast(d, 3) || OwnRankChecked(d, 1) < kKing || Pr(f, d, 1) < kKing || !Out(d, kQueen) ||
         Out(d, kTen) || Out(d, kNine) || CountQueens() >= 3)
         return;
     if (TopOf(d, Done)) PlanSuits[0] = d;
@@ -54,8 +55,8 @@ void SlamTopOfDummyLongSuit(bool& Done, F& f)
 void SlamSingletonHonourBesideLongSuit(bool& Done, F& f)
 {
     const i32 l = f.DealtLongSuit, s = CurSuit;
-    if (Done || !AdvancedLevel() || TrickMargin <= 0 || Level() < '6' || !IsSuit(l) || f.TricksDone != 1) return;
-    if (!PartnerHoldsExactly(f, l, 2) || Pr(f, l, 2) < kJack || !OwnHoldsExactly(s, 1) || Ow(s, 1) < kQueen ||
+    if (Done || !AdvancedLevel() || TrickMargin <= 0 || ContractLevelChar() < '6' || !IsSuit(l) || f.TricksDone != 1) return;
+    if (!PHoldsExactly(f, l, 2) || Pr(f, l, 2) < kJack || !OwnHoldsExactly(s, 1) || OwnRankChecked(s, 1) < kQueen ||
         !SideDealtTopHonours(s, false) || CombinedSuitLen() > 6)
         return;
     TopOf(s, Done);
@@ -64,8 +65,8 @@ void SlamSingletonHonourBesideLongSuit(bool& Done, F& f)
 void SlamOwnLongSuitNoted(bool& Done, F& f)
 {
     const i32 l = f.DealtLongSuit;
-    if (Done || !AdvancedLevel() || TrickMargin <= 0 || Level() < '6' || !IsSuit(l) || f.TricksDone != 1 ||
-        PartnerHolds(f, l, 4))
+    if (Done || !AdvancedLevel() || TrickMargin <= 0 || ContractLevelChar() < '6' || !IsSuit(l) || f.TricksDone != 1 ||
+        PHolds(f, l, 4))
         return;
     CurSuit = l;
     if (CountTopHonours() < 3 && OppOutOfCurSuit()) {
@@ -88,11 +89,11 @@ void SlamOwnLongSuitNoted(bool& Done, F& f)
 void QueenSecondBesideLongFit(bool& Done, F& f)
 {
     const i32 fit = LongFitSuit;
-    if (Done || f.TricksDone >= 9 || TrickMargin <= 0 || Level() >= '6' || !IsSuit(fit) ||
+    if (Done || f.TricksDone >= 9 || TrickMargin <= 0 || ContractLevelChar() >= '6' || !IsSuit(fit) ||
         fit != LongestSideLongSuit(false) || !FindQueenSecondAceOutSuit())
         return;
     const i32 s = ChosenSuit;
-    if (Pr(f, s, 1) == kKing && LowCard(Done)) return;
+    if (Pr(f, s, 1) == kKing && DecideLowestCard(Done)) return;
     TopOf(s, Done);
 }
 
@@ -115,8 +116,8 @@ void QueenSecondLongSuitCard(bool& Done, F& f)
 
 void TopOfDealtHonourDoubleton(bool& Done, F&)
 {
-    if (Done || Level() >= '6' || !FindDealtHonourDoubletonSuit()) return;
-    TopCard(Done);
+    if (Done || ContractLevelChar() >= '6' || !FindDealtHonourDoubletonSuit()) return;
+    DecideHeldTop(Done);
 }
 
 // CurSeat's dealt K-9-8 long suit opposite partner's small cards is kept
@@ -130,8 +131,8 @@ bool LongSuitKeptForLater(const F& f)
 
 void LowInSplitSevenFit(bool& Done, F& f)
 {
-    if (Done || Level() >= '6' || !FindAceOrQueenDealtSevenFitSuit() || LongSuitKeptForLater(f)) return;
-    LowCard(Done);
+    if (Done || ContractLevelChar() >= '6' || !FindAceOrQueenDealtSevenFitSuit() || LongSuitKeptForLater(f)) return;
+    DecideLowestCard(Done);
 }
 
 // ---- Beside partner's A-Q tenace. ----
@@ -139,17 +140,17 @@ void LowInSplitSevenFit(bool& Done, F& f)
 bool TenaceUnblockSingletonAce(bool& Done, F&, i32, i32)
 {
     if (!FindSingletonAcePartnerWinner()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool TenaceSlamKingOverJack(bool& Done, F&, i32, i32)
 {
     const i32 s = CurSuit;
-    if (Level() < '6' || D() != 0 || !IsSuit(s) || PlayedRankOf(s, 1) != kAce || !PlayedExactly(s, 4) ||
+    if (ContractLevelChar() < '6' || DummyLongSuit() != 0 || !IsSuit(s) || PlayedRankOf(s, 1) != kAce || !PlayedExactly(s, 4) ||
         !FindKingOverPartnerJackSuit())
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -157,17 +158,17 @@ bool TenaceLowInOwnLongSuit(bool& Done, F&, i32, i32)
 {
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || (LongFitSuit != a && LongFitSuit != b) || !TwoSuitsLongFitLeadTest(a, b)) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TenaceTopOfWeakSuit(bool& Done, F& f, i32, i32)
 {
-    if (f.TricksDone >= 3 || Level() >= '6' || !SideMastersInThreeSuits() || !FindWeakSuitNotLong()) return false;
+    if (f.TricksDone >= 3 || ContractLevelChar() >= '6' || !SideMastersInThreeSuits() || !FindWeakSuitNotLong()) return false;
     const i32 c = ChosenSuit;
-    if (!OwnHoldsAtLeast(c, 1) || !PartnerHolds(f, c, 1) || Ow(c, 1) < kJack || Pr(f, c, 1) < kJack ||
+    if (!OwnHoldsAtLeast(c, 1) || !PHolds(f, c, 1) || OwnRankChecked(c, 1) < kJack || Pr(f, c, 1) < kJack ||
         !PartnerLongerInSuitOf(c) || c == OpeningLd.Suit)
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -175,15 +176,15 @@ bool TenaceTopOfWeakSuit(bool& Done, F& f, i32, i32)
 // dummy's long suit nearly run: the long fit's top card.
 bool SlamLongFitTop(const F& f)
 {
-    const i32 fit = LongFitSuit, d = D();
-    return f.TricksDone < 5 && IsSuit(fit) && Untouched(fit) && SideSuitLenOf(fit) >= 8 && OwnHoldsAtLeast(fit, 5) &&
-           Ow(fit, 2) == kKing && Level() == '6' && SideMastersAllOrAceOut() && TrickMargin > 0 &&
+    const i32 fit = LongFitSuit, d = DummyLongSuit();
+    return f.TricksDone < 5 && IsSuit(fit) && SuitUntouched(fit) && SideSuitLenOf(fit) >= 8 && OwnHoldsAtLeast(fit, 5) &&
+           OwnRankChecked(fit, 2) == kKing && ContractLevelChar() == '6' && SideMastersAllOrAceOut() && TrickMargin > 0 &&
            !OppsDefeatWith(1, false) && IsSuit(d) && PlayedCountOf(d) >= 8 && !HasMasterIn(d);
 }
 
 bool TenaceChosenSuitCard(bool& Done, F& f, i32 t, i32 u)
 {
-    if (!OwnHoldsAtLeast(t, 2) || !PartnerHolds(f, t, 2) || ChosenSuit == f.SideBidHonourSuit) return false;
+    if (!OwnHoldsAtLeast(t, 2) || !PHolds(f, t, 2) || ChosenSuit == f.SideBidHonourSuit) return false;
     const i32 c = ChosenSuit;
     const bool shortSuitOnce = f.TricksDone < 5 && CombinedSuitLenOf(c) < 6 && PlayedExactly(c, 4) &&
                                !(SideDealtTopHonours(c, false) && PlayedRankOf(c, 1) < kQueen);

@@ -25,6 +25,7 @@
 #include "play/notrump/longer_tenace_suit_beside_chosen.h"
 #include "play/notrump/low_to_partner_in_slam_suit.h"
 #include "play/notrump/nt_decl_lead_frame.h"
+#include "play/notrump/nt_decl_terms.h"
 #include "play/notrump/nt_declarer_suit_finders.h"
 #include "play/predicates/partner_aq_tenace_suit_under_honour.h"
 #include "play/notrump/plan_partner_master_jack_top.h"
@@ -56,18 +57,8 @@ namespace kestrix {
 namespace {
 
 using F = TNTDeclLeadFrame;
+using namespace nt_decl;
 
-char Level() { return ContractLevelChar(); }
-// Dummy's strictly longest suit at the start of play, 0 for none.
-i32 D() { return DummyShape.LongSuit; }
-i32 Pr(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Ow(i32 s, i32 k) { return OwnRankChecked(s, k); }
-bool PHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-bool PHoldsExactly(const F& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
-bool OwnHolds(i32 s, i32 n) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-bool Out(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
-bool Untouched(i32 s) { return IsSuit(s) && PlayedCountOf(s) == 0; }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool Dummy(const F& f) { return !f.IsDecl; }
 bool RhoOpenedAlone() { return OppFirstBidByRHO() && OppOvercaller() == ' '; }
 bool OppsMadeNoBid()
@@ -76,27 +67,7 @@ bool OppsMadeNoBid()
     OppFirstBid(bid);
     return bid.Level == ' ';
 }
-// Declarer's present length of a suit: what the held counters hold on
-// entry whichever hand leads. Several services recount those counters for
-// BidSeat, the dummy when the dummy leads, so the rules read it here.
-i32 DeclarerLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.IsDecl ? CurSeat : f.Partner, s) : 0; }
 
-bool TopCard(bool& Done) { return DecideHeldTop(Done); }
-bool LowCard(bool& Done) { return DecideLowestCard(Done); }
-bool LowOrTop(bool& Done) { return LowOrTopInCurSuit(Done); }
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
-void ContinuePlan(i32 s, bool& Done)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-    LaterLeadRules(Done);
-}
 
 // ---- Toward partner's tenaces, the recorded plan, cashing. A rule that
 // fires goes on at the second group. ----
@@ -105,7 +76,7 @@ bool TopOverPartnerAQ(bool& Done, F&)
 {
     if (Done || TrickMargin <= 0 || OppsDefeatWith(1, false) || FindAQTenaceSuit(0) == 0 || !ChosenSuitTenNineUnderLead())
         return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -116,27 +87,27 @@ bool LowTowardLongerTenace(bool& Done, F& f)
     if (Done || TrickMargin <= 0 || OppsDefeatWith(1, false) || FindAQTenaceSuit(0) == 0 ||
         !LongerTenaceSuitBesideChosen() || !ChooseLowestCd())
         return false;
-    if (Pr(f, ChosenSuit, 1) > Ow(ChosenSuit, ChosenCardIdx)) Done = true;
+    if (Pr(f, ChosenSuit, 1) > OwnRankChecked(ChosenSuit, ChosenCardIdx)) Done = true;
     return Done;
 }
 
 bool LowToEntryAfterQueenLead(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || !IsSuit(s) || OppsDefeatWith(1, false) || Played(s) >= 6 || LastTrick[1].Seat != CurSeat ||
+    if (Done || !IsSuit(s) || OppsDefeatWith(1, false) || PlayedCountChecked(s) >= 6 || LastTrick[1].Seat != CurSeat ||
         LastTrick[2].Rank < kQueen)
         return false;
-    if (!(Pr(f, s, 1) >= kNine || (PHolds(f, s, 1) && Ow(s, 1) >= kNine)) || !HasMasterCard()) return false;
-    if (Ow(s, 2) == 0 || !Out(s, Ow(s, 2) - 1) || !FindPartnerEntry(false)) return false;
-    return LowCard(Done);
+    if (!(Pr(f, s, 1) >= kNine || (PHolds(f, s, 1) && OwnRankChecked(s, 1) >= kNine)) || !HasMasterCard()) return false;
+    if (OwnRankChecked(s, 2) == 0 || !Out(s, OwnRankChecked(s, 2) - 1) || !FindPartnerEntry(false)) return false;
+    return DecideLowestCard(Done);
 }
 
 bool LowTowardTenaceBesideKingJack(bool& Done, F& f)
 {
     if (Done || TrickMargin <= 0 || f.TricksDone >= 3 || FindAQTenaceSuit(0) == 0) return false;
     const i32 s = ChosenSuit;
-    if (!OwnHolds(s, 1) || Ow(s, DeclarerLen(f, s)) >= Pr(f, s, 1) || !FindKingOppJackSevenSuit()) return false;
-    return LowCard(Done);
+    if (!OwnHolds(s, 1) || OwnRankChecked(s, DeclarerLen(f, s)) >= Pr(f, s, 1) || !FindKingOppJackSevenSuit()) return false;
+    return DecideLowestCard(Done);
 }
 
 // The recorded plan's suit when CurSeat holds it: low once an opponent is
@@ -148,18 +119,18 @@ bool ContinueRecordedPlan(bool& Done, F& f)
     if (Done || !IsSuit(p) || !OwnHolds(p, 1) || LeadPlan.DeclSeat != CurSeat) return false;
     CurSuit = p;
     ChosenSuit = p;
-    if (PlayedExactly(p, 8) && SideSuitLenOf(p) == 3 && !PHolds(f, p, 2) && Pr(f, p, 1) > Ow(p, 2) &&
-        !SideHasMasterCard() && OppOutOfCurSuit() && LowCard(Done))
+    if (PlayedExactly(p, 8) && SideSuitLenOf(p) == 3 && !PHolds(f, p, 2) && Pr(f, p, 1) > OwnRankChecked(p, 2) &&
+        !SideHasMasterCard() && OppOutOfCurSuit() && DecideLowestCard(Done))
         return true;
     ChosenSuit = p;
     const i32 q = PlanSuits[0];
     const i32 ownLen = HeldCount(CurSeat, p);
-    if (LeadPlan.DeclMark && f.TricksDone < 5 && f.IsDecl && IsSuit(q) && q != p && Played(q) >= 8 &&
-        PlayedRankOf(q, 2) == kKing && IsOneTopHonourOut(true, false) && q == D() && !OwnHolds(q, 1) &&
-        Pr(f, p, 2) >= kTen && ownLen >= 2 && Ow(p, ownLen) < Pr(f, p, 2) && LowCard(Done))
+    if (LeadPlan.DeclMark && f.TricksDone < 5 && f.IsDecl && IsSuit(q) && q != p && PlayedCountChecked(q) >= 8 &&
+        PlayedRankOf(q, 2) == kKing && IsOneTopHonourOut(true, false) && q == DummyLongSuit() && !OwnHolds(q, 1) &&
+        Pr(f, p, 2) >= kTen && ownLen >= 2 && OwnRankChecked(p, ownLen) < Pr(f, p, 2) && DecideLowestCard(Done))
         return true;
     ChosenSuit = p;
-    TopCard(Done);
+    DecideHeldTop(Done);
     if (!(OwnHolds(p, 2) && PHolds(f, p, 2))) {
         LeadPlan.DeclSuit = 0;
         LeadPlan.DeclSeat = 0;
@@ -172,19 +143,19 @@ bool ContinueRecordedPlan(bool& Done, F& f)
 bool TopOverQueenJackOut(bool& Done, F&)
 {
     if (Done || !AdvancedLevel() || !FindTopsOverQJOutSuit()) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool DealtLongSuitQueenThird(bool& Done, F& f)
 {
     const i32 dl = f.DealtLongSuit;
-    if (Done || f.DealtLongLen < 6 || DealtRankOf(dl, 3) != kQueen || Ow(dl, 1) < kQueen || PHolds(f, dl, 1) ||
+    if (Done || f.DealtLongLen < 6 || DealtRankOf(dl, 3) != kQueen || OwnRankChecked(dl, 1) < kQueen || PHolds(f, dl, 1) ||
         !FindFinesseTowardPartner(false) || HasEntrySuitOutside(false))
         return false;
     CurSuit = dl;
     ChosenSuit = dl;
-    TopCard(Done);
+    DecideHeldTop(Done);
     PlanSuits[0] = dl;
     PlanActiveF = true;
     return true;
@@ -195,10 +166,10 @@ bool LowInLastSuitBeforeContract(bool& Done, F& f)
     if (Done || !ChooseCashingSuit(false) || !HoldsOnlyOneSuit()) return false;
     const i32 c = ChosenSuit;
     if (!OppOutOfSuitOf(c) || !OwnHolds(c, 3) || OppsDefeatWith(1, false) || !IsOneTopHonourOut(true, true) ||
-        Ow(c, 2) < kTen || MakesContractWith(1) || !MakesContractWith(DeclarerLen(f, c) - 1))
+        OwnRankChecked(c, 2) < kTen || MakesContractWith(1) || !MakesContractWith(DeclarerLen(f, c) - 1))
         return false;
     ChosenSuit = c;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 // A short cashing suit waits: the second group follows with no card.
@@ -206,14 +177,14 @@ bool ShortCashingSuitWaits(bool& Done, F&)
 {
     if (Done || !BelowSixLevel() || !ChooseCashingSuit(false)) return false;
     const i32 s = ChosenSuit;
-    return Played(s) < 9 && CombinedSuitLenOf(s) < 7;
+    return PlayedCountChecked(s) < 9 && CombinedSuitLenOf(s) < 7;
 }
 
 bool NoteLongCashingSuit(bool& Done, F& f)
 {
     if (Done || !ChooseCashingSuit(false)) return false;
     const i32 s = ChosenSuit;
-    if (f.TricksDone >= 5 || Played(s) >= 5 || CombinedSuitLenOf(s) < 7 || HasTwoTopWinnersInChosenSuit() ||
+    if (f.TricksDone >= 5 || PlayedCountChecked(s) >= 5 || CombinedSuitLenOf(s) < 7 || HasTwoTopWinnersInChosenSuit() ||
         PHolds(f, s, 1))
         return false;
     SuitMemo = s;
@@ -223,7 +194,7 @@ bool NoteLongCashingSuit(bool& Done, F& f)
 bool CashSuit(bool& Done, F&)
 {
     if (Done || !ChooseCashingSuit(false)) return false;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -231,8 +202,8 @@ bool CashSuit(bool& Done, F&)
 // length, and the suit is kept.
 bool DummyLongSuitKept(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || !Dummy(f) || !IsSuit(d) || DealtCountOf(d) != 6 || !Untouched(d) || SideSuitLenOf(d) != 9 ||
+    const i32 d = DummyLongSuit();
+    if (Done || !Dummy(f) || !IsSuit(d) || DealtCountOf(d) != 6 || !SuitUntouched(d) || SideSuitLenOf(d) != 9 ||
         !SideDealtTopHonours(OpeningLd.Suit, true))
         return false;
     if (!DecideHeldSlot(d, DeclarerLen(f, d), Done)) return false;
@@ -246,7 +217,7 @@ bool DummyPlansSideLongSuit(bool& Done, F& f)
         !FindFinesseTowardPartner(false))
         return false;
     const i32 d = CurSuit;
-    if (d != D() || DealtCountOf(d) < 6 || HasMasterCard()) return false;
+    if (d != DummyLongSuit() || DealtCountOf(d) < 6 || HasMasterCard()) return false;
     const i32 l = LongestSideLongSuit(false);
     if (!IsSuit(l) || l == CurSuit || !OwnHolds(l, 1) || IsSuit(FindSuitToCash(l))) return false;
     ContinuePlan(l, Done);
@@ -267,24 +238,24 @@ bool PlanLongFitBeforeFinesse(bool& Done, F& f)
 bool TenThroughOvercaller(bool& Done, F& f)
 {
     const i32 dl = f.DealtLongSuit;
-    if (Done || !AdvancedLevel() || Level() != '3' || TrickMargin != 0 || f.TricksDone >= 3) return false;
+    if (Done || !AdvancedLevel() || ContractLevelChar() != '3' || TrickMargin != 0 || f.TricksDone >= 3) return false;
     if (OppOvercaller() != SeatToLetter(LhoOf(CurSeat)) || f.DealtLongLen < 5 || !IsMinorSuit(dl)) return false;
-    if (Pr(f, dl, 2) != kKing || Pr(f, dl, 3) == 0 || Pr(f, dl, 3) >= kTen || Ow(dl, 1) != kTen) return false;
+    if (Pr(f, dl, 2) != kKing || Pr(f, dl, 3) == 0 || Pr(f, dl, 3) >= kTen || OwnRankChecked(dl, 1) != kTen) return false;
     const i32 l = LongestSideLongSuit(false);
-    if (!IsSuit(l) || l == dl || Ow(l, 4) != kJack || CombinedSuitLenOf(dl) < 9 || !FindVoidSideSuit() ||
+    if (!IsSuit(l) || l == dl || OwnRankChecked(l, 4) != kJack || CombinedSuitLenOf(dl) < 9 || !FindVoidSideSuit() ||
         PartnerTopIsWinner(true) || !IsOppVul() || !FindFinesseTowardPartner(false))
         return false;
     SuitMemo = CurSuit;
     TargetOpponent = SeatToLetter(LhoOf(CurSeat));
     ChosenSuit = dl;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
 bool LowTowardPartnerAQx(bool& Done, F& f)
 {
-    if (Done || f.TricksDone >= 3 || Level() != '3' || TrickMargin <= 0 || !PartnerAQxSuitKingOut() ||
-        !Untouched(ChosenSuit) || !IsSuit(FindSuitToCash(ChosenSuit)) || !LowCard(Done))
+    if (Done || f.TricksDone >= 3 || ContractLevelChar() != '3' || TrickMargin <= 0 || !PartnerAQxSuitKingOut() ||
+        !SuitUntouched(ChosenSuit) || !IsSuit(FindSuitToCash(ChosenSuit)) || !DecideLowestCard(Done))
         return false;
     PlanLeadF = true;
     return true;
@@ -299,24 +270,24 @@ bool FinesseTowardPartnerRules(bool& Done, F& f)
     const i32 fs = CurSuit;
     if (SuitMemo == fs) return false;
     const i32 l = LongFitSuit;
-    const bool fitReady = IsSuit(l) && Untouched(l) && l != fs && SideDealtTopHonours(l, false);
-    if (Level() == '6' && OppsMadeNoBid() && f.TricksDone == 1 && TrickMargin == 0 && fitReady && FindOtherSideAKQSuit()) {
+    const bool fitReady = IsSuit(l) && SuitUntouched(l) && l != fs && SideDealtTopHonours(l, false);
+    if (ContractLevelChar() == '6' && OppsMadeNoBid() && f.TricksDone == 1 && TrickMargin == 0 && fitReady && FindOtherSideAKQSuit()) {
         const i32 y = ChosenSuit;
-        if (DealtRankOf(y, 3) == kQueen && PartnerSuitLenCounted(true) == 3 && Untouched(y)) {
+        if (DealtRankOf(y, 3) == kQueen && PartnerSuitLenCounted(true) == 3 && SuitUntouched(y)) {
             ChosenSuit = y;
-            TopCard(Done);
+            DecideHeldTop(Done);
             SetDeclarerLeadPlan(CurSeat, y, false);
             return true;
         }
     }
-    const i32 d = D();
-    if (Level() == '6' && OppsMadeNoBid() && f.TricksDone == 3 && TrickMargin == 0 && fitReady && l == d && Dummy(f) &&
+    const i32 d = DummyLongSuit();
+    if (ContractLevelChar() == '6' && OppsMadeNoBid() && f.TricksDone == 3 && TrickMargin == 0 && fitReady && l == d && Dummy(f) &&
         FindOtherSideAKQSuit()) {
         const i32 y = ChosenSuit;
-        if (DealtRankOf(y, 3) == kQueen && PlayedRankOf(y, 2) == kKing && Untouched(d) && SideDealtTopHonours(d, false) &&
+        if (DealtRankOf(y, 3) == kQueen && PlayedRankOf(y, 2) == kKing && SuitUntouched(d) && SideDealtTopHonours(d, false) &&
             DealtRankOf(d, 2) >= kQueen && Pr(f, d, 1) >= kQueen && SideSuitLenOf(d) == 8) {
             ChosenSuit = l;
-            TopCard(Done);
+            DecideHeldTop(Done);
             PlanSuits[0] = l;
             PlanActiveF = true;
             return true;
@@ -329,7 +300,7 @@ bool FinesseTowardPartnerRules(bool& Done, F& f)
     LeadCdInSuitRules(Done);
     const i32 dl = f.DealtLongSuit, c = CurSuit;
     if (Done && DevSuit == f.SuitLedLast && !HasMasterIn(f.SuitLedLast) && Out(c, kKing) && Out(c, kJack) &&
-        Out(c, kTen) && f.TricksDone < 3 && Level() < '3' && f.DealtLongLen >= 5 && f.IsDecl &&
+        Out(c, kTen) && f.TricksDone < 3 && ContractLevelChar() < '3' && f.DealtLongLen >= 5 && f.IsDecl &&
         CountSideNinesUp(dl) >= 5 && c != dl && CombinedSuitLenOf(dl) >= 8 && CombinedSuitLenOf(dl) >= CombinedSuitLen() &&
         !PHolds(f, dl, 4)) {
         Done = false;
@@ -344,9 +315,9 @@ bool LateTenaceUnderPartnerAQ(bool& Done, F& f)
     const i32 t = PartnerAQTenaceSuitUnderHonour();
     if (!IsSuit(t) || OppsDefeatWith(1, false) || FindPartnerEntry(false)) return false;
     CurSuit = t;
-    const i32 top = Ow(t, 1), ptop = Pr(f, t, 1);
-    if (HasMasterCard() && t == LongFitSuit && (ptop == top - 2 || (ptop == top - 3 && ptop == Ow(t, 2) - 1)) &&
-        LowOrTop(Done))
+    const i32 top = OwnRankChecked(t, 1), ptop = Pr(f, t, 1);
+    if (HasMasterCard() && t == LongFitSuit && (ptop == top - 2 || (ptop == top - 3 && ptop == OwnRankChecked(t, 2) - 1)) &&
+        LowOrTopInCurSuit(Done))
         return true;
     CurSuit = f.SuitLedLast;
     return true;
@@ -358,7 +329,7 @@ bool LateTenaceUnderPartnerAQ(bool& Done, F& f)
 bool MasterWherePartnerVoid(bool& Done, F& f)
 {
     if (Done || !FindMasterPartnerVoid() || CurSuit == f.SideBidHonourSuit || MasterPlusOtherWinner()) return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 // The suit partner heads with A-K or A-Q, CurSeat's top card the jack and
@@ -367,13 +338,13 @@ bool PartnerAKQSuitOverJack(const F& f)
 {
     if (!FindPartnerAKOrAQSuit()) return false;
     const i32 s = ChosenSuit;
-    return Ow(s, 1) == kJack && PHolds(f, s, 3);
+    return OwnRankChecked(s, 1) == kJack && PHolds(f, s, 3);
 }
 
 bool SlamStaymanPlan(bool& Done, F& f)
 {
     const i32 sl = f.SuitLedLast;
-    if (Done || f.TricksDone != 1 || Level() != '6' || !Dummy(f) || Ow(sl, 1) >= kTen || Pr(f, sl, 3) < kJack ||
+    if (Done || f.TricksDone != 1 || ContractLevelChar() != '6' || !Dummy(f) || OwnRankChecked(sl, 1) >= kTen || Pr(f, sl, 3) < kJack ||
         !SideUsedStayman() || !PartnerAKQSuitOverJack(f))
         return false;
     ContinuePlan(sl, Done);
@@ -383,8 +354,8 @@ bool SlamStaymanPlan(bool& Done, F& f)
 bool DummyLowFromAQLongSuit(bool& Done, F& f)
 {
     if (Done || !AdvancedLevel() || f.TricksDone != 1 || !Dummy(f) || !PartnerAKQSuitOverJack(f)) return false;
-    const i32 s = ChosenSuit, d = D();
-    if (!IsSuit(d) || d == s || Ow(d, 1) != kAce || Ow(d, 2) != kQueen || !PHolds(f, d, 2) || Pr(f, d, 1) >= kJack ||
+    const i32 s = ChosenSuit, d = DummyLongSuit();
+    if (!IsSuit(d) || d == s || OwnRankChecked(d, 1) != kAce || OwnRankChecked(d, 2) != kQueen || !PHolds(f, d, 2) || Pr(f, d, 1) >= kJack ||
         DealtCountOf(d) < 6 || CombinedSuitLenOf(d) != 8 || !FindVoidSideSuit() || !FindPartnerEntry(true) ||
         PartnerHasTwoTopWinnersInChosenSuit())
         return false;
@@ -396,7 +367,7 @@ bool DummyLowTowardKJ(bool& Done, F& f)
     if (Done || TrickMargin != 0 || f.TricksDone >= 4 || !BelowSixLevel() || !Dummy(f) || !PartnerAKQSuitOverJack(f) ||
         !FindPartnerKJSuitAQOut())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool DummyJackToPartnerAK(bool& Done, F& f)
@@ -410,9 +381,9 @@ bool LowFromLongHonourSuit(bool& Done, F& f)
 {
     if (Done || !FindPartnerAKOrAQSuit()) return false;
     const i32 s = ChosenSuit;
-    if (!OwnHolds(s, 3) || Ow(s, 1) < kQueen || PHolds(f, s, 3) || !(IsChosenSuitSideLong() || ChosenSuitTopFourMark()))
+    if (!OwnHolds(s, 3) || OwnRankChecked(s, 1) < kQueen || PHolds(f, s, 3) || !(IsChosenSuitSideLong() || ChosenSuitTopFourMark()))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowAfterLhoShowsOut(bool& Done, F& f)
@@ -422,10 +393,10 @@ bool LowAfterLhoShowsOut(bool& Done, F& f)
         !LhoOutOfSuit())
         return false;
     // The left-hand opponent is out: the second card compared is partner's.
-    if (Pr(f, s, 2) >= Ow(s, 2) || !Out(s, Ow(s, 1) - 1) || OppsOutOfLedSuit() || !PartnerShorterInSuit() ||
+    if (Pr(f, s, 2) >= OwnRankChecked(s, 2) || !Out(s, OwnRankChecked(s, 1) - 1) || OppsOutOfLedSuit() || !PartnerShorterInSuit() ||
         !FindPartnerEntry(false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TopOfTwoSuitsMaster(bool& Done, F& f)
@@ -435,7 +406,7 @@ bool TopOfTwoSuitsMaster(bool& Done, F& f)
     bool qualifies = false;
     for (i32 s : {a, b}) {
         if (!IsSuit(s) || !HasMasterIn(s) || DealtCountOf(s) < 4 || DealtRankOf(s, 2) < kQueen ||
-            CombinedSuitLenOf(s) != 8 || Played(s) >= 5 || Pr(f, s, 2) < kNine || !SideDealtTopHonours(s, false) ||
+            CombinedSuitLenOf(s) != 8 || PlayedCountChecked(s) >= 5 || Pr(f, s, 2) < kNine || !SideDealtTopHonours(s, false) ||
             PartnerLacksMasterOutside(s, false))
             continue;
         qualifies = true;
@@ -470,7 +441,7 @@ bool LowInSuitOneCardOut(bool& Done, F&)
     if (Done || !PartnerAceAndOwnWinner() || TenaceAtRiskInChosenSuit() || OppsDefeatWith(1, false) ||
         !FindSuitOneCardOut())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LowInMasterSevenFit(bool& Done, F&)
@@ -478,15 +449,15 @@ bool LowInMasterSevenFit(bool& Done, F&)
     if (Done || !HoldsNoAce() || !FindPartnerAceSuit() || !FindMasterSevenFitMidSuit() || TenaceAtRiskInChosenSuit() ||
         OppsDefeatWith(1, false))
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool DummyFinessesOwnWinnerSuit(bool& Done, F& f)
 {
     if (Done || !HoldsNoAce() || !FindPartnerAceSuit() || !Dummy(f) || !FindOwnWinningTopSuit(true)) return false;
     const i32 d = ChosenSuit;
-    if (TenaceAtRiskInChosenSuit() || !Untouched(d) || OppsDefeatWith(1, false) || SideDealtTopHonours(d, false) ||
-        !SideDealtTopHonours(d, true) || CombinedChosenSuitLen() < 8 || !LowCard(Done))
+    if (TenaceAtRiskInChosenSuit() || !SuitUntouched(d) || OppsDefeatWith(1, false) || SideDealtTopHonours(d, false) ||
+        !SideDealtTopHonours(d, true) || CombinedChosenSuitLen() < 8 || !DecideLowestCard(Done))
         return false;
     PlanLeadF = true;
     FinesseSuit = d;
@@ -497,8 +468,8 @@ bool DummyFinessesOwnWinnerSuit(bool& Done, F& f)
 
 bool SlamTopOverTenNine(bool& Done, F& f)
 {
-    if (Done || Level() < '6' || f.TricksDone > 6 || NoMasterSuit != 0 || !FindAKxxOppositeT9xSuit()) return false;
-    if (!TopCard(Done)) return false;
+    if (Done || ContractLevelChar() < '6' || f.TricksDone > 6 || NoMasterSuit != 0 || !FindAKxxOppositeT9xSuit()) return false;
+    if (!DecideHeldTop(Done)) return false;
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ChosenSuit;
     return true;
@@ -506,17 +477,17 @@ bool SlamTopOverTenNine(bool& Done, F& f)
 
 void PlanDummyLongSuit(bool& Done)
 {
-    CurSuit = D();
-    PlanSuits[0] = D();
+    CurSuit = DummyLongSuit();
+    PlanSuits[0] = DummyLongSuit();
     LaterLeadRules(Done);
 }
 
 bool ContinuePlannedDummySuit(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || Level() != '3' || !PartnerAceAndOwnWinner() || TenaceAtRiskInChosenSuit() || !f.IsDecl ||
+    const i32 d = DummyLongSuit();
+    if (Done || ContractLevelChar() != '3' || !PartnerAceAndOwnWinner() || TenaceAtRiskInChosenSuit() || !f.IsDecl ||
         !IsSuit(d) || d != LeadPlan.DeclSuit || !OwnHolds(d, 1) || !PHolds(f, d, 3) ||
-        13 - Played(d) - SideSuitLenOf(d) > 1 || OppsDefeatWith(1, false))
+        13 - PlayedCountChecked(d) - SideSuitLenOf(d) > 1 || OppsDefeatWith(1, false))
         return false;
     PlanDummyLongSuit(Done);
     return true;
@@ -524,9 +495,9 @@ bool ContinuePlannedDummySuit(bool& Done, F& f)
 
 bool DummyQueenUnderPartnerAce(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || f.TricksDone <= 3 || !HoldsNoAce() || TenaceAtRiskInChosenSuit() || !IsSuit(d) || !Untouched(d) ||
-        !Dummy(f) || LongFitSuit != d || CombinedSuitLenOf(d) < 9 || Pr(f, d, 1) != kAce || Ow(d, 1) != kQueen ||
+    const i32 d = DummyLongSuit();
+    if (Done || f.TricksDone <= 3 || !HoldsNoAce() || TenaceAtRiskInChosenSuit() || !IsSuit(d) || !SuitUntouched(d) ||
+        !Dummy(f) || LongFitSuit != d || CombinedSuitLenOf(d) < 9 || Pr(f, d, 1) != kAce || OwnRankChecked(d, 1) != kQueen ||
         !Out(d, kKing) || !Out(d, kJack) || DealtCountOf(d) > 5)
         return false;
     PlanDummyLongSuit(Done);
@@ -536,10 +507,10 @@ bool DummyQueenUnderPartnerAce(bool& Done, F& f)
 bool PlanBesideBothVoid(bool& Done, F& f)
 {
     if (Done || f.TricksDone < 5 || !FindVoidSideSuit() || PHolds(f, ChosenSuit, 1) || !PartnerAceAndOwnWinner() ||
-        !FindPartnerAKJTripleSuit() || !Untouched(ChosenSuit))
+        !FindPartnerAKJTripleSuit() || !SuitUntouched(ChosenSuit))
         return false;
     const i32 m = FirstSolidMidFitSuit();
-    if (!IsSuit(m) || Played(m) >= 8 || Ow(m, 1) < kQueen) return false;
+    if (!IsSuit(m) || PlayedCountChecked(m) >= 8 || OwnRankChecked(m, 1) < kQueen) return false;
     const i32 c = FindSuitToCash(m);
     if (!IsSuit(c) || !SideDealtTopHonours(m, true)) return false;
     CurSuit = c;
@@ -550,13 +521,13 @@ bool PlanBesideBothVoid(bool& Done, F& f)
 
 bool DummyPlansLongSuitAtRisk(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 8 || !OwnHolds(d, 3) ||
+    const i32 d = DummyLongSuit();
+    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || PlayedCountChecked(d) < 8 || !OwnHolds(d, 3) ||
         !PartnerAceAndOwnWinner())
         return false;
     const i32 c = ChosenSuit;
     const i32 slot = DeclarerLen(f, c);
-    if (!PHolds(f, c, 1) || slot < 1 || Pr(f, c, slot) == 0 || Pr(f, c, slot) >= Ow(c, 1) || IsSuit(FindSuitToCash(c)) ||
+    if (!PHolds(f, c, 1) || slot < 1 || Pr(f, c, slot) == 0 || Pr(f, c, slot) >= OwnRankChecked(c, 1) || IsSuit(FindSuitToCash(c)) ||
         !TenaceAtRiskInChosenSuit())
         return false;
     PlanDummyLongSuit(Done);
@@ -565,12 +536,12 @@ bool DummyPlansLongSuitAtRisk(bool& Done, F& f)
 
 bool DummyFinesseTowardPartnerAce(bool& Done, F& f)
 {
-    const i32 d = D();
-    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || Played(d) < 7 ||
+    const i32 d = DummyLongSuit();
+    if (Done || !BelowSixLevel() || !Dummy(f) || !IsSuit(d) || d != f.SuitLedLast || PlayedCountChecked(d) < 7 ||
         PlayedRankOf(d, 3) != kQueen || DealtCountOf(d) < 6 || !LhoOutOfSuitOf(d) || !PartnerAceAndOwnWinner() ||
         TenaceAtRiskInChosenSuit() || !FindPartnerAceSuitKQOut())
         return false;
-    if (!TopCard(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     FinesseSuit = ChosenSuit;
     return true;
 }
@@ -583,10 +554,10 @@ bool OwnWinnerHeldBack(const F& f, i32 s)
         return true;
     if (!PHolds(f, s, 2) && OwnHolds(s, 2) && PartnerTopIsWinner(true)) return true;
     const i32 l = LongestSideLongSuit(true);
-    if (IsSuit(l) && l != s && SideDealtTopHonours(l, false) && Played(l) < 5) return true;
+    if (IsSuit(l) && l != s && SideDealtTopHonours(l, false) && PlayedCountChecked(l) < 5) return true;
     ChosenSuit = s;
     if (!OwnHolds(s, 2) && !PartnerTopIsWinner(true) && !OppsDefeatWith(1, false) && FindWeakSuitPartnerVoid() &&
-        Played(ChosenSuit) >= 11)
+        PlayedCountChecked(ChosenSuit) >= 11)
         return true;
     ChosenSuit = s;
     return false;
@@ -602,7 +573,7 @@ bool CashOwnWinnerBesidePartnerAce(bool& Done, F& f)
         PartnerSuitLenCounted(true) < DeclarerLen(f, s))
         return false;
     ChosenSuit = s;
-    if (!HasTwoTopWinnersInChosenSuit() && Pr(f, s, 2) >= kJack && OwnHolds(s, 2) && Ow(s, 1) >= kQueen &&
+    if (!HasTwoTopWinnersInChosenSuit() && Pr(f, s, 2) >= kJack && OwnHolds(s, 2) && OwnRankChecked(s, 1) >= kQueen &&
         TrickMargin > 0 && IsOneTopHonourOut(true, true))
         return false;
     // The own winning suit S is the subject of the card from here on.
@@ -610,14 +581,14 @@ bool CashOwnWinnerBesidePartnerAce(bool& Done, F& f)
     if (TrickMargin > 0 && PHoldsExactly(f, s, 1) && Pr(f, s, 1) >= kJack && PlayedRankOf(s, 1) >= kQueen &&
         OwnHolds(s, 2) && !HasTwoTopWinnersInChosenSuit() && HasMasterIn(s) && IsSuit(FindSuitToCash(s))) {
         ChosenSuit = s;
-        if (LowCard(Done)) return true;
+        if (DecideLowestCard(Done)) return true;
     }
     ChosenSuit = s;
-    if (Level() >= '6' && f.TricksDone >= 5 && s != f.SuitLedLast && Played(f.SuitLedLast) == 13 &&
+    if (ContractLevelChar() >= '6' && f.TricksDone >= 5 && s != f.SuitLedLast && PlayedCountChecked(f.SuitLedLast) == 13 &&
         ChooseLongSuitToSetUp())
         return true;
     ChosenSuit = s;
-    TopCard(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -631,15 +602,15 @@ bool EstablishMarkedSuit(bool& Done, F& f)
     CurSuit = s;
     if (!CanEstablishSuit() || !(IsSuit(FindSuitToCash(s)) || SuitLostMasterShortHonours())) return false;
     CurSuit = s;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 bool SlamLeadToPartnerKing(bool& Done, F& f)
 {
-    if (Done || Level() < '6' || f.TricksDone > 8 || !FindPartnerKingSuitNoAces()) return false;
+    if (Done || ContractLevelChar() < '6' || f.TricksDone > 8 || !FindPartnerKingSuitNoAces()) return false;
     CurSuit = ChosenSuit;
     NTSlamLdMadeF = true;
-    TopOfCurSuit(Done);
+    DecideOwnTopOfCurSuit(Done);
     return true;
 }
 
@@ -650,26 +621,26 @@ bool AceOverPartnerQueenNine(bool& Done, F& f)
         Pr(f, s, 2) != kNine || DealtRankOf(s, 1) != kAce || DealtRankOf(s, 2) >= kJack || !Out(s, kKing) ||
         LastTrick[1].Rank > kSix || LastTrick[3].Rank != kJack)
         return false;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 bool LowTowardPartnerMasterPlan(bool& Done, F& f)
 {
     if (Done || Dummy(f) || !PlanPartnerMasterJackTop() || OppsDefeatWith(1, false)) return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamLowTowardPartnerAJ(bool& Done, F& f)
 {
-    if (Done || Level() != '6' || f.TricksDone >= 5 || NoMasterSuit != 0 || !FindPartnerAJLongOppNineEight())
+    if (Done || ContractLevelChar() != '6' || f.TricksDone >= 5 || NoMasterSuit != 0 || !FindPartnerAJLongOppNineEight())
         return false;
-    return LowCard(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamPlanSuitLedLast(bool& Done, F& f)
 {
     const i32 sl = f.SuitLedLast;
-    if (Done || Level() != '6' || f.TricksDone >= 4 || NoMasterSuit != 0) return false;
+    if (Done || ContractLevelChar() != '6' || f.TricksDone >= 4 || NoMasterSuit != 0) return false;
     const i32 m = FirstNTSlamMarkedSuit();
     if (!IsSuit(m) || m == sl || !SideDealtTopHonours(sl, false) || SideDealtTopHonours(m, false) ||
         CombinedSuitLenOf(sl) < 7)
@@ -682,34 +653,34 @@ bool SlamPlanSuitLedLast(bool& Done, F& f)
 
 bool SlamMarkedSuitLeads(bool& Done, F& f)
 {
-    if (Done || Level() < '6' || f.TricksDone > 8) return false;
+    if (Done || ContractLevelChar() < '6' || f.TricksDone > 8) return false;
     const i32 n = NoMasterSuit;
-    if (n != 0 && (Ow(n, 1) == kAce || Pr(f, n, 1) == kAce)) return false;
+    if (n != 0 && (OwnRankChecked(n, 1) == kAce || Pr(f, n, 1) == kAce)) return false;
     const i32 m = FirstNTSlamMarkedSuit();
     if (!IsSuit(m)) return false;
     if (n == 0 && OwnHolds(m, 2) && PHolds(f, m, 2) && HasMasterIn(m) && PartnerHasTwoSuitsNoTrump() &&
         !IsSuit(FindSuitToCash(m)) && !PartnerLacksMasterOutside(m, false)) {
         ChosenSuit = m;
-        TopCard(Done);
+        DecideHeldTop(Done);
         return true;
     }
     if (HoldsNoAce() && FindPartnerAceSuit() && FindOwnWinningTopSuit(true) && TenaceAtRiskInChosenSuit()) {
         const i32 s = ChosenSuit;
         if (!OwnWinnerHeldBack(f, s)) {
             ChosenSuit = s;
-            if (LowCard(Done)) return true;
+            if (DecideLowestCard(Done)) return true;
         }
     }
-    if (Level() == '7' && LongestSideLongSuit(false) == SuitMemo) return true;
+    if (ContractLevelChar() == '7' && LongestSideLongSuit(false) == SuitMemo) return true;
     LowToPartnerInSlamSuit();
     const i32 c = ChosenSuit;
-    if (Level() == '7' && ChosenCardIdx != 0 && IsSuit(c) && c == LongFitSuit && Untouched(c) && f.TricksDone < 3 &&
+    if (ContractLevelChar() == '7' && ChosenCardIdx != 0 && IsSuit(c) && c == LongFitSuit && SuitUntouched(c) && f.TricksDone < 3 &&
         !OwnHolds(c, 5) && !PHolds(f, c, 5) && SideDealtTopHonours(c, false) && CombinedSuitLenOf(c) == 8 &&
         Out(c, kJack)) {
         SuitMemo = c;
         return true;
     }
-    if (ChosenCardIdx != 0 && Ow(c, ChosenCardIdx) != 0) Done = true;
+    if (ChosenCardIdx != 0 && OwnRankChecked(c, ChosenCardIdx) != 0) Done = true;
     return true;
 }
 
@@ -740,7 +711,7 @@ constexpr Rule kEntryRules[] = {
 // after read declarer's lengths there.
 bool KeepingHeldLengths(Rule rule, bool& Done, F& f)
 {
-    CursorScope keep(HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
+    HeldLengthsKept keep;
     return rule(Done, f);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/conventions.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
@@ -122,6 +123,28 @@ inline bool LowestOfCurSuit(bool& Done)
     Done = true;
     return true;
 }
+// The top card of CurSuit through the top-card picker, for the seat in
+// SavedSeat; Done when one is picked.
+inline bool DecideTopOfCurSuit(bool& Done)
+{
+    if (ChooseTopCard(true) == 0) return false;
+    Done = true;
+    return true;
+}
+// CurSeat's top card of CurSuit: the picker starts from SavedSeat, which the
+// rules run before may have moved, so it is set to the seat on lead first.
+inline bool DecideOwnTopOfCurSuit(bool& Done)
+{
+    SavedSeat = CurSeat;
+    return DecideTopOfCurSuit(Done);
+}
+// A suit no card of which has been played this deal.
+inline bool SuitUntouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
+// BidSeat's held-length counters, kept for a scope: routines that recount
+// them for another hand (the dummy when the dummy leads) run inside one.
+struct HeldLengthsKept {
+    CursorScope<i32, i32, i32, i32> keep{HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen};
+};
 inline bool SlamContract() { return ContractLevelChar() == '6' || ContractLevelChar() == '7'; }
 
 } // namespace kestrix
