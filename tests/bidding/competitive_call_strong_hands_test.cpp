@@ -72,8 +72,8 @@ const StrongHandRow kOneSuitRows[] = {
     {"four spades facing a passed partner's 1S over their hearts: game in spades", "KQ32.2.A2.AKJ432", 3,
      {"P", "P", "1D", "1H", "1S", "2H"}, "4S"},
     {"their spades are the long suit, no void: notrump", "AKQ543.A2.K2.A32", 4, {"1S", "X", "P", "2C", "P"}, "2N"},
-    {"six good diamonds, no spade stopper and nothing else: the jump in diamonds", "32.AK.K32.AKQJ32", 1, {"1D", "1S", "2C", "P"},
-     "3D"},
+    {"six good diamonds, no spade stopper and nothing else: the jump in diamonds", "32.AK.K32.AKQJ32", 1,
+     {"1D", "1S", "2C", "P"}, "3D"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StrongOneSuit, ::testing::ValuesIn(kOneSuitRows), RowName);
 
