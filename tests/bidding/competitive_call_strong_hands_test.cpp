@@ -72,20 +72,22 @@ const StrongHandRow kOneSuitRows[] = {
     {"four spades facing a passed partner's 1S over their hearts: game in spades", "KQ32.2.A2.AKJ432", 3,
      {"P", "P", "1D", "1H", "1S", "2H"}, "4S"},
     {"their spades are the long suit, no void: notrump", "AKQ543.A2.K2.A32", 4, {"1S", "X", "P", "2C", "P"}, "2N"},
-    {"six good diamonds and nothing else: the jump in diamonds", "A2.K2.K32.AKQJ32", 1, {"1D", "1S", "2C", "P"},
-     "3D"},
+    {"six good diamonds, no spade stopper and nothing else: the jump in diamonds", "32.AK.K32.AKQJ32", 1,
+     {"1D", "1S", "2C", "P"}, "3D"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StrongOneSuit, ::testing::ValuesIn(kOneSuitRows), RowName);
 
 const StrongHandRow kUnbalancedRows[] = {
     {"partner's clubs, five spades of its own: the fresh major", "KQJ32.AJ2.KQ32.2", 4, {"1D", "X", "P", "2C", "P"},
      "2S"},
-    {"four hearts facing partner's 1H: the jump raise", "KJ32.AQJ2.KJ432.", 4, {"1D", "X", "P", "1H", "P"}, "3H"},
+    {"four hearts facing partner's 1H over their overcall: the jump raise", "KJ32.AQJ2.KJ432.", 1,
+     {"1C", "1D", "1H", "P"}, "3H"},
     {"four hearts over their 2C: one level up is the jump", "KJ32.AQJ2.KJ432.", 4, {"1D", "X", "P", "1H", "2C"}, "3H"},
     {"four hearts over their 2S: the double jump", "KJ32.AQJ2.KJ432.", 4, {"1D", "X", "P", "1H", "2S"}, "4H"},
-    {"hearts and clubs equally long, three spades: the higher of them", "AJ2.AKJ32.AKJ32.", 4,
+    {"hearts and clubs equally long, three small spades: the higher of them", "T32.AKJ32.AKJ32.", 4,
      {"1D", "X", "P", "1S", "P"}, "2H"},
-    {"no stopper in their diamonds and no fit: the cue bid", "A32.AKJ2.AKJ32.2", 4, {"1D", "X", "P", "1S", "P"}, "2D"},
+    {"no stopper in their raised diamonds and no fit: the cue bid", "AJ2.AKJ2.AKJ32.2", 4,
+     {"1D", "X", "2D", "2S", "P"}, "3D"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StrongUnbalanced, ::testing::ValuesIn(kUnbalancedRows), RowName);
 
