@@ -42,7 +42,7 @@ inline void MakeChosen(Round6Frame& f)
         f.Round6Pass();
         return;
     }
-    f.MakeKept(f.Strain);
+    f.BidKept(f.Strain);
 }
 inline void BidAt(Round6Frame& f, WideChar level, WideChar strain)
 {

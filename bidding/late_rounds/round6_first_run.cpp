@@ -55,11 +55,11 @@ void CueOrAgreed(Round6Frame& f)
 {
     const WideChar cue = AceControlCueBid();
     if (cue == '0') {
-        f.MakeKept(f.Agreed);
+        f.BidKept(f.Agreed);
         return;
     }
     MarkSideCueBid();
-    f.MakeKept(cue);
+    f.BidKept(cue);
 }
 
 // ---- The inverted minor raise with key cards, Lebensohl after Stayman.
@@ -70,7 +70,7 @@ bool InvertedMinorKeyCardSlam(Round6Frame& f)
     if (!IsConvOn("RKCF") || !IsConvOn("VelInvMinorR") || GerberAsker != PartnerLetter()) return false;
     if (!By(CurrentContract(), '5', f.Agreed, PartnerLetter())) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && HasTrumpKing()))) return false;
-    f.MakeKept(f.Agreed);
+    f.BidKept(f.Agreed);
     return true;
 }
 
@@ -80,7 +80,7 @@ bool LebensohlSpadeFit(Round6Frame& f)
     if (!By(f.First, '1', 't', BidLetter) || SpadeLen < 4 || f.Third.Strain != 'c' || !PartnerHoldsContract()) return false;
     if (!OppsOvercalled() || f.Last.Strain != 't' || !IsGameReached() || f.Second.Strain != 't') return false;
     SetSideAgreedSuit('s');
-    f.MakeAt('1', 's');
+    f.BidAt('1', 's');
     return true;
 }
 
@@ -110,7 +110,7 @@ bool NewMinorHeartsAfterSpades(Round6Frame& f)
         major = heartPoints > CurSuitHCP() ? 'h' : 's';
     }
     SetSideAgreedSuit(major);
-    f.MakeAt('4', major);
+    f.BidAt('4', major);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool NewMinorAgreedMinor(Round6Frame& f)
 {
     if (!NewMinorAsked(f) || !IsMinorStrain(f.Agreed) || f.Last.Strain != f.First.Strain || f.Last.Strain >= 'h') return false;
     if (f.Second.Strain < 'h' || ContractLevelChar() > '3') return false;
-    f.MakeKept(AdjPts >= 14 && f.LastLen >= 5 ? f.Agreed : 't');
+    f.BidKept(AdjPts >= 14 && f.LastLen >= 5 ? f.Agreed : 't');
     return true;
 }
 
@@ -143,9 +143,9 @@ bool NewMinorThreeLevelSuit(Round6Frame& f)
     if (!NewMinorAsked(f) || f.Agreed != 'b' || f.Last.Level != '3' || f.Last.Strain == 't' || f.Second.Strain < 'h') return false;
     if (f.LastLen >= 3) {
         SetSideAgreedSuit(f.Last.Strain);
-        f.MakeKept(f.Last.Strain);
+        f.BidKept(f.Last.Strain);
     } else {
-        f.MakeKept('t');
+        f.BidKept('t');
     }
     return true;
 }
@@ -157,7 +157,7 @@ bool NewMinorAfterJumpShift(Round6Frame& f)
         return false;
     if (HeartLen >= 4 && SpadeLen == 3) {
         SetSideAgreedSuit('s');
-        f.MakeKept('s');
+        f.BidKept('s');
     } else {
         f.PassAndReturn();
     }
@@ -189,7 +189,7 @@ bool StaymanMajorAtFiveLevel(Round6Frame& f)
     if (!f.StaymanUsed || StaymanClubsF || AdjPts < 16 || f.First.Level != '1') return false;
     if (f.Last.Level != '5' || f.Last.Strain < 'h' || f.PartnerSuit <= 0 || LengthOf(f.PartnerSuit) < 3) return false;
     SetSideAgreedSuit(f.Last.Strain);
-    f.MakeAt('1', f.Last.Strain);
+    f.BidAt('1', f.Last.Strain);
     return true;
 }
 
@@ -205,7 +205,7 @@ bool StaymanQuantitativeMaximum(Round6Frame& f)
     if (!f.StaymanUsed || ContractLevelChar() >= '6' || PartnerGerberAsk(f) || f.Fifth.Strain != 't' || !CallIs(f.Last, '4', 't'))
         return false;
     if (!ExactlyForTheRange(TotalPts, 20, 17, 18)) return false;
-    f.MakeAt('6', 't');
+    f.BidAt('6', 't');
     return true;
 }
 
@@ -213,7 +213,7 @@ bool QuantitativeSlamAccepted(Round6Frame& f)
 {
     if (!CallIs(f.Last, '4', 't') || f.Fifth.Strain != 't' || f.Fifth.By != BidLetter || !IsOneNotrump(f.First)) return false;
     if (!AtLeastByRange(HCP, 19, 16, 15)) return false;
-    f.MakeAt('6', 't');
+    f.BidAt('6', 't');
     return true;
 }
 
@@ -236,14 +236,14 @@ bool StrongTwoCueBidSlamBase(const Round6Frame& f)
 bool StrongTwoNotrumpSlam(Round6Frame& f)
 {
     if (!StrongTwoCueBidSlamBase(f) || !StrongTwoSlamValues(24, 21, 22)) return false;
-    f.MakeAt('6', f.Agreed);
+    f.BidAt('6', f.Agreed);
     return true;
 }
 
 bool StrongTwoNotrumpClubSlam(Round6Frame& f)
 {
     if (!StrongTwoCueBidSlamBase(f) || f.Agreed != 'c' || !StrongTwoSlamValues(23, 20, 21) || RankAt(kClubs, 2) != kKing) return false;
-    f.MakeAt('6', f.Agreed);
+    f.BidAt('6', f.Agreed);
     return true;
 }
 
@@ -252,7 +252,7 @@ bool NotrumpOpenerMajorAfterKeyCards(Round6Frame& f)
     if (!IsConvOn("RKCF") || f.Agreed != 'b' || !f.StaymanUsed || !NoStage() || PartnerGerberAsk(f)) return false;
     if (!By(f.First, '1', 't', BidLetter) || !AtLeastByRange(HCP, 19, 16, 15) || !PartnerJumpShifted()) return false;
     if (!CallIs(f.Last, '5', 't') || !CallIs(f.Third, '2', 'd') || !SideJumpBid() || !SideCallFlag()) return false;
-    f.MakeKept(SpadeLen <= HeartLen && f.Fourth.Strain == 'h' ? 'h' : 's');
+    f.BidKept(SpadeLen <= HeartLen && f.Fourth.Strain == 'h' ? 'h' : 's');
     return true;
 }
 
@@ -261,7 +261,7 @@ bool NotrumpOpenerMinorFit(Round6Frame& f)
     if (!f.StaymanUsed || !NoStage() || f.Agreed != 'b' || PartnerGerberAsk(f) || !By(f.First, '1', 't', BidLetter)) return false;
     if (!AtLeastByRange(HCP, 18, 15, 16) || f.Last.Strain >= 'h' || f.LastLen < 4) return false;
     SetSideAgreedSuit(f.Last.Strain);
-    f.MakeKept(f.Last.Strain);
+    f.BidKept(f.Last.Strain);
     return true;
 }
 
@@ -279,7 +279,7 @@ bool LongAgreedMajorAtFive(Round6Frame& f)
     const bool seven = f.LongLen == 7 && RankAt(f.LongSuit, 2) >= kJack;
     const bool six = f.LongLen == 6 && RankAt(f.LongSuit, 3) >= kJack;
     if (!seven && !six) return false;
-    f.MakeAt('1', f.Agreed);
+    f.BidAt('1', f.Agreed);
     return true;
 }
 
@@ -290,7 +290,7 @@ bool FourthSuitSlamInLongerSuit(Round6Frame& f)
     if (!FourthSuitByPartner() || !CallIs(f.Last, '5', 't') || !NoAceAskUnderWay() || f.Agreed != 'b' || !f.TwoOverOne) return false;
     if (!PartnerJumpShifted() || f.Third.Strain == f.First.Strain || f.Third.Strain == 't') return false;
     const bool firstSuit = StrainLength(f.Third.Strain, 0) < LenInSideFirstBidSuit() && RankAt(SuitOf(f.First.Strain), 1) >= kQueen;
-    f.MakeAt('6', firstSuit ? f.First.Strain : f.Third.Strain);
+    f.BidAt('6', firstSuit ? f.First.Strain : f.Third.Strain);
     return true;
 }
 
@@ -298,7 +298,7 @@ bool FourthSuitSlamWithShortness(Round6Frame& f)
 {
     if (!FourthSuitByPartner() || f.Agreed == 'b' || !IsGameReached() || AdjPts < 21 || !f.JumpShifted || CountAces() < 3) return false;
     if (FirstShortSuit() != f.Second.Strain) return false;
-    f.MakeAt('6', f.Agreed);
+    f.BidAt('6', f.Agreed);
     return true;
 }
 
@@ -314,7 +314,7 @@ bool FourthSuitAgreedSuitAgain(Round6Frame& f)
 {
     if (!FourthSuitByPartner() || f.Agreed == 'b' || !IsGameReached() || TotalPts < 21 || !f.JumpShifted || !SideJumpBid()) return false;
     if (ReverseMade && CountAces() != 4 && ContractLevelChar() == '6') return false;
-    f.MakeAt('1', f.Agreed);
+    f.BidAt('1', f.Agreed);
     return true;
 }
 
@@ -339,7 +339,7 @@ bool ShortnessSlamInAgreedSuit(Round6Frame& f)
     if (!(fourthSuit || twoOverOne) || f.Agreed == 'b' || f.Last.Strain != f.Agreed || !IsGameReached()) return false;
     if (TotalPts < 20 || !(HasSingleton() || HasVoid())) return false;
     const bool grand = TotalPts >= 22 && !(IsConvOn("TwoStrongBidF") && f.First.Level == '2');
-    f.MakeAt(grand ? '7' : '6', f.Agreed);
+    f.BidAt(grand ? '7' : '6', f.Agreed);
     return true;
 }
 
@@ -390,7 +390,7 @@ bool FourthSuitMinorSlamWithVoid(Round6Frame& f)
 {
     if (!FourthSuitByPartner() || !IsMinorStrain(f.Agreed) || f.Last.Strain != f.Agreed || f.SideCue || GerberAsker != 'b') return false;
     if (IsGameReached() || AdjPts < 16 || SuitOfLength(0) != f.Second.Strain || !PartnerJumpShifted()) return false;
-    f.MakeAt('6', f.Agreed);
+    f.BidAt('6', f.Agreed);
     return true;
 }
 
@@ -434,7 +434,7 @@ bool GerberAnswer(Round6Frame& f)
 bool JumpShifterNotrumpSlam(Round6Frame& f)
 {
     if (!f.JumpShifted || TotalPts < 17 || !IsBalanced() || !CallIs(f.Last, '4', 't') || f.Fifth.Strain != 't') return false;
-    f.MakeAt('6', 't');
+    f.BidAt('6', 't');
     return true;
 }
 
@@ -450,7 +450,7 @@ bool LongMinorAfterTakeoutDouble(Round6Frame& f)
 {
     if (f.SideCue || !CallIs(f.Fourth, '2', 't') || Intervener != '0' || f.LongLen < 7 || RankAt(f.LongSuit, 1) < kQueen) return false;
     if (!IsMinorStrain(f.Agreed) || !CallIs(f.Last, '4', f.Agreed) || !TkOutDblMade || ContractLevelChar() >= '5') return false;
-    if (AdjPts >= 17) f.MakeKept(f.Agreed);
+    if (AdjPts >= 17) f.BidKept(f.Agreed);
     else f.Round6Pass();
     return true;
 }
@@ -520,7 +520,7 @@ bool MajorPreferenceAfterJumpShift(Round6Frame& f)
     if (TotalPts < 16 || TotalPts >= 19 || !IsMajorStrain(f.Second.Strain) || f.Second.Strain == f.Last.Strain) return false;
     if (f.Fourth.Strain != f.Last.Strain || f.Last.Strain >= 'h' || LengthOfStrain(f.Second.Strain) < 3) return false;
     SetSideAgreedSuit(f.Second.Strain);
-    f.MakeKept(f.Second.Strain);
+    f.BidKept(f.Second.Strain);
     return true;
 }
 
@@ -533,7 +533,7 @@ bool PreferenceForRepeatedSuit(Round6Frame& f)
     if (!(f.LongLen < 8 || LongSuitScore(f.LongLen) < 12)) return false;
     const WideChar strain = secondLen >= 2 ? f.Second.Strain : f.Last.Strain;
     SetSideAgreedSuit(strain);
-    f.MakeKept(strain);
+    f.BidKept(strain);
     return true;
 }
 
@@ -546,7 +546,7 @@ bool PreferenceAfterThreeNotrump(Round6Frame& f)
         f.Round6Pass();
     } else {
         SetSideAgreedSuit(f.Second.Strain);
-        f.MakeKept(f.Second.Strain);
+        f.BidKept(f.Second.Strain);
     }
     return true;
 }
@@ -569,7 +569,7 @@ bool TwoOverOneChoiceAtFive(Round6Frame& f)
     if (TotalPts > 15 || f.Third.Strain != f.First.Strain || SideBidsThreeSuits() || CountAces() < 2) return false;
     const WideChar strain = LengthOfStrain(f.Fourth.Strain) >= f.LastLen + 2 ? f.Fourth.Strain : f.Last.Strain;
     SetSideAgreedSuit(strain);
-    f.MakeKept(strain);
+    f.BidKept(strain);
     return true;
 }
 
@@ -580,7 +580,7 @@ bool MinorPreferenceAfterJumpShift(Round6Frame& f)
     if (f.Second.Strain >= 'h' || f.Fourth.Strain >= 'h' || f.LongLen >= 8 || !IsGameReached() || HasVoid()) return false;
     if (LenInSideSecondBidSuit() + 1 >= f.LastLen && f.Second.Strain > f.Fourth.Strain) {
         SetSideAgreedSuit(f.Second.Strain);
-        f.MakeKept(f.Second.Strain);
+        f.BidKept(f.Second.Strain);
     } else {
         f.PassAndReturn();
     }
@@ -594,7 +594,7 @@ bool SlamInFirstSuitAfterJumpShift(Round6Frame& f)
     if (!(f.Second.Strain != f.Last.Strain || f.Second.Strain == f.Fourth.Strain || f.LongLen >= 7 || f.Second.Strain == 't' ||
           f.LastLen < 3))
         return false;
-    f.MakeAt('6', f.First.Strain);
+    f.BidAt('6', f.First.Strain);
     return true;
 }
 
@@ -603,7 +603,7 @@ bool JumpShifterMinimum(Round6Frame& f)
     if (!NoStage() || !f.JumpShifted || f.Agreed != 'b' || TotalPts >= 16 || CallIs(f.Last, '3', 't')) return false;
     const WideChar strain = f.First.Strain >= 'h' ? f.First.Strain : (f.Second.Strain >= 'h' ? f.Second.Strain : f.First.Strain);
     if (ContractLevelChar() >= '4' && PartnerHoldsContract()) f.PassAndReturn();
-    else f.MakeKept(strain);
+    else f.BidKept(strain);
     return true;
 }
 

@@ -5,14 +5,13 @@
 
 #include "core/calls.h"
 #include "core/state.h"
+#include "bidding/late_rounds/late_round_calls.h"
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
-struct Round6Frame {
-    bool Decided = false;
-    WideChar Strain = 'b';
+struct Round6Frame : LateRoundCalls {
     bool ReturnNow = false;  // a row ended the turn: no mid-point, no tail
 
     TCallRec Last{};
@@ -51,25 +50,6 @@ struct Round6Frame {
     {
         Round6Pass();
         ReturnNow = true;
-    }
-    // A bid at a written level (1 = the cheapest legal level).
-    void MakeAt(WideChar level, WideChar strain)
-    {
-        Auction.NewLevel = level;
-        MakeKept(strain);
-    }
-    // A bid at the level the call under construction holds.
-    void MakeKept(WideChar strain)
-    {
-        Strain = strain;
-        MakeBid(Strain);
-        Decided = true;
-    }
-    // The seat's own ace ask.
-    void AskForAces()
-    {
-        StartAceAsk(Decided, Strain);
-        MakeBid(Strain);
     }
 };
 

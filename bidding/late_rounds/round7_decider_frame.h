@@ -5,6 +5,7 @@
 
 #include "core/calls.h"
 #include "core/state.h"
+#include "bidding/late_rounds/late_round_calls.h"
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/turn_reads.h"
@@ -12,10 +13,8 @@
 
 namespace kestrix::late_rounds {
 
-struct Round7Frame {
-    bool Decided = false;
+struct Round7Frame : LateRoundCalls {
     bool Passed = false;  // the decider's pass has been made
-    WideChar Strain = 'b';
 
     // Read once at entry, in this order.
     WideChar Stage = ' ';  // the side's slam stage, ' ' none
@@ -41,32 +40,6 @@ struct Round7Frame {
         CountPass();
         Decided = true;
         Passed = true;
-    }
-    // A bid at a written level ('1' = the cheapest legal level).
-    void BidAt(WideChar level, WideChar strain)
-    {
-        Auction.NewLevel = level;
-        BidKept(strain);
-    }
-    // A bid at the level the call under construction holds.
-    void BidKept(WideChar strain)
-    {
-        Strain = strain;
-        MakeBid(Strain);
-        Decided = true;
-    }
-    // The seat's own ace ask at the four level.
-    void AskForAces()
-    {
-        StartAceAsk(Decided, Strain);
-        MakeBid(Strain);
-    }
-    // Partner's ask answered by a reply service, which sets the level.
-    void Answer(void (*reply)(WideChar&))
-    {
-        reply(Strain);
-        MakeBid(Strain);
-        Decided = true;
     }
 
     bool SuitAgreed() const { return IsSuitStrain(Agreed); }

@@ -5,16 +5,15 @@
 
 #include "core/calls.h"
 #include "core/state.h"
+#include "bidding/late_rounds/late_round_calls.h"
 #include "bidding/common/reads.h"
 #include "bidding/common/turn_reads.h"
 #include "bidding/common/rule_table_tries.h"
 
 namespace kestrix::late_rounds {
 
-struct Round8Frame {
-    bool Decided = false;
+struct Round8Frame : LateRoundCalls {
     bool EndNow = false;  // a rule ended the decider: no closing step
-    WideChar Strain = 'b';
 
     // Read once at entry, in this order.
     TCallRec Last{};        // the side's last call: partner's latest
@@ -37,26 +36,6 @@ struct Round8Frame {
         PassBid();
         CountPass();
         EndNow = true;
-    }
-    // A bid at a written level ('1' = the cheapest legal level).
-    void BidAt(WideChar level, WideChar strain)
-    {
-        Auction.NewLevel = level;
-        BidKept(strain);
-    }
-    // A bid at the level the call under construction holds.
-    void BidKept(WideChar strain)
-    {
-        Strain = strain;
-        MakeBid(Strain);
-        Decided = true;
-    }
-    // Partner's ask answered by a reply service, which sets the level.
-    void Answer(void (*reply)(WideChar&))
-    {
-        reply(Strain);
-        MakeBid(Strain);
-        Decided = true;
     }
 
     bool SuitAgreed() const { return IsSuitStrain(Agreed); }
