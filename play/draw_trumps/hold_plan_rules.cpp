@@ -133,7 +133,7 @@ bool DummyRunsItsLongSuit(bool& Done, Fact& f)
     if (combined >= 6 && Mine(d, 2) == kKing && !IHold(f.Trumps, 1) && !PlayedAtLeast(d, 1) && TwoSuitsHeld(f)
         && FindSideSingleton() && !HasMasterIn(ChosenSuit)) {
         CurSuit = d;
-        return TopOfCurSuit(Done);
+        return DecideTopOfCurSuit(Done);
     }
     CurSuit = f.LedSuit;
     return false;

@@ -28,13 +28,6 @@ inline bool PlanSuitSet() { return IsSuit(PlanSuits[0]); }
 inline i32 MyLowestTrump(const Fact& f) { return Mine(f.Trumps, BidSeatTrumpLen()); }
 inline i32 HisLowestTrump(const Fact& f) { return His(f, f.Trumps, PartnerTrumpCount()); }
 
-// Top of the current suit: only when the leader holds a card there.
-inline bool TopOfCurSuit(bool& Done)
-{
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 
 // Low or top in the current suit: decided when the picker returns a slot.
 inline bool LowOrTop(bool& Done)

@@ -60,7 +60,7 @@ bool DrawWhenTheSideCan(bool& Done, Fact& f)
             || (his == mine - 2 && His(f, c, 2) == his - 1 && (IsRankPlayed(his + 1) || Mine(c, 2) == his + 1)));
     if (touching && LowOrTop(Done)) return true;
     if (EstablishDummyLongSuit(Done, f)) return true;
-    TopOfCurSuit(Done);
+    DecideTopOfCurSuit(Done);
     return true;
 }
 
@@ -173,7 +173,7 @@ bool SideSuitWherePartnerIsAsLong(bool& Done, Fact& f)
 bool TopUnlessPartnerContinuesSequence(bool& Done, Fact& f)
 {
     if (!IHold(CurSuit, 1) || !f.MoreTrumps || !PlanHoldF || PartnerTopExtendsSequence()) return false;
-    TopOfCurSuit(Done);
+    DecideTopOfCurSuit(Done);
     return true;
 }
 

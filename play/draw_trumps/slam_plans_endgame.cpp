@@ -378,12 +378,12 @@ bool GameDrawLastTrumpOfTen(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!BelowSlamContract() || !IHold(t, 1) || !IsGameReached() || SideTrumpLen < 10 || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump()) return false;
     CurSuit = t;
-    if (PartnerMatchesLength()) return TopOfCurSuit(Done);
+    if (PartnerMatchesLength()) return DecideTopOfCurSuit(Done);
     const bool lowOrTop = !HeHolds(f, t, 2) || !IHold(t, 2) || MyLowestTrump(f) >= His(f, t, 1)
         || PartnerLacksMasterOutside(t, true) || IHold(ChosenSuit, 1) || OppsDefeatWith(1, false);
     CurSuit = t;
     if (lowOrTop && LowOrTop(Done)) return true;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 constexpr RuleFn<Fact> kLastResorts[] = {

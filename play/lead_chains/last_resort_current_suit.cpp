@@ -44,12 +44,6 @@ bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAt
 bool WonLastInC(const CurFacts& v) { return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == v.C; }
 bool WonLastInCFlagged(const CurFacts& v) { return WonLastInC(v) && WinnerMemo.Flag; }
 bool SideHoldsMasterTrump(const Fact& f) { return HasMasterIn(f.Trumps) || PartnerHoldsMasterIn(f.Trumps); }
-bool TopOfCurSuit(bool& Done)
-{
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 bool LowOrTop(bool& Done)
 {
     if (ChooseLowOrTopCd() == 0) return false;
@@ -60,7 +54,7 @@ bool LowOrTop(bool& Done)
 bool RunLongSuitTenThird(bool& Done, CurFacts& v)
 {
     if (CIsTrumps(v) || !OwnHolds(v.C, 4) || OwnTop(v.C, 3) < kTen || !PartnerHolds(v.f, v.f.Trumps) || PartnerHolds(v.f, v.C, 3)) return false;
-    if (!TopOfCurSuit(Done)) return false;
+    if (!DecideTopOfCurSuit(Done)) return false;
     NoteSuitForSide();
     return true;
 }
@@ -104,7 +98,7 @@ bool CashCOppsHoldOne(bool& Done, CurFacts& v)
     if (!HasMasterCard() && !FindPromotedTopCdSuit()) return false;
     CurSuit = v.C;
     if (PlayedCount(false) + SideSuitLen() != 12 || WonLastInCFlagged(v)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool CardBelowPartnersSecondHonour(bool& Done, CurFacts& v)
@@ -113,7 +107,7 @@ bool CardBelowPartnersSecondHonour(bool& Done, CurFacts& v)
     if (f.TrumpsGone || !f.MoreTrumps || CIsTrumps(v) || !OwnHolds(v.C, 2) || PlayedCountOf(v.C) >= 8) return false;
     if (ShowedOutOf(LhoOf(CurSeat), v.C) || !WonLastInC(v) || WinnerMemo.Flag) return false;
     if (RankOf(f.Partner, v.C, 2) != OwnTop(v.C, 1) + 1 || !PartnerTopIsWinner(false)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool NineTrumpsAceOutCashThreeCardSuit(bool& Done, CurFacts& v)
@@ -138,7 +132,7 @@ bool EightTrumpsContinuePlannedSuit(bool& Done, CurFacts& v)
     if (PlayedCountOf(p) != 8 || OppOutOfSuitOf(p)) return false;
     CurSuit = p;
     if (!HasMasterCard() && PartnerTopIsWinner(false) && LowOrTop(Done)) return true;
-    if (HasMasterCard() && TopOfCurSuit(Done)) return true;
+    if (HasMasterCard() && DecideTopOfCurSuit(Done)) return true;
     LowOrTop(Done);
     return true;
 }
@@ -156,7 +150,7 @@ bool TrumpFitHandOverWithTrumpPlan(bool& Done, CurFacts& v)
 bool CashCOppsOutOfLedSuit(bool& Done, CurFacts& v)
 {
     if (CIsTrumps(v) || !v.f.TrumpsGone || !OppsOutOfLedSuit() || !HasMasterCard()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool SlamTwoSuiterSideSuitAfterTrumpTrick(bool& Done, CurFacts& v)
@@ -214,7 +208,7 @@ bool DeclarerRunsStrongSuitTrumpsLong(bool& Done, CurFacts& v)
     const Fact& f = v.f;
     if (!f.IsDecl || !BelowSlamContract() || (CIsTrumps(v) && f.TrumpsGone) || !IsTrumpSideLongSuit()) return false;
     if (OwnTop(v.C, 3) < kJack || RankOf(f.Partner, v.C, 1) >= kJack) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool DeclarerCashesMasterPartnerShort(bool& Done, CurFacts& v)
@@ -223,7 +217,7 @@ bool DeclarerCashesMasterPartnerShort(bool& Done, CurFacts& v)
     if (!f.IsDecl || !BelowSlamContract() || CIsTrumps(v) || !HasMasterCard() || PartnerHolds(f, v.C, 2)) return false;
     if (!f.TrumpsGone && (PlayedCountOf(v.C) >= 9 || OppOutOfSuitOf(v.C))) return false;
     if (PartnerTopIsWinner(false)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool DeclarerHandsOverForLongSuit(bool& Done, CurFacts& v)
@@ -247,7 +241,7 @@ bool DeclarerContinuesTrumpsThreeOut(bool& Done, CurFacts& v)
     const bool highTop = OwnTop(f.Trumps, 1) >= kQueen;
     if (!highTop && !(RankOf(f.Partner, f.Trumps, 1) >= kQueen && OwnHolds(f.Trumps))) return false;
     if (SideHoldsMasterTrump(f) || !OppsHoldTrumpCount(3) || OppOutOfSuitOf(f.Trumps) || OppsDefeatWith(1, false)) return false;
-    if (!highTop || !TopOfCurSuit(Done)) ChooseLowestCard(false);
+    if (!highTop || !DecideTopOfCurSuit(Done)) ChooseLowestCard(false);
     Done = true;
     return true;
 }

@@ -92,7 +92,7 @@ bool UnblockUnderPartnersHigherHonour(bool& Done, LastFitFacts& v)
     const i32 c = v.C, his = HisTop(f, c, 1);
     if (!SideHasMasterCard() || his <= OwnTop(c, 1) || !f.TrumpsGone || OwnTop(c, 1) < kJack || his < kQueen) return false;
     if (RankAccountedForInSuit(c, his - 1) || OppsDefeatWith(1, false)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 // Where the cashing suit is missing or not held, the top card of C goes,
@@ -232,7 +232,7 @@ constexpr RuleFn<LastFitFacts> kLongFitLastRules[] = {
 bool CashMasterOfPartnersOnlySideSuit(bool& Done, LastFitFacts& v)
 {
     if (!v.f.TrumpsGone || !HasTrumpsAndOneSideSuit(true) || ChosenSuit != v.C || !HasMasterIn(v.C)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool RepeatFinesseThroughPartnersEntry(bool& Done, LastFitFacts&)

@@ -87,7 +87,7 @@ bool UnblockDoubletonUnderPartnersWinners(bool& Done, EntryFacts& v)
     if (TrumpTwoSuiterSideSuitLong() || OwnTop(e, 1) == 0 || HisTop(v.f, e, 2) != OwnTop(e, 1) + 1 || !v.f.TrumpsGone) return false;
     CurSuit = e;
     if (!HisTopWins(e) || !PartnerTopTwoAreWinners() || !HoldsExactly(CurSeat, e, 2)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool LowSingletonUnderPartnersHonours(bool& Done, EntryFacts& v)
@@ -132,7 +132,7 @@ bool CashEPartnersTopTwoWin(bool& Done, EntryFacts& v)
     if (!v.f.TrumpsGone || ETrumps(v) || !Mine(v.E, 2) || (!HasMasterIn(v.E) && !HisTopWins(v.E))) return false;
     CurSuit = v.E;
     if (HasTwoTopWinners() || !PartnerTopTwoAreWinners()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool CashAKTrumpsPlanRuffs(bool& Done, EntryFacts& v)

@@ -45,13 +45,6 @@ bool LeadTopTrump(bool& Done, const Fact& f)
     ChosenSuit = f.Trumps;
     return DecideHeldTop(Done);
 }
-// The top card of CurSuit, only when the leader holds one.
-bool TopOfCurSuit(bool& Done)
-{
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 void PlanOn(i32 suit)
 {
     PlanSuits[0] = suit;
@@ -128,7 +121,7 @@ constexpr RuleFn<Fact> kLateTrumpRules[] = {
 bool TopOfVBothHoldTrumps(bool& Done, VoidFacts& v)
 {
     if (!OwnTrumps(v.f) || RuffPlanSuit == 0 || PartnerVoid(v.f, v.f.Trumps)) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool CashVTowardPartnersAQTen(bool& Done, VoidFacts& v)
@@ -165,7 +158,7 @@ bool CashVPartnersSingletonLow(bool& Done, VoidFacts& v)
     if (!HasMasterCard() || (!v.f.TrumpsGone && OppOutOfCurSuit()) || !LastPartnerSideSingleton(CurSeat)) return false;
     if (RankOf(v.f.Partner, ChosenSuit, 1) > kTen) return false;
     CurSuit = v.V;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool GiveUpVOppsAsLong(bool&, VoidFacts& v)
@@ -193,7 +186,7 @@ bool TopOfVOppsHoldTwo(bool& Done, VoidFacts&)
 {
     if (HasMasterCard() || !IsOneTopHonourOut(true, false) || !MasterAfterTopCovered(false)) return false;
     if (PlayedCount(false) + SideSuitLen() != 11 || OppOutOfCurSuit()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool TopTrumpTwoSuiterHonour(bool& Done, VoidFacts& v)
@@ -224,7 +217,7 @@ bool CashThreeWinnersOfV(bool& Done, VoidFacts& v)
 {
     if (!HasMasterCard() || !HasThreeTopWinners() || v.f.TrumpsGone || !HoldsTopTrump(true) || !RhoOutOfTrumps() || !OppsHoldTrumpCount(2)) return false;
     CurSuit = v.V;
-    if (!TopOfCurSuit(Done)) return false;
+    if (!DecideTopOfCurSuit(Done)) return false;
     PlanOn(v.V);
     SeatSuitMemo.Seat = CurSeat;
     SeatSuitMemo.Suit = v.V;
@@ -249,7 +242,7 @@ bool TopOfVAfterItWasLed(bool& Done, VoidFacts& v)
     if (!HoldsOnlyOneSuit() && !HasTrumpsAndOneSideSuit(false)) return false;
     if (!IsOneOfTopFiveOut(v.V)) return false;
     CurSuit = v.V;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool HandOverTrumpPlanAfterTrumpTrick(bool& Done, VoidFacts& v)
@@ -280,14 +273,14 @@ bool LowContractKingQueenSecondNoEntry(bool& Done, VoidFacts& v)
     if (ContractLevelChar() >= '4' || v.f.TrumpsGone || s == v.f.Trumps || OwnTop(s, 2) != kQueen || PlayedRankOf(s, 1) >= kAce) return false;
     if (PlayedCountOf(s) >= 4 || !PartnerVoid(v.f, s) || CombinedSuitLen() < 6 || FindPartnerEntry(false)) return false;
     CurSuit = s;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool CashVWithLoneMasterElsewhere(bool& Done, VoidFacts& v)
 {
     if (!v.f.TrumpsGone || !HasMasterCard() || PlayedCountOf(v.V) < 8 || PartnerVoid(v.f, v.f.Trumps) || !FindLoneMasterSuit()) return false;
     CurSuit = v.V;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool LowContractHandOverLongFit(bool& Done, VoidFacts& v)
@@ -310,7 +303,7 @@ bool CashTwoTopWinnersOfV(bool& Done, VoidFacts& v)
     const bool trumpsSafe = f.TrumpsGone || (OppsHoldTrumpCount(1) && HoldsTopTrump(true) && (!OppOutOfCurSuit() || LhoOutOfSuit()));
     if (!trumpsSafe || v.V == f.Trumps || !HasMasterCard() || !HasTwoTopWinners() || OppsOutOfLedSuit()) return false;
     CurSuit = v.V;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool CashTwoWinnersOfLongVAndPlan(bool& Done, VoidFacts& v)
@@ -319,7 +312,7 @@ bool CashTwoWinnersOfLongVAndPlan(bool& Done, VoidFacts& v)
     if (!f.TrumpsGone || f.CardsPlayed < 6 || PartnerVoid(f, f.Trumps) || !HoldsAtLeast(CurSeat, v.V, 3) || !HasMasterCard()) return false;
     if (!HasTwoTopWinners() || HasThreeTopWinners() || !PartnerLacksMasterOutside(v.V, false)) return false;
     CurSuit = v.V;
-    if (!TopOfCurSuit(Done)) return false;
+    if (!DecideTopOfCurSuit(Done)) return false;
     PlanSuits[0] = ChosenSuit;
     return true;
 }
@@ -331,7 +324,7 @@ bool CashDoubletonHonourOfVLate(bool& Done, VoidFacts& v)
     if (!f.TrumpsGone || f.CardsPlayed < 6 || !PartnerVoid(f, f.Trumps) || !SideDealtTopHonours(s, false) || OwnTop(s, 1) < kQueen) return false;
     if (!PartnerVoid(f, s) || CombinedSuitLen() >= 7 || PlayedCountOf(s) < 9 || !HoldsExactly(CurSeat, s, 2)) return false;
     CurSuit = s;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool TopTrumpTwoSuiterPartnerNoTrumps(bool& Done, VoidFacts& v)
@@ -476,7 +469,7 @@ bool LowInPartnersKQSuitDealerOnRight(bool& Done, VoidFacts& v)
 bool CashVMasterEarly(bool& Done, VoidFacts& v)
 {
     if (!HasMasterCard() || PlayedCountOf(v.V) >= 8 || OppOutOfCurSuit()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool PlayVBothOppsHoldTrumps(bool& Done, VoidFacts& v)
@@ -496,7 +489,7 @@ bool SlamNineTrumpsCashThreeOfV(bool& Done, VoidFacts& v)
     if (f.TrumpsGone || SideTrumpLen < 9 || SolidTrumps || SideTrumpHonourCount() != 4 || PlayedRankOf(f.Trumps, 1) > kNine) return false;
     if (ContractLevelChar() != '6' || !HasMasterCard() || !HasThreeTopWinners() || !LhoOutOfSuit() || LhoOutOfTrumps() || OppsDefeatWith(1, false)) return false;
     CurSuit = v.V;
-    if (!TopOfCurSuit(Done)) return false;
+    if (!DecideTopOfCurSuit(Done)) return false;
     PlanOn(v.V);
     SetDeclarerLeadPlan(CurSeat, v.V, false);
     SuitMemo = f.Trumps;

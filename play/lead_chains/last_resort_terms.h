@@ -61,13 +61,6 @@ inline bool LowOrTopIn(i32 s, bool& Done)
     return LowOrTop(Done);
 }
 
-// The top card of CurSuit, only when the leader holds one.
-inline bool TopOfCurSuit(bool& Done)
-{
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 
 // The card of s in slot k, only when the leader fills that slot.
 inline bool SlotOf(i32 s, i32 k, bool& Done)

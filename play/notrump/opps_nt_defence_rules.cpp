@@ -35,14 +35,6 @@ i32 Own(i32 s, i32 k) { return OwnRankChecked(s, k); }
 i32 Pt(const TLongSuitRead& r, i32 s, i32 k) { return IsSuit(s) ? RankOf(r.Partner, s, k) : 0; }
 char Level() { return ContractLevelChar(); }
 
-// CurSeat's top card of CurSuit; the picker puts CurSeat back to SavedSeat.
-bool TopOfCurSuit(bool& Done)
-{
-    SavedSeat = CurSeat;
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 
 // Neither hand holds a middle honour under its top card in the long suit
 // (CurSuit), with a third card below the ten in each.
@@ -148,7 +140,7 @@ bool CrossToPartnerToLead(bool& Done, const TLongSuitRead& r)
 bool CashMasterOfLongSuit(bool& Done, const TLongSuitRead& r)
 {
     if (CombinedSuitLen() >= 5 && PlayedCountOf(r.L) < 4 && NoMiddleHonours(r)) return false;
-    return HasMasterCard() && TopOfCurSuit(Done);
+    return HasMasterCard() && DecideOwnTopOfCurSuit(Done);
 }
 
 bool TopFromBothJacksUp(bool& Done, const TLongSuitRead& r)
@@ -157,7 +149,7 @@ bool TopFromBothJacksUp(bool& Done, const TLongSuitRead& r)
     if (CombinedSuitLen() < 8 || IsCurSuitSideLong() || HasMasterCard() || PartnerTopIsWinner(false) ||
         PlayedCountOf(l) != 0 || Own(l, 1) < kJack || Pt(r, l, 1) < kJack || Pt(r, l, 6) == 0)
         return false;
-    return TopOfCurSuit(Done);
+    return DecideOwnTopOfCurSuit(Done);
 }
 
 using Rule = bool (*)(bool&, const TLongSuitRead&);
@@ -178,7 +170,7 @@ void OpeningRules(bool& Done, const TLongSuitRead& r)
     CurSuit = l;
     const i32 own = Own(l, 1), top = Pt(r, l, 1);
     if (PartnerTopIsWinner(false) && (own == top + 1 || own + 1 == top) && !IsCurSuitSideLong() && PartnerLongerInSuit() &&
-        TopOfCurSuit(Done))
+        DecideOwnTopOfCurSuit(Done))
         return;
     CurSuit = l;
     if (PartnerTopIsWinner(false) && CombinedSuitLen() >= 9 && !RankAccountedFor(kQueen)) {

@@ -41,12 +41,6 @@ bool LeaderWonLastWithTrump(Fact& f)
     return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == f.Trumps && !WinnerMemo.Flag;
 }
 bool LowestTrump(bool& Done, Fact& f) { return IHold(f.Trumps, 1) && DecideLowestOf(f.Trumps, Done); }
-bool TopOfCurSuit(bool& Done)
-{
-    if (ChooseTopCard(true) == 0) return false;
-    Done = true;
-    return true;
-}
 bool LowestToPartnersEntry(bool& Done) { return FindPartnerEntry(false) && DecideLowestCard(Done); }
 // Partner's top card in CurSuit wins while CurSeat holds two or more there
 // and partner at most one.
@@ -180,7 +174,7 @@ bool TopTrumpBelowPartners(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!LeaderWonLastWithTrump(f) || PlayedAtLeast(t, 5) || PlayedRankOf(t, 2) > kNine) return false;
     if (!PartnerTopIsWinner(false) || Mine(t, 1) < kTen || Mine(t, 1) >= His(t, 1) || LhoOutOfTrumps()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 // The right-hand opponent dropped the trump queen second under a weak jump
@@ -192,7 +186,7 @@ bool AgainstWeakJumpOvercall(bool& Done, Fact& f)
     if (!PartnerTopIsWinner(false) || DealtRankOf(t, 1) < kKing || !PlayedAtLeast(t, 4)) return false;
     if (PlayedRankOf(t, 2) != kQueen || SeatToLetter(PlayedCards[t][2].Seat) != RhoLetter()) return false;
     if (SideTrumpLen != 9 || SolidTrumps || RankAccountedFor(kJack) || His(t, 2) < kNine || !HeHolds(t, 3)) return false;
-    if (Mine(t, 2) < kEight || WeakJumpOvercaller != LhoLetter() || !TopOfCurSuit(Done)) return false;
+    if (Mine(t, 2) < kEight || WeakJumpOvercaller != LhoLetter() || !DecideTopOfCurSuit(Done)) return false;
     FinesseSuit = CurSuit;
     return true;
 }
@@ -218,7 +212,7 @@ bool TopTrumpOverPartnersQueen(bool& Done, Fact& f)
     if (CurSuit != t || SideTrumpLen <= 8 || His(t, 3) != kQueen || PlayedRankOf(t, 1) < kTen || Mine(t, 1) < kTen)
         return false;
     if (!FindVoidSideSuit() || !HeHolds(ChosenSuit, 1) || !FindSideSuitPartnerVoid()) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 // Declarer at the third trick of a game, dealt K-10 of nine trumps with the
@@ -252,7 +246,7 @@ bool TopWithDummysSuitCovered(bool& Done, Fact& f)
     if (!BelowSlamContract() || !HoldsTopTrump(false) || HasTwoTopWinners() || SideTrumpLen != 9) return false;
     if (!SolidTrumps || f.DeclarerF || d == 0 || d == t || !HeIsVoid(d) || !HasMasterIn(d)) return false;
     if (FindSideSuitToCash(d) != 0) return false;
-    return TopOfCurSuit(Done);
+    return DecideTopOfCurSuit(Done);
 }
 
 bool LowOrTopInCurSuitLast(bool& Done, Fact&) { return LowOrTopInCurSuit(Done); }
