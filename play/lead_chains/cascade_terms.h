@@ -81,7 +81,6 @@ inline i32 PardLowest(const Facts& f, i32 s) { return IsSuit(s) ? Pard(f, s, lea
 
 // The cards of s played this deal; none of them.
 inline i32 PlayedOf(i32 s) { return PlayedCountChecked(s); }
-inline bool Untouched(i32 s) { return IsSuit(s) && lead_terms::Played(s, 1) == 0; }
 inline bool NoTrumpPlayed(const Facts& f) { return !PlayedAtLeast(f.Trumps, 1); }
 // The opponents may hold rank r of s.
 inline bool Out(i32 s, i32 r) { return IsSuit(s) && !RankAccountedForInSuit(s, r); }

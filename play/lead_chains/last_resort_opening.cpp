@@ -35,7 +35,6 @@ namespace {
 using Fact = TLastLeadFacts;
 
 bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
-bool Untouched(i32 s) { return PlayedCountOf(s) == 0; }
 // The long fit suit L, the current suit throughout the block.
 i32 L() { return LongFitSuit; }
 bool SideTrumpL(const Fact& f) { return L() == f.Trumps; }
@@ -86,7 +85,7 @@ bool EightTrumpsLowToPartnersQJx(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (ContractLevelChar() >= '6' || SideTrumpL(f) || SideTrumpLen != 8 || f.TrumpsGone || !f.MoreTrumps) return false;
-    if (!PartnerSameLenInSuit() || !Untouched(l) || !SideDealtTopHonours(l, false) || OwnTop(l, 1) == 0) return false;
+    if (!PartnerSameLenInSuit() || !NothingPlayedInSuit(l) || !SideDealtTopHonours(l, false) || OwnTop(l, 1) == 0) return false;
     if (!FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || !OppTopTrumpJackPlus() || !FindSuitPartnerQJx()) return false;
     return DecideLowestCard(Done);
 }
@@ -95,7 +94,7 @@ bool PlanLongFitPartnerHigher(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (ContractLevelChar() >= '6' || SideTrumpL(f) || OwnTop(f.Trumps, 1) == 0 || f.TrumpsGone || !f.MoreTrumps) return false;
-    if (MasterTrumpOneShort() || !SideDealtTopHonours(l, false) || !Untouched(l) || !PartnerTopHigher(f) || OwnTop(l, 1) == 0) return false;
+    if (MasterTrumpOneShort() || !SideDealtTopHonours(l, false) || !NothingPlayedInSuit(l) || !PartnerTopHigher(f) || OwnTop(l, 1) == 0) return false;
     if (RankOf(f.Partner, l, 3) == kQueen && HoldsAtLeast(f.Partner, l, 5) && HoldsAtLeast(CurSeat, l, 2)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -168,7 +167,7 @@ bool UnblockShortHonourBelowPartner(bool& Done, Fact& f)
 bool FreshLongSuitSecondCard(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (!f.TrumpsGone || !Untouched(l) || !HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 2) < kEight || OwnTop(l, 1) < kQueen) return false;
+    if (!f.TrumpsGone || !NothingPlayedInSuit(l) || !HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 2) < kEight || OwnTop(l, 1) < kQueen) return false;
     if (RankOf(f.Partner, l, 3) < kEight || RankOf(f.Partner, l, 2) < kQueen || !IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return false;
     if (!RankStillOutIn(l, kJack) || !RankStillOutIn(l, kTen) || !PartnerMatchesLength()) return false;
     Done = true;
@@ -187,7 +186,7 @@ bool TopTowardPartnersKingNineAfterRhoOpened(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || !f.TrumpsGone || RankOf(f.Partner, l, 2) != kKing || RankOf(f.Partner, l, 3) < kNine || !HoldsAtLeast(f.Partner, l, 4)) return false;
-    if (OwnTop(l, 1) < kNine || !Untouched(l) || CombinedSuitLen() < 7 || !RankStillOutIn(l, kQueen) || !RankStillOutIn(l, kJack) || !OppFirstBidByRHO()) return false;
+    if (OwnTop(l, 1) < kNine || !NothingPlayedInSuit(l) || CombinedSuitLen() < 7 || !RankStillOutIn(l, kQueen) || !RankStillOutIn(l, kJack) || !OppFirstBidByRHO()) return false;
     if (!DecideTopCard(Done)) return false;
     PlanLeadF = true;
     return true;
@@ -201,7 +200,7 @@ bool SlamOpeningLeadSuitMarkedFinesse(bool& Done, Fact& f)
     const i32 ol = OpeningLd.Suit;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Rank != kJack || !IsSuit(ol)) return false;
     if (RankOf(f.Partner, ol, 1) != kQueen || !HoldsExactly(CurSeat, ol, 1) || OwnTop(ol, 1) >= kJack || PlayedRankOf(ol, 2) != kJack) return false;
-    if (l == ol || !SideDealtTopHonours(l, true) || CombinedSuitLen() < 6 || CountSideNinesUp(l) < 3 || !Untouched(l)) return false;
+    if (l == ol || !SideDealtTopHonours(l, true) || CombinedSuitLen() < 6 || CountSideNinesUp(l) < 3 || !NothingPlayedInSuit(l)) return false;
     if (OppsDefeatWith(1, false)) return false;
     ChosenSuit = ol;
     return DecideHeldTop(Done);
@@ -212,14 +211,14 @@ bool TowardPartnersKingFourthTrumpsDrawn(bool& Done, Fact& f)
     const i32 l = L();
     if (ContractLevelChar() >= '6' || !f.TrumpsGone || SideTrumpL(f) || !SideHasMasterCard()) return false;
     if (RankOf(f.Partner, l, 2) != kKing || RankOf(f.Partner, l, 3) >= kTen || !HoldsAtLeast(f.Partner, l, 4)) return false;
-    if (DealtCountOf(l) != 3 || DealtRankOf(l, 1) >= kTen || !Untouched(l) || !FindKTenSuitAceQueenOut()) return false;
+    if (DealtCountOf(l) != 3 || DealtRankOf(l, 1) >= kTen || !NothingPlayedInSuit(l) || !FindKTenSuitAceQueenOut()) return false;
     return DecideHeldTop(Done);
 }
 
 bool OvercallerJackThroughRhosOpening(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !PartnerTopIsWinner(false) || !Untouched(l) || SideDealtTopHonours(l, false) || !SideDealtTopHonours(l, true)) return false;
+    if (SideTrumpL(f) || !PartnerTopIsWinner(false) || !NothingPlayedInSuit(l) || SideDealtTopHonours(l, false) || !SideDealtTopHonours(l, true)) return false;
     if (OwnTop(l, 2) != kJack && OwnTop(l, 1) != kJack) return false;
     if (!OppFirstBidByRHO() || SideOvercaller() != BidLetter || OppFirstBidLevel() < '3') return false;
     ChosenSuit = l;
@@ -415,7 +414,7 @@ bool SingletonHonourOppositeFourCardHonourSuit(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (!f.TrumpsGone || !HoldsExactly(CurSeat, l, 1) || OwnTop(l, 1) < kJack || RankOf(f.Partner, l, 1) < kJack) return false;
-    if (!HoldsAtLeast(f.Partner, l, 4) || !Untouched(l) || OppsDefeatWith(1, false)) return false;
+    if (!HoldsAtLeast(f.Partner, l, 4) || !NothingPlayedInSuit(l) || OppsDefeatWith(1, false)) return false;
     return DecideLowOrTop(Done);
 }
 

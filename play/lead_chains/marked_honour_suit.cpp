@@ -81,7 +81,7 @@ bool DrawTrumpsBeforeTwoTopWinners(bool& Done, Fact& f, i32 h)
 
 bool LeaveBlockTopFourOppositeSingleton(bool&, Fact& f, i32 h)
 {
-    if (!Untouched(h) || !BelowSlamContract() || f.TrumpsGone || h == f.Trumps || Mine(h, 4) != kJack || PardHolds(f, h, 2))
+    if (!SuitUntouched(h) || !BelowSlamContract() || f.TrumpsGone || h == f.Trumps || Mine(h, 4) != kJack || PardHolds(f, h, 2))
         return false;
     if (SideTrumpHonourCount() < 3 || !SideDealtTopHonours(f.Trumps, true) || SideTrumpLen < 8) return false;
     return PlayedAtLeast(f.Trumps, 4) && !PartnerSingletonUnderMaster() && FindSuitToCash(h) != 0;
@@ -90,7 +90,7 @@ bool LeaveBlockTopFourOppositeSingleton(bool&, Fact& f, i32 h)
 bool DrawTrumpsAfterNotrumpStayman(bool& Done, Fact& f, i32 h)
 {
     if (f.CardsPlayed >= 4 || f.SideFirst.Strain != 't' || !SideUsedStayman() || h == f.Trumps || f.TrumpsGone) return false;
-    if (OppRuffedSuit() != 0 || !Untouched(h) || !BelowSlamContract() || OppsDefeatWith(1, false)) return false;
+    if (OppRuffedSuit() != 0 || !SuitUntouched(h) || !BelowSlamContract() || OppsDefeatWith(1, false)) return false;
     if (SideTrumpHonourCount() >= 2 || PartnerSingletonUnderMaster()) return false;
     PlanSuits[0] = f.Trumps;
     PlanHoldF = true;

@@ -53,7 +53,7 @@ bool HighSingletonTowardPartnersHonour(bool& Done, Fact& f)
 {
     if (!f.TrumpsGone || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (s == f.Trumps || Mine(s, 1) < kQueen || Pard(f, s, 1) < kQueen || !Untouched(s) || !Out(s, kAce)) return false;
+    if (s == f.Trumps || Mine(s, 1) < kQueen || Pard(f, s, 1) < kQueen || !SuitUntouched(s) || !Out(s, kAce)) return false;
     if (OppsDefeatWith(1, false) || CombinedSuitLenOf(s) < 5) return false;
     return lead_terms::LeadLow(s, Done);
 }
@@ -165,7 +165,7 @@ bool BidSuitByPlan(bool& Done, Fact& f)
     TCallRec call;
     FindSideBidSuitWithHonour(call);
     const i32 b = SuitOfStrainLetter(call.Strain);
-    if (!IsSuit(b) || call.By != BidLetter || TrickMargin <= 0 || !SideHasMoreTrumps() || SideSuitLenOf(b) < 8 || !Untouched(b))
+    if (!IsSuit(b) || call.By != BidLetter || TrickMargin <= 0 || !SideHasMoreTrumps() || SideSuitLenOf(b) < 8 || !SuitUntouched(b))
         return false;
     if (!lead_terms::LeadLow(b, Done)) return false;
     lead_terms::RecordPlan(b);

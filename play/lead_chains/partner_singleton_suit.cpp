@@ -171,7 +171,7 @@ bool DummyCashesUntouchedLongSuit(bool& Done, Fact& f)
     const i32 d = DummyShape.LongSuit;
     if (!Done || f.LedSuit == f.Trumps || !BelowSlamContract() || SolidTrumps) return false;
     const i32 c = FindSuitToCash(ChosenSuit);
-    if (!IsSuit(c) || HasMasterIn(f.Trumps) || f.IsDecl || c != d || !Untouched(c) || !PardVoid(f, c)) return false;
+    if (!IsSuit(c) || HasMasterIn(f.Trumps) || f.IsDecl || c != d || !SuitUntouched(c) || !PardVoid(f, c)) return false;
     if (FindSuitToCash(c) != 0) return false;
     if (LeadSlotIn(d, 1, Done) && HasTwoTopWinnersInChosenSuit()) lead_terms::SetLeadPlan(f.Leader, d, false);
     return true;

@@ -94,7 +94,7 @@ bool DummyRunsLongSuitTowardAce(bool& Done, Fact& f)
     if (OppsDefeatWith(1, false) || FindSuitToCash(d) == 0 || !HasTrumpsAndOneSideSuit(true)) return false;
     const i32 s = ChosenSuit;
     if (Mine(s, 1) != kAce || HasTwoTopWinnersInChosenSuit() || !PardHolds(f, s, 4) || Pard(f, s, 1) >= kJack ||
-        !Untouched(s))
+        !SuitUntouched(s))
         return false;
     return LeadCountedLowIn(d, Done);
 }
@@ -163,7 +163,7 @@ bool QueenDoubletonTowardPartnersJack(bool& Done, Fact& f)
     if (PartnerHasTwoTopWinnersInChosenSuit() || !FindSecondTouchSuit()) return false;
     const i32 c = CurSuit;
     if (!IHold(c, 2) || IHold(c, 3) || Mine(c, 2) != kQueen || Pard(f, c, 1) != kJack || !PardHolds(f, c, 3)) return false;
-    if (!Untouched(c) || ChooseTopCard(true) == 0) return false;
+    if (!SuitUntouched(c) || ChooseTopCard(true) == 0) return false;
     Done = true;
     lead_terms::SetLeadPlan(f.Leader, c);
     return true;
@@ -174,7 +174,7 @@ bool CashAceQueenBeforeOutsideMaster(bool& Done, Fact& f)
     if (Done || !SlamWinnerSetting(f, true) || FindSideAKQSuitUnder(6) || !FindLeadToPartnerWinner()) return false;
     if (!FindVoidSideSuit() || !PardVoid(f, ChosenSuit) || !FindSecondTouchSuit()) return false;
     const i32 c = CurSuit;
-    if (!Untouched(c) || DealtRankOf(c, 1) != kAce || DealtRankOf(c, 2) != kQueen || DealtRankOf(c, 3) == 0) return false;
+    if (!SuitUntouched(c) || DealtRankOf(c, 1) != kAce || DealtRankOf(c, 2) != kQueen || DealtRankOf(c, 3) == 0) return false;
     if (DealtRankOf(c, 4) != 0 || !PardHolds(f, c, 3) || Pard(f, c, 1) >= kTen) return false;
     if (!HasMasterInOtherSideSuit(false, false) || HasMasterInOtherSideSuit(true, false) || OppsDefeatWith(1, false))
         return false;

@@ -52,7 +52,7 @@ bool SlamSingletonAfterPlanSuitGone(bool& Done, Fact& f)
 bool AceQueenTenStrongSuitKingOut(bool& Done, Fact& f)
 {
     const i32 s = f.StrongSuit, t = f.Trumps;
-    if (!SolidTrumps || !Untouched(s) || Mine(s, 1) != kAce || Mine(s, 2) != kQueen || Mine(s, 3) < kTen) return false;
+    if (!SolidTrumps || !SuitUntouched(s) || Mine(s, 1) != kAce || Mine(s, 2) != kQueen || Mine(s, 3) < kTen) return false;
     if (DealtRankOf(s, 4) == 0 || Pard(f, s, 1) < kTen || !PardHolds(f, s, 4) || !Out(s, kKing)) return false;
     if (PartnerLacksMasterOutside(s, true) && (!IHold(t, 1) || Mine(t, BidSeatTrumpLen()) >= Pard(f, t, 1)))
         return false;
@@ -66,7 +66,7 @@ bool AceQueenTenStrongSuitKingOut(bool& Done, Fact& f)
 bool JackHighStrongSuitTowardAce(bool& Done, Fact& f)
 {
     const i32 s = f.StrongSuit;
-    if (!IHold(s, 1) || !Untouched(s) || f.OppFirst.Level < '3' || f.OppFirst.Level > '7') return false;
+    if (!IHold(s, 1) || !SuitUntouched(s) || f.OppFirst.Level < '3' || f.OppFirst.Level > '7') return false;
     if (Mine(s, 2) != kJack || !IHold(s, 3) || Pard(f, s, 1) != kAce || !PardHolds(f, s, 2) || !Out(s, kQueen))
         return false;
     LeadCountedLowIn(s, Done);
@@ -85,7 +85,7 @@ bool SlamHighDoubletonOppositeHonourSuit(bool& Done, Fact& f)
     const WideChar d = FirstDoubletonSuit();
     if (d < '1' || d > '4') return false;
     const i32 s = d - '0';
-    if (Mine(s, 1) < kQueen || Pard(f, s, 1) < kQueen || !PardHolds(f, s, 4) || !Untouched(s) || !Out(s, kAce))
+    if (Mine(s, 1) < kQueen || Pard(f, s, 1) < kQueen || !PardHolds(f, s, 4) || !SuitUntouched(s) || !Out(s, kAce))
         return false;
     return LeadSlotIn(s, 1, Done);
 }
@@ -93,7 +93,7 @@ bool SlamHighDoubletonOppositeHonourSuit(bool& Done, Fact& f)
 bool JackFromKingJackNine(bool&, Fact& f)
 {
     const i32 s = ChosenSuit;
-    if (!IsSuit(s) || s == f.Trumps || !Untouched(s) || !Out(s, kQueen) || !BothTopsKingUp(f, s)) return false;
+    if (!IsSuit(s) || s == f.Trumps || !SuitUntouched(s) || !Out(s, kQueen) || !BothTopsKingUp(f, s)) return false;
     if (Mine(s, 2) != kJack || Mine(s, 4) != kNine || !IHold(s, 5) || Pard(f, s, 3) != kSeven) return false;
     ChosenCardIdx = 2;
     return true;
@@ -105,13 +105,13 @@ bool JackFromKingJackNine(bool&, Fact& f)
 bool MarkedTopHonourSetting(const Fact& f)
 {
     const i32 s = ChosenSuit;
-    return f.TrumpsGone && IsSuit(s) && s != f.Trumps && SmallSlam() && Untouched(s) && Out(s, kQueen) &&
+    return f.TrumpsGone && IsSuit(s) && s != f.Trumps && SmallSlam() && SuitUntouched(s) && Out(s, kQueen) &&
            BothTopsKingUp(f, s) && PartnerJackTenBelow(f, s) && !IHold(s, 5);
 }
 
 bool SlamMarkedFourTopHonourSuit(bool& Done, Fact& f)
 {
-    if (!Done || !MarkedTopHonourSetting(f) || !FindMarkedTopFourSuit() || !Untouched(ChosenSuit)) return false;
+    if (!Done || !MarkedTopHonourSetting(f) || !FindMarkedTopFourSuit() || !SuitUntouched(ChosenSuit)) return false;
     PlanActiveF = true;
     LeadPlan.DeclSeat = 0;
     LaterLeadRules(Done);
@@ -234,7 +234,7 @@ bool SlamLowInPartnersLongSideSuit(bool& Done, Fact& f)
     if (SideTrumpLen != 9 || !OppsHoldTrumpCount(1) || !OvercallerOverLeader() || !OppFirstTwoUp(f)) return false;
     if (!FindKingFinesseLd()) return false;
     const i32 s = ChosenSuit;
-    if (s == t || !Untouched(s) || CombinedSuitLenOf(s) < 7 || OppsDefeatWith(1, false)) return false;
+    if (s == t || !SuitUntouched(s) || CombinedSuitLenOf(s) < 7 || OppsDefeatWith(1, false)) return false;
     return LeadCountedLowIn(s, Done);
 }
 
@@ -300,7 +300,7 @@ bool SingletonTowardPartnersKing(bool& Done, Fact& f)
 {
     if (Done || PlanKeepF || !AdvancedLevel() || !f.TrumpsGone || SideAKQSuitF || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (Pard(f, s, 1) != kKing || !PardHolds(f, s, 2) || Mine(s, 1) >= kKing || !Untouched(s)) return false;
+    if (Pard(f, s, 1) != kKing || !PardHolds(f, s, 2) || Mine(s, 1) >= kKing || !SuitUntouched(s)) return false;
     if (OppsDefeatWith(1, false) || !FindFinesseTowardPartner(true)) return false;
     return lead_terms::LeadLow(s, Done);
 }

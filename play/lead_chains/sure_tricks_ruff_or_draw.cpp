@@ -138,7 +138,7 @@ bool LongSuitForPartnerToRuff(bool& Done, Fact& f)
 bool DummyCashesAceOfLongSuit(bool& Done, Fact& f)
 {
     const i32 d = DummyShape.LongSuit;
-    if (f.TrumpsGone || SideTrumpLen >= 8 || f.IsDecl || !IsSuit(d) || d == f.Trumps || !Untouched(d)) return false;
+    if (f.TrumpsGone || SideTrumpLen >= 8 || f.IsDecl || !IsSuit(d) || d == f.Trumps || !SuitUntouched(d)) return false;
     if (Mine(d, 1) != kAce || Mine(d, 2) < kTen || PardHolds(f, d, 2) || Pard(f, d, 1) >= kQueen) return false;
     return LeadSlotIn(d, 1, Done);
 }

@@ -83,7 +83,7 @@ bool TopTrumpAfterLhoBid(bool& Done, Fact& f)
 // dealt ten fourth there.
 bool AceOfSingletonSuit(i32 s)
 {
-    return IsSuit(s) && Mine(s, 1) == kAce && Untouched(s) && DealtRankOf(s, 4) == kTen;
+    return IsSuit(s) && Mine(s, 1) == kAce && SuitUntouched(s) && DealtRankOf(s, 4) == kTen;
 }
 
 bool CashAceOfPartnersSingletonSuit(bool& Done, Fact& f)

@@ -14,7 +14,6 @@ namespace kestrix {
 
 namespace {
 
-bool Untouched(i32 s) { return NothingPlayedInSuit(s); }
 
 } // namespace
 
@@ -70,7 +69,7 @@ bool FindDummyLongSuitToPartner()
 bool FindFourFitHonoursAceOut()
 {
     return FirstSuitWhere([](i32 s) {
-        return Untouched(s) && !RankAccountedForInSuit(s, kAce) && DealtRankOf(s, 1) >= kQueen && DealtRankOf(s, 2) != 0 &&
+        return NothingPlayedInSuit(s) && !RankAccountedForInSuit(s, kAce) && DealtRankOf(s, 1) >= kQueen && DealtRankOf(s, 2) != 0 &&
                PartnerTop(s, 1) >= kQueen && PartnerHoldsAtLeast(s, 2) && CombinedSuitLenOf(s) == 4;
     });
 }
@@ -110,7 +109,7 @@ bool FindMidHonoursSuitBothHands(bool shorter)
 {
     return FirstSuitWhere([shorter](i32 s) {
         const i32 p1 = PartnerTop(s, 1);
-        return Untouched(s) && DealtRankOf(s, 2) >= kTen && DealtRankOf(s, 1) < kKing &&
+        return NothingPlayedInSuit(s) && DealtRankOf(s, 2) >= kTen && DealtRankOf(s, 1) < kKing &&
                OwnHoldsAtLeast(s, shorter ? 3 : 4) && (p1 == kTen || p1 == kJack || p1 == kQueen) &&
                PartnerHoldsAtLeast(s, shorter ? 2 : 3);
     });
@@ -142,7 +141,7 @@ bool FindAKQSuitJackOut()
 bool FindAKJTripleSuit()
 {
     const bool found = FirstSuitWhere([](i32 s) {
-        return Untouched(s) && HoldsExactly(CurSeat, s, 3) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing &&
+        return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 3) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing &&
                OwnRank(s, 3) == kJack && PartnerHoldsAtLeast(s, 3) && PartnerTop(s, 1) < kJack;
     });
     if (!found) return false;
@@ -166,7 +165,7 @@ bool FindPartnerAKJTripleSuit()
 {
     return FirstSuitWhere([](i32 s) {
         const i32 partner = CurPartner();
-        return Untouched(s) && HoldsExactly(partner, s, 3) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kKing &&
+        return NothingPlayedInSuit(s) && HoldsExactly(partner, s, 3) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kKing &&
                PartnerTop(s, 3) == kJack && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) < kJack;
     });
 }
@@ -174,7 +173,7 @@ bool FindPartnerAKJTripleSuit()
 bool FindDoubletonHonoursLongSuit()
 {
     return FirstSuitWhere([](i32 s) {
-        return Untouched(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) >= kQueen && PartnerTop(s, 1) >= kQueen &&
+        return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) >= kQueen && PartnerTop(s, 1) >= kQueen &&
                !RankAccountedFor(kJack) && !RankAccountedFor(kTen) && IsCurSuitSideLong() && !OppsDefeatWith(1, false);
     });
 }
@@ -201,7 +200,7 @@ bool SideTopsWithoutQueenSuit()
 {
     if (!IsSeat(CurSeat)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!Untouched(s) || OwnRank(s, 1) < kKing || !HoldsExactly(CurSeat, s, 2)) continue;
+        if (!NothingPlayedInSuit(s) || OwnRank(s, 1) < kKing || !HoldsExactly(CurSeat, s, 2)) continue;
         if (OwnRank(s, 2) < kNine || OwnRank(s, 2) == kQueen) continue;
         if (PartnerTop(s, 1) < kKing || PartnerTop(s, 2) == kQueen || !PartnerHoldsAtLeast(s, 4) || PartnerTop(s, 3) < kNine)
             continue;
@@ -223,7 +222,7 @@ bool FindTopTenNoQueenSuit()
 {
     return FirstSuitWhere([](i32 s) {
         const i32 d2 = DealtRankOf(s, 2);
-        return Untouched(s) && DealtRankOf(s, 1) >= kKing && DealtCountOf(s) >= 4 && d2 >= kTen && d2 != kQueen &&
+        return NothingPlayedInSuit(s) && DealtRankOf(s, 1) >= kKing && DealtCountOf(s) >= 4 && d2 >= kTen && d2 != kQueen &&
                PartnerTop(s, 1) >= kKing && PartnerTop(s, 2) != kQueen && PartnerHoldsAtLeast(s, 3);
     });
 }

@@ -35,7 +35,6 @@ bool ChooseSuitWhere(F ok, bool last = false)
     return true;
 }
 
-bool Untouched(i32 s) { return NothingPlayedInSuit(s); }
 bool Outstanding(i32 rank) { return !RankAccountedFor(rank); }
 
 } // namespace
@@ -43,7 +42,7 @@ bool Outstanding(i32 rank) { return !RankAccountedFor(rank); }
 bool FindAceDoubletonOppLongJack()
 {
     return ChooseSuitWhere([](i32 s) {
-        return CombinedSuitLen() >= 6 && Untouched(s) && PartnerHoldsAtLeast(s, 4) && PartnerTop(s, 2) == kJack &&
+        return CombinedSuitLen() >= 6 && NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 4) && PartnerTop(s, 2) == kJack &&
                OwnRank(s, 1) == kAce && OwnHoldsAtLeast(s, 2) && DealtCountOf(s) == 2 && OwnRank(s, 2) < kTen &&
                Outstanding(kQueen);
     });
@@ -52,7 +51,7 @@ bool FindAceDoubletonOppLongJack()
 bool FindPartnerHonourDoubletonSuit()
 {
     return ChooseSuitWhere([](i32 s) {
-        return Untouched(s) && HoldsExactly(CurPartner(), s, 2) && PartnerTop(s, 2) >= kQueen && OwnHoldsAtLeast(s, 3) &&
+        return NothingPlayedInSuit(s) && HoldsExactly(CurPartner(), s, 2) && PartnerTop(s, 2) >= kQueen && OwnHoldsAtLeast(s, 3) &&
                OwnRank(s, 1) >= kQueen;
     });
 }
@@ -69,7 +68,7 @@ bool FindTopDoubletonOppTenThirdSuit()
 bool FindPartnerAJLongOppNineEight()
 {
     return ChooseSuitWhere([](i32 s) {
-        return Untouched(s) && PartnerHoldsAtLeast(s, 5) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kJack &&
+        return NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 5) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kJack &&
                OwnRank(s, 1) == kNine && OwnRank(s, 2) == kEight && OwnRank(s, 4) == kFive;
     });
 }
@@ -77,7 +76,7 @@ bool FindPartnerAJLongOppNineEight()
 bool FindAKFourOppPartnerJack()
 {
     return ChooseSuitWhere([](i32 s) {
-        return Untouched(s) && HoldsExactly(CurSeat, s, 4) && OwnRank(s, 2) == kKing && OwnRank(s, 3) <= kTen &&
+        return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 4) && OwnRank(s, 2) == kKing && OwnRank(s, 3) <= kTen &&
                !PartnerHoldsAtLeast(s, 3) && PartnerTop(s, 1) == kJack;
     });
 }
@@ -86,7 +85,7 @@ bool FindJackThirdOppKingThird()
 {
     return ChooseSuitWhere([](i32 s) {
         const i32 p2 = PartnerTop(s, 2);
-        return Untouched(s) && DealtCountOf(s) == 3 && DealtRankOf(s, 1) == kJack &&
+        return NothingPlayedInSuit(s) && DealtCountOf(s) == 3 && DealtRankOf(s, 1) == kJack &&
                (DealtRankOf(s, 2) == kNine || DealtRankOf(s, 2) == kTen) && HoldsExactly(CurPartner(), s, 3) &&
                PartnerTop(s, 1) == kKing && p2 >= kNine && p2 <= kJack;
     });
@@ -116,7 +115,7 @@ bool FindPartnerJackDoubletonSuit()
 bool FindAKJxOppNineEight()
 {
     if (!ChooseSuitWhere([](i32 s) {
-            return Untouched(s) && DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kNine && DealtRankOf(s, 2) == kEight &&
+            return NothingPlayedInSuit(s) && DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kNine && DealtRankOf(s, 2) == kEight &&
                    HoldsExactly(CurPartner(), s, 4) && PartnerTop(s, 2) == kKing && PartnerTop(s, 3) == kJack;
         }))
         return false;
@@ -128,7 +127,7 @@ bool FindAKJxOppNineEight()
 bool FindKingDoubletonOppLongSuit()
 {
     return ChooseSuitWhere([](i32 s) {
-        return Untouched(s) && DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kKing && DealtRankOf(s, 2) >= kEight &&
+        return NothingPlayedInSuit(s) && DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kKing && DealtRankOf(s, 2) >= kEight &&
                DealtRankOf(s, 2) <= kJack && PartnerHoldsAtLeast(s, 5) && PartnerTop(s, 1) < kQueen && PartnerTop(s, 3) >= kEight;
     });
 }
@@ -138,7 +137,7 @@ bool FindPartnerAJNineSuit()
     return ChooseSuitWhere(
         [](i32 s) {
             const i32 p3 = PartnerTop(s, 3);
-            return Untouched(s) && PartnerHoldsAtLeast(s, 4) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kJack &&
+            return NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 4) && PartnerTop(s, 1) == kAce && PartnerTop(s, 2) == kJack &&
                    (p3 == kNine || p3 == kEight) && OwnHoldsAtLeast(s, 4) && OwnRank(s, 1) < p3;
         },
         true);
@@ -148,7 +147,7 @@ bool FindLongHonourSuitOppDoubleton()
 {
     return ChooseSuitWhere([](i32 s) {
         const i32 p2 = PartnerTop(s, 2);
-        return Untouched(s) && HoldsExactly(CurPartner(), s, 2) && PartnerTop(s, 1) >= kKing && p2 >= kNine && p2 != kQueen &&
+        return NothingPlayedInSuit(s) && HoldsExactly(CurPartner(), s, 2) && PartnerTop(s, 1) >= kKing && p2 >= kNine && p2 != kQueen &&
                DealtCountOf(s) >= 4 && DealtRankOf(s, 1) >= kKing && DealtRankOf(s, 2) != kQueen && DealtRankOf(s, 3) >= kNine;
     });
 }
@@ -164,7 +163,7 @@ bool FindKingOppJackEightSuit()
 bool FindKingOppJackSevenSuit()
 {
     return ChooseSuitWhere([](i32 s) {
-        return NotTheTrumpSuit(s) && Untouched(s) && OwnRank(s, 1) == kKing && PartnerTop(s, 1) == kJack &&
+        return NotTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnRank(s, 1) == kKing && PartnerTop(s, 1) == kJack &&
                Outstanding(kQueen) && Outstanding(kTen) && CombinedSuitLen() == 7;
     });
 }
@@ -178,7 +177,7 @@ bool FindPartnerQueenEntrySuit()
         return false;
     }
     const i32 e = ChosenSuit;
-    bool ok = Untouched(e) && !PartnerEntryOutsideSuit(false) && SideDealtTopHonours(e, false) && PartnerHoldsAtLeast(e, 3) &&
+    bool ok = NothingPlayedInSuit(e) && !PartnerEntryOutsideSuit(false) && SideDealtTopHonours(e, false) && PartnerHoldsAtLeast(e, 3) &&
               PartnerTop(e, 1) >= kQueen && PartnerTop(e, 2) < kQueen && OwnHoldsAtLeast(e, 4) && OwnRank(e, 3) >= kNine;
     if (ok) {
         CursorScope keep(CurSuit);
@@ -258,7 +257,7 @@ i32 FindSevenCardSuitWithJack()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (s == ChosenSuit || !Untouched(s) || !OwnHoldsAtLeast(s, 1) || OwnHoldsAtLeast(s, 5)) continue;
+        if (s == ChosenSuit || !NothingPlayedInSuit(s) || !OwnHoldsAtLeast(s, 1) || OwnHoldsAtLeast(s, 5)) continue;
         if (CombinedSuitLen() != 7 || PartnerSuitLenCounted(false) >= 5 || IsCurSuitSideLong()) continue;
         if (SideDealtTopHonours(s, true) && !SideDealtTopHonours(s, false) && RankAccountedFor(kJack)) return s;
     }

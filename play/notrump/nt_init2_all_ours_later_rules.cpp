@@ -28,7 +28,6 @@ namespace {
 using F = TNTInit2Frame;
 using namespace init2;
 
-bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 bool FewerThanFivePlayed(i32 s) { return IsSuit(s) && PlayedRankOf(s, 5) == 0; }
 i32 Comb(i32 s) { return IsSuit(s) ? CombinedSuitLenOf(s) : 0; }
 bool TopHonoursDealt(i32 s, bool aceKingOnly) { return IsSuit(s) && SideDealtTopHonours(s, aceKingOnly); }
@@ -103,7 +102,7 @@ bool PlanLeadersLongSuit(bool& Done, F& f)
 {
     if (!BelowSixLevel() || f.Played >= 5 || TopHonoursDealt(f.OursSuit, false)) return false;
     const i32 s = LongestSideLongSuit(false);
-    if (!IsSuit(s) || PartHolds(f, s, 4) || Part(f, s, 2) < kQueen || DealtRankOf(s, 5) == 0 || !Untouched(s))
+    if (!IsSuit(s) || PartHolds(f, s, 4) || Part(f, s, 2) < kQueen || DealtRankOf(s, 5) == 0 || !SuitUntouched(s))
         return false;
     return PlanAndLead(Done, f, s, false);
 }
@@ -112,7 +111,7 @@ bool PlanLeadersLongSuit(bool& Done, F& f)
 // either side: nothing to cash yet.
 bool WaitWithoutTwoWinners(bool&, F& f)
 {
-    if (f.Played >= 5 || TrickMargin <= 0 || !Untouched(CurSuit)) return false;
+    if (f.Played >= 5 || TrickMargin <= 0 || !SuitUntouched(CurSuit)) return false;
     if (HasTwoTopWinners() || PartnerTopIsWinner(false)) return false;
     return EndMain(f);
 }
@@ -122,7 +121,7 @@ bool WaitWithoutTwoWinners(bool&, F& f)
 bool JackFromTwoWinnersOverPartnersNine(bool& Done, F& f)
 {
     const i32 c = CurSuit;
-    if (!Untouched(c) || !HasTwoTopWinners() || Part(f, c, 2) < kNine || Own(c, 3) != kJack || !PartHolds(f, c, 3))
+    if (!SuitUntouched(c) || !HasTwoTopWinners() || Part(f, c, 2) < kNine || Own(c, 3) != kJack || !PartHolds(f, c, 3))
         return false;
     if (RankAccountedFor(kQueen) || OppsDefeatWith(1, false) || !FindLoneMasterSuit()) return false;
     if (PartnerLacksMasterOutside(c, true) || OwnHolds(ChosenSuit) || !PartnerHasTwoTopWinnersInChosenSuit())
@@ -137,13 +136,13 @@ bool JackFromTwoWinnersOverPartnersNine(bool& Done, F& f)
 bool PlanLongSuitBesideTwoSuitedPartner(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, o = f.OursSuit;
-    if (!BelowSixLevel() || !IsSuit(h) || !TopHonoursDealt(h, false) || !TopHonoursDealt(o, false) || !Untouched(o) ||
+    if (!BelowSixLevel() || !IsSuit(h) || !TopHonoursDealt(h, false) || !TopHonoursDealt(o, false) || !SuitUntouched(o) ||
         h == o)
         return false;
     if (!PartnerHoldsTwoSuits(f.SuitA, f.SuitB)) return false;
     const auto mine = [&](i32 s) { return s == h || s == o; };
     if (!mine(f.SuitA) || !mine(f.SuitB)) return false;
-    if (!Untouched(h) || Comb(o) >= Comb(h)) return false;
+    if (!SuitUntouched(h) || Comb(o) >= Comb(h)) return false;
     CurSuit = o;
     const bool blocks = !OwnHolds(o, 3) && Own(o, 2) >= kQueen && Own(h, CurSeatSuitLenOf(h)) < Part(f, h, 1);
     return PlanAndLead(Done, f, blocks ? o : h, true);
@@ -154,7 +153,7 @@ bool PlanLongSuitBesideTwoSuitedPartner(bool& Done, F& f)
 bool PlanLongerHandLongSuit(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, o = f.OursSuit;
-    if (!IsSuit(h) || !TopHonoursDealt(h, false) || h == o || !Untouched(h) || Comb(o) >= Comb(h)) return false;
+    if (!IsSuit(h) || !TopHonoursDealt(h, false) || h == o || !SuitUntouched(h) || Comb(o) >= Comb(h)) return false;
     return PlanAndLead(Done, f, h, true);
 }
 
@@ -176,7 +175,7 @@ bool DummyLowToEntryAfterLongSuit(bool& Done, F& f)
 bool KeepLongSuitMissingQueen(bool&, F& f)
 {
     const i32 o = f.OursSuit;
-    if (!Untouched(o) || TopHonoursDealt(o, true) || RankAccountedForInSuit(o, kQueen) || Comb(o) <= 5) return false;
+    if (!SuitUntouched(o) || TopHonoursDealt(o, true) || RankAccountedForInSuit(o, kQueen) || Comb(o) <= 5) return false;
     return EndMain(f);
 }
 
@@ -217,7 +216,7 @@ bool PlanCashSuitBesideSingletonMaster(bool& Done, F& f)
     const i32 c = CurSuit;
     if (!HasMasterCard() || !OwnHolds(c) || OwnHolds(c, 2) || OwnHolds(f.LastLedSuit)) return false;
     const i32 s = FindSuitToCash(c);
-    if (!IsSuit(s) || !TopHonoursDealt(s, false) || !Untouched(s) || Comb(s) < 7) return false;
+    if (!IsSuit(s) || !TopHonoursDealt(s, false) || !SuitUntouched(s) || Comb(s) < 7) return false;
     if (!IsSuit(OtherSingletonSuit(false))) return false;
     return PlanAndLead(Done, f, s, true);
 }
@@ -257,7 +256,7 @@ bool LowFromQueenThirdOppositeJackDoubleton(bool& Done, F& f)
 bool LowInSideSuitFinesseLater(bool& Done, F& f)
 {
     const i32 c = CurSuit;
-    if (!BelowSixLevel() || f.Played >= 3 || f.HandLongSuit != 0 || c != f.OursSuit || !Untouched(c) || !PartHolds(f, c, 3))
+    if (!BelowSixLevel() || f.Played >= 3 || f.HandLongSuit != 0 || c != f.OursSuit || !SuitUntouched(c) || !PartHolds(f, c, 3))
         return false;
     if (Own(c, 2) != kKing || Own(c, 3) != kJack || PartnerLacksMasterOutside(c, false) || !FindLongSuitSideAKNoQ())
         return false;
@@ -277,7 +276,7 @@ bool TopOfPlannedLongSuitAtSlam(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, c = CurSuit;
     if (ContractLevelChar() != '6' || f.Played >= 5 || !IsSuit(h) || h != PlanSuits[0] || PartHolds(f, h)) return false;
-    if (!HasMasterIn(h) || Comb(h) < 7 || c != f.OursSuit || c == h || !Untouched(c) || !PartHolds(f, f.OursSuit, 3))
+    if (!HasMasterIn(h) || Comb(h) < 7 || c != f.OursSuit || c == h || !SuitUntouched(c) || !PartHolds(f, f.OursSuit, 3))
         return false;
     if (Own(c, 2) != kKing || PartnerLacksMasterOutside(c, false) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
@@ -292,7 +291,7 @@ bool DummyLowWhilePartnerLeadsTheFit(bool& Done, F& f)
 {
     const i32 d = DummyShape.LongSuit, c = CurSuit;
     if (TrickMargin <= 0 || !BelowSixLevel() || f.Played != 1 || f.IsDecl || !IsSuit(d) || d == f.OursSuit) return false;
-    if (!Untouched(d) || LongFitSuit != d || Part(f, d, 1) != kTen || Own(d, 2) != kKing || !QueenOrJackOut(d) ||
+    if (!SuitUntouched(d) || LongFitSuit != d || Part(f, d, 1) != kTen || Own(d, 2) != kKing || !QueenOrJackOut(d) ||
         Comb(d) != 9)
         return false;
     if (PartnerLacksMasterOutside(c, false) || !FindLongSuitSideAKNoQ() || ChosenSuit != c) return false;
@@ -331,7 +330,7 @@ bool LowInAKSuitOrCash(bool& Done, F& f)
 {
     const i32 h = f.HandLongSuit, c = CurSuit;
     const bool low = TrickMargin > 0 && BelowSixLevel() && f.Played < 5 && f.IsDecl && DummyShape.LongSuit == 0 &&
-                     Untouched(f.OursSuit) && IsSuit(h) && LongFitSuit == h && Part(f, h, 1) == kTen &&
+                     SuitUntouched(f.OursSuit) && IsSuit(h) && LongFitSuit == h && Part(f, h, 1) == kTen &&
                      Own(h, 2) == kKing && QueenOrJackOut(h) && Comb(h) == 9 && !PartnerLacksMasterOutside(c, false) &&
                      FindLongSuitSideAKNoQ() && ChosenSuit == c && PartnerTopIsWinner(true) && Comb(c) < 7 &&
                      !RankAccountedFor(kQueen) && ChooseLowestCd();

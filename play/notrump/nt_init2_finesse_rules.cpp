@@ -48,7 +48,6 @@ using namespace init2;
 
 bool OwnExactlyTwo(i32 s) { return OwnHolds(s, 2) && !OwnHolds(s, 3); }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
-bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 
 void SetPlan(i32 s)
 {
@@ -94,7 +93,7 @@ bool LongSolidSuitTopCard(bool& Done, F& f)
 {
     if (!BelowSixLevel() || !FindAKQSuit()) return false;
     const i32 c = ChosenSuit;
-    if (BidSeatChosenSuitLen() < 6 || Own(c, 4) == kJack || Part(f, c, 1) == kJack || !Untouched(c)) return false;
+    if (BidSeatChosenSuitLen() < 6 || Own(c, 4) == kJack || Part(f, c, 1) == kJack || !SuitUntouched(c)) return false;
     DecideHeldTop(Done);
     SetPlan(c);
     return true;
@@ -119,7 +118,7 @@ bool UntouchedDevSuitPlan(bool& Done, F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
     if (d <= 0 || d != Plan() || d != DevSuit || !LeadPlan.DeclMark || f.Played != 2 || !PlanActiveF) return false;
-    if (Plan() == CurSuit || !OwnHolds(d) || !PartHolds(f, d) || !Untouched(d)) return false;
+    if (Plan() == CurSuit || !OwnHolds(d) || !PartHolds(f, d) || !SuitUntouched(d)) return false;
     ClearPlanRec(1);
     return Later(Done);
 }
@@ -135,7 +134,7 @@ bool SolidFitAfterMiddleCardLead(bool& Done, F& f)
     if (OpeningLd.Rank < kSix || OpeningLd.Rank > kNine || PlayedRankOf(o, 2) >= kTen || PlayedCountOf(o) < 4) return false;
     if (SideSuitLenOf(o) >= 6 || !FindSolidFitSuitTenHeld() || PartnerSecondLongSuitWithMaster()) return false;
     const i32 c = ChosenSuit;
-    if (f.Played == 1 && Untouched(c) && DealtRankOf(o, 1) == kKing && DealtRankOf(o, 2) >= kJack &&
+    if (f.Played == 1 && SuitUntouched(c) && DealtRankOf(o, 1) == kKing && DealtRankOf(o, 2) >= kJack &&
         Part(f, o, 1) < kTen && DealtCountOf(c) >= 5)
         return Later(Done);
     // Partner's king guards the opening suit: nothing more is done here.
@@ -238,7 +237,7 @@ bool PlanPartnersEntryWithThreeAces(bool& Done, F& f)
 {
     if (f.Played != 2 || CountAces() != 3 || !FindSuitLackingMaster()) return false;
     const i32 c = ChosenSuit;
-    if (c == CurSuit || c == OpeningLd.Suit || !Untouched(c) || SideSuitLenOf(c) < 8 || SideDealtTopHonours(c, true))
+    if (c == CurSuit || c == OpeningLd.Suit || !SuitUntouched(c) || SideSuitLenOf(c) < 8 || SideDealtTopHonours(c, true))
         return false;
     if (!WonLastTrickIn(f.LastLedSuit, true) || SideSuitLenOf(WinnerMemo.Suit) > 4) return false;
     if (!FindPartnerEntry(true) || !SideDealtTopHonours(ChosenSuit, false)) return false;
@@ -434,7 +433,7 @@ bool DeclarerPlansDummysLongSuit(bool& Done, F& f)
     const i32 L = f.LastLedSuit;
     if (f.Played >= 5 || !AtThreeLevel() || !IsSuit(L)) return false;
     const i32 s = LongestSideLongSuit(true);
-    if (s <= 0 || !f.IsDecl || s == L || !HasMasterIn(s) || s != DummyShape.LongSuit || !Untouched(s)) return false;
+    if (s <= 0 || !f.IsDecl || s == L || !HasMasterIn(s) || s != DummyShape.LongSuit || !SuitUntouched(s)) return false;
     if (OwnHolds(s, 3) || !PartHolds(f, s, 5) || !WonLastTrickIn(L, false)) return false;
     if (CurSeatSuitLenOf(L) <= DummySuitLenOf(L)) return false;
     SetPlan(s);
@@ -451,7 +450,7 @@ bool LowToEntryAfterWinningTrick(bool& Done, F& f)
     if (f.Played >= 5 || !IsSuit(L) || !WonLastTrickIn(L, false) || !PartHolds(f, L) || !FindPartnerEntry(false))
         return false;
     const i32 c = ChosenSuit;
-    if (OwnExactlyTwo(c) && Own(c, 1) >= kQueen && PartHolds(f, c, 5) && Untouched(c) && SideDealtTopHonours(c, false))
+    if (OwnExactlyTwo(c) && Own(c, 1) >= kQueen && PartHolds(f, c, 5) && SuitUntouched(c) && SideDealtTopHonours(c, false))
         return false;
     const i32 ls = DummyShape.LongSuit;
     if (IsSuit(ls) && f.IsDecl && DealtRankOf(ls, 3) == kQueen && RankAccountedForInSuit(ls, kJack) && PartHolds(f, ls, 5))

@@ -55,7 +55,6 @@ using F = TNTInit2Frame;
 using namespace init2;
 
 bool BelowThreeLevel() { return ContractLevelBelow('3'); }
-bool Untouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 
 void SetPlan(i32 s)
 {
@@ -150,7 +149,7 @@ bool SolidSuitAfterPlanSuitRunsOut(bool& Done, F& f)
 // cashing rule.
 bool KingQueenJackSuit(bool& Done, F& f)
 {
-    if (!FindKQJSuit(false) || !Untouched(ChosenSuit) || OppsDefeatWith(1, false)) return false;
+    if (!FindKQJSuit(false) || !SuitUntouched(ChosenSuit) || OppsDefeatWith(1, false)) return false;
     const i32 c = ChosenSuit;
     const bool bareAce = Part(f, c, 1) == kAce && !PartHolds(f, c, 2);
     if (bareAce && OwnHolds(c, 4) && Own(c, 4) < kTen) return false;
@@ -252,7 +251,7 @@ bool LowToPartnersLongSuit(bool& Done, F& f)
 {
     if (!BelowSixLevel() || !FindSingleHonourLongSuit()) return false;
     const i32 c = ChosenSuit;
-    if (!Untouched(c) || !PartHolds(f, c, 6) || !ChooseLowestCd()) return false;
+    if (!SuitUntouched(c) || !PartHolds(f, c, 6) || !ChooseLowestCd()) return false;
     SetPlan(c);
     // With the leader's single card the master or level with partner's
     // top, partner runs the suit without the record.
@@ -332,7 +331,7 @@ bool DummyLowInLongFitPlan(bool& Done, F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
     if (!BelowSixLevel() || f.IsDecl || Plan() == 0 || !PlanActiveF || d == 0) return false;
-    if (LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark || Part(f, d, 2) < kQueen || !Untouched(d)) return false;
+    if (LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark || Part(f, d, 2) < kQueen || !SuitUntouched(d)) return false;
     if (LongFitSuit != d || !FindSolidSuitWithJackOutFit() || ChosenSuit == LongFitSuit) return false;
     if (!LeadLowestOf(LongFitSuit, Done)) return false;
     PlanSuits[0] = LongFitSuit;
@@ -453,7 +452,7 @@ bool ThroughOvercallersSuit(bool& Done, F& f)
     if (f.OppFirst.Level < '2' || f.OppFirst.Level > '7' || !IsSuit(DevSuit) || OppFirstBidSuit() != DevSuit) return false;
     if (PartnerHoldsMasterIn(DevSuit) || HasMasterIn(DevSuit) || !FindMarkedSuitOppsHoldRank(kQueen)) return false;
     const i32 c = ChosenSuit;
-    if (!Untouched(c) || CombinedChosenSuitLen() != 7 || Own(c, 3) < kTen || !PartExactlyTwo(f, c) ||
+    if (!SuitUntouched(c) || CombinedChosenSuitLen() != 7 || Own(c, 3) < kTen || !PartExactlyTwo(f, c) ||
         Part(f, c, 1) < kTen)
         return false;
     if (!FindPartnerEntry(true) || !ChooseLowestCd()) return false;
@@ -501,7 +500,7 @@ bool LowToPartnersSingletonMaster(bool& Done, F& f)
 bool LowInLongestSuitQueenOut(bool& Done, F& f)
 {
     const i32 s = LongestSideLongSuit(true);
-    if (s <= 0 || !HasMasterIn(s) || !Untouched(s) || Part(f, s, 1) < kNine || PartHolds(f, s, 3)) return false;
+    if (s <= 0 || !HasMasterIn(s) || !SuitUntouched(s) || Part(f, s, 1) < kNine || PartHolds(f, s, 3)) return false;
     if (RankAccountedForInSuit(s, kQueen)) return false;
     ChosenSuit = s;
     if (ChooseLowestCd()) Done = true;
