@@ -53,7 +53,7 @@ const std::vector<std::string> kTheyBidOn = {"1C", "X", "1H"};
 // Strong hands: game in notrump, else the cue bid of their suit.
 const ClosingRow kStrongRows[] = {
     {"flat 15 with their clubs held: 3NT", "KJ4.Q43.AQ3.K432", 2, kOverOneClub, "3N"},
-    {"balanced 16, a doubleton heart, clubs held: 3NT", "KQ432.Q4.AQ3.K32", 2, kOverOneClub, "3N"},
+    {"balanced 16, a doubleton heart, clubs held: 3NT", "KQ4.Q4.AQ32.K432", 2, kOverOneClub, "3N"},
     {"strong and short in their suit: the cue bid", "AKJ4.KQ43.4.AJ32", 2, kOverOneClub, "2C"},
 };
 INSTANTIATE_TEST_SUITE_P(StrongHands, AnswerDoubleClosing, ::testing::ValuesIn(kStrongRows), RowName);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(WeakHands, AnswerDoubleClosing, ::testing::ValuesIn(kWe
 const ClosingRow kMiddleRows[] = {
     {"long clubs with their suit held: 1NT", "43.432.KQJ64.Q32", 2, kOverOneClub, "1N"},
     {"flat 10 with a diamond answer: the jump to 2NT", "K54.Q43.Q32.K432", 2, kOverOneClub, "2N"},
-    {"8 points after their 1H: pass", "Q432.43.K432.J32", 2, kTheyBidOn, "P"},
+    {"8 points after their 1H: pass", "432.43.5432.KQJ2", 2, kTheyBidOn, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(MiddleHands, AnswerDoubleClosing, ::testing::ValuesIn(kMiddleRows), RowName);
 

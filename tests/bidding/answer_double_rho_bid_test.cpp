@@ -37,7 +37,7 @@ std::vector<std::string> TheyRaise(const char* opening, const char* raise) { ret
 // Their contract is game.
 const AnswerRow kGameRows[] = {
     {"void in their spades, seven solid hearts, two aces and 20: slam", ".AQJ8765.A32.K32", kWest, TheyRaise("1S", "4S"), kNone, "6H", true},
-    {"the same not vulnerable: the four-level hold takes it to the weak hands (pass)", ".AQJ8765.A32.K32", kWest, TheyRaise("1S", "4S"), kNone, "P"},
+    {"the same not vulnerable: the four-level hold hands it on, the short strong hand cue bids", ".AQJ8765.A32.K32", kWest, TheyRaise("1S", "4S"), kNone, "5S"},
     {"balanced 12 with both sides vulnerable: double their spade game", "K32.Q432.K32.A32", kWest, TheyRaise("1S", "4S"), kNone, "X", true, true},
     {"the same not vulnerable: double with 9 to 12 points", "K32.Q432.K32.A32", kWest, TheyRaise("1S", "4S"), kNone, "X"},
     {"the same vulnerable against not: pass", "K32.Q432.K32.A32", kWest, TheyRaise("1S", "4S"), kNone, "P", true},

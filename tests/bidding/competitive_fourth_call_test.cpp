@@ -119,8 +119,8 @@ const CompetitiveRow kRows[] = {
     // stays with the caller.
     {"PartnersCueBidLeftToTheCaller", "AKJ2.Q2.J5432.32", {"1S", "2C", "3C", "P"}, false, '-', 'b', 0},
     // Partner's negative double: the answer to it makes the seat's one call
-    // (its closing rules jump in the long clubs).
-    {"NegativeDoubleAnswerMakesTheCall", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'M', 'b', 0, "3C", 1,
+    // (its notrump with their spades held).
+    {"NegativeDoubleAnswerMakesTheCall", "K32.Q2.AJ432.432", {"1C", "1S", "XN", "P"}, false, 'M', 'b', 0, "2N", 1,
      true},
 };
 
