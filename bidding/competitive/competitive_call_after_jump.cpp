@@ -359,8 +359,6 @@ constexpr RuleOf<Frame> kFreshSuit[] = {
     ShowFreshSuit,
 };
 
-bool FrameOpen(const Frame& f) { return f.Open(); }
-
 } // namespace
 
 void CompetitiveCallAfterJump(Frame& f)

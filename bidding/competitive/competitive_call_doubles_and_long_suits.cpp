@@ -22,8 +22,6 @@ namespace {
 
 using Frame = CompetitiveTkOutDblFrame;
 
-bool FrameOpen(const Frame& f) { return f.Open(); }
-
 // ---- Reads of this file.
 // Their contract, neither doubled, redoubled nor partner's.
 bool TheirPlainContract(const Frame& f) { return ContractUndoubled() && !f.PartnersContract(); }

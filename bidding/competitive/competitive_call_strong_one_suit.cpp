@@ -197,14 +197,12 @@ const RuleOf<Frame> kRules[] = {
     JumpInLongSuitOrPass,
 };
 
-bool OpenFrame(const Frame& f) { return f.Open(); }
-
 } // namespace
 
 void CompetitiveStrongOneSuitRules(CompetitiveTkOutDblFrame& f)
 {
     if (!f.Open() || f.LongSuit == 0 || f.LosersX2 > 8 || f.CompPts < 19) return;
-    RunWhileOpen(f, OpenFrame, kRules);
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::competitive

@@ -320,8 +320,6 @@ const RuleOf<Frame> kRules[] = {
     CueBidTheirLastSuit,
 };
 
-bool OpenFrame(const Frame& f) { return f.Open(); }
-
 } // namespace
 
 void CompetitiveStrongUnbalancedRules(CompetitiveTkOutDblFrame& f)
@@ -331,7 +329,7 @@ void CompetitiveStrongUnbalancedRules(CompetitiveTkOutDblFrame& f)
         AfterTheirJumpShift(f);
         return;
     }
-    RunWhileOpen(f, OpenFrame, kRules);
+    RunWhileOpen(f, FrameOpen, kRules);
 }
 
 } // namespace kestrix::competitive

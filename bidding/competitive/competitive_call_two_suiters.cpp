@@ -21,8 +21,6 @@ namespace {
 
 using Frame = CompetitiveTkOutDblFrame;
 
-bool FrameOpen(const Frame& f) { return f.Open(); }
-
 // ---- Reads of this file.
 // Partner's last call was a bid in a strain other than the longest suit's.
 bool PartnerBidOtherThanLongest(const Frame& f) { return f.PartnerStrain != f.LongStrain && f.PartnerStrain != 'b'; }

@@ -159,6 +159,10 @@ struct CompetitiveTkOutDblFrame {
     static i32 ExaminedRank(i32 slot) { return RankAt(CurSuit, slot); }
 };
 
+// Nothing is decided yet: the rule tables of the competitive call run while
+// this holds.
+inline bool FrameOpen(const CompetitiveTkOutDblFrame& f) { return f.Open(); }
+
 // ---- The nested procedures.
 // The first suit of five or more cards (the longest, else S, H, C, D) whose
 // strain differs from both of their bids; '0' none.
