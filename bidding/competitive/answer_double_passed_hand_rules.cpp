@@ -306,7 +306,7 @@ bool SuitOverTheirDoubledMinorGame(AnswerDoubleFrame& f)
 
 bool FourSpadesShortInTheirs(AnswerDoubleFrame& f)
 {
-    if (f.Strength >= 6 && ContractAtOneLevel() && T1Minor(f) && T2Major(f) && HoldsAtMost(f.EnemySuitNum, 1) &&
+    if (f.Strength >= 6 && ContractAtOneLevel() && T1Minor(f) && T2Major(f) && LengthAtMost(f.EnemySuitNum, 1) &&
         f.OtherMaj == 's' && ((SpadeLen >= 4 && HandRank(kSpades, 1) >= kTen) || SpadeLen >= 5) && IsPassedHand())
         ChooseAnswerBid(f, 's', '1');
     return !AnswerOpen(f);

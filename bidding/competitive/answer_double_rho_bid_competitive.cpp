@@ -89,7 +89,7 @@ bool ResponsiveDoubleWithTwoSuits(AnswerDoubleFrame& f)
 bool ResponsiveDoubleWithMinors(AnswerDoubleFrame& f)
 {
     if (AdvancedLevel() && OppOpenedWeakTwo() && EnoughForResponsiveDouble(f) && OppAgreedSuit() >= 'h' &&
-        ClubLen >= 4 && DiamondLen >= 4 && HoldsAtMost(f.EnemySuitNum, 2))
+        ClubLen >= 4 && DiamondLen >= 4 && LengthAtMost(f.EnemySuitNum, 2))
         AnswerResponsiveDouble(f);
     return !AnswerOpen(f);
 }
@@ -137,7 +137,7 @@ bool LongSuitAboveTheirs(AnswerDoubleFrame& f)
 {
     if (IsBetween(f.Strength, 8, 9) && ContractAt('3') && !ContractDoubled() && f.LongLen >= 5 &&
         f.LongLetter > Auction.Contract.Strain && f.LongLetter != f.TheirFirst.Strain &&
-        f.LongSuit != f.EnemySuitNum && HoldsAtMost(f.EnemySuitNum, 1))
+        f.LongSuit != f.EnemySuitNum && LengthAtMost(f.EnemySuitNum, 1))
         ChooseAnswerBid(f, f.LongLetter, '1');
     return !AnswerOpen(f);
 }

@@ -33,7 +33,7 @@ bool SoundSuitOverTheirMinorPreempt(AnswerDoubleFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (AdvancedLevel() && f.TheirFirst.Level >= '3' && f.TheirFirst.Strain < 'h' &&
-        (c.Level <= '4' || (c.Level == '5' && f.LongLetter > c.Strain)) && HoldsAtMost(f.EnemySuitNum, 1) &&
+        (c.Level <= '4' || (c.Level == '5' && f.LongLetter > c.Strain)) && LengthAtMost(f.EnemySuitNum, 1) &&
         LongestSuitLen() >= 6 && RankAt(f.LongSuit, 1) >= kQueen && RankAt(f.LongSuit, 2) >= kTen)
         ChooseAnswerBid(f, f.LongLetter, '1');
     return !AnswerOpen(f);
@@ -228,7 +228,7 @@ bool AceAskOverTheirWeakTwo(AnswerDoubleFrame& f)
     const i32 en = f.EnemySuitNum;
     if (OppOpenedWeakTwo() && f.TheirFirst.Strain != 'c' && AdjPts >= 16 && FourOfTheirOtherMajor() &&
         (aces >= 2 || (aces == 1 && KingFirstOrSecond(LetterToSuit(f.OtherMaj)))) &&
-        (HoldsAtMost(f.EnemySuitNum, 1) || (HoldsAtMost(f.EnemySuitNum, 2) && TopIn(en) == kAce)) &&
+        (LengthAtMost(f.EnemySuitNum, 1) || (LengthAtMost(f.EnemySuitNum, 2) && TopIn(en) == kAce)) &&
         !AceAskUnsuitable()) {
         bool done = false;
         StartAceAsk(done, f.Strain);

@@ -57,8 +57,6 @@ inline i32 TopIn(i32 suit) { return IsSuit(suit) ? HandRank(suit, 1) : 0; }
 // The recorded take-out doubler is set and is not partner.
 inline bool DoublerIsAnOpponent() { return !IsBlankLetter(Doubler) && Doubler != PartnerLetter(); }
 
-// At most n cards in a suit; a suit that is none fails the test.
-inline bool HoldsAtMost(i32 suit, i32 n) { return IsSuit(suit) && HandSuitLen(suit) <= n; }
 
 WideChar CheapestUnshownSuit();
 bool HoldsBothOtherSuits();
