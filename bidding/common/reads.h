@@ -96,6 +96,8 @@ inline bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
 inline bool SideHasNoOvercaller() { return SideOvercaller() == ' '; }
 inline bool OppsOvercalled() { return OppOvercaller() != ' '; }
 inline bool BidderIsIntervener() { return Intervener == BidLetter; }
+// Neither the side's jump bid nor partner's jump shift has been made.
+inline bool NoJumpBySide() { return !SideJumpBid() && !PartnerJumpShifted(); }
 inline bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }

@@ -25,7 +25,6 @@ namespace {
 using Frame = CompetitiveTkOutDblFrame;
 
 // ---- Reads of this block.
-bool NoJumpByTheSide() { return !SideJumpBid() && !PartnerJumpShifted(); }
 bool OpponentsHoldContract() { return !PartnerHoldsContract() && BidderDoesNotHoldContract(); }
 bool FourLevelAfterPartnersFour(const Frame& f) { return f.PartnerMajor() && ContractAt('4') && SideLastLevel() == '4'; }
 // A 4-4-4-1 hand whose singleton is the strain of partner's contract (a
@@ -46,7 +45,7 @@ bool FreshMajorOverPartnersMinor(Frame& f)
 {
     if (!f.PartnerMinor() || !IsMajorStrain(f.FreshSuit) || !ContractBelow('4')) return false;
     if (!f.PartnersContract() && ContractStrain() == f.FreshSuit) return false;
-    if (!NoJumpByTheSide()) return false;
+    if (!NoJumpBySide()) return false;
     SetSideCallFlag();
     if (f.LongLen >= 6 && f.SideLen < 4 && ContractBelow('3')) {
         MarkJumpShift(f.LongStrain);
@@ -65,7 +64,7 @@ bool AceAskWithKingDoubletonInTheirs(Frame& f)
 
 bool PassPartnersGame(Frame& f)
 {
-    return f.SideLen < 6 && f.PartnersContract() && IsGameReached() && AdjPts < 22 && NoJumpByTheSide() && f.Pass();
+    return f.SideLen < 6 && f.PartnersContract() && IsGameReached() && AdjPts < 22 && NoJumpBySide() && f.Pass();
 }
 
 bool PassAfterTheirDouble(Frame& f) { return f.SideLen < 5 && AdjPts < 22 && DoublerIsOppNESeat() && f.Pass(); }

@@ -20,7 +20,6 @@ bool PassHere(TkOutDblFrame& f)
     return true;
 }
 
-bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 
 bool SideLastCallByIntervener()
 {

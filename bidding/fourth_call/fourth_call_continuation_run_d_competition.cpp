@@ -16,7 +16,6 @@ namespace {
 using namespace continuation;
 
 bool NoIntervener() { return Intervener == '0'; }
-bool NoJumps() { return !SideJumpBid() && !PartnerJumpShifted(); }
 bool ByPartner(const TCallRec& c) { return c.By == PartnerLetter(); }
 
 bool NotrumpGameWithSuitsStopped(Frame& f)
@@ -40,7 +39,7 @@ bool PassPartnersOvercallRebid(Frame& f)
 bool RaisePartnersCompetitiveRebid(Frame& f)
 {
     if (!NoIntervener() || f.LastLen < 3 || AdjPts < 12 || !ByPartner(f.Last) || f.Last.Level != '3' ||
-        f.Agreed < 'h' || f.Agreed != f.First.Strain || f.OppSuit == ' ' || ContractLevelChar() > '3' || !NoJumps() ||
+        f.Agreed < 'h' || f.Agreed != f.First.Strain || f.OppSuit == ' ' || ContractLevelChar() > '3' || !NoJumpBySide() ||
         SideOvercaller() != PartnerLetter())
         return false;
     return Choose(f, 0, f.Agreed);
@@ -49,7 +48,7 @@ bool RaisePartnersCompetitiveRebid(Frame& f)
 bool NotrumpOverTheirRaise(Frame& f)
 {
     if (!NoIntervener() || f.LastLen >= 5 || AdjPts >= 13 || HCP >= 13 || !ByPartner(f.Last) || f.Agreed < 'h' ||
-        f.OppSuit == ' ' || ContractLevelChar() != '2' || PartnerHoldsContract() || ContractDoubled() || !NoJumps() ||
+        f.OppSuit == ' ' || ContractLevelChar() != '2' || PartnerHoldsContract() || ContractDoubled() || !NoJumpBySide() ||
         !IsBalanced() || !StopsOppSuit(true) || OppAgreedSuit() == 'b')
         return false;
     return Choose(f, 0, 't');
@@ -58,7 +57,7 @@ bool NotrumpOverTheirRaise(Frame& f)
 bool NotrumpWithTheirSuitStopped(Frame& f)
 {
     if (!NoIntervener() || f.Agreed == 'b' || f.Agreed == f.First.Strain || f.LastLen >= 5 || HCP < 10 ||
-        HCP >= 13 || !ByPartner(f.Last) || f.OppSuit == ' ' || ContractLevelChar() > '2' || !NoJumps() ||
+        HCP >= 13 || !ByPartner(f.Last) || f.OppSuit == ' ' || ContractLevelChar() > '2' || !NoJumpBySide() ||
         f.Second.Level != '1' || !IsBalanced() || !StopsOppSuit(true) || IsConvOn("SupportDbF"))
         return false;
     return Choose(f, 0, 't');
@@ -67,7 +66,7 @@ bool NotrumpWithTheirSuitStopped(Frame& f)
 bool LongAgreedMajorOverTheirThree(Frame& f)
 {
     if (!NoIntervener() || f.LastLen < 5 || AdjPts < 10 || f.Agreed < 'h' || f.Agreed <= ContractStrain() ||
-        f.OppSuit == ' ' || ContractLevelChar() != '3' || !OpponentsHoldUndoubledOrRedoubled() || !NoJumps())
+        f.OppSuit == ' ' || ContractLevelChar() != '3' || !OpponentsHoldUndoubledOrRedoubled() || !NoJumpBySide())
         return false;
     return ChooseFixed(f, 0, f.Agreed);
 }
@@ -76,7 +75,7 @@ bool AgreedMajorOverPartnersMinor(Frame& f)
 {
     if (f.Agreed < 'h' || !NoIntervener() || f.Agreed == ContractStrain() || !PartnerHoldsContract() ||
         f.First.Strain < 'h' || f.Last.Strain >= 'h' || f.OppSuit == ' ' || f.FirstLen < f.LastLen ||
-        ContractLevelChar() > '3' || !NoJumps())
+        ContractLevelChar() > '3' || !NoJumpBySide())
         return false;
     return ChooseFixed(f, 0, f.Agreed);
 }
@@ -85,7 +84,7 @@ bool FirstMajorOverTheirDouble(Frame& f)
 {
     if (!NoIntervener() || f.First.Strain == f.Last.Strain || f.FirstLen + 1 < f.LastLen || f.First.Strain < 'h' ||
         ContractStrain() >= f.First.Strain || f.LastLen >= 5 || AdjPts < 10 || !ByPartner(f.Last) ||
-        PartnerHoldsContract() || f.Agreed < 'h' || f.OppSuit == ' ' || ContractLevelChar() > '3' || !NoJumps() ||
+        PartnerHoldsContract() || f.Agreed < 'h' || f.OppSuit == ' ' || ContractLevelChar() > '3' || !NoJumpBySide() ||
         !OppMadeTakeoutDbl())
         return false;
     ChooseFixed(f, 0, f.First.Strain);
@@ -98,7 +97,7 @@ bool RaiseAfterTheSidesCueBid(Frame& f)
     const bool passedLimitRaise = IsConvOn("LmtRF") && f.LastLen == 4 && AdjPts < 13 && IsPassedHand() &&
                                   LhoIsPassedHand();
     if (!NoIntervener() || f.LastLen < 4 || AdjPts < 12 || !ByPartner(f.Last) || f.Agreed < 'h' ||
-        f.OppSuit == ' ' || ContractLevelChar() != '3' || !NoJumps() || f.Second.Strain != f.OppSuit ||
+        f.OppSuit == ' ' || ContractLevelChar() != '3' || !NoJumpBySide() || f.Second.Strain != f.OppSuit ||
         f.OppFirst.Level >= f.Second.Level || f.OppSuit == 't' || !OppsOvercalled() ||
         RankAt(OppFirstBidSuit(), 3) != 0 || passedLimitRaise)
         return false;
@@ -133,7 +132,7 @@ bool PassWithMinimumSupport(Frame& f)
 {
     const bool minimum = (f.LastLen < 5 && AdjPts < 13 && HCP < 13) || (f.LastLen >= 5 && AdjPts < 11);
     if (!NoIntervener() || !minimum || !ByPartner(f.Last) || f.Agreed < 'h' || f.OppSuit == ' ' ||
-        ContractLevelChar() > '3' || !NoJumps())
+        ContractLevelChar() > '3' || !NoJumpBySide())
         return false;
     return WantPass(f);
 }

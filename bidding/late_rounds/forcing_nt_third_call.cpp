@@ -89,7 +89,6 @@ using Rule = RuleOf<ForcingNTFrame>;
 bool PartnerContractAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 i32 CursorRank(i32 slot) { return RankAt(CurSuit, slot); }
 i32 RankInStrain(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
-bool NoJumps() { return !PartnerJumpShifted() && !SideJumpBid(); }
 // Spades opened, hearts rebid, and partner's last call in spades.
 bool SpadesHeartsSpades(const ForcingNTFrame& f) { return f.First() == 's' && f.Third() == 'h' && f.Last() == 's'; }
 bool ThreeStrains(const ForcingNTFrame& f)
@@ -389,7 +388,7 @@ bool NothingOverStrongRaise(ForcingNTFrame& f)
 
 bool PassThirdSuitWithMinimum(ForcingNTFrame& f)
 {
-    if (!ContractAt('3') || !ThreeStrains(f) || f.LastCallSuitLen < 1 || !f.NoneAgreed() || HCP > 13 || !NoJumps())
+    if (!ContractAt('3') || !ThreeStrains(f) || f.LastCallSuitLen < 1 || !f.NoneAgreed() || HCP > 13 || !NoJumpBySide())
         return false;
     // A two-suiter with a higher five-card suit over partner's contract
     // goes on to the next rules.
@@ -399,7 +398,7 @@ bool PassThirdSuitWithMinimum(ForcingNTFrame& f)
 
 bool RebidOwnSecondSuit(ForcingNTFrame& f)
 {
-    if (!ThreeStrains(f) || f.LastCallSuitLen > 1 || f.Last() >= f.Third() || !NoJumps()) return false;
+    if (!ThreeStrains(f) || f.LastCallSuitLen > 1 || f.Last() >= f.Third() || !NoJumpBySide()) return false;
     return f.Bid(f.Third());
 }
 

@@ -34,7 +34,6 @@ bool FreeMajor()
 bool SuitContractBelowThree() { return ContractLevelChar() < '3' && ContractStrain() != 't'; }
 bool OpenedNotOvercalled() { return PartnerOpened() && !PartnerOvercalled(); }
 bool OppFirstIs(WideChar level, WideChar strain) { return R.OppFirst.Level == level && R.OppFirst.Strain == strain; }
-bool FlatShape() { return !IsNot4333() || !IsNot4432(); }
 
 bool MajorAfterOwnDouble()
 {
@@ -342,7 +341,7 @@ At NewSuitBelowGame()
 bool NotrumpSlamWithFlatHand()
 {
     if (!(AtLeastByRange(HCP, 21, 18, 17) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF &&
-          FlatShape() && NoFourCardMajor()))
+          Shape4333Or4432() && NoFourCardMajor()))
         return false;
     return true;
 }
@@ -376,7 +375,7 @@ bool GerberWithFlatStrongHand()
 {
     const i32 aces = CountAces();
     if (!(ContractLevelChar() <= '2' && !IsConvOn("SplinterF") && R.AgreedSuit == 'b' && AtLeastByRange(TotalPts, 20, 17, 16) && aces >= 1 &&
-          aces <= 3 && FlatShape()))
+          aces <= 3 && Shape4333Or4432()))
         return false;
     GerberAsk();
     return true;

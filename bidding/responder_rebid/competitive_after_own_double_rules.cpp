@@ -20,7 +20,6 @@ namespace {
 using Frame = CompetitiveFourthCallFrame;
 
 bool LastIsMajor(const Frame& f) { return f.Last.Strain >= 'h'; }
-bool NoJumpsBySide() { return !SideJumpBid() && !PartnerJumpShifted(); }
 bool DoubledSecondStrain(const Frame& f) { return DoubledContract.Strain == f.Second.Strain; }
 i32 OppFirstSuitCards() { return LengthOf(OppFirstBidSuit()); }
 
@@ -121,7 +120,7 @@ bool RaisePartnersMajor(Frame& f)
 bool NotrumpOverTheirMajor(Frame& f)
 {
     if (!PartnerIsPassedHand() || TotalPts < 19 || ContractLevelChar() > '3' || f.OppFirst.Strain < 'h' ||
-        f.First.Strain > 'd' || f.Agreed != 'b' || f.Last.Strain > 'd' || !HasFirmStopper(false) || !NoJumpsBySide() ||
+        f.First.Strain > 'd' || f.Agreed != 'b' || f.Last.Strain > 'd' || !HasFirmStopper(false) || !NoJumpBySide() ||
         !BalancedOr5422() || CountStoppedSuits(false) < 3)
         return false;
     f.Bid('t');
@@ -130,7 +129,7 @@ bool NotrumpOverTheirMajor(Frame& f)
 
 bool NotrumpWithTheirFirstSuitStopped(Frame& f)
 {
-    if (!PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpsBySide() || HCP < 18 || HasCall(f.OppSecond) ||
+    if (!PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpBySide() || HCP < 18 || HasCall(f.OppSecond) ||
         f.LastLen > 2 || f.First.Strain > 'd' || f.Agreed != 'b' || f.Last.Strain > 'd' || HasVoid() ||
         !StopsOppSuit(true) || CountStoppedSuits(false) < 3)
         return false;
@@ -142,7 +141,7 @@ bool NotrumpWithTheirFirstSuitStopped(Frame& f)
 // the side's diamonds with a fair five-card suit.
 bool DiamondsOverPartnersClubs(Frame& f)
 {
-    if (!PartnerIsPassedHand() || !PartnerHoldsContract() || f.OppFirst.Strain < 'h' || !NoJumpsBySide() ||
+    if (!PartnerIsPassedHand() || !PartnerHoldsContract() || f.OppFirst.Strain < 'h' || !NoJumpBySide() ||
         TotalPts < 16 || CallIsBlank(f.OppSecond) || f.LastLen > 2 || f.First.Strain != 'd' || f.Agreed != 'b' ||
         f.Last.Strain != 'c' || f.LongLen != 5 || RankAt(f.LongSuit, 3) < kTen || HasVoid() || HasFirmStopper(true))
         return false;
@@ -161,7 +160,7 @@ bool OwnLongSuitAfterTakeoutDouble(Frame& f)
 {
     const bool roomOrNoPreempt = f.OppFirst.Level < '3' || PreemptBidder != f.OppFirst.By;
     if (NegDoubler != ' ' || f.LongLen < 6 || LongSuitScore(f.LongLen) < 9 || !PartnerIsPassedHand() ||
-        f.OppFirst.Strain < 'h' || !NoJumpsBySide() || !IsBetween(HCP, 16, 18) || HasCall(f.OppSecond) ||
+        f.OppFirst.Strain < 'h' || !NoJumpBySide() || !IsBetween(HCP, 16, 18) || HasCall(f.OppSecond) ||
         f.LastLen > 3 || f.Agreed != 'b' || !FirstByThisSeat(f) || !TakeoutDoubleOfSecondStrain(f) || !roomOrNoPreempt)
         return false;
     f.Bid(f.LongLetter);
@@ -171,7 +170,7 @@ bool OwnLongSuitAfterTakeoutDouble(Frame& f)
 bool CueBidWithKingSecondLongSuit(Frame& f)
 {
     const WideChar oppAgreed = OppAgreedSuit();
-    if (NegDoubler != ' ' || !PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpsBySide() || AdjPts < 21 ||
+    if (NegDoubler != ' ' || !PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpBySide() || AdjPts < 21 ||
         oppAgreed == 'b' || oppAgreed == f.LongLetter || RankAt(f.LongSuit, 2) != kKing ||
         !HoldsCards(f.LongLetter, 5) || OppFirstSuitCards() > 1 || ContractLevelChar() >= '4' ||
         !TakeoutDoubleOfSecondStrain(f) || f.OppFirst.Level != '1' || !NamesABidStrain(f.OppLastSuit))
@@ -185,7 +184,7 @@ bool CueBidWithKingSecondLongSuit(Frame& f)
 bool GameInPartnersSuitOverTheirRaise(Frame& f)
 {
     if (!PartnerIsPassedHand() || !PartnerHoldsContract() || ContractLevelChar() != '2' || f.OppFirst.Strain < 'h' ||
-        !NoJumpsBySide() || AdjPts < 19 || !SideMadeTakeoutDbl() || f.LastLen < 4 || OppAgreedSuit() == 'b' ||
+        !NoJumpBySide() || AdjPts < 19 || !SideMadeTakeoutDbl() || f.LastLen < 4 || OppAgreedSuit() == 'b' ||
         OppFirstSuitCards() > 1 || NegDoubler != ' ' || f.First.Strain > 'g' || !DoubledSecondStrain(f) ||
         !OppsOvercalled() || f.OppFirst.Level != '1')
         return false;
@@ -197,7 +196,7 @@ bool GameInPartnersSuitOverTheirRaise(Frame& f)
 
 bool PassedPartnerOverTheirMajor(Frame& f)
 {
-    if (!PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpsBySide() || AdjPts > 21 ||
+    if (!PartnerIsPassedHand() || f.OppFirst.Strain < 'h' || !NoJumpBySide() || AdjPts > 21 ||
         LongSuitWorthKeeping(f, true))
         return false;
     f.Pass();
@@ -206,7 +205,7 @@ bool PassedPartnerOverTheirMajor(Frame& f)
 
 bool PassedPartnerOverTheirNotrump(Frame& f)
 {
-    if (!PartnerIsPassedHand() || f.OppFirst.Strain == 'b' || f.Last.Strain > 'g' || !NoJumpsBySide() || AdjPts > 21 ||
+    if (!PartnerIsPassedHand() || f.OppFirst.Strain == 'b' || f.Last.Strain > 'g' || !NoJumpBySide() || AdjPts > 21 ||
         LongSuitWorthKeeping(f, false) || !IsOneNotrump(f.OppSecond) || f.Agreed != ContractStrain())
         return false;
     f.Pass();
@@ -333,7 +332,7 @@ bool WeakHandLeavesPassedPartner(Frame& f)
 bool NotrumpWithAllSuitsHeld(Frame& f)
 {
     if (!PartnerIsPassedHand() || TotalPts < 19 || ContractLevelChar() > '3' || f.Agreed != 'b' || f.Last.Strain > 'd' ||
-        !NoJumpsBySide() || !BalancedOr5422() || CountStoppedSuits(true) != 4)
+        !NoJumpBySide() || !BalancedOr5422() || CountStoppedSuits(true) != 4)
         return false;
     f.Bid('t');
     return true;

@@ -26,7 +26,6 @@ bool PartnersNewSuit(const GeneralRebidFrame& f)
 {
     return f.Strain == f.Last.Strain && f.Last.Strain != f.First.Strain;
 }
-bool NoJumpEitherSide() { return !SideJumpBid() && !PartnerJumpShifted(); }
 bool Decide(GeneralRebidFrame& f)
 {
     f.Done = true;
@@ -53,7 +52,7 @@ bool KeepPartnersMinorAtFour(GeneralRebidFrame& f)
 bool NotrumpForPartnersMinorWithTheirSuitHeld(GeneralRebidFrame& f)
 {
     if (f.Strain == 'b' || ContractLevelChar() > '2' || !IsMinorStrain(f.Strain) || PassChosenF ||
-        !PartnersNewSuit(f) || !IsBetween(HCP, 10, 11) || f.LastLen > 4 || !NoJumpEitherSide() ||
+        !PartnersNewSuit(f) || !IsBetween(HCP, 10, 11) || f.LastLen > 4 || !NoJumpBySide() ||
         !StopsOppSuit(true) || !OppsOvercalled() || !PartnerHoldsContract() || !RhoHasPassed())
         return false;
     f.Strain = 't';
@@ -65,7 +64,7 @@ bool NotrumpForPartnersMinorWithTheirSuitHeld(GeneralRebidFrame& f)
 bool RaisePartnersMinor(GeneralRebidFrame& f)
 {
     if (!IsMinorStrain(f.Strain) || PassChosenF || !PartnersNewSuit(f) || AdjPts < 10 || f.LastLen < 4 ||
-        !NoJumpEitherSide())
+        !NoJumpBySide())
         return false;
     const bool toGame = ContractLevelChar() == '3' && PartnerHoldsContract() && AdjPts >= 13 && f.LastLen >= 5 &&
                         f.OppLast != ' ' && IsSuitStrain(f.OppFirst.Strain) &&
@@ -83,7 +82,7 @@ bool RaisePartnersMinor(GeneralRebidFrame& f)
 bool PassPartnersMinorWeak(GeneralRebidFrame& f)
 {
     if (!MinorOrNone(f.Strain) || PassChosenF || !PartnersNewSuit(f) || HCP > 8 || f.LastLen > 4 ||
-        !NoJumpEitherSide())
+        !NoJumpBySide())
         return false;
     return PassAndFreeTheLevel(f);
 }
@@ -94,7 +93,7 @@ bool NotrumpOverTheirSuitWithMinorFirst(GeneralRebidFrame& f)
         f.LastLen > 3 || !IsMinorStrain(f.First.Strain) || f.First.Strain == f.Last.Strain ||
         f.OppLast == f.LongStrain || f.OppLast == ' ' || !PartnerHoldsContract() || f.LongLen > 4 ||
         !(f.LongSuit == 0 || IsMinorStrain(f.LongStrain)) || HasVoid() || !StopsOppSuit(true) ||
-        !NoJumpEitherSide())
+        !NoJumpBySide())
         return false;
     f.Strain = 't';
     return Decide(f);

@@ -50,11 +50,10 @@ struct NewSuitView {
 bool OppsHaveBid(const NewSuitView& v) { return v.OppFirst.By != ' '; }
 bool AllOthersPassed() { return IsPassedHand() && RhoIsPassedHand() && LhoIsPassedHand(); }
 bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
-bool PartnerIntervened() { return Intervener == PartnerLetter(); }
 // Balanced, or partner entered over their silence with no take-out double.
 bool BalancedOrQuietEntry(const NewSuitView& v)
 {
-    return IsBalanced() || (PartnerIntervened() && v.OppLastSuitCh == ' ' && !OppMadeTakeoutDbl());
+    return IsBalanced() || (PartnerIsIntervener() && v.OppLastSuitCh == ' ' && !OppMadeTakeoutDbl());
 }
 
 void LevelAndJump(WideChar level, WideChar strain)
@@ -346,7 +345,7 @@ bool SpadesOverHeartsOneLevel(NewSuitView& v)
 bool SecondSuitOverPartnersClubEntry(NewSuitView& v)
 {
     if (!RhoIsPassedHand() || !LhoIsPassedHand() || TotalPts < 6 || TotalPts > 10 || CurrentContract().Strain == 't') return false;
-    if (CurrentContract().Level >= '2' || !PartnerIntervened() || v.OppLastSuitCh != ' ' || v.SideFirst.Strain != 'c') return false;
+    if (CurrentContract().Level >= '2' || !PartnerIsIntervener() || v.OppLastSuitCh != ' ' || v.SideFirst.Strain != 'c') return false;
     if (OppMadeTakeoutDbl() || SecondSuitChar() == 'b') return false;
     v.Strain = SecondSuitChar();
     return true;
@@ -425,7 +424,7 @@ bool RemainingTests(NewSuitView& v)
         return true;
     }
     if (v.LongSuitLen < 5 && IsConvOn("JTBF") && !IsConvOn("MajOnly") && HCP >= 10 && HCP <= 12 && c.Strain == 't' &&
-        c.Level == '1' && IsPartnerLetter(c.By) && PartnerIntervened() && IsBalanced() && !OppMadeTakeoutDbl()) {
+        c.Level == '1' && IsPartnerLetter(c.By) && PartnerIsIntervener() && IsBalanced() && !OppMadeTakeoutDbl()) {
         SetSideNTAuction();
         StaymanClubsF = true;
         MarkStaymanUsed();
@@ -441,7 +440,7 @@ bool RemainingTests(NewSuitView& v)
         return true;
     }
     if (HCP >= 11 && v.SideLast.Level == '2' && (c.Level == '2' || (c.Level <= '3' && HCP >= 14)) && IsBalanced() &&
-        PartnerIntervened() && !OppMadeTakeoutDbl()) {
+        PartnerIsIntervener() && !OppMadeTakeoutDbl()) {
         v.Strain = 't';
         if (HCP >= 14 && StopsOppSuit(true)) Auction.NewLevel = '3';
         v.OwnLevel = true;
@@ -451,13 +450,13 @@ bool RemainingTests(NewSuitView& v)
         v.Strain = 's';
         return true;
     }
-    if (Prefs.Advanced && AdjPts >= 6 && c.Strain != 't' && c.Level == '1' && PartnerIntervened() &&
+    if (Prefs.Advanced && AdjPts >= 6 && c.Strain != 't' && c.Level == '1' && PartnerIsIntervener() &&
         v.OppLastSuitCh == ' ' && AllOthersPassed() && !OppsHaveBid(v) && NextBiddableSuit() != 'b') {
         v.Strain = NextBiddableSuit();
         return true;
     }
     if (IsPassedHand() && AdjPts >= 10 && v.SideLast.Strain >= 'h' && c.Strain != 't' && c.Level == '1' &&
-        PartnerIntervened() && RhoIsPassedHand() && LhoIsPassedHand() && OppOvercaller() != ' ' &&
+        PartnerIsIntervener() && RhoIsPassedHand() && LhoIsPassedHand() && OppOvercaller() != ' ' &&
         v.OppFirst.Strain != 't' && v.OppFirst.Strain != v.SideLast.Strain && v.Len >= 3) {
         v.Strain = v.SideLast.Strain;
         SetSideAgreedSuit(v.Strain);
@@ -523,7 +522,7 @@ bool Close(NewSuitView& v)
         SetSideCallFlag();
         v.OwnLevel = true;
     } else if (quiet && v.Strain != 'b' && v.Strain < v.SideFirst.Strain && SideRound() == 1) {
-        if (CurrentContract().Level == '1' && v.Strain == 'c' && PartnerIntervened() && IsConvOn("DruryF")) return false;
+        if (CurrentContract().Level == '1' && v.Strain == 'c' && PartnerIsIntervener() && IsConvOn("DruryF")) return false;
         MarkSideTwoOverOne();
         if (IsPassedHand()) SetSideFlag(false);
         TwoOverOneAlert = false;

@@ -55,7 +55,6 @@ bool LongestThirdQueen()
     return ls != 0 && HandRank(ls, 3) == kQueen;
 }
 
-bool NoJumps() { return !PartnerJumpShifted() && !SideJumpBid(); }
 bool OppsBidSuit()
 {
     const WideChar ol = OppLastSuit();
@@ -67,7 +66,7 @@ bool LebensohlOver() { return OppMadeTakeoutDbl() && IsEnemyConvOn("LebensohlF")
 bool RaisedRules()
 {
     const TCallRec& lc = WR.LC;
-    if (lc.Strain == WR.FB.Strain && OppMadeTakeoutDbl() && AdjPts >= 13 && NoJumps() && ContractLevel() == 3 &&
+    if (lc.Strain == WR.FB.Strain && OppMadeTakeoutDbl() && AdjPts >= 13 && NoJumpBySide() && ContractLevel() == 3 &&
         !PartnerIsPassedHand()) {
         if (AdjPts >= 16 && lc.Strain == 'd') {
             SetGameLevel(false);
@@ -79,7 +78,7 @@ bool RaisedRules()
         }
         return true;
     }
-    if (!PartnerHoldsContract() && CallIs(lc, '2', 't') && NoJumps() && ContractLevel() == 3 && LongestThirdQueen()) {
+    if (!PartnerHoldsContract() && CallIs(lc, '2', 't') && NoJumpBySide() && ContractLevel() == 3 && LongestThirdQueen()) {
         Bid('1', WR.FB.Strain);
         return true;
     }
@@ -88,7 +87,7 @@ bool RaisedRules()
         Bid('1', WR.FB.Strain);
         return true;
     }
-    if (threeOfOpened || (!PartnerHoldsContract() && NoJumps() && ContractLevel() >= 3 && ContractDoubled())) return Pass();
+    if (threeOfOpened || (!PartnerHoldsContract() && NoJumpBySide() && ContractLevel() >= 3 && ContractDoubled())) return Pass();
     return false;
 }
 
