@@ -157,14 +157,14 @@ void AceKingQueenSuitRules(bool& Done, Fact& f, i32 s)
         return;
     }
     // Dummy with its long suit and one trump.
-    if (BelowSlamContract() && !f.IsDecl && s == DummyShape.LongSuit && !HeHolds(f, s, 1) && IHoldExactly(t, 1) && SideTrumpLen == 8
+    if (BelowSlamContract() && !f.IsDecl && s == DummyShape.LongSuit && !HeHolds(f, s, 1) && OwnHoldsExactly(t, 1) && SideTrumpLen == 8
         && OppTopTrumpJackPlus() && !OppsDefeatWith(1, false) && FindSuitToCash(s) == 0) {
         TrumpRulesWithRuffPlan(Done, f);
         return;
     }
     const i32 lowest = Mine(s, OwnHeld(s));
     // Two suits left, no trumps: low under partner's high card.
-    if (TwoSuitsHeld(f) && (IHoldExactly(f.PairA, 1) || IHoldExactly(f.PairB, 1)) && !f.TrumpsGone && !myTrumps && HoldsTopTrump(true)
+    if (TwoSuitsHeld(f) && (OwnHoldsExactly(f.PairA, 1) || OwnHoldsExactly(f.PairB, 1)) && !f.TrumpsGone && !myTrumps && HoldsTopTrump(true)
         && OppsHoldTrumpCount(1) && Mine(s, 4) >= kTen && HeHolds(f, s, 2) && His(f, s, 1) >= kTen && lowest < His(f, s, 1)
         && LowInOrNext(s, Done) == Block::Ends)
         return;
@@ -226,7 +226,7 @@ void AceKingSuitRules(bool& Done, Fact& f)
         }
     }
     // The last trump toward a K-Q-J-10 suit.
-    if (!f.TrumpsGone && PlanHoldF && IHoldExactly(t, 1)) {
+    if (!f.TrumpsGone && PlanHoldF && OwnHoldsExactly(t, 1)) {
         const i32 s = AceKingSideSuit(f);
         if (s != 0 && HeHolds(f, s, 3) && FindKQJSuit(false) && Mine(ChosenSuit, 4) == kTen && !HeHolds(f, ChosenSuit, 3)
             && !RankAccountedForInChosen(kAce)) {

@@ -179,7 +179,7 @@ bool TrumpsBeforeLongSuitMissingHonour(bool& Done, Fact& f)
         low = true;
     else if (mine < kNine)
         low = true;
-    else if (!HeHolds(f, t, 2) || IHoldExactly(t, 1) || HasTwoTopWinners())
+    else if (!HeHolds(f, t, 2) || OwnHoldsExactly(t, 1) || HasTwoTopWinners())
         low = false;
     else
         low = AreRanksEquivalent(mine, his) || AreRanksEquivalent(his, mine);

@@ -18,7 +18,6 @@ inline i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
 inline i32 His(const Fact& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
 inline bool IHold(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
 inline bool HeHolds(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
-inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
 inline bool HeHoldsExactly(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
 inline i32 TopPlayed(i32 s) { return IsSuit(s) ? PlayedRankOf(s, 1) : 0; }
 inline bool NoTrumpPlayed(const Fact& f) { return TopPlayed(f.Trumps) == 0; }

@@ -42,7 +42,7 @@ bool EstablishDummyLongSuit(bool& Done, Fact& f)
     const i32 c = CurSuit, d = DummyShape.LongSuit;
     if (!BelowSlamContract() || f.CardsPlayed >= 5 || !SolidTrumps || !FindVoidSideSuit() || !f.IsDecl) return false;
     if (HeHolds(f, ChosenSuit, 2) || !IsSuit(d) || PlayedAtLeast(d, 1) || His(f, d, 2) < kTen) return false;
-    if (!IHoldExactly(d, 2) || Mine(d, 2) < kTen || SideDealtTopHonours(d, false) || d == c) return false;
+    if (!OwnHoldsExactly(d, 2) || Mine(d, 2) < kTen || SideDealtTopHonours(d, false) || d == c) return false;
     if (His(f, c, 1) < kTen || Mine(c, BidSeatTrumpLen()) >= His(f, c, 1) || !PartnerLacksMasterOutside(d, false)) return false;
     if (!TopIn(d, Done)) return false;
     PlanSuits[0] = d;
@@ -98,7 +98,7 @@ bool SmallSlamLowTrumpKeepingSingleton(bool& Done, Fact& f)
     if (Level() != '6' || f.CardsPlayed >= 4 || !IHold(CurSuit, 1) || !f.MoreTrumps || !PlanHoldF) return false;
     if (SideTrumpHonourCount() != 5 || !HeHolds(f, f.Trumps, 2) || His(f, f.Trumps, 1) < kTen || OppsDefeatWith(1, false)) return false;
     if (!FindVoidSideSuit() || !PartnerTopIsWinner(true)) return false;
-    if (!FindSideSuitPartnerVoid() || !IHoldExactly(ChosenSuit, 1) || PlayedAtLeast(ChosenSuit, 5)) return false;
+    if (!FindSideSuitPartnerVoid() || !OwnHoldsExactly(ChosenSuit, 1) || PlayedAtLeast(ChosenSuit, 5)) return false;
     const i32 lowTrump = BidSeatTrumpLen();
     // The lowest trump must be a card the leader still holds.
     if (lowTrump < 1 || Mine(f.Trumps, lowTrump) == 0) return false;
@@ -212,7 +212,7 @@ Then AceQueenOfTrumpsEightFit(bool& Done, Fact& f)
         return Then::SlamRule;
     }
     const TCallRec& bid = f.SideFirstBid;
-    if (bid.Strain == 't' && bid.Level == '2' && bid.By == BidLetter && SideTrumpLen == 8 && IHoldExactly(t, 3)
+    if (bid.Strain == 't' && bid.Level == '2' && bid.By == BidLetter && SideTrumpLen == 8 && OwnHoldsExactly(t, 3)
         && Mine(t, 3) == kTen && His(f, t, 1) < kTen && His(f, t, 3) >= kSeven && NoTrumpPlayed(f)) {
         PlanHoldF = true;
         PartnerTopTrumpLeadRules(Done);
@@ -327,7 +327,7 @@ bool SingletonHonourTowardOpeningLeadSuit(bool& Done, Fact& f)
     bool shape = false;
     if (FindSideSingleton() && !PlayedAtLeast(ChosenSuit, 1)) {
         const i32 other = OtherSingletonSuit(false);
-        shape = IsSuit(other) && IHoldExactly(other, 1);
+        shape = IsSuit(other) && OwnHoldsExactly(other, 1);
     }
     if (!shape) {
         // The second singleton found becomes the suit the rest of the rule reads.
@@ -394,7 +394,7 @@ bool LateLowToPartnersSingletonWinner(bool& Done, Fact& f)
 bool LateCashOtherMasterBeforeRuff(bool& Done, Fact& f)
 {
     if (f.TrumpsGone || f.CardsPlayed <= 5 || !SideHasMasterCard() || SideTrumpLen < 8 || !IsTrumpSideLongSuit()) return false;
-    if (!LdForPartnerRuff() || ChosenSuit == f.Trumps || !IHoldExactly(ChosenSuit, 1) || !HasMasterIn(ChosenSuit)) return false;
+    if (!LdForPartnerRuff() || ChosenSuit == f.Trumps || !OwnHoldsExactly(ChosenSuit, 1) || !HasMasterIn(ChosenSuit)) return false;
     if (!PlayedAtLeast(ChosenSuit, 8) || !ChosenSuitShortFit()) return false;
     if (!TwoSuitsHeld(f) || IHold(f.Trumps, 1)) return false;
     const i32 ruffSuit = ChosenSuit;

@@ -69,7 +69,7 @@ bool SmallSlamCashMasterInPartnersVoidOneTrumpLeft(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (CurSuit != t || f.CardsPlayed >= 5 || ContractLevelChar() != '6' || SideTrumpLen != 8 || !SolidTrumps) return false;
-    if (SideTrumpHonourCount() != 4 || !RankAccountedFor(kNine) || PlayedRankOf(t, 1) < kNine || !IHoldExactly(t, 1)) return false;
+    if (SideTrumpHonourCount() != 4 || !RankAccountedFor(kNine) || PlayedRankOf(t, 1) < kNine || !OwnHoldsExactly(t, 1)) return false;
     if (OppsDefeatWith(1, false) || !FindVoidSideSuit() || !FindSideSuitPartnerVoid() || !HasMasterIn(ChosenSuit)) return false;
     return DecideHeldTop(Done);
 }
@@ -78,7 +78,7 @@ bool DummyTrickTwoLowInLongSuitTowardVoid(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (CurSuit != t || f.CardsPlayed != 1 || f.IsDecl || ContractLevelChar() < '5' || SideTrumpLen != 8 || !SolidTrumps) return false;
-    if (SideTrumpHonourCount() != 3 || !NoTrumpPlayed(f) || !IHoldExactly(t, 1) || His(f, t, 5) < kEight || RankAccountedFor(kJack)) return false;
+    if (SideTrumpHonourCount() != 3 || !NoTrumpPlayed(f) || !OwnHoldsExactly(t, 1) || His(f, t, 5) < kEight || RankAccountedFor(kJack)) return false;
     if (OppsDefeatWith(1, false) || !FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit) || ChosenSuit != DummyShape.LongSuit) return false;
     return DecideLowestCard(Done);
 }
@@ -141,7 +141,7 @@ bool DummyPlansRuffInDeclarersHand(bool& Done, Fact& f)
     const i32 s = ChosenSuit;
     if (s != ShortWeakSuit || s != DummyShape.LongSuit || s == t || HasMasterIn(s) || FindSuitToCash(s) != t) return false;
     if (!PartnerSideSuitEntry() || !FindSuitPartnerTopWins(0) || CountSideSuitWinners() != 1) return false;
-    if (!IHoldExactly(ChosenSuit, 3) || Mine(ChosenSuit, 2) != kQueen || !DecideLowestCard(Done)) return false;
+    if (!OwnHoldsExactly(ChosenSuit, 3) || Mine(ChosenSuit, 2) != kQueen || !DecideLowestCard(Done)) return false;
     PlanHoldF = true;
     PlanSuits[0] = t;
     RuffPlanSuit = t;

@@ -57,7 +57,7 @@ void RefineFinesseCard(Fact& f)
         FinesseSuit = c;
         return;
     }
-    if (ContractLevelChar() == '6' && Mine(c, 1) >= kTen && IHoldExactly(c, 2) && His(f, c, 2) >= kTen && His(f, c, 1) >= kKing &&
+    if (ContractLevelChar() == '6' && Mine(c, 1) >= kTen && OwnHoldsExactly(c, 2) && His(f, c, 2) >= kTen && His(f, c, 1) >= kKing &&
         PlayedRankOf(c, 1) >= kKing && FindFinesseTowardPartner(false) && HasLowSharedSuitNoMaster()) {
         ChosenCardIdx = 2;
         FinesseSuit = 0;
@@ -237,7 +237,7 @@ bool CashLedKingPlanningPartnersEntry(bool& Done, Fact& f)
     const i32 led = f.LedSuit;
     if (!AdvancedLevel() || f.CardsPlayed >= 3 || !OppsDefeatWith(1, false) || SideTrumpLen < 9 || SideTrumpHonourCount() != 5) return false;
     if (!FindFreshQJTSuit(false) || IHold(ChosenSuit, 4) || !HeHoldsExactly(f, ChosenSuit, 2) || His(f, ChosenSuit, 2) != kKing) return false;
-    if (!IsSuit(led) || !IHoldExactly(led, 2) || Mine(led, 2) != kQueen || HeHolds(f, led, 1)) return false;
+    if (!IsSuit(led) || !OwnHoldsExactly(led, 2) || Mine(led, 2) != kQueen || HeHolds(f, led, 1)) return false;
     if (PlayedRankOf(led, 5) != 0 || PlayedRankOf(led, 1) != kAce || IsSuit(FindSuitToCash(led))) return false;
     const i32 entrySuit = ChosenSuit;
     ChosenSuit = led;
@@ -286,7 +286,7 @@ bool LowOrTopTowardPartnersSingletonWinner(bool& Done, Fact& f)
 bool CashAceKingDoubletonTrumpCountMatches(bool& Done, Fact&)
 {
     if (!BelowSix() || !FindVoidSideSuit() || !FindSideSuitPartnerVoid() || !IHold(ChosenSuit, 1) || !SolidTrumps || SideTrumpLen < 9) return false;
-    if (HasMasterIn(ChosenSuit) || !FindLongSuitSideAKNoQ() || !IHoldExactly(ChosenSuit, 2) || Mine(ChosenSuit, 2) != kKing) return false;
+    if (HasMasterIn(ChosenSuit) || !FindLongSuitSideAKNoQ() || !OwnHoldsExactly(ChosenSuit, 2) || Mine(ChosenSuit, 2) != kKing) return false;
     if (PartnerSuitLenCounted(true) - 2 != BidSeatTrumpLen() || !DecideHeldTop(Done)) return false;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;

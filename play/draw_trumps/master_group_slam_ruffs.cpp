@@ -213,7 +213,7 @@ bool SingleHighTrumpHandOnToLongSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!BelowSix() || !SolidTrumps || !LhoOutOfTrumps() || !OppsHoldTrumpCount(2) || !BothTopsAboveOpps()) return false;
-    if (!IHoldExactly(t, 1) || Mine(t, 1) < kQueen || !FindFourTenPlusSuitAceOut()) return false;
+    if (!OwnHoldsExactly(t, 1) || Mine(t, 1) < kQueen || !FindFourTenPlusSuitAceOut()) return false;
     PlanSuits[0] = ChosenSuit;
     PlanHoldF = false;
     PlanActiveF = true;

@@ -31,7 +31,7 @@ bool TopTrumpWhileDummyKeepsLongSuit(bool& Done, Fact& f)
 {
     const i32 l = DummyShape.LongSuit;
     if (!BelowSix() || PlanKeepF || !IHold(CurSuit, 1) || !SideHasMasterCard() || f.TrumpsGone || !f.MoreTrumps || !f.IsDecl) return false;
-    if (!IsSuit(l) || !IHoldExactly(l, 3) || Mine(l, 3) != kQueen || PlayedRankOf(l, 1) != 0) return false;
+    if (!IsSuit(l) || !OwnHoldsExactly(l, 3) || Mine(l, 3) != kQueen || PlayedRankOf(l, 1) != 0) return false;
     if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || FindPartnerEntry(true) || !DecideHeldTop(Done)) return false;
     PlanHoldF = false;
     PlanSuits[0] = l;
@@ -183,7 +183,7 @@ bool LateTwoTrumpsEachPlanLongSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (f.CardsPlayed < 5 || !MasterSuitOppOutGuard(f) || PartnerTopExtendsSequence() || !OppsHoldTrumpCount(2)) return false;
-    if (!IHoldExactly(t, 2) || !HeHoldsExactly(f, t, 2) || !OppsDefeatWith(2, false) || !FindVoidSideSuit()) return false;
+    if (!OwnHoldsExactly(t, 2) || !HeHoldsExactly(f, t, 2) || !OppsDefeatWith(2, false) || !FindVoidSideSuit()) return false;
     if (!PlanLongSuitAndTenace()) return false;
     if (PartnerTopIsWinner(true) && DecideLowestCard(Done)) return true;
     return DecideHeldTop(Done);
@@ -216,7 +216,7 @@ bool NineFitLowFromUncontrolledSingleton(bool& Done, Fact& f)
 {
     if (!BelowSix() || SideTrumpLen != 9 || SolidTrumps || SideTrumpHonourCount() != 3 || !IHold(CurSuit, 1) || !NoTrumpPlayed(f)) return false;
     if (!SideHasMasterCard() || !PartnerTopIsWinner(false) || f.TrumpsGone || !f.MoreTrumps || PartnerTopExtendsSequence()) return false;
-    if (!FindSharedSuitLackingMaster(true) || !IHoldExactly(ChosenSuit, 1) || PartnerTopIsWinner(true)) return false;
+    if (!FindSharedSuitLackingMaster(true) || !OwnHoldsExactly(ChosenSuit, 1) || PartnerTopIsWinner(true)) return false;
     if (OppsDefeatWith(1, false)) return false;
     return DecideLowestCard(Done);
 }

@@ -184,7 +184,7 @@ bool StaymanSingletonTowardPartnersKingDoubleton(bool& Done, Fact& f)
     if (!FindSharedSuitNoMaster()) return false;
     const i32 s = ChosenSuit;
     if (PlayedRankOf(s, 1) != 0 || DealtRankOf(s, 1) >= kQueen || CombinedSuitLenOf(s) != 7) return false;
-    if (!HeHoldsExactly(f, o, 2) || His(f, o, 2) != kKing || !IHoldExactly(o, 1) || !IHold(f.Trumps, 1)) return false;
+    if (!HeHoldsExactly(f, o, 2) || His(f, o, 2) != kKing || !OwnHoldsExactly(o, 1) || !IHold(f.Trumps, 1)) return false;
     PlanSuits[0] = o;
     ChosenSuit = o;
     PlanActiveF = true;

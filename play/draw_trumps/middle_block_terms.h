@@ -21,7 +21,6 @@ using Fact = TDrawTrumpFacts;
 inline i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
 inline i32 His(const Fact& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
 inline bool IHold(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
-inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(CurSeat, s, n); }
 inline bool HeHolds(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 inline bool HeHoldsExactly(const Fact& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
 inline bool NoTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1) == 0; }

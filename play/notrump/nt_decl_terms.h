@@ -20,9 +20,8 @@ inline i32 Pr(const TNTDeclLeadFrame& f, i32 s, i32 k) { return IsSuit(s) ? Rank
 // Partner holds n or more, or exactly n, cards of s.
 inline bool PHolds(const TNTDeclLeadFrame& f, i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 inline bool PHoldsExactly(const TNTDeclLeadFrame& f, i32 s, i32 n) { return IsSuit(s) && HoldsExactly(f.Partner, s, n); }
-// The seat on lead holds n or more, or exactly n, cards of s.
+// The seat on lead holds n or more cards of s.
 inline bool OwnHolds(i32 s, i32 n) { return IsSuit(s) && OwnHoldsAtLeast(s, n); }
-inline bool OwnHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
 // The card is neither held by the side nor played.
 inline bool Out(i32 s, i32 rank) { return IsSuit(s) && !RankAccountedForInSuit(s, rank); }
 // Declarer's present length of a suit: what the held counters hold on entry

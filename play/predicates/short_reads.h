@@ -62,6 +62,8 @@ inline bool OneMoreTrickDefeats() { return OppsDefeatWith(1, false); }
 inline i32 OwnHeld(i32 s) { return IsSeat(CurSeat) && IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
 inline i32 OwnHeldCount(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
 inline bool OwnHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
+// The seat on turn holds exactly n cards of s; false without a suit or a seat.
+inline bool OwnHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
 inline i32 OwnLowestSlot(i32 s) { return LowestSlotOf(CurSeat, s); }
 inline i32 OwnRank(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 inline i32 OwnRankChecked(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(CurSeat, suit, k) : 0; }

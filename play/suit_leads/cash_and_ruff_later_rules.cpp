@@ -95,7 +95,7 @@ bool ToPartnersVoidWithNoTrumps(bool& Done, F& f)
 // first call not from the right: the suit is marked for the finesse.
 void MarkSingletonFinesse(i32 s)
 {
-    if (!HeHoldsExactly(s, 2) || His(s, 1) != kAce || His(s, 2) != kJack || !IHoldExactly(s, 1)) return;
+    if (!HeHoldsExactly(s, 2) || His(s, 1) != kAce || His(s, 2) != kJack || !OwnHoldsExactly(s, 1)) return;
     if (PlayedRankOf(s, 1) < kQueen || PlayedRankOf(s, 2) >= kJack || OppFirstBidByRHO()) return;
     const i32 keepSuit = CurSuit, keepIdx = ChosenCardIdx;
     const bool entry = FindPartnerEntry(true);
@@ -189,7 +189,7 @@ bool LowTrumpTowardPartnersLongSuit(bool& Done, const F& f, i32 e)
     const i32 t = f.Trumps, c = ChosenSuit;
     if (e != t || SideTrumpLen != 8 || BidHand[t][4].Rank == 0 || BidHand[t][5].Rank != 0 || IsDeclarer()) return false;
     const i32 gone = PlayedCountOf(t);
-    if (gone < 4 || gone > 5 || !IsSuit(c) || PartnerHeldCount(c) < 6 || !IHoldExactly(c, 2) || !HoldsTopTrump(true))
+    if (gone < 4 || gone > 5 || !IsSuit(c) || PartnerHeldCount(c) < 6 || !OwnHoldsExactly(c, 2) || !HoldsTopTrump(true))
         return false;
     ChosenSuit = t;
     if (ChooseLowestCd()) {

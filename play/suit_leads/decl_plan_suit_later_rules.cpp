@@ -192,7 +192,7 @@ bool ContinuePlanSuitAfterItsTrick(bool& Done, F& f)
 bool SingletonUnderPartnersHonour(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (f.CardsPlayed >= 6 || !IsSuit(ps) || !IsTrumpSideLongSuit() || His(ps, 1) < kQueen || !IHoldExactly(ps, 1))
+    if (f.CardsPlayed >= 6 || !IsSuit(ps) || !IsTrumpSideLongSuit() || His(ps, 1) < kQueen || !OwnHoldsExactly(ps, 1))
         return false;
     if (!LeadPlan.DeclMark || !LeaderOwnsPlan() || PlanSuits[0] != ps || RankAccountedForInSuit(ps, kAce)) return false;
     Top(ps, Done);

@@ -207,7 +207,7 @@ bool TowardPartnersAce(bool& Done, F& f)
     const i32 p = Plan(), ls = LeadPlan.DeclSuit;
     if (Done || Level() >= '6' || SideTrumpLen != 8 || SideTrumpHonourCount() != 3 || f.LeaderOnDefence) return false;
     if (!SidePlan(f) || f.TrumpsAccounted || !IsSuit(ls) || PlayedCountOf(ls) >= 5 || p != ls || PlanHoldF) return false;
-    if (!PlanActiveF || His(ls, 1) != kAce || !IHoldExactly(ls, 1) || LongestSideLongSuit(true) != p) return false;
+    if (!PlanActiveF || His(ls, 1) != kAce || !OwnHoldsExactly(ls, 1) || LongestSideLongSuit(true) != p) return false;
     if (OppsDefeatWith(1, false) || !PartnerTopTwoAreWinners() || FindSuitToCash(f.TrumpSuit) != 0) return false;
     if (!LowOrTopInCurSuit(Done)) return false;
     LeadPlan.DeclSeat = f.Partner;
@@ -248,7 +248,7 @@ bool LateLowToPartnersEntry(bool& Done, F& f)
 {
     const i32 p = Plan(), t = f.TrumpSuit;
     if (Done || f.LeaderOnDefence || !SidePlan(f) || f.TricksPlayed <= 6 || Level() >= '6' || !SuitContract) return false;
-    if (f.TrumpsAccounted || !IHoldExactly(t, 1) || !HeIsVoid(t) || HasMasterIn(p)) return false;
+    if (f.TrumpsAccounted || !OwnHoldsExactly(t, 1) || !HeIsVoid(t) || HasMasterIn(p)) return false;
     if (!FindSideSuitPartnerVoid() || !FindVoidSideSuit() || !HeHolds(ChosenSuit, 1)) return false;
     if (OpeningLd.Suit != ChosenSuit || OpeningLd.Rank < kTwo || OpeningLd.Rank > kFive || LhoOutOfChosenSuit()) return false;
     if (!RhoOutOfTrumps() || SideTopTrumpsDrawRest() || HasMasterIn(t) || !FindPartnerEntry(false)) return false;

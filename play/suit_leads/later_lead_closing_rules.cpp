@@ -121,7 +121,7 @@ bool TopOfDummysLongSuitOnPartnersPlan(bool& Done, F& f)
 {
     const i32 p = Plan(), t = f.TrumpSuit;
     if (Done || !SuitContract || PlanHoldF || !DeclaredBy(f.Partner, t, false) || CurSuit != p || !PlanActiveF) return false;
-    if (f.TrumpsAccounted || Level() >= '6' || !SolidTrumps || SideTrumpLen <= 8 || !IHoldExactly(t, 1)) return false;
+    if (f.TrumpsAccounted || Level() >= '6' || !SolidTrumps || SideTrumpLen <= 8 || !OwnHoldsExactly(t, 1)) return false;
     if (!HeIsVoid(CurSuit) || PlayedCount(false) != 8 || CurSuit != DummyShape.LongSuit || OppTopTrumpJackPlus()) return false;
     if (!OppOutOfSuitOf(t) || !OppOutOfCurSuit() || FindSuitToCash(CurSuit) != t || HasTwoTopWinners()) return false;
     if (!OppsDefeatWith(1, false) || !PartnerTrumpsAndOneSuit(ChosenSuit) || ChosenSuit == CurSuit) return false;
@@ -137,7 +137,7 @@ bool TopOfDummysLongSuitOnOwnPlan(bool& Done, F& f)
 {
     const i32 p = Plan(), t = f.TrumpSuit;
     if (!SuitContract || PlanHoldF || !DeclaredBy(CurSeat, p, false) || CurSuit != p || !PlanActiveF) return false;
-    if (f.TrumpsAccounted || Level() >= '6' || !SolidTrumps || SideTrumpLen != 8 || !IHoldExactly(t, 1)) return false;
+    if (f.TrumpsAccounted || Level() >= '6' || !SolidTrumps || SideTrumpLen != 8 || !OwnHoldsExactly(t, 1)) return false;
     if (PartnerHeldCount(CurSuit) > 1 || PlayedCount(false) != 8 || CurSuit != DummyShape.LongSuit) return false;
     if (OppTopTrumpJackPlus() || !OppOutOfSuitOf(t) || OppOutOfCurSuit() || FindSuitToCash(CurSuit) != 0) return false;
     if (!HasTwoTopWinners() || OppsDefeatWith(1, false) || ChooseTopCard(true) == 0) return false;

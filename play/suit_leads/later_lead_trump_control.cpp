@@ -192,7 +192,7 @@ bool SwitchToAceKingSuitBothHold(bool& Done, Block& b)
     const i32 saved = f.SavedCurSuit;
     if (Done || SkipLongFitF || f.TricksPlayed <= 6 || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != saved) return false;
     if (!HeIsVoid(saved) || !SideHasMasterCard() || !OppsHoldTrumpCount(2) || OppsDefeatWith(1, false)) return false;
-    if (!NeitherHasTwoTopWinners() || !OppOutOfCurSuit() || !IHoldExactly(CurSuit, 1)) return false;
+    if (!NeitherHasTwoTopWinners() || !OppOutOfCurSuit() || !OwnHoldsExactly(CurSuit, 1)) return false;
     const i32 k = FindAceKingSuitBothHold(saved);
     if (!IsSuit(k) || Mine(LeadPlan.DeclSuit, 1) >= kJack) return false;
     CurSuit = k;

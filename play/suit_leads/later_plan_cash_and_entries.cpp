@@ -93,7 +93,7 @@ bool HoldBackDoubletonHonour()
 {
     const i32 c = CurSuit;
     if (LeadPlan.DeclSuit != 0 || PlanSuits[0] != 0 || !IsSuit(c)) return false;
-    if (!IHoldExactly(c, 2) || Mine(c, 1) < kJack || !HeIsVoid(c)) return false;
+    if (!OwnHoldsExactly(c, 2) || Mine(c, 1) < kJack || !HeIsVoid(c)) return false;
     return PlayedRankOf(c, 1) > Mine(c, 1) && PlayedCountOf(c) >= 4 && !SideHasMasterCard();
 }
 

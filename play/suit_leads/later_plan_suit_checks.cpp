@@ -302,7 +302,7 @@ void LowForPartnersRuff(bool& Done, F& f)
 {
     const i32 t = f.TrumpSuit, d = LeadPlan.DeclSuit;
     CurSuit = FirstPartnerVoidSuit();
-    if (Level() == '6' && !RuffPlanF && SideTrumpHonourCount() == 4 && IHoldExactly(t, 1) && Mine(t, 1) >= kQueen &&
+    if (Level() == '6' && !RuffPlanF && SideTrumpHonourCount() == 4 && OwnHoldsExactly(t, 1) && Mine(t, 1) >= kQueen &&
         !IHold(PlanSuits[0], 1) && IsSuit(d) && PartnerHasMasterIn(d) && HeHolds(d, 2) && His(d, 2) < kJack &&
         CanReachPartnerWhileVoid() && ChooseLowestCd()) {
         Done = true;

@@ -63,7 +63,7 @@ bool NotrumpFinesseTowardDummysLongSuit(bool& Done, F& f, i32 p)
 {
     if (SuitContract || TrickMargin <= 0 || PlayedCount(false) != 0 || Mine(p, 1) < kQueen || His(p, 1) != kAce) return false;
     if (!f.LeaderIsDeclarer || DummyShape.LongSuit != p || !HeHolds(p, 6) || !SideDealtTopHonours(p, false)) return false;
-    if (!IHoldExactly(p, 2) || Mine(p, 2) >= kTen || FindDummyMasterSuit(p) != 0) return false;
+    if (!OwnHoldsExactly(p, 2) || Mine(p, 2) >= kTen || FindDummyMasterSuit(p) != 0) return false;
     if (AreRanksEquivalentIn(kAce, kJack, p) || His(p, 4) != kNine || !ChooseLowestCd()) return false;
     FinesseSuit = p;
     LdToPartnerF = true;
@@ -75,7 +75,7 @@ bool NotrumpFinesseTowardDummysLongSuit(bool& Done, F& f, i32 p)
 bool DoubletonHonourOppositeLength(bool& Done, i32 p)
 {
     if (Mine(p, 1) < kKing || His(p, 1) < kKing || !HeHolds(p, 3) || His(p, 2) < kTen) return false;
-    if (!IHoldExactly(p, 2) || Mine(p, 2) > kNine) return false;
+    if (!OwnHoldsExactly(p, 2) || Mine(p, 2) > kNine) return false;
     return DecideHeldTop(Done);
 }
 
@@ -179,7 +179,7 @@ bool SlamHandPlanToPartner(bool& Done, F& f, i32 p)
         return false;
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != p || LeadPlan.DeclMark || p == t || p != DummyShape.LongSuit)
         return false;
-    if (His(CurSuit, 2) != kKing || !IHoldExactly(CurSuit, 1) || !FindPartnerEntry(false) || !LowOrTopInCurSuit(Done))
+    if (His(CurSuit, 2) != kKing || !OwnHoldsExactly(CurSuit, 1) || !FindPartnerEntry(false) || !LowOrTopInCurSuit(Done))
         return false;
     LeadPlan.DeclSeat = f.Partner;
     LeadPlan.DeclMark = true;
@@ -195,7 +195,7 @@ bool LoneTopThenRuffingPlan(bool& Done, F& f, i32 p)
     if (!SuitContract || Level() > '5' || !IHold(t, 1) || SideTrumpLen != 10 || SolidTrumps || !OppLastTrumpBeatsOurs())
         return false;
     if (!LhoOutOfTrumps() || !FindSideSuitBothVoid(false)) return false;
-    if (!(Mine(p, 1) == kAce || (Mine(p, 1) == kKing && PlayedRankOf(p, 1) == kAce)) || HeHolds(p, 2) || !IHoldExactly(p, 1))
+    if (!(Mine(p, 1) == kAce || (Mine(p, 1) == kKing && PlayedRankOf(p, 1) == kAce)) || HeHolds(p, 2) || !OwnHoldsExactly(p, 1))
         return false;
     if (SideSuitLenOf(p) + PlayedCountOf(p) >= 13 || (OppOutOfSuitOf(p) && !LhoOutOfSuitOf(p))) return false;
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != p || LeadPlan.DeclMark || OppsDefeatWith(1, false)) return false;

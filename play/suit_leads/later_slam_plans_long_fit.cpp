@@ -214,7 +214,7 @@ bool SolidTrumpCash(bool& Done, F& f)
 // first; otherwise the long fit becomes the working suit.
 void LongFitFirstStep(bool& Done, F& f, i32 p)
 {
-    if (IHoldExactly(CurSuit, 1) && PartnerTopTwoAreWinners() && !SuitContract && SlamContract() &&
+    if (OwnHoldsExactly(CurSuit, 1) && PartnerTopTwoAreWinners() && !SuitContract && SlamContract() &&
         PartnerHeldCount(CurSuit) <= 3 && PlayedCount(false) == 8 && f.TricksPlayed < 5 && PartnerMatchesLength() &&
         FindShortFitTopWinnerSuit() && NothingPlayedInSuit(ChosenSuit)) {
         Top(p, Done);
@@ -227,7 +227,7 @@ void LongFitFirstStep(bool& Done, F& f, i32 p)
 // honours fallen in a known order: cash it and record the plan.
 bool LoneHonourUnderPartners(bool& Done, F&, i32 p)
 {
-    if (Done || LeadRuleLatch || !IHoldExactly(p, 1) || Mine(p, 1) < kQueen) return false;
+    if (Done || LeadRuleLatch || !OwnHoldsExactly(p, 1) || Mine(p, 1) < kQueen) return false;
     if (His(p, 1) < kQueen || His(p, 3) != kSeven || PlayedRankOf(p, 1) < kQueen || PlayedCountOf(p) != 4) return false;
     if (PlayedRankOf(p, 2) <= kSeven || PlayedCards[p][2].Seat != LetterToSeat(LhoLetter())) return false;
     if (PartnerLacksMasterOutside(p, false) || SideSuitLenOf(p) < 5 || !Top(p, Done)) return false;
@@ -240,7 +240,7 @@ bool LoneHonourUnderPartners(bool& Done, F&, i32 p)
 // partner's top while partner holds the long fit's second suit.
 bool UnblockIntoDummysLongSuit(bool& Done, F& f, i32 p)
 {
-    if (Done || SuitContract || !f.LeaderIsDeclarer || p != DummyShape.LongSuit || !IHoldExactly(p, 1)) return false;
+    if (Done || SuitContract || !f.LeaderIsDeclarer || p != DummyShape.LongSuit || !OwnHoldsExactly(p, 1)) return false;
     if (Mine(p, 1) >= His(p, 1) || !PartnerLacksMasterOutside(p, false) || LeadRuleLatch) return false;
     if (LongestSideLongSuit(false) != CurSuit || CurSuit == p || !HasMasterCard() || !HeHolds(CurSuit, 1)) return false;
     if (!PartnerHasTwoSuitsNoTrump()) return false;

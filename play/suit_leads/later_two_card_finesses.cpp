@@ -134,7 +134,7 @@ bool TowardPartnersBareJack(bool& Done, F& f)
 bool UnblockEqualTops(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (!TrumpsDrawnOrNotrump(f) || PartnerHeldCount(s) > 1 || !IHoldExactly(s, 2) || SideHasMasterCard()) return false;
+    if (!TrumpsDrawnOrNotrump(f) || PartnerHeldCount(s) > 1 || !OwnHoldsExactly(s, 2) || SideHasMasterCard()) return false;
     if (!IsOneOfTopFiveOut(s)) return false;
     if (!AreRanksEquivalent(Mine(s, 1), His(s, 1)) && !AreRanksEquivalent(His(s, 1), Mine(s, 1))) return false;
     return LowOrTopInCurSuit(Done);

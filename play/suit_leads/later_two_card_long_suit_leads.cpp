@@ -52,7 +52,7 @@ bool TopOfThreeWithTrumpControl(bool& Done, F& f)
     const i32 s = CurSuit, t = f.TrumpSuit;
     if (!SuitContract || s == t || SolidTrumps || SideTrumpLen >= 9 || !NothingPlayedInPlan()) return false;
     if (His(t, 1) < kQueen || !HeHolds(t, 3) || !SideDealtTopHonours(s, false)) return false;
-    if (!IHoldExactly(s, 3) || Mine(s, 2) < kJack || His(s, 2) < kJack || LongFitSuit != s || !PartnerMatchesLength())
+    if (!OwnHoldsExactly(s, 3) || Mine(s, 2) < kJack || His(s, 2) < kJack || LongFitSuit != s || !PartnerMatchesLength())
         return false;
     if (!PartnerLacksMasterOutside(s, false) || !Top(s, Done)) return false;
     PlanHoldF = false;
@@ -79,7 +79,7 @@ bool DuckHeldBack(const F& f, i32 s)
     if (TrumpsDrawnOrNotrump(f) && Mine(s, 2) == kKing && IHold(s, 3) && His(s, 1) == kQueen && HeHolds(s, 6) &&
         PartnerLacksMasterOutside(s, false))
         return true;
-    if (TrumpsDrawnOrNotrump(f) && IHoldExactly(s, 3) && (Mine(s, 2) == kKing || (Mine(s, 2) == kQueen && His(s, 1) == kAce)) &&
+    if (TrumpsDrawnOrNotrump(f) && OwnHoldsExactly(s, 3) && (Mine(s, 2) == kKing || (Mine(s, 2) == kQueen && His(s, 1) == kAce)) &&
         HeHolds(s, 5))
         return true;
     return !SuitContract && SlamContract() && OwnHeld(s) <= 3 && f.TricksPlayed <= 2 && PartnerMatchesLength() &&
@@ -207,7 +207,7 @@ bool TopOfDummysLongSuit(bool& Done, F& f)
     if (!TrumpsDrawnOrNotrump(f) || f.LeaderOnDefence || PlanKeepF || LeadPlan.DeclSuit != 0) return false;
     if (!PartnerHasMasterIn(CurSuit) || !PartnerMatchesLength() || f.LeaderIsDeclarer) return false;
     if (!IsSuit(l) || BidHand[l][3].Rank != kQueen || !FindSideSuitPartnerVoid()) return false;
-    if (!HasMasterIn(ChosenSuit) || !IHoldExactly(ChosenSuit, 1)) return false;
+    if (!HasMasterIn(ChosenSuit) || !OwnHoldsExactly(ChosenSuit, 1)) return false;
     PlanSuits[0] = l;
     ChosenSuit = l;
     return DecideHeldTop(Done);

@@ -18,7 +18,6 @@ inline bool IAmVoid(i32 s) { return !IHold(s, 1); }
 // Any card of `s`; a suit of 0 (a plan suit cleared) is held by nobody.
 inline bool IHoldSuit(i32 s) { return IsSuit(s) && IHold(s, 1); }
 inline bool HeHoldsSuit(i32 s) { return IsSuit(s) && HeHolds(s, 1); }
-inline bool IHoldExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
 inline bool HeHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(PartnerOf(CurSeat), s, n); }
 
 // The top card of `s`; no card is named from a suit the leader does not hold.

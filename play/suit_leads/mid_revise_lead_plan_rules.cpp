@@ -129,7 +129,7 @@ bool SingletonOfDummysLongSuit(bool& Done, Fact& f)
     if (IsGameReached() || SideTrumpLen > 8 || HeHolds(t, 3) || DealtCountOf(t) < 4 || PlanSuits[0] != 0) return false;
     if (SolidTrumps || f.TrumpsKnown || OppsHoldTopTrump() || !f.MoreTrumps || f.PrevWinSuit != t || ChosenSuit == t)
         return false;
-    if (OneMoreTrickDefeats() || !f.DeclarerF || !IsSuit(l) || !lead_terms::IHoldExactly(l, 1)) return false;
+    if (OneMoreTrickDefeats() || !f.DeclarerF || !IsSuit(l) || !OwnHoldsExactly(l, 1)) return false;
     if (His(l, 1) <= OwnRank(l, 1) || DummyStartSuitLenOf(l) < 7) return false;
     PlanSuits[0] = l;
     PlanHoldF = false;

@@ -205,7 +205,7 @@ bool TopTrumpFromKingJack(bool& Done, TRevise& r)
     if (!Done || !BelowSlamContract() || p == t || SolidTrumps || SideTrumpLen < 9) return false;
     if (DealtRankOf(t, 2) != kKing || DealtRankOf(t, 3) != kJack || !NothingPlayedInSuit(t) || !HeHoldsExactly(t, 4))
         return false;
-    if (RankAccountedForInSuit(t, kTen) || !lead_terms::IHoldExactly(p, 1) || OwnRank(p, 1) > kNine) return false;
+    if (RankAccountedForInSuit(t, kTen) || !OwnHoldsExactly(p, 1) || OwnRank(p, 1) > kNine) return false;
     if (!PartnerHasMasterIn(p) || !FindOtherMarkedSuitOppsHoldRank(kQueen)) return false;
     return DecideTopOf(t, Done);
 }

@@ -226,7 +226,7 @@ bool DummysLongSuitAtThirdTrick(bool& Done, Fact& f)
     if (SideTrumpLen != 9 || !BelowSlamContract() || !IsGameReached() || HeHolds(t, 3)) return false;
     if (PlayedRankOf(t, 1) < kKing || Mine(t, 1) != kTen || TrickMargin != 0 || !AdvancedLevel()) return false;
     if (DummyTrumpLen() >= BidSeatTrumpLen() || His(t, 2) < kJack || SolidTrumps || d == 0) return false;
-    if (Mine(d, 1) < kKing || !HeHolds(d, 5) || His(d, 2) != kNine || !IHoldExactly(d, 3) || Mine(d, 2) != kTen)
+    if (Mine(d, 1) < kKing || !HeHolds(d, 5) || His(d, 2) != kNine || !OwnHoldsExactly(d, 3) || Mine(d, 2) != kTen)
         return false;
     if (RankAccountedForInSuit(d, kQueen) || RankAccountedForInSuit(d, kJack)) return false;
     if (DealtRankOf(t, 2) != kTen || DealtRankOf(t, 1) < kKing || His(t, 1) < kKing) return false;

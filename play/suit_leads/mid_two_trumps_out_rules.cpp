@@ -52,7 +52,7 @@ bool PartnersOneSideSuit()
 bool PlanSingletonForPartnersRuff(bool& Done, Fact&)
 {
     const i32 p = PlanSuits[0];
-    if (!BelowSlamContract() || PlanHoldF || !PlanSuitSet() || !HeIsVoid(p) || !IHoldExactly(p, 1)) return false;
+    if (!BelowSlamContract() || PlanHoldF || !PlanSuitSet() || !HeIsVoid(p) || !OwnHoldsExactly(p, 1)) return false;
     if (HasMasterIn(p) || !PlanActiveF || !HoldsTopTrump(true)) return false;
     ChosenSuit = p;
     ChosenCardIdx = 1;
@@ -196,7 +196,7 @@ bool PlanTrumpsBesidePartnersSuit(bool& Done, Fact& f)
 {
     if (SideTrumpLen < 9 || !PartnersOneSideSuit()) return false;
     const i32 c = ChosenSuit;
-    if (!IHoldExactly(c, 1) || !HeHolds(c, 1) || !(HasMasterIn(c) || PartnerTopIsWinner(true))) return false;
+    if (!OwnHoldsExactly(c, 1) || !HeHolds(c, 1) || !(HasMasterIn(c) || PartnerTopIsWinner(true))) return false;
     if (OppOutOfSuitOf(c) || !PlayedAtLeast(c, 8) || !EitherHoldsTopTrump()) return false;
     PlanHoldF = true;
     PlanSuits[0] = f.Trumps;
@@ -209,7 +209,7 @@ bool SingleCardBesidePartnersSuit(bool& Done, Fact&)
 {
     if (SideTrumpLen < 9 || !PartnersOneSideSuit()) return false;
     const i32 c = ChosenSuit;
-    if (!IHoldExactly(c, 1) || !(HasMasterIn(c) || PartnerTopIsWinner(true)) || OppOutOfSuitOf(c)) return false;
+    if (!OwnHoldsExactly(c, 1) || !(HasMasterIn(c) || PartnerTopIsWinner(true)) || OppOutOfSuitOf(c)) return false;
     return DecideLowestCard(Done);
 }
 

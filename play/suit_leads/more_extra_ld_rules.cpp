@@ -111,7 +111,7 @@ void NoteFinesse(i32 c, bool top)
 bool SlamEntryBesideOppsSuit(bool& Done, Facts& f)
 {
     const i32 c = f.Suit, w = ShortWeakSuit;
-    if (!f.AllTrumpsKnown || Level() != '6' || !IHoldExactly(c, 2) || !PartnerTopIsWinner(false)) return false;
+    if (!f.AllTrumpsKnown || Level() != '6' || !OwnHoldsExactly(c, 2) || !PartnerTopIsWinner(false)) return false;
     if (!AreRanksEquivalent(Mine(c, 1), His(c, 3)) || PartnerLacksMasterOutside(c, true)) return false;
     if (!PartnerHasTwoTopWinnersInChosenSuit() || IHold(ChosenSuit, 3) || !OppFirstBidByRHO()) return false;
     const WideChar agreed = IsNorthSouth(CurSeat) ? AgreedStrainEW : AgreedStrainNS;
@@ -132,7 +132,7 @@ Card TowardPartnersTenace(bool& Done, Facts& f)
     const i32 c = f.Suit;
     if (HasMasterCard() || !PartnerTopIsWinner(false) || His(c, 2) == 0 || His(c, 2) != His(c, 1) - 2) return Card::None;
     if (!PartnerMatchesLength() || ChooseLowOrTopCd() == 0) return Card::None;
-    if (Mine(c, 1) == His(c, 2) - 1 && IHoldExactly(c, 2)) {
+    if (Mine(c, 1) == His(c, 2) - 1 && OwnHoldsExactly(c, 2)) {
         NoteFinesse(c, true);
     } else if (SlamContract() && His(c, 1) == kAce && His(c, 2) == kQueen && HeHolds(c, 3) && Mine(c, 2) == kNine &&
                !RankAccountedFor(kKing) && !RankAccountedFor(kJack) && !LhoOutOfSuit()) {

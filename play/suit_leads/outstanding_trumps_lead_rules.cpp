@@ -116,7 +116,7 @@ void OneOpponentOutOfTrumps(bool& Done, Facts& f)
 
     if (!Done && Prefs.Advanced && SkipLongFitF && f.Decl && IHold(t, 1) && CanReachPartnerWhileVoid()) {
         CurSuit = ChosenSuit;
-        if (HasMasterCard() && IHoldExactly(CurSuit, 2) && Mine(CurSuit, 1) == His(CurSuit, 1) + 1 && IsCurSuitSideLong() &&
+        if (HasMasterCard() && OwnHoldsExactly(CurSuit, 2) && Mine(CurSuit, 1) == His(CurSuit, 1) + 1 && IsCurSuitSideLong() &&
             PartnerMatchesLength())
             Top(CurSuit, Done);
         else
@@ -139,7 +139,7 @@ void OneOpponentOutOfTrumps(bool& Done, Facts& f)
         ChosenSuit = CurSuit = t;
         if (His(t, 2) >= kJack) LowestOfCurSuit(Done);
     }
-    if (!Done && HasMasterCard() && !OppOutOfCurSuit() && SlamContract() && IHoldExactly(t, 3) && Mine(t, 3) == kTen &&
+    if (!Done && HasMasterCard() && !OppOutOfCurSuit() && SlamContract() && OwnHoldsExactly(t, 3) && Mine(t, 3) == kTen &&
         His(t, 1) <= kNine && LowestOfCurSuit(Done)) {
         PlanHoldF = true;
     }

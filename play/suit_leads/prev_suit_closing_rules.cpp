@@ -160,7 +160,7 @@ bool SingleTopTrumpToPartnersMaster(bool& Done, F& f)
     const i32 t = f.Trumps, p = PlanSuits[0];
     if (CardsPlayedByCurSeat() >= 5 || !f.TrumpsLed() || !f.MoreTrumps || !SolidTrumps || SideTrumpLen != 8 || PlanHoldF) return false;
     if (!IsSuit(p) || IHold(p, 1) || !HeHolds(p, 1) || PartnerHoldsMasterIn(p) || !PlanActiveF || !BelowSlamContract()) return false;
-    if (!IHoldExactly(t, 1) || Mine(t, 1) < kKing || FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, true)) return false;
+    if (!OwnHoldsExactly(t, 1) || Mine(t, 1) < kKing || FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, true)) return false;
     return DecideLowestCard(Done);
 }
 
