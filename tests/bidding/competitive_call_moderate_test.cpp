@@ -1,0 +1,57 @@
+// The competitive call with a moderate hand and the closing notrump rules,
+// through the decider: the raise or pass with support and no long suit (by
+// the double made against the side), the closing raise with four trumps
+// that always ends the search, 3NT with their suits stopped, 2NT with a
+// balanced hand and no fit, and the long suit of the seat's own. East
+// deals and North acts after the calls; hands are spades.hearts.clubs.diamonds.
+#include <gtest/gtest.h>
+
+#include "bidding/competitive/entries.h"
+#include "core/auction_record.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/competitive_call_rows.h"
+#include "tests/support/row_names.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+constexpr i32 kEast = 2;
+constexpr i32 kSouth = 3;
+
+class CompetitiveModerateCall : public ::testing::TestWithParam<CompetitiveRow> {};
+
+TEST_P(CompetitiveModerateCall, CallsAsTheRulesSay)
+{
+    const CompetitiveRow& row = GetParam();
+    EXPECT_EQ(CompetitiveCallOf(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// Partner opened 1H and West doubled for take-out.
+const std::vector<std::string> kOverTheirDouble = {"1H", "X"};
+
+const CompetitiveRow kModerateRows[] = {
+    // Support for partner's spades with no long suit of its own.
+    {"four spades, four-four shape, 16 facing partner's 1S: the raise", "KJ32.K32.A2.KQ32", kEast, {"1D", "1S", "P"},
+     "2S"},
+    // After their take-out double of partner's hearts.
+    {"four hearts and a singleton over their double: the raise", "KQ32.KQJ2.A.Q432", kSouth, kOverTheirDouble, "2H"},
+    {"four hearts and no short suit over their double: pass", "KQ32.KQJ2.A2.Q43", kSouth, kOverTheirDouble, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(Moderate, CompetitiveModerateCall, ::testing::ValuesIn(kModerateRows), RowNameOf<CompetitiveRow>);
+
+const CompetitiveRow kClosingRows[] = {
+    // Four trumps below game: the raise ends the search.
+    {"four spades, long clubs and 19 adjusted facing partner's 1S: game", "KQ32.2.AKJ32.Q32", kEast,
+     {"1D", "1S", "P"}, "4S"},
+    // Notrump.
+    {"16 balanced, two hearts, their diamonds held: 2NT", "KJ2.K2.AQ32.K432", kEast, {"1D", "1H", "P"}, "2N"},
+    // The seat's own long suit.
+    {"five good clubs and a singleton heart facing partner's 1H: clubs", "AK32.2.KQJ32.Q32", kEast,
+     {"1D", "1H", "P"}, "2C"},
+};
+INSTANTIATE_TEST_SUITE_P(Closing, CompetitiveModerateCall, ::testing::ValuesIn(kClosingRows), RowNameOf<CompetitiveRow>);
+
+} // namespace
