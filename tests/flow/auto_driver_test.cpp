@@ -346,8 +346,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the competitive call's moderate-hand and closing rules and
+    // its groups after a forcing sequence and after partner's notrump.
+    EXPECT_EQ(BehaviourFingerprint(), 0x4f31863c0ded9057ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -524,7 +526,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // double, the competitive call's two-suiter, balanced, long-suit and
     // strong-hand groups, the take-out double decider's later answers, the
     // late call of the doubling side (r2 6 -> 5).
-    EXPECT_LE(s.CallGuardActivations, 5);
+    // 6 once the competitive call's moderate, closing, forcing-sequence and
+    // partner's-notrump rules came: an ace ask they now make leads to a slam
+    // after which the late-auction call leaves one turn without a call (r5 0 -> 1).
+    EXPECT_LE(s.CallGuardActivations, 6);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
