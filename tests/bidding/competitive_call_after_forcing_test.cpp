@@ -51,6 +51,11 @@ const CompetitiveRow kRows[] = {
      SideForcing},
     {"four of each major after their diamonds and spades: their last suit, pass", "KQ32.KJ32.Q32.32", kEast,
      {"1D", "2D", "2S"}, "P", SideForcing},
+    {"flat with their twice-bid diamonds held: notrump", "K32.Q32.A432.KJ2", kEast, {"1D", "2D", "3D"}, "3N",
+     SideForcing},
+    // They have bid once.
+    {"four of each major over their clubs: hearts", "KQ32.KJ32.Q32.32", kEast, {"1C", "2C", "P"}, "2H", SideForcing},
+    {"no suit of its own beside their spades: pass", "KQ32.Q32.Q32.J32", kEast, {"1S", "2S", "P"}, "P", SideForcing},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveAfterForcing, ::testing::ValuesIn(kRows), RowNameOf<CompetitiveRow>);
 

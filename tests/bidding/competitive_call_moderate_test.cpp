@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/competitive/entries.h"
+#include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/sides.h"
 #include "core/state.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr i32 kEast = 2;
 constexpr i32 kSouth = 3;
 
+// North entered over their opening.
+void NorthIntervened() { Intervener = 'N'; }
+
 class CompetitiveModerateCall : public ::testing::TestWithParam<CompetitiveRow> {};
 
 TEST_P(CompetitiveModerateCall, CallsAsTheRulesSay)
@@ -31,6 +35,8 @@ TEST_P(CompetitiveModerateCall, CallsAsTheRulesSay)
 
 // Partner opened 1H and West doubled for take-out.
 const std::vector<std::string> kOverTheirDouble = {"1H", "X"};
+// North overcalled their diamonds, then partner, a passed hand, bid clubs.
+const std::vector<std::string> kAfterPartnersClubs = {"1D", "P", "1H", "1S", "P", "2C", "P"};
 
 const CompetitiveRow kModerateRows[] = {
     // Support for partner's spades with no long suit of its own.
@@ -39,6 +45,10 @@ const CompetitiveRow kModerateRows[] = {
     // After their take-out double of partner's hearts.
     {"four hearts and a singleton over their double: the raise", "KQ32.KQJ2.A.Q432", kSouth, kOverTheirDouble, "2H"},
     {"four hearts and no short suit over their double: pass", "KQ32.KQJ2.A2.Q43", kSouth, kOverTheirDouble, "P"},
+    // The intervener after partner's clubs.
+    {"the intervener with 16 and no heart stopper: the cue bid in their hearts", "AQJ32.32.K32.AQ2", kEast,
+     kAfterPartnersClubs, "2H", NorthIntervened},
+    {"the intervener with both their suits held: notrump", "AKJ32.K2.K32.Q32", kEast, kAfterPartnersClubs, "2N", NorthIntervened},
 };
 INSTANTIATE_TEST_SUITE_P(Moderate, CompetitiveModerateCall, ::testing::ValuesIn(kModerateRows), RowNameOf<CompetitiveRow>);
 
