@@ -19,6 +19,7 @@ namespace {
 constexpr i32 kNorth = 1;
 constexpr i32 kEast = 2;
 
+void WeakTwosOnly() { SetConvs({{"LebensohlF", 0}, {"EnemyTwoWeakBidF", 1}, {"TwoWeakBidF", 1}}); }
 void LebensohlOverWeakTwos() { SetConvs({{"LebensohlF", 1}, {"EnemyTwoWeakBidF", 1}, {"TwoWeakBidF", 1}}); }
 
 class CompetitiveAfterPartnerNotrump : public ::testing::TestWithParam<CompetitiveRow> {};
@@ -32,6 +33,7 @@ TEST_P(CompetitiveAfterPartnerNotrump, CallsAsTheRulesSay)
 const CompetitiveRow kRows[] = {
     {"weak, no suit, partner's 2NT over their weak two: the Lebensohl clubs", "K32.32.QJ32.KQ32", kEast,
      {"2H", "2N", "P"}, "3C", LebensohlOverWeakTwos},
+    {"the same hand without Lebensohl: pass", "K32.32.QJ32.KQ32", kEast, {"2H", "2N", "P"}, "P", WeakTwosOnly},
     {"20 flat facing partner's 1NT: 3NT", "AQ2.KQ32.AK2.Q32", kEast, {"1D", "1N", "P"}, "3N"},
     {"17 flat facing partner's 1NT: 2NT", "AQ2.KQ32.A32.Q32", kEast, {"1D", "1N", "P"}, "2N"},
     {"14 with five spades, partner's 1NT: pass", "KQ432.K32.Q32.32", kEast, {"1D", "1N", "P"}, "P"},
