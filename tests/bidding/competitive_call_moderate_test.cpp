@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/competitive/entries.h"
+#include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/sides.h"
@@ -63,5 +64,29 @@ const CompetitiveRow kClosingRows[] = {
      {"1D", "1H", "P"}, "2C"},
 };
 INSTANTIATE_TEST_SUITE_P(Closing, CompetitiveModerateCall, ::testing::ValuesIn(kClosingRows), RowNameOf<CompetitiveRow>);
+
+// After partner's take-out double the side's length counts their doubled
+// hearts, but partner named no strain: there is nothing to raise, and the
+// hand bids its own clubs instead of a raise in no strain (which would have
+// left the turn to the pass).
+TEST(CompetitiveModerateCallFaults, NoRaiseOfPartnersDouble)
+{
+    const CompetitiveRow row{"after partner's double", "K2.KJ32.AKJ32.32", kEast, {"1H", "X", "P"}, "2C"};
+    EXPECT_EQ(CompetitiveCallOf(row), "2C");
+}
+
+// The intervener's cue bid carries the side's call flag and the manual's
+// alert where it is switched on.
+TEST(CompetitiveModerateCallMarks, TheCueBidRaisesTheCallFlagAndTheAlert)
+{
+    const CompetitiveRow row{"the cue bid", "AQJ32.32.K32.AQ2", kEast, kAfterPartnersClubs, "2H", [] {
+                                 NorthIntervened();
+                                 SetConvs({{"AConsultMF", 1}});
+                                 ConsultManualAlert = false;
+                             }};
+    EXPECT_EQ(CompetitiveCallOf(row), "2H");
+    EXPECT_TRUE(SideCallFlag());
+    EXPECT_TRUE(ConsultManualAlert);
+}
 
 } // namespace
