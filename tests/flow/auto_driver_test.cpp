@@ -346,8 +346,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the round-four continuation's later jump-shift rules, its
+    // rules after a reverse and the side's two-bids, and its two-over-one
+    // and fit-below-game rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd1f201398f657b62ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -1,0 +1,45 @@
+// North's fifth call after its own jump shift, once the first half of the
+// continuation's rules has passed it by: the strain over partner's new suit
+// after the jump to 2NT, the placements once partner rebid its first suit,
+// and the raise of partner's higher major.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sides.h"
+#include "tests/bidding/round4_continuation_rows.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+class Round4ContinuationJumpShiftLater : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(Round4ContinuationJumpShiftLater, MakesTheCallItsRuleSays)
+{
+    const ContinuationCase& row = GetParam();
+    PrefsRestore keep;
+    EXPECT_EQ(ContinuationCall(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// 1C 1H, North's jump to 2NT, partner's new 3D.
+const std::vector<std::string> kJumpNotrumpThenDiamonds = {"1C", "P", "1H", "P", "2NJ", "P", "3D", "P"};
+// 1C 1H, North's jump to 2NT, partner's hearts again.
+const std::vector<std::string> kJumpNotrumpThenHeartsAgain = {"1C", "P", "1H", "P", "2NJ", "P", "3H", "P"};
+
+const ContinuationCase kRows[] = {
+    {"four spades over partner's new minor: spades", "KQ54.K2.AKJ4.Q32", kJumpNotrumpThenDiamonds, 'b', {}, false,
+     true, false, "3S"},
+    {"four spades and three of responder's hearts below partner's minor: hearts", "KQ54.K32.AK4.Q32",
+     kJumpNotrumpThenDiamonds, 'b', {}, false, true, false, "3H"},
+    {"four diamonds, a singleton heart, 18 points: partner's diamonds raised", "KQ5.2.AKJ4.KQ32",
+     kJumpNotrumpThenDiamonds, 'b', {}, false, true, false, "4D"},
+    {"balanced, both unshown suits stopped: notrump", "KQ5.QJ.AKJ4.Q432", kJumpNotrumpThenHeartsAgain, 'b', {}, false,
+     true, false, "3N"},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Round4ContinuationJumpShiftLater, ::testing::ValuesIn(kRows),
+                         RowNameOf<ContinuationCase>);
+
+} // namespace
