@@ -39,6 +39,16 @@ const ContinuationCase kRows[] = {
     {"balanced, both unshown suits stopped: notrump", "KQ5.QJ.AKJ4.Q432", kJumpNotrumpThenHeartsAgain, 'b', {}, false,
      true, false, "3N"},
 };
+TEST(Round4ContinuationJumpShiftLater, AgreesOnlyASuitPartnerHasBid)
+{
+    PrefsRestore keep;
+    // Hearts, responder's suit, is agreed; spades, bid by neither, is not.
+    ASSERT_EQ(ContinuationCall(kRows[1]), "3H");
+    EXPECT_EQ(SideAgreedSuit(), 'h');
+    ASSERT_EQ(ContinuationCall(kRows[0]), "3S");
+    EXPECT_EQ(SideAgreedSuit(), 'b');
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, Round4ContinuationJumpShiftLater, ::testing::ValuesIn(kRows),
                          RowNameOf<ContinuationCase>);
 

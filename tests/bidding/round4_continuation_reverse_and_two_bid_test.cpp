@@ -34,6 +34,8 @@ const std::vector<std::string> kStrongTwoThenNotrump = {"2S", "P", "3C", "P", "3
 const std::vector<ConvSetting> kStrongTwos = {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}};
 
 const ContinuationCase kRows[] = {
+    {"six clubs, short in partner's suits, 16 points: three notrump", "2.AKJ4.AKJ543.32", kReverseThenFourthSuit, 'b',
+     {}, true, true, false, "3N"},
     {"six clubs, a singleton spade, 14 points: the first suit again", "2.AQ54.AKJ543.32", kReverseThenFourthSuit, 'b',
      {}, true, true, false, "4C"},
     {"two of partner's spades and ten points: spades", "K2.KQJ543.J43.32", kWeakTwoThenPartnersSpades, 'b', {}, false,
@@ -41,6 +43,13 @@ const ContinuationCase kRows[] = {
     {"six spades facing partner's notrump: the small slam", "AKQJ52.AK2.K2.A2", kStrongTwoThenNotrump, 'b',
      kStrongTwos, false, true, false, "6S"},
 };
+TEST(Round4ContinuationReverseAndTwoBids, PartnersNewSuitOverTheWeakTwoIsAgreed)
+{
+    PrefsRestore keep;
+    ASSERT_EQ(ContinuationCall(kRows[2]), "4S");
+    EXPECT_EQ(SideAgreedSuit(), 's');
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, Round4ContinuationReverseAndTwoBids, ::testing::ValuesIn(kRows),
                          RowNameOf<ContinuationCase>);
 

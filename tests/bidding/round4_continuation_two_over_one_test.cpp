@@ -36,6 +36,14 @@ const ContinuationCase kRows[] = {
     {"hearts agreed, a singleton, 18 points: game in hearts", "K32.AKJ54.AK32.2", kHeartsSpadesClubsBackToHearts, 'h',
      {}, false, true, false, "4H"},
 };
+TEST(Round4ContinuationTwoOverOne, TheJumpToGameInTheAgreedMajorIsMarked)
+{
+    // Over partner's two-level preference the game bid is a jump: marked.
+    PrefsRestore keep;
+    ASSERT_EQ(ContinuationCall(kRows[2]), "4H");
+    EXPECT_TRUE(SideJumpBid());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, Round4ContinuationTwoOverOne, ::testing::ValuesIn(kRows), RowNameOf<ContinuationCase>);
 
 } // namespace
