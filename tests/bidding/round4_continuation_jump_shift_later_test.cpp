@@ -29,6 +29,9 @@ const std::vector<std::string> kJumpNotrumpThenDiamonds = {"1C", "P", "1H", "P",
 // 1C 1H, North's jump to 2NT, partner's hearts again.
 const std::vector<std::string> kJumpNotrumpThenHeartsAgain = {"1C", "P", "1H", "P", "2NJ", "P", "3H", "P"};
 
+// 1C 1H, North's jump shift to 2S, partner's 2NT.
+const std::vector<std::string> kJumpShiftSpadesThenNotrump = {"1C", "P", "1H", "P", "2SJ", "P", "2N", "P"};
+
 const ContinuationCase kRows[] = {
     {"four spades over partner's new minor: spades", "KQ54.K2.AKJ4.Q32", kJumpNotrumpThenDiamonds, 'b', {}, false,
      true, false, "3S"},
@@ -38,6 +41,8 @@ const ContinuationCase kRows[] = {
      kJumpNotrumpThenDiamonds, 'b', {}, false, true, false, "4D"},
     {"balanced, both unshown suits stopped: notrump", "KQ5.QJ.AKJ4.Q432", kJumpNotrumpThenHeartsAgain, 'b', {}, false,
      true, false, "3N"},
+    {"five spades and five clubs, 16 points: the spades again", "AKJ54.2.AKJ54.32", kJumpShiftSpadesThenNotrump, 'b',
+     {}, false, true, false, "3S"},
 };
 TEST(Round4ContinuationJumpShiftLater, AgreesOnlyASuitPartnerHasBid)
 {

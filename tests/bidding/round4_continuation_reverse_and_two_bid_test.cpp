@@ -33,6 +33,9 @@ const std::vector<std::string> kStrongTwoThenNotrump = {"2S", "P", "3C", "P", "3
 
 const std::vector<ConvSetting> kStrongTwos = {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}};
 
+// 1C 1S, North's reverse 2D, partner's 3C.
+const std::vector<std::string> kReverseThenClubs = {"1C", "P", "1S", "P", "2D", "P", "3C", "P"};
+
 const ContinuationCase kRows[] = {
     {"six clubs, short in partner's suits, 16 points: three notrump", "2.AKJ4.AKJ543.32", kReverseThenFourthSuit, 'b',
      {}, true, true, false, "3N"},
@@ -42,6 +45,8 @@ const ContinuationCase kRows[] = {
      true, false, "4S"},
     {"six spades facing partner's notrump: the small slam", "AKQJ52.AK2.K2.A2", kStrongTwoThenNotrump, 'b',
      kStrongTwos, false, true, false, "6S"},
+    {"clubs agreed after the reverse, few losers, hearts stopped: notrump", "K2.AK2.AKJ54.KQ2", kReverseThenClubs, 'c',
+     {}, true, true, false, "3N"},
 };
 TEST(Round4ContinuationReverseAndTwoBids, PartnersNewSuitOverTheWeakTwoIsAgreed)
 {

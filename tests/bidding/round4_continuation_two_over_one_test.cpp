@@ -28,6 +28,9 @@ const std::vector<std::string> kSpadesTwoHeartsAgain = {"1S", "P", "2H", "P", "2
 // 1H 1S 2C, partner's preference to 2H.
 const std::vector<std::string> kHeartsSpadesClubsBackToHearts = {"1H", "P", "1S", "P", "2C", "P", "2H", "P"};
 
+// 1S, partner's two-over-one 2C, 2D, partner's clubs raised to 3C.
+const std::vector<std::string> kSpadesTwoClubsDiamondsClubs = {"1S", "P", "2C", "P", "2D", "P", "3C", "P"};
+
 const ContinuationCase kRows[] = {
     {"two hearts, two aces, 19 points: ace ask", "AKJ54.K2.A32.KQ2", kSpadesTwoHeartsAgain, 'b', {}, false, true, true,
      "4N"},
@@ -35,6 +38,8 @@ const ContinuationCase kRows[] = {
      true, false, "2N"},
     {"hearts agreed, a singleton, 18 points: game in hearts", "K32.AKJ54.AK32.2", kHeartsSpadesClubsBackToHearts, 'h',
      {}, false, true, false, "4H"},
+    {"clubs agreed, a singleton, below the Advanced level: five clubs", "AKJ54.2.KQ32.AJ2",
+     kSpadesTwoClubsDiamondsClubs, 'c', {}, false, false, true, "5C"},
 };
 TEST(Round4ContinuationTwoOverOne, TheJumpToGameInTheAgreedMajorIsMarked)
 {
