@@ -252,8 +252,8 @@ bool FitOverTheirBid(F& f)
     if (ContractAtMost('3') && StopsOppSuit(true)) return f.DecideAt('1', 't');
     if (!theirNotrump && HCP < 17 && HeldInTheirSuit() == 0) return AgreedAtFive(f, FromThreeOfAgreed(f));
     if (!theirNotrump && HeldInTheirSuit() == 0) {
-        if (!AceCueAvailable()) return f.DecideAt('5', f.Agreed);
         const WideChar cue = AceControlCueBid();
+        if (cue == '0') return f.DecideAt('5', f.Agreed);
         MarkSideCueBid();
         return f.DecideAt('1', cue);
     }
