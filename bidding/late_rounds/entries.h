@@ -73,6 +73,17 @@ void CompleteOpen3(bool& decided);
 // A preference among the side's suits, notrump, a jump or a pass; with
 // useFourthBid the side's fourth bid is the reference call.
 void ChoosePreferenceOrNT(bool useFourthBid, bool& decided, WideChar& strain);
+// The hand's long suit is a minor while partner's last call repeats the
+// side's second-bid major, and the hand holds two or more cards of it.
+bool MinorHandPartnerMajorRebid();
+// The first of spades, hearts, diamonds and clubs that none of the side's
+// first three bids names; 'b' when all four are named.
+WideChar SideUnbidSuit();
+// A suit other than the side's first suit and the agreed one, bid at the
+// level in hand; with none, a pass of a three-level contract by the
+// opener short of slam values who does not stop the opponents' suits,
+// or no call at all.
+void OtherSuitOrPass();
 // The side's Drury auctions (partner opened one of a major and the passed
 // hand answered). Each chooses only: it writes NewLevel and the strain, or
 // asks for a pass, and the caller makes the call.

@@ -10,6 +10,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/late_rounds/entries.h"
 #include "bidding/late_rounds/round4_continuation_frame.h"
+#include "core/auction_record.h"
 #include "core/bid_evaluators.h"
 #include "core/holdings.h"
 
@@ -37,6 +38,13 @@ bool Round4ContinuationFrame::AskForAces(bool& flag)
 bool Round4ContinuationFrame::Pass()
 {
     Round4ContinuationPass();
+    Ended = true;
+    return true;
+}
+
+bool Round4ContinuationFrame::EndAfterHandOver(i32 callsBefore)
+{
+    if (RecordedCallCount() == callsBefore) Round4ContinuationPass();
     Ended = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calls.h"
+#include "core/sides.h"
 #include "core/state.h"
 #include "bidding/common/reads.h"
 
@@ -60,6 +61,19 @@ struct Round4ContinuationFrame {
         Decided = true;
         return BidKept(strain);
     }
+    // The same, the strain then agreed for the side.
+    bool DecideAndAgreeAt(WideChar level, WideChar strain)
+    {
+        DecideAt(level, strain);
+        SetSideAgreedSuit(strain);
+        return true;
+    }
+    bool DecideAndAgreeKept(WideChar strain)
+    {
+        DecideKept(strain);
+        SetSideAgreedSuit(strain);
+        return true;
+    }
     // The seat's ace ask at the level the ask writes: with the caller's flag
     // (decided) or with the scratch flag.
     bool AskForAces(bool& flag);
@@ -67,9 +81,16 @@ struct Round4ContinuationFrame {
     bool ScratchAceAsk() { return AskForAces(AskDone); }
     // The continuation's pass procedure, and the end of the routine.
     bool Pass();
+    // A routine that was handed the call has made it (or none): the routine
+    // ends, and a turn left without a call passes, so it still ends in one.
+    bool EndAfterHandOver(i32 callsBefore);
 };
 
 inline bool ContinuationOpen(const Round4ContinuationFrame& f) { return f.Open(); }
+// No strain agreed by the side.
+inline bool NothingAgreed(const Round4ContinuationFrame& f) { return LetterIsNone(f.Agreed); }
+// The opponents have bid (their first bid has a level).
+inline bool OppsHaveBid(const Round4ContinuationFrame& f) { return !IsBlankLetter(f.OppFirst.Level); }
 
 // The continuation's pass: made, counted and remembered.
 void Round4ContinuationPass();

@@ -19,13 +19,11 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-bool NoneAgreed(const F& f) { return LetterIsNone(f.Agreed); }
 bool BackToFirstSuit(const F& f) { return f.Last.Strain == f.First.Strain; }
 // Three aces, or two with diamonds the agreed suit (or the first suit).
 bool AcesForMinorSlam(WideChar strain) { return CountAces() >= 3 || (CountAces() == 2 && strain == 'd'); }
 // Three aces, or two unless the first suit is clubs.
 bool AcesUnlessClubs(const F& f) { return CountAces() >= 3 || (CountAces() == 2 && f.First.Strain != 'c'); }
-bool OppsHaveBid(const F& f) { return !IsBlankLetter(f.OppFirst.Level); }
 // The cue bid that shows an ace; with none to show, the fallback strain.
 WideChar AceCueOr(WideChar fallback)
 {
@@ -124,7 +122,7 @@ bool NotrumpWithBalancedHand(F& f)
 // cue-bid rules with a void do.
 bool AceCueWithVoid(F& f)
 {
-    if (!f.JumpShifted || !ContractAtMost('3') || !HasVoid() || CountAces() != 2 || NoneAgreed(f)) return false;
+    if (!f.JumpShifted || !ContractAtMost('3') || !HasVoid() || CountAces() != 2 || NothingAgreed(f)) return false;
     if (!BackToFirstSuit(f) || AceControlCueBid() == f.Third.Strain) return false;
     SetSideCallFlag();
     MarkSideCueBid();
@@ -134,7 +132,7 @@ bool AceCueWithVoid(F& f)
 bool AgreedWithSingletonAndWeakSideSuit(F& f)
 {
     if (!f.JumpShifted || f.SideCue || AdjPts >= 26 || !IsOneNotrump(f.Second) || f.First.Level != '1') return false;
-    if (!ContractBelow('4') || NoneAgreed(f) || f.LongLen != 0 || !BackToFirstSuit(f)) return false;
+    if (!ContractBelow('4') || NothingAgreed(f) || f.LongLen != 0 || !BackToFirstSuit(f)) return false;
     if (HasVoid() || !HasSingleton()) return false;
     const WideChar other = OtherFiveCardSuit();
     if (!IsSuitStrain(other) || CardOfStrain(other, 1) >= kKing) return false;
@@ -145,7 +143,7 @@ bool AgreedWithSingletonAndWeakSideSuit(F& f)
 
 bool AceAskAfterReturn(F& f)
 {
-    if (!f.JumpShifted || f.SideCue || NoneAgreed(f) || !BackToFirstSuit(f)) return false;
+    if (!f.JumpShifted || f.SideCue || NothingAgreed(f) || !BackToFirstSuit(f)) return false;
     const bool values = AdjPts >= 22 || (IsBetween(AdjPts, 19, 21) && f.Second.Level == '2' && f.First.Level == '1');
     if (!values) return false;
     const bool blackwood = IsConvOn("BlackWoodF");
@@ -160,7 +158,7 @@ bool AceAskAfterReturn(F& f)
 
 bool ShortOfGameBackInFirst(const F& f)
 {
-    return f.JumpShifted && !f.SideCue && TotalPts < 21 && !NoneAgreed(f) && BackToFirstSuit(f);
+    return f.JumpShifted && !f.SideCue && TotalPts < 21 && !NothingAgreed(f) && BackToFirstSuit(f);
 }
 
 bool PassOverTheirNotrumpRunout(F& f)
@@ -262,7 +260,7 @@ bool PreferenceToResponderSuit(F& f)
     // A second bid that names no strain (the opponents' cell) gives nothing
     // to bid.
     if (!NamesABidStrain(second) || f.First.Strain == second || f.Third.Strain == second) return false;
-    if (NoneAgreed(f) || f.LastLen > f.SecondLen) return false;
+    if (NothingAgreed(f) || f.LastLen > f.SecondLen) return false;
     if (second == 't' && !ContractAtMost('3') && ContractDoubled() && OppPenaltyDoubled()) return false;
     f.DecideAt('1', second);
     SetSideAgreedSuit(second);
@@ -278,7 +276,7 @@ bool PassOfDoubledGameAfterPartnersJumpShift(F& f)
 
 // ---- No agreed suit, partner in notrump ----
 
-bool NothingAgreedShortOfGame(const F& f) { return f.JumpShifted && TotalPts < 21 && NoneAgreed(f); }
+bool NothingAgreedShortOfGame(const F& f) { return f.JumpShifted && TotalPts < 21 && NothingAgreed(f); }
 
 bool PassOfPartnersNotrump(F& f)
 {
@@ -314,7 +312,7 @@ bool NotrumpWithSingletonInPartnersSuit(F& f)
 bool ControlBidWithMajorSupport(F& f)
 {
     if (!f.JumpShifted || f.LastLen < 4 || !ContractAtMost('3') || f.Second.Strain == f.Last.Strain) return false;
-    if (CountAces() < 3 || CountKings() < 2 || f.Last.Strain < 'h' || !NoneAgreed(f) || PartnerIsPassedHand()) return false;
+    if (CountAces() < 3 || CountKings() < 2 || f.Last.Strain < 'h' || !NothingAgreed(f) || PartnerIsPassedHand()) return false;
     if (!IsTwoNotrump(f.Third) || f.First.Strain > 'd' || !IsMajorStrain(f.Second.Strain)) return false;
     if (RankAt(kClubs, 1) != kAce && RankAt(kDiamonds, 1) != kAce) return false;
     SetSideAgreedSuit(f.Last.Strain);
