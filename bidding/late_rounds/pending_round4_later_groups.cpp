@@ -4,8 +4,6 @@
 
 namespace kestrix::late_rounds {
 
-// Stand-in until the double, splinter and slam-step rules are built.
-void Round4DoubleSplinterAndSlamStepRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one slam tries and minor raises are built.
 void Round4TwoOverOneSlamTryRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one major games and control bids are built.
