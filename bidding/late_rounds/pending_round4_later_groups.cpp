@@ -4,8 +4,6 @@
 
 namespace kestrix::late_rounds {
 
-// Stand-in until the two-over-one slam tries and minor raises are built.
-void Round4TwoOverOneSlamTryRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one major games and control bids are built.
 void Round4TwoOverOneMajorGameRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one notrump games and ace asks are built.

@@ -348,8 +348,8 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // groups, the late call of the doubling side, the competitive suit
     // response and the round-four two-over-one rules on an agreed minor;
     // then with the round-four rules after partner's double, the splinters
-    // and the slam steps.
-    EXPECT_EQ(BehaviourFingerprint(), 0x936454c4a0627f0dull);
+    // and the slam steps, and the two-over-one slam tries and minor raises.
+    EXPECT_EQ(BehaviourFingerprint(), 0xdf1b944c8317cfa5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
