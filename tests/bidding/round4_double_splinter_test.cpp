@@ -85,4 +85,25 @@ TEST(Round4DoubleSplinter, ThreeAcesKnownAfterTheSlamStepBidSixOfTheAgreedSuit)
     EXPECT_TRUE(SlamConvDoneF);
 }
 
+TEST(Round4DoubleSplinter, PartnersLastDoubleIsPassed)
+{
+    // 1S, 2C by East, 2D, 3C, 3S, 4C, partner's double: with the double
+    // wanted on record the seat leaves it in, where it would bid on.
+    const std::vector<std::string> calls = {"1S", "2C", "2D", "3C", "3S", "4C", "X", "P"};
+    Round4Marks marks;
+    marks.Agreed = 's';
+    for (const bool doubleWanted : {true, false}) {
+        const i32 before = SetUpNorthsFifthCall("AKJ52.K32.2.AQ32", calls, kBlackwood, marks);
+        MarkSideTwoOverOne();
+        CallFlags[1] = doubleWanted;
+        RoundDispatchNS();
+        ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+        if (doubleWanted)
+            EXPECT_EQ(LastCallText(), "P");
+        else
+            EXPECT_NE(LastCallText(), "P");
+    }
+    CallFlags[1] = false;
+}
+
 } // namespace

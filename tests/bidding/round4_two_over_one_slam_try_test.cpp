@@ -58,4 +58,17 @@ const SlamTryRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Round4TwoOverOneSlamTry, ::testing::ValuesIn(kRows));
 
+TEST(Round4TwoOverOneStoppers, TheirFourLevelContractOverPartnersRebidIsDoubled)
+{
+    // 1S, 2C, 3C, partner's 3S and West's 4D: the second suit was raised,
+    // partner rebid the first, and with a stopper found their four-level
+    // contract is doubled for penalty.
+    const std::vector<std::string> calls = {"1S", "P", "2C", "P", "3C", "P", "3S", "4D"};
+    const i32 before = SetUpNorthsFifthCall("AQJ52.K32.KQ32.2", calls, kBlackwood, {});
+    MarkSideTwoOverOne();
+    RoundDispatchNS();
+    ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    EXPECT_EQ(LastCallText(), "X");
+}
+
 } // namespace
