@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bid_memory.h"
+#include "core/state.h"
 #include "tests/bidding/round4_fixture.h"
 
 using namespace kestrix;
@@ -64,6 +65,31 @@ TEST(Round4OvercallerGroup, AFinishedSlamSequenceEndsInAPass)
     SlamConvDoneF = false;
     ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
     EXPECT_EQ(LastCallText(), "P");
+}
+
+TEST(Round4OvercallerGroup, AfterThePenaltyDoubleOfTheirNotrumpASuitNeedsSupport)
+{
+    // West's 1NT doubled for penalty by North, South's 2H, North's 2NT,
+    // South's 3D: the side's second-bid suit first, then partner's, each
+    // with four cards or three headed by the jack; else a pass. The marks
+    // the doubler's call left are set as its call maker sets them.
+    const std::vector<std::string> calls = {"1N", "X", "P", "2H", "P", "2N", "P", "3D", "P"};
+    const struct {
+        const char* hand;
+        const char* expected;
+    } rows[] = {
+        {"AQ65.J32.KQ4.T32", "3H"},
+        {"AQ65.T32.KQ4.J32", "4D"},
+        {"AQ65.T32.KQ4.T32", "P"},  // three to the ten in both: no support
+    };
+    for (const auto& row : rows) {
+        const i32 before = SetUpNorthsFifthCall(row.hand, calls, {}, {}, kWestDeals);
+        PenaltyDoubledBy(kNorth) = true;
+        OvercallerNS = 'N';
+        RoundDispatchNS();
+        ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+        EXPECT_EQ(LastCallText(), row.expected) << row.hand;
+    }
 }
 
 } // namespace
