@@ -150,4 +150,9 @@ void CompetitiveSuitResponse(bool& done, WideChar& strain);
 // call.
 void LateTkOutDblCall();
 
+// The later call of a player whose partner made a negative double: makes
+// the call itself and sets decided when it decides; leaves decided clear
+// otherwise.
+void NegDoubleRebidCall(bool& decided);
+
 } // namespace kestrix

@@ -4,14 +4,6 @@
 
 namespace kestrix::late_rounds {
 
-// Stand-in until the finished slam sequence's pass is built.
-void Round4SlamSequenceDone(Round4Frame& /*f*/) {}
-// Stand-in until the overcaller's rules are built.
-void Round4OvercallerRules(Round4Frame& /*f*/) {}
-// Stand-in until the double, splinter and slam-step rules are built.
-void Round4DoubleSplinterAndSlamStepRules(Round4Frame& /*f*/) {}
-// Stand-in until the two-over-one slam tries and minor raises are built.
-void Round4TwoOverOneSlamTryRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one major games and control bids are built.
 void Round4TwoOverOneMajorGameRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one notrump games and ace asks are built.
