@@ -348,8 +348,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // groups, the late call of the doubling side, the competitive suit
     // response and the round-four two-over-one rules on an agreed minor;
     // then with the first rules of the defender's lead at tricks 2 to 12 of
-    // a suit contract.
-    EXPECT_EQ(BehaviourFingerprint(), 0xab5be4fe4528c26eull);
+    // a suit contract; then with the defender's last third-hand rules after
+    // the dummy's card (their first half).
+    EXPECT_EQ(BehaviourFingerprint(), 0x297fff3d83393e91ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
