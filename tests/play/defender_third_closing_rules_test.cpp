@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/conventions.h"
 #include "core/play_state.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/lead_state.h"
@@ -59,4 +60,39 @@ TEST(DefenderThirdClosingRules, AceOverDummysKing)
          "A94.QJ5.Q98.Q765", "", "S5", "SQ", "S9"},
     };
     for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
+}
+
+// Trick 2: East's master against the dummy's queen-jack in clubs, a suit
+// neither noted nor opened.
+TEST(DefenderThirdClosingRules, MasterAgainstDummysHonour)
+{
+    struct Case {
+        const char* Name;
+        const char* East;
+        bool Reverse;
+        const char* Want;
+        i32 WantNoted;  // East's noted suit after the card
+    } cases[] = {
+        {"A-K-x-x, the king over a low lead", "AJ4.QJ5.AK83.Q76", false, "CK", 0},
+        {"A-8-3, standard signals: the eight signals, clubs noted", "AJ4.QJ5.A83.Q765", false, "C8", kClubs},
+        {"A-8-3, reverse signals: the cheapest card, clubs noted", "AJ4.QJ5.A83.Q765", true, "C3", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearPlayRuleMemory();
+        ClearDefenceSuitSlots();
+        ConvCards.RevSignF = ConvCards.EnemyRevSignF = c.Reverse ? 1 : 0;
+        SetTable({"4h", 3, {"K7.T76.QJ4.JT98", c.East, "Q2.AK2.KT2.AK43", "T9865.98.T765.3"}, "", {{4, "C5"}, {1, "C9"}},
+                  2});
+        OpeningLd = TOpeningLdRec{};
+        CardsPlayedBy(kEast) = 1;
+        SuitToNote = 0;
+        TFollowFacts f;
+        ComputeFollowFacts(f);
+        bool done = false;
+        DefThirdCd(done);
+        EXPECT_EQ(done ? CursorCardText() : "undecided", c.Want);
+        EXPECT_EQ(OwnSuitSlot(), c.WantNoted);
+        ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
+    }
 }
