@@ -8,6 +8,7 @@
 #include "core/conventions.h"
 #include "core/prefs.h"
 #include "core/state.h"
+#include "play/defence_leads/entries.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/hands.h"
@@ -109,4 +110,40 @@ TEST(DefenderLeadRoutine, AceLeadDiscouraged)
          "T.AKQJ86.62.AQ3", "K84.952.843.T64", "AK84.952.843.T64", "A632...", aceLead, "!S"},
     };
     for (const RoutineRow& r : rows) Check(r);
+}
+
+// Partner's two of diamonds, won by West's king: the return is provisional
+// (nothing decided), its card the lowest or, on West's unmarked plan in the
+// suit, the top one; the closing rules then run on it.
+TEST(DefenderLeadRoutine, PartnersLowLeadReturned)
+{
+    struct Case {
+        const char* Name;
+        bool Plan;  // West's unmarked plan in diamonds
+        i32 WantSlot;
+    } cases[] = {
+        {"no plan: the lowest diamond", false, 3},
+        {"West's unmarked plan in diamonds: the top one", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetNTDefence({{"K85.T7.AKQ95.J7", "JT2.43.JT76.Q95", "A64.AKQ986.2.A3", "Q73.J52.843.864"}, "...K532",
+                      {{2, "D2"}, {3, "D5"}, {4, "DK"}, {1, "D3"}}, kWest, 2, "4h"});
+        SetDealtHandSHCD(kWest, "Q73.J52.843.K864");
+        SeatToPlay(kWest);
+        ClearDefenceSuitSlots();
+        TransferDoneF = false;
+        if (c.Plan) {
+            LeadPlan.DefSeat = kWest;
+            LeadPlan.DefSuit = kDiamonds;
+            LeadPlan.DefMark = false;
+        }
+        CurSuit = LeadCard.Suit;
+        bool done = true;
+        DefenderLeadRules(done);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(ChosenSuit, kDiamonds);
+        EXPECT_EQ(ChosenCardIdx, c.WantSlot);
+        EXPECT_EQ(CurSuit, kDiamonds);
+    }
 }
