@@ -96,3 +96,13 @@ TEST(DefenderThirdClosingRules, MasterAgainstDummysHonour)
         ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
     }
 }
+
+// Three notrump at trick 1, the dummy's card winning.
+TEST(DefenderThirdClosingRules, NotrumpSingleRules)
+{
+    const Row rows[] = {
+        {"Q-x-x behind the dummy's king over its winning ten: the cheapest card", "3n", "KJ.T762.KJ4.JT98",
+         "Q83.J5.Q9876.Q7", "", "S5", "ST", "S3"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
+}
