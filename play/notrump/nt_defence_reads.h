@@ -17,8 +17,6 @@
 
 namespace kestrix::ntdef {
 
-inline bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
-inline bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 // Dummy's k-th card of s, its length there and whether it holds n cards.
 inline i32 Dum(const TNTLeadFrame& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
 inline i32 DummyHeld(const TNTLeadFrame& f, i32 s) { return IsSuit(s) && IsSeat(f.Dummy) ? HeldCount(f.Dummy, s) : 0; }

@@ -3,6 +3,7 @@
 // notes the lead rules set for later tricks.
 #pragma once
 
+#include "core/seats.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -15,6 +16,9 @@ struct TOpeningLdRec {
     WideChar Leader = 0;
 };
 extern TOpeningLdRec OpeningLd;
+// The seat to act made the opening lead; its partner did.
+inline bool LedFirst() { return OpeningLd.Leader == BidLetter; }
+inline bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 
 // Facts about the leader computed once at the entry of a lead decision and
 // read by every rule of the cascade.

@@ -60,8 +60,6 @@ bool OwnPlanIsOpeningLeadSuit()
     return LeadPlan.DefSuit == OpeningLd.Suit && LeadPlan.DefSeat == CurSeat;
 }
 
-bool PartnerLedFirst() { return PartnerLetter() == OpeningLd.Leader; }
-
 bool DealtExactly(i32 suit, i32 n) { return F.dealt(suit, n) != 0 && F.dealt(suit, n + 1) == 0; }
 
 // Trumps at trick three after the opponents' Stayman: cash the ace.

@@ -22,7 +22,7 @@ namespace kestrix {
 i32 MyRank(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 i32 DumRank(const TDefThirdFacts& f, i32 suit, i32 k) { return RankOf(f.Dummy, suit, k); }
 
-static void ComputeDefThirdFacts(TDefThirdFacts& f)
+void ComputeDefThirdFacts(TDefThirdFacts& f)
 {
     f.PlayedByMe = CardsPlayedByCurSeat();
     f.TrumpsCounted = TrumpsAllAccounted();

@@ -32,6 +32,15 @@ bool FindUnbidSmallSuit(const TDefThirdFacts& f);
 // The dummy's king guarded in its long suit after partner's ten was led.
 bool DummyGuardedKingSuitAfterTenLead(const TDefThirdFacts& f);
 
+// The facts fixed on entry; CurSuit is set to the suit led.
+void ComputeDefThirdFacts(TDefThirdFacts& f);
+
+// The defender's last third-hand rules after the dummy's card: the first
+// rule that fires decides; Done is left as it was when none does.
+void DefThirdHandRules(bool& Done);
+// Their second half: the master, partner winning and the opening trick.
+bool DefThirdHandRulesLater(bool& Done, const TDefThirdFacts& f);
+
 bool DefThirdFirstRules(bool& Decided, TDefThirdFacts& f);
 bool DefThirdHonourRules(bool& Decided, TDefThirdFacts& f);
 bool DefThirdOvertakeRules(bool& Decided, TDefThirdFacts& f);

@@ -1,0 +1,46 @@
+// What the rule groups of the defender's lead at tricks 2 to 12 of a suit
+// contract share: the facts fixed once on entry, in the order they are
+// read, and the groups in the order the routine runs them.
+#pragma once
+
+#include "core/state.h"
+#include "core/vocabulary.h"
+
+namespace kestrix {
+
+struct DefenderLeadFacts {
+    i32 EntryCurSuit = 0;      // CurSuit on entry: the suit of the card that won the last trick
+    i32 PartnerSuit = 0;       // partner's bid suit, 0 when none
+    i32 Trump = 0;
+    bool TrumpsAccounted = false;
+    i32 PartnerRuffSuit = 0;   // the first suit the leader holds that partner has ruffed
+    i32 BothOppsVoidSuit = 0;  // the first suit the leader holds that both opponents are out of
+    i32 PartnerNotedSuit = 0;  // partner's noted defence suit
+    i32 RuffLedSuit = 0;       // the last trick's suit when partner can ruff it
+    i32 Dummy = 0;
+    i32 OwnLeadSuitOneLeft = 0;
+    i32 Played = 0;            // cards the leader has played: the lead is to trick Played + 1
+    i32 LongSuit = 0;          // the leader's strictly longest suit now, 0 on a tie
+    i32 Avoided = 0;           // the suit handed to the closing rules to keep out
+    i32 AgreedSuit = -1;       // the defenders' agreed suit, -1 when none
+    i32 Partner = 0;
+    TCallRec OppFirst = kEmptyCall;
+    TCallRec OwnFirst = kEmptyCall;
+};
+
+// The first rules, tried in order until one ends the group; true when one did.
+bool DefenderLeadFirstRules(DefenderLeadFacts& f, bool& Done);
+// The leader's ace lead and partner's discouraging card (the last of the first rules).
+bool DefenderAceLeadBlock(DefenderLeadFacts& f, bool& Done);
+// The first group's later rules, reached when none of the first rules ended it.
+void DefenderLeadFirstGroupLater(DefenderLeadFacts& f, bool& Done);
+// The second group: tried whether or not the first decided; a rule that fires replaces the choice.
+void DefenderLeadSecondGroup(DefenderLeadFacts& f, bool& Done);
+// The third group: the suit continued and the dummy void in it.
+void DefenderLeadThirdGroup(DefenderLeadFacts& f, bool& Done);
+// The fourth group: partner's opening lead, the master suit and the planned suit.
+void DefenderLeadFourthGroup(DefenderLeadFacts& f, bool& Done);
+// The second half of the cascade, ending in partner's signals.
+void DefenderLeadLaterCascade(DefenderLeadFacts& f, bool& Done);
+
+} // namespace kestrix
