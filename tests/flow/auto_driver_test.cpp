@@ -346,8 +346,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the round-four decider's last rules (ace-ask answers, the
+    // jump-shift auctions and the last penalty double).
+    EXPECT_EQ(BehaviourFingerprint(), 0x17e1ea1a25430faeull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
