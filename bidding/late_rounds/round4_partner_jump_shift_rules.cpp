@@ -359,9 +359,8 @@ void CloseBlock(Round4Frame& f)
         f.Pass();
         return;
     }
-    // The call chosen after a service wished to pass replaces that wish,
-    // so that the closing step does not pass as well.
-    PassChosenF = false;
+    // A pass wished by a service before the choice is dropped by the call
+    // maker's level check, so the closing step does not pass as well.
     f.BidKept(f.Strain);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/bid_memory.h"
+#include "core/sides.h"
 #include "tests/bidding/round4_partner_jump_shift_rows.h"
 
 using namespace kestrix;
@@ -61,6 +63,21 @@ TEST(PartnerJumpShiftEntry, ADoubletonInPartnersSuitLeavesTheBlock)
     // block needs support for partner's suit, so no slam is bid.
     const JumpShiftRow row = {"doubleton heart", "A32.K2.AKJ543.32", kHeartsThreeTimes, 'b', ""};
     EXPECT_NE(NorthsCall(row), "7H");
+}
+
+TEST(PartnerJumpShiftClose, AChosenCallAfterTheSlamServicesPassWishIsTheTurnsOneCall)
+{
+    // After a strong two with the slam sequence over, the slam service only
+    // wishes a pass; the second stage then chooses partner's spades. The
+    // close makes that bid, and the seat does not pass as well.
+    const std::vector<std::string> calls = {"1D", "P", "2HJ", "P", "3D", "P", "3S", "P"};
+    const i32 before = SetUpNorthsFifthCall("K54.32.A32.KQJ54", calls, {}, {});
+    MarkStrongTwoOpening();
+    DealState.SlamStageNS = '0';
+    SlamConvDoneF = true;
+    RoundDispatchNS();
+    ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    EXPECT_EQ(LastCallText(), "4S");
 }
 
 } // namespace
