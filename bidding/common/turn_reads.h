@@ -1,5 +1,5 @@
 // Short reads of the later rounds' deciders: the contract's level and
-// strain, the seat's own pass just made, and the aces and kings held.
+// strain, the seat's own pass or call just made, and the aces and kings held.
 #pragma once
 
 #include "core/auction_record.h"
@@ -21,6 +21,13 @@ inline bool SeatJustPassed()
 {
     const RecordedCall* last = LastRecordedCall();
     return last && last->By == BidLetter && last->Level == 'P';
+}
+
+// The seat has called in this turn: the newest call is its own.
+inline bool CalledThisTurn()
+{
+    const RecordedCall* last = LastRecordedCall();
+    return last && last->By == BidLetter;
 }
 
 // The aces and the kings the hand holds, counted without moving the

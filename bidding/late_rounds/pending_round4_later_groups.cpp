@@ -14,11 +14,5 @@ void Round4TwoOverOneLongMajorRules(Round4Frame& /*f*/) {}
 void Round4TwoOverOnePreferenceRules(Round4Frame& /*f*/) {}
 // Stand-in until the cue-bid, slam-jump and splinter rules are built.
 void Round4CueBidAndSplinterRules(Round4Frame& /*f*/) {}
-// Stand-in until the rules after partner's jump shift are built.
-void Round4PartnerJumpShiftRules(Round4Frame& /*f*/) {}
-// Stand-in until the strong jump-shifter's rules are built.
-void Round4StrongJumpShifterRules(Round4Frame& /*f*/) {}
-// Stand-in until the ace-ask answers and the last penalty double are built.
-void Round4AceAnswerAndLastDoubleRules(Round4Frame& /*f*/) {}
 
 } // namespace kestrix::late_rounds

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
 #include "bidding/late_rounds/round6_frame.h"
 #include "core/auction_record.h"
 #include "core/sides.h"
@@ -23,12 +24,6 @@ inline bool OppsMadeNoFirstBid()
     TCallRec opp;
     OppFirstBid(opp);
     return opp.By == ' ' || opp.By == 0;
-}
-// The seat has called in this turn: the newest call is its own.
-inline bool CalledThisTurn()
-{
-    const RecordedCall* last = LastRecordedCall();
-    return last && last->By == BidLetter;
 }
 inline bool SplinterBySelf() { return SplinterBid.Bidder == BidLetter; }
 inline bool SplinterByPartner() { return SplinterBid.Bidder == PartnerLetter(); }

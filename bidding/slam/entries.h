@@ -39,6 +39,9 @@ void GetKeyCardAnswer(i32& count);
 void GetAceAnswer(i32& count);
 
 // The slam conventions' tests and reply used by the later rounds.
+// Neither four cards nor three headed by the jack or better in the strain
+// of the side's second bid (also when that bid named no suit).
+bool LacksSupportForSecondBid();
 void MinorKeyCardReply(WideChar& strain);
 bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
