@@ -346,8 +346,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the rules of the fourth call after a takeout-double auction.
+    EXPECT_EQ(BehaviourFingerprint(), 0x60fe499d81c4b6efull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
