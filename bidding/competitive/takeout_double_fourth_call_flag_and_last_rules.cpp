@@ -23,8 +23,6 @@ using Rule = RuleOf<TkOutDblFourthFrame>;
 
 bool IsOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
 
-i32 CompetitivePoints() { return TotalPts + ShortPtsInOppSuits(); }
-
 // ---- Under the side's call flag.
 bool PassShortOverTheirStrongTwoDoubled(TkOutDblFourthFrame& f)
 {

@@ -210,12 +210,15 @@ bool NotrumpOverTheirWeakTwo(TkOutDblFourthFrame& f)
     return f.BidAt('1', 't');
 }
 
-bool CueBidTheirLastSuit(TkOutDblFourthFrame& f)
+// The closing cue bid of their last suit; with no suit of theirs to cue
+// the turn still ends in one call, a pass.
+bool CueOrPass(TkOutDblFourthFrame& f, bool markSideFlag)
 {
-    if (f.CueTheirLastSuit(false)) return true;
-    // With no suit of theirs to cue the turn still ends in one call.
+    if (f.CueTheirLastSuit(markSideFlag)) return true;
     return f.Pass();
 }
+
+bool CueBidTheirLastSuit(TkOutDblFourthFrame& f) { return CueOrPass(f, false); }
 
 constexpr Rule kCueBidBlock[] = {
     AceAskWithThreeAces,          PassAfterTheirRedouble,       PassWithoutStoppersAtTwo,
@@ -400,12 +403,7 @@ bool MajorOverTheirMinorAfterOurSecondBid(TkOutDblFourthFrame& f)
     return true;
 }
 
-bool CueTheirLastSuitAfterJump(TkOutDblFourthFrame& f)
-{
-    if (f.CueTheirLastSuit(true)) return true;
-    // With no suit of theirs to cue the turn still ends in one call.
-    return f.Pass();
-}
+bool CueTheirLastSuitAfterJump(TkOutDblFourthFrame& f) { return CueOrPass(f, true); }
 
 constexpr Rule kJumpBlock[] = {
     PassWeakInPartnersMinor,        RaisePartnersSuit,          PassShortInTheirSuitJumpShift,
