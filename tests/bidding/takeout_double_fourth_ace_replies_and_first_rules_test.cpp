@@ -4,6 +4,7 @@
 // bids again; South's hand).
 #include <gtest/gtest.h>
 
+#include "core/auction_position.h"
 #include "core/seats.h"
 #include "core/state.h"
 #include "tests/support/takeout_double_fourth_rows.h"
@@ -29,6 +30,7 @@ void GerberAsked()
     GerberAsker = PartnerLetter();
 }
 void LebensohlOn() { SetConvs({{"LebensohlF", 1}}); }
+void PartnerIntervened() { Intervener = PartnerLetter(); }
 
 TEST(TakeoutDoubleFourthFirstRules, AceAskRepliesNeedTheKeyAndTheAsker)
 {
@@ -44,6 +46,18 @@ TEST(TakeoutDoubleFourthFirstRules, PassWhenPartnerDoubledLast)
 {
     ExpectFourthCalls({
         {"partner's penalty double", "AK32.54.KQ32.Q54", {"1H", "X", "P", "1S", "2H", "X", "P"}, "P"},
+    });
+}
+
+// Partner, who entered over their opening, bids their suit: notrump with a
+// stopper, else the answer suit, which moves off the side's own spades to
+// the unbid clubs.
+TEST(TakeoutDoubleFourthFirstRules, PartnerCueBidsTheirSuit)
+{
+    const std::vector<std::string> calls = {"1H", "X", "P", "1S", "P", "2H", "P"};
+    ExpectFourthCalls({
+        {"a heart stopper", "KJ32.K54.Q432.54", calls, "2N", PartnerIntervened},
+        {"no heart stopper", "KJ32.543.Q432.K4", calls, "3C", PartnerIntervened},
     });
 }
 
