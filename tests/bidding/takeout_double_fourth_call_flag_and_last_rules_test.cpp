@@ -14,6 +14,13 @@ namespace {
 
 void CallFlagUp() { SetSideCallFlag(); }
 void TheirContractRedoubled() { Auction.Contract.By = 'Z'; }
+void TheyAgreedHearts()
+{
+    ActAs(kEast);
+    SetSideAgreedSuit('h');
+    ActAs(kSouth);
+    ClearSideCallFlag();
+}
 
 TEST(TakeoutDoubleFourthCallFlagRules, RaiseOfPartnersMajorUnderTheFlagOnly)
 {
@@ -40,6 +47,16 @@ TEST(TakeoutDoubleFourthLastRules, PenaltyDoubleAfterPartnersJumpShift)
         // A redoubled contract cannot be doubled again: the turn passes.
         {"their contract redoubled", "5.AK987.432.8654", {"1H", "X", "P", "1S", "P", "3DJ", "3H"}, "P",
          TheirContractRedoubled},
+    });
+}
+
+// Their penalty double of partner's 3C after they agreed their hearts: run
+// to a three-card suit; with none the turn still ends in one call, a pass.
+TEST(TakeoutDoubleFourthLastRules, RunFromTheirPenaltyDouble)
+{
+    const std::vector<std::string> calls = {"1H", "X", "2H", "2S", "P", "3C", "X"};
+    ExpectFourthCalls({
+        {"no three-card suit", "Q98765.J4.5432.2", calls, "P", TheyAgreedHearts},
     });
 }
 
