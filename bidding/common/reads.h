@@ -184,6 +184,9 @@ inline void MarkForcing1NT()
     if (Prefs.AForcing1NT) Forcing1NTAlert = true;
 }
 
+// The competitive points: total points plus shortness in their suits.
+inline i32 CompetitivePoints() { return TotalPts + ShortPtsInOppSuits(); }
+
 // Numbers.
 inline bool IsBetween(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
 

@@ -42,7 +42,7 @@ void LoadAnswerFrame(AnswerDoubleFrame& f)
     f.LongSuit = LongestSuit();
     f.LongLen = LongestSuitLen();
     SideFirstBid(f.OurFirst);
-    f.Strength = TotalPts + ShortPtsInOppSuits();
+    f.Strength = CompetitivePoints();
     f.State = AnswerState::Open;
     if (PrefersFourCardMajor(f)) SwapToFourCardMajor(f);
     f.LongLetter = SuitToLetter(f.LongSuit);

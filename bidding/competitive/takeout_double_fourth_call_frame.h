@@ -3,6 +3,7 @@
 // groups tried in order. A group runs only while the turn is open.
 #pragma once
 
+#include "bidding/common/reads.h"
 #include "core/state.h"
 #include "core/vocabulary.h"
 
@@ -45,7 +46,47 @@ struct TkOutDblFourthFrame {
         return true;
     }
     bool Pass();
+
+    // Partner's strain agreed, then bid at a written level or as left.
+    bool AgreeAndBidAt(WideChar level)
+    {
+        SetSideAgreedSuit(PartnerLast.Strain);
+        return BidAt(level, PartnerLast.Strain);
+    }
+    bool AgreeAndBidKept()
+    {
+        SetSideAgreedSuit(PartnerLast.Strain);
+        return BidKept(PartnerLast.Strain);
+    }
+    // The cue bid of the opponents' last suit at the cheapest level, with the
+    // side's call flag, the side flag where asked and the manual alert. A
+    // last suit that names no bid gives no cue bid: nothing is chosen.
+    bool CueTheirLastSuit(bool markSideFlag)
+    {
+        const WideChar theirs = OppLastSuit();
+        if (!NamesABidStrain(theirs)) return false;
+        SetSideCallFlag();
+        if (markSideFlag) SetSideFlag(true);
+        ConsultManualIfOn();
+        return BidAt('1', theirs);
+    }
+
+    WideChar PartnerStrain() const { return PartnerLast.Strain; }
+    bool PartnerBidLast() const { return PartnerLast.By == PartnerLetter(); }
+    bool PartnerMadeFirstCall() const { return SideFirst.By == PartnerLetter(); }
+    // The side's first call was partner's double.
+    bool PartnerDoubledFirst() const { return StrainIsBlank(SideFirst) && PartnerMadeFirstCall(); }
+    bool SecondBidMarkedDoubled() const { return SideSecond.By == 'D'; }
+    bool TheyHaveNoSecondBid() const { return CallIsBlank(OppSecond); }
+    bool TheirSecondStrainBlank() const { return StrainIsBlank(OppSecond); }
+    bool NoAgreedSuit() const { return AgreedSuit == 'b'; }
+    bool SecondBidInTheirFirstStrain() const { return SideSecond.Strain == OppFirst.Strain; }
+    bool LongestHeadedBy(i32 slot, i32 rank) const { return RankAt(Longest, slot) >= rank; }
 };
+
+// The answer-suit tail: the suit answering the double, or a three-card
+// suit; it always ends the turn (a bid for the closing step, or a pass).
+void FourthCallAnswerSuitTail(TkOutDblFourthFrame& f);
 
 // The rule groups, in the order they are tried.
 void FourthCallFirstRules(TkOutDblFourthFrame& f);         // ace replies and the first rules

@@ -96,7 +96,7 @@ bool SixNotrumpAfterCueBids(LateResponseCascadeFrame& f)
     const WideChar theirs = f.EnemyFirstBid.Strain;
     if (!OppsFirstBidThreePlus() || f.EnemyFirstBid.Level != '3' || theirs > 'd') return false;
     if (f.OwnFourthBid.Strain != theirs || f.OwnSecondBid.Strain != theirs) return false;
-    if (TotalPts + ShortPtsInOppSuits() < 17 || f.OwnLastCall.Strain == 't' || !IsBalanced() || !HasFirmStopper(true)) return false;
+    if (CompetitivePoints() < 17 || f.OwnLastCall.Strain == 't' || !IsBalanced() || !HasFirmStopper(true)) return false;
     f.BidAt('6', 't');
     return true;
 }
