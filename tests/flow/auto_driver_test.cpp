@@ -346,8 +346,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the round-four two-over-one rules on major games, notrump
+    // games and ace asks, and a long major with no suit agreed.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5081bdc282733e4full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
