@@ -36,6 +36,8 @@ const std::vector<std::string> kTheirDiamondsPartnersThreeSpades = {"1S", "P", "
 const std::vector<std::string> kPassedPartnerRaisesDiamonds = {"P", "P", "1S", "P", "2C", "P", "2D", "P", "3D", "P"};
 // 1S 2C 2H, partner's 3H.
 const std::vector<std::string> kPartnerRaisesHearts = {"1S", "P", "2C", "P", "2H", "P", "3H", "P"};
+// 1S 2C 2S, partner's 3S.
+const std::vector<std::string> kSpadesRebidAndRaised = {"1S", "P", "2C", "P", "2S", "P", "3S", "P"};
 // 1S 2C 2D, partner's 3S.
 const std::vector<std::string> kPartnersJumpInSpades = {"1S", "P", "2C", "P", "2D", "P", "3S", "P"};
 // 1H, partner's jump shift 2S, 3C, partner's 3H.
@@ -53,8 +55,8 @@ const TwoOverOneCallRow kRows[] = {
     {"their diamonds, a minimum: pass", "AQJ54.K32.Q32.32", kTheirDiamondsPartnersThreeSpades, 's', "P"},
     {"passed partner's diamond raise, a singleton: the diamond game", "AKJ54.2.32.KQJ54", kPassedPartnerRaisesDiamonds,
      'd', "4D", {}, false, false, 3},
-    {"partner's heart raise, 19 points and a low singleton: the ace ask", "AKJ54.AQ54.KQ3.2", kPartnerRaisesHearts, 'h',
-     "4N", {{"BlackWoodF", 1}}},
+    {"partner's spade raise of the rebid, one ace, a low singleton, 18 points: the ace ask", "KQJ54.AQ2.KQJ2.2",
+     kSpadesRebidAndRaised, 's', "4N", {{"BlackWoodF", 1}}},
     {"partner's spades, one ace and a low singleton: the ace-cue choice", "KQJ54.2.AK3.KQ32", kPartnersJumpInSpades, 's',
      "4C"},
     {"partner's jump shift, two aces: the king cue bid", "A32.AQ54.KQ32.32", kJumpShiftThenHearts, 'h', "4C"},

@@ -41,6 +41,8 @@ const std::vector<std::string> kPartnersFourNotrump = {"1S", "P", "2C", "P", "2N
 const std::vector<std::string> kPartnersClubsAgain = {"1S", "P", "2C", "P", "2N", "P", "3C", "P"};
 // 1H 2C 3C, partner's 3D.
 const std::vector<std::string> kClubsRaisedThenDiamonds = {"1H", "P", "2C", "P", "3C", "P", "3D", "P"};
+// 1C, partner's 2C, 2D, partner's 2H.
+const std::vector<std::string> kInvertedClubsThenHearts = {"1C", "P", "2C", "P", "2D", "P", "2H", "P"};
 // 1D 2C 3C, partner's 3H; then partner's 3NT.
 const std::vector<std::string> kClubsRaisedThenHearts = {"1D", "P", "2C", "P", "3C", "P", "3H", "P"};
 const std::vector<std::string> kClubsRaisedThenGame = {"1D", "P", "2C", "P", "3C", "P", "3N", "P"};
@@ -54,8 +56,8 @@ const TwoOverOneCallRow kRows[] = {
      "3N", {}, true},
     {"spades agreed, 20 points, two aces, no short suit: the ace ask", "AKJ54.K32.A2.KQ2", kPartnersJumpInSpades, 's',
      "4N", {{"BlackWoodF", 1}}},
-    {"hearts agreed at the two level, 13 or more points: the game block bids", "KJ2.AJ54.2.KQ543",
-     kDiamondsThenPartnersHearts, 'h', "4H"},
+    {"hearts agreed at the two level, 13 points, under 15 adjusted: the game block's cheapest hearts",
+     "KJ2.AJ54.32.KJ54", kDiamondsThenPartnersHearts, 'h', "3H"},
     {"partner's 4NT after 2NT, 17 points: pass", "AQ54.KQ3.KJ2.Q32", kPartnersFourNotrump, 'b', "P",
      kNoBlackwoodForcingNotrump},
     {"partner's 4NT after 2NT, 18 points: the notrump slam", "AQ54.KQ3.KJ2.K32", kPartnersFourNotrump, 'b', "6N",
@@ -63,9 +65,11 @@ const TwoOverOneCallRow kRows[] = {
     {"partner's clubs after 2NT, game force, 21 points: the small slam", "AKQ54.KQ3.K2.A32", kPartnersClubsAgain, 'b',
      "6N", {}, true},
     {"the same with 22 points: the grand slam", "AKQ54.KQ3.K2.AJ2", kPartnersClubsAgain, 'b', "7N", {}, true},
-    {"clubs agreed, partner's diamonds show a stopper, spades stopped: the notrump game", "KQ3.AJ987.Q5.432",
-     kClubsRaisedThenDiamonds, 'c', "3N", {}, false, true},
-    {"clubs agreed over the diamond opening, partner's hearts, spades stopped: notrump", "KQ3.32.AQ54.AKJ4",
+    {"inverted clubs, partner's hearts beside the diamond stopper: notrump at the level", "K32.Q2.QJ543.AJ4",
+     kInvertedClubsThenHearts, 'c', "2N", {{"VelInvMinorR", 1}}, false, true},
+    {"the same without inverted raises: the notrump game", "K32.Q2.QJ543.AJ4", kInvertedClubsThenHearts, 'c', "3N",
+     {{"VelInvMinorR", 0}}, false, true},
+    {"clubs agreed over the diamond opening, three of partner's hearts, spades stopped: notrump", "KQ3.432.K54.AQJ4",
      kClubsRaisedThenHearts, 'c', "3N"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, TwoOverOneNotrump, ::testing::ValuesIn(kRows), RowNameOf<TwoOverOneCallRow>);
