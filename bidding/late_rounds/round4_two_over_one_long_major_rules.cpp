@@ -77,7 +77,7 @@ bool PassPartnersHeartGame(Frame& f)
 
 bool ThirdSuitOfTwoSuiter(Frame& f)
 {
-    if (TotalPts < 16 || (TopOfEqualLongSuits() == '0' && TwoSuiterLongSuit() == '0')) return false;
+    if (TotalPts < 16 || !HasTwoLongSuits()) return false;
     return NamesABidStrain(f.Third.Strain) && f.BidAt('1', f.Third.Strain);
 }
 

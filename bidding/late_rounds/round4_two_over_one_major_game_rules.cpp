@@ -42,8 +42,6 @@ bool TheirLowContractBelowAgreed(const Frame& f)
 
 bool OneSuitPlayedThrice(const Frame& f) { return FirstIsThird(f) && f.Agreed == f.Last.Strain; }
 
-bool TwoSuiterShape() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
-
 // The alerts of a control cue bid are taken back when another call is made.
 void DropCueBid()
 {
@@ -265,7 +263,7 @@ bool AceAskWithFiveFourAndTrumpKing(Frame& f)
 bool KeepTwoSuitersThirdSuit(Frame& f)
 {
     if (f.Strain != f.Third.Strain || HCP < 13 || AdjPts < 17 || CountAces() < 1) return false;
-    if (!TwoSuiterShape() || OtherFiveCardSuit() < 'h') return false;
+    if (!HasTwoLongSuits() || OtherFiveCardSuit() < 'h') return false;
     DropCueBid();
     return f.BidKept(f.Strain);
 }
@@ -273,7 +271,7 @@ bool KeepTwoSuitersThirdSuit(Frame& f)
 bool GrandSlamForceWithVoid(Frame& f)
 {
     if (HCP >= 15 && f.Strain != f.Third.Strain) return false;
-    if (!HasVoid() || AdjPts < 18 || !TwoSuiterShape()) return false;
+    if (!HasVoid() || AdjPts < 18 || !HasTwoLongSuits()) return false;
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing() && IsConvOn("RKCF"));
     if (!aces) return false;
     DropCueBid();
@@ -284,7 +282,7 @@ bool GrandSlamForceWithVoid(Frame& f)
 bool ShowSecondSuitStopper(Frame& f)
 {
     if (f.Agreed != f.First.Strain || f.SecondSuitLen < 3 || RankAt(f.SecondSuit, 1) < kKing) return false;
-    if (HCP < 12 || AdjPts < 16 || CountAces() < 1 || OtherFiveCardSuit() != 'b' || TwoSuiterShape()) return false;
+    if (HCP < 12 || AdjPts < 16 || CountAces() < 1 || OtherFiveCardSuit() != 'b' || HasTwoLongSuits()) return false;
     if (!IsSuitStrain(f.Second.Strain)) return false;
     // The Part names no level: the cheapest bid in the suit, which keeps the
     // auction low for partner's answer.
@@ -297,7 +295,7 @@ bool ChoiceStandsOnValues(const Frame& f)
     const bool twoAces = CountAces() >= 2 || (CountAces() == 1 && HCP >= 13 && OtherFiveCardSuit() >= 'h');
     return (HCP >= 15 && f.Strain != f.Third.Strain && f.Strain != 't') ||
            (HCP == 14 && AdjPts >= 17 && CountAces() >= 3 && IsFiveFour()) ||
-           (HCP >= 12 && AdjPts >= 17 && twoAces && TwoSuiterShape());
+           (HCP >= 12 && AdjPts >= 17 && twoAces && HasTwoLongSuits());
 }
 
 // After the side's 2NT and partner's three-level rebid a balanced hand
