@@ -153,6 +153,8 @@ inline bool HasShortSuit() { return HasVoid() || HasSingleton(); }
 inline bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 inline bool HasSingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
 inline bool VoidOrSmallSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
+// Two long suits: two of equal greatest length, or a two-suiter.
+inline bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 inline WideChar FirstSingletonStrain() { return SuitOfLength(1); }
 inline bool ShortInStrain(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }
 inline bool Shape4333() { return !IsNot4333(); }

@@ -39,7 +39,6 @@ i32 Hearts() { return HandSuitLen(kHearts); }
 i32 L(i32 slot) { return RankAt(OF.Longest, slot); }
 // At most one card in the opponents' suit: its second place is empty.
 bool ShortInTheirs() { return RankAt(OF.Opp, 2) == 0; }
-bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool LongestIs(i32 suit) { return OF.Longest == suit; }
 bool SingleNotKQJOrVoid() { return (HasSingleton() && !HasSingletonKQJ()) || HasVoid(); }
 bool SideLastInSuit() { return IsSuit(SideLastCallSuit()); }

@@ -34,4 +34,10 @@ void BidAgreedSuitOrNT();
 // level or higher; makes the call.
 void AnswerPartnerBid();
 
+// The strain of the cheapest cue bid below game in the agreed suit that
+// shows second-round control (the king on top, or at most one card) of a
+// suit other than the agreed one and the side's last-call strain; 'b' when
+// none.
+WideChar SecondRoundCueBid();
+
 } // namespace kestrix

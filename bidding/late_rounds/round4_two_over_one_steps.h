@@ -1,0 +1,39 @@
+// Reads and call steps shared by the round-four rule groups after the
+// side's two-over-one response.
+#pragma once
+
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/late_round_picks.h"
+#include "bidding/late_rounds/round4_decider_frame.h"
+
+namespace kestrix::late_rounds {
+
+// Partner's last call named the strain of the side's first bid.
+inline bool PartnerRebidFirstSuit(const Round4Frame& f) { return f.Last.Strain == f.First.Strain; }
+
+// The side's first and third bids named one strain.
+inline bool FirstIsThird(const Round4Frame& f) { return f.First.Strain == f.Third.Strain; }
+
+// The ace ask: the asking call is chosen, then made.
+inline bool AskForAces(Round4Frame& f)
+{
+    StartAceAsk(f.Decided, f.Strain);
+    return f.BidKept(f.Strain);
+}
+
+// A control cue bid, four of the agreed suit, or the pass the choice asks
+// for when the next hand has bid over a cheaper cue.
+inline bool AceCueOrRaise(Round4Frame& f)
+{
+    AceCueBidChoice(f.Decided, f.ReplyA, f.ReplyB, f.Strain);
+    if (f.ReplyA) return f.Pass();
+    // With no suit agreed and no cue found there is no strain to bid: the
+    // turn is left to the later rules rather than a call without a strain.
+    if (!NamesABidStrain(f.Strain)) {
+        f.Decided = false;
+        return false;
+    }
+    return f.BidKept(f.Strain);
+}
+
+} // namespace kestrix::late_rounds
