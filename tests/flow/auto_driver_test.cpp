@@ -346,8 +346,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // round-eight deciders, the take-out double decider's later answers, the
     // rest of the answer to partner's double, the competitive call's later
     // groups, the late call of the doubling side, the competitive suit
-    // response and the round-four two-over-one rules on an agreed minor.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe9650ceed4f5f9dcull);
+    // response and the round-four two-over-one rules on an agreed minor;
+    // then with the takeout doubler's rebid rules under the call flag and
+    // its main rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x6d9fcebb1c480564ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
