@@ -89,6 +89,8 @@ inline TCallRec SideLastCallNow()
     SideLastCall(r);
     return r;
 }
+// The opponents have made no second bid.
+inline bool OppHasNoSecondBid() { return !HasCall(OppSecondBidNow()); }
 inline TCallRec SideThirdBidNow()
 {
     TCallRec r = kEmptyCall;

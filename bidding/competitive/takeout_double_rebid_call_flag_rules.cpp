@@ -85,7 +85,7 @@ bool SecondSuitHoldingFits(const TkOutDblRebidFrame& f)
 
 // Against Acol, with their one bid stopped and a balanced hand, the side's
 // suit is not repeated.
-bool AcolBalancedStopper() { return IsEnemyConvOn("ACOLF") && !HasCall(OppSecondBidNow()) && IsBalanced() && StopsOppSuit(true); }
+bool AcolBalancedStopper() { return IsEnemyConvOn("ACOLF") && OppHasNoSecondBid() && IsBalanced() && StopsOppSuit(true); }
 
 bool RepeatTheSecondBidSuit(TkOutDblRebidFrame& f)
 {

@@ -42,7 +42,7 @@ bool FifthBidMarkedDoubled()
 bool PassAfterOwnJumpShift(TkOutDblRebidFrame& f)
 {
     if (!IsMajorStrain(f.AgreedSuit) || !f.AgreedIsPartners() || f.AgreedSuit == f.SecondStrain() ||
-        !HasJumpShifted() || f.PartnerStrain() == 't' || AdjPts >= 19 || HasCall(OppSecondBidNow()) || SideJumpBid())
+        !HasJumpShifted() || f.PartnerStrain() == 't' || AdjPts >= 19 || !OppHasNoSecondBid() || SideJumpBid())
         return false;
     return f.PassWithoutClosing();
 }

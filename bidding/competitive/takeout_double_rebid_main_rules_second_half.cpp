@@ -30,7 +30,6 @@ bool IsOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
 // double has been recorded.
 bool OwnFirstCallNoNegDouble(const TkOutDblRebidFrame& f) { return f.ThisSeatMadeFirstCall() && NoNegativeDouble(); }
 bool PartnerLastAt(const TkOutDblRebidFrame& f, WideChar level) { return f.PartnerLast.Level == level; }
-bool TheyHaveNoSecondBid() { return !HasCall(OppSecondBidNow()); }
 bool TheirSecondBidNoneOrOneLevel()
 {
     const TCallRec second = OppSecondBidNow();
@@ -231,7 +230,7 @@ bool PartnersFiveLevelMinorWithTwoVoids(TkOutDblRebidFrame& f)
 
 bool RaiseJumpShiftedMinorAtFour(TkOutDblRebidFrame& f)
 {
-    if (f.AgreedSuit != 'b' || !NoNegativeDouble() || !PartnerHoldsContract() || !TheyHaveNoSecondBid() ||
+    if (f.AgreedSuit != 'b' || !NoNegativeDouble() || !PartnerHoldsContract() || !OppHasNoSecondBid() ||
         !PartnerJumpShifted() || !NoIntervener() || !f.ThisSeatMadeFirstCall() || f.PartnerSuitLen < 4 ||
         AdjPts < 20 || !PartnerLastAt(f, '4') || !IsMinorStrain(f.PartnerStrain()) ||
         !f.PartnerRepeatsSecondStrain() || !ShortInTheirFirstSuit())
