@@ -89,6 +89,20 @@ inline TCallRec SideLastCallNow()
     SideLastCall(r);
     return r;
 }
+// The opponents have made no second bid.
+inline bool OppHasNoSecondBid() { return !HasCall(OppSecondBidNow()); }
+inline TCallRec SideThirdBidNow()
+{
+    TCallRec r = kEmptyCall;
+    SideThirdBid(r);
+    return r;
+}
+inline WideChar OppFirstStrain()
+{
+    TCallRec r = kEmptyCall;
+    OppFirstBid(r);
+    return r.Strain;
+}
 
 // The seats' parts in the auction.
 inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }
@@ -103,6 +117,11 @@ inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); 
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
 inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
+// No negative double has been recorded; this seat made the one recorded.
+inline bool NoNegativeDouble() { return NegDoubler == ' '; }
+inline bool IsNegDoubler() { return NegDoubler == BidLetter; }
+// No seat has entered over the opponents' opening.
+inline bool NoIntervener() { return Intervener == '0'; }
 
 // The conventions and the notrump range of the side's card. "X >= a/b/c"
 // by range: ByRange counts a whatever the range; ForTheRange is false when

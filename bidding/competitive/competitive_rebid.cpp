@@ -41,7 +41,6 @@ TRebid C;
 bool MinorOrNone(WideChar s) { return !(IsMajorStrain(s) || s == 't'); }
 bool IDoubled() { return Doubler == BidLetter; }
 bool PartnerDoubled() { return Doubler == PartnerLetter(); }
-bool NoNegativeDouble() { return NegDoubler == ' '; }
 bool LastIsPass() { return C.Last.Strain == 'b'; }
 bool IsLevel(WideChar l) { return l >= '1' && l <= '7'; }
 bool PartnerFirst() { return C.First.By == PartnerLetter(); }

@@ -40,12 +40,6 @@ inline bool TkOutDblOpen(const TkOutDblFrame& f) { return !f.Decided && !f.Ended
 inline bool MajorOrNotrump(WideChar s) { return s >= 'h'; }
 inline bool Minor(WideChar s) { return s < 'h'; }
 inline bool AcolOff() { return !IsConvOn("ACOLF"); }
-inline WideChar OppFirstStrain()
-{
-    TCallRec first = kEmptyCall;
-    OppFirstBid(first);
-    return first.Strain;
-}
 // Support for partner's major or notrump: four cards, or three without Acol.
 inline bool MajorFit(const TkOutDblFrame& f) { return f.PartnerLen >= 4 || (f.PartnerLen == 3 && AcolOff()); }
 // The top card of the suit of the side's last call is the jack or better.

@@ -3,7 +3,11 @@
 // in order. A group runs only while the turn is open.
 #pragma once
 
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/reads.h"
 #include "core/calls.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
 #include "core/state.h"
 #include "core/vocabulary.h"
 
@@ -39,23 +43,71 @@ struct TkOutDblRebidFrame {
         Auction.NewLevel = level;
         return BidKept(strain);
     }
-    // A bid at the level the last bid built left in NewLevel.
+    // A bid at the level the last bid built left in NewLevel. A picker that
+    // found no suit leaves a strain no bid can name: the seat then passes,
+    // so that the turn still ends in one call.
     bool BidKept(WideChar strain)
     {
+        if (!NamesABidStrain(strain)) return Pass();
         Strain = strain;
         MakeBid(Strain);
         Ended = true;
         return true;
     }
+    // The same bids with the strain agreed first.
+    bool AgreeBidAt(WideChar level, WideChar strain)
+    {
+        SetSideAgreedSuit(strain);
+        return BidAt(level, strain);
+    }
+    bool AgreeBidKept(WideChar strain)
+    {
+        SetSideAgreedSuit(strain);
+        return BidKept(strain);
+    }
+    // The ace ask: the slam rules set its level and strain, the bid follows.
+    bool AskAces()
+    {
+        StartAceAsk(Decided, Strain);
+        if (!Decided) return Pass();
+        return BidKept(Strain);
+    }
     // The counted pass.
     bool Pass();
+    // The counted pass; the side's fifth bid is not stored after it.
+    bool PassWithoutClosing()
+    {
+        SkipClosing = true;
+        return Pass();
+    }
 
     // This seat made the side's first call, and it was a double.
     bool ThisSeatDoubledFirst() const { return SideFirst.Strain == ' ' && SideFirst.By == BidLetter; }
     bool SecondBidMarkedDoubled() const { return SideSecond.By == 'D'; }
     bool PartnerBidLast() const;
     bool PartnerPassedLast() const { return PartnerLast.Strain == 'b'; }
+    WideChar PartnerStrain() const { return PartnerLast.Strain; }
+    WideChar SecondStrain() const { return SideSecond.Strain; }
+    bool HasSecondBid() const { return !IsBlankLetter(SideSecond.Strain); }
+    bool SecondBidInSuit() const { return IsSuit(SecondBidSuit); }
+    // Partner's last strain is the strain of the side's second bid.
+    bool PartnerRepeatsSecondStrain() const { return PartnerLast.Strain == SideSecond.Strain; }
+    bool ThisSeatMadeFirstCall() const { return SideFirst.By == BidLetter; }
+    bool PartnerMadeFirstCall() const { return IsPartnerLetter(SideFirst.By); }
+    // The strictly longest suit's k-th card (0 when the longest is shared).
+    i32 LongestCard(i32 slot) const { return RankAt(Longest, slot); }
+    // An agreed suit exists and is partner's last strain.
+    bool AgreedIsPartners() const { return AgreedSuit != 'b' && AgreedSuit == PartnerLast.Strain; }
+    bool LongestIsMajor() const { return Longest == kSpades || Longest == kHearts; }
+    bool LongestIsMinor() const { return Longest == kClubs || Longest == kDiamonds; }
 };
+
+// Shortness for a slam: a void, a low singleton, or a singleton king, queen
+// or jack with at least `honourPts` adjusted points.
+inline bool ShortnessForSlam(i32 honourPts)
+{
+    return HasVoid() || (HasSingleton() && (!HasSingletonKQJ() || AdjPts >= honourPts));
+}
 
 // The rule groups, in the order they are tried.
 void RebidAfterBothDoubles(TkOutDblRebidFrame& f);          // group A

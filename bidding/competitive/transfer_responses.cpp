@@ -16,13 +16,6 @@ namespace kestrix {
 
 namespace {
 
-WideChar OppFirstStrain()
-{
-    TCallRec first;
-    OppFirstBid(first);
-    return first.Strain == 0 ? ' ' : first.Strain;
-}
-
 WideChar OppLast()
 {
     const WideChar s = OppLastSuit();

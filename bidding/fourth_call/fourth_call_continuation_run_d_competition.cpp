@@ -15,7 +15,6 @@ namespace {
 
 using namespace continuation;
 
-bool NoIntervener() { return Intervener == '0'; }
 bool ByPartner(const TCallRec& c) { return c.By == PartnerLetter(); }
 
 bool NotrumpGameWithSuitsStopped(Frame& f)

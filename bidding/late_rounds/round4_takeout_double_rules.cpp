@@ -31,7 +31,6 @@ bool PartnerOpened(const Round4Frame& f) { return MadeByPartner(f.First); }
 bool DoubleWasSecondCall(const Round4Frame& f) { return f.Second.By == 'D'; }
 bool ThisSeatMadeThird(const Round4Frame& f) { return MadeByBidder(f.Third); }
 bool NoThirdBid(const Round4Frame& f) { return StrainIsBlank(f.Third); }
-bool IsNegDoubler() { return NegDoubler == BidLetter; }
 bool NoNegDoubler() { return IsBlankLetter(NegDoubler); }
 // Partner opened, doubled as the side's second call, and this seat made the
 // third bid.

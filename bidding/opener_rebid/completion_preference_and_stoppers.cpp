@@ -29,7 +29,6 @@ using namespace completion_terms;
 
 namespace {
 
-bool NoIntervener() { return Intervener == '0'; }
 bool Undecided(const RebidState& c) { return !c.Decided; }
 // Fewer than three cards in the suit of the opponents' second bid, or a
 // stopper in their suit.

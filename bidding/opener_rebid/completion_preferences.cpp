@@ -37,7 +37,6 @@ bool ByOpponentsUndoubled()
     return Auction.Contract.By != BidLetter && !PartnerHoldsContract() && Auction.Contract.By != 'D' &&
            Auction.Contract.By != 'Z';
 }
-bool OppHasNoSecondBid() { return OppSecondBidNow().By == ' '; }
 void DecideFixed(RebidState& c, WideChar strain)
 {
     DecideStrain(c, strain);

@@ -154,7 +154,10 @@ TEST(TakeoutDoubleRebidSlam, SlamStageHandsTheTurnOver)
 TEST(TakeoutDoubleRebidCallFlag, FlagClearedAndThePassMade)
 {
     PrefsRestore keep;
-    const RebidRow& row = kRows[12];
+    // No heart stopper, no long suit and no side flag: no rule of the
+    // flag's group fits.
+    const RebidRow row{"nothing fits under the flag", "AKJ32.32.K32.Q32", 2, kPartnerRepeatsDiamonds, kTwoDiamonds,
+                       false, "P"};
     SetUpRebidTurn(row);
     SetSideCallFlag();
     TkOutDblRebidCall();
