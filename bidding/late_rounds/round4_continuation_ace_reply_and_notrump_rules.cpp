@@ -19,7 +19,6 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-bool OppsSilent(const F& f) { return IsBlankLetter(f.OppFirst.By); }
 bool LongSuitIsMinor(const F& f) { return IsMinorSuit(f.LongSuit); }
 bool LongSuitIsMajor(const F& f) { return IsMajorSuit(f.LongSuit); }
 bool NoTransferDone() { return !TransferDoneF; }

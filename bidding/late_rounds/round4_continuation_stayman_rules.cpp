@@ -17,11 +17,9 @@ namespace {
 using F = Round4ContinuationFrame;
 
 bool Stayman(const F& f) { return f.StaymanUsed; }
-bool OppsSilent(const F& f) { return IsBlankLetter(f.OppFirst.By); }
 bool PartnerAtTwoInMajor(const F& f) { return f.Last.Level == '2' && IsMajorStrain(f.Last.Strain); }
 bool PartnerAtThreeInMajor(const F& f) { return f.Last.Level == '3' && IsMajorStrain(f.Last.Strain); }
 bool PartnerAtThreeInMinor(const F& f) { return f.Last.Level == '3' && IsMinorStrain(f.Last.Strain); }
-bool LongMinor(const F& f, i32 len) { return IsMinorSuit(f.LongSuit) && f.LongLen >= len; }
 // The long suit headed by the queen or higher, the ten or higher second.
 bool LongSuitHeadedByQueenTen(const F& f)
 {
