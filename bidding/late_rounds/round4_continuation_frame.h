@@ -91,6 +91,10 @@ inline bool ContinuationOpen(const Round4ContinuationFrame& f) { return f.Open()
 inline bool NothingAgreed(const Round4ContinuationFrame& f) { return LetterIsNone(f.Agreed); }
 // The opponents have bid (their first bid has a level).
 inline bool OppsHaveBid(const Round4ContinuationFrame& f) { return !IsBlankLetter(f.OppFirst.Level); }
+// The opponents have made no call.
+inline bool OppsSilent(const Round4ContinuationFrame& f) { return IsBlankLetter(f.OppFirst.By); }
+// The strictly longest suit is a minor of at least len cards.
+inline bool LongMinor(const Round4ContinuationFrame& f, i32 len) { return IsMinorSuit(f.LongSuit) && f.LongLen >= len; }
 
 // The continuation's pass: made, counted and remembered.
 void Round4ContinuationPass();

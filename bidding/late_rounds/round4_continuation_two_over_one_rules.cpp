@@ -25,7 +25,6 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-bool OppsSilent(const F& f) { return IsBlankLetter(f.OppFirst.By); }
 // No jump by the side: no jump bid, no jump shift by either of the pair.
 bool NoJumps(const F& f) { return NoJumpBySide() && !f.JumpShifted; }
 bool AgreedIsPartners(const F& f) { return !NothingAgreed(f) && f.Agreed == f.Last.Strain; }

@@ -156,6 +156,8 @@ bool EarlyKingTrumpsContinueE(bool& Done, EntryFacts& v)
 {
     const Fact& f = v.f;
     const i32 t = f.Trumps, o = OpeningLd.Suit;
+    // Without a trump suit there is no trump king to read.
+    if (!IsSuit(t)) return false;
     if (f.CardsPlayed >= 3 || ETrumps(v) || o == t || SolidTrumps || SideTrumpHonourCount() > 3 || BidHand[t][2].Rank != kKing) return false;
     if (LongestSuitLen() != 6 || LongestSuit() != t || (SideTrumpLen != 8 && SideTrumpLen != 9) || !OppTopTrumpJackPlus() || !RhoOutOfTrumps()) return false;
     if (!LowOrTopIn(v.E, Done)) return false;
