@@ -32,6 +32,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/signal_direction.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
 
@@ -40,21 +41,6 @@ namespace kestrix {
 namespace {
 
 using Facts = DefenderLeadFacts;
-
-bool DummyHolds(const Facts& f, i32 s) { return HoldsAtLeast(f.Dummy, s, 1); }
-
-// Partner's first two cards in a suit: downward when the first ranks above
-// a second that exists, upward when below it.
-bool PartnerWentDown(const Facts& f, i32 s)
-{
-    const i32 a = FirstPlays[f.Partner][s][1].Rank, b = FirstPlays[f.Partner][s][2].Rank;
-    return b != 0 && a > b;
-}
-bool PartnerWentUp(const Facts& f, i32 s)
-{
-    const i32 a = FirstPlays[f.Partner][s][1].Rank, b = FirstPlays[f.Partner][s][2].Rank;
-    return b != 0 && a != 0 && a < b;
-}
 
 // The leader was dealt neither a singleton nor the ace of trumps.
 bool NoSingletonNoTrumpAce(const Facts& f) { return !HasSingleton() && DealtRankOf(f.Trump, 1) != kAce; }
@@ -76,18 +62,12 @@ bool MasterInShortestCountedSuit()
     return HasMasterIn(s) && LastTrick[3].Suit == s && CountedShortestSideSuit() == s;
 }
 
-bool LeadTopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return DecideHeldTop(Done);
-}
-
 // Trumps won after partner's ace lead, the leader void in it: partner's noted side suit.
 bool PartnersSuitAfterTrumpWon(bool& Done, Facts& f)
 {
     const i32 p = f.PartnerNotedSuit, t = f.Trump;
     if (f.Played != 2 || !IsSuit(p) || p == t || !PartnerLedFirst() || OpeningLd.Rank != kAce || CurSuit != t ||
-        LastTrick[1].Suit != t || OwnHoldsAtLeast(OpeningLd.Suit, 1) || !DummyHolds(f, p) || !IsSuit(PlanSuits[1]) ||
+        LastTrick[1].Suit != t || OwnHoldsAtLeast(OpeningLd.Suit, 1) || !DummyHoldsSuit(p) || !IsSuit(PlanSuits[1]) ||
         PlanSuits[1] == p)
         return false;
     CurSuit = p;
@@ -101,7 +81,7 @@ bool LowAfterKingLeadWithCashSuit(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, o = OpeningLd.Suit;
     if (!AdvancedLevel() || f.Played != 1 || !LedFirst() || OpeningLd.Rank != kKing || PlayedRankOf(s, 2) < kTen ||
-        PlayedCards[s][2].Seat != f.Partner || LastTrick[3].Rank < kTen || !DummyHolds(f, o) || OwnRank(s, 1) != kAce ||
+        PlayedCards[s][2].Seat != f.Partner || LastTrick[3].Rank < kTen || !DummyHoldsSuit(o) || OwnRank(s, 1) != kAce ||
         DealtCountOf(s) < 3 || OppOutOfSuitOf(s) || !NoSingletonNoTrumpAce(f))
         return false;
     const i32 c = FindSuitToCash(s);
@@ -130,7 +110,7 @@ bool ContinueOverLowDummy(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, o = OpeningLd.Suit;
     if (f.Played != 1 || ReverseSignalsOn() || !LedFirst() || PlayedRankOf(s, 2) < kSeven ||
-        PlayedRankOf(s, 2) > kJack || !DummyHolds(f, o) || RankOf(f.Dummy, o, 1) >= kQueen || OwnRank(s, 1) < kKing ||
+        PlayedRankOf(s, 2) > kJack || !DummyHoldsSuit(o) || RankOf(f.Dummy, o, 1) >= kQueen || OwnRank(s, 1) < kKing ||
         LastTrick[3].Rank < kSix || OppOutOfSuitOf(s) || !NoSingletonNoTrumpAce(f) || OwnRank(s, 3) == kJack ||
         KingSecondQueenDroppedCashElsewhere() || MasterInShortestCountedSuit())
         return false;
@@ -154,7 +134,7 @@ bool CashOnAfterTopHonourLead(bool& Done, Facts& f)
 {
     const i32 s = CurSuit;
     if (f.Played != 1 || ReverseSignalsOn() || !LedFirst() || OpeningLd.Rank < kKing ||
-        (PlayedRankOf(s, 2) == kQueen && PlayedCards[s][2].Seat == f.Partner) || !DummyHolds(f, OpeningLd.Suit) ||
+        (PlayedRankOf(s, 2) == kQueen && PlayedCards[s][2].Seat == f.Partner) || !DummyHoldsSuit(OpeningLd.Suit) ||
         OwnRank(s, 1) < kKing || DealtCountOf(s) < 3 || LastTrick[3].Rank < kSix || OppOutOfSuitOf(s) ||
         !NoSingletonNoTrumpAce(f) || KingSecondQueenDroppedCashElsewhere() || OppsLongSuitRunsFirst(f))
         return false;
@@ -187,7 +167,7 @@ bool SingletonTrumpAceVsTwoAces(const Facts& f)
 bool KeepOutCountedSuit(bool&, Facts& f)
 {
     const i32 s = CurSuit;
-    if (!PlayedExactly(s, 8) || !PartnerWentUp(f, s) || FirstPlays[f.Partner][s][2].Rank >= kTen ||
+    if (!PlayedExactly(s, 8) || !SeatWentUpIn(f.Partner, s) || FirstPlays[f.Partner][s][2].Rank >= kTen ||
         CountedSuitLen(true) + OwnHeld(s) + 1 + PlayedCountOf(s) != 13 || (f.Played < 2 && ReverseSignalsOn()))
         return false;
     if (SingletonTrumpAceVsTwoAces(f)) return false;
@@ -234,7 +214,7 @@ bool MasterWithPartnerOut(const Facts& f)
 bool MasterWithPartnerOutNearlyCounted(const Facts& f)
 {
     const i32 s = CurSuit;
-    return MasterWithPartnerOut(f) && (DummyHolds(f, s) || !DummyHolds(f, f.Trump)) &&
+    return MasterWithPartnerOut(f) && (DummyHoldsSuit(s) || !DummyHoldsSuit(f.Trump)) &&
            PlayedCountOf(s) + OwnHeld(s) == 11 && !HoldsAtLeast(f.Dummy, s, 2);
 }
 
@@ -244,7 +224,7 @@ bool RuffForPartnerAQElsewhere(bool& Done, Facts& f)
 {
     const i32 s = CurSuit;
     if (!ContractLevelBelow('4') || !MasterWithPartnerOut(f) || DealtRankOf(s, 3) != kQueen ||
-        DealtRankOf(s, OwnHeld(s)) >= kTen || !DummyHolds(f, s) || OwnHoldsAtLeast(f.Trump, 3))
+        DealtRankOf(s, OwnHeld(s)) >= kTen || !DummyHoldsSuit(s) || OwnHoldsAtLeast(f.Trump, 3))
         return false;
     {
         CursorScope keep(CurSuit, ChosenSuit);
@@ -268,7 +248,7 @@ bool RuffForPartnerStrongHand(bool& Done, Facts& f)
 bool TopForPartnerOut(bool& Done, Facts& f)
 {
     if (!MasterWithPartnerOutNearlyCounted(f)) return false;
-    return LeadTopOf(CurSuit, Done);
+    return DecideHeldSlot(CurSuit, 1, Done);
 }
 
 // The leader's own trump lead against a strong auction: the lowest trump.
@@ -286,7 +266,7 @@ bool ForceDummysLowTrumps(bool& Done, Facts& f)
 {
     const i32 o = OpeningLd.Suit, t = f.Trump;
     if (!AdvancedLevel() || f.Played != 3 || f.PartnerNotedSuit != 0 || !LedFirst() || !PlayedAtLeast(o, 12) ||
-        DummyHolds(f, o) || !HoldsExactly(f.Dummy, t, 4) || RankOf(f.Dummy, t, 1) >= kJack ||
+        DummyHoldsSuit(o) || !HoldsExactly(f.Dummy, t, 4) || RankOf(f.Dummy, t, 1) >= kJack ||
         (OwnRank(t, 1) != kJack && OwnRank(t, 1) != kQueen) || OwnHoldsAtLeast(t, 3) || !DefeatsContractWith(1) ||
         !ContractLevelIs('4') || OppAgreedSuit() == f.OppFirst.Strain || !DummyHoldsFourTopControls())
         return false;
@@ -301,11 +281,11 @@ bool OneLeftOfSignalledSuit(bool&, Facts& f)
     const i32 o = OpeningLd.Suit;
     if (!IsSuit(o) || o != f.OwnLeadSuitOneLeft || !OwnHoldsAtLeast(f.Trump, 1)) return false;
     const i32 first = FirstPlays[f.Partner][o][1].Rank;
-    const bool asks = ReverseSignalsOn() ? first != 0 && first <= kFive : PartnerWentDown(f, o) && first >= kSeven;
+    const bool asks = ReverseSignalsOn() ? first != 0 && first <= kFive : SeatWentDownIn(f.Partner, o) && first >= kSeven;
     if (!asks || f.Played < 2 || f.Played > 5 || f.PartnerNotedSuit != 0 || !LedFirst() ||
         PartnerEncouragedOpeningLd())
         return false;
-    if (HasMasterIn(o) && PlayedCountOf(o) < 5 && DummyHolds(f, o) && !OppOutOfSuitOf(o) && DefeatsContractWith(1))
+    if (HasMasterIn(o) && PlayedCountOf(o) < 5 && DummyHoldsSuit(o) && !OppOutOfSuitOf(o) && DefeatsContractWith(1))
         return false;
     return DefeatsContractWith(2);
 }
@@ -336,7 +316,7 @@ bool BackToOpeningSuitAfterPartnersKing(bool& Done, Facts& f)
         RankOf(f.Dummy, o, 1) == kAce || OwnRank(o, 1) == kAce || PlayedRankOf(o, 1) == kAce ||
         !OwnHoldsExactly(o, 1) || !HoldsAtLeast(f.Dummy, o, 2))
         return false;
-    return LeadTopOf(o, Done);
+    return DecideHeldSlot(o, 1, Done);
 }
 
 // The leader ruffed back in, the dummy void in the opening suit with low
@@ -345,12 +325,12 @@ bool CashOpeningMasterAfterRuff(bool& Done, Facts& f)
 {
     const i32 o = OpeningLd.Suit, t = f.Trump;
     if (!AdvancedLevel() || LeadCard.Suit != t || !BelowSixLevel() || f.PartnerNotedSuit != 0 || !LedFirst() ||
-        PartnerEncouragedOpeningLd() || !HasMasterIn(o) || DummyHolds(f, o) || RankOf(f.Dummy, t, 1) >= kTen ||
+        PartnerEncouragedOpeningLd() || !HasMasterIn(o) || DummyHoldsSuit(o) || RankOf(f.Dummy, t, 1) >= kTen ||
         !DefeatsContractWith(1) || !PlayedAtLeast(o, 11) || PlayedAtLeast(t, 6) || PlayedRankOf(t, 2) != kKing ||
         PlayedRankOf(t, 3) >= kJack || !OwnHoldsAtLeast(o, 1) || OwnRank(t, 1) < kTen || PartnerShowedOutOfTrumps() ||
         DealtCountOf(t) > 2)
         return false;
-    return LeadTopOf(o, Done);
+    return DecideHeldSlot(o, 1, Done);
 }
 
 // The master of the opening suit over the dummy's short holding: cash it.
@@ -358,7 +338,7 @@ bool CashOpeningMasterOverShortDummy(bool& Done, Facts& f)
 {
     const i32 o = OpeningLd.Suit;
     if (f.Played < 2 || f.Played > 5 || f.PartnerNotedSuit != 0 || !BelowSixLevel() || !LedFirst() ||
-        PartnerEncouragedOpeningLd() || !IsSuit(o) || !HasMasterIn(o) || !DummyHolds(f, o))
+        PartnerEncouragedOpeningLd() || !IsSuit(o) || !HasMasterIn(o) || !DummyHoldsSuit(o))
         return false;
     {
         CursorScope keep(ChosenSuit, ChosenCardIdx);
@@ -366,7 +346,7 @@ bool CashOpeningMasterOverShortDummy(bool& Done, Facts& f)
     }
     if (CountedLenRef(o) > 2 || PlayedCountOf(o) >= 5 || KeepOnOpeningSuitTest(f) || FindDummyMasterSuit(o) != 0)
         return false;
-    return LeadTopOf(o, Done);
+    return DecideHeldSlot(o, 1, Done);
 }
 
 // The queen and king gone in the opening suit under the dummy's ten: by
@@ -379,7 +359,7 @@ bool SignalAfterOpeningHonoursGone(bool&, Facts& f)
         PlayedRankOf(o, 2) != kQueen || PlayedRankOf(o, 3) >= kTen || PlayedRankOf(s, 1) != kKing ||
         DealtCountOf(o) > 4 || DealtRankOf(s, 1) >= kAce || KeepOnOpeningSuitTest(f))
         return false;
-    return ReverseSignalsOn() ? PartnerWentUp(f, s) : PartnerWentDown(f, s);
+    return ReverseSignalsOn() ? SeatWentUpIn(f.Partner, s) : SeatWentDownIn(f.Partner, s);
 }
 
 // Partner's single trump and the trumps short between the leader and the
@@ -388,7 +368,7 @@ bool LowOfOpeningSuitPartnerTrumpedOnce(bool& Done, Facts& f)
 {
     const i32 o = OpeningLd.Suit, t = f.Trump;
     if (f.Played < 2 || f.Played > 3 || f.PartnerNotedSuit != 0 || !LedFirst() || !OwnHoldsAtLeast(o, 1) ||
-        !DummyHolds(f, o) || OppOutOfSuitOf(o) || !PlayedExactly(o, 3) || KeepOnOpeningSuitTest(f) ||
+        !DummyHoldsSuit(o) || OppOutOfSuitOf(o) || !PlayedExactly(o, 3) || KeepOnOpeningSuitTest(f) ||
         DealtCountOf(t) > 3 || !PlayedExactly(t, 1) || PlayedCards[t][1].Seat != f.Partner ||
         OwnHeld(t) + DummyStartSuitLenOf(t) > 6)
         return false;
