@@ -9,5 +9,8 @@ namespace kestrix {
 
 // The defenders' lead at tricks 2 to 12 of a suit contract.
 void DefenderLeadRules(bool& Decided);
+// The first side suit, not AvoidSuit, where the dummy holds cards and the
+// leader's second card beats the dummy's top: ChosenSuit and ChosenCardIdx.
+bool FindSuitAboveDummyTop();
 
 } // namespace kestrix

@@ -47,6 +47,7 @@ inline bool DecideHeldSlot(i32 s, i32 k, bool& Done)
 inline bool DummyIsToPlay() { return BidLetter == DummyLetter; }
 inline i32 DummyLongSuit() { return DummyShape.LongSuit; }
 inline i32 DummyRank(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
+inline bool DummyHoldsSuit(i32 s) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, 1); }
 inline i32 HeldByRanks(i32 seat, i32 s) { i32 n = 0; while (n < 13 && RankOf(seat, s, n + 1) != 0) ++n; return n; }
 inline i32 HeldCountChecked(i32 seat, i32 s) { return IsSuit(s) ? HeldCount(seat, s) : 0; }
 inline bool HoldsTwoSuitsWithTrumps() { i32 a = 0, b = 0; return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b); }
