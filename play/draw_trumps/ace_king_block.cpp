@@ -49,7 +49,7 @@ bool StartEightCardFitQueenHigh(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (f.TrumpsGone || RankAccountedFor(kAce) || Mine(t, 1) < kQueen || His(f, t, 1) < kQueen || SideTrumpLen < 8) return false;
     if ((!OppFirstBidByLHO() && HeHolds(f, t, 3)) || IsTrumpSideLongSuit() || OppOvercaller() != ' ') return false;
-    if (!LowOrTop(Done)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
     EightFitSuit = t;
     return true;
 }

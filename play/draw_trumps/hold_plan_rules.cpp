@@ -106,7 +106,7 @@ bool DummyContinuesPlanSuit(bool& Done, Fact& f)
     if (!PlanKeepF || f.TrumpsGone || !IsSuit(p) || PlayedAtLeast(p, 7) || !PlayedAtLeast(f.Trumps, 8) || f.IsDecl) return false;
     if (BidSeatTrumpLen() < DummyTrumpLen() || !IHold(p, 1) || !HeHolds(f, p, 1)) return false;
     CurSuit = p;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 bool DeclarerDrawsInLatePlanSuit(bool& Done, Fact& f)
@@ -116,7 +116,7 @@ bool DeclarerDrawsInLatePlanSuit(bool& Done, Fact& f)
     if (BidSeatTrumpLen() < DummyTrumpLen() || !HeHolds(f, p, 1)) return false;
     CurSuit = f.Trumps;
     if (HasMasterCard()) return TopIn(f.Trumps, Done);
-    if (IHold(f.Trumps, 1) && MyLowestTrump(f) < His(f, f.Trumps, 1) && PartnerTopIsWinner(false)) return LowOrTop(Done);
+    if (IHold(f.Trumps, 1) && MyLowestTrump(f) < His(f, f.Trumps, 1) && PartnerTopIsWinner(false)) return LowOrTopInCurSuit(Done);
     CurSuit = f.LedSuit;
     return false;
 }
@@ -129,7 +129,7 @@ bool DummyRunsItsLongSuit(bool& Done, Fact& f)
     const i32 combined = CombinedSuitLenOf(d);
     if (combined >= 7 && !RankAccountedFor(kAce) && RankAccountedFor(kKing) && RankAccountedFor(kQueen) && Mine(d, 2) >= kNine
         && His(f, d, 1) >= kQueen)
-        return LowOrTop(Done);
+        return LowOrTopInCurSuit(Done);
     if (combined >= 6 && Mine(d, 2) == kKing && !IHold(f.Trumps, 1) && !PlayedAtLeast(d, 1) && TwoSuitsHeld(f)
         && FindSideSingleton() && !HasMasterIn(ChosenSuit)) {
         CurSuit = d;

@@ -28,14 +28,6 @@ inline i32 MyLowestTrump(const Fact& f) { return Mine(f.Trumps, BidSeatTrumpLen(
 inline i32 HisLowestTrump(const Fact& f) { return His(f, f.Trumps, PartnerTrumpCount()); }
 
 
-// Low or top in the current suit: decided when the picker returns a slot.
-inline bool LowOrTop(bool& Done)
-{
-    if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 inline bool LowIn(i32 s, bool& Done)
 {
     ChosenSuit = s;

@@ -58,7 +58,7 @@ bool DrawWhenTheSideCan(bool& Done, Fact& f)
     const bool touching = his != 0
         && (his == mine - 1
             || (his == mine - 2 && His(f, c, 2) == his - 1 && (IsRankPlayed(his + 1) || Mine(c, 2) == his + 1)));
-    if (touching && LowOrTop(Done)) return true;
+    if (touching && LowOrTopInCurSuit(Done)) return true;
     if (EstablishDummyLongSuit(Done, f)) return true;
     DecideTopOfCurSuit(Done);
     return true;
@@ -197,7 +197,7 @@ Then SideSuitWhileLongFitDrawn(bool& Done, Fact& f)
 {
     if (!f.TrumpsGone || !f.IsDecl || !BothTopsAboveOpps() || SideTrumpLen < 10) return Then::Next;
     if (BidSeatTrumpLen() <= DummyTrumpLen() || !PlanActiveF || !PlanSuitSet() || PlanSuits[0] == f.Trumps) return Then::Next;
-    LowOrTop(Done);
+    LowOrTopInCurSuit(Done);
     return Then::Next;
 }
 
@@ -206,7 +206,7 @@ Then AceQueenOfTrumpsEightFit(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (!AdvancedLevel() || SideTrumpLen < 8 || SideSuitLen() < 8 || Mine(t, 1) != kAce || Mine(t, 2) != kQueen) return Then::Next;
     if (His(f, t, 1) == kKing || TopPlayed(t) >= kQueen) return Then::Next;
-    if (FindFinesseTowardPartner(false) && CurSuit != t && LowOrTop(Done)) {
+    if (FindFinesseTowardPartner(false) && CurSuit != t && LowOrTopInCurSuit(Done)) {
         FinesseSuit = CurSuit;
         LdToPartnerF = true;
         return Then::SlamRule;
@@ -261,7 +261,7 @@ Then TrumpFinesseThroughTheBidder(bool& Done, Fact& f)
         SetDeclarerLeadPlan(f.Partner, t, true);
         return Then::SlamRule;
     }
-    if (OppFirstBidByLHO() && IHold(t, 1) && DealtRankOf(t, BidSeatTrumpLen()) < kTen && LowOrTop(Done)) {
+    if (OppFirstBidByLHO() && IHold(t, 1) && DealtRankOf(t, BidSeatTrumpLen()) < kTen && LowOrTopInCurSuit(Done)) {
         SetDeclarerLeadPlan(CurSeat, t, true);
         return Then::SlamRule;
     }
@@ -428,7 +428,7 @@ bool LateFinesseTowardPartner(bool& Done, Fact& f)
     if (PlayedAtLeast(s, 4)) return false;
     if (!f.TrumpsGone && !(CanDrawOppTrumpsByTops() && !OppOutOfSuitOf(s) && !PartnerLacksMasterOutside(f.Trumps, false))) return false;
     if (TrickMargin <= 1 || !OppsDefeatWith(1, false) || !FindFinesseTowardPartner(false) || CurSuit == f.Trumps) return false;
-    if (!LowOrTop(Done)) return false;
+    if (!LowOrTopInCurSuit(Done)) return false;
     FinesseSuit = ChosenSuit;
     return true;
 }

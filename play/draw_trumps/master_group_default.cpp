@@ -156,7 +156,7 @@ bool DummyTrumpLeadBeforeRunningLongSuit(bool& Done, Fact& f)
     if (Mine(t, 1) < kTen || Mine(t, 2) >= kNine || HisLowestTrump(f) >= Mine(t, 1)) return false;
     if (!IsSuit(l) || l != LongFitSuit || l == t || PlayedRankOf(t, 5) != 0 || Mine(l, 2) < kTen || CountSideNinesUp(l) < 4) return false;
     if (PlayedRankOf(l, 1) != 0 || IsSuit(FindSuitToCash(l))) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool SmallSlamLowToEntryLhoOutOfSuit(bool& Done, Fact& f)
@@ -244,7 +244,7 @@ bool DummyDrawsWhileLongSuitStands(bool& Done, Fact& f)
     if (LongFitSuit != t || f.IsDecl || CurSuit != t || PlayedRankOf(t, 4) == 0 || SideTrumpLen != 8) return false;
     if (!IsSuit(l) || HeHolds(f, l, 1) || Mine(t, 1) < kJack || !IHold(t, 2) || !PartnerTopIsWinner(false) || !PartnerTopTwoAreWinners()) return false;
     if (!HasMasterIn(l) || PlayedRankOf(l, 8) != 0 || OppOutOfCurSuit() || OppOutOfSuitOf(l)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 // The last rule ends the block in every case. A leader void in trumps is

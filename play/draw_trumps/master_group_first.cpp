@@ -172,7 +172,7 @@ bool LowOrTopTowardPartnersTrumpHonours(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (SolidTrumps || !SideDealtTopHonours(t, true) || His(f, t, 1) < kKing || Mine(t, 1) >= kJack) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 // Ends the block once the plan holds, whether or not a card is found.
@@ -190,7 +190,7 @@ bool SlamUnblockTowardPartnersSingletonAce(bool& Done, Fact& f)
 bool SlamLowOrTopTowardPartnersTrumpQueen(bool& Done, Fact& f)
 {
     if (ContractLevelChar() != '6' || SolidTrumps || His(f, f.Trumps, 2) != kQueen || RankAccountedFor(kKing) || OppOutOfSuitOf(f.Trumps)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool LowInWeakVoidSuitThroughPartnersEntry(bool& Done, Fact& f)
@@ -280,7 +280,7 @@ bool LowOrTopTowardPartnersSingletonWinner(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
     if (HeHolds(f, c, 2) || !IHold(c, 2) || HasTwoTopWinners() || !PartnerTopIsWinner(false)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool CashAceKingDoubletonTrumpCountMatches(bool& Done, Fact&)
@@ -297,14 +297,14 @@ bool TrumpsBelowPartnersTwoWinnersTwoOut(bool& Done, Fact& f)
 {
     if (CurSuit != f.Trumps || !PartnerTopIsWinner(false) || !PartnerTopTwoAreWinners() || !PartnerMatchesLength()) return false;
     if (HisLowestTrump(f) >= Mine(CurSuit, 1) || !OppsHoldTrumpCount(2)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool TrumpsBelowPartnersWinnerOneOut(bool& Done, Fact& f)
 {
     if (CurSuit != f.Trumps || !OppsHoldTrumpCount(1) || !PartnerTopIsWinner(false) || !PartnerMatchesLength()) return false;
     if (HisLowestTrump(f) >= Mine(CurSuit, 1)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 constexpr RuleFn<Fact> kMasterGroupFirstRules[] = {

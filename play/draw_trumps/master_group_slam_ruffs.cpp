@@ -78,7 +78,7 @@ bool SlamTrickTwoLowestOfLedSuitTowardVoid(bool& Done, Fact& f)
 bool LowOrTopShortSolidTrumps(bool& Done, Fact& f)
 {
     if (!SolidTrumps || !NoTrumpPlayed(f) || SideTrumpLen < 9 || !ShortStrongDealtTrumps(f)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool DummyIntoPartnersVoidPlanningLongSuit(bool& Done, Fact& f)
@@ -105,7 +105,7 @@ bool DummyDrawsBelowPartnersTwoWinners(bool& Done, Fact& f)
     const i32 s = ChosenSuit;
     if (DealtCountOf(s) < 3 || DealtRankOf(s, 2) != kQueen || !HeHolds(f, s, 1) || PlayedRankOf(s, 5) != 0) return false;
     if (!IsSuit(ShortWeakSuit) || ShortWeakSuit == s || !FindVoidSideSuit() || HeHolds(f, ChosenSuit, 1)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool GrandSlamLowInMasterSuitPlanningRuff(bool& Done, Fact& f)
@@ -185,7 +185,7 @@ bool PartScoreTowardPartnersSingleWinningTrump(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (IsGameReached() || CurSuit != t || HeHolds(f, t, 2) || !IHold(t, 2) || !PartnerTopIsWinner(false)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool LowInSharedSuitPartnerRuffsLowOpening(bool& Done, Fact& f)
@@ -227,7 +227,7 @@ bool SmallSlamBelowPartnersBareQueen(bool& Done, Fact& f)
     if (ContractLevelChar() != '6' || SolidTrumps || !RhoOutOfTrumps() || !OppsHoldTrumpCount(3) || RankAccountedFor(kJack)) return false;
     if (SideTrumpLen != 9 || DealtCountOf(t) < 6 || DealtRankOf(t, 1) < kKing || His(f, t, 1) != kQueen || HeHolds(f, t, 4)) return false;
     if (Mine(t, 2) < kTen || PlayedRankOf(t, 1) < kKing) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool CashLoneMasterSuitPartnerJackFourth(bool& Done, Fact& f)

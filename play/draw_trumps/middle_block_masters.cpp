@@ -63,7 +63,7 @@ bool LowOrTopTopsTouchingSuitToCash(bool& Done, Fact& f)
     if (!IsSuit(FindSuitToCash(f.Trumps))) return false;
     const i32 mine = BidSeatTrumpLen();
     if (mine < PartnerTrumpCount() && HasMasterCard()) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool LowInSingletonPartnerVoidOneTrumpOut(bool& Done, Fact& f)
@@ -146,7 +146,7 @@ bool LowOrTopBelowPartnersHigherHonour(bool& Done, Fact& f)
 {
     if (!IHold(CurSuit, 1) || !MyTopBelowHis(f) || !SideHasMasterCard() || f.TrumpsGone || !f.MoreTrumps) return false;
     if (TrumpsCounted() < 11 || WinnerMemoBarsLead()) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool LowWhenTrumpJackLastHonourOut(bool& Done, Fact& f)
@@ -161,7 +161,7 @@ bool LowOrTopInPlayedOutSuitLongHonourSuitToCome(bool& Done, Fact& f)
     if (!IHold(c, 1) || PlayedRankOf(c, 8) == 0 || !HeHolds(f, c, 1) || !SideHasMasterCard() || f.TrumpsGone || !f.MoreTrumps) return false;
     if (!FindSharedSuitLackingMaster(false) || OppsDefeatWith(1, false) || HisLowestTrump(f) >= Mine(f.Trumps, 1)) return false;
     if (!FindLongSuitWithTopHonours()) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 // The group of rules where the leader holds the master of the current suit

@@ -96,7 +96,7 @@ bool TenCardFitDrawFromTopOrTowardPartner(bool& Done, Fact& f)
         const i32 c = FindSuitToCash(t);
         if (IsSuit(c) && HeHolds(f, c, 1) && TopOfCurSuit(Done)) return true;
     }
-    if (His(f, t, 1) >= kKing) LowOrTop(Done);
+    if (His(f, t, 1) >= kKing) DecideLowOrTop(Done);
     return true;
 }
 

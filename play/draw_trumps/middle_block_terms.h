@@ -88,14 +88,6 @@ inline bool LowestByCount(i32 s, bool& Done)
 // The leader was dealt at most three trumps, the top the ten or higher.
 inline bool ShortStrongDealtTrumps(const Fact& f) { return DealtCountOf(f.Trumps) <= 3 && DealtRankOf(f.Trumps, 1) >= kTen; }
 
-// The low or the top card of the current suit (ChosenSuit := CurSuit).
-inline bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 // Runs the rules in order until one ends the block; then the block's later
 // groups are passed over.
 template <std::size_t N>

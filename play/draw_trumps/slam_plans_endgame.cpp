@@ -46,7 +46,7 @@ bool ContinueSuitPartnerRuffed(bool& Done, Fact& f)
 {
     if (!IsSuit(f.PartnerRuffSuit)) return false;
     CurSuit = f.PartnerRuffSuit;
-    return HeHolds(f, CurSuit, 1) && LowOrTop(Done);
+    return HeHolds(f, CurSuit, 1) && LowOrTopInCurSuit(Done);
 }
 
 bool CrossToPartnersKingQueenSuit(bool& Done, Fact& f)
@@ -97,7 +97,7 @@ bool SlamPlannedVoidSuitForPartner(bool& Done, Fact& f)
     const i32 d = LeadPlan.DeclSuit;
     if (!SlamContract() || !IsSuit(d) || !PlanHeldBySide(f) || !OppLastTrumpBeatsOurs() || !IHold(d, 1) || HeHolds(f, d, 1)) return false;
     CurSuit = d;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 bool SlamUnblockHonourSuit(bool& Done, Fact& f)
@@ -143,7 +143,7 @@ bool SlamPlannedLeadOppTrumpAbove(bool& Done, Fact& f)
         }
     }
     CurSuit = t;
-    if (LowOrTop(Done)) {
+    if (LowOrTopInCurSuit(Done)) {
         ClearPlanSeatSuit();
         return true;
     }
@@ -202,7 +202,7 @@ bool TrumpsInsteadOfLowHonourSuit(bool& Done, Fact& f)
 {
     if (!FindTwoHonourSuitToLead() || Mine(ChosenSuit, 1) >= kJack) return false;
     CurSuit = f.Trumps;
-    if (LowOrTop(Done)) return true;
+    if (LowOrTopInCurSuit(Done)) return true;
     CurSuit = f.LedSuit;
     return false;
 }
@@ -215,7 +215,7 @@ bool CrossAndPlanTouchingSuit(bool& Done, Fact& f)
     LeadPlan.DeclSuit = touching;
     LeadPlan.DeclSeat = CurSeat;
     CurSuit = ChosenSuit;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 bool CashBeforePartnerRuffs(bool& Done, Fact& f)
@@ -382,7 +382,7 @@ bool GameDrawLastTrumpOfTen(bool& Done, Fact& f)
     const bool lowOrTop = !HeHolds(f, t, 2) || !IHold(t, 2) || MyLowestTrump(f) >= His(f, t, 1)
         || PartnerLacksMasterOutside(t, true) || IHold(ChosenSuit, 1) || OppsDefeatWith(1, false);
     CurSuit = t;
-    if (lowOrTop && LowOrTop(Done)) return true;
+    if (lowOrTop && LowOrTopInCurSuit(Done)) return true;
     return DecideTopOfCurSuit(Done);
 }
 

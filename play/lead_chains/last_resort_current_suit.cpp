@@ -44,13 +44,6 @@ bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAt
 bool WonLastInC(const CurFacts& v) { return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == v.C; }
 bool WonLastInCFlagged(const CurFacts& v) { return WonLastInC(v) && WinnerMemo.Flag; }
 bool SideHoldsMasterTrump(const Fact& f) { return HasMasterIn(f.Trumps) || PartnerHoldsMasterIn(f.Trumps); }
-bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 bool RunLongSuitTenThird(bool& Done, CurFacts& v)
 {
     if (CIsTrumps(v) || !OwnHolds(v.C, 4) || OwnTop(v.C, 3) < kTen || !PartnerHolds(v.f, v.f.Trumps) || PartnerHolds(v.f, v.C, 3)) return false;
@@ -131,9 +124,9 @@ bool EightTrumpsContinuePlannedSuit(bool& Done, CurFacts& v)
     if (!IsSuit(p) || p == f.Trumps || PlanHoldF || LeadPlan.DeclSuit != p || !PlanActiveF || !OwnHolds(p)) return false;
     if (PlayedCountOf(p) != 8 || OppOutOfSuitOf(p)) return false;
     CurSuit = p;
-    if (!HasMasterCard() && PartnerTopIsWinner(false) && LowOrTop(Done)) return true;
+    if (!HasMasterCard() && PartnerTopIsWinner(false) && DecideLowOrTop(Done)) return true;
     if (HasMasterCard() && DecideTopOfCurSuit(Done)) return true;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
     return true;
 }
 
@@ -198,7 +191,7 @@ bool UnderleadTowardPartnersEntry(bool& Done, CurFacts& v)
     if (!HasMasterCard() || top == 0 || top != RankOf(v.f.Partner, v.C, 1) + 3) return false;
     if (!RankAccountedFor(top - 2) || RankAccountedFor(top - 1) || !WonLastInC(v) || !FindPartnerEntry(false)) return false;
     CurSuit = ChosenSuit;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
     PlanRecFlag = true;
     return true;
 }
@@ -259,7 +252,7 @@ bool DeclarerFinesseGuard(const CurFacts& v)
 bool DeclarerBelowGameFinesse(bool& Done, CurFacts& v)
 {
     if (IsGameReached() || !DeclarerFinesseGuard(v) || !FindFinesseTowardPartner(true) || OppOutOfSuitOf(CurSuit)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool DeclarerLowInSuitLed(bool& Done, CurFacts& v)

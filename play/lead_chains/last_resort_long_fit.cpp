@@ -68,7 +68,7 @@ bool RunLAfterWinningInIt(bool& Done, FitFacts& v)
     const i32 l = v.L;
     if (Played(l) < 4 || !f.TrumpsGone || HisTop(f, l, 1) < kTen || !WinnerMemoNamesLeaderIn(l) || CombinedSuitLen() < 7) return false;
     if (!HasMasterIn(l) || !Mine(l, 2) || RankAccountedForInSuit(l, kKing) || Played(l) + SideSuitLenOf(l) < 12) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool UnblockLTowardPartnersWinners(bool& Done, FitFacts& v)
@@ -76,7 +76,7 @@ bool UnblockLTowardPartnersWinners(bool& Done, FitFacts& v)
     const i32 l = v.L;
     if (Skip() || !His(v.f, l, 2) || !HasMasterIn(l) || !HisTopWins(l) || !PartnerShorterInSuit()) return false;
     if (!IsSolidMidFitSuit() && !IsCurSuitSideLong()) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool OnlyTrumpsContinueAgainstThree(bool& Done, FitFacts& v)
@@ -84,7 +84,7 @@ bool OnlyTrumpsContinueAgainstThree(bool& Done, FitFacts& v)
     const i32 t = v.f.Trumps;
     if (Skip() || !LTrumps(v) || !HasMasterIn(t) || !HoldsOnlyOneSuit() || RankAccountedForInSuit(t, kJack) || RankAccountedForInSuit(t, kTen)) return false;
     if (!Mine(t, 3) || OwnTop(t, 2) < kEight || HisTop(v.f, t, 1) < kEight || Played(t) + SideSuitLenOf(t) != 10 || !RhoOutOfTrumps()) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 // Waits on the finder of the leader's other side suit, which finds none

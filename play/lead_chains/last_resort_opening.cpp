@@ -39,12 +39,6 @@ bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 i32 L() { return LongFitSuit; }
 bool SideTrumpL(const Fact& f) { return L() == f.Trumps; }
 bool PartnerTopHigher(const Fact& f) { return RankOf(f.Partner, L(), 1) > OwnTop(L(), 1); }
-bool DecideLowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
 bool DecideTopCard(bool& Done)
 {
     if (ChooseTopCard(true) == 0) return false;

@@ -46,19 +46,11 @@ inline bool LowIn(i32 s, bool& Done)
     return DecideLowestCard(Done);
 }
 
-// The low or the top card of CurSuit.
-inline bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 // The low or the top card of s (CurSuit := s).
 inline bool LowOrTopIn(i32 s, bool& Done)
 {
     CurSuit = s;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 

@@ -186,7 +186,7 @@ bool PlayCurrentSuitAfterPreemptOnRight(bool& Done, Fact& f)
     if (!FindVoidSideSuit() || !PartnerLacksMasterOutside(ChosenSuit, false)) return false;
     if (!IsSuit(l) || l == t || CombinedSuitLenOf(l) >= 7 || OwnTop(l, 1) != kKing || !His(f, l)) return false;
     if (HasMasterIn(l) || PartnerHoldsMasterIn(l) || !MakesContractWith(SideSuitLenOf(t) + 2)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 constexpr RuleFn<Fact> kTrumpAndHonourRules[] = {

@@ -89,7 +89,7 @@ bool DevelopSuit(bool& Done, F& f)
         }
     }
     CurSuit = v;
-    if (!LowOrTop(Done)) CurSuit = f.SuitLedLast;
+    if (!DecideLowOrTop(Done)) CurSuit = f.SuitLedLast;
     return true;
 }
 
@@ -109,7 +109,7 @@ bool SlamLongSuitMissingAce(bool& Done, F& f)
         DecideHeldTop(Done);
     } else if (PlayedRankOf(x, 1) != kAce && PlayedRankOf(x, 2) >= kJack && PlayedCountOf(x) >= 6 && f.IsDecl &&
                RhoOutOfSuit() && x == DummyLongSuit() && CombinedSuitLen() == 9 && DummyStartSuitLen() == 6 && Pr(f, x, 1) >= kJack &&
-               LowOrTop(Done)) {
+               DecideLowOrTop(Done)) {
     } else {
         CurSuit = f.SuitLedLast;
     }
@@ -190,7 +190,7 @@ bool SlamDummyLongDevSuit(bool& Done, F& f)
     if (!(ownKQ || partnerKQ) || SideDealtTopHonours(v, false)) return false;
     CurSuit = v;
     if (OwnRankChecked(v, 2) == kQueen && DecideOwnTopOfCurSuit(Done)) return true;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
     return true;
 }
 
@@ -212,7 +212,7 @@ bool ThreeAcesAndPoints(bool& Done, F& f)
         if (DealtRankOf(s, 1) == kAce) ++aces;
     if (aces < 3 || SideHCPOfCurSeat() < 26) return false;
     CurSuit = v;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
     return true;
 }
 
@@ -351,7 +351,7 @@ bool LateCashBesideHonours(bool& Done, F& f)
     const i32 c = ChosenSuit;
     i32 a = 0, b = 0;
     if (ContractLevelChar() >= '6' && f.TricksDone < 12 && OppsDefeatWith(1, false) && FindTwoSuitsHeld(a, b) && !OwnsMasterIn(a) &&
-        !OwnsMasterIn(b) && !PartnerTopTwoAreWinners() && FindFinesseTowardPartner(false) && LowOrTop(Done))
+        !OwnsMasterIn(b) && !PartnerTopTwoAreWinners() && FindFinesseTowardPartner(false) && DecideLowOrTop(Done))
         return true;
     ChosenSuit = c;
     if (OwnRankChecked(c, 1) >= kKing && Pr(f, c, 1) >= kKing && Pr(f, c, 2) != 0 && OwnRankChecked(c, 2) == kJack && Out(c, kQueen) && DecideLowestCard(Done))
@@ -387,7 +387,7 @@ bool LateCashBesideHonours(bool& Done, F& f)
     }
     ChosenSuit = c;
     if (TrickMargin > 1 && !OppsDefeatWith(1, false) && FindFinesseTowardPartner(true) && NoOppShownOut(CurSuit) &&
-        !PartnerLacksMasterOutside(ChosenSuit, false) && LowOrTop(Done))
+        !PartnerLacksMasterOutside(ChosenSuit, false) && DecideLowOrTop(Done))
         return true;
     return true;
 }
@@ -496,7 +496,7 @@ bool LongSuitAKOut(bool& Done, F& f)
         return true;
     }
     if (f.TricksDone == 1 && PartnerTopIsWinner(false) && SideSuitLen() < 3 && FindFinesseTowardPartner(false) &&
-        LowOrTop(Done))
+        DecideLowOrTop(Done))
         return true;
     ChosenSuit = c;
     if (ContractLevelChar() <= '3' && FindAKJxOppNineEight() && !PartnerLacksMasterOutside(ChosenSuit, false)) {

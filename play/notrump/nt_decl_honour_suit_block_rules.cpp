@@ -39,7 +39,7 @@ using Rule = bool (*)(bool&, F&);
 bool LeadToPartnerNextToMaster(bool& Done, F&)
 {
     if (Done || ContractLevelChar() >= '4' || !PartnerTopAdjacentOppsTop() || !PartnerTopIsWinner(false)) return false;
-    return LowOrTop(Done);
+    return DecideLowOrTop(Done);
 }
 
 bool LatePromotedTopCard(bool& Done, F& f)

@@ -89,7 +89,7 @@ void PartnerPlanEntry(bool& Done, F& f)
         !FindPartnerEntry(false))
         return;
     CurSuit = ChosenSuit;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
 }
 
 void KingsNineFinesse(bool& Done, F&)

@@ -86,7 +86,7 @@ void LongFitUnblock(bool& Done, F& f)
     if (CombinedSuitLen() >= 9 && PlayedCountOf(fit) >= 4 && o1 < p1 && o1 > p2 && o2 < p2 && PartnerTopIsWinner(false) &&
         DealtCountOf(fit) <= 3 && DecideOwnTopOfCurSuit(Done))
         return;
-    if (CombinedSuitLen() >= 8 && o1 < kQueen && PartnerTopIsWinner(false) && SideMastersAllOrAceOut() && LowOrTop(Done)) {
+    if (CombinedSuitLen() >= 8 && o1 < kQueen && PartnerTopIsWinner(false) && SideMastersAllOrAceOut() && DecideLowOrTop(Done)) {
         LeadPlan.DeclSuit = fit;
         LeadPlan.DeclMark = true;
         // Eight cards with A-J-10-9 between the hands and four here: the

@@ -79,7 +79,7 @@ void SlamOwnLongSuitNoted(bool& Done, F& f)
         }
         return;
     }
-    if (PartnerTopIsWinner(false) && LowOrTop(Done)) {
+    if (PartnerTopIsWinner(false) && DecideLowOrTop(Done)) {
         NTLdSuitNote = CurSuit;
         return;
     }

@@ -32,15 +32,6 @@ inline i32 DeclarerLen(const TNTDeclLeadFrame& f, i32 s)
     return IsSuit(s) ? HeldCount(f.IsDecl ? CurSeat : f.Partner, s) : 0;
 }
 
-// The low or the top card of CurSuit through the low-or-top picker (its
-// result is -1 when it takes the top card, which a defender alone does).
-inline bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 // The later lead rules go on with s as the plan suit.
 inline void ContinuePlan(i32 s, bool& Done)
 {

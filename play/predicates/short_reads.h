@@ -119,6 +119,14 @@ inline bool LowOrTopInCurSuit(bool& Done)
     Done = true;
     return true;
 }
+// The low or the top card as ChooseLowOrTopCd picks it, with no suit test
+// first: a defender holding a master in notrump plays it even so.
+inline bool DecideLowOrTop(bool& Done)
+{
+    if (ChooseLowOrTopCd() == 0) return false;
+    Done = true;
+    return true;
+}
 // The lowest card of CurSuit (ChooseLowestCard); CurSuit kept.
 inline bool LowestOfCurSuit(bool& Done)
 {

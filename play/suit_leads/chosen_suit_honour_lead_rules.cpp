@@ -26,13 +26,6 @@ bool TopsEquivalent(i32 s)
     return a != 0 && b != 0 && AreRanksEquivalent(a > b ? a : b, a > b ? b : a);
 }
 
-bool LowOrTop(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 // A small slam, the leader's ten second under a top honour opposite
 // partner's, the queen and jack both out and nothing of the suit gone.
 bool SmallSlamFinessePosition(i32 s)
@@ -74,7 +67,7 @@ void ChosenSuitHonourLeadRules(bool& Done)
     const i32 k = ChosenSuit;
     CurSuit = k;
     if (!IsSuit(k)) return;
-    if (SmallSlamFinessePosition(k) && LowOrTop(Done)) return;
+    if (SmallSlamFinessePosition(k) && DecideLowOrTop(Done)) return;
     // The top card only from a suit the leader holds: partner's touching
     // tops opposite a void name no card here.
     ChosenSuit = k;
@@ -82,7 +75,7 @@ void ChosenSuitHonourLeadRules(bool& Done)
     ChosenSuit = k;
     if (GrandSlamUnblock(k) && DecideHeldTop(Done)) return;
     CurSuit = k;
-    LowOrTop(Done);
+    DecideLowOrTop(Done);
 }
 
 } // namespace kestrix

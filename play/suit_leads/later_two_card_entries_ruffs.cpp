@@ -34,13 +34,6 @@ i32 BidHandRank(i32 s, i32 k) { return IsSuit(s) ? BidHand[s][k].Rank : 0; }
 // A rank of the suit in hand not yet accounted for; nothing for no suit or rank.
 bool StillOut(i32 rank) { return IsSuit(CurSuit) && rank >= kTwo && !RankAccountedFor(rank); }
 
-bool LowOrTop(bool& Done)
-{
-    if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 bool LowTowardTwoHonours(bool& Done, const F& f, i32 p)
 {
     if (SuitContract && (f.TrumpsAccounted || PlayedCountOf(p) >= 4 || OppOutOfSuitOf(p))) return false;
@@ -87,7 +80,7 @@ bool MasterAfterRhoShowsOut(bool& Done, const F& f, i32 p)
 {
     if (!TrumpsDrawnOrNotrump(f) || !IsSuit(CurSuit) || !RhoOutOfSuit() || !PartnerTopIsWinner(false)) return false;
     if (PartnerHeldCount(p) > 1 || !HasMasterCard() || !HasEntrySuitOutside(false)) return false;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 // The right-hand opponent out, the master and the card two below it in
@@ -97,7 +90,7 @@ bool TenaceOverTheLho(bool& Done, const F& f, i32 p)
     const i32 c = CurSuit;
     if (!TrumpsDrawnOrNotrump(f) || !IsSuit(c) || !OppOutOfSuitOf(p) || !RhoOutOfSuit() || LhoOutOfSuit()) return false;
     if (!HasMasterCard() || Mine(c, 2) != Mine(c, 1) - 2 || !StillOut(Mine(c, 1) - 1)) return false;
-    return PlayedPlusSideLen() > 9 && LowOrTop(Done);
+    return PlayedPlusSideLen() > 9 && LowOrTopInCurSuit(Done);
 }
 
 // Early in a ruffing plan, trumps in hand with honours in both hands and
@@ -108,7 +101,7 @@ bool TrumpsInARuffingPlan(bool& Done, const F& f, i32 p)
     if (f.TrumpsAccounted || f.TricksPlayed >= 5 || !IsSuit(t) || CurSuit != t || !RuffPlanF) return false;
     if (Mine(t, 1) < kJack || PartnerTop(t, 1) < kJack || PartnerTop(t, 2) >= kJack || PlayedCountOf(p) >= 6) return false;
     if (!OppsHoldTopTrump() || !PartnerShorterInSuit() || OppOutOfSuitOf(p)) return false;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 // Notrump, nine between the hands headed by the queen third in hand and
@@ -133,7 +126,7 @@ bool AceDoubletonOppositeQueen(bool& Done, const F& f)
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c || !LeadPlan.DeclMark) return false;
     if (BidHandRank(c, 1) != kAce || BidHandRank(c, 2) == 0 || BidHandRank(c, 3) != 0 || PartnerTop(c, 1) != kQueen)
         return false;
-    if (!StillOut(kKing) || !OppFirstBidByLHO() || !LowOrTop(Done)) return false;
+    if (!StillOut(kKing) || !OppFirstBidByLHO() || !LowOrTopInCurSuit(Done)) return false;
     SetDeclarerLeadPlan(0, 0, LeadPlan.DeclMark);
     PlanSuits[0] = 0;
     PlanActiveF = false;
@@ -151,7 +144,7 @@ bool MasterTowardPartnersRuff(bool& Done, const F& f, i32 p)
     if (!StillOut(Mine(c, 1) - 1) || !FindVoidSideSuit()) return false;
     if (BidSeatCurSuitLen() - 1 > PartnerTrumpCount() || !FindSideSingleton() || Mine(ChosenSuit, 1) >= kJack) return false;
     if (!PartnerTopIsWinner(true) || SideTrumpHonourCount() != 5) return false;
-    return LowOrTop(Done);
+    return LowOrTopInCurSuit(Done);
 }
 
 // Two masters in the leader's two side suits, partner void in one with
@@ -170,7 +163,7 @@ bool RuffInThePartnersVoid(bool& Done, const F& f, i32 p)
     const i32 x = ruffSuit(a, b) ? a : ruffSuit(b, a) ? b : 0;
     if (x == 0) return false;
     CurSuit = x;
-    if (LowOrTop(Done)) {
+    if (LowOrTopInCurSuit(Done)) {
         PlanHoldF = true;
         PlanSuits[0] = 0;
     }

@@ -33,13 +33,6 @@ bool LeadTopOfCurSuit(bool& Done)
     return true;
 }
 
-bool LowOrTopFound(bool& Done)
-{
-    if (ChooseLowOrTopCd() == 0) return false;
-    Done = true;
-    return true;
-}
-
 bool PartnerTouchesTop(const LeadSuitFacts& f)
 {
     const i32 mine = OwnRank(f.S, 1), theirs = RankOf(f.Partner, f.S, 1);
@@ -78,7 +71,7 @@ void ChooseCardInLeadSuit(bool& Done)
     if (AdvancedLevel() && theirs != kAce && mine != kAce && !RankPlayedIn(s, kAce) && theirs >= kTen &&
         HoldsAtLeast(p, s, 2) && RankOf(p, s, 2) <= kNine && OwnRank(s, 2) >= kTen && FindPartnerEntry(false)) {
         CurSuit = ChosenSuit;
-        LowOrTopFound(Done);
+        DecideLowOrTop(Done);
         return;
     }
     if (FindLoserSuitNoAce() == s && !SideHasMasterCard() && !OwnHoldsAtLeast(s, 3) && PartnerMatchesLength() &&
@@ -91,9 +84,9 @@ void ChooseCardInLeadSuit(bool& Done)
         LeadTopOfCurSuit(Done))
         return;
     if (FindLoserSuitNoAce() == s && mine > playedTop && (OwnRank(s, 3) != kJack || RankAccountedFor(kAce)) &&
-        LowOrTopFound(Done))
+        DecideLowOrTop(Done))
         return;
-    if (!f.OnDefence && PartnerTouchesTop(f) && LeaderLongerThanPartner() && LowOrTopFound(Done)) return;
+    if (!f.OnDefence && PartnerTouchesTop(f) && LeaderLongerThanPartner() && DecideLowOrTop(Done)) return;
     if (!f.OnDefence && OwnHoldsAtLeast(s, 1) && (!HoldsAtLeast(p, s, 1) || LeaderLength() <= 2) &&
         !PartnerCanBeatLedCd(true) && LeadTopOfCurSuit(Done))
         return;
@@ -111,7 +104,7 @@ void ChooseCardInLeadSuit(bool& Done)
         (theirs == kJack || OwnRank(s, 3) == kJack || OwnRank(s, 2) == kJack))
         return;
     if (!f.OnDefence && SlamContract() && IsTrumps(f) && !f.TrumpsAccounted && SolidTrumps && HoldsExactly(p, s, 1) &&
-        theirs >= kJack && OwnRank(s, 4) != 0 && OwnRank(s, 4) <= kNine && LowOrTopFound(Done))
+        theirs >= kJack && OwnRank(s, 4) != 0 && OwnRank(s, 4) <= kNine && DecideLowOrTop(Done))
         return;
     if (!f.OnDefence && IsTrumps(f) && theirs <= kNine && OwnRank(s, 2) >= kTen && !OppOutOfSuitOf(s) &&
         OppsHoldTrumpCount(2) && IsOneOfTopFiveOut(s) && !HasMasterInOtherSideSuit(true, false) &&
