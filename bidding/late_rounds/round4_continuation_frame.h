@@ -91,6 +91,15 @@ inline bool ContinuationOpen(const Round4ContinuationFrame& f) { return f.Open()
 inline bool NothingAgreed(const Round4ContinuationFrame& f) { return LetterIsNone(f.Agreed); }
 // The opponents have bid (their first bid has a level).
 inline bool OppsHaveBid(const Round4ContinuationFrame& f) { return !IsBlankLetter(f.OppFirst.Level); }
+// The opponents have not bid.
+inline bool OppsSilent(const Round4ContinuationFrame& f) { return IsBlankLetter(f.OppFirst.By); }
+// No jump by the side: no jump bid, no jump shift by either of the pair.
+inline bool NoJumps(const Round4ContinuationFrame& f) { return NoJumpBySide() && !f.JumpShifted; }
+// The agreed strain is partner's last.
+inline bool AgreedIsPartners(const Round4ContinuationFrame& f)
+{
+    return !NothingAgreed(f) && f.Agreed == f.Last.Strain;
+}
 
 // The continuation's pass: made, counted and remembered.
 void Round4ContinuationPass();
