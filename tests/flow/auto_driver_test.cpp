@@ -348,8 +348,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // groups, the late call of the doubling side, the competitive suit
     // response and the round-four two-over-one rules on an agreed minor;
     // then with the competitive call's moderate-hand and closing rules and
-    // its groups after a forcing sequence and after partner's notrump.
-    EXPECT_EQ(BehaviourFingerprint(), 0x4f31863c0ded9057ull);
+    // its groups after a forcing sequence and after partner's notrump; then
+    // with the round-four continuation's slam rules after the side's cue bid.
+    EXPECT_EQ(BehaviourFingerprint(), 0xda9f668657c1270dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
