@@ -102,6 +102,8 @@ inline bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
+inline bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
+inline bool BidderSplintered() { return SplinterBid.Bidder == BidLetter; }
 inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
 
 // The conventions and the notrump range of the side's card. "X >= a/b/c"

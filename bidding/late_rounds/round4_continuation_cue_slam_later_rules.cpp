@@ -26,7 +26,6 @@ using F = Round4ContinuationFrame;
 
 bool AgreedMajor(const F& f) { return f.Agreed == 'h' || f.Agreed == 's'; }
 bool AgreedMinor(const F& f) { return f.Agreed == 'c' || f.Agreed == 'd'; }
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 bool PartnersContractIn(WideChar strain) { return PartnerHoldsContract() && ContractStrain() == strain; }
 bool PartnersContractNotIn(WideChar strain) { return PartnerHoldsContract() && ContractStrain() != strain; }
 // The contract doubled in the agreed strain, the double for penalty.

@@ -27,8 +27,6 @@ using F = Round4ContinuationFrame;
 
 bool Agreed(const F& f) { return !NothingAgreed(f); }
 bool AgreedMajor(const F& f) { return f.Agreed == 'h' || f.Agreed == 's'; }
-bool ThisSeatSplintered() { return SplinterBid.Bidder == BidLetter; }
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 bool ThisSeatOpened(const F& f) { return f.First.By == BidLetter; }
 WideChar SideFourthStrain()
 {
@@ -134,7 +132,7 @@ bool OvercallerControlsSlam(F& f)
 // there cannot be made below their strain either.
 bool SplinterDoublesTheirHighBid(F& f)
 {
-    if (!Agreed(f) || !ThisSeatSplintered() || f.OppFirst.Level < '4') return false;
+    if (!Agreed(f) || !BidderSplintered() || f.OppFirst.Level < '4') return false;
     if (PartnerHoldsContract() || BidderHoldsContract() || CueTest() >= ContractStrain()) return false;
     // A contract already doubled cannot be doubled again.
     if (!ContractUndoubled()) return false;
@@ -147,7 +145,7 @@ bool SplinterDoublesTheirHighBid(F& f)
 
 bool WeakSplinterAtGamePasses(F& f)
 {
-    if (!Agreed(f) || AdjPts >= 19 || !ThisSeatSplintered() || f.First.By != PartnerLetter()) return false;
+    if (!Agreed(f) || AdjPts >= 19 || !BidderSplintered() || f.First.By != PartnerLetter()) return false;
     if (f.Agreed != f.Last.Strain || !IsGameReached()) return false;
     return f.Pass();
 }
@@ -155,7 +153,7 @@ bool WeakSplinterAtGamePasses(F& f)
 bool SplinterWithSmallSingletonAsks(F& f)
 {
     if (f.Agreed < 'h' || f.Agreed <= f.Last.Strain || AdjPts <= 19 || !ContractAtMost('4')) return false;
-    if (!ThisSeatSplintered() || f.Second.Level != '1' || !HasAceForCueBid()) return false;
+    if (!BidderSplintered() || f.Second.Level != '1' || !HasAceForCueBid()) return false;
     const WideChar single = FirstSingletonStrain();
     if (!IsSuitStrain(single) || CardOfStrain(single, 1) >= kAce) return false;
     StartAceAsk(f.Decided, f.Strain);
@@ -165,7 +163,7 @@ bool SplinterWithSmallSingletonAsks(F& f)
 
 bool StrongSplinterMajorSlam(F& f)
 {
-    if (!BelowGame() || !ThisSeatSplintered() || !f.GameForce || AdjPts < 26 || !AgreedMajor(f)) return false;
+    if (!BelowGame() || !BidderSplintered() || !f.GameForce || AdjPts < 26 || !AgreedMajor(f)) return false;
     if (f.Agreed == SideFourthStrain() || CountAces() < 3 || KingsHeld() < 2 || !HasShortSuit()) return false;
     if (LengthOfStrain(f.Agreed) < 4 || CardOfStrain(f.Agreed, 3) != kQueen) return false;
     return DecideSlam(f, '6');
@@ -178,7 +176,7 @@ bool QueenThirdSideSuit(const F& f, WideChar strain)
 
 bool SplinterMinorTwoAcesAsks(F& f)
 {
-    if (!Prefs.Advanced || !f.TwoOverOne || CountAces() != 2 || !ThisSeatSplintered() || f.LastLen >= 4) return false;
+    if (!Prefs.Advanced || !f.TwoOverOne || CountAces() != 2 || !BidderSplintered() || f.LastLen >= 4) return false;
     if (!ForcingNotrumpOn() || CardOfStrain(f.First.Strain, 1) != kAce || AdjPts < 20) return false;
     if (f.Agreed == f.Third.Strain || !ContractAtMost('4') || !NoJumps(f) || f.Agreed >= 'h') return false;
     if (f.Agreed == f.Last.Strain || f.Agreed == f.First.Strain || HasVoid()) return false;
@@ -190,7 +188,7 @@ bool SplinterOrStrongRaiseCue(F& f)
 {
     const bool raisedOwnSuit =
         f.Second.Level == '1' && f.Third.Level == '4' && f.Second.Strain == f.Third.Strain && TotalPts >= 19;
-    if (!Agreed(f) || (!ThisSeatSplintered() && !raisedOwnSuit)) return false;
+    if (!Agreed(f) || (!BidderSplintered() && !raisedOwnSuit)) return false;
     return CueOrAgreedKept(f, false);
 }
 
