@@ -35,6 +35,17 @@ struct CueSlamRow {
     bool SideJump = false;  // the side's jump-bid mark
 };
 
+// The marks a row sets beyond what the test deal's start clears: put back
+// when the test ends, so later tests start without them.
+struct CueMarksRestore {
+    ~CueMarksRestore()
+    {
+        SplinterBid = TSplinterRec{' ', ' '};
+        CueBidNS = CueBidEW = false;
+        UncuedSuits.fill(true);
+    }
+};
+
 void PrintTo(const CueSlamRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
 // North's call for the row, with the side's cue bid marked as the earlier
@@ -60,6 +71,7 @@ TEST_P(Round4ContinuationCueSlam, MakesTheCallItsRuleSays)
 {
     const CueSlamRow& row = GetParam();
     PrefsRestore keep;
+    CueMarksRestore marks;
     EXPECT_EQ(CueSlamCall(row), row.Expected) << row.Name << ": " << row.Hand;
 }
 
@@ -88,12 +100,16 @@ const CueSlamRow kDoubleOverSplinter = {"their bid over the splinter", "AK2.KQJ5
 
 TEST(Round4ContinuationCueSlamState, TheDoubleOverTheSplinterClearsTheSidesCueBidFirst)
 {
+    PrefsRestore keep;
+    CueMarksRestore marks;
     ASSERT_EQ(CueSlamCall(kDoubleOverSplinter), "X");
     EXPECT_FALSE(SideCueBid());
 }
 
 TEST(Round4ContinuationCueSlamState, PartnersFiveLevelPassIsThePassProcedure)
 {
+    PrefsRestore keep;
+    CueMarksRestore marks;
     ASSERT_EQ(CueSlamCall(kRows[1]), "P");
     EXPECT_TRUE(PassChosenF);
 }
