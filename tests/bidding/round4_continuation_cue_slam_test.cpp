@@ -115,3 +115,58 @@ TEST(Round4ContinuationCueSlamState, PartnersFiveLevelPassIsThePassProcedure)
 }
 
 } // namespace
+
+// ---- The reads of the cue-bid record ----
+
+// Loads the hand for North with the given suits already cue-bid.
+void HandWithCued(const char* hand, const char* cued)
+{
+    LoadHand(1, hand);
+    UncuedSuits.fill(true);
+    for (const char* s = cued; *s; ++s) MarkSuitCueBid(*s);
+}
+
+struct UncuedReadRow {
+    const char* Name;
+    const char* Hand;
+    const char* Cued;
+    WideChar LastAce;  // LastUncuedAceSuit
+    bool TwoOfThree;   // TwoUncuedAcesOfThree
+};
+
+void PrintTo(const UncuedReadRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class UncuedSuitReads : public ::testing::TestWithParam<UncuedReadRow> {};
+
+TEST_P(UncuedSuitReads, ReadTheRecordAsTheRowSays)
+{
+    const UncuedReadRow& row = GetParam();
+    CueMarksRestore marks;
+    HandWithCued(row.Hand, row.Cued);
+    EXPECT_EQ(LastUncuedAceSuit(), row.LastAce) << row.Name;
+    EXPECT_EQ(TwoUncuedAcesOfThree(), row.TwoOfThree) << row.Name;
+}
+
+const UncuedReadRow kUncuedRows[] = {
+    {"one suit left, its ace held; three aces, one uncued", "A32.A432.A32.432", "shd", 'c', false},
+    {"one suit left without its ace", "A32.A432.K32.A32", "shd", 'b', false},
+    {"two suits left, both aces held: no last suit", "A32.A432.A32.432", "sd", 'b', true},
+    {"three aces, two of them in suits left", "A32.A432.A32.432", "s", 'b', true},
+    {"four aces: not exactly three", "A32.A432.A32.A32", "s", 'b', false},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, UncuedSuitReads, ::testing::ValuesIn(kUncuedRows), RowNameOf<UncuedReadRow>);
+
+TEST(UncuedSuitReads, EverySuitsControlCounts)
+{
+    CueMarksRestore marks;
+    // Hearts and clubs cue-bid, not headed by the ace here; spades' ace and
+    // the diamond void count for the suits left.
+    HandWithCued("A5432.KQ32.KQ32.", "hc");
+    EXPECT_TRUE(AllSuitsControlCounted());
+    // The cue-bid hearts headed by the ace do not count.
+    HandWithCued("A5432.AQ32.KQ32.", "hc");
+    EXPECT_FALSE(AllSuitsControlCounted());
+    // Spades left without the ace and not the side's second suit.
+    HandWithCued("K5432.KQ32.KQ32.", "hc");
+    EXPECT_FALSE(AllSuitsControlCounted());
+}
