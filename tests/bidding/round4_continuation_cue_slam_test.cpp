@@ -90,6 +90,7 @@ const CueSlamRow kRows[] = {
      "c", "X", {}, 'N', 'c'},
     {"nothing left for the earlier rules: the agreed suit at the cheapest level", "AQJ54.K32.32.Q32",
      kHeartsCueClubs, 'h', "c", "4H"},
+    {"nothing agreed, six spades: the long suit", "AKJ654.32.K2.Q32", kHeartsCueClubs, 'b', "c", "4S"},
     {"every suit cue-bid, the king of the agreed major: five of it", "AQJ54.K32.32.Q32", kHeartsCueClubs, 'h',
      "shcd", "5H"},
 };
