@@ -116,6 +116,8 @@ inline bool PartnerIsIntervener() { return Intervener == PartnerLetter(); }
 inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
 inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
+inline bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
+inline bool BidderSplintered() { return SplinterBid.Bidder == BidLetter; }
 inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
 // No negative double has been recorded; this seat made the one recorded.
 inline bool NoNegativeDouble() { return NegDoubler == ' '; }

@@ -21,7 +21,6 @@ namespace kestrix::fourth_call {
 
 namespace {
 
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 bool OneLevelMinor(const TCallRec& c) { return c.Level == '1' && IsMinorStrain(c.Strain); }
 
 // Asks for aces (the call is then made).

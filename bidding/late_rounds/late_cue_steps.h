@@ -32,7 +32,6 @@ inline bool AgreedIsLast(const LateAuctionFrame& f) { return HasAgreed(f) && f.A
 inline bool AgreedNotLast(const LateAuctionFrame& f) { return HasAgreed(f) && f.AgreedSuit != f.OwnLastCall.Strain; }
 inline bool SameStrain(const TCallRec& a, const TCallRec& b) { return a.Strain == b.Strain; }
 inline bool PartnerOpenedSide(const LateAuctionFrame& f) { return MadeByPartner(f.OwnFirstBid); }
-inline bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 inline bool SelfSplintered() { return SplinterBid.Bidder == BidLetter; }
 inline bool IsPassCall(const TCallRec& c) { return c.Level == '0'; }
 inline bool SlamStageBlank(const LateAuctionFrame& f) { return f.SlamStage == ' ' || f.SlamStage == 0; }

@@ -95,6 +95,13 @@ inline bool OppsHaveBid(const Round4ContinuationFrame& f) { return !IsBlankLette
 inline bool OppsSilent(const Round4ContinuationFrame& f) { return IsBlankLetter(f.OppFirst.By); }
 // The strictly longest suit is a minor of at least len cards.
 inline bool LongMinor(const Round4ContinuationFrame& f, i32 len) { return IsMinorSuit(f.LongSuit) && f.LongLen >= len; }
+// No jump by the side: no jump bid, no jump shift by either of the pair.
+inline bool NoJumps(const Round4ContinuationFrame& f) { return NoJumpBySide() && !f.JumpShifted; }
+// The agreed strain is partner's last.
+inline bool AgreedIsPartners(const Round4ContinuationFrame& f)
+{
+    return !NothingAgreed(f) && f.Agreed == f.Last.Strain;
+}
 
 // The continuation's pass: made, counted and remembered.
 void Round4ContinuationPass();

@@ -25,9 +25,6 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-// No jump by the side: no jump bid, no jump shift by either of the pair.
-bool NoJumps(const F& f) { return NoJumpBySide() && !f.JumpShifted; }
-bool AgreedIsPartners(const F& f) { return !NothingAgreed(f) && f.Agreed == f.Last.Strain; }
 bool ForcingNotrump() { return ForcingNotrumpOn(); }
 bool HelpSuitTries() { return IsConvOn("HelpSuitGF"); }
 // A void, or a singleton that is a king, queen or jack only with enough

@@ -37,7 +37,6 @@ struct SlamCall {
     i32 LastSuit = 0;  // the suit of the side's last call, as the caller left CurSuit
 };
 
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 
 // Two aces, or one with the king of trumps (and, where asked, not with
 // clubs agreed).
