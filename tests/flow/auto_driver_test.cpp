@@ -348,8 +348,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // groups, the late call of the doubling side, the competitive suit
     // response and the round-four two-over-one rules on an agreed minor;
     // then with the competitive call's moderate-hand and closing rules and
-    // its groups after a forcing sequence and after partner's notrump.
-    EXPECT_EQ(BehaviourFingerprint(), 0x4f31863c0ded9057ull);
+    // its groups after a forcing sequence and after partner's notrump;
+    // then with the round-seven rules for strong two-club auctions, forcing
+    // sequences and cue-bid sequences.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf30daf9fdd5bfef7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
