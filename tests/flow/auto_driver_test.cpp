@@ -350,8 +350,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // then with the competitive call's moderate-hand and closing rules and
     // its groups after a forcing sequence and after partner's notrump;
     // then with the round-seven rules for strong two-club auctions, forcing
-    // sequences and cue-bid sequences.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf30daf9fdd5bfef7ull);
+    // sequences and cue-bid sequences, and its cue-bid and slam placement
+    // rules below the agreed suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0xe12f18cf9248c88full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
