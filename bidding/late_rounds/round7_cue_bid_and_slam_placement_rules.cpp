@@ -17,7 +17,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool NotPassedHand() { return !HasPassed(); }
 WideChar AgreedIfNone(const Round7Frame& f, WideChar answer) { return answer == '0' ? f.Agreed : answer; }
 // The king-control cue bid: within the set already begun when one was shown.
 WideChar KingControlAnswer() { return AnyKingCueBid() ? KingControlInSetCueBid() : KingControlCueBid(); }
@@ -26,7 +25,7 @@ WideChar KingControlAnswer() { return AnyKingCueBid() ? KingControlInSetCueBid()
 bool CueSequenceBelowAgreed(const Round7Frame& f)
 {
     return f.SuitAgreed() && f.Agreed > ContractStrain() && ContractAtMost('5') && f.SideCue && MadeByPartner(f.First) &&
-           f.StageBlank() && NotPassedHand();
+           f.StageBlank() && !HasPassed();
 }
 
 // The ace of a side suit the seat bid (third or fifth bid, never the
