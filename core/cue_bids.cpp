@@ -194,6 +194,17 @@ WideChar KingControlSuitPeek()
     return '0';
 }
 
+WideChar NextAceCueAbove()
+{
+    TCallRec last;
+    SideLastCall(last);
+    for (WideChar x : {'c', 'd', 'h', 's'}) {
+        const i32 s = LetterToSuit(x);
+        if (x > last.Strain && Uncued(s) && HoldsAce(s)) return x;
+    }
+    return 'b';
+}
+
 WideChar KingControlCueBid()
 {
     const WideChar k = KingControlSuitPeek();

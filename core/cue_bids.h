@@ -26,6 +26,9 @@ bool HasAceForCueBid();
 bool HasAceAboveSideSuit();
 WideChar CheapestUncuedSuitBelow();  // 'b' none
 WideChar CueSuitWithUncuedAce();     // 'b' none
+// The cheapest suit above the side's last call's strain not yet cue-bid
+// in which the hand holds the ace ('b' none).
+WideChar NextAceCueAbove();
 
 // ---- Second-round control choosers ('0' none) ----
 WideChar KingControlSuitPeek();

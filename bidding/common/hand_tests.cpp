@@ -8,6 +8,7 @@
 #include "core/conventions.h"
 #include "bidding/common/doubles.h"
 #include "core/evaluation.h"
+#include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
@@ -321,6 +322,11 @@ bool SideStrongTwoAuction()
     if (noSecond && overcaller != ' ' && overcaller != 0) return true;
     if (!benj) return is(sb, '2', 'd');
     return is(sb, '2', 'h') || (is(sb, '2', 'd') && is(tb, '3', 'c') && is(b4, '3', 't'));
+}
+
+bool StrongTwoClubOpening()
+{
+    return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo();
 }
 
 i32 FeatureSuitNum()

@@ -16,11 +16,6 @@
 
 namespace kestrix::late_rounds {
 
-// The side opened the strong, forcing two-club bid while playing weak twos.
-inline bool StrongTwoClubOpening()
-{
-    return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo();
-}
 // Cards of a suit named by a strain; a strain that names no suit fails every
 // test of its cards, "below" and "not" included.
 inline bool StrainCardBelow(WideChar strain, i32 slot, i32 rank) { return IsSuitStrain(strain) && CardOfStrain(strain, slot) < rank; }

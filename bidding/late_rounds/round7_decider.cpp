@@ -103,6 +103,7 @@ void Round7Decider()
     using namespace late_rounds;
     Round7Frame f;
     const i32 callsAtStart = RecordedCallCount();
+    f.CallsAtEntry = callsAtStart;
     LoadRound7Values(f);
 
     bool goOn = true;

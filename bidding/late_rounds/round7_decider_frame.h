@@ -15,6 +15,7 @@ namespace kestrix::late_rounds {
 
 struct Round7Frame : LateRoundCalls {
     bool Passed = false;  // the decider's pass has been made
+    i32 CallsAtEntry = 0; // the review list's length when the turn began
 
     // Read once at entry, in this order.
     WideChar Stage = ' ';  // the side's slam stage, ' ' none

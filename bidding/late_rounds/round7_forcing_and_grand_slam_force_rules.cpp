@@ -16,7 +16,7 @@ namespace {
 // no strong-two auction by the evaluation.
 bool StrongTwoClubsWithWeakTwos()
 {
-    return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo() && !SideStrongTwoAuction();
+    return StrongTwoClubOpening() && !SideStrongTwoAuction();
 }
 
 bool TwoOverOneMajorBelowGame(Round7Frame& f)

@@ -47,6 +47,9 @@ bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();
 bool OneUncuedSuitLeft();
+// The hand lacks the ace of partner's last suit, and that suit's
+// second-round control has been cue-bid.
+bool PartnerSuitKingCued();
 // The first suit not headed by the ace (0 with a void or four aces).
 i32 FirstSuitWithoutAce();
 // Exactly three suits void or with the queen second or third, and the
