@@ -152,7 +152,9 @@ void AceCueBidChoice(bool& decided, bool& passF, bool& cueF, WideChar& strain)
 {
     strain = AceControlCueBid();
     const WideChar agreed = SideAgreedSuit();
-    if (!RhoHasPassed() && strain < Auction.Contract.Strain) {
+    // No cue found ('0') is no cue below their contract: a strong hand with
+    // nothing to cue raises to game instead of passing.
+    if (!RhoHasPassed() && strain != '0' && strain < Auction.Contract.Strain) {
         passF = true;
         decided = true;
         PassChosenF = true;
@@ -164,7 +166,8 @@ void AceCueBidChoice(bool& decided, bool& passF, bool& cueF, WideChar& strain)
         cueF = true;
         MarkSideCueBid();
     }
-    if (!LetterIsNone(agreed) && !PassChosenF && strain == '0') {
+    // Only a suit is raised to four: four notrump would ask for aces.
+    if (IsSuitStrain(agreed) && !PassChosenF && strain == '0') {
         Auction.NewLevel = '4';
         strain = agreed;
     }

@@ -6,8 +6,8 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/doubles.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/late_round_picks.h"
 #include "bidding/common/rule_module.h"
-#include "bidding/late_rounds/ace_cue_or_game_raise.h"
 #include "bidding/late_rounds/round4_call_steps.h"
 #include "bidding/late_rounds/round4_decider_frame.h"
 #include "core/bid_memory.h"
@@ -231,7 +231,7 @@ bool AceCueOrGameRaiseInMajors(Frame& f)
     if (!f.SuitAgreed() || !IsMajorStrain(f.First.Strain) || !IsMajorStrain(f.Second.Strain) || !PartnerRebidFirstSuit(f))
         return false;
     if (CountAces() < 1 || AdjPts < 22) return false;
-    AceCueOrGameRaise(f.Decided, f.ReplyA, f.ReplyB, f.Strain);
+    AceCueBidChoice(f.Decided, f.ReplyA, f.ReplyB, f.Strain);
     // The cue that would stand below their contract is not made: the pass
     // it asked for is made instead.
     if (PassChosenF || !NamesABidStrain(f.Strain)) return f.Pass();
