@@ -8,7 +8,6 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/common/entry_calls.h"
 #include "bidding/common/hand_tests.h"
-#include "bidding/competitive/other_major_of_opp_first.h"
 #include "bidding/slam/ace_ask_answers.h"
 #include "bidding/slam/slam_marks.h"
 #include "core/auction_position.h"
@@ -491,7 +490,7 @@ void LateAgreements()
         RecordUserSplinter();
         SetSideAgreedSuit(SideTransferStrain());
     }
-    if (SideMadeTakeoutDbl() && v.B1.By == 'N' && a == 'b' && u.Strain == OtherMajorOfOppFirst())
+    if (SideMadeTakeoutDbl() && v.B1.By == 'N' && a == 'b' && u.Strain == OtherMajorThanOppFirst())
         SetSideAgreedSuit(u.Strain);
 }
 
@@ -512,7 +511,7 @@ void Splinters()
         v.B1.Level == '1' && IsMajor(v.B1.Strain) && u.Level == '4' && u.Strain != v.B1.Strain && u.Strain != 't' &&
         !v.CueBid)
         RecordUserSplinter();
-    if (C().Level == '4' && IsStrainLetter(a) && v.B1.By == 'N' && a == OtherMajorOfOppFirst() && v.B3.By == 'Z' &&
+    if (C().Level == '4' && IsStrainLetter(a) && v.B1.By == 'N' && a == OtherMajorThanOppFirst() && v.B3.By == 'Z' &&
         OppMadeTakeoutDbl() && u.Level == '4' && u.Strain != a && splinter && IsConvOn("SupportDbF")) {
         SetSideFlag(true);
         SplinterBid = TSplinterRec{'S', u.Strain};
