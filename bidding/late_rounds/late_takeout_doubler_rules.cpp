@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bidding/common/rule_module.h"
+#include "bidding/common/turn_reads.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/late_rounds/late_second_chain_groups.h"
 #include "bidding/slam/entries.h"
@@ -118,6 +119,10 @@ bool TakeoutDoublerRules(LateAuctionFrame& f)
     }
     if (!IsBlankLetter(f.SlamStage)) {
         ContinueSlamConv(f.Decided);
+        // After the ace reply partner may place the contract with nothing
+        // left for the slam steps to say: the seat passes rather than make
+        // no call at all.
+        if (!CalledThisTurn()) PassHere(f);
         return true;
     }
     if (f.Round >= 6) {

@@ -350,8 +350,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // then with the competitive call's moderate-hand and closing rules and
     // its groups after a forcing sequence and after partner's notrump; then
     // with the round-four continuation's ace replies and notrump rebids and
-    // its rules in the side's notrump auctions.
-    EXPECT_EQ(BehaviourFingerprint(), 0x6d8e5972e4cb8e42ull);
+    // its rules in the side's notrump auctions; then with the take-out
+    // doubler's rebid and fourth-call rules, the round-four groups after an
+    // overcall, doubles, splinters, two-over-one auctions and partner's
+    // jump shift, the continuation's later groups, round seven's second
+    // half, and the defenders' lead routine with its first two groups and
+    // the third hand's closing rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x3bf4918d0c922dbeull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -531,7 +536,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 6 once the competitive call's moderate, closing, forcing-sequence and
     // partner's-notrump rules came: an ace ask they now make leads to a slam
     // after which the late-auction call leaves one turn without a call (r5 0 -> 1).
-    EXPECT_LE(s.CallGuardActivations, 6);
+    // 5 once the take-out doubler passes when partner places the contract
+    // after the ace reply (r5 1 -> 0).
+    EXPECT_LE(s.CallGuardActivations, 5);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
