@@ -12,8 +12,6 @@ void Round4OvercallerRules(Round4Frame& /*f*/) {}
 void Round4DoubleSplinterAndSlamStepRules(Round4Frame& /*f*/) {}
 // Stand-in until the two-over-one slam tries and minor raises are built.
 void Round4TwoOverOneSlamTryRules(Round4Frame& /*f*/) {}
-// Stand-in until the cue-bid, slam-jump and splinter rules are built.
-void Round4CueBidAndSplinterRules(Round4Frame& /*f*/) {}
 // Stand-in until the rules after partner's jump shift are built.
 void Round4PartnerJumpShiftRules(Round4Frame& /*f*/) {}
 // Stand-in until the strong jump-shifter's rules are built.
