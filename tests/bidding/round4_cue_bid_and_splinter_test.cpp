@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/evaluation.h"
+#include "core/sides.h"
 #include "tests/bidding/round4_two_over_one_rows.h"
 
 using namespace kestrix;
@@ -37,5 +38,37 @@ const TwoOverOneCallRow kRows[] = {
     {"23 points: seven notrump", "AQJ54.AK2.Q2.AK2", kTwoNotrumpThenFour, 'b', "7N", kAcol},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CueBidAndSplinter, ::testing::ValuesIn(kRows), RowNameOf<TwoOverOneCallRow>);
+
+// The same with the side's cue-bid mark set by partner's cue bid.
+std::string NorthsCallAfterPartnersCue(const TwoOverOneCallRow& row)
+{
+    Round4Marks marks;
+    marks.Agreed = row.Agreed;
+    const i32 before = SetUpNorthsFifthCall(row.Hand, row.Calls, row.Convs, marks, row.Dealer);
+    MarkSideTwoOverOne();
+    MarkSideCueBid();
+    SetSideFlag(row.GameForce);
+    RoundDispatchNS();
+    EXPECT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    return RecordedCallCount() > before ? LastCallText() : "";
+}
+
+class CueBidContinuation : public ::testing::TestWithParam<TwoOverOneCallRow> {};
+
+TEST_P(CueBidContinuation, MakesTheCallItsRowSays)
+{
+    const TwoOverOneCallRow& row = GetParam();
+    EXPECT_EQ(NorthsCallAfterPartnersCue(row), row.Expected)
+        << row.Name << ": " << row.Hand << " (HCP " << HCP << ", adjusted " << AdjPts << ", total " << TotalPts << ")";
+}
+
+// 1S 2C 2S, partner's cue bid 4D agreeing spades.
+const std::vector<std::string> kPartnersDiamondCue = {"1S", "P", "2C", "P", "2S", "P", "4D", "P"};
+
+const TwoOverOneCallRow kCueRows[] = {
+    {"the spade ace and the heart ace: the heart cue bid", "AQJ543.A32.K2.32", kPartnersDiamondCue, 's', "4H"},
+    {"no spade ace: four spades", "KQJ543.A32.K2.32", kPartnersDiamondCue, 's', "4S"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, CueBidContinuation, ::testing::ValuesIn(kCueRows), RowNameOf<TwoOverOneCallRow>);
 
 } // namespace
