@@ -148,7 +148,11 @@ bool StrongTwoAnsweredByTwoNotrump(Frame& f)
 {
     if (!SideOpenedStrongTwo() || !f.SuitAgreed() || !IsTwoNotrump(f.Second)) return false;
     if (f.Losers <= 2) {
-        const WideChar strain = TopOfEqualLongSuits() == '0' ? f.First.Strain : f.Agreed;
+        // The first bid names the slam's strain only when it was a natural
+        // suit: an artificial strong opening (2C, or Benjamin's 2D) says
+        // nothing of the clubs or diamonds held, and the agreed suit is bid.
+        const bool naturalFirstBid = !SideFirstBidStrongTwo();
+        const WideChar strain = TopOfEqualLongSuits() == '0' && naturalFirstBid ? f.First.Strain : f.Agreed;
         return f.BidAt(f.Losers == 0 ? '7' : '6', strain);
     }
     if (IsMinorStrain(f.Agreed) && f.First.Strain != f.Third.Strain && BelowGame()) return MinorAuctionAfterStrongTwo(f);

@@ -71,4 +71,26 @@ const TwoOverOneCallRow kCueRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CueBidContinuation, ::testing::ValuesIn(kCueRows), RowNameOf<TwoOverOneCallRow>);
 
+// 2C 2NT 3S, partner's 4S: the strong two answered by 2NT, spades agreed.
+const std::vector<std::string> kStrongTwoSpadesRaised = {"2C", "P", "2N", "P", "3S", "P", "4S", "P"};
+
+// North's call with the side's strong-two mark that North's 2C opening left.
+std::string NorthsCallAfterStrongTwo(const char* hand)
+{
+    Round4Marks marks;
+    marks.Agreed = 's';
+    const i32 before = SetUpNorthsFifthCall(hand, kStrongTwoSpadesRaised, {}, marks);
+    MarkStrongTwoOpening();
+    RoundDispatchNS();
+    EXPECT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    return RecordedCallCount() > before ? LastCallText() : "";
+}
+
+TEST(StrongTwoAnsweredByTwoNotrump, OneLoserBidsTheSmallSlamInTheAgreedSuitNotTheArtificialClubs)
+{
+    EXPECT_EQ(NorthsCallAfterStrongTwo("AKQJ543.AKQ.2.AK"), "6S");
+}
+
+TEST(StrongTwoAnsweredByTwoNotrump, NoLoserBidsTheGrandSlam) { EXPECT_EQ(NorthsCallAfterStrongTwo("AKQJ5432.AKQ.A.A"), "7S"); }
+
 } // namespace
