@@ -39,16 +39,6 @@ bool PartnersThreeNotrump(const Frame& f) { return CallIs(f.Last, '3', 't'); }
 bool AcolOrWeakNotrump() { return IsConvOn("ACOLF") || RangeIs12To14(); }
 bool HasEqualLongSuits() { return TopOfEqualLongSuits() != '0'; }
 
-bool AgreeAndBidAt(Frame& f, WideChar level, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidAt(level, strain);
-}
-bool AgreeAndBidKept(Frame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
 bool AgreeAndAskForAces(Frame& f, WideChar strain)
 {
     SetSideAgreedSuit(strain);
