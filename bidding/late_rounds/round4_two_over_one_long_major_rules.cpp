@@ -39,17 +39,6 @@ bool ContractIsThreeNotrump() { return CallIs(CurrentContract(), '3', 't'); }
 // The call strain is still this hand's long major.
 bool CallStrainIsLongMajor(const Frame& f) { return f.Strain >= 'h' && f.Strain == f.LongLetter; }
 
-// A suit is agreed by the bid, then the bid is made.
-bool AgreeAndBidAt(Frame& f, WideChar level, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidAt(level, strain);
-}
-bool AgreeAndBidKept(Frame& f, WideChar strain)
-{
-    SetSideAgreedSuit(strain);
-    return f.BidKept(strain);
-}
 
 // ---- The rules.
 

@@ -5,6 +5,7 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/late_round_picks.h"
 #include "bidding/late_rounds/round4_decider_frame.h"
+#include "core/sides.h"
 
 namespace kestrix::late_rounds {
 
@@ -13,6 +14,18 @@ inline bool PartnerRebidFirstSuit(const Round4Frame& f) { return f.Last.Strain =
 
 // The side's first and third bids named one strain.
 inline bool FirstIsThird(const Round4Frame& f) { return f.First.Strain == f.Third.Strain; }
+
+// A suit is agreed by the bid, then the bid is made.
+inline bool AgreeAndBidAt(Round4Frame& f, WideChar level, WideChar strain)
+{
+    SetSideAgreedSuit(strain);
+    return f.BidAt(level, strain);
+}
+inline bool AgreeAndBidKept(Round4Frame& f, WideChar strain)
+{
+    SetSideAgreedSuit(strain);
+    return f.BidKept(strain);
+}
 
 // The ace ask: the asking call is chosen, then made.
 inline bool AskForAces(Round4Frame& f)
