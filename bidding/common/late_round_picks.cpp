@@ -152,9 +152,9 @@ void AceCueBidChoice(bool& decided, bool& passF, bool& cueF, WideChar& strain)
 {
     strain = AceControlCueBid();
     const WideChar agreed = SideAgreedSuit();
-    // No cue found ('0') is no cue below their contract: a strong hand with
-    // nothing to cue raises to game instead of passing.
-    if (!RhoHasPassed() && strain != '0' && strain < Auction.Contract.Strain) {
+    // No cue found ('0') ranks below every strain: over a bid by the next
+    // hand the seat then passes.
+    if (!RhoHasPassed() && strain < Auction.Contract.Strain) {
         passF = true;
         decided = true;
         PassChosenF = true;

@@ -4,6 +4,7 @@
 
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/late_round_picks.h"
+#include "bidding/late_rounds/round4_call_steps.h"
 #include "bidding/late_rounds/round4_decider_frame.h"
 #include "core/sides.h"
 
@@ -25,13 +26,6 @@ inline bool AgreeAndBidKept(Round4Frame& f, WideChar strain)
 {
     SetSideAgreedSuit(strain);
     return f.BidKept(strain);
-}
-
-// The ace ask: the asking call is chosen, then made.
-inline bool AskForAces(Round4Frame& f)
-{
-    StartAceAsk(f.Decided, f.Strain);
-    return f.BidKept(f.Strain);
 }
 
 // A control cue bid, four of the agreed suit, or the pass the choice asks

@@ -65,11 +65,11 @@ TEST(PartnerJumpShiftEntry, ADoubletonInPartnersSuitLeavesTheBlock)
     EXPECT_NE(NorthsCall(row), "7H");
 }
 
-TEST(PartnerJumpShiftClose, AChosenCallAfterTheSlamServicesPassWishIsTheTurnsOneCall)
+TEST(PartnerJumpShiftClose, AFinishedSlamSequencePassesBeforeTheJumpShiftRules)
 {
-    // After a strong two with the slam sequence over, the slam service only
-    // wishes a pass; the second stage then chooses partner's spades. The
-    // close makes that bid, and the seat does not pass as well.
+    // After a strong two with the slam sequence over, the round's first
+    // later group passes: the second stage would choose partner's spades,
+    // but it is not reached, and the seat makes one call only.
     const std::vector<std::string> calls = {"1D", "P", "2HJ", "P", "3D", "P", "3S", "P"};
     const i32 before = SetUpNorthsFifthCall("K54.32.A32.KQJ54", calls, {}, {});
     MarkStrongTwoOpening();
@@ -77,7 +77,7 @@ TEST(PartnerJumpShiftClose, AChosenCallAfterTheSlamServicesPassWishIsTheTurnsOne
     SlamConvDoneF = true;
     RoundDispatchNS();
     ASSERT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
-    EXPECT_EQ(LastCallText(), "4S");
+    EXPECT_EQ(LastCallText(), "P");
 }
 
 } // namespace
