@@ -349,8 +349,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // response and the round-four two-over-one rules on an agreed minor;
     // then with the competitive call's moderate-hand and closing rules and
     // its groups after a forcing sequence and after partner's notrump; then
-    // with the defender's lead's later first-group rules and its second group.
-    EXPECT_EQ(BehaviourFingerprint(), 0x632f57d159b3bd7cull);
+    // with the defender's lead's later first-group rules and its second group;
+    // then with its third group and the group's dummy-void close.
+    EXPECT_EQ(BehaviourFingerprint(), 0xcc449bedc13bbe15ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
