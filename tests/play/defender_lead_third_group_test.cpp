@@ -1,0 +1,92 @@
+// The third group of the defender's lead in four hearts by South (North the
+// dummy), through the lead dispatcher: West won the last trick and leads;
+// each row reaches the rule it names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/conventions.h"
+#include "core/prefs.h"
+#include "core/state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/hands.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Trick = std::vector<std::pair<i32, const char*>>;
+
+struct ThirdRow {
+    const char* Name;
+    const char* North;  // held now
+    const char* East;
+    const char* South;
+    const char* West;
+    const char* WestDealt;
+    const char* Played;
+    Trick Last;         // the last trick, in the order played
+    const char* Want;   // the card led
+    const char* Contract = "4h";
+    i32 TrickNo = 2;
+    std::pair<i32, const char*> Opening = {0, ""};
+};
+
+std::string LeadOfWest(const ThirdRow& r)
+{
+    SetNTDefence({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract}, r.Opening);
+    SetDealtHandSHCD(kWest, r.WestDealt);
+    SeatToPlay(kWest);
+    ClearDefenceSuitSlots();
+    TransferDoneF = false;
+    Prefs.Basic = 0;
+    Prefs.Advanced = 1;
+    bool closing = true;
+    const bool decided = ChooseLeadCd(&closing);
+    return ChosenLeadOf(kWest, decided);
+}
+
+void Check(const ThirdRow& r)
+{
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(LeadOfWest(r), std::string(r.Want));
+}
+
+} // namespace
+
+// West's king of spades held at trick 1: a trump lead or an ace to cash.
+TEST(DefenderLeadThirdGroup, TrumpOrAceAfterKingHeld)
+{
+    const ThirdRow rows[] = {
+        {"six hearts, an untouched ace of clubs and West's singleton trump under the dummy's ace over the king: the trump",
+         "85.T76.KQ65.A43", "JT9.432.987.765", "A.AKQJ98.JT.QT8", "Q73.5.A432.KJ92", "KQ73.5.A432.KJ92", "K642...",
+         {{kWest, "SK"}, {kNorth, "S4"}, {kEast, "S2"}, {kSouth, "S6"}}, "H5", "6h"},
+        {"the same with two trumps: the ace of clubs, partner having noted no suit",
+         "85.T76.KQ65.A43", "JT9.32.9872.765", "A.AKQJ98.JT.QT8", "Q73.54.A43.KJ92", "KQ73.54.A43.KJ92", "K642...",
+         {{kWest, "SK"}, {kNorth, "S4"}, {kEast, "S2"}, {kSouth, "S6"}}, "CA", "6h"},
+        {"the dummy's seven clubs to the ace with the nine second, West's J-x of trumps: the jack",
+         "85.76.A987654.K", "JT9.432.Q32.542", "A.AKQT98.K.AT87", "Q73.J5.JT.QJ963", "KQ73.J5.JT.QJ963", "K642...",
+         {{kWest, "SK"}, {kNorth, "S4"}, {kEast, "S2"}, {kSouth, "S6"}}, "HJ"},
+    };
+    for (const ThirdRow& r : rows) Check(r);
+}
+
+// West's ace of clubs at trick 2 with the dummy void there, still holding
+// trumps: a side singleton for a ruff, else a low trump.
+TEST(DefenderLeadThirdGroup, DummyVoidInTheSuitWon)
+{
+    const Trick last{{kWest, "CA"}, {kNorth, "D4"}, {kEast, "C3"}, {kSouth, "C2"}};
+    const ThirdRow rows[] = {
+        {"an untouched singleton spade and low trumps to ruff with: the singleton", "KQJ96.T76..Q76",
+         "T75.43.KJT.KJT", "A432.AKQ98.54.", "8.J52.Q9876.98", "8.J52.AQ9876.A98", "..A32.A5432", last, "S8", "4h", 3,
+         {kEast, "D5"}},
+        {"no side singleton: the low trump", "KQJ96.T76..Q76", "T5.432.KJT.KJT", "A432.AKQ98.54.",
+         "87.J5.Q9876.98", "87.J5.AQ9876.A98", "..A32.A5432", last, "H5", "4h", 3, {kEast, "D5"}},
+    };
+    for (const ThirdRow& r : rows) Check(r);
+}
