@@ -31,7 +31,7 @@ struct ThirdRow {
     const char* WestDealt;
     const char* Played;
     Trick Last;         // the last trick, in the order played
-    const char* Want;   // the card led
+    const char* Want;   // the card led; "!S" when the lead must not be a spade (any suit letter)
     const char* Contract = "4h";
     i32 TrickNo = 2;
     std::pair<i32, const char*> Opening = {0, ""};
@@ -54,7 +54,9 @@ std::string LeadOfWest(const ThirdRow& r)
 void Check(const ThirdRow& r)
 {
     SCOPED_TRACE(r.Name);
-    EXPECT_EQ(LeadOfWest(r), std::string(r.Want));
+    const std::string got = LeadOfWest(r), want = r.Want;
+    if (want[0] != '!') EXPECT_EQ(got, want);
+    else EXPECT_TRUE(!got.empty() && got[0] != want[1]) << got;
 }
 
 } // namespace
@@ -89,4 +91,26 @@ TEST(DefenderLeadThirdGroup, DummyVoidInTheSuitWon)
          "87.J5.Q9876.98", "87.J5.AQ9876.A98", "..A32.A5432", last, "H5", "4h", 3, {kEast, "D5"}},
     };
     for (const ThirdRow& r : rows) Check(r);
+}
+
+// Nothing in the dummy-void close fits West's high trumps: clubs are noted
+// for the closing rules only; the shared avoided suit, which later leads
+// read, stays unset.
+TEST(DefenderLeadThirdGroup, DummyVoidSuitNotedForClosingRulesOnly)
+{
+    const ThirdRow r{"Q-J of trumps, no singleton and K-Q-J-T-9 of clubs", "KQJ96.T76..Q76", "T5.432.876.KJT",
+                     "A432.AK985.54.", "87.QJ.KQJT9.98", "87.QJ.AKQJT9.A98", "..A32.A5432",
+                     {{kWest, "CA"}, {kNorth, "D4"}, {kEast, "C3"}, {kSouth, "C2"}}, "!C", "4h", 3, {kEast, "D5"}};
+    Check(r);
+    EXPECT_EQ(AvoidSuit, 0);
+}
+
+// West's king wins the second round of partner's ace lead; K-Q-J-x dealt,
+// the queen now the master with the dummy and both opponents following.
+TEST(DefenderLeadThirdGroup, KingWithJackThirdCashed)
+{
+    const ThirdRow r{"the queen, master of the suit", "T.T76.AKQ52.K4", "9.43.J76.JT986", "8.AKQ98.43.A52",
+                     "QJ.J52.T98.Q73", "KQJ4.J52.T98.Q73", "AK765432...",
+                     {{kEast, "S2"}, {kSouth, "S6"}, {kWest, "SK"}, {kNorth, "S7"}}, "SQ", "4h", 3, {kEast, "SA"}};
+    Check(r);
 }
