@@ -1,19 +1,13 @@
-// The third group of the defender's lead in four hearts by South (North the
+// The third group of the defender's lead in a heart contract by South (North the
 // dummy), through the lead dispatcher: West won the last trick and leads;
 // each row reaches the rule it names.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/conventions.h"
-#include "core/prefs.h"
 #include "core/state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
-#include "tests/support/hands.h"
-#include "tests/support/nt_defence_fixture.h"
-#include "tests/support/play_fixture.h"
+#include "tests/support/defender_lead_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -39,16 +33,8 @@ struct ThirdRow {
 
 std::string LeadOfWest(const ThirdRow& r)
 {
-    SetNTDefence({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract}, r.Opening);
-    SetDealtHandSHCD(kWest, r.WestDealt);
-    SeatToPlay(kWest);
-    ClearDefenceSuitSlots();
-    TransferDoneF = false;
-    Prefs.Basic = 0;
-    Prefs.Advanced = 1;
-    bool closing = true;
-    const bool decided = ChooseLeadCd(&closing);
-    return ChosenLeadOf(kWest, decided);
+    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract},
+                          r.WestDealt, r.Opening);
 }
 
 void Check(const ThirdRow& r)
