@@ -100,3 +100,17 @@ TEST(DefenderLeadThirdGroup, KingWithJackThirdCashed)
                      {{kEast, "S2"}, {kSouth, "S6"}, {kWest, "SK"}, {kNorth, "S7"}}, "SQ", "4h", 3, {kEast, "SA"}};
     Check(r);
 }
+
+// West's ace lead and partner's king under it: on with the suit, the queen
+// when West holds it (now the master), else the low card.
+TEST(DefenderLeadThirdGroup, OnAfterPartnersKingUnderAce)
+{
+    const Trick last{{kWest, "SA"}, {kNorth, "S4"}, {kEast, "SK"}, {kSouth, "S6"}};
+    const ThirdRow rows[] = {
+        {"A-Q-x-x dealt: the queen", "85.T76.AKQ952.K", "JT9.43.JT7.J985", "2.AKQ98.6.AQ732", "Q73.J52.843.T64",
+         "AQ73.J52.843.T64", "AK64...", last, "SQ"},
+        {"A-9-x-x dealt: the low card", "85.T76.AKQ952.K", "QJT.43.JT7.J985", "2.AKQ98.6.AQ732", "973.J52.843.T64",
+         "A973.J52.843.T64", "AK64...", last, "S3"},
+    };
+    for (const ThirdRow& r : rows) Check(r);
+}
