@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/defender_lead_fixture.h"
 
@@ -113,4 +114,17 @@ TEST(DefenderLeadThirdGroup, OnAfterPartnersKingUnderAce)
          "A973.J52.843.T64", "AK64...", last, "S3"},
     };
     for (const ThirdRow& r : rows) Check(r);
+}
+
+// Partner's queen lead won by West's ace from A-K: the king follows, and
+// West's first two cards of the suit are noted as the ace and the king.
+TEST(DefenderLeadThirdGroup, KingAfterAceFromDoubletonNoted)
+{
+    const ThirdRow r{"A-K dealt: the king", "854.T76.AKQ9.K5", "JT9.43.JT7.J987", "76.AKQ98.52.AQ3",
+                     "K.J52.8643.T642", "AK.J52.8643.T642", "AQ32...",
+                     {{kEast, "SQ"}, {kSouth, "S2"}, {kWest, "SA"}, {kNorth, "S3"}}, "SK"};
+    Check(r);
+    EXPECT_EQ(FirstPlays[kWest][kSpades][1].Rank, kAce);
+    EXPECT_EQ(FirstPlays[kWest][kSpades][2].Rank, kKing);
+    EXPECT_EQ(FirstPlays[kWest][kSpades][2].Seat, kWest);
 }
