@@ -38,6 +38,13 @@ void DefenderLeadFirstGroupLater(DefenderLeadFacts& f, bool& Done);
 void DefenderLeadSecondGroup(DefenderLeadFacts& f, bool& Done);
 // The third group: the suit continued and the dummy void in it.
 void DefenderLeadThirdGroup(DefenderLeadFacts& f, bool& Done);
+// The close of the third group: the dummy void in CurSuit and holding trumps.
+void DefenderLeadDummyVoidBlock(DefenderLeadFacts& f, bool& Done);
+// Partner's ace cashed in AvoidSuit under the dummy's king, eleven cards of
+// the opening suit gone and the dummy void in the last trick's side suit
+// with no trump played: the low or the top of CurSuit (a rule of the third
+// group and of its close).
+bool ContinueOpeningSuitAfterPartnersAce(bool& Done, const DefenderLeadFacts& f);
 // The fourth group: partner's opening lead, the master suit and the planned suit.
 void DefenderLeadFourthGroup(DefenderLeadFacts& f, bool& Done);
 // The second half of the cascade, ending in partner's signals.
