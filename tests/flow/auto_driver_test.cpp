@@ -355,8 +355,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // overcall, doubles, splinters, two-over-one auctions and partner's
     // jump shift, the continuation's later groups, round seven's second
     // half, and the defenders' lead routine with its first two groups and
-    // the third hand's closing rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x3bf4918d0c922dbeull);
+    // the third hand's closing rules; then with the lead routine's third
+    // group and its close when dummy is void in the suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x2e8aff721d8c0137ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
