@@ -1,0 +1,110 @@
+// The defender's last third-hand rules after the dummy's card, second half:
+// South declares, West leads, the dummy (North) plays second and East, third,
+// chooses through the defender's third-hand routine. West holds every card
+// the other hands and the trick leave. Each row reaches the rule it names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/third_hand/entries.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/trick_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+constexpr const char* kRanks = "AKQJT98765432";
+constexpr const char* kSouthHand = "J4.AK2.A32.AK432";
+
+// "S.H.C.D" holdings; a card "SK" marks its suit and rank.
+bool InHand(const std::string& hand, i32 suit, char rank)
+{
+    i32 s = 1;
+    for (char c : hand) {
+        if (c == '.') ++s;
+        else if (s == suit && c == rank) return true;
+    }
+    return false;
+}
+
+bool IsCard(const char* card, i32 suit, char rank) { return card[0] == "SHCD"[suit - 1] && card[1] == rank; }
+
+// The cards no other hand holds and neither trick card is.
+std::string WestHand(const char* north, const char* east, const char* south, const char* lead, const char* dummyCard)
+{
+    std::string west;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s > 1) west += '.';
+        for (const char* r = kRanks; *r; ++r)
+            if (!InHand(north, s, *r) && !InHand(east, s, *r) && !InHand(south, s, *r) && !IsCard(lead, s, *r) &&
+                !IsCard(dummyCard, s, *r))
+                west += *r;
+    }
+    return west;
+}
+
+struct Row {
+    const char* Name;
+    const char* Call;
+    const char* North;  // after its card to this trick
+    const char* East;
+    const char* Lead;   // West's
+    const char* DummyCard;
+    bool Reverse;
+    const char* Want;
+    const char* South = kSouthHand;
+};
+
+std::string EastCard(const Row& r)
+{
+    ClearPlayRuleMemory();
+    LeadPlan = TLeadPlanRec{};
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = r.Reverse ? 1 : 0;
+    const std::string west = WestHand(r.North, r.East, r.South, r.Lead, r.DummyCard);
+    SetTable({r.Call, 3, {r.North, r.East, r.South, west.c_str()}, "", {{4, r.Lead}, {1, r.DummyCard}}, 2});
+    OpeningLd = TOpeningLdRec{};
+    TFollowFacts f;
+    ComputeFollowFacts(f);
+    bool done = false;
+    DefThirdCd(done);
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
+    return done ? CursorCardText() : "undecided";
+}
+
+} // namespace
+
+// Three notrump at trick 1, partner's card winning or the dummy's.
+TEST(DefenderThirdMasterAndPartner, NotrumpTrickOne)
+{
+    const Row rows[] = {
+        {"partner's king winning, T-8-3: the ten unblocks", "3n", "97.T76.KJ4.JT98", "T83.QJ5.Q98.Q765", "SK", "S6",
+         false, "ST"},
+        {"partner's king winning, four low: the second card gives count", "3n", "97.T76.KJ4.JT98",
+         "8532.QJ.Q98.Q765", "SK", "S6", false, "S5"},
+        {"partner's queen winning, a low doubleton: the cheapest card", "3n", "97.T76.KJ4.JT98", "83.QJ54.Q98.Q765",
+         "SQ", "S6", false, "S3"},
+        {"partner's queen winning, a low doubleton, reverse signals: the signal", "3n", "97.T76.KJ4.JT98",
+         "83.QJ54.Q98.Q765", "SQ", "S6", true, "S8"},
+        {"the dummy's king winning, nothing to beat it: the lowest card", "3n", "76.T76.KJ4.JT98", "832.QJ5.Q98.Q765",
+         "S5", "SK", false, "S2"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
+}
+
+// Four hearts at trick 1: the king second over partner's winning jack
+// becomes the defenders' plan.
+TEST(DefenderThirdMasterAndPartner, KingOverPartnersJackIsPlanned)
+{
+    const Row r{"A-K-8-4 under partner's jack", "4h", "97.T76.KJ4.JT98", "AK84.QJ5.Q98.Q76", "SJ", "S6", false, "SK",
+                "T4.AK2.A32.AK432"};
+    EXPECT_EQ(EastCard(r), r.Want);
+    EXPECT_EQ(LeadPlan.DefSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+}
