@@ -36,6 +36,7 @@ namespace {
 
 using Facts = const TDefThirdFacts;
 using def_third::PartnerWins;
+using def_third::SecondCard;
 using third_extra::Cheapest;
 using third_extra::Follow;
 
@@ -48,15 +49,6 @@ bool SecondIsDummys(Facts& f) { return SecondCardOfTrick().Seat == f.Dummy; }
 bool TrumpsNoDanger(Facts& f) { return !SuitContract || f.TrumpsCounted || !OnlyLhoOutOfTrumps(); }
 // The card led is the six or lower: low, as an attitude or count card.
 bool LowLead() { return Led() <= kSix; }
-
-// CurSeat's second card, played as the trick's winner when it beats it;
-// no card is named from an empty slot.
-bool SecondCard(bool& Done, Facts& f)
-{
-    if (Mine(f, 2) == 0) return false;
-    PlaySecondCardDone(Done);
-    return true;
-}
 
 // The lowest card that beats the trick; the rules end whether or not one was found.
 bool LowestWinnerStep(bool& Done)

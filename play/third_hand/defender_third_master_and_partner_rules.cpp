@@ -41,6 +41,7 @@ using Facts = const TDefThirdFacts;
 using def_third::Dealt;
 using def_third::My;
 using def_third::PartnerWins;
+using def_third::SecondCard;
 using third_extra::Cheapest;
 using third_extra::Follow;
 
@@ -51,14 +52,6 @@ bool TrickOne(Facts& f) { return f.PlayedByMe == 0; }
 bool NotrumpOrCounted(Facts& f) { return Notrump() || f.TrumpsCounted; }
 bool PartnerWinsWith(Facts& f, i32 rank) { return PartnerWins(f) && WinningRank() == rank; }
 bool WinnerNotTrumps(Facts& f) { return WinningCard.Suit != f.Trump; }
-
-// CurSeat's second card as the trick's winner; no card is named from an empty slot.
-bool SecondCard(bool& Done, Facts& f)
-{
-    if (Mine(f, 2) == 0) return false;
-    PlaySecondCardDone(Done);
-    return true;
-}
 
 bool Signal(bool& Done)
 {
