@@ -356,8 +356,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // jump shift, the continuation's later groups, round seven's second
     // half, and the defenders' lead routine with its first two groups and
     // the third hand's closing rules; then with the lead routine's third
-    // group and its close when dummy is void in the suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0x2e8aff721d8c0137ull);
+    // group and its close when dummy is void in the suit; then with round
+    // eight's control bids and slam placement after the side's cue bids.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa55cf4def5aa9d93ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
