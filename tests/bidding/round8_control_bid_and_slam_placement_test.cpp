@@ -43,6 +43,8 @@ void AllSuitsAndClubKingCued()
     MarkKingCueBid('c');
 }
 
+void TwoOverOneMarked() { TwoOverOneMade[0] = true; }
+
 class RoundEightControlRules : public ::testing::TestWithParam<DeepRow> {};
 
 TEST_P(RoundEightControlRules, MakesTheCallItsRuleChooses)
@@ -87,6 +89,31 @@ const DeepRow kKingCues[] = {
      {}, "7H", CuedWithAgreed('h'), AllSuitsCued},
 };
 INSTANTIATE_TEST_SUITE_P(KingCues, RoundEightControlRules, ::testing::ValuesIn(kKingCues), DeepRowName);
+
+// Spades opened and agreed, a two-over-one response, partner's last call a
+// club cue bid.
+const std::vector<std::string> kSpadesAfterTwoOverOne = {"1S", "2C", "2D", "3S", "4C", "4D", "4H", "5C"};
+
+const DeepRow kAgreedMajorSlams[] = {
+    {"the opened major agreed in a two-over-one auction, two aces and a small singleton: six", "AKQ432.A32.2.K32",
+     kSpadesAfterTwoOverOne, {}, "6S", CuedWithAgreed('s'), TwoOverOneMarked},
+    {"the same without the two-over-one response: the agreed suit at the cheapest level", "AKQ432.A32.2.K32",
+     kSpadesAfterTwoOverOne, {}, "5S", CuedWithAgreed('s')},
+    {"a singleton king is no shortness for the slam: the cheapest level", "AQJ432.A32.K.K32", kSpadesAfterTwoOverOne,
+     {}, "5S", CuedWithAgreed('s'), TwoOverOneMarked},
+};
+INSTANTIATE_TEST_SUITE_P(AgreedMajorSlams, RoundEightControlRules, ::testing::ValuesIn(kAgreedMajorSlams), DeepRowName);
+
+// Clubs agreed and raised to six by partner, whose third bid was diamonds.
+const std::vector<std::string> kClubSlamAfterDiamonds = {"1D", "1H", "1S", "2C", "3C", "3D", "4C", "6C"};
+
+const DeepRow kNotrumpSlam[] = {
+    {"balanced with the diamond king second under partner's diamonds: six notrump", "KQ32.A32.K32.AK2",
+     kClubSlamAfterDiamonds, {}, "6N", CuedWithAgreed('c')},
+    {"the diamond king not second: the slam stands", "KQ32.A32.K32.A32", kClubSlamAfterDiamonds, {}, "P",
+     CuedWithAgreed('c')},
+};
+INSTANTIATE_TEST_SUITE_P(NotrumpSlam, RoundEightControlRules, ::testing::ValuesIn(kNotrumpSlam), DeepRowName);
 
 TEST(RoundEightControlBids, TheGrandSlamForceRecordsItsBidder)
 {
