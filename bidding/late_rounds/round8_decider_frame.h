@@ -29,6 +29,10 @@ struct Round8Frame : LateRoundCalls {
     i32 LongSuit = 0;       // 0 when the greatest length is shared
     i32 LongLen = 0;
     WideChar LongLetter = 't';
+    // Read by the second half as it starts.
+    TCallRec Fourth{};
+    TCallRec Fifth{};
+    TCallRec Sixth{};
 
     // The seat passes and the decider returns.
     void PassAndEnd()
