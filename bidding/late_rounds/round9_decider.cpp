@@ -127,7 +127,7 @@ bool GrandFromControlsAfterNotrumpCue(Round9Frame& f)
         if (ContractAt('5') && CardOfStrain(f.Agreed, 1) >= kQueen) {
             // The grand slam force: notrump at the level the last call left.
             GrandSlamForceBidder = BidLetter;
-            if (IsConvOn("AGrandSlam")) GrandSlamForceAlert = true;
+            if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
             f.BidKept('t');
             return true;
         }

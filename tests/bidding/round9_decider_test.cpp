@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/bid_memory.h"
 #include "core/sides.h"
+#include "core/state.h"
 #include "tests/bidding/deep_round_fixture.h"
 
 using namespace kestrix;
@@ -96,6 +98,38 @@ TEST(RoundTenPlusDecider, TheTrumpQueensGrandMovesTheSlamStageToFour)
     DeepRow row{"", "AKQ2.KQ432.K2.K2", kPartnersSixHearts, {}, "7H", TrumpAskBySouthAtStepThree('h')};
     EXPECT_EQ(NorthsDeepCall(row), "7H");
     EXPECT_EQ(SideSlamStage(), '4');
+}
+
+} // namespace
+
+namespace {
+
+// 1C 1H 1S 2D 3NT 4C 4D 4S, partner's cue of 5C; spades agreed and cued.
+const std::vector<std::string> kFiveClubCueAfterThreeNotrump = {"1C", "1H", "1S", "2D", "3N", "4C", "4D", "4S", "5C"};
+
+// The earlier round's extra call, with the side's cue bids in hearts and
+// diamonds recorded.
+void ExtraCallEarlier()
+{
+    ExtraCallMade = true;
+    UncuedSuit(kHearts) = false;
+    UncuedSuit(kDiamonds) = false;
+}
+
+// With the ace of partner's cue suit, a singleton, a side suit headed by ace
+// and king and the trump queen on top, the seat forces to grand at the
+// level the last call left: over five clubs that is 5NT.
+TEST(RoundNineDecider, TheGrandSlamForceIsNotrumpAtTheLevelLeft)
+{
+    DeepRow row{"", "QJ432.AK43.A.AK2", kFiveClubCueAfterThreeNotrump, {}, "5N", CuedIn('s'), ExtraCallEarlier};
+    EXPECT_EQ(NorthsDeepCall(row), "5N");
+    EXPECT_EQ(GrandSlamForceBidder, 'N');
+}
+
+TEST(RoundNineDecider, WithoutTheEarlierExtraCallTheAgreedSuitIsBid)
+{
+    DeepRow row{"", "QJ432.AK43.A.AK2", kFiveClubCueAfterThreeNotrump, {}, "5S", CuedIn('s')};
+    EXPECT_EQ(NorthsDeepCall(row), "5S");
 }
 
 } // namespace
