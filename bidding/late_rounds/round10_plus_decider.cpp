@@ -11,6 +11,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/evaluation.h"
 
 namespace kestrix {
 
@@ -30,12 +31,7 @@ struct Round10PlusFrame : LateRoundCalls {
 
 void LoadRound10PlusValues(Round10PlusFrame& f)
 {
-    LoadHandBySuit();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    CountSuitLengths();
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     f.Stage = SideSlamStage();
     f.Agreed = SideAgreedSuit();
     f.AgreedNum = LetterToSuit(f.Agreed);

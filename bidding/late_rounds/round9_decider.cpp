@@ -13,6 +13,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "core/evaluation.h"
 #include "core/cue_bids.h"
 #include "core/first_bid_tests.h"
 
@@ -35,12 +36,7 @@ struct Round9Frame : LateRoundCalls {
 void LoadRound9Values(Round9Frame& f)
 {
     f.Decided = false;
-    LoadHandBySuit();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    CountSuitLengths();
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     f.Stage = SideSlamStage();
     f.Agreed = SideAgreedSuit();
     SideLastCall(f.Last);
