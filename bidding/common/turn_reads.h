@@ -30,6 +30,12 @@ inline bool CalledThisTurn()
     return last && last->By == BidLetter;
 }
 
+// Either side's slam stage is the one given.
+inline bool EitherSideSlamStageIs(WideChar stage)
+{
+    return DealState.SlamStageNS == stage || DealState.SlamStageEW == stage;
+}
+
 // The aces and the kings the hand holds, counted without moving the
 // examined suit.
 inline i32 AcesHeld()

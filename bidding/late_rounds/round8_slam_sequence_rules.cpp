@@ -15,7 +15,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool EitherSlamStageIs(WideChar stage) { return DealState.SlamStageNS == stage || DealState.SlamStageEW == stage; }
 bool EitherSlamStageUnderWay()
 {
     return (DealState.SlamStageNS >= '0' && DealState.SlamStageNS <= '9') ||
@@ -24,7 +23,7 @@ bool EitherSlamStageUnderWay()
 
 bool KeyCardStepThreeWithoutKeyCards(Round8Frame& f)
 {
-    if (IsConvOn("RKCF") || !EitherSlamStageIs('3')) return false;
+    if (IsConvOn("RKCF") || !EitherSideSlamStageIs('3')) return false;
     f.PassAndEnd();
     return true;
 }

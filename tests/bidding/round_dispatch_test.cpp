@@ -59,7 +59,9 @@ TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
         ActAs(2);
         const i32 before = RecordedCallCount();
         RoundDispatchEW();
-        EXPECT_EQ(RecordedCallCount(), before) << round;
+        // The late deciders end every turn in one call: a bare hand passes.
+        EXPECT_EQ(RecordedCallCount(), before + 1) << round;
+        EXPECT_EQ(LastCallText(), "P") << round;
     }
 }
 
