@@ -357,8 +357,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // half, and the defenders' lead routine with its first two groups and
     // the third hand's closing rules; then with the lead routine's third
     // group and its close when dummy is void in the suit; then with the
-    // third hand's closing rules for the master and partner's winning card.
-    EXPECT_EQ(BehaviourFingerprint(), 0x2415e642ff98d938ull);
+    // third hand's closing rules for the master and partner's winning card;
+    // then with round eight's control bids and slam placement.
+    EXPECT_EQ(BehaviourFingerprint(), 0x9a96701883345124ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
