@@ -24,8 +24,6 @@ bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit)
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
 bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
-bool BidderSplintered() { return SplinterBid.Bidder == BidLetter; }
 bool BothStagesBlank() { return IsBlankLetter(SideSlamStage()) && IsBlankLetter(OppSlamStage()); }
 bool ShortSuitNotHonour() { return HasVoid() || HasSingletonNotHonour(); }
 // The k-th card of the suit under the cursor (0 after a notrump last call,

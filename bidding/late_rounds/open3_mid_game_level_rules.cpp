@@ -6,6 +6,7 @@
 
 #include "bidding/common/auction_predicates.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/open3_mid_frame.h"
 #include "bidding/late_rounds/open3_mid_steps.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Row = RuleOf<Open3MidFrame>;
 
-bool BidderSplintered() { return SplinterBid.Bidder == BidLetter; }
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 // The hand's first void (spades, hearts, clubs, diamonds) is `strain`.
 bool FirstVoidIs(WideChar strain) { return SuitOfLength(0) != 'b' && SuitOfLength(0) == strain; }
 

@@ -6,6 +6,7 @@
 // last double.
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/common/entry_calls.h"
 #include "bidding/competitive/entries.h"
@@ -27,8 +28,7 @@ bool FirstAndSecondStrainsDiffer(const Frame& f) { return f.First.Strain != f.Se
 bool PartnerIsLastDoubler() { return LastDoubler == PartnerLetter(); }
 // The double or the redouble was wanted by the call just made.
 bool DoubleOrRedoubleWanted() { return CallFlags[1] || CallFlags[2]; }
-bool OwnSplinter() { return SplinterBid.Bidder == BidLetter; }
-bool SidesSplinter() { return OwnSplinter() || SplinterBid.Bidder == PartnerLetter(); }
+bool SidesSplinter() { return BidderSplintered() || PartnerSplintered(); }
 
 // The side's strong-two auction that its weak-two opening also marks.
 bool StrongTwoWeakTwoAuction() { return SideFirstBidStrongTwo() && SideOpenedWeakTwo(); }
@@ -106,7 +106,7 @@ bool SmallSlamWithThreeAces(Frame& f)
 
 bool SplinterBidderAceAsk(Frame& f)
 {
-    if (!OwnSplinter() || !f.SuitAgreed()) return false;
+    if (!BidderSplintered() || !f.SuitAgreed()) return false;
     const bool shortness = HasTwoSingletons() || (HasSingleton() && HasVoid());
     if (AdjPts < 32 && !(AdjPts >= 26 && CountAces() >= 3 && shortness)) return false;
     if (AceAskUnsuitable()) return f.BidAt('6', f.Agreed);
@@ -117,7 +117,7 @@ bool SplinterBidderAceAsk(Frame& f)
 // bids in different strains.
 bool OwnSplinterBelowFiveAgreed(const Frame& f)
 {
-    return OwnSplinter() && ContractAtMost('4') && f.SuitAgreed() && FirstAndSecondStrainsDiffer(f);
+    return BidderSplintered() && ContractAtMost('4') && f.SuitAgreed() && FirstAndSecondStrainsDiffer(f);
 }
 
 bool SplinterAceAskAfterTwoOverOne(Frame& f)

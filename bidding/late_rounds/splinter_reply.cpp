@@ -9,6 +9,7 @@
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/late_round_picks.h"
 #include "bidding/common/michaels_tests.h"
+#include "bidding/common/reads.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/common/slam_calls.h"
 #include "bidding/late_rounds/entries.h"
@@ -129,7 +130,6 @@ using Rule = RuleOf<SplinterFrame>;
 i32 Top(i32 suit) { return RankAt(suit, 1); }
 i32 Second(i32 suit) { return RankAt(suit, 2); }
 i32 TopOfStrain(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
-bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 bool KingSecondInFirstSuit(const SplinterFrame& f) { return f.OwnFirstBid.Strain != 't' && Second(f.FirstSuit()) == kKing; }
 // The first doubleton is headed by the jack or the queen.
 bool JackOrQueenDoubleton()
