@@ -19,7 +19,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblFourthFrame>;
 
-bool IsOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
 
 bool ContractIsPartnersThreeNotrump() { return CallIs(CurrentContract(), '3', 't') && PartnerHoldsContract(); }
 
@@ -244,7 +243,7 @@ constexpr Rule kFirstRulesLevelFixed[] = {
 
 } // namespace
 
-void FourthCallFirstRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, IsOpen, kFirstRules); }
-void FourthCallFirstRulesLevelFixed(TkOutDblFourthFrame& f) { RunWhileOpen(f, IsOpen, kFirstRulesLevelFixed); }
+void FourthCallFirstRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, FrameOpen, kFirstRules); }
+void FourthCallFirstRulesLevelFixed(TkOutDblFourthFrame& f) { RunWhileOpen(f, FrameOpen, kFirstRulesLevelFixed); }
 
 } // namespace kestrix::competitive

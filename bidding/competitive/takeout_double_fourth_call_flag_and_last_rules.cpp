@@ -21,7 +21,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblFourthFrame>;
 
-bool IsOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
 
 // ---- Under the side's call flag.
 bool PassShortOverTheirStrongTwoDoubled(TkOutDblFourthFrame& f)
@@ -338,10 +337,10 @@ void FourthCallAnswerSuitTail(TkOutDblFourthFrame& f)
 void FourthCallCallFlagBlock(TkOutDblFourthFrame& f)
 {
     ClearSideCallFlag();
-    RunWhileOpen(f, IsOpen, kCallFlagRules);
+    RunWhileOpen(f, FrameOpen, kCallFlagRules);
     if (f.Open()) FourthCallAnswerSuitTail(f);
 }
 
-void FourthCallLastRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, IsOpen, kLastRules); }
+void FourthCallLastRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, FrameOpen, kLastRules); }
 
 } // namespace kestrix::competitive

@@ -98,4 +98,7 @@ void FourthCallJumpRules(TkOutDblFourthFrame& f);          // no cue bid: the ju
 void FourthCallCallFlagBlock(TkOutDblFourthFrame& f);      // the call flag and the answer suit
 void FourthCallLastRules(TkOutDblFourthFrame& f);          // the last rules
 
+// The rule tables run while the frame is open (a free function for RunWhileOpen).
+inline bool FrameOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
+
 } // namespace kestrix::competitive

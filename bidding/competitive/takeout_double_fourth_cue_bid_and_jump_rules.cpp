@@ -20,7 +20,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblFourthFrame>;
 
-bool IsOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
 
 bool PartnerMajorOrNotrump(const TkOutDblFourthFrame& f)
 {
@@ -425,16 +424,16 @@ bool RaiseWithoutJump(TkOutDblFourthFrame& f)
 void FourthCallCueBidBlock(TkOutDblFourthFrame& f)
 {
     Auction.NewLevel = '1';
-    RunWhileOpen(f, IsOpen, kCueBidBlock);
+    RunWhileOpen(f, FrameOpen, kCueBidBlock);
 }
 
 void FourthCallJumpRules(TkOutDblFourthFrame& f)
 {
-    RunWhileOpen(f, IsOpen, kAfterCueBidRules);
+    RunWhileOpen(f, FrameOpen, kAfterCueBidRules);
     if (!f.Open()) return;
     if (JumpBlockApplies(f)) {
         Auction.NewLevel = '1';
-        RunWhileOpen(f, IsOpen, kJumpBlock);
+        RunWhileOpen(f, FrameOpen, kJumpBlock);
         return;
     }
     RaiseWithoutJump(f);

@@ -17,7 +17,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblFourthFrame>;
 
-bool IsOpen(const TkOutDblFourthFrame& f) { return f.Open(); }
 
 bool PartnerBidTwoNotrump(const TkOutDblFourthFrame& f) { return IsTwoNotrump(f.PartnerLast); }
 
@@ -221,7 +220,7 @@ constexpr Rule kAfterNotrumpRules[] = {
 
 } // namespace
 
-void FourthCallNotrumpBlock(TkOutDblFourthFrame& f) { RunWhileOpen(f, IsOpen, kNotrumpBlock); }
-void FourthCallAfterNotrumpRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, IsOpen, kAfterNotrumpRules); }
+void FourthCallNotrumpBlock(TkOutDblFourthFrame& f) { RunWhileOpen(f, FrameOpen, kNotrumpBlock); }
+void FourthCallAfterNotrumpRules(TkOutDblFourthFrame& f) { RunWhileOpen(f, FrameOpen, kAfterNotrumpRules); }
 
 } // namespace kestrix::competitive

@@ -21,7 +21,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblRebidFrame>;
 
-bool IsOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
 
 bool PartnerMadeGame() { return IsGameReached() && PartnerHoldsContract(); }
 bool TheyBidTheContractStrain() { return OppLastSuit() == ContractStrain(); }
@@ -302,6 +301,6 @@ constexpr Rule kUnderCallFlag[] = {
 
 } // namespace
 
-void RebidUnderCallFlag(TkOutDblRebidFrame& f) { RunWhileOpen(f, IsOpen, kUnderCallFlag); }
+void RebidUnderCallFlag(TkOutDblRebidFrame& f) { RunWhileOpen(f, FrameOpen, kUnderCallFlag); }
 
 } // namespace kestrix::competitive

@@ -122,4 +122,7 @@ void RebidMainRulesSecondHalf(TkOutDblRebidFrame& f);       // group F
 // jack or better; 'b' none.
 WideChar NewSuitBesideThirdBid();
 
+// The rule tables run while the frame is open (a free function for RunWhileOpen).
+inline bool FrameOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
+
 } // namespace kestrix::competitive

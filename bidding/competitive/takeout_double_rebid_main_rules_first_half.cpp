@@ -23,7 +23,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblRebidFrame>;
 
-bool IsOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
 
 bool PartnerBidTwoNotrump(const TkOutDblRebidFrame& f) { return IsTwoNotrump(f.PartnerLast); }
 bool PartnerNeitherDoubledNorPassed(const TkOutDblRebidFrame& f)
@@ -300,6 +299,6 @@ constexpr Rule kMainFirstHalf[] = {
 
 } // namespace
 
-void RebidMainRulesFirstHalf(TkOutDblRebidFrame& f) { RunWhileOpen(f, IsOpen, kMainFirstHalf); }
+void RebidMainRulesFirstHalf(TkOutDblRebidFrame& f) { RunWhileOpen(f, FrameOpen, kMainFirstHalf); }
 
 } // namespace kestrix::competitive

@@ -24,7 +24,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblRebidFrame>;
 
-bool IsOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
 
 // Most rules here: this seat made the side's first call and no negative
 // double has been recorded.
@@ -319,6 +318,6 @@ constexpr Rule kMainSecondHalf[] = {
 
 } // namespace
 
-void RebidMainRulesSecondHalf(TkOutDblRebidFrame& f) { RunWhileOpen(f, IsOpen, kMainSecondHalf); }
+void RebidMainRulesSecondHalf(TkOutDblRebidFrame& f) { RunWhileOpen(f, FrameOpen, kMainSecondHalf); }
 
 } // namespace kestrix::competitive

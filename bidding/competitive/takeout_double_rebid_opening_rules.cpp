@@ -20,7 +20,6 @@ namespace {
 
 using Rule = RuleOf<TkOutDblRebidFrame>;
 
-bool IsOpen(const TkOutDblRebidFrame& f) { return f.Open(); }
 
 bool AgreeAndBidPartnersStrain(TkOutDblRebidFrame& f)
 {
@@ -137,16 +136,16 @@ constexpr Rule kInSecondBidStrain[] = {NotrumpWithShortFitAtThree, RaiseWithSupp
 
 } // namespace
 
-void RebidAfterBothDoubles(TkOutDblRebidFrame& f) { RunWhileOpen(f, IsOpen, kAfterBothDoubles); }
+void RebidAfterBothDoubles(TkOutDblRebidFrame& f) { RunWhileOpen(f, FrameOpen, kAfterBothDoubles); }
 
 void RebidOverPartnersTwoNotrump(TkOutDblRebidFrame& f)
 {
-    if (OverTwoNotrumpGuard(f)) RunWhileOpen(f, IsOpen, kOverTwoNotrump);
+    if (OverTwoNotrumpGuard(f)) RunWhileOpen(f, FrameOpen, kOverTwoNotrump);
 }
 
 void RebidInPartnersSecondBidStrain(TkOutDblRebidFrame& f)
 {
-    if (f.PartnerLast.Strain == f.SideSecond.Strain && HCP >= 19) RunWhileOpen(f, IsOpen, kInSecondBidStrain);
+    if (f.PartnerLast.Strain == f.SideSecond.Strain && HCP >= 19) RunWhileOpen(f, FrameOpen, kInSecondBidStrain);
 }
 
 } // namespace kestrix::competitive

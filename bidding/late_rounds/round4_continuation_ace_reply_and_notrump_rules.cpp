@@ -19,7 +19,6 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-bool LongSuitIsMinor(const F& f) { return IsMinorSuit(f.LongSuit); }
 bool LongSuitIsMajor(const F& f) { return IsMajorSuit(f.LongSuit); }
 bool NoTransferDone() { return !TransferDoneF; }
 

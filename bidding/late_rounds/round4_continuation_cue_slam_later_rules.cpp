@@ -24,7 +24,6 @@ namespace {
 
 using F = Round4ContinuationFrame;
 
-bool AgreedMajor(const F& f) { return f.Agreed == 'h' || f.Agreed == 's'; }
 bool AgreedMinor(const F& f) { return f.Agreed == 'c' || f.Agreed == 'd'; }
 bool PartnersContractIn(WideChar strain) { return PartnerHoldsContract() && ContractStrain() == strain; }
 bool PartnersContractNotIn(WideChar strain) { return PartnerHoldsContract() && ContractStrain() != strain; }

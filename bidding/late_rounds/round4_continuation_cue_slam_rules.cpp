@@ -26,7 +26,6 @@ namespace {
 using F = Round4ContinuationFrame;
 
 bool Agreed(const F& f) { return !NothingAgreed(f); }
-bool AgreedMajor(const F& f) { return f.Agreed == 'h' || f.Agreed == 's'; }
 bool ThisSeatOpened(const F& f) { return f.First.By == BidLetter; }
 WideChar SideFourthStrain()
 {

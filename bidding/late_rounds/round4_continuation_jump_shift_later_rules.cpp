@@ -24,7 +24,6 @@ using F = Round4ContinuationFrame;
 bool AcolOn() { return IsConvOn("ACOLF"); }
 // Two long suits of equal length, or a two-suiter's long suit.
 bool TwoSuited() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
-bool LongSuitIsMinor(const F& f) { return IsMinorSuit(f.LongSuit); }
 
 bool AgreeAndAskForAces(F& f, WideChar strain)
 {

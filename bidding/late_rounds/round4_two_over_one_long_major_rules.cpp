@@ -27,7 +27,6 @@ using Frame = Round4Frame;
 
 // ---- Reads of the block.
 
-bool SecondIsPartners(const Frame& f) { return f.Second.Strain == f.Last.Strain; }
 bool AtMostSixInLongSuit(const Frame& f) { return f.LongLen <= 6; }
 // A-K-Q-J-10 on top: the fifth card is the ten.
 bool LongSuitSolidToTen(const Frame& f) { return RankAt(f.LongSuit, 5) == kTen; }

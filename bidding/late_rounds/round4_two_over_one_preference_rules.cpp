@@ -26,7 +26,6 @@ using Frame = Round4Frame;
 
 // ---- Reads of the block.
 
-bool SecondIsPartners(const Frame& f) { return f.Second.Strain == f.Last.Strain; }
 // The side's first-bid strain differs from its second and third bids and
 // from partner's last call.
 bool FirstStandsAlone(const Frame& f)

@@ -13,6 +13,8 @@ namespace kestrix::late_rounds {
 // Partner's last call named the strain of the side's first bid.
 inline bool PartnerRebidFirstSuit(const Round4Frame& f) { return f.Last.Strain == f.First.Strain; }
 
+// The side's second bid is in partner's last strain.
+inline bool SecondIsPartners(const Round4Frame& f) { return f.Second.Strain == f.Last.Strain; }
 // The side's first and third bids named one strain.
 inline bool FirstIsThird(const Round4Frame& f) { return f.First.Strain == f.Third.Strain; }
 
