@@ -25,7 +25,6 @@ bool NoSuitAgreed(const Frame& f) { return !f.SuitAgreed(); }
 bool FirstAtOne(const Frame& f) { return f.First.Level == '1'; }
 bool NoEqualLongSuits() { return TopOfEqualLongSuits() == '0'; }
 bool ThirdInNotrump(const Frame& f) { return f.Third.Strain == 't'; }
-bool PartnerLastInNotrump(const Frame& f) { return f.Last.Strain == 't'; }
 // Partner's last call named a real strain other than notrump.
 bool PartnerLastNamedSuit(const Frame& f) { return f.Last.Strain != 't' && f.Last.Strain != 'b'; }
 bool WeakTwoNotrumpAuction(const Frame& f)

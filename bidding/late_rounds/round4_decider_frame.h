@@ -101,6 +101,18 @@ struct Round4Frame {
 
 inline bool Round4Open(const Round4Frame& f) { return f.Open(); }
 
+// Reads of the loaded auction that several rule groups share.
+// No group has ended the turn yet (a decided flag alone does not end it).
+inline bool NoCallYet(const Round4Frame& f) { return f.Exit == Round4Exit::None; }
+// The opponents have not bid.
+inline bool OppsHaveNotBid(const Round4Frame& f) { return CallIsBlank(f.OppFirst); }
+// Partner's last call is in notrump.
+inline bool PartnerLastInNotrump(const Round4Frame& f) { return f.Last.Strain == 't'; }
+// Partner's last call repeats the side's second-bid strain.
+inline bool PartnerRebidSecondSuit(const Round4Frame& f) { return f.Last.Strain == f.Second.Strain; }
+// The side's second bid was in the opponents' first strain.
+inline bool SecondBidInTheirStrain(const Round4Frame& f) { return f.Second.Strain == f.OppFirst.Strain; }
+
 // The rules tried before the sub-decider (a Gerber or key-card reply, a
 // grand slam in notrump, a pass of partner's preference).
 void Round4OpeningRules(Round4Frame& f);

@@ -23,7 +23,6 @@ namespace {
 
 using Frame = Round4Frame;
 
-bool SecondBidInTheirStrain(const Frame& f) { return f.Second.Strain == f.OppFirst.Strain; }
 bool FirstAndSecondStrainsDiffer(const Frame& f) { return f.First.Strain != f.Second.Strain; }
 bool PartnerIsLastDoubler() { return LastDoubler == PartnerLetter(); }
 // The double or the redouble was wanted by the call just made.

@@ -28,7 +28,6 @@ WideChar FirstStrain(const Round4Frame& f) { return f.First.Strain; }
 WideChar SecondStrain(const Round4Frame& f) { return f.Second.Strain; }
 WideChar ThirdStrain(const Round4Frame& f) { return f.Third.Strain; }
 WideChar PartnerStrain(const Round4Frame& f) { return f.Last.Strain; }
-bool TheyHaveNotBid(const Round4Frame& f) { return CallIsBlank(f.OppFirst); }
 bool ContractInSuitBelow(WideChar level) { return ContractBelow(level) && ContractStrain() != 't'; }
 bool TwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 // The level that puts the strain one step above the contract: one more when
@@ -66,7 +65,7 @@ void NotrumpSeven(Round4Frame& f)
         ChooseAt(f, ContractLevelPlus(1), 't');
         return;
     }
-    const bool minorInstead = AdjPts >= 18 && TheyHaveNotBid(f) && !f.SuitAgreed() && IsMinorStrain(f.LongLetter) &&
+    const bool minorInstead = AdjPts >= 18 && OppsHaveNotBid(f) && !f.SuitAgreed() && IsMinorStrain(f.LongLetter) &&
                               !f.TwoOverOne && !ReverseMade && PartnerJumpShifted() && f.LongLen <= 6 &&
                               FirstStrain(f) < ThirdStrain(f) && PartnerStrain(f) != SecondStrain(f) && !HasVoid() &&
                               IsFiveFour();
@@ -76,16 +75,16 @@ void NotrumpSeven(Round4Frame& f)
 bool PartnerSuitAceAskBlocked(const Round4Frame& f)
 {
     const bool weakReverse = ReverseMade && HCP < 19 && IsMinorStrain(f.LongLetter) && PartnerStrain(f) == 'd' &&
-                             f.PartnerSuitLen < 5 && TheyHaveNotBid(f);
+                             f.PartnerSuitLen < 5 && OppsHaveNotBid(f);
     const bool weakMinors = HCP < 18 && !HasVoid() && FirstStrain(f) == 'd' && SecondStrain(f) == 'c' &&
-                            f.LongSuit == 0 && f.PartnerSuitLen < 5 && TheyHaveNotBid(f);
+                            f.LongSuit == 0 && f.PartnerSuitLen < 5 && OppsHaveNotBid(f);
     return weakReverse || weakMinors;
 }
 
 void NotrumpBlock(Round4Frame& f)
 {
     Auction.NewLevel = '1';
-    const bool noOpp = TheyHaveNotBid(f);
+    const bool noOpp = OppsHaveNotBid(f);
     const WideChar third = ThirdStrain(f);
     const WideChar longS = f.LongLetter;
     if (AdjPts >= 17 && HasShortSuit() && noOpp && TwoSuiterLongSuit() != '0') return Choose(f, third);

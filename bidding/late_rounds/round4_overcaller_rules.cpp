@@ -24,7 +24,6 @@ using Frame = Round4Frame;
 
 bool PartnerPassed(const Frame& f) { return f.Last.Level == '0' && f.Last.Strain == 'b'; }
 bool PartnerDoubled(const Frame& f) { return f.Last.By == 'D'; }
-bool PartnerRebidSecondSuit(const Frame& f) { return f.Last.Strain == f.Second.Strain; }
 // The side's third call was a redouble at the one level.
 bool ThirdWasOneLevelRedouble(const Frame& f) { return f.Third.By == 'Z' && f.Third.Level == '1'; }
 
@@ -187,11 +186,10 @@ bool PassAfterTransferOverDouble(Frame& f)
     return f.Pass();
 }
 
-bool TheirSuitCueBidByPartner(const Frame& f) { return f.Second.Strain == f.OppFirst.Strain; }
 
 bool NotrumpWithTheirSuitStopped(Frame& f)
 {
-    if (!AdvancedLevel() || !ContractAtMost('3') || f.First.Strain < 'h' || !TheirSuitCueBidByPartner(f)) return false;
+    if (!AdvancedLevel() || !ContractAtMost('3') || f.First.Strain < 'h' || !SecondBidInTheirStrain(f)) return false;
     if (!StopsOppSuit(true) || f.LongLen > 6) return false;
     if (AdjPts >= 15 && f.PartnerSuitLen >= 5 && CardOfStrain(f.Last.Strain, 2) >= kJack && !IsBalanced())
         return false;
@@ -200,13 +198,13 @@ bool NotrumpWithTheirSuitStopped(Frame& f)
 
 bool PassPartnersDoubleUnstopped(Frame& f)
 {
-    if (IsGameReached() || !ContractAt('3') || !PartnerDoubled(f) || !TheirSuitCueBidByPartner(f)) return false;
+    if (IsGameReached() || !ContractAt('3') || !PartnerDoubled(f) || !SecondBidInTheirStrain(f)) return false;
     return HCP < 16 && !StopsOppSuit(true) && f.Pass();
 }
 
 bool PassPassedPartnersBidUnstopped(Frame& f)
 {
-    if (IsGameReached() || !ContractAt('3') || f.Last.By != PartnerLetter() || !TheirSuitCueBidByPartner(f)) return false;
+    if (IsGameReached() || !ContractAt('3') || f.Last.By != PartnerLetter() || !SecondBidInTheirStrain(f)) return false;
     if (!PartnerIsPassedHand() || f.LongLen >= 6 || HCP >= 12 || StopsOppSuit(true) || f.PartnerSuitLen < 4)
         return false;
     return f.Pass();
@@ -214,7 +212,7 @@ bool PassPassedPartnersBidUnstopped(Frame& f)
 
 bool SuitWithTheirSuitUnstopped(Frame& f)
 {
-    if (IsGameReached() || !ContractAtMost('3') || f.First.Strain < 'h' || !TheirSuitCueBidByPartner(f)) return false;
+    if (IsGameReached() || !ContractAtMost('3') || f.First.Strain < 'h' || !SecondBidInTheirStrain(f)) return false;
     if (StopsOppSuit(true)) return false;
     if (f.LongLen < 6 && f.PartnerSuitLen > 0) return RaiseAndAgree(f, f.Last.Strain);
     return f.BidAt('1', f.First.Strain);
@@ -480,7 +478,6 @@ const RuleOf<Frame> kShorterSecondSuitRules[] = {
 
 // The group's rules run while no call is made: the group set the decided
 // flag before its first rule, so the frame's exit is what is read.
-bool NoCallYet(const Frame& f) { return f.Exit == Round4Exit::None; }
 
 void OvercallerOwnRules(Frame& f)
 {

@@ -44,7 +44,6 @@ inline bool AskForAces(JumpShiftBlock& b)
 inline bool PassNow(JumpShiftBlock& b) { return b.F.Pass(); }
 
 // The block's reads of the auction.
-inline bool OppsHaveNotBid(const Round4Frame& f) { return CallIsBlank(f.OppFirst); }
 inline bool SingletonWithoutVoid() { return HasSingleton() && !HasVoid(); }
 // The side opened at the three level or higher with no overcall of its own.
 inline bool SidePreemptedAlone(const Round4Frame& f) { return f.First.Level >= '3' && SideHasNoOvercaller(); }

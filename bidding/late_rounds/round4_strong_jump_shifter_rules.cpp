@@ -27,7 +27,6 @@ bool StrongJumpShifter(const Frame& f)
 bool StrictlyLongest(const Frame& f) { return f.LongSuit != 0; }
 bool SecondBidAtOneNoJump(const Frame& f) { return f.Second.Level == '1' && !SideJumpBid(); }
 bool PartnerRepeatedThirdStrain(const Frame& f) { return f.Last.Strain == f.Third.Strain; }
-bool PartnerInSecondStrain(const Frame& f) { return f.Last.Strain == f.Second.Strain; }
 bool AcesForPartnersStrain(const Frame& f)
 {
     const i32 aces = CountAces();
@@ -68,7 +67,7 @@ bool LongSuitOverPartnersRepeat(Frame& f)
 
 bool PartnersSuitFitsLongSuit(const Frame& f)
 {
-    return PartnerInSecondStrain(f) && f.LongLen <= 6 && f.SecondSuitLen >= 3 && SecondBidAtOneNoJump(f) &&
+    return PartnerRebidSecondSuit(f) && f.LongLen <= 6 && f.SecondSuitLen >= 3 && SecondBidAtOneNoJump(f) &&
            AcesForPartnersStrain(f);
 }
 
@@ -92,7 +91,7 @@ bool SlamInPartnersSuitWithSingleton(Frame& f)
 
 bool LongSuitWithVoid(Frame& f)
 {
-    if (HasCall(f.OppFirst) || !PartnerInSecondStrain(f) || f.PartnerSuitLen > 3 || !StrictlyLongest(f) || f.LongLen < 7)
+    if (HasCall(f.OppFirst) || !PartnerRebidSecondSuit(f) || f.PartnerSuitLen > 3 || !StrictlyLongest(f) || f.LongLen < 7)
         return false;
     if (TotalPts > 26 || !HasVoid() || SecondSuitChar() != 'b' || CountAces() > 2 || SideJumpBid()) return false;
     return f.BidAt('1', f.LongLetter);
@@ -110,7 +109,7 @@ bool RaisePartnersHigherSuit(Frame& f)
 {
     if (f.SuitAgreed() || !ContractAtMost('4') || f.First.Strain == f.Third.Strain || !StrictlyLongest(f) || f.LongLen > 6)
         return false;
-    if (f.Last.Strain <= f.Third.Strain || !PartnerInSecondStrain(f) || f.SecondSuitLen > 3) return false;
+    if (f.Last.Strain <= f.Third.Strain || !PartnerRebidSecondSuit(f) || f.SecondSuitLen > 3) return false;
     if (!SecondBidAtOneNoJump(f) || f.PartnerSuitLen < 3 || AdjPts > 27) return false;
     SetSideAgreedSuit(f.Last.Strain);
     return f.BidAt('1', f.Last.Strain);
@@ -120,7 +119,7 @@ bool PassFiveOfAgreedMinor(Frame& f)
 {
     if (!IsMinorStrain(f.Agreed) || ContractStrain() != f.Agreed || !ContractAt('5')) return false;
     if (f.First.Strain == f.Third.Strain || !StrictlyLongest(f) || f.LongLen > 6) return false;
-    if (!PartnerRepeatedThirdStrain(f) || PartnerInSecondStrain(f) || f.SecondSuitLen > 3) return false;
+    if (!PartnerRepeatedThirdStrain(f) || PartnerRebidSecondSuit(f) || f.SecondSuitLen > 3) return false;
     if (f.Second.Level != '1' || !SideJumpBid() || f.PartnerSuitLen > 2 || AdjPts > 21) return false;
     return f.Pass();
 }
@@ -128,11 +127,11 @@ bool PassFiveOfAgreedMinor(Frame& f)
 bool NoLongestSuit(Frame& f)
 {
     if (StrictlyLongest(f)) return false;
-    if (PartnerInSecondStrain(f) && f.PartnerSuitLen >= 3 && AdjPts >= 26) {
+    if (PartnerRebidSecondSuit(f) && f.PartnerSuitLen >= 3 && AdjPts >= 26) {
         SetSideAgreedSuit(f.Last.Strain);
         return f.BidKept(f.Last.Strain);
     }
-    if (PartnerInSecondStrain(f) && f.PartnerSuitLen >= 2) {
+    if (PartnerRebidSecondSuit(f) && f.PartnerSuitLen >= 2) {
         SetSideAgreedSuit(f.Last.Strain);
         return f.BidAt(IsMinorStrain(f.Last.Strain) ? '5' : '4', f.Last.Strain);
     }
@@ -147,7 +146,7 @@ bool SlamInLongestSuit(Frame& f)
     const i32 aces = CountAces();
     const bool weakMinor = (f.LongLetter == 'd' && aces <= 1) || (f.LongLetter == 'c' && aces <= 2);
     if (AdjPts <= 22 && ContractBelow('4') && RankAt(f.LongSuit, 2) < kKing && weakMinor) return f.BidAt('1', f.LongLetter);
-    if (PartnerInSecondStrain(f) && f.PartnerSuitLen >= 3 && AdjPts >= 23 && f.LongLen <= 5) {
+    if (PartnerRebidSecondSuit(f) && f.PartnerSuitLen >= 3 && AdjPts >= 23 && f.LongLen <= 5) {
         SetSideAgreedSuit(f.Last.Strain);
         return f.BidKept(f.Last.Strain);
     }

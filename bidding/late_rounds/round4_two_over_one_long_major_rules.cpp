@@ -31,8 +31,6 @@ bool AtMostSixInLongSuit(const Frame& f) { return f.LongLen <= 6; }
 // A-K-Q-J-10 on top: the fifth card is the ten.
 bool LongSuitSolidToTen(const Frame& f) { return RankAt(f.LongSuit, 5) == kTen; }
 i32 LongSuitScoreOf(const Frame& f) { return LongSuitScore(f.LongLen); }
-bool OpponentsSilent(const Frame& f) { return CallIsBlank(f.OppFirst); }
-bool PartnerInNotrump(const Frame& f) { return f.Last.Strain == 't'; }
 bool ContractInSuitAtMost(WideChar level) { return ContractAtMost(level) && IsSuitStrain(ContractStrain()); }
 bool ContractIsThreeNotrump() { return CallIs(CurrentContract(), '3', 't'); }
 // The call strain is still this hand's long major.
@@ -78,7 +76,7 @@ bool RebidSolidMajorWithoutStopper(Frame& f)
 
 bool HeartsOverPartnersNotrumpGame(Frame& f)
 {
-    if (!AtMostSixInLongSuit(f) || AdjPts < 17 || !IsGameReached() || !PartnerInNotrump(f)) return false;
+    if (!AtMostSixInLongSuit(f) || AdjPts < 17 || !IsGameReached() || !PartnerLastInNotrump(f)) return false;
     if (f.Second.Strain != 'h' || !SideJumpBid() || !FirstIsThird(f)) return false;
     if (f.SecondSuitLen >= 4) return AgreeAndBidAt(f, '1', 'h');
     return f.Pass();
@@ -97,7 +95,7 @@ bool NotrumpBetweenTwoMinors(Frame& f)
     if (f.Second.Strain >= 'h' || f.Last.Strain >= 'h' || f.PartnerSuitLen > 3 || HasVoid()) return false;
     const bool stopped = FirstUnshownSuitStopped();
     const bool shortSecond = f.SecondSuitLen <= 3 && !stopped;
-    const bool stoppedAndSilent = f.SecondSuitLen <= 4 && stopped && OpponentsSilent(f);
+    const bool stoppedAndSilent = f.SecondSuitLen <= 4 && stopped && OppsHaveNotBid(f);
     return (shortSecond || stoppedAndSilent) && f.BidKept('t');
 }
 
@@ -154,14 +152,14 @@ bool RaisePartnersReturnAfterJump(Frame& f)
 
 bool PassThreeLevelWithPassedPartner(Frame& f)
 {
-    if (!AtMostSixInLongSuit(f) || !ContractAt('3') || !IsSuitStrain(ContractStrain()) || !OpponentsSilent(f)) return false;
+    if (!AtMostSixInLongSuit(f) || !ContractAt('3') || !IsSuitStrain(ContractStrain()) || !OppsHaveNotBid(f)) return false;
     if (!IsBetween(AdjPts, 16, 18) || !FirstIsThird(f) || !SecondIsPartners(f) || f.SecondSuitLen < 2) return false;
     return PartnerIsPassedHand() && f.Pass();
 }
 
 bool NotrumpWithDoubletonInPartnersSuit(Frame& f)
 {
-    if (!AtMostSixInLongSuit(f) || !ContractInSuitAtMost('3') || !OpponentsSilent(f)) return false;
+    if (!AtMostSixInLongSuit(f) || !ContractInSuitAtMost('3') || !OppsHaveNotBid(f)) return false;
     if (!IsBetween(TotalPts, 15, 18) || !FirstIsThird(f) || f.SecondSuitLen > 2 || !SecondIsPartners(f)) return false;
     return NoShortSuit() && FirstUnshownSuitStopped() && f.BidAt('1', 't');
 }
@@ -171,7 +169,7 @@ bool NotrumpWithDoubletonInPartnersSuit(Frame& f)
 bool PassTheNaturalSpot(Frame& f)
 {
     if (!AtMostSixInLongSuit(f) || (f.SideFlag && !IsGameReached())) return false;
-    if (IsGameReached() && PartnerInNotrump(f) && !CallIs(f.Last, '3', 't') && IsBetween(TotalPts, 15, 18) &&
+    if (IsGameReached() && PartnerLastInNotrump(f) && !CallIs(f.Last, '3', 't') && IsBetween(TotalPts, 15, 18) &&
         !FirstIsThird(f))
         return f.Pass();
     if (!FirstIsThird(f) || f.SecondSuitLen < 2 || !SecondIsPartners(f)) return false;
@@ -203,7 +201,7 @@ bool PassPartnersMajorGame(Frame& f)
 
 bool LongSuitOverThreeNotrumpWithShortness(Frame& f)
 {
-    if (!PartnerInNotrump(f) || f.LongLen != 6 || RankAt(f.LongSuit, 3) != kQueen || !ContractIsThreeNotrump()) return false;
+    if (!PartnerLastInNotrump(f) || f.LongLen != 6 || RankAt(f.LongSuit, 3) != kQueen || !ContractIsThreeNotrump()) return false;
     if (!IsBetween(AdjPts, 15, 18) || !FirstIsThird(f) || SecondIsPartners(f) || !HasShortSuit()) return false;
     return f.BidAt('1', f.LongLetter);
 }
@@ -217,7 +215,7 @@ bool PassTwoNotrumpWithHonourSingleton(Frame& f)
 bool SupportSecondSuitWithTopHonour(Frame& f)
 {
     if (!AtMostSixInLongSuit(f) || f.SecondSuitLen != 3 || RankAt(f.SecondSuit, 1) < kQueen) return false;
-    if (!ContractBelow('3') || PartnerInNotrump(f) || TotalPts < 18 || !FirstIsThird(f) || SecondIsPartners(f)) return false;
+    if (!ContractBelow('3') || PartnerLastInNotrump(f) || TotalPts < 18 || !FirstIsThird(f) || SecondIsPartners(f)) return false;
     if (LongSuitScoreOf(f) > 9 || !ForcingNotrumpOn() || !IsSuitStrain(f.Second.Strain)) return false;
     return AgreeAndBidKept(f, f.Second.Strain);
 }
@@ -225,7 +223,7 @@ bool SupportSecondSuitWithTopHonour(Frame& f)
 bool GameInSolidMajor(Frame& f)
 {
     if (AdjPts < 15 || !FirstIsThird(f) || SecondIsPartners(f) || IsGameReached() || !LongSuitSolidToTen(f)) return false;
-    if (!OpponentsSilent(f) && !FirstUnshownSuitStopped()) return false;
+    if (!OppsHaveNotBid(f) && !FirstUnshownSuitStopped()) return false;
     if (ContractBelow('4')) MarkSideJumpBid();
     return f.BidAt('4', f.LongLetter);
 }
@@ -235,7 +233,7 @@ bool GameInSolidMajor(Frame& f)
 
 bool NotrumpOverTwoNotrumpMinimum(Frame& f)
 {
-    if (!PartnerInNotrump(f) || !CallIs(CurrentContract(), '2', 't') || AdjPts > 16 || HCP > 12) return false;
+    if (!PartnerLastInNotrump(f) || !CallIs(CurrentContract(), '2', 't') || AdjPts > 16 || HCP > 12) return false;
     if (!FirstUnshownSuitStopped() || HasVoid()) return false;
     f.Strain = 't';
     return true;
@@ -243,7 +241,7 @@ bool NotrumpOverTwoNotrumpMinimum(Frame& f)
 
 bool SecondSuitInGameForce(Frame& f)
 {
-    if (AdjPts < 18 || SecondIsPartners(f) || PartnerInNotrump(f) || f.Second.Strain == 't') return false;
+    if (AdjPts < 18 || SecondIsPartners(f) || PartnerLastInNotrump(f) || f.Second.Strain == 't') return false;
     if (f.PartnerSuitLen > 3 || f.SecondSuitLen < 3 || !f.SideFlag) return false;
     f.Strain = f.Second.Strain;
     return true;
@@ -290,26 +288,26 @@ bool NotrumpShortInBothAtTwoLevel(Frame& f)
 
 bool KeepStrongLongSuitShortElsewhere(Frame& f)
 {
-    return f.SecondSuitLen <= 2 && f.PartnerSuitLen <= 2 && !PartnerInNotrump(f) && f.Strain == f.LongLetter &&
+    return f.SecondSuitLen <= 2 && f.PartnerSuitLen <= 2 && !PartnerLastInNotrump(f) && f.Strain == f.LongLetter &&
            LongSuitScoreOf(f) >= 10;
 }
 
 bool SecondSuitAtLeastAsLong(Frame& f)
 {
-    if (f.SecondSuitLen < f.PartnerSuitLen || PartnerInNotrump(f)) return false;
+    if (f.SecondSuitLen < f.PartnerSuitLen || PartnerLastInNotrump(f)) return false;
     f.Strain = f.Second.Strain;
     return true;
 }
 
 bool KeepLongSuitAbovePartners(Frame& f)
 {
-    if (f.SecondSuitLen > 2 || !OpponentsSilent(f) || f.PartnerSuitLen > 3) return false;
+    if (f.SecondSuitLen > 2 || !OppsHaveNotBid(f) || f.PartnerSuitLen > 3) return false;
     return f.Last.Strain < f.LongLetter && f.Strain == f.LongLetter && LongSuitScoreOf(f) >= 10;
 }
 
 bool NotrumpOverPartnersMinor(Frame& f)
 {
-    if (f.Last.Strain >= 'h' || !ContractAtMost('3') || f.SecondSuitLen > 2 || !OpponentsSilent(f)) return false;
+    if (f.Last.Strain >= 'h' || !ContractAtMost('3') || f.SecondSuitLen > 2 || !OppsHaveNotBid(f)) return false;
     if (f.PartnerSuitLen > 3 || HasVoid()) return false;
     f.Strain = 't';
     return true;
@@ -317,7 +315,7 @@ bool NotrumpOverPartnersMinor(Frame& f)
 
 bool NewSuitWithVoid(Frame& f)
 {
-    if (!ContractAtMost('2') || f.SecondSuitLen > 2 || !OpponentsSilent(f) || f.PartnerSuitLen > 3) return false;
+    if (!ContractAtMost('2') || f.SecondSuitLen > 2 || !OppsHaveNotBid(f) || f.PartnerSuitLen > 3) return false;
     if (!HasVoid() || f.Strain != f.LongLetter || TotalPts < 16) return false;
     const WideChar side = NewBiddableSuit();
     if (!IsSuitStrain(side) || CardOfStrain(side, 1) < kQueen) return false;
@@ -379,20 +377,20 @@ bool AceAskOverThreeNotrumpWithLongSuit(Frame& f)
 bool LongMajorOverTwoNotrump(Frame& f)
 {
     if (!CallStrainIsLongMajor(f) || AdjPts < 22 || !CallIs(f.Last, '2', 't') || !ContractAt('2')) return false;
-    if (f.SecondSuitLen > 3 || FirstIsThird(f) || !OpponentsSilent(f)) return false;
+    if (f.SecondSuitLen > 3 || FirstIsThird(f) || !OppsHaveNotBid(f)) return false;
     return f.BidKept(f.LongLetter);
 }
 
 bool NotrumpWithWeakSixCardSuit(Frame& f)
 {
-    if (f.LongLen != 6 || RankAt(f.LongSuit, 2) >= kTen || !PartnerInNotrump(f) || !ContractAt('2')) return false;
+    if (f.LongLen != 6 || RankAt(f.LongSuit, 2) >= kTen || !PartnerLastInNotrump(f) || !ContractAt('2')) return false;
     if (HCP > 14 || f.Second.Strain >= 'h' || !FirstIsThird(f) || !FirstUnshownSuitStopped() || HasVoid()) return false;
     return f.BidAt('1', 't');
 }
 
 bool MajorGameOverPartnersNotrump(Frame& f)
 {
-    if (!CallStrainIsLongMajor(f) || AdjPts < 15 || !PartnerInNotrump(f) || !ContractBelow('4')) return false;
+    if (!CallStrainIsLongMajor(f) || AdjPts < 15 || !PartnerLastInNotrump(f) || !ContractBelow('4')) return false;
     return f.BidAt('4', f.Strain);
 }
 
@@ -417,7 +415,7 @@ bool NotrumpOverPartnersMinorWithPassedPartner(Frame& f)
 
 bool PassThreeNotrumpWithMinimum(Frame& f)
 {
-    if (!PartnerInNotrump(f) || !AtMostSixInLongSuit(f) || !ContractIsThreeNotrump() || HCP > 12) return false;
+    if (!PartnerLastInNotrump(f) || !AtMostSixInLongSuit(f) || !ContractIsThreeNotrump() || HCP > 12) return false;
     return FirstIsThird(f) && !SecondIsPartners(f) && NoShortSuit() && f.Pass();
 }
 
@@ -449,8 +447,8 @@ bool AceAskInPartnersMinor(Frame& f)
 
 bool SecondSuitWithHonourSingleton(Frame& f)
 {
-    if (PartnerInNotrump(f) || SecondIsPartners(f) || f.Last.Level != '2' || !f.SideFlag || f.LongLen != 6) return false;
-    if (!OpponentsSilent(f) || AdjPts < 14 || !FirstIsThird(f) || !HasSingletonKQJ() || f.SecondSuitLen < 3) return false;
+    if (PartnerLastInNotrump(f) || SecondIsPartners(f) || f.Last.Level != '2' || !f.SideFlag || f.LongLen != 6) return false;
+    if (!OppsHaveNotBid(f) || AdjPts < 14 || !FirstIsThird(f) || !HasSingletonKQJ() || f.SecondSuitLen < 3) return false;
     if (LongSuitScoreOf(f) > 9 || !IsSuitStrain(f.Second.Strain)) return false;
     return AgreeAndBidKept(f, f.Second.Strain);
 }
@@ -497,7 +495,6 @@ const RuleOf<Frame> kLongMajorRules[] = {
 
 // The block's rules end the turn on their own exit: the decided mark is up
 // from the start.
-bool LongMajorBlockOpen(const Frame& f) { return f.Exit == Round4Exit::None; }
 
 bool BlockApplies(const Frame& f)
 {
@@ -516,7 +513,7 @@ void Round4TwoOverOneLongMajorRules(Round4Frame& f)
     if (IsConvOn("BlackWoodF") && CallIs(f.Last, '4', 't')) return;
     f.Decided = true;
     f.Strain = f.First.Strain;
-    RunWhileOpen(f, LongMajorBlockOpen, kLongMajorRules);
+    RunWhileOpen(f, NoCallYet, kLongMajorRules);
 }
 
 } // namespace kestrix::late_rounds

@@ -330,7 +330,6 @@ const RuleOf<Frame> kRaiseBlock[] = {
 
 // The block's calls replace the choice's own: they are made while the
 // choice's decided mark is up, so the block runs on its own exit test.
-bool RaiseBlockOpen(const Frame& f) { return f.Exit == Round4Exit::None; }
 
 bool RaiseOrCueWithFit(Frame& f)
 {
@@ -340,7 +339,7 @@ bool RaiseOrCueWithFit(Frame& f)
     AceCueBidChoice(f.Decided, f.ReplyA, f.ReplyB, f.Strain);
     // A bid of the block overrides a pass the choice asked for.
     if (f.ReplyA) PassChosenF = false;
-    RunWhileOpen(f, RaiseBlockOpen, kRaiseBlock);
+    RunWhileOpen(f, NoCallYet, kRaiseBlock);
     return true;
 }
 

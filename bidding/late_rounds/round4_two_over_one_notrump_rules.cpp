@@ -184,7 +184,6 @@ const RuleOf<Frame> kGameBlock[] = {
 
 // The block's rules bid on their own exit: the decided mark is up from the
 // start.
-bool GameBlockOpen(const Frame& f) { return f.Exit == Round4Exit::None; }
 
 bool GameOrSlamAfterFirstSuitRebid(Frame& f)
 {
@@ -193,7 +192,7 @@ bool GameOrSlamAfterFirstSuitRebid(Frame& f)
     if (!NamesABidStrain(f.First.Strain)) return false;
     f.Decided = true;
     f.Strain = f.First.Strain;
-    RunWhileOpen(f, GameBlockOpen, kGameBlock);
+    RunWhileOpen(f, NoCallYet, kGameBlock);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "bidding/common/late_round_picks.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/round4_call_steps.h"
+#include "bidding/late_rounds/round4_two_over_one_steps.h"
 #include "bidding/late_rounds/round4_decider_frame.h"
 #include "core/bid_memory.h"
 #include "core/cue_bids.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Frame = Round4Frame;
 
-bool PartnerRebidFirstSuit(const Frame& f) { return f.Last.Strain == f.First.Strain; }
 // Partner's rebid of the first suit three levels above the side's first
 // bid (1S, then partner's 4S).
 bool PartnerRebidThreeLevelsUp(const Frame& f)
@@ -27,7 +27,6 @@ bool PartnerRebidThreeLevelsUp(const Frame& f)
     return PartnerRebidFirstSuit(f) && f.Last.Level == f.First.Level + 3;
 }
 bool PartnerRebidAtFour(const Frame& f) { return PartnerRebidFirstSuit(f) && f.Last.Level == '4'; }
-bool TheyHaveNotBid(const Frame& f) { return CallIsBlank(f.OppFirst); }
 bool WeakOppositePassedHand() { return AdjPts < 22 && PartnerIsPassedHand(); }
 // Clubs agreed with three aces, or a major agreed with enough aces.
 bool AcesForAgreedClubsOrMajor(const Frame& f)
@@ -63,7 +62,7 @@ bool AceAskAfterJumps(Frame& f)
 
 bool AceAskWithTwoSingletons(Frame& f)
 {
-    if (!PartnerRebidThreeLevelsUp(f) || !TheyHaveNotBid(f) || f.SideCue) return false;
+    if (!PartnerRebidThreeLevelsUp(f) || !OppsHaveNotBid(f) || f.SideCue) return false;
     if (AdjPts < 16 || !HasTwoSingletons() || f.LongLen < 7 || AceAskUnsuitable()) return false;
     return AskForAces(f);
 }
@@ -81,7 +80,7 @@ bool AceAskAfterJumpAndTwoNotrump(Frame& f)
 bool FourLevelRebidAfterJump(const Frame& f)
 {
     return f.SuitAgreed() && PartnerRebidAtFour(f) && (SideJumpBid() || PartnerJumpShifted()) &&
-           !IsConvOn("GerberF") && TheyHaveNotBid(f) && !f.SideCue;
+           !IsConvOn("GerberF") && OppsHaveNotBid(f) && !f.SideCue;
 }
 
 bool AceAskWithSecondSuit(Frame& f)
@@ -111,7 +110,7 @@ bool ReverserAceAsk(Frame& f)
 bool AceAskAfterJumpInFirstSuit(Frame& f)
 {
     if (!f.SuitAgreed() || f.Agreed != f.Last.Strain || f.Agreed != f.First.Strain || !SideJumpBid()) return false;
-    if (!TheyHaveNotBid(f) || !PartnerRebidThreeLevelsUp(f) || f.SideCue) return false;
+    if (!OppsHaveNotBid(f) || !PartnerRebidThreeLevelsUp(f) || f.SideCue) return false;
     if (BidderIsIntervener() && AdjPts < 22 && f.LongLen < 7 && f.Agreed == f.First.Strain) return false;
     if (AdjPts < 19 || !UsefulSingletonBelow(22) || !AcesForSlamWithTrumpKing() || AceAskUnsuitable()) return false;
     return AskForAces(f);
