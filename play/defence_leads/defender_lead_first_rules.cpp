@@ -34,8 +34,6 @@ namespace {
 
 using Facts = DefenderLeadFacts;
 
-// The leader made the opening lead in CurSuit (and so won trick 1 without ruffing).
-bool OwnOpeningSuit() { return LedFirst() && OpeningLd.Suit == CurSuit; }
 
 // The leader's opening king stood: neither the dummy nor the played cards
 // show the ace, the dummy's top is below the leader's dealt top, and the

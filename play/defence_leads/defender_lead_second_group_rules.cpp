@@ -52,8 +52,7 @@ bool NoFreshQJTSuit()
 }
 bool NoSuitToCash() { return !IsSuit(FindSuitToCash(CurSuit)); }
 
-// The leader made the opening lead in CurSuit; partner did.
-bool OwnLeadInCurSuit() { return LedFirst() && OpeningLd.Suit == CurSuit; }
+// Partner made the opening lead, and in CurSuit.
 bool PartnersLeadInCurSuit() { return PartnerLedFirst() && OpeningLd.Suit == CurSuit; }
 
 // Partner's card to the last trick, of `suit` or (suit 0) a discard.
@@ -110,7 +109,7 @@ bool RuffForPartnerNoTrumps(bool& Done, Facts& f)
 bool SwitchOrRuffAfterHighLow(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, t = f.Trump;
-    if (f.Played != 2 || !ContractLevelBelow('4') || !OwnLeadInCurSuit() || OpeningLd.Rank < kKing ||
+    if (f.Played != 2 || !ContractLevelBelow('4') || !OwnOpeningSuit() || OpeningLd.Rank < kKing ||
         !SeatWentDownIn(f.Partner, s) || LastTrick[3].Seat != f.Partner || !FindAnyMasterSuit(true))
         return false;
     if (FindAKSuit()) {
@@ -157,7 +156,7 @@ bool PromoteQueenOfTrumps(bool& Done, Facts& f)
 bool ContinueVsDummysLongSuit(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, l = DummyShape.LongSuit;
-    if (f.Played != 3 || !OwnLeadInCurSuit() || f.OppFirst.Level < '3' || f.OppFirst.Level > '7' ||
+    if (f.Played != 3 || !OwnOpeningSuit() || f.OppFirst.Level < '3' || f.OppFirst.Level > '7' ||
         !DefeatsContractWith(2) || HoldsAtLeast(f.Dummy, f.Trump, 2) || !IsSuit(FindSuitToCash(OpeningLd.Suit)) ||
         !IsSuit(l) || l == s || !HoldsAtLeast(f.Dummy, l, 6) || RankOf(f.Dummy, l, 2) >= OwnRank(l, 1) ||
         !OwnHoldsAtLeast(l, 2))
@@ -169,7 +168,7 @@ bool ContinueVsDummysLongSuit(bool& Done, Facts& f)
 bool CashMasterKingBehindTrumpTenace(bool& Done, Facts& f)
 {
     const i32 t = f.Trump;
-    if (f.Played != 1 || !OwnLeadInCurSuit() || HoldsAtLeast(f.Dummy, t, 4) || RankOf(f.Dummy, t, 1) != kAce ||
+    if (f.Played != 1 || !OwnOpeningSuit() || HoldsAtLeast(f.Dummy, t, 4) || RankOf(f.Dummy, t, 1) != kAce ||
         RankOf(f.Dummy, t, 2) != kQueen || DummyHoldsSuit(CurSuit) || !OwnHoldsAtLeast(t, 2) || OwnRank(t, 1) != kKing ||
         !HasMasterCard())
         return false;
@@ -392,7 +391,7 @@ void CashMasterPartnerFollowing(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, t = f.Trump;
     if (!BelowSixLevel() || f.Played != 1 || DealtCountOf(t) > 3 || DealtRankOf(t, 1) >= kQueen ||
-        !OwnLeadInCurSuit() || !DummyHoldsSuit(s) || !HasMasterCard() || !PartnerPlayedLastIn(f, s) ||
+        !OwnOpeningSuit() || !DummyHoldsSuit(s) || !HasMasterCard() || !PartnerPlayedLastIn(f, s) ||
         DealtCountOf(s) > 5 || !NoOtherMasterSuit())
         return;
     DecideOwnTopOfCurSuit(Done);
@@ -403,7 +402,7 @@ void TopOfLongSuitDummyVoid(bool& Done, Facts& f)
 {
     const i32 s = CurSuit, t = f.Trump;
     if (!BelowSixLevel() || f.Played != 2 || s == t || DealtCountOf(t) > 2 || DealtRankOf(t, 1) >= kQueen ||
-        !OwnLeadInCurSuit() || DummyHoldsSuit(s) || !PartnerPlayedLastIn(f, s) || DealtCountOf(s) < 5 ||
+        !OwnOpeningSuit() || DummyHoldsSuit(s) || !PartnerPlayedLastIn(f, s) || DealtCountOf(s) < 5 ||
         !NoOtherMasterSuit() || !SeatWentDownIn(f.Partner, LastTrick[3].Suit) || !NoFreshQJTSuit())
         return;
     DecideOwnTopOfCurSuit(Done);

@@ -19,6 +19,8 @@ extern TOpeningLdRec OpeningLd;
 // The seat to act made the opening lead; its partner did.
 inline bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 inline bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
+// The seat to act made the opening lead, and in CurSuit.
+inline bool OwnOpeningSuit() { return LedFirst() && OpeningLd.Suit == CurSuit; }
 
 // Facts about the leader computed once at the entry of a lead decision and
 // read by every rule of the cascade.

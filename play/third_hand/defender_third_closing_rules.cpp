@@ -35,13 +35,13 @@ namespace kestrix {
 namespace {
 
 using Facts = const TDefThirdFacts;
+using def_third::Dum;
+using def_third::My;
 using def_third::PartnerWins;
 using def_third::SecondCard;
 using third_extra::Cheapest;
 using third_extra::Follow;
 
-i32 Mine(Facts& f, i32 k) { return MyRank(f.LedSuit, k); }
-i32 Dum(Facts& f, i32 k) { return DumRank(f, f.LedSuit, k); }
 i32 Led() { return LedCardRank(); }
 i32 Winning() { return WinningRank(); }
 bool SecondIsDummys(Facts& f) { return SecondCardOfTrick().Seat == f.Dummy; }
@@ -71,9 +71,9 @@ void NoteLedSuitAsOwn(Facts& f)
 bool AceOverDummyKing(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!LowWinnerFoundF || PartnerWins(f) || Dum(f, 1) != kKing || Mine(f, 1) != kAce) return false;
-    if ((Mine(f, 2) == kTen && IsRankPlayed(kJack) && Dum(f, 2) == kQueen) ||
-        (Mine(f, 2) == kJack && !IsRankPlayed(kQueen)))
+    if (!LowWinnerFoundF || PartnerWins(f) || Dum(f, 1) != kKing || My(f, 1) != kAce) return false;
+    if ((My(f, 2) == kTen && IsRankPlayed(kJack) && Dum(f, 2) == kQueen) ||
+        (My(f, 2) == kJack && !IsRankPlayed(kQueen)))
         return SecondCard(Done, f) || LowestWinnerStep(Done);
     if (f.PlayedByMe < 5 && SuitContract && s == DummyShape.LongSuit && s != f.Trump && !f.TrumpsCounted &&
         !PlayedAtLeast(s, 5) && DefeatsContractWith(2)) {
@@ -82,11 +82,11 @@ bool AceOverDummyKing(bool& Done, Facts& f)
         return Follow(Done);
     }
     if (f.PlayedByMe == 0 && !SuitContract && HoldsExactly(f.Dummy, s, 1) && OwnHoldsAtLeast(s, 3) &&
-        Mine(f, 2) <= kNine && Winning() >= kQueen) {
+        My(f, 2) <= kNine && Winning() >= kQueen) {
         SignalOrWinCheaply(Done);
         return true;
     }
-    if (f.PlayedByMe == 0 && !SuitContract && (Mine(f, 2) <= Winning() || HoldsAtLeast(f.Dummy, s, 2)))
+    if (f.PlayedByMe == 0 && !SuitContract && (My(f, 2) <= Winning() || HoldsAtLeast(f.Dummy, s, 2)))
         return Cheapest(Done);
     if (f.PlayedByMe == 0 && (ReverseSignalsOn() ? Led() >= kSeven : Led() <= kSix)) return Follow(Done);
     return LowestWinnerStep(Done);
@@ -100,7 +100,7 @@ bool MasterAgainstDummyHonour(bool& Done, Facts& f)
     if (!SuitContract || f.PlayedByMe != 1 || s == SuitToNote || s == OpeningLd.Suit || !LowWinnerFoundF ||
         !HasMasterCard() || PartnerWins(f) || !HoldsAtLeast(f.Dummy, s, 2) || Dum(f, 1) < kJack)
         return false;
-    if (s != f.Trump && Dum(f, 1) >= kQueen && Mine(f, 2) >= kTen && DealtCountOf(s) <= 4 && LowLead())
+    if (s != f.Trump && Dum(f, 1) >= kQueen && My(f, 2) >= kTen && DealtCountOf(s) <= 4 && LowLead())
         return SecondCard(Done, f);
     if (!ReverseSignalsOn()) {
         TrySignalCard(Done);
@@ -123,7 +123,7 @@ bool SecondOverDummyHonourDoubleton(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!SuitContract || s == f.Trump || !LowWinnerFoundF || !HasMasterCard() || PartnerWins(f) || f.PlayedByMe != 0 ||
-        !HoldsExactly(f.Dummy, s, 2) || Dum(f, 1) < kJack || !OwnHoldsExactly(s, 3) || Mine(f, 1) < kJack ||
+        !HoldsExactly(f.Dummy, s, 2) || Dum(f, 1) < kJack || !OwnHoldsExactly(s, 3) || My(f, 1) < kJack ||
         !LowLead() || !HasStopper(f.Trump) || !SecondCard(Done, f))
         return false;
     LeadPlan.DefSuit = s;
@@ -154,12 +154,12 @@ bool FollowInTrumpsAtTrickOne(bool& Done, Facts& f)
 bool OverDummyInOwnLongSuit(Facts& f)
 {
     return !SuitContract && f.LedSuit == LongestSuit() && SecondIsDummys(f) && Dum(f, 1) >= kJack &&
-           Mine(f, 1) > Dum(f, 1);
+           My(f, 1) > Dum(f, 1);
 }
 
 bool SecondInLongSuitNearlyCounted(bool& Done, Facts& f)
 {
-    if (!OverDummyInOwnLongSuit(f) || Mine(f, 2) <= Winning() || PlayedCount(false) + BidSeatCurSuitLen() < 10 ||
+    if (!OverDummyInOwnLongSuit(f) || My(f, 2) <= Winning() || PlayedCount(false) + BidSeatCurSuitLen() < 10 ||
         !HasMasterCard())
         return false;
     return SecondCard(Done, f);
@@ -168,7 +168,7 @@ bool SecondInLongSuitNearlyCounted(bool& Done, Facts& f)
 bool LowestWinnerInLongSuit(bool& Done, Facts& f)
 {
     if (f.PlayedByMe != 0 || PartnerWins(f) || !LowWinnerFoundF || !OverDummyInOwnLongSuit(f) ||
-        Mine(f, 2) <= Winning() || PlayedRankOf(f.LedSuit, 1) == kAce)
+        My(f, 2) <= Winning() || PlayedRankOf(f.LedSuit, 1) == kAce)
         return false;
     return LowestWinnerStep(Done);
 }
@@ -184,7 +184,7 @@ bool CheapestInLongSuit(bool& Done, Facts& f)
 bool FollowWithQueenJack(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || !LowWinnerFoundF || Mine(f, 1) != kQueen || Mine(f, 2) != kJack ||
+    if (f.PlayedByMe != 0 || !LowWinnerFoundF || My(f, 1) != kQueen || My(f, 2) != kJack ||
         OwnHoldsAtLeast(s, 4) || SuitContract || !LowLead() || HoldsAtLeast(f.Dummy, s, 3) || Dum(f, 1) >= kQueen ||
         kQueen <= Winning() || PartnerWins(f))
         return false;
@@ -194,7 +194,7 @@ bool FollowWithQueenJack(bool& Done, Facts& f)
 // Q-x-x behind the dummy's higher card at trick 1 in notrump.
 bool CheapestWithQueenThird(bool& Done, Facts& f)
 {
-    if (!LowWinnerFoundF || !OwnHoldsExactly(f.LedSuit, 3) || Mine(f, 1) != kQueen || Mine(f, 2) > kEight ||
+    if (!LowWinnerFoundF || !OwnHoldsExactly(f.LedSuit, 3) || My(f, 1) != kQueen || My(f, 2) > kEight ||
         SuitContract || f.PlayedByMe != 0 || !LowLead() || Winning() < kNine || Dum(f, 1) <= Winning() ||
         PartnerWins(f))
         return false;
@@ -205,9 +205,9 @@ bool CheapestWithQueenThird(bool& Done, Facts& f)
 bool SecondUnderDummyTop(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe < 1 || PlayedAtLeast(s, 4) || !OwnHoldsAtLeast(s, 2) || Mine(f, 1) < kJack ||
-        !(f.TrumpsCounted || (SuitContract && !OnlyLhoOutOfTrumps())) || Mine(f, 1) <= Winning() ||
-        Dum(f, 1) != Mine(f, 2) + 1 || HasMasterCard() || PartnerWins(f))
+    if (f.PlayedByMe < 1 || PlayedAtLeast(s, 4) || !OwnHoldsAtLeast(s, 2) || My(f, 1) < kJack ||
+        !(f.TrumpsCounted || (SuitContract && !OnlyLhoOutOfTrumps())) || My(f, 1) <= Winning() ||
+        Dum(f, 1) != My(f, 2) + 1 || HasMasterCard() || PartnerWins(f))
         return false;
     return SecondCard(Done, f);
 }
@@ -215,10 +215,10 @@ bool SecondUnderDummyTop(bool& Done, Facts& f)
 // CurSeat's top card touching the winning card and the dummy's.
 bool CheapestOverTouchingHonours(bool& Done, Facts& f)
 {
-    const i32 w = Winning(), d = Dum(f, 1), top = Mine(f, 1);
+    const i32 w = Winning(), d = Dum(f, 1), top = My(f, 1);
     if (!TrumpsNoDanger(f) || PlayedAtLeast(f.LedSuit, 4) || w < kTen) return false;
     const bool touching = (d == w + 1 && top == d + 1) || (d == w - 1 && top == w + 1);
-    if (!touching || HasMasterCard() || PartnerWins(f) || Mine(f, 2) >= kJack || !OwnHoldsAtLeast(f.LedSuit, 3))
+    if (!touching || HasMasterCard() || PartnerWins(f) || My(f, 2) >= kJack || !OwnHoldsAtLeast(f.LedSuit, 3))
         return false;
     return Cheapest(Done);
 }
@@ -233,7 +233,7 @@ bool JackUnderKingVsDummyAce(bool& Done, Facts& f)
     TCallRec third;
     OppThirdBid(third);
     if (!IsBlankCallLetter(third.By) || !LowLead() || !HoldsExactly(f.Dummy, s, 2) || Dum(f, 1) != kAce ||
-        Dum(f, 2) >= kQueen || OwnHoldsAtLeast(s, 4) || Mine(f, 1) != kKing || Mine(f, 2) != kJack ||
+        Dum(f, 2) >= kQueen || OwnHoldsAtLeast(s, 4) || My(f, 1) != kKing || My(f, 2) != kJack ||
         !SecondCard(Done, f))
         return false;
     LeadPlan.DefSuit = s;
@@ -245,8 +245,8 @@ bool JackUnderKingVsDummyAce(bool& Done, Facts& f)
 // over the winner, the top kept.
 bool SecondWithSuitNearlyGone(bool& Done, Facts& f)
 {
-    if (f.PlayedByMe >= 4 || ContractLevelChar() > '3' || Mine(f, 1) < kJack || (SuitContract && !f.TrumpsCounted) ||
-        Mine(f, 2) <= Winning() || Mine(f, 2) < kNine || Dum(f, 1) >= Mine(f, 1) || HasMasterCard() || PartnerWins(f) ||
+    if (f.PlayedByMe >= 4 || ContractLevelChar() > '3' || My(f, 1) < kJack || (SuitContract && !f.TrumpsCounted) ||
+        My(f, 2) <= Winning() || My(f, 2) < kNine || Dum(f, 1) >= My(f, 1) || HasMasterCard() || PartnerWins(f) ||
         !PlayedAtLeast(f.LedSuit, 6) || DummyStartSuitLen() >= 4)
         return false;
     return SecondCard(Done, f);
@@ -255,8 +255,8 @@ bool SecondWithSuitNearlyGone(bool& Done, Facts& f)
 // A-Q over the dummy's K-J with a master elsewhere in the dummy: the ace.
 bool AceOverDummyKingJack(bool& Done, Facts& f)
 {
-    if (Mine(f, 2) != kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 1) || !SuitContract || f.PlayedByMe != 0 ||
-        Mine(f, 1) <= Winning() || HasMasterCard() || PartnerWins(f) || FindDummyMasterSuit(f.LedSuit) == 0 ||
+    if (My(f, 2) != kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 1) || !SuitContract || f.PlayedByMe != 0 ||
+        My(f, 1) <= Winning() || HasMasterCard() || PartnerWins(f) || FindDummyMasterSuit(f.LedSuit) == 0 ||
         !HasAQVsDummyKJ())
         return false;
     CurCardIdx = 1;
@@ -268,7 +268,7 @@ bool AceOverDummyKingJack(bool& Done, Facts& f)
 // CurSeat's top two and the dummy's top two are one run: the second card does the work.
 bool SecondOfSharedRun(bool& Done, Facts& f)
 {
-    const i32 top = Mine(f, 1), second = Mine(f, 2);
+    const i32 top = My(f, 1), second = My(f, 2);
     if (top < kJack || !TrumpsNoDanger(f) || top <= Winning() || HasMasterCard() || PartnerWins(f) || second == 0 ||
         !AreRanksEquivalentWithDummy(top, Dum(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Dum(f, 2)) ||
         !AreRanksEquivalentWithDummy(Dum(f, 2), second))
@@ -281,7 +281,7 @@ bool SecondOfSharedRun(bool& Done, Facts& f)
 bool CheapestFromLongKingAfterTransfer(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || ContractLevelChar() > '3' || !OwnHoldsAtLeast(s, 5) || Mine(f, 1) != kKing ||
+    if (f.PlayedByMe != 0 || ContractLevelChar() > '3' || !OwnHoldsAtLeast(s, 5) || My(f, 1) != kKing ||
         HoldsAtLeast(f.Dummy, s, 2) || SuitContract || !TransferDoneF)
         return false;
     TCallRec third;
@@ -296,7 +296,7 @@ bool CheapestFromLongKingAfterTransfer(bool& Done, Facts& f)
 // An honour that beats the trick without the master: the following rules.
 bool FollowWithHonourOverTrick(bool& Done, Facts& f)
 {
-    if (Mine(f, 1) < kJack || !TrumpsNoDanger(f) || Mine(f, 1) <= Winning() || HasMasterCard() || PartnerWins(f))
+    if (My(f, 1) < kJack || !TrumpsNoDanger(f) || My(f, 1) <= Winning() || HasMasterCard() || PartnerWins(f))
         return false;
     return Follow(Done);
 }
@@ -311,7 +311,7 @@ bool SequenceCardUnderDummyTop(bool& Done, Facts& f)
         return false;
     const i32 keep = CurCardIdx;
     if (PickSequenceCardOverDummy()) {
-        const i32 r = Mine(f, CurCardIdx);
+        const i32 r = My(f, CurCardIdx);
         if (r > Winning() && r < Dum(f, 1)) {
             SetWinningCard();
             Done = true;
@@ -327,7 +327,7 @@ bool SequenceCardUnderDummyTop(bool& Done, Facts& f)
 bool AceBehindDummyQueen(bool& Done, Facts& f)
 {
     if (!AdvancedLevel() || f.PlayedByMe != 0 || SuitContract || !LowWinnerFoundF || PartnerWins(f) ||
-        Winning() != kKing || !OwnHoldsAtLeast(f.LedSuit, 2) || Mine(f, 1) != kAce || Dum(f, 1) != kQueen || !LowLead())
+        Winning() != kKing || !OwnHoldsAtLeast(f.LedSuit, 2) || My(f, 1) != kAce || Dum(f, 1) != kQueen || !LowLead())
         return false;
     if (ReverseSignalsOn()) return Cheapest(Done);
     TrySignalCard(Done);

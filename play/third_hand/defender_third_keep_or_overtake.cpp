@@ -20,15 +20,16 @@
 #include "play/predicates/short_reads.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defender_third_rules.h"
+#include "play/third_hand/defender_third_terms.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = TDefThirdFacts;
+using def_third::Dum;
+using def_third::My;
 
-i32 My(const F& f, i32 k) { return MyRank(f.LedSuit, k); }
-i32 Dum(const F& f, i32 k) { return DumRank(f, f.LedSuit, k); }
 i32 DumTrump(const F& f) { return IsSuit(f.Trump) ? DumRank(f, f.Trump, 1) : 0; }
 bool DummyCannotRuff(const F& f) { return NotrumpPlay() || DumTrump(f) == 0; }
 // A suit other than the one led where CurSeat's top card is the master.

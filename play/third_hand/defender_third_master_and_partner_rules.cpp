@@ -40,13 +40,12 @@ namespace {
 using Facts = const TDefThirdFacts;
 using def_third::Dealt;
 using def_third::My;
+using def_third::Dum;
 using def_third::PartnerWins;
 using def_third::SecondCard;
 using third_extra::Cheapest;
 using third_extra::Follow;
 
-i32 Mine(Facts& f, i32 k) { return My(f.LedSuit, k); }
-i32 Dum(Facts& f, i32 k) { return DumRank(f, f.LedSuit, k); }
 bool Notrump() { return !SuitContract; }
 bool TrickOne(Facts& f) { return f.PlayedByMe == 0; }
 bool NotrumpOrCounted(Facts& f) { return Notrump() || f.TrumpsCounted; }
@@ -70,9 +69,9 @@ bool SecondBecomingMaster(bool& Done, Facts& f)
 {
     if (!SecondBecomesMasterAfterTop() && !(f.PlayedByMe < 5 && Notrump() && StrongLongSuitTenaceOverDummy()))
         return false;
-    if (Mine(f, 2) == 0) return false;
-    const i32 third = Mine(f, 3);
-    ChooseSlotAndUpdateWinner(Done, third != 0 && third == Mine(f, 2) - 1 ? 3 : 2);
+    if (My(f, 2) == 0) return false;
+    const i32 third = My(f, 3);
+    ChooseSlotAndUpdateWinner(Done, third != 0 && third == My(f, 2) - 1 ? 3 : 2);
     return true;
 }
 
@@ -104,8 +103,8 @@ bool CheapestAfterPartnersKingLead(bool& Done, Facts& f)
 bool SecondInHonourSuitHalfGone(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (WinningCard.Suit != s || !NotrumpOrCounted(f) || Mine(f, 2) < kJack || !PlayedAtLeast(s, 4) ||
-        PlayedRankOf(s, 1) < kJack || Dum(f, 1) < kJack || Mine(f, 2) <= WinningRank())
+    if (WinningCard.Suit != s || !NotrumpOrCounted(f) || My(f, 2) < kJack || !PlayedAtLeast(s, 4) ||
+        PlayedRankOf(s, 1) < kJack || Dum(f, 1) < kJack || My(f, 2) <= WinningRank())
         return false;
     return SecondCard(Done, f);
 }
@@ -116,7 +115,7 @@ bool QueenSecondWithStrongHands(bool& Done, Facts& f)
     if (!TrickOne(f) || !Notrump()) return false;
     const i32 pts = HCP + DummyShape.HCP;
     if (pts < 26 && !(pts >= 23 && IsEnemyConvOn("T15_17")) && !(pts >= 22 && IsEnemyConvOn("T16_18"))) return false;
-    if (Mine(f, 2) != kQueen || Dum(f, 1) >= kQueen || WinningRank() >= kQueen) return false;
+    if (My(f, 2) != kQueen || Dum(f, 1) >= kQueen || WinningRank() >= kQueen) return false;
     return SecondCard(Done, f);
 }
 
@@ -124,8 +123,8 @@ bool QueenSecondWithStrongHands(bool& Done, Facts& f)
 bool QueenFromAceQueenOverVoidDummy(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!TrickOne(f) || !Notrump() || DummyHoldsSuit(s) || !OwnHoldsExactly(s, 3) || Mine(f, 1) != kAce ||
-        Mine(f, 2) != kQueen || IsAuctionSuit(s))
+    if (!TrickOne(f) || !Notrump() || DummyHoldsSuit(s) || !OwnHoldsExactly(s, 3) || My(f, 1) != kAce ||
+        My(f, 2) != kQueen || IsAuctionSuit(s))
         return false;
     TCallRec first;
     OppFirstBid(first);
@@ -137,7 +136,7 @@ bool SecondFromAceJackNineOverTen(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Notrump() || LedCardRank() > kFive || !TrickOne(f) || Dealt(s, 1) != kAce || Dealt(s, 2) != kJack ||
-        Dealt(s, 3) != kNine || Dum(f, 1) < kQueen || Mine(f, 2) <= WinningRank() || WinningRank() != kTen)
+        Dealt(s, 3) != kNine || Dum(f, 1) < kQueen || My(f, 2) <= WinningRank() || WinningRank() != kTen)
         return false;
     return SecondCard(Done, f);
 }
@@ -146,7 +145,7 @@ bool SecondFromAceQueenThirdOverLowDummy(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Notrump() || LedCardRank() > kFive || !TrickOne(f) || DealtCountOf(s) != 3 || Dealt(s, 1) != kAce ||
-        Dealt(s, 2) != kQueen || Dum(f, 1) > kNine || Mine(f, 2) <= WinningRank())
+        Dealt(s, 2) != kQueen || Dum(f, 1) > kNine || My(f, 2) <= WinningRank())
         return false;
     return SecondCard(Done, f);
 }
@@ -188,7 +187,7 @@ bool ShortLowUnderPartnersHonour(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!TrickOne(f) || WinningRank() < kJack || !PartnerWins(f) || !Notrump() || Dum(f, 1) >= kJack ||
-        !OwnHoldsAtLeast(s, 1) || OwnHoldsAtLeast(s, 3) || Mine(f, 1) >= kJack)
+        !OwnHoldsAtLeast(s, 1) || OwnHoldsAtLeast(s, 3) || My(f, 1) >= kJack)
         return false;
     return ReverseSignalsOn() ? Signal(Done) : Cheapest(Done);
 }
@@ -208,7 +207,7 @@ bool UnderPartnersQueenLead(bool& Done, Facts& f)
 bool SignalUnderOvercallersQueen(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    const i32 second = Mine(f, 2);
+    const i32 second = My(f, 2);
     const bool fits = ReverseSignalsOn() ? (second != 0 && second <= kSix) : (second >= kSeven && second <= kJack);
     if (Prefs.Basic || !TrickOne(f) || !BelowSixLevel() || !Notrump() || HoldsAtLeast(f.Dummy, s, 2) ||
         SideOvercaller() != PartnerLetter() || !fits || !PartnerWins(f) || LedCardRank() != kQueen ||
@@ -226,7 +225,7 @@ bool UnblockOrCountUnderPartnersHonour(bool& Done, Facts& f)
         !(PartnerWinsWith(f, kQueen) || PartnerWinsWith(f, kKing)))
         return false;
     if (PlayedRankOf(s, 1) >= kKing && DealtCountOf(s) >= 3 && Dealt(s, 1) == kQueen) return false;
-    if (Mine(f, 1) >= kTen) {
+    if (My(f, 1) >= kTen) {
         ChooseSlotAndUpdateWinner(Done, 1);
     } else {
         GiveCountSignal(Done);
@@ -246,7 +245,7 @@ bool LowestWhenUnableToWin(bool& Done, Facts&)
 
 bool CheapestFromLowThree(bool& Done, Facts& f)
 {
-    if (!LowWinnerFoundF || !Notrump() || !OwnHoldsExactly(f.LedSuit, 3) || Mine(f, 1) > kEight) return false;
+    if (!LowWinnerFoundF || !Notrump() || !OwnHoldsExactly(f.LedSuit, 3) || My(f, 1) > kEight) return false;
     return Cheapest(Done);
 }
 
@@ -272,13 +271,13 @@ bool SuitPreferenceFromFirstBidder(bool& Done, Facts& f)
 
 bool FollowWithLowCardsAgainstDeclarer(bool& Done, Facts& f)
 {
-    if (!LowWinnerFoundF || Mine(f, 1) >= kQueen || PartnerWins(f)) return false;
+    if (!LowWinnerFoundF || My(f, 1) >= kQueen || PartnerWins(f)) return false;
     return Follow(Done);
 }
 
 bool SignalUnderPartnerReverse(bool& Done, Facts& f)
 {
-    if (!ReverseSignalsOn() || !TrickOne(f) || !OwnHoldsAtLeast(f.LedSuit, 1) || Mine(f, 1) > kJack ||
+    if (!ReverseSignalsOn() || !TrickOne(f) || !OwnHoldsAtLeast(f.LedSuit, 1) || My(f, 1) > kJack ||
         !PartnerWins(f))
         return false;
     return Signal(Done);
@@ -310,8 +309,8 @@ bool FollowUnderPartnersQueenInOpenedMajor(bool& Done, Facts& f)
 {
     const WideChar st = f.OwnFirstBid.Strain;
     if (!TrickOne(f) || f.OwnFirstBid.By != PartnerLetter() || (st != 'h' && st != 's') || !SuitContract ||
-        !WinnerNotTrumps(f) || Mine(f, 1) != kAce || !PartnerWinsWith(f, kQueen) || PartnerWinsTrick() ||
-        CountedSuitLen(true) + BidSeatCurSuitLen() != 6 || Mine(f, 2) == kKing || Dum(f, 1) == kKing)
+        !WinnerNotTrumps(f) || My(f, 1) != kAce || !PartnerWinsWith(f, kQueen) || PartnerWinsTrick() ||
+        CountedSuitLen(true) + BidSeatCurSuitLen() != 6 || My(f, 2) == kKing || Dum(f, 1) == kKing)
         return false;
     return Follow(Done);
 }
@@ -320,7 +319,7 @@ bool FollowUnderPartnersQueenInOpenedMajor(bool& Done, Facts& f)
 bool KingOverPartnersJack(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!TrickOne(f) || !PartnerWins(f) || Mine(f, 2) != kKing || LedCardRank() != kJack || !OwnHoldsAtLeast(s, 4) ||
+    if (!TrickOne(f) || !PartnerWins(f) || My(f, 2) != kKing || LedCardRank() != kJack || !OwnHoldsAtLeast(s, 4) ||
         !HoldsAtLeast(f.Dummy, s, 2))
         return false;
     CurCardIdx = 2;
@@ -332,7 +331,7 @@ bool KingOverPartnersJack(bool& Done, Facts& f)
 
 bool FollowWithAceOverDummyQueenPlan(bool& Done, Facts& f)
 {
-    if (!TrickOne(f) || !SuitContract || Mine(f, 1) != kAce || HoldsAtLeast(f.Dummy, f.Trump, 3) ||
+    if (!TrickOne(f) || !SuitContract || My(f, 1) != kAce || HoldsAtLeast(f.Dummy, f.Trump, 3) ||
         DumRank(f, f.Trump, 1) > kNine || !PlanAceOverDummyQueenLongSuit())
         return false;
     return Follow(Done);
@@ -341,8 +340,8 @@ bool FollowWithAceOverDummyQueenPlan(bool& Done, Facts& f)
 bool SignalOverDummyJustBelowLead(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || ReverseSignalsOn() || !TrickOne(f) || !OwnHoldsAtLeast(s, 2) || Mine(f, 1) != kAce ||
-        LedCardRank() < kSeven || Dum(f, 1) != LedCardRank() - 1 || CountAces() >= 2 || Mine(f, 2) == kKing)
+    if (!SuitContract || ReverseSignalsOn() || !TrickOne(f) || !OwnHoldsAtLeast(s, 2) || My(f, 1) != kAce ||
+        LedCardRank() < kSeven || Dum(f, 1) != LedCardRank() - 1 || CountAces() >= 2 || My(f, 2) == kKing)
         return false;
     if (FindVoidSideSuit() && OwnHoldsAtLeast(f.Trump, 1)) return false;
     return Signal(Done);
@@ -352,7 +351,7 @@ bool FollowWithQTxPlanAgainstPassedHand(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     const i32 ls = DummyShape.LongSuit;
-    if (!SuitContract || !TrickOne(f) || !OwnHoldsAtLeast(s, 2) || Mine(f, 1) != kAce || !IsSuit(ls) ||
+    if (!SuitContract || !TrickOne(f) || !OwnHoldsAtLeast(s, 2) || My(f, 1) != kAce || !IsSuit(ls) ||
         ls == f.Trump || DumRank(f, ls, 4) < kTen || DumRank(f, ls, 1) == kAce || My(ls, 1) == kAce)
         return false;
     // The plan stays recorded when the declarer turns out not to be a passed hand.
@@ -362,7 +361,7 @@ bool FollowWithQTxPlanAgainstPassedHand(bool& Done, Facts& f)
 
 bool FollowWithMasterElsewhere(bool& Done, Facts& f)
 {
-    if (!SuitContract || !TrickOne(f) || Mine(f, 1) != kAce || !PartnerWins(f) || WinningRank() < kJack ||
+    if (!SuitContract || !TrickOne(f) || My(f, 1) != kAce || !PartnerWins(f) || WinningRank() < kJack ||
         Dum(f, 1) == kKing || !HasMasterInOtherSideSuit(false, false))
         return false;
     return Follow(Done);
@@ -374,7 +373,7 @@ bool CheapestUnderDummysBareAceAfterStayman(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (!AdvancedLevel() || !ContractLevelIs('3') || Auction.Contract.Strain != 't' || !TrickOne(f) ||
         (s != kSpades && s != kHearts) || !PartnerWins(f) || WinningRank() < kJack || !OppUsedStayman() ||
-        Mine(f, 1) != kKing || HCP + DummyShape.HCP < 24 || !HoldsExactly(f.Dummy, s, 1) || Dum(f, 1) != kAce ||
+        My(f, 1) != kKing || HCP + DummyShape.HCP < 24 || !HoldsExactly(f.Dummy, s, 1) || Dum(f, 1) != kAce ||
         DealtCountOf(s) > 3 || CountAces() < 2)
         return false;
     return Cheapest(Done);
@@ -382,7 +381,7 @@ bool CheapestUnderDummysBareAceAfterStayman(bool& Done, Facts& f)
 
 bool FollowJustBelowDummysMaster(bool& Done, Facts& f)
 {
-    if (Mine(f, 1) <= WinningRank() || !WinnerNotTrumps(f) || !(Notrump() || !OppOutOfCurSuit()) ||
+    if (My(f, 1) <= WinningRank() || !WinnerNotTrumps(f) || !(Notrump() || !OppOutOfCurSuit()) ||
         !OwnTopNextBelowDummyMaster())
         return false;
     return Follow(Done);
@@ -393,7 +392,7 @@ bool FollowJustBelowDummysMaster(bool& Done, Facts& f)
 bool FollowInPartnersSuitForTrumpPromotion(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit, t = f.Trump;
-    if (!SuitContract || Mine(f, 1) <= WinningRank() || !OwnHoldsExactly(s, 2) || !PartnerLedFirst() ||
+    if (!SuitContract || My(f, 1) <= WinningRank() || !OwnHoldsExactly(s, 2) || !PartnerLedFirst() ||
         OpeningLd.Suit != s || !HasMasterCard() || !PlayedExactly(s, 10) || PlayedAtLeast(t, 1) ||
         !WinnerNotTrumps(f) || DummyHoldsSuit(s) || LhoOutOfSuit() || My(t, 1) != kJack || My(t, 3) != kNine ||
         DumRank(f, t, 1) != kQueen || !DefeatsContractWith(2) || FindSuitToCash(s) != 0)
@@ -405,7 +404,7 @@ bool FollowInPartnersSuitForTrumpPromotion(bool& Done, Facts& f)
 
 bool FollowUnderPartnersQueen(bool& Done, Facts& f)
 {
-    if (!SuitContract || f.LedSuit == f.Trump || !TrickOne(f) || !PartnerWinsWith(f, kQueen) || Mine(f, 1) != kAce ||
+    if (!SuitContract || f.LedSuit == f.Trump || !TrickOne(f) || !PartnerWinsWith(f, kQueen) || My(f, 1) != kAce ||
         Dum(f, 1) == kKing || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
         return false;
     return Follow(Done);
@@ -415,8 +414,8 @@ bool FollowUnderPartnersQueen(bool& Done, Facts& f)
 bool FollowWithLongAceTenPlanned(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!Notrump() || !TrickOne(f) || !OwnHoldsAtLeast(s, 6) || Mine(f, 1) != kAce || Mine(f, 2) != kTen ||
-        Mine(f, 4) < kSeven || !PartnerWinsWith(f, kQueen) || CountAces() < 3 || HoldsAtLeast(f.Dummy, s, 2))
+    if (!Notrump() || !TrickOne(f) || !OwnHoldsAtLeast(s, 6) || My(f, 1) != kAce || My(f, 2) != kTen ||
+        My(f, 4) < kSeven || !PartnerWinsWith(f, kQueen) || CountAces() < 3 || HoldsAtLeast(f.Dummy, s, 2))
         return false;
     Follow(Done);
     PlanSuits[1] = s;
@@ -426,7 +425,7 @@ bool FollowWithLongAceTenPlanned(bool& Done, Facts& f)
 
 bool SignalFromAceSmallUnderPartnersQueen(bool& Done, Facts& f)
 {
-    if (!TrickOne(f) || ReverseSignalsOn() || Mine(f, 1) != kAce || Mine(f, 2) > kNine ||
+    if (!TrickOne(f) || ReverseSignalsOn() || My(f, 1) != kAce || My(f, 2) > kNine ||
         !DummyHoldsSuit(f.LedSuit) || Dum(f, 1) > kNine || !PartnerWinsWith(f, kQueen) || CountAces() < 2)
         return false;
     return Signal(Done);
@@ -435,7 +434,7 @@ bool SignalFromAceSmallUnderPartnersQueen(bool& Done, Facts& f)
 // K-T-x against the dummy's A-J-x-x elsewhere, the dummy's ace not in it: that suit planned.
 bool FollowWithKTxSuitPlanned(bool& Done, Facts& f)
 {
-    if (!TrickOne(f) || ContractLevelChar() > '4' || Mine(f, 1) != kAce || FindSuitToCash(f.LedSuit) != 0 ||
+    if (!TrickOne(f) || ContractLevelChar() > '4' || My(f, 1) != kAce || FindSuitToCash(f.LedSuit) != 0 ||
         !FindKTxVsDummyAJxx() || FindDummyAceSuit(ChosenSuit, false))
         return false;
     Follow(Done);
@@ -480,7 +479,7 @@ bool FollowWithKingUnderJackWider(bool& Done, Facts& f)
 bool SecondUnderPartnersKingInAgreedSuit(bool& Done, Facts& f)
 {
     if (!AdvancedLevel() || !TrickOne(f) || !SuitContract || f.LedSuit == f.Trump || !PartnerWinsWith(f, kKing) ||
-        !DummyHoldsSuit(f.LedSuit) || Mine(f, 2) < kTen || SideAgreedSuitNum() != OpeningLd.Suit)
+        !DummyHoldsSuit(f.LedSuit) || My(f, 2) < kTen || SideAgreedSuitNum() != OpeningLd.Suit)
         return false;
     return SecondCard(Done, f);
 }
@@ -526,7 +525,7 @@ bool TopWithSuitCounted(bool& Done, Facts& f)
     const i32 s = f.LedSuit, ls = DummyShape.LongSuit;
     if (!AdvancedMasterStart(f) || f.PlayedByMe >= 3 || !IsSuit(ls) || ls == f.Trump || ls == s ||
         CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) < 11 || !PartnerWinsWith(f, kJack) ||
-        !OwnHoldsAtLeast(s, 2) || Mine(f, 1) != kKing || Mine(f, 2) >= kJack || DealtCountOf(f.Trump) > 2)
+        !OwnHoldsAtLeast(s, 2) || My(f, 1) != kKing || My(f, 2) >= kJack || DealtCountOf(f.Trump) > 2)
         return false;
     return TopOfLedSuit(Done);
 }
