@@ -175,6 +175,8 @@ inline bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 inline bool HasSingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
 inline bool VoidOrSmallSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
 // Two long suits: two of equal greatest length, or a two-suiter.
+// The hand's two longest suits are of equal length.
+inline bool HasEqualLongSuits() { return TopOfEqualLongSuits() != '0'; }
 inline bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 inline WideChar FirstSingletonStrain() { return SuitOfLength(1); }
 inline bool ShortInStrain(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }

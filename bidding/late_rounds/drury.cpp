@@ -47,7 +47,6 @@ void Choose(bool& decided, WideChar& strain, WideChar level, WideChar s)
 }
 
 bool ContractAtMostThree() { return Auction.Contract.Level <= '3'; }
-bool TwoSuited() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
 // ---- The passed hand's response ----
@@ -156,7 +155,7 @@ using OpenerRule = bool (*)(OpenerView&);
 void NewSuitJumpOrOwnSuit(OpenerView& o)
 {
     const WideChar suit = NewBiddableSuit();
-    if (TwoSuited() && suit != 'b') {
+    if (HasTwoLongSuits() && suit != 'b') {
         o.Bid('3', suit);
         MarkJumpShift(suit);
         return;
@@ -226,7 +225,7 @@ bool GameInOpenedSuit(OpenerView& o)
 bool HeartsBesideMinimumSpades(OpenerView& o)
 {
     if (HCP > 13 || o.C.FirstLen < 5 || o.Fs() != 's' || HeartLen != 4 || !PartnerHoldsContract()) return false;
-    if (TwoSuited()) {
+    if (HasTwoLongSuits()) {
         o.Bid('3', 'h');
         MarkSideJumpBid();
     } else {
@@ -240,7 +239,7 @@ bool SoundOpening(const OpenerView& o) { return HCP >= 13 && o.C.FirstLen >= 5; 
 bool RebidOverTwoClubs(OpenerView& o)
 {
     if (SoundOpening(o) || !PartnerHoldsContract() || !CallIs(o.C.Last, '2', 'c')) return false;
-    if (TwoSuited() && NewBiddableSuit() != 'b') {
+    if (HasTwoLongSuits() && NewBiddableSuit() != 'b') {
         NewSuitJumpOrOwnSuit(o);
         return true;
     }
@@ -306,7 +305,7 @@ bool OverPartnersJumpShift(OpenerView& o)
 bool StrongTwoSuiterAfterInterference(OpenerView& o)
 {
     const WideChar suit = NewBiddableSuit();
-    if (HCP < 14 || suit == 'b' || !TwoSuited() || PartnerHoldsContract()) return false;
+    if (HCP < 14 || suit == 'b' || !HasTwoLongSuits() || PartnerHoldsContract()) return false;
     o.Bid('3', suit);
     MarkJumpShift(suit);
     SetSideCallFlag();

@@ -23,7 +23,6 @@ using Frame = Round4Frame;
 
 bool NoSuitAgreed(const Frame& f) { return !f.SuitAgreed(); }
 bool FirstAtOne(const Frame& f) { return f.First.Level == '1'; }
-bool NoEqualLongSuits() { return TopOfEqualLongSuits() == '0'; }
 bool ThirdInNotrump(const Frame& f) { return f.Third.Strain == 't'; }
 // Partner's last call named a real strain other than notrump.
 bool PartnerLastNamedSuit(const Frame& f) { return f.Last.Strain != 't' && f.Last.Strain != 'b'; }
@@ -199,7 +198,7 @@ bool AceAskInPartnersAgreedSuit(Frame& f)
     if (!OwnJumpAfterOneLevelStart(f) || AdjPts < 22 || IsGameReached() || f.Agreed != f.Last.Strain || !f.SuitAgreed()) return false;
     if (f.First.Strain <= f.Third.Strain || f.LongLen > 6 || f.PartnerSuitLen != 4 || PartnerIsPassedHand()) return false;
     const i32 aces = CountAces();
-    if (!NoEqualLongSuits() || !(aces >= 3 || (aces == 2 && HasTrumpKing()))) return false;
+    if (!!HasEqualLongSuits() || !(aces >= 3 || (aces == 2 && HasTrumpKing()))) return false;
     if (f.Agreed == 'c' && CardOfStrain('c', 2) < kKing && f.Second.Level == '1') return false;
     if (AceAskUnsuitable()) return false;
     StartAceAsk(f.Decided, f.Strain);
@@ -210,7 +209,7 @@ bool NotrumpAfterForcingNotrump(Frame& f)
 {
     if (!f.JumpShifted || !FirstAtOne(f) || f.First.Strain < 'h' || !IsOneNotrump(f.Second) || !ForcingNotrumpOn()) return false;
     if (f.Third.Strain >= 'h' || f.Third.Strain == f.First.Strain || TotalPts > 20 || IsGameReached()) return false;
-    if (f.SuitAgreed() || PartnerIsPassedHand() || f.LongLen > 5 || !NoEqualLongSuits() || f.PartnerSuitLen > 2) return false;
+    if (f.SuitAgreed() || PartnerIsPassedHand() || f.LongLen > 5 || !!HasEqualLongSuits() || f.PartnerSuitLen > 2) return false;
     if (!FirstUnshownSuitStopped() || HasShortSuit()) return false;
     return f.BidKept('t');
 }
@@ -219,7 +218,7 @@ bool RaisePartnerAfterGameForcingNotrump(Frame& f)
 {
     if (!OwnJumpAfterOneLevelStart(f) || !f.SideFlag || !IsOneNotrump(f.Second) || f.Third.Strain == f.First.Strain) return false;
     if (TotalPts > 20 || IsGameReached() || f.SuitAgreed() || PartnerLastInNotrump(f) || PartnerIsPassedHand()) return false;
-    if (f.LongLen > 5 || !NoEqualLongSuits()) return false;
+    if (f.LongLen > 5 || !!HasEqualLongSuits()) return false;
     const bool support = f.PartnerSuitLen >= 3 || (f.PartnerSuitLen == 2 && RankAt(f.PartnerSuit, 1) >= kQueen);
     if (!support) return false;
     SetSideAgreedSuit(f.Last.Strain);
@@ -233,7 +232,7 @@ bool NotrumpWithSingletonInBidSuit(Frame& f)
     const WideChar single = FirstSingletonStrain();
     if (single != f.Second.Strain && single != f.Last.Strain) return false;
     if (f.First.Strain <= f.Third.Strain || f.LongLen > 5 || f.PartnerSuitLen > 3 || PartnerIsPassedHand()) return false;
-    if (!NoEqualLongSuits() || HasVoid()) return false;
+    if (!!HasEqualLongSuits() || HasVoid()) return false;
     return f.BidKept('t');
 }
 
@@ -242,7 +241,7 @@ bool NotrumpClubsThenDiamonds(Frame& f)
     if (!f.JumpShifted || !ContractAt('3') || IsConvOn("SplinterF") || !FirstAtOne(f) || f.First.Strain != 'c') return false;
     if (f.Third.Strain != 'd' || AdjPts > 27 || IsGameReached() || f.SuitAgreed() || f.Second.Strain == f.Last.Strain) return false;
     if (FirstSingletonStrain() != f.Second.Strain || HasVoid() || f.LongLen > 5 || f.PartnerSuitLen != 3) return false;
-    if (PartnerIsPassedHand() || !NoEqualLongSuits()) return false;
+    if (PartnerIsPassedHand() || !!HasEqualLongSuits()) return false;
     return f.BidKept('t');
 }
 
@@ -251,7 +250,7 @@ bool NotrumpBalancedMinorThird(Frame& f)
     if (!f.JumpShifted || !FirstAtOne(f) || !IsBlankLetter(SplinterBid.Strain)) return false;
     if (f.Third.Strain >= 'h' || f.Third.Strain == f.First.Strain || HCP > 19 || !ContractAt('3') || f.SuitAgreed()) return false;
     if (f.Second.Strain == 't' || (f.Last.Strain == f.Second.Strain && f.Last.Strain > f.First.Strain)) return false;
-    if (HasShortSuit() || f.LongLen > 5 || f.PartnerSuitLen > 3 || PartnerIsPassedHand() || !NoEqualLongSuits()) return false;
+    if (HasShortSuit() || f.LongLen > 5 || f.PartnerSuitLen > 3 || PartnerIsPassedHand() || !!HasEqualLongSuits()) return false;
     return f.BidKept('t');
 }
 
@@ -263,7 +262,7 @@ bool BackToFirstSuit(Frame& f)
     const bool longFit = f.SuitAgreed() && f.Agreed == f.Last.Strain && f.First.Strain > f.Third.Strain && f.LongLen == 6 &&
                          f.PartnerSuitLen == 4;
     if (!noFit && !longFit) return false;
-    if (PartnerIsPassedHand() || !NoEqualLongSuits()) return false;
+    if (PartnerIsPassedHand() || !!HasEqualLongSuits()) return false;
     const bool longMinor = IsMinorStrain(f.LongLetter) && f.LongLen >= 7 && RankAt(f.LongSuit, 2) >= kNine;
     const bool jump = PartnerLastInNotrump(f) && ContractAtMost('4') && f.SideFlag && longMinor;
     return f.BidAt(jump ? '5' : '1', f.First.Strain);

@@ -26,7 +26,6 @@ namespace {
 using F = Round4ContinuationFrame;
 
 bool Agreed(const F& f) { return !NothingAgreed(f); }
-bool ThisSeatOpened(const F& f) { return f.First.By == BidLetter; }
 WideChar SideFourthStrain()
 {
     TCallRec r = kEmptyCall;

@@ -97,6 +97,8 @@ inline bool OppsSilent(const Round4ContinuationFrame& f) { return IsBlankLetter(
 inline bool LongMinor(const Round4ContinuationFrame& f, i32 len) { return IsMinorSuit(f.LongSuit) && f.LongLen >= len; }
 // No jump by the side: no jump bid, no jump shift by either of the pair.
 inline bool NoJumps(const Round4ContinuationFrame& f) { return NoJumpBySide() && !f.JumpShifted; }
+// This seat made the side's first bid.
+inline bool ThisSeatOpened(const Round4ContinuationFrame& f) { return f.First.By == BidLetter; }
 // The strictly longest suit is a minor (any length).
 inline bool LongSuitIsMinor(const Round4ContinuationFrame& f) { return IsMinorSuit(f.LongSuit); }
 // The agreed strain is a major.

@@ -22,8 +22,6 @@ namespace {
 using F = Round4ContinuationFrame;
 
 bool AcolOn() { return IsConvOn("ACOLF"); }
-// Two long suits of equal length, or a two-suiter's long suit.
-bool TwoSuited() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 
 bool AgreeAndAskForAces(F& f, WideChar strain)
 {
@@ -192,7 +190,7 @@ bool PassOfThreeNotrumpWithEqualSuits(F& f)
 bool PassOfPartnersFiveLevelRebid(F& f)
 {
     if (!ShapedNothingAgreed(f) || !PartnerHoldsContract() || !ContractAt('5') || f.LastLen < 1) return false;
-    if (f.Last.Strain != f.Second.Strain || f.Last.Strain <= f.First.Strain || !TwoSuited() || TotalPts >= 21)
+    if (f.Last.Strain != f.Second.Strain || f.Last.Strain <= f.First.Strain || !HasTwoLongSuits() || TotalPts >= 21)
         return false;
     const WideChar equal = TopOfEqualLongSuits();
     const WideChar twoSuiter = TwoSuiterLongSuit();
@@ -203,7 +201,7 @@ bool PassOfPartnersFiveLevelRebid(F& f)
 
 bool PassOverPartnersJumpShiftWithTwoSuiter(F& f)
 {
-    if (!ShapedNothingAgreed(f) || !TwoSuited() || TotalPts >= 21 || PartnerIsPassedHand()) return false;
+    if (!ShapedNothingAgreed(f) || !HasTwoLongSuits() || TotalPts >= 21 || PartnerIsPassedHand()) return false;
     if (f.Second.Level != '1' || f.Second.Strain != f.Last.Strain || !PartnerJumpShifted()) return false;
     return f.Pass();
 }
@@ -237,7 +235,7 @@ bool PassOfFiveLevelRebidWithVoid(F& f)
 
 bool PassOfThreeNotrumpWithTwoSuiter(F& f)
 {
-    if (!ShapedNothingAgreed(f) || f.LastLen >= 2 || !TwoSuited() || TotalPts >= 21 || PartnerIsPassedHand())
+    if (!ShapedNothingAgreed(f) || f.LastLen >= 2 || !HasTwoLongSuits() || TotalPts >= 21 || PartnerIsPassedHand())
         return false;
     if (f.Second.Strain == 't' || f.Second.Level != '1' || f.Third.Level != '3') return false;
     if (!ContractAt('3') || ContractStrain() != 't' || HasVoid()) return false;
@@ -246,7 +244,7 @@ bool PassOfThreeNotrumpWithTwoSuiter(F& f)
 
 bool RebidOfThirdSuitWithTwoSuiter(F& f)
 {
-    if (!ShapedNothingAgreed(f) || !TwoSuited() || TotalPts >= 21 || PartnerIsPassedHand()) return false;
+    if (!ShapedNothingAgreed(f) || !HasTwoLongSuits() || TotalPts >= 21 || PartnerIsPassedHand()) return false;
     if (f.Third.Strain == 'c' && f.Last.Strain == 't' && f.Last.Level <= '3') return false;
     return f.DecideAt('1', f.Third.Strain);
 }

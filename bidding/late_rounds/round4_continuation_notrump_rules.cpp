@@ -19,7 +19,6 @@ namespace {
 using F = Round4ContinuationFrame;
 
 bool OppsCalledAStrain(const F& f) { return IsCallStrainLetter(f.OppFirst.Strain); }
-bool ThisSeatOpened(const F& f) { return BidLetter == f.First.By; }
 bool Stopped(i32 suit) { return IsSuit(suit) && HasStopper(suit); }
 bool PartnersContractIs(WideChar level, WideChar strain) { return PartnerHoldsContract() && CallIs(CurrentContract(), level, strain); }
 bool PartnersSuitContractAt(WideChar level)

@@ -237,7 +237,6 @@ i32 TheirSuit() { return OppFirstBidSuit(); }
 i32 HeldInTheirSuit() { return LengthOf(TheirSuit()); }
 bool TheirSuitHeadedByAce(const F& f) { return IsSuitStrain(f.OppFirst.Strain) && RankAt(TheirSuit(), 1) == kAce; }
 bool Topped(i32 first, i32 second) { return CurSuitRank(1) >= first && CurSuitRank(2) >= second; }
-bool TheyHaveNoSecondBid() { return CallIsBlank(OppSecondBidNow()); }
 
 // Over their bid and partner's 1NT, with a minor fit: notrump, the five
 // level, a cue bid of a void, or a pass. Ends the decision.
@@ -354,7 +353,7 @@ bool FitOverTheirBidSteps(F& f)
         ag != f.Third.Strain && f.Third.Level == '2' && f.Third.Strain != 't' && f.Last.Level == '2' && f.LastLen < 6 &&
         SideHasNoOvercaller() && AdjPts <= 19)
         return f.Pass();
-    if (ContractAtMost('3') && OppsOvercalled() && TheyHaveNoSecondBid() && TheirSuitHeadedByAce(f) && HCP < 17 &&
+    if (ContractAtMost('3') && OppsOvercalled() && OppHasNoSecondBid() && TheirSuitHeadedByAce(f) && HCP < 17 &&
         CountAces() < 4 && ag < 'h' && ag != f.Second.Strain && f.Second.Strain != 't' && !HasVoid() &&
         FirstSingletonStrain() == f.OppFirst.Strain)
         return f.DecideKept('t');
@@ -512,7 +511,7 @@ bool FitLastSteps(F& f)
         f.Third.Strain != 't' && f.Last.Level == '3' && SideHasNoOvercaller() && HCP < 14)
         return f.Pass();
     if (MadeByBidder(f.First) && ag >= 'h' && ContractAt('3') && f.OppFirst.Level == '2' && OppsOvercalled() &&
-        TheyHaveNoSecondBid() && AdjPts >= 20 && aces >= 2 && HeldInTheirSuit() <= 1 && RankAt(TheirSuit(), 1) < kJack &&
+        OppHasNoSecondBid() && AdjPts >= 20 && aces >= 2 && HeldInTheirSuit() <= 1 && RankAt(TheirSuit(), 1) < kJack &&
         !AceAskUnsuitable())
         return f.DecidingAceAsk();
     if (!f.GameForce && IsMinorStrain(ag) && ag == f.First.Strain && OppsSilent(f) && !ReverseMade &&

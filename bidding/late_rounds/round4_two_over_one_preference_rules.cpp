@@ -36,7 +36,6 @@ bool FirstStandsAlone(const Frame& f)
 bool SecondSuitJackThird(const Frame& f) { return f.SecondSuitLen >= 3 && RankAt(f.SecondSuit, 1) >= kJack; }
 bool PartnersThreeNotrump(const Frame& f) { return CallIs(f.Last, '3', 't'); }
 bool AcolOrWeakNotrump() { return IsConvOn("ACOLF") || RangeIs12To14(); }
-bool HasEqualLongSuits() { return TopOfEqualLongSuits() != '0'; }
 
 bool AgreeAndAskForAces(Frame& f, WideChar strain)
 {
