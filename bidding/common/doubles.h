@@ -4,6 +4,7 @@
 // call and keeps the bookkeeping.
 #pragma once
 
+#include "bidding/common/reads.h"
 #include "core/doubler.h"
 #include "core/state.h"
 
@@ -16,5 +17,8 @@ void SettleDoubleOrRedouble();
 void NoteOpponentLetters();
 void DoubleTheFactor();
 bool CanDoubleForTakeout();
+
+// The recorded take-out doubler is set and is not partner.
+inline bool DoublerIsAnOpponent() { return !IsBlankLetter(Doubler) && Doubler != PartnerLetter(); }
 
 } // namespace kestrix

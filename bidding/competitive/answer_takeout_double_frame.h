@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bidding/common/rule_module.h"
+#include "bidding/common/doubles.h"
 #include "core/doubler.h"
 
 namespace kestrix {
@@ -54,8 +55,6 @@ inline void AnswerPass(AnswerDoubleFrame& f)
 // Holding tests in a suit that may be none (-1 or 0): no cards there.
 inline i32 LenIn(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 inline i32 TopIn(i32 suit) { return IsSuit(suit) ? HandRank(suit, 1) : 0; }
-// The recorded take-out doubler is set and is not partner.
-inline bool DoublerIsAnOpponent() { return !IsBlankLetter(Doubler) && Doubler != PartnerLetter(); }
 
 
 WideChar CheapestUnshownSuit();

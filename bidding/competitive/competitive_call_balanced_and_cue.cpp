@@ -23,8 +23,6 @@ using Frame = CompetitiveTkOutDblFrame;
 // ---- Reads of this file.
 // Partner's last call was no bid, or a bid in a minor.
 bool PartnerSilentOrMinor(const Frame& f) { return f.PartnerStrain == 'b' || f.PartnerMinor(); }
-// Partner's suit headed by the jack or higher.
-bool PartnersSuitHeadedByJack() { return RankAt(PartnerLastCallSuit(), 1) >= kJack; }
 // A suit headed by A-K-Q-J (its fourth card is the jack).
 bool SolidToJack(i32 suit) { return RankAt(suit, 4) == kJack; }
 bool TheirFirstAndSecondSameStrain(const Frame& f) { return f.TheyHaveSecondBid() && f.TheirSecond.Strain == f.TheirFirst.Strain; }
@@ -193,7 +191,7 @@ bool PassPassedPartnersMinorWithoutStoppers(Frame& f)
 }
 bool PartnersMajorOverTheirWeakTwo(Frame& f)
 {
-    if (AdjPts < 22 && ContractAt('3') && f.SideLen >= 4 && PartnersSuitHeadedByJack() && f.PartnerMajor()
+    if (AdjPts < 22 && ContractAt('3') && f.SideLen >= 4 && PartnerSuitTopJackOrBetter() && f.PartnerMajor()
         && OppOpenedWeakNotStrongTwo())
         return f.AgreeLevelKept();
     return false;
@@ -207,7 +205,7 @@ bool PassFacingPassedPartnerOverTheirFit(Frame& f)
 }
 bool JumpRaiseWithFit(Frame& f)
 {
-    const bool fit = f.SideLen >= 4 || (f.SideLen == 3 && PartnersSuitHeadedByJack() && f.PartnerMajor());
+    const bool fit = f.SideLen >= 4 || (f.SideLen == 3 && PartnerSuitTopJackOrBetter() && f.PartnerMajor());
     const bool theirMajorFitUnstopped = ContractAt('3') && f.PartnerMajor() && OppAgreedSuit() != 'b'
                                         && !HasFirmStopper(false);
     bool passedPartnerBars = false;

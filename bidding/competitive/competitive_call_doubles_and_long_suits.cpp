@@ -156,7 +156,7 @@ bool OtherMajorOfEqualSuits(Frame& f)
 // ---- Block C: no single longest suit, few losers, a fit with partner.
 bool OpensFitBlock(const Frame& f)
 {
-    const bool fit = f.SideLen >= 4 || (f.SideLen == 3 && RankAt(PartnerLastCallSuit(), 1) >= kJack);
+    const bool fit = f.SideLen >= 4 || (f.SideLen == 3 && PartnerSuitTopJackOrBetter());
     // The block raises partner: it needs partner's bid suit.
     return f.LongSuit == 0 && f.LosersX2 <= 8 && f.CompPts >= 19 && fit && f.PartnerBidSuit();
 }

@@ -10,6 +10,7 @@
 #include "bidding/competitive/competitive_tk_out_dbl_frame.h"
 
 #include "bidding/common/bidding_markers.h"
+#include "bidding/common/doubles.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/other_suits.h"
 #include "bidding/common/response_marks.h"
@@ -31,11 +32,7 @@ bool LongestShared(const Frame& f) { return f.LongSuit == 0; }
 bool LongestSharedOrMinor(const Frame& f) { return LongestShared(f) || f.LongestIsMinor(); }
 bool TheirSecondDiffers(const Frame& f) { return f.TheirSecond.Strain != f.TheirFirst.Strain; }
 bool TheirSecondMadeElsewhere(const Frame& f) { return f.TheyHaveSecondBid() && TheirSecondDiffers(f); }
-bool DiffersFromTheirStrains(const Frame& f, WideChar s) { return s != f.TheirFirst.Strain && s != f.TheirSecond.Strain; }
 bool DoublerBlank() { return IsBlankLetter(Doubler); }
-bool DoublerIsOpponent() { return !IsBlankLetter(Doubler) && Doubler != PartnerLetter(); }
-// Partner's suit headed by the jack or better; a call in no suit has no top.
-bool PartnerSuitTopJackOrBetter() { return RankAt(PartnerLastCallSuit(), 1) >= kJack; }
 // Two or more aces, or one with the king on top of the examined suit.
 bool AcesOrOneWithExaminedKing(i32 many) { return CountAces() >= many || (CountAces() == many - 1 && KingFirstOrSecond(CurSuit)); }
 // Over a level-one contract a bid of notrump at two is a jump.
@@ -98,7 +95,7 @@ bool RaiseOrPassWithSupport(Frame& f)
         if (AdjPts >= 19 && f.PartnerMajor() && PartnerIsPassedHand()) return f.AgreeAt('4');
         return f.AgreeLevelKept();
     }
-    if (DoublerIsOpponent()) {
+    if (DoublerIsAnOpponent()) {
         const bool low = ContractAtOneLevel() || (ContractAt('2') && f.PartnerStrain >= ContractStrain());
         if (!f.PartnersContract() && !ContractRedoubled() && low && f.SideLen >= 4 && f.CompPts >= 17 &&
             HasShortSuit())

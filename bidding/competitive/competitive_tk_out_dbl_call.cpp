@@ -108,11 +108,10 @@ void Epilogue(CompetitiveTkOutDblFrame& f)
 
 WideChar FreshFiveCardSuit(const CompetitiveTkOutDblFrame& f)
 {
-    const auto differs = [&f](WideChar s) { return s != f.TheirFirst.Strain && s != f.TheirSecond.Strain; };
-    if (f.LongSuit > 0 && LengthOf(f.LongSuit) >= 5 && differs(SuitToLetter(f.LongSuit)))
+    if (f.LongSuit > 0 && LengthOf(f.LongSuit) >= 5 && DiffersFromTheirStrains(f, SuitToLetter(f.LongSuit)))
         return SuitToLetter(f.LongSuit);
     for (i32 suit : {kSpades, kHearts, kClubs, kDiamonds})
-        if (RankAt(suit, 5) > 0 && differs(SuitToLetter(suit))) return SuitToLetter(suit);
+        if (RankAt(suit, 5) > 0 && DiffersFromTheirStrains(f, SuitToLetter(suit))) return SuitToLetter(suit);
     return '0';
 }
 

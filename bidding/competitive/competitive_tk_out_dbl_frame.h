@@ -162,6 +162,13 @@ struct CompetitiveTkOutDblFrame {
 // Nothing is decided yet: the rule tables of the competitive call run while
 // this holds.
 inline bool FrameOpen(const CompetitiveTkOutDblFrame& f) { return f.Open(); }
+// The strain s differs from both of their bids.
+inline bool DiffersFromTheirStrains(const CompetitiveTkOutDblFrame& f, WideChar s)
+{
+    return s != f.TheirFirst.Strain && s != f.TheirSecond.Strain;
+}
+// Partner's last suit is headed by the jack or better.
+inline bool PartnerSuitTopJackOrBetter() { return RankAt(PartnerLastCallSuit(), 1) >= kJack; }
 
 // ---- The nested procedures.
 // The first suit of five or more cards (the longest, else S, H, C, D) whose
