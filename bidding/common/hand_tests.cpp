@@ -324,10 +324,9 @@ bool SideStrongTwoAuction()
     return is(sb, '2', 'h') || (is(sb, '2', 'd') && is(tb, '3', 'c') && is(b4, '3', 't'));
 }
 
-bool StrongTwoClubOpening()
-{
-    return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo();
-}
+bool SideWeakTwoOn() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
+
+bool StrongTwoClubOpening() { return SideWeakTwoOn() && SideFirstBidStrongTwo(); }
 
 i32 FeatureSuitNum()
 {

@@ -47,6 +47,8 @@ bool HasSuitHeadedByKing();
 bool NoSuitHeadedByKingOrAce();
 // The side's strong two is on its waiting track.
 bool SideStrongTwoAuction();
+// The side opened a two-level bid while playing weak twos.
+bool SideWeakTwoOn();
 // The side opened the strong, forcing two-club bid while playing weak twos.
 bool StrongTwoClubOpening();
 // A suit outside the opened one with an ace, a guarded king on top or

@@ -15,7 +15,6 @@ namespace {
 
 using Rule = void (*)(LateAuctionFrame&);
 
-bool SideWeakTwoOn() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
 
 // A weak two in diamonds, partner's 3NT over a new suit: diamonds with a
 // void and a strong hand.

@@ -224,17 +224,16 @@ bool SlamPushOverGame(F& f)
 
 // ---- After the side's weak-two opening ----
 
-bool WeakTwoAuction() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
 bool WeakTwoNotClubsNorBenjamin(const F& f)
 {
-    return WeakTwoAuction() && f.First.Strain != 'c' && !BenjaminDiamonds(f);
+    return SideWeakTwoOn() && f.First.Strain != 'c' && !BenjaminDiamonds(f);
 }
 
 // Support for partner's new major: responder's first major where it is
 // held nearly as long, else partner's last one.
 bool SupportForPartnersMajorAfterWeakTwo(F& f)
 {
-    if (!WeakTwoAuction() || SideFirstBidStrongTwo() || f.Second.Strain == f.Last.Strain || f.Last.Strain < 'h')
+    if (!SideWeakTwoOn() || SideFirstBidStrongTwo() || f.Second.Strain == f.Last.Strain || f.Last.Strain < 'h')
         return false;
     if (!MadeByPartner(f.Last) || f.LastLen < 3 || AdjPts < 9 || !BelowGame()) return false;
     const WideChar second = f.Second.Strain;
@@ -256,7 +255,7 @@ bool SupportForPartnersMajorAfterWeakTwo(F& f)
 
 bool OwnMajorOverPartnersThreeNotrump(F& f)
 {
-    if (!WeakTwoAuction() || !IsMajorStrain(f.First.Strain) || f.Second.Strain != 't') return false;
+    if (!SideWeakTwoOn() || !IsMajorStrain(f.First.Strain) || f.Second.Strain != 't') return false;
     if (!CallIs(f.Last, '3', 't') || !MadeByPartner(f.Last) || CardOfStrain(f.First.Strain, 3) < kJack || AdjPts < 9)
         return false;
     if (AdjPts >= 16 && !AceAskUnsuitable()) return AgreeAndAskForAces(f, f.First.Strain);
@@ -289,14 +288,14 @@ bool AgreedApartAfterTwoNotrumpAsk(const F& f)
 
 bool AceAskAfterTwoNotrumpAsk(F& f)
 {
-    if (!WeakTwoAuction() || !AgreedApartAfterTwoNotrumpAsk(f) || OppsHaveBid(f) || f.Agreed < 'h') return false;
+    if (!SideWeakTwoOn() || !AgreedApartAfterTwoNotrumpAsk(f) || OppsHaveBid(f) || f.Agreed < 'h') return false;
     if (AdjPts < 12 || (AdjPts < 16 && !HasShortSuit()) || !AcesForSlamWithTrumpKing()) return false;
     return f.DecidingAceAsk();
 }
 
 bool AgreedSuitAfterTwoNotrumpAsk(F& f)
 {
-    if (!WeakTwoAuction() || !AgreedApartAfterTwoNotrumpAsk(f) || NothingAgreed(f)) return false;
+    if (!SideWeakTwoOn() || !AgreedApartAfterTwoNotrumpAsk(f) || NothingAgreed(f)) return false;
     if (AdjPts >= 12 && f.Agreed == 'd') return f.DecideAt('5', f.Agreed);
     return f.DecideAt('1', f.Agreed);
 }
@@ -313,7 +312,7 @@ bool ResponderMajorAfterOwnTwoNotrump(F& f)
 
 bool NotrumpAfterWeakTwoDiamonds(F& f)
 {
-    if (!WeakTwoAuction() || OppsHaveBid(f) || SideFirstBidStrongTwo() || f.First.Strain != 'd') return false;
+    if (!SideWeakTwoOn() || OppsHaveBid(f) || SideFirstBidStrongTwo() || f.First.Strain != 'd') return false;
     if (f.SecondLen > 3 || f.LastLen >= 3 || BlackwoodAsker != 'b' || !ContractAtMost('3')) return false;
     if (f.Second.Strain == f.Last.Strain || !NothingAgreed(f) || !SideCallFlag() || HasVoid()) return false;
     return f.DecideKept('t');
@@ -329,7 +328,7 @@ bool PassAfterWeakTwo(F& f)
 // A strong two within the weak-two auction: every path ends the routine.
 bool StrongTwoInWeakTwoAuction(F& f)
 {
-    if (!WeakTwoAuction() || !SideFirstBidStrongTwo()) return false;
+    if (!SideWeakTwoOn() || !SideFirstBidStrongTwo()) return false;
     const i32 before = RecordedCallCount();
     f.Decided = true;
     if (!NoSlamStep()) {

@@ -180,7 +180,7 @@ bool SlamStepAfterPartnersDouble(Frame& f)
 bool PassPartnersDouble(Frame& f)
 {
     if (!PartnerIsLastDoubler() || !DoubleOrRedoubleWanted()) return false;
-    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo()) return false;
+    if (StrongTwoClubOpening()) return false;
     return f.Pass();
 }
 

@@ -171,7 +171,7 @@ bool SlamBlock(Frame& f)
 {
     if (!StrongJumpShifter(f) || !ContractBelow('6') || f.Third.Strain == 't' || f.PartnerSuitLen > 4) return false;
     if (f.PartnerSuitLen <= 1 && !StrictlyLongest(f)) return false;
-    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo()) {
+    if (StrongTwoClubOpening()) {
         BidAfterTwoOpening();
         f.Exit = Round4Exit::Close;
         return true;

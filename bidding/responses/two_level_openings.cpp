@@ -3,6 +3,7 @@
 // side's strong two with and without Acol, and the opponents' four-level
 // major opening.
 #include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/common/response_choices.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -25,14 +26,13 @@ namespace kestrix {
 namespace {
 
 bool BenjaminTwoDiamonds(const SecondCallFrame& f) { return IsConvOn("BenjF") && f.SideFirst.Strain == 'd'; }
-bool WeakTwoSystem() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
 bool ByNobodyOfOurs(WideChar by) { return by != BidLetter && !IsPartnerLetter(by) && by != 'D' && by != 'Z'; }
 
 using Rule = RuleOf<SecondCallFrame>;
 
 bool AnswerPartnersWeakTwo(SecondCallFrame& f)
 {
-    if (f.Done || !WeakTwoSystem() || f.SideLast.Strain == 'c' || f.SideLast.Strain == 'b' || BenjaminTwoDiamonds(f))
+    if (f.Done || !SideWeakTwoOn() || f.SideLast.Strain == 'c' || f.SideLast.Strain == 'b' || BenjaminTwoDiamonds(f))
         return false;
     AnswerWeakTwo(f.Done, f.Strain);
     if (LevelFixedF) f.OwnLevelF = true;
@@ -41,7 +41,7 @@ bool AnswerPartnersWeakTwo(SecondCallFrame& f)
 
 bool PassedHandsLongSuitOverWeakTwo(SecondCallFrame& f)
 {
-    if (f.Done || Intervener != '0' || Auction.Contract.Level >= '3' || !WeakTwoSystem()) return false;
+    if (f.Done || Intervener != '0' || Auction.Contract.Level >= '3' || !SideWeakTwoOn()) return false;
     if (SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || !IsPartnerLetter(f.SideFirst.By) || !IsPassedHand()) return false;
     if (f.SideLast.Strain != 'b' || f.LongSuitLen < 7 || LongSuitQL(f) < 10 || BenjaminTwoDiamonds(f)) return false;
     Auction.NewLevel = '1';
@@ -53,7 +53,7 @@ bool PassedHandsLongSuitOverWeakTwo(SecondCallFrame& f)
 bool GameRaiseOfPartnersWeakTwo(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !WeakTwoSystem() || SideOvercaller() != ' ' || SideFirstBidStrongTwo()) return false;
+    if (f.Done || !SideWeakTwoOn() || SideOvercaller() != ' ' || SideFirstBidStrongTwo()) return false;
     if (!IsPartnerLetter(f.SideFirst.By) || !IsPassedHand() || c.Level > '3' || !ByNobodyOfOurs(c.By)) return false;
     if (AdjPts < 16 || AdjPts > 23 || !RhoHasPassed() || LosingTricksX2() > 15) return false;
     if (LenInSideFirstBidSuit() < 3 || HandRank(SideFirstBidSuit(), 1) < kQueen) return false;
@@ -66,7 +66,7 @@ bool GameRaiseOfPartnersWeakTwo(SecondCallFrame& f)
 
 bool PassWeakTwoAuction(SecondCallFrame& f)
 {
-    if (f.Done || !WeakTwoSystem() || SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || BenjaminTwoDiamonds(f))
+    if (f.Done || !SideWeakTwoOn() || SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || BenjaminTwoDiamonds(f))
         return false;
     const bool passedPartnerOpened = IsPartnerLetter(f.SideFirst.By) && IsPassedHand();
     const bool ownOpeningPassed = f.SideFirst.By == BidLetter && f.SideLast.Strain == 'b';
@@ -77,7 +77,7 @@ bool PassWeakTwoAuction(SecondCallFrame& f)
 
 bool AnswerSidesStrongTwoClub(SecondCallFrame& f)
 {
-    if (f.Done || !WeakTwoSystem() || !SideFirstBidStrongTwo()) return false;
+    if (f.Done || !SideWeakTwoOn() || !SideFirstBidStrongTwo()) return false;
     f.OwnLevelF = true;
     AnswerStrongTwo(f.Done, f.Strain);
     return true;
