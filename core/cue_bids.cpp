@@ -15,7 +15,6 @@ namespace {
 
 i32 Top(i32 s) { return HandRank(s, 1); }
 i32 Second(i32 s) { return HandRank(s, 2); }
-bool HoldsAce(i32 s) { return Top(s) == kAce; }
 bool FirstRoundControl(i32 s) { return Top(s) == kAce || HandSuitLen(s) <= 1; }
 bool KingControl(i32 s) { return Top(s) == kKing || Second(s) == kKing || HandSuitLen(s) <= 1; }
 bool Cued(i32 s) { return !UncuedSuit(s); }

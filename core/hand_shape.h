@@ -12,6 +12,8 @@ namespace kestrix {
 // rank in a slot of it (0 = no card).
 i32 HandSuitLen(i32 suit);
 i32 HandRank(i32 suit, i32 slot);
+// The loaded hand holds the ace of the suit (never for a number outside 1..4).
+inline bool HoldsAce(i32 suit) { return HandRank(suit, 1) == kAce; }
 
 // ---- Shape tests ----
 bool HasVoid();

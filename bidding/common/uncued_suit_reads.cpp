@@ -10,8 +10,6 @@ namespace kestrix {
 
 namespace {
 
-bool HoldsAce(i32 suit) { return HandRank(suit, 1) == kAce; }
-
 // A suit the step can show: not cue-bid yet, two or more cards, no ace on top.
 bool ShowableBelow(i32 suit) { return UncuedSuit(suit) && HandSuitLen(suit) >= 2 && !HoldsAce(suit); }
 

@@ -42,7 +42,6 @@ bool NoStrain(WideChar s) { return s == ' ' || s == 0 || s == 'b'; }
 bool StageSet(WideChar s) { return s != ' ' && s != 0; }
 bool ContractNotByPartner() { return CurrentContract().By != PartnerLetter(); }
 bool ContractByOpponent() { return ContractNotByPartner() && CurrentContract().By != BidLetter && ContractUndoubled(); }
-bool HoldsAce(i32 suit) { return IsSuit(suit) && HandRank(suit, 1) == kAce; }
 
 // Ends the rule with the decision taken and the seat as the side's overcaller.
 void Overcalls()
