@@ -6,7 +6,6 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/doubles.h"
 #include "bidding/common/hand_tests.h"
-#include "bidding/common/late_round_picks.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/late_rounds/round4_call_steps.h"
 #include "bidding/late_rounds/round4_two_over_one_steps.h"
@@ -230,11 +229,7 @@ bool AceCueOrGameRaiseInMajors(Frame& f)
     if (!f.SuitAgreed() || !IsMajorStrain(f.First.Strain) || !IsMajorStrain(f.Second.Strain) || !PartnerRebidFirstSuit(f))
         return false;
     if (CountAces() < 1 || AdjPts < 22) return false;
-    AceCueBidChoice(f.Decided, f.ReplyA, f.ReplyB, f.Strain);
-    // The cue that would stand below their contract is not made: the pass
-    // it asked for is made instead.
-    if (PassChosenF || !NamesABidStrain(f.Strain)) return f.Pass();
-    return f.BidKept(f.Strain);
+    return AceCueOrRaise(f);
 }
 
 bool ThreeNotrumpOverDiamonds(Frame& f)
