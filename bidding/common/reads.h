@@ -175,6 +175,10 @@ inline bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 inline bool HasSingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
 inline bool VoidOrSmallSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
 // Two long suits: two of equal greatest length, or a two-suiter.
+// The marks of the calls since the side's last bid, as the rules read them.
+inline bool DoubledSinceLastBid() { return CallFlags[1]; }
+inline bool DoubledOrRedoubledSinceLastBid() { return CallFlags[1] || CallFlags[2]; }
+inline bool PenaltyDoubleStanding() { return CallFlags[3]; }
 // The hand's two longest suits are of equal length.
 inline bool HasEqualLongSuits() { return TopOfEqualLongSuits() != '0'; }
 inline bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }

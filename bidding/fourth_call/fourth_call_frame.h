@@ -17,11 +17,6 @@ namespace kestrix::fourth_call {
 // made and the decider returns, or the tail runs and the decider returns.
 enum class RunEnd { GoOn, Return, Tail };
 
-// The marks of the calls since the side's last bid, as the rules read them.
-inline bool DoubledSinceLastBid() { return CallFlags[1]; }
-inline bool DoubledOrRedoubledSinceLastBid() { return CallFlags[1] || CallFlags[2]; }
-inline bool PenaltyDoubleStanding() { return CallFlags[3]; }
-
 // The level a rule leaves as the call under construction holds it.
 inline constexpr WideChar kLevelKept = 0;
 

@@ -25,8 +25,6 @@ using Frame = Round4Frame;
 
 bool FirstAndSecondStrainsDiffer(const Frame& f) { return f.First.Strain != f.Second.Strain; }
 bool PartnerIsLastDoubler() { return LastDoubler == PartnerLetter(); }
-// The double or the redouble was wanted by the call just made.
-bool DoubleOrRedoubleWanted() { return CallFlags[1] || CallFlags[2]; }
 bool SidesSplinter() { return BidderSplintered() || PartnerSplintered(); }
 
 // The side's strong-two auction that its weak-two opening also marks.
@@ -171,7 +169,7 @@ bool AnswerToTheirMichaels(Frame& f)
 
 bool SlamStepAfterPartnersDouble(Frame& f)
 {
-    if (!AdvancedLevel() || !PartnerIsLastDoubler() || NoSlamStep() || !DoubleOrRedoubleWanted()) return false;
+    if (!AdvancedLevel() || !PartnerIsLastDoubler() || NoSlamStep() || !DoubledOrRedoubledSinceLastBid()) return false;
     SlamConvStep0Rules(f.Decided);
     f.Exit = Round4Exit::Close;
     return true;
@@ -179,7 +177,7 @@ bool SlamStepAfterPartnersDouble(Frame& f)
 
 bool PassPartnersDouble(Frame& f)
 {
-    if (!PartnerIsLastDoubler() || !DoubleOrRedoubleWanted()) return false;
+    if (!PartnerIsLastDoubler() || !DoubledOrRedoubledSinceLastBid()) return false;
     if (StrongTwoClubOpening()) return false;
     return f.Pass();
 }
