@@ -179,6 +179,8 @@ inline bool VoidOrSmallSingleton() { return HasVoid() || (HasSingleton() && !Has
 inline bool DoubledSinceLastBid() { return CallFlags[1]; }
 inline bool DoubledOrRedoubledSinceLastBid() { return CallFlags[1] || CallFlags[2]; }
 inline bool PenaltyDoubleStanding() { return CallFlags[3]; }
+// Partner made the last double.
+inline bool PartnerDoubledLast() { return LastDoubler == PartnerLetter(); }
 // The hand's two longest suits are of equal length.
 inline bool HasEqualLongSuits() { return TopOfEqualLongSuits() != '0'; }
 inline bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }

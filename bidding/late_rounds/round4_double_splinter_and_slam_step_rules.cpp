@@ -24,7 +24,6 @@ namespace {
 using Frame = Round4Frame;
 
 bool FirstAndSecondStrainsDiffer(const Frame& f) { return f.First.Strain != f.Second.Strain; }
-bool PartnerIsLastDoubler() { return LastDoubler == PartnerLetter(); }
 bool SidesSplinter() { return BidderSplintered() || PartnerSplintered(); }
 
 // The side's strong-two auction that its weak-two opening also marks.
@@ -74,7 +73,7 @@ bool GrandOverPartnersSixNotrump(Frame& f)
 
 // ---- The slam continuations.
 
-bool SplinterSlamStepUnderWay() { return SidesSplinter() && !NoSlamStep() && !PartnerIsLastDoubler(); }
+bool SplinterSlamStepUnderWay() { return SidesSplinter() && !NoSlamStep() && !PartnerDoubledLast(); }
 
 // The aces held and the aces partner has shown.
 i32 AcesKnown(const Frame& f) { return CountHonoursOfRank(kAce) + f.KeyCards; }
@@ -169,7 +168,7 @@ bool AnswerToTheirMichaels(Frame& f)
 
 bool SlamStepAfterPartnersDouble(Frame& f)
 {
-    if (!AdvancedLevel() || !PartnerIsLastDoubler() || NoSlamStep() || !DoubledOrRedoubledSinceLastBid()) return false;
+    if (!AdvancedLevel() || !PartnerDoubledLast() || NoSlamStep() || !DoubledOrRedoubledSinceLastBid()) return false;
     SlamConvStep0Rules(f.Decided);
     f.Exit = Round4Exit::Close;
     return true;
@@ -177,7 +176,7 @@ bool SlamStepAfterPartnersDouble(Frame& f)
 
 bool PassPartnersDouble(Frame& f)
 {
-    if (!PartnerIsLastDoubler() || !DoubledOrRedoubledSinceLastBid()) return false;
+    if (!PartnerDoubledLast() || !DoubledOrRedoubledSinceLastBid()) return false;
     if (StrongTwoClubOpening()) return false;
     return f.Pass();
 }

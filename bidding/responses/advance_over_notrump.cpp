@@ -36,7 +36,6 @@ using Rule = RuleOf<AdvanceFrame>;
 
 // No double or redouble has been made in the auction.
 bool NoDoubleMade() { return LastDoubler == '0' || LastDoubler == 0; }
-bool PartnerDoubledLast() { return LastDoubler == PartnerLetter(); }
 bool TheyBidAgain(const AdvanceFrame& f) { return IsBidLevel(f.OppSecond.Level); }
 bool PendingTransferWithoutLongSuit(const AdvanceFrame& f) { return TransferPendingF && !TransferDoneF && f.LongSuitLen < 7; }
 i32 PartnersSuit(const AdvanceFrame& f) { return LetterToSuit(f.SideLast.Strain); }
