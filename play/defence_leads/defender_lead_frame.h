@@ -47,7 +47,24 @@ void DefenderLeadDummyVoidBlock(DefenderLeadFacts& f, bool& Done);
 bool ContinueOpeningSuitAfterPartnersAce(bool& Done, const DefenderLeadFacts& f);
 // The fourth group: partner's opening lead, the master suit and the planned suit.
 void DefenderLeadFourthGroup(DefenderLeadFacts& f, bool& Done);
-// The second half of the cascade, ending in partner's signals.
+// The second half of the cascade, ending in partner's signals: the groups
+// below in order.
 void DefenderLeadLaterCascade(DefenderLeadFacts& f, bool& Done);
+// Trick 2 and the first tricks: trump leads, continuations and switches
+// after the opening lead, leads against two-bids and jump overcalls.
+void DefenderLeadEarlyTrickRules(DefenderLeadFacts& f, bool& Done);
+// A top card touching the card that won the last trick and beating the dummy's top.
+void DefenderLeadTouchingHonourGroup(DefenderLeadFacts& f, bool& Done);
+// Ruffs for partner, suit-preference hints, trump leads and partner's suit returned.
+void DefenderLeadRuffAndTrumpRules(DefenderLeadFacts& f, bool& Done);
+// The opening suit's ace and king have won the first two tricks.
+void DefenderLeadAfterAceKingWon(DefenderLeadFacts& f, bool& Done);
+// Partner's noted defence suit.
+void DefenderLeadPartnerNotedSuit(DefenderLeadFacts& f, bool& Done);
+// Partner's bid suit, the side's long suit, and the hand-over to partner's signals.
+void DefenderLeadBidSuitAndSignals(DefenderLeadFacts& f, bool& Done);
+// The last rules: unled aces, partner's suit, trump leads, a second ruff,
+// suits both opponents are out of, the last card of the opening suit.
+void DefenderLeadCascadeClose(DefenderLeadFacts& f, bool& Done);
 
 } // namespace kestrix

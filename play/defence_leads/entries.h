@@ -12,5 +12,12 @@ void DefenderLeadRules(bool& Decided);
 // The first side suit, not AvoidSuit, where the dummy holds cards and the
 // leader's second card beats the dummy's top: ChosenSuit and ChosenCardIdx.
 bool FindSuitAboveDummyTop();
+// Partner's bid suit and signals; some rules set AvoidedSuit (and AvoidSuit)
+// for the rest of the caller's cascade.
+void PartnerSignalLeadRules(i32& AvoidedSuit, bool& Done);
+// The opening leader continues or switches by partner's card to trick 1.
+void OpeningLeaderContinuationRules(bool& Done);
+// The leader's longest suit, unbid by the opponents.
+void LongestSuitLeadRules(bool& Done);
 
 } // namespace kestrix
