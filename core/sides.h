@@ -90,11 +90,15 @@ bool OppOpenedWeakTwo();
 bool OppsFirstBidStrongTwo();
 WideChar SideOvercaller();
 WideChar OppOvercaller();
+// The opponents have no overcaller.
+inline bool NoOppOvercaller() { return OppOvercaller() == ' '; }
 // The opponents' first bid is at level 3 or higher and they have no
 // overcaller (the bidding's doubles and the play's ruffs ask it).
 bool OppsFirstBidThreePlus();
 WideChar SideAgreedSuit();
 WideChar OppAgreedSuit();
+// The opponents have agreed a strain.
+inline bool OppsAgreedAStrain() { return OppAgreedSuit() != 'b'; }
 i32 SideAgreedSuitNum();
 void SetSideAgreedSuit(WideChar strain);
 bool SideCueBid();

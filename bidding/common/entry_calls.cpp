@@ -1,6 +1,7 @@
 #include "bidding/common/entry_calls.h"
 
 #include "bidding/common/preemptive_bid.h"
+#include "bidding/common/reads.h"
 #include "bidding/common/opening_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -32,11 +33,10 @@ void MakeUnusualNTOvercall()
     OppFirstBid(first);
     OppSecondBid(second);
     const WideChar cl = Auction.Contract.Level;
-    auto majorOrNT = [](WideChar s) { return s == 'h' || s == 's' || s == 't'; };
     if (cl == '3') {
         Auction.NewLevel = '1';
     } else if (PartnerIsPassedHand() && cl == '1' &&
-               (IsPassedHand() || (majorOrNT(first.Strain) && majorOrNT(second.Strain) &&
+               (IsPassedHand() || (MajorOrNotrumpStrain(first.Strain) && MajorOrNotrumpStrain(second.Strain) &&
                                    Auction.Contract.Strain != 't' && OppAgreedSuit() == 'b'))) {
         Auction.NewLevel = '1';
     } else {

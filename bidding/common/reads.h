@@ -41,6 +41,8 @@ inline bool BelowGame() { return !IsGameReached(); }
 inline bool NoSlamStep() { return IsBlankLetter(SideSlamStage()); }
 inline bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
+// The contract is partner's, at `level`.
+inline bool PartnerContractAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 inline bool BidderHoldsContract() { return Auction.Contract.By == BidLetter; }
 inline bool BidderDoesNotHoldContract() { return ContractByLetter() != BidLetter; }
 inline bool OpponentsHoldUndoubled()
@@ -91,6 +93,7 @@ inline TCallRec SideLastCallNow()
 }
 // The opponents have made no second bid.
 inline bool OppHasNoSecondBid() { return !HasCall(OppSecondBidNow()); }
+inline bool PartnerBidFourthSuit() { return FourthSuitBidder == PartnerLetter(); }
 inline TCallRec SideThirdBidNow()
 {
     TCallRec r = kEmptyCall;
@@ -150,6 +153,10 @@ inline i32 LengthOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 inline bool LengthAtMost(i32 suit, i32 n) { return IsSuit(suit) && HandSuitLen(suit) <= n; }
 inline i32 LengthOfStrain(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+// The top card held in a strain's suit (0 for notrump, a blank or a void).
+inline i32 TopRankOfStrain(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
+// The suit number of a suit strain, 0 for notrump or a blank.
+inline i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 // The n-th highest card of a strain's suit (0 none, and none in notrump).
 inline i32 CardOfStrain(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
 // The long suit's length plus its quality, the measure the rules compare.
@@ -170,6 +177,7 @@ inline i32 TopFiveTens(i32 suit)
 }
 inline bool HasFourCardMajor() { return SpadeLen >= 4 || HeartLen >= 4; }
 inline bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
+inline bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
 inline bool HasShortSuit() { return HasVoid() || HasSingleton(); }
 inline bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 inline bool HasSingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
@@ -192,6 +200,8 @@ inline bool Shape5332() { return !IsNot5332(); }
 inline bool Shape4333Or4432() { return !IsNot4333() || !IsNot4432(); }
 inline bool BalancedOr5422() { return IsBalanced() || !IsNot5422(); }
 inline bool AcesForSlamWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
+// A strain of hearts, spades or notrump.
+inline bool MajorOrNotrumpStrain(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
 // Small steps of a call and its marks.
 inline void SetCallLevel(WideChar level) { Auction.NewLevel = level; }

@@ -1,7 +1,8 @@
 // The last rules of the answer to partner's double, reached when no earlier
 // group has decided: strong balanced hands and the cue bid, weak hands, the
 // hands of 6 to 12, and the fourth-suit rule every open path goes through.
-#include "bidding/common/four_card_suit.h"
+#include "bidding/common/reads.h"
+#include "bidding//common/four_card_suit.h"
 #include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/slam_calls.h"
@@ -318,7 +319,7 @@ bool MajorOverTheirNotrump(Middle& m)
 {
     AnswerDoubleFrame& f = m.f;
     if (f.TheirFirst.Level != '1' || f.TheirFirst.Strain != 't' || OppOpenedWeakTwo()) return false;
-    if (f.OurFirst.By != Intervener || f.Strength < 8 || !ContractDoubled() || !HoldsBothMajors()) return false;
+    if (f.OurFirst.By != Intervener || f.Strength < 8 || !ContractDoubled() || !FourFourMajors()) return false;
     if (SpadeLen == 4 && HeartLen == 4 && HCP < 10) f.Strain = 's';
     else if (SpadeLen == HeartLen) f.Strain = 'h';
     else f.Strain = f.LongLetter;
@@ -392,7 +393,7 @@ void JumpOrShiftTheChoice(Middle& m)
             return;
         }
     }
-    if (s >= 9 && m.Done && f.TheirFirst.Level <= '2' && t1 < 'h' && HoldsBothMajors() && RankAt(kSpades, 1) >= kJack &&
+    if (s >= 9 && m.Done && f.TheirFirst.Level <= '2' && t1 < 'h' && FourFourMajors() && RankAt(kSpades, 1) >= kJack &&
         RankAt(kHearts, 1) >= kJack) {
         f.Strain = t1;
         SetSideCallFlag();

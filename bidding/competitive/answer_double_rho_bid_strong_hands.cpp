@@ -2,7 +2,8 @@
 // with shortness, games and slams in a long suit, notrump with their suits
 // stopped, jump shifts, and the answers after one enemy bid and after two.
 // Once entered, the group ends the answer: every path bids or passes.
-#include "bidding/common/four_card_suit.h"
+#include "bidding/common/reads.h"
+#include "bidding//common/four_card_suit.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/answer_cue_bid.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"
@@ -25,7 +26,7 @@ bool CueWithShortness(AnswerDoubleFrame& f)
     const WideChar t1 = f.TheirFirst.Strain;
     const WideChar nb = NewBiddableSuit();
     const bool fourInOther = (t1 == 'h' && SpadeLen >= 4) || (t1 == 's' && HeartLen >= 4) ||
-                             (t1 < 'h' && HoldsBothMajors());
+                             (t1 < 'h' && FourFourMajors());
     if (fourInOther && f.Strength >= 15 && (t1 < 'h' || nb == 'b' || nb == f.OtherMaj) && HasShortSuit())
         AnswerCueBid(f);
     return !AnswerOpen(f);

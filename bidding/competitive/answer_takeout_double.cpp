@@ -5,6 +5,7 @@
 #include "bidding/competitive/entries.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -160,8 +161,6 @@ bool HoldsBothOtherSuits()
     if (e <= 'd') return SpadeLen >= 4 && HeartLen >= 4;
     return false;
 }
-
-bool HoldsBothMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
 
 WideChar UnbidFourCardSuit(const AnswerDoubleFrame& f)
 {

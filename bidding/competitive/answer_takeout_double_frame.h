@@ -59,7 +59,6 @@ inline i32 TopIn(i32 suit) { return IsSuit(suit) ? HandRank(suit, 1) : 0; }
 
 WideChar CheapestUnshownSuit();
 bool HoldsBothOtherSuits();
-bool HoldsBothMajors();
 WideChar UnbidFourCardSuit(const AnswerDoubleFrame& f);
 void BidNotrumpAnswer(AnswerDoubleFrame& f);
 bool LongestNotTheirSuit(const AnswerDoubleFrame& f);

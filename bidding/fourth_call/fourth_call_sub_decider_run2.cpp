@@ -30,7 +30,6 @@ namespace {
 using Frame = FourthCallSubFrame;
 
 bool Open(const Frame& f) { return !f.Decided && !f.PassWanted; }
-i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 bool RealCallStrain(WideChar s) { return IsCallStrainLetter(s); }
 bool Me(WideChar letter) { return letter == BidLetter; }
 bool Partner(WideChar letter) { return letter == PartnerLetter(); }

@@ -3,6 +3,7 @@
 // suit stopped, long suits, preferences and the fourth suit).
 #include "bidding/common/hand_tests.h"
 #include "bidding/fourth_call/late_sub_frame.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::fourth_call {
 
@@ -10,11 +11,9 @@ namespace {
 
 bool Quiet(const LateSubFrame& f) { return LetterIsNone(f.OppLast) && SideHasNoOvercaller(); }
 bool Unagreed(const LateSubFrame& f) { return f.Agreed == 'b'; }
-bool PartnerHoldsAt(WideChar level) { return PartnerHoldsContract() && ContractLevelChar() == level; }
-bool PartnerHoldsSuitAt(WideChar level) { return PartnerHoldsAt(level) && ContractStrain() != 't'; }
-bool PartnerHoldsMinorAt(WideChar level) { return PartnerHoldsAt(level) && IsMinorStrain(ContractStrain()); }
+bool PartnerHoldsSuitAt(WideChar level) { return PartnerContractAt(level) && ContractStrain() != 't'; }
+bool PartnerHoldsMinorAt(WideChar level) { return PartnerContractAt(level) && IsMinorStrain(ContractStrain()); }
 bool PartnerHoldsTwoNotrump() { return PartnerHoldsContract() && CallIs(CurrentContract(), '2', 't'); }
-bool OppSecondBlank() { return CallIsBlank(OppSecondBidNow()); }
 
 bool MajorAfterPartnersOneNotrump(LateSubFrame& f)
 {
@@ -192,7 +191,7 @@ bool NotrumpOverPartnersOneNotrumpInCompetition(LateSubFrame& f)
 {
     if (!Unagreed(f) || f.LongLen >= 6 || !(PartnerHoldsContract() && IsOneNotrump(CurrentContract()))) return false;
     if (!IsBetween(HCP, 11, 12) || !OppsOvercalled() || f.Second.Level != '1' || !StopsOppSuit(true) || HasVoid()) return false;
-    if (!OppSecondBlank()) return false;
+    if (!OppHasNoSecondBid()) return false;
     f.BidKept('t');
     return true;
 }
@@ -200,7 +199,7 @@ bool NotrumpOverPartnersOneNotrumpInCompetition(LateSubFrame& f)
 bool NotrumpOverTwoNotrumpWithLowLongSuit(LateSubFrame& f)
 {
     if (!Unagreed(f) || f.LongLen > 6 || f.LongSuit < 3 || !CallIsBlank(f.OppFirst) || !PartnerHoldsTwoNotrump()) return false;
-    if (!IsBetween(HCP, 7, 12) || !IsOneNotrump(f.Second) || HasVoid() || !OppSecondBlank() || !FirstUnshownSuitStopped())
+    if (!IsBetween(HCP, 7, 12) || !IsOneNotrump(f.Second) || HasVoid() || !OppHasNoSecondBid() || !FirstUnshownSuitStopped())
         return false;
     f.BidKept('t');
     return true;
@@ -228,7 +227,7 @@ bool RaiseOfPartnersMinorAtGame(LateSubFrame& f)
 bool NotrumpOverPartnersTwoMinor(LateSubFrame& f)
 {
     if (!Unagreed(f) || f.LongLen > 6 || !OppsOvercalled() || !PartnerHoldsMinorAt('2') || !IsBetween(HCP, 10, 12)) return false;
-    if (f.Second.Strain == 't' || !OppSecondBlank() || !FirstUnshownSuitStopped() || !StopsOppSuit(true)) return false;
+    if (f.Second.Strain == 't' || !OppHasNoSecondBid() || !FirstUnshownSuitStopped() || !StopsOppSuit(true)) return false;
     f.BidKept('t');
     return true;
 }
@@ -236,7 +235,7 @@ bool NotrumpOverPartnersTwoMinor(LateSubFrame& f)
 bool GameInNotrumpOverPartnersTwoMinor(LateSubFrame& f)
 {
     if (!Unagreed(f) || f.LongLen > 5 || !OppsOvercalled() || !PartnerHoldsMinorAt('2') || HCP < 13) return false;
-    if (f.Second.Strain == 't' || !OppSecondBlank() || !FirstUnshownSuitStopped() || !StopsOppSuit(true) || HasVoid()) return false;
+    if (f.Second.Strain == 't' || !OppHasNoSecondBid() || !FirstUnshownSuitStopped() || !StopsOppSuit(true) || HasVoid()) return false;
     f.Bid('3', 't');
     MarkJumpShift('t');
     return true;

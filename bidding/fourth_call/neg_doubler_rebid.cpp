@@ -86,8 +86,6 @@ namespace {
 
 using F = NegDoublerFrame;
 
-i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
-
 // The passed hand with four hearts raises partner's heart rebid over the
 // minor overcall of the spade opening.
 bool PassedHandHeartRaise(F& f)

@@ -16,7 +16,6 @@ namespace {
 using F = NegDoublerFrame;
 using Rule = bool (*)(F&);
 
-i32 SuitOfStrain(WideChar s) { return IsSuitStrain(s) ? LetterToSuit(s) : 0; }
 bool BothMinorsAndDifferent(const F& f)
 {
     return f.Last.Strain <= 'd' && f.First.Strain <= 'd' && f.Last.Strain != f.First.Strain;

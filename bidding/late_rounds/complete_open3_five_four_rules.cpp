@@ -13,14 +13,13 @@
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/holdings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
 namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
-
-bool HeartsOrHigher(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
 // A five-four hand, partner away from the second suit with at most two
 // cards of partner's suit held.
@@ -94,7 +93,7 @@ bool SecondSuitWithThreeCards(CompleteOpen3Frame& f)
 {
     const WideChar second = SecondStrain(f);
     if (!QuietAuction(f) || f.SecondSuitLen != 3 || !FiveFourPartnerElsewhere(f) || !FiveFourPointLimits(f)) return false;
-    if (ReverseMade && HeartsOrHigher(second) && AdjPts >= 19) return f.BidAndAgree('4', second);
+    if (ReverseMade && MajorOrNotrumpStrain(second) && AdjPts >= 19) return f.BidAndAgree('4', second);
     f.BidKept(second);
     SetSideAgreedSuit(second);
     return true;

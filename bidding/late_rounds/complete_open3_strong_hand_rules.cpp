@@ -13,14 +13,13 @@
 #include "core/double_predicates.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
 namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
-
-bool HeartsOrHigher(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
 // ---- Strong hands and slam tries.
 
@@ -83,7 +82,7 @@ bool NewSuitAfterJumpShiftWithFlags(CompleteOpen3Frame& f)
 bool PreferenceGoesNotrump(const CompleteOpen3Frame& f, WideChar strain)
 {
     const bool minorOrNone = strain == 'c' || strain == 'd' || strain == 'b';
-    const bool shortInPreferred = HeartsOrHigher(strain) && f.LongSuitLen <= 6 &&
+    const bool shortInPreferred = MajorOrNotrumpStrain(strain) && f.LongSuitLen <= 6 &&
                                   ((f.LastCallSuitLen < 3 && strain == LastStrain(f)) ||
                                    (f.SecondSuitLen < 3 && strain == SecondStrain(f)));
     if (!((minorOrNone && IsBalanced()) || shortInPreferred)) return false;
@@ -99,7 +98,7 @@ bool PreferenceOrNotrumpAfterJumpShift(CompleteOpen3Frame& f)
     const WideChar chosen = f.BidStrain;
     if (PreferenceGoesNotrump(f, chosen)) {
         // A game jump in the short second major becomes the cheapest notrump.
-        if (HeartsOrHigher(chosen) && Auction.NewLevel == '4' && f.SecondSuitLen < 3 && chosen == SecondStrain(f) &&
+        if (MajorOrNotrumpStrain(chosen) && Auction.NewLevel == '4' && f.SecondSuitLen < 3 && chosen == SecondStrain(f) &&
             ContractAt('3') && IsSuitStrain(ContractStrain()))
             Auction.NewLevel = '1';
         f.BidStrain = 't';

@@ -47,7 +47,6 @@ void Choose(bool& decided, WideChar& strain, WideChar level, WideChar s)
 }
 
 bool ContractAtMostThree() { return Auction.Contract.Level <= '3'; }
-bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 
 // ---- The passed hand's response ----
 
@@ -314,7 +313,7 @@ bool StrongTwoSuiterAfterInterference(OpenerView& o)
 
 bool GameWithExtras(OpenerView& o)
 {
-    if (AdjPts < 16 || !PartnerHoldsContract() || !NotrumpOrMajor(o.Fs())) return false;
+    if (AdjPts < 16 || !PartnerHoldsContract() || !MajorOrNotrumpStrain(o.Fs())) return false;
     const bool fiveFlat = o.C.FirstLen == 5 && AdjPts < 22 && !HasSingleton();
     const bool shortSuit = o.C.FirstLen >= 5 && AdjPts < 19 && HasSingleton();
     if (!fiveFlat && !shortSuit) return false;
@@ -332,7 +331,7 @@ bool GameWithShortnessOverClubs(OpenerView& o)
 
 bool DiamondsWithFiveCardSuit(OpenerView& o)
 {
-    if (TotalPts < 12 || o.C.FirstLen < 5 || !PartnerHoldsContract() || !NotrumpOrMajor(o.Fs())) return false;
+    if (TotalPts < 12 || o.C.FirstLen < 5 || !PartnerHoldsContract() || !MajorOrNotrumpStrain(o.Fs())) return false;
     o.Bid('1', 'd');
     return true;
 }
@@ -496,7 +495,7 @@ RebidStep SpadesOverHeartsWithoutFour(ResponderView& r)
 
 RebidStep BackToOpenedSuit(ResponderView& r)
 {
-    if (!NotrumpOrMajor(r.Fs()) || r.C.Last.Strain >= 'h' || !PartnerHoldsContract()) return RebidStep::Next;
+    if (!MajorOrNotrumpStrain(r.Fs()) || r.C.Last.Strain >= 'h' || !PartnerHoldsContract()) return RebidStep::Next;
     if (r.C.FirstLen < r.C.LastLen) return RebidStep::Next;
     SetSideAgreedSuit(r.Fs());
     return Chosen(r, '1', r.Fs());

@@ -9,6 +9,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -70,7 +71,6 @@ using Rule = RuleOf<Forcing1NTFrame>;
 
 // Playable values: eleven total points, or ten with a 4-3-3-3 hand.
 bool PlayableValues() { return TotalPts >= 11 || (TotalPts == 10 && Shape4333()); }
-bool PartnerContractAt(WideChar level) { return PartnerHoldsContract() && ContractLevelChar() == level; }
 // A strictly longest suit of `len` or more whose length and quality add up
 // to ten or more.
 bool GoodLongSuit(i32 len) { return LongestSuitLen() >= len && LongSuitScore(LongestSuitLen()) >= 10; }

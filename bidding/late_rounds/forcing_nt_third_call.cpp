@@ -12,6 +12,7 @@
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 #include "core/cue_bids.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -86,7 +87,6 @@ struct ForcingNTFrame {
 
 using Rule = RuleOf<ForcingNTFrame>;
 
-bool PartnerContractAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 i32 CursorRank(i32 slot) { return RankAt(CurSuit, slot); }
 i32 RankInStrain(WideChar strain, i32 slot) { return RankAt(LetterToSuit(strain), slot); }
 // Spades opened, hearts rebid, and partner's last call in spades.

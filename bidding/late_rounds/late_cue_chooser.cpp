@@ -10,6 +10,7 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/holdings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -21,7 +22,6 @@ bool AgreedIsChosen(const LateAuctionFrame& f) { return f.BidStrain == f.AgreedS
 bool ChosenMinorAgreed(const LateAuctionFrame& f) { return AgreedIsChosen(f) && IsMinorStrain(f.AgreedSuit); }
 bool ChosenIsCue(const LateAuctionFrame& f) { return f.BidStrain != f.AgreedSuit && f.BidStrain != 't'; }
 bool SingletonAce() { return HasSingleton() && StrainRank(FirstSingletonStrain(), 1) == kAce; }
-bool OneOrTwoAcesWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 
 // Bids the chosen strain at the level the chooser left.
 void BidChosen(LateAuctionFrame& f) { CueBidKept(f, f.BidStrain); }
@@ -192,7 +192,7 @@ bool InvertedDiamondsOverSplinter(LateAuctionFrame& f)
 {
     if (f.AgreedSuit != 'd' || f.OwnFirstBid.Strain != 'd' || f.OwnSecondBid.Strain != 'd' || !IsConvOn("VelInvMinorR")) return false;
     if (!NoEnemySuit(f) || !PartnerOpenedSide(f) || f.JumpBidF || AdjPts < 14 || !AgreedIsChosen(f)) return false;
-    if (!ContractAtMost('4') || !OneOrTwoAcesWithTrumpKing() || !HasSingleton() || !PartnerSplintered()) return false;
+    if (!ContractAtMost('4') || !AcesForSlamWithTrumpKing() || !HasSingleton() || !PartnerSplintered()) return false;
     if (AceAskUnsuitable()) return false;
     CueGroupAskForAces(f);
     return true;
@@ -224,7 +224,7 @@ bool InvertedMinorGameWithoutSplinter(LateAuctionFrame& f)
 {
     if (!IsMinorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnFirstBid.Strain || f.AgreedSuit != f.OwnSecondBid.Strain) return false;
     if (!AgreedIsChosen(f) || !IsConvOn("VelInvMinorR") || !NoEnemySuit(f) || !PartnerOpenedSide(f) || f.JumpBidF) return false;
-    if (AdjPts < 16 || !ContractAtMost('4') || !OneOrTwoAcesWithTrumpKing() || !NoSplinterBid()) return false;
+    if (AdjPts < 16 || !ContractAtMost('4') || !AcesForSlamWithTrumpKing() || !NoSplinterBid()) return false;
     Auction.NewLevel = '5';
     BidChosen(f);
     return true;

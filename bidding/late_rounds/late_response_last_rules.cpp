@@ -15,6 +15,7 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -25,7 +26,6 @@ using F = LateResponseCascadeFrame;
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
 bool SeventhCall(const F& f) { return f.Round == 6; }
-bool PartnerBidFourthSuit() { return FourthSuitBidder == PartnerLetter(); }
 bool LongSuitCard(const F& f, i32 slot, i32 rank) { return CardOfStrain(f.LongSuitLetter, slot) == rank; }
 // A singleton not a bare honour, any singleton with the points, or failing
 // a singleton, a void.

@@ -15,6 +15,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -32,7 +33,6 @@ bool AcesAsUsual(const F& f)
 // A singleton to show: not a bare honour, or any singleton with the points.
 bool SingletonFor(i32 pts) { return HasSingleton() && (AdjPts >= pts || !HasSingletonKQJ()); }
 bool LongSuitKingOnTop(const F& f) { return CardOfStrain(f.LongSuitLetter, 1) == kKing || CardOfStrain(f.LongSuitLetter, 2) == kKing; }
-bool ContractByPartnerAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
 // The agreed suit is the one partner bid last.
@@ -166,7 +166,7 @@ bool LongMinorAgain(F& f)
 bool JumpShiftOverPartnersFourLevel(const F& f)
 {
     return f.Round == 6 && OpponentsSilent(f) && NoAgreedSuit(f) && AdjPts >= 22 && f.OwnThirdBid.Strain < 'h' &&
-           f.OwnFirstBid.Strain < 'h' && f.FirstSuitLen == 6 && ContractByPartnerAt('4') && HasVoid() &&
+           f.OwnFirstBid.Strain < 'h' && f.FirstSuitLen == 6 && PartnerContractAt('4') && HasVoid() &&
            HasSingleton() && HasJumpShifted();
 }
 
@@ -255,7 +255,7 @@ bool FirstSuitOverPartnersFourLevel(F& f)
 {
     if (f.Round != 6 || !OpponentsSilent(f) || !NoAgreedSuit(f) || AdjPts < 13) return false;
     if (!SecondIsNotFourth(f) || f.OwnSecondBid.Strain == 't' || !IsOneNotrump(f.OwnThirdBid)) return false;
-    if (!ContractByPartnerAt('4') || !f.PartnerJumpShiftF || f.OwnLastCall.Strain != f.OwnFourthBid.Strain) return false;
+    if (!PartnerContractAt('4') || !f.PartnerJumpShiftF || f.OwnLastCall.Strain != f.OwnFourthBid.Strain) return false;
     if (LenInSideSecondBidSuit() < f.LastCallSuitLen || f.OwnSecondBid.Strain <= f.OwnFourthBid.Strain) return false;
     if (IsConvOn("NwMinorF")) return false;
     SideFifthBid(f.OwnFifthBid);
@@ -272,7 +272,7 @@ bool OurSuitOverTheirSuitAtFive(F& f)
     SideFifthBid(f.OwnFifthBid);
     if (f.OwnFifthBid.Strain != f.EnemyFirstBid.Strain || !NoAgreedSuit(f) || !SecondIsFourth(f)) return false;
     if (f.OwnSecondBid.Strain == 't' || f.OwnThirdBid.Strain == 't' || f.OwnThirdBid.Level != '3') return false;
-    if (!ContractByPartnerAt('5') || f.PartnerJumpShiftF || f.OwnLastCall.Strain == f.OwnFourthBid.Strain) return false;
+    if (!PartnerContractAt('5') || f.PartnerJumpShiftF || f.OwnLastCall.Strain == f.OwnFourthBid.Strain) return false;
     const i32 secondLen = LenInSideSecondBidSuit();
     if (secondLen < 1 || BlackwoodAsker != 'b') return false;
     if (AdjPts >= 20 && secondLen >= 3 && CountAces() >= 1 && LastSuitCard(1) != kAce &&

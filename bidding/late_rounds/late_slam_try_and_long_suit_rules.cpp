@@ -17,7 +17,6 @@ namespace {
 using Rule = void (*)(LateAuctionFrame&);
 
 bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
-bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
 i32 AgreedLen(const LateAuctionFrame& f) { return LengthOf(f.AgreedSuitNum); }
 i32 AgreedCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.AgreedSuitNum, k); }
@@ -112,7 +111,7 @@ void SupportOfStrongTwoSuit(LateAuctionFrame& f)
 {
     if (!StrongTwoBelowGame(f) || f.OwnSecondBid.Strain != 't' || f.OwnFirstBid.Strain != f.OwnLastCall.Strain) return;
     const WideChar last = f.OwnLastCall.Strain;
-    if (!((AdjPts >= 3 && NotrumpOrMajor(last)) || (AdjPts >= 6 && IsMinorStrain(last))) || f.LastCallSuitLen < 2)
+    if (!((AdjPts >= 3 && MajorOrNotrumpStrain(last)) || (AdjPts >= 6 && IsMinorStrain(last))) || f.LastCallSuitLen < 2)
         return;
     SetSideAgreedSuit(last);
     f.Decided = true;
@@ -178,7 +177,7 @@ void AceAskAfterJumpWithoutFit(LateAuctionFrame& f)
 
 void FirstOrThirdSuitOverThreeNotrump(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || Agreed(f) || ContractLevelChar() > '4' || !NotrumpOrMajor(f.OwnFirstBid.Strain)) return;
+    if (f.Round != 5 || Agreed(f) || ContractLevelChar() > '4' || !MajorOrNotrumpStrain(f.OwnFirstBid.Strain)) return;
     if (!HasJumpShifted() || f.OwnLastCall.Strain != f.OwnThirdBid.Strain) return;
     if (f.OwnLastCall.Strain == f.OwnFirstBid.Strain || !CallIs(f.OwnFourthBid, '3', 't')) return;
     f.BidStrain = LongerOfFirstAndThirdBid();
@@ -198,7 +197,7 @@ void RaiseWithSixCardMinor(LateAuctionFrame& f)
     if (ContractLevelChar() >= '4' || !PartnerHoldsContract() || f.LastCallSuitLen < 1) return;
     if (f.OwnSecondBid.Strain == f.OwnFourthBid.Strain || Agreed(f)) return;
     const WideChar first = f.OwnFirstBid.Strain;
-    if (!NotrumpOrMajor(first) || first != f.OwnLastCall.Strain || first != f.OwnThirdBid.Strain) return;
+    if (!MajorOrNotrumpStrain(first) || first != f.OwnLastCall.Strain || first != f.OwnThirdBid.Strain) return;
     f.Decided = true;
     f.BidAt('1', f.OwnLastCall.Strain);
     SetSideAgreedSuit(f.OwnLastCall.Strain);
@@ -263,8 +262,8 @@ bool PartnerRepeatedThirdSuit(const LateAuctionFrame& f)
 
 void SecondSuitOverPartnersMinor(LateAuctionFrame& f)
 {
-    if (!NotrumpOrMajor(f.OwnFirstBid.Strain) || f.LongSuitLen < 6 || Lsq(f) < 10 || IsPassedHand()) return;
-    if (Intervener == PartnerLetter() || f.OwnLastCall.Strain >= 'h' || !NotrumpOrMajor(f.OwnSecondBid.Strain)) return;
+    if (!MajorOrNotrumpStrain(f.OwnFirstBid.Strain) || f.LongSuitLen < 6 || Lsq(f) < 10 || IsPassedHand()) return;
+    if (Intervener == PartnerLetter() || f.OwnLastCall.Strain >= 'h' || !MajorOrNotrumpStrain(f.OwnSecondBid.Strain)) return;
     if (f.LastCallSuitLen >= 3) return;
     f.Decided = true;
     f.BidAt('1', f.OwnSecondBid.Strain);
@@ -291,7 +290,7 @@ void GameTryOrPreference(LateAuctionFrame& f)
     f.BidStrain = LongerOfFirstAndThirdBid();
     const WideChar s = f.BidStrain;
     WideChar level = '1';
-    const bool values = (AdjPts >= 13 && NotrumpOrMajor(s)) || (AdjPts >= 16 && IsMinorStrain(s));
+    const bool values = (AdjPts >= 13 && MajorOrNotrumpStrain(s)) || (AdjPts >= 16 && IsMinorStrain(s));
     const bool strongTwoOverOne = ContractLevelChar() <= '3' && f.TwoOverOneF && HCP >= 18 && f.SideFlag;
     if (values && !strongTwoOverOne) {
         level = AdjPts >= 16 && IsMinorStrain(s) ? '5' : '4';

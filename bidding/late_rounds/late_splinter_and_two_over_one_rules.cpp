@@ -22,7 +22,6 @@ using Rule = void (*)(LateAuctionFrame&);
 
 bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
 bool BothStagesBlank() { return IsBlankLetter(SideSlamStage()) && IsBlankLetter(OppSlamStage()); }
 bool ShortSuitNotHonour() { return HasVoid() || HasSingletonNotHonour(); }
@@ -43,7 +42,7 @@ bool FirstSuitRepeated(const LateAuctionFrame& f)
 void GerberOrReturnAfterSecondMajor(LateAuctionFrame& f)
 {
     if (f.Round != 5 || !NotTheDoubler() || !f.StaymanUsedF || !StageBlank(f)) return;
-    if (f.OwnLastCall.Strain != 't' || !NotrumpOrMajor(f.OwnThirdBid.Strain)) return;
+    if (f.OwnLastCall.Strain != 't' || !MajorOrNotrumpStrain(f.OwnThirdBid.Strain)) return;
     if (!IsMajorStrain(f.OwnFourthBid.Strain) || f.OwnFourthBid.Strain == f.OwnThirdBid.Strain) return;
     if (f.OwnFirstBid.Level != '1') return;
     if (AtLeastByRange(HCP, 15, 12, 11) && ShortSuitNotHonour()) {
@@ -58,7 +57,7 @@ void GerberOrReturnAfterSecondMajor(LateAuctionFrame& f)
 void LebensohlRaiseOfPartnersSuit(LateAuctionFrame& f)
 {
     if (!IsConvOn("LebensohlF") || !NotTheDoubler() || !f.StaymanUsedF || !StageBlank(f)) return;
-    if (!NotrumpOrMajor(f.OwnLastCall.Strain) || f.LastCallSuitLen < 4 || f.OwnSecondBid.Strain != 't') return;
+    if (!MajorOrNotrumpStrain(f.OwnLastCall.Strain) || f.LastCallSuitLen < 4 || f.OwnSecondBid.Strain != 't') return;
     if (EnemySilent(f) || f.Round != 5 || ContractLevelChar() >= '4') return;
     if (f.OwnFirstBid.Strain != 't' || !MadeByPartner(f.OwnFirstBid) || Agreed(f)) return;
     if (!AtLeastByRange(AdjPts, 13, 10, 9)) return;
@@ -68,7 +67,7 @@ void LebensohlRaiseOfPartnersSuit(LateAuctionFrame& f)
 
 void AceAskOverFourOfPartnersSuit(LateAuctionFrame& f)
 {
-    if (f.OwnLastCall.Level != '4' || !NotrumpOrMajor(f.OwnLastCall.Strain)) return;
+    if (f.OwnLastCall.Level != '4' || !MajorOrNotrumpStrain(f.OwnLastCall.Strain)) return;
     if (f.OwnLastCall.Strain == f.OwnThirdBid.Strain || !EnemySilent(f) || !f.StaymanUsedF || !StageBlank(f)) return;
     if (AdjPts < 14 || f.OwnFirstBid.Level != '2' || LengthOfStrain(OtherMajor()) < 4) return;
     // After a notrump last call the cursor stands on no suit: the card test

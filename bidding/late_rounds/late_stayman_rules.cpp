@@ -18,7 +18,6 @@ using Rule = void (*)(LateAuctionFrame&);
 
 bool MinorAgreed(const LateAuctionFrame& f) { return f.AgreedSuit == 'c' || f.AgreedSuit == 'd'; }
 bool MajorAgreed(const LateAuctionFrame& f) { return f.AgreedSuit == 'h' || f.AgreedSuit == 's'; }
-bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 // A strain not above diamonds: a minor, or a pass.
 bool NotAboveDiamonds(WideChar s) { return s <= 'd'; }
 
@@ -87,11 +86,11 @@ WideChar ClubAskSlamStrain(LateAuctionFrame& f, bool& asked)
         f.LongSuitLen < 6 && !HasVoid() && FirstUnshownSuitStopped())
         return 't';
     if (f.AgreedSuit >= 'h') return f.AgreedSuit;
-    if (third != 'd' && third != last && NotrumpOrMajor(last) && f.LastCallSuitLen >= 4) {
+    if (third != 'd' && third != last && MajorOrNotrumpStrain(last) && f.LastCallSuitLen >= 4) {
         SetSideAgreedSuit(last);
         return last;
     }
-    if (NotrumpOrMajor(third) && third == last && f.LastCallSuitLen >= 4 && ClubLen < 5) {
+    if (MajorOrNotrumpStrain(third) && third == last && f.LastCallSuitLen >= 4 && ClubLen < 5) {
         SetSideAgreedSuit(last);
         ClearSideNTAuction();
         StaymanClubsF = true;

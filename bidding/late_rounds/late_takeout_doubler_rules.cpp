@@ -10,6 +10,8 @@
 #include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/double_predicates.h"
+#include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -19,8 +21,6 @@ using Rule = RuleOf<LateAuctionFrame>;
 
 bool SeatMadeFirstBid(const LateAuctionFrame& f) { return MadeByBidder(f.OwnFirstBid); }
 bool PartnerContractAtMost(WideChar level) { return PartnerHoldsContract() && ContractLevelChar() <= level; }
-bool PartnerContractAt(WideChar level) { return PartnerHoldsContract() && ContractLevelChar() == level; }
-bool OppsAgreed() { return OppAgreedSuit() != 'b'; }
 i32 AgreedLen(const LateAuctionFrame& f) { return LengthOfStrain(f.AgreedSuit); }
 
 // A pass is made through the call maker with no strain.
@@ -60,14 +60,14 @@ bool PassPartnersPenaltyDouble(LateAuctionFrame& f)
 bool PassFourOfMinorWhenTheyAgreed(LateAuctionFrame& f)
 {
     if (!MinorOrBelow(f.AgreedSuit) || !PartnerContractAt('4') || SeatMadeFirstBid(f) || f.SideFlag) return false;
-    if (AdjPts >= 12 || AgreedLen(f) >= 5 || !OppsAgreed()) return false;
+    if (AdjPts >= 12 || AgreedLen(f) >= 5 || !OppsAgreedAStrain()) return false;
     return PassHere(f);
 }
 
 bool PassedHandPassesFourOfMinor(LateAuctionFrame& f)
 {
     if (!MinorOrBelow(f.AgreedSuit) || !IsPassedHand() || CallIsBlank(f.OwnFirstBid) || !PartnerContractAt('4')) return false;
-    if (SeatMadeFirstBid(f) || f.SideFlag || AdjPts >= 6 || AgreedLen(f) >= 6 || OppsAgreed()) return false;
+    if (SeatMadeFirstBid(f) || f.SideFlag || AdjPts >= 6 || AgreedLen(f) >= 6 || OppsAgreedAStrain()) return false;
     return PassHere(f);
 }
 
@@ -75,14 +75,14 @@ bool PassShortInAgreedSuit(LateAuctionFrame& f)
 {
     if (f.AgreedSuit == 'b' || CallIsBlank(f.OwnFirstBid) || IsBlankLetter(OppOvercaller())) return false;
     if (!SeatMadeFirstBid(f) || !PartnerContractAtMost('4') || f.SideFlag || AdjPts >= 15) return false;
-    if (AgreedLen(f) >= 3 || !OppsAgreed()) return false;
+    if (AgreedLen(f) >= 3 || !OppsAgreedAStrain()) return false;
     return PassHere(f);
 }
 
 bool NotrumpWithTheirSuitStopped(LateAuctionFrame& f)
 {
     if (f.AgreedSuit != 'b' || CallIsBlank(f.OwnFirstBid) || IsBlankLetter(OppOvercaller()) || !SideCallFlag()) return false;
-    if (!SeatMadeFirstBid(f) || !PartnerContractAtMost('3') || f.SideFlag || HCP < 13 || !OppsAgreed()) return false;
+    if (!SeatMadeFirstBid(f) || !PartnerContractAtMost('3') || f.SideFlag || HCP < 13 || !OppsAgreedAStrain()) return false;
     if (HasShortSuit() || !StopsOppSuit(true) || OppAgreedSuit() != f.OwnLastCall.Strain) return false;
     f.BidKept('t');
     return true;

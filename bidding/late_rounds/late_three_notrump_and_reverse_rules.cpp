@@ -17,7 +17,6 @@ using Rule = void (*)(LateAuctionFrame&);
 
 bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool NotrumpOrMajor(WideChar s) { return s == 'h' || s == 's' || s == 't'; }
 bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
 i32 AgreedLen(const LateAuctionFrame& f) { return LengthOf(f.AgreedSuitNum); }
 i32 AgreedCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.AgreedSuitNum, k); }
@@ -167,7 +166,7 @@ void PassOfPartnersRepeatAtFour(LateAuctionFrame& f)
         return;
     if (f.OwnLastCall.Strain != f.OwnThirdBid.Strain || f.OwnLastCall.By != f.OwnThirdBid.By) return;
     if (!ContractAt('4') || !NoAceAskUnderWay()) return;
-    if (f.OwnSecondBid.Strain != f.OwnLastCall.Strain || !NotrumpOrMajor(f.OwnSecondBid.Strain)) return;
+    if (f.OwnSecondBid.Strain != f.OwnLastCall.Strain || !MajorOrNotrumpStrain(f.OwnSecondBid.Strain)) return;
     f.ChoosePass();
 }
 
@@ -298,7 +297,7 @@ void RaiseOfRepeatedFirstSuit(LateAuctionFrame& f)
     if (!StageBlank(f) || f.Round != 5 || AdvancedLevel() || !f.TwoOverOneF || IsGameReached() || Agreed(f)) return;
     const WideChar last = f.OwnLastCall.Strain;
     if (f.OwnFirstBid.Strain == f.OwnThirdBid.Strain || f.OwnFirstBid.Strain != last) return;
-    if (!((f.LastCallSuitLen >= 2 && NotrumpOrMajor(last)) || (f.LastCallSuitLen >= 3 && IsMinorStrain(last)))) return;
+    if (!((f.LastCallSuitLen >= 2 && MajorOrNotrumpStrain(last)) || (f.LastCallSuitLen >= 3 && IsMinorStrain(last)))) return;
     f.BidAt('1', last);
     SetSideAgreedSuit(last);
 }
@@ -435,7 +434,7 @@ void SuitOverOpponentsGameInRoundSix(LateAuctionFrame& f)
 {
     if (f.Round != 6 || Agreed(f) || AdjPts < 16 || !SecondSuitRepeatedTwice(f)) return;
     const WideChar last = f.OwnLastCall.Strain;
-    if (!NotrumpOrMajor(last)) return;
+    if (!MajorOrNotrumpStrain(last)) return;
     if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && LastSuitCard(1) >= kJack))) return;
     if (!IsMinorStrain(f.OwnFirstBid.Strain) || f.OwnFirstBid.Strain >= f.OwnThirdBid.Strain) return;
     if (!IsGameReached() || ContractLevelChar() > '5' || BidderHoldsContract() || PartnerHoldsContract()) return;

@@ -13,6 +13,7 @@
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
 #include "core/holdings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -28,9 +29,7 @@ bool ControlsTheirSuit(const F& f)
 {
     return CardOfStrain(TheirSuit(f), 1) == kAce && CardOfStrain(TheirSuit(f), 3) == 0;
 }
-bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 bool SingletonFor(i32 pts) { return HasSingleton() && (AdjPts >= pts || !HasSingletonKQJ()); }
-bool ContractByPartnerAt(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 // A one-level second bid below notrump in the agreed suit.
 bool AgreedSecondAtOne(const F& f)
 {
@@ -77,7 +76,7 @@ bool CueWithVoidInTheirSuit(F& f)
 // The conditions the two asks over partner's four of the agreed major share.
 bool AgreedMajorAtFourAfterJump(const F& f)
 {
-    return ContractByPartnerAt('4') && MajorIsAgreed(f) && AgreedIsLast(f) && f.OwnLastCall.Level == '4' && SideJumpBid() &&
+    return PartnerContractAt('4') && MajorIsAgreed(f) && AgreedIsLast(f) && f.OwnLastCall.Level == '4' && SideJumpBid() &&
            f.OwnSecondBid.Level == '1' && OppsCalled(f) && ControlsTheirSuit(f);
 }
 
@@ -90,7 +89,7 @@ bool AskWithTheirSuitControlled(F& f)
 
 bool CueWithVoidOverPartnersGame(F& f)
 {
-    if (!ContractByPartnerAt('4') || ContractStrain() < 'h' || f.LongSuit == 0 || HCP < 15 || !AgreedIsLast(f)) return false;
+    if (!PartnerContractAt('4') || ContractStrain() < 'h' || f.LongSuit == 0 || HCP < 15 || !AgreedIsLast(f)) return false;
     if (OppsCalled(f) || AdjPts < 19 || CountAces() < 2 || !f.TwoOverOneF || !HasVoid() || AceControlCueBid() == '0') return false;
     MarkSideCueBid();
     f.BidKept(AceControlCueBid());
@@ -106,7 +105,7 @@ bool AskWithThreeAcesTheirSuitControlled(F& f)
 
 bool AskWithSingletonAceInTheirSuit(F& f)
 {
-    if (!ContractByPartnerAt('4') || ContractStrain() < 'h' || !AgreedIsLast(f) || f.OwnSecondBid.Level != '1') return false;
+    if (!PartnerContractAt('4') || ContractStrain() < 'h' || !AgreedIsLast(f) || f.OwnSecondBid.Level != '1') return false;
     if (f.OwnLastCall.Level != '4' || AdjPts < 19 || !OppsCalled(f) || CountAces() < 3) return false;
     if (LengthOfStrain(TheirSuit(f)) != 1 || CardOfStrain(TheirSuit(f), 1) != kAce || AceAskUnsuitable()) return false;
     return AceAsk(f);
@@ -115,7 +114,7 @@ bool AskWithSingletonAceInTheirSuit(F& f)
 bool AcolAskAfterPartnersJumpShift(F& f)
 {
     if (AdjPts < 13 || !MajorIsAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !PartnerHoldsContract()) return false;
-    if (!AcesOrOneWithTrumpKing() || !PartnerJumpShifted() || !IsConvOn("ACOLF") || AceAskUnsuitable()) return false;
+    if (!AcesForSlamWithTrumpKing() || !PartnerJumpShifted() || !IsConvOn("ACOLF") || AceAskUnsuitable()) return false;
     return AceAsk(f);
 }
 
@@ -141,7 +140,7 @@ bool SecondSuitOverPenaltyDouble(F& f)
 
 bool AskWithLongAgreedSuit(F& f)
 {
-    if (!ContractByPartnerAt('4') || f.LongSuitLen < 6 || f.AgreedSuit != f.LongSuitLetter) return false;
+    if (!PartnerContractAt('4') || f.LongSuitLen < 6 || f.AgreedSuit != f.LongSuitLetter) return false;
     if (CardOfStrain(f.AgreedSuit, 3) < kJack || AdjPts < 22 || OppsCalled(f)) return false;
     if (!(CountAces() >= 3 || (CountAces() == 2 && f.AgreedSuit != 'c'))) return false;
     if (AceAskUnsuitable() && (HasVoid() || FirstDoubletonSuit() != f.OwnSecondBid.Strain)) return false;
@@ -154,7 +153,7 @@ bool AskOverTheirOvercallOfOurSuit(F& f)
     if (AdjPts < 19 || !MajorIsAgreed(f) || !AgreedIsLast(f) || f.OwnLastCall.Level != '4' || !OppsOvercalled()) return false;
     if (!IsSuitStrain(e.Strain) || e.Strain != f.OwnSecondBid.Strain || e.Level >= f.OwnSecondBid.Level) return false;
     if (!ControlsTheirSuit(f) || f.LongSuitLen < 5 || f.AgreedSuit != f.LongSuitLetter || !PartnerHoldsContract()) return false;
-    if (!AcesOrOneWithTrumpKing() || AceAskUnsuitable()) return false;
+    if (!AcesForSlamWithTrumpKing() || AceAskUnsuitable()) return false;
     return AceAsk(f);
 }
 

@@ -17,6 +17,7 @@
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
 #include "core/holdings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -29,7 +30,6 @@ bool OppsCalled(const F& f) { return HasCall(f.EnemyFirstBid); }
 // The opponents have named no suit in the auction.
 bool OppsNamedNoSuit() { return LetterIsNone(OppLastSuit()); }
 WideChar TheirSuit(const F& f) { return f.EnemyFirstBid.Strain; }
-bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 // Partner's first suit repeated last, our second suit apart.
 bool FirstIsLastNotSecond(const F& f)
 {
@@ -303,7 +303,7 @@ bool AgreedMajorOverTheirGameAfterDouble(F& f)
 {
     if (!MajorIsAgreed(f) || !AgreedIsLast(f) || AdjPts < 19 || f.LongSuitLen < 6 || CardOfStrain(f.LongSuitLetter, 2) < kJack)
         return false;
-    if (!AcesOrOneWithTrumpKing() || f.OwnLastCall.Level != '5' || f.EnemyFirstBid.Level < '4' || f.OwnThirdBid.By != 'D')
+    if (!AcesForSlamWithTrumpKing() || f.OwnLastCall.Level != '5' || f.EnemyFirstBid.Level < '4' || f.OwnThirdBid.By != 'D')
         return false;
     if (!StopsTheirSuitShort(f) || !HasShortSuit()) return false;
     f.BidKept(f.AgreedSuit);
@@ -324,7 +324,7 @@ bool AskWithMinorAgreedAtFour(F& f)
 {
     if (!MinorIsAgreed(f) || !AgreedIsLast(f) || f.AgreedSuit != f.OwnThirdBid.Strain || AdjPts < 18 || f.LongSuitLen < 5) return false;
     if (f.OwnLastCall.Level != '4' || OppsCalled(f) || f.OwnThirdBid.Level != '3') return false;
-    const bool diamondAces = f.OwnLastCall.Strain == 'd' && AcesOrOneWithTrumpKing();
+    const bool diamondAces = f.OwnLastCall.Strain == 'd' && AcesForSlamWithTrumpKing();
     if (!(CountAces() >= 3 || diamondAces) || !HasSingleton() || AceAskUnsuitable()) return false;
     return AceAsk(f);
 }

@@ -13,6 +13,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -66,7 +67,6 @@ bool Holds(const Round4FallbackFrame& f, i32 n) { return f.LastLen >= n + 1 || (
 bool LastIsMajorOrNotrump(const Round4FallbackFrame& f) { return f.Last.Strain >= 'h'; }
 bool LastIsMinor(const Round4FallbackFrame& f) { return f.Last.Strain <= 'd'; }
 bool SecondRepeatedByFourth(const Round4FallbackFrame& f) { return f.Second.Strain == f.FourthStrain; }
-bool ContractPartners(WideChar level) { return ContractAt(level) && PartnerHoldsContract(); }
 
 bool StrongSupportShared(const Round4FallbackFrame& f)
 {
@@ -129,7 +129,7 @@ bool NotrumpAfterJumpWithMinor(Round4FallbackFrame& f)
 
 bool PassPartnersMinorGameInCompetition(Round4FallbackFrame& f)
 {
-    if (!LastIsMinor(f) || f.LastLen > 4 || AdjPts >= 15 || SideJB() || PJS() || !Unagreed(f) || !ContractPartners('4')) return false;
+    if (!LastIsMinor(f) || f.LastLen > 4 || AdjPts >= 15 || SideJB() || PJS() || !Unagreed(f) || !PartnerContractAt('4')) return false;
     if (CallIsBlank(f.OppFirst) || f.OppFirst.Level <= '1' || !OppsOvercalled() || IsConvOn("ACOLF")) return false;
     return ChoosePass(f);
 }
@@ -144,13 +144,13 @@ bool NotrumpAfterTwoLevelResponse(Round4FallbackFrame& f)
 bool MinorRaiseExcluded(const Round4FallbackFrame& f)
 {
     const bool acol = IsConvOn("ACOLF");
-    if (f.LastLen < 4 && AdjPts < 14 && ContractPartners('2') && !acol) return true;
+    if (f.LastLen < 4 && AdjPts < 14 && PartnerContractAt('2') && !acol) return true;
     if (f.LastLen <= 4 && AdjPts < 15 && !SideJB() && !PJS() && f.Agreed == 'c' &&
-        (PartnerIsPassedHand() || (OppAgreedSuit() != 'b' && !StopsOppSuit(true))) && ContractPartners('4') &&
+        (PartnerIsPassedHand() || (OppAgreedSuit() != 'b' && !StopsOppSuit(true))) && PartnerContractAt('4') &&
         !StrainIsBlank(f.OppFirst) && !acol)
         return true;
     if (AdjPts < 19 && (ContractAt('4') || (ContractAt('3') && !IsNot4333())) && PartnerIsPassedHand()) return true;
-    return ContractPartners('2') && Unagreed(f) && OppsSilent(f) && AdjPts < 15;
+    return PartnerContractAt('2') && Unagreed(f) && OppsSilent(f) && AdjPts < 15;
 }
 
 bool RaisePartnersMinor(Round4FallbackFrame& f)

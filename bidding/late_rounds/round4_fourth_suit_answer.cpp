@@ -16,6 +16,7 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -29,7 +30,6 @@ WideChar SecondStrain(const Round4Frame& f) { return f.Second.Strain; }
 WideChar ThirdStrain(const Round4Frame& f) { return f.Third.Strain; }
 WideChar PartnerStrain(const Round4Frame& f) { return f.Last.Strain; }
 bool ContractInSuitBelow(WideChar level) { return ContractBelow(level) && ContractStrain() != 't'; }
-bool TwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 // The level that puts the strain one step above the contract: one more when
 // the contract's strain ranks below it, else two more.
 WideChar NextLevelFor(WideChar strain) { return ContractStrain() < strain ? ContractLevelPlus(1) : ContractLevelPlus(2); }
@@ -114,7 +114,7 @@ void NotrumpBlock(Round4Frame& f)
         f.Decided = true;
         return;
     }
-    if (AdjPts >= 17 && !f.SuitAgreed() && f.PartnerSuitLen < 3 && TwoLongSuits()) return Choose(f, third);
+    if (AdjPts >= 17 && !f.SuitAgreed() && f.PartnerSuitLen < 3 && HasTwoLongSuits()) return Choose(f, third);
     if (TotalPts >= 16 && ContractInSuitBelow('3') && IsMajorStrain(longS) && f.LongLen >= 6) return Choose(f, longS);
     if (f.LongLen >= 5 && !f.TwoOverOne && !ReverseMade && !f.SuitAgreed() && f.PartnerSuitLen < 4 &&
         ContractInSuitBelow('3') && ContractStrain() < longS && noOpp)

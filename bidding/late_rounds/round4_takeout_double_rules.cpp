@@ -22,6 +22,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -39,7 +40,6 @@ bool OpenedDoubledRebid(const Round4Frame& f)
     return PartnerOpened(f) && DoubleWasSecondCall(f) && ThisSeatMadeThird(f);
 }
 bool PartnerSuitTopAtLeastQueen(const Round4Frame& f) { return RankAt(f.PartnerSuit, 1) >= kQueen; }
-bool NoSecondBidByThem() { return CallIsBlank(OppSecondBidNow()); }
 
 bool AgreeAndEnd(Round4Frame& f, WideChar level, WideChar strain)
 {
@@ -251,7 +251,7 @@ bool RaiseMinorOverWeakTwo(Round4Frame& f)
 {
     if (!ContractAt('4') || !f.PartnerCallIsContract() || f.SuitAgreed() || !OppOpenedWeakNotStrongTwo()) return false;
     if (f.Last.Level != '4' || !IsMinorStrain(f.Last.Strain) || f.Third.Strain != f.OppFirst.Strain) return false;
-    if (!NoSecondBidByThem() || !SideMadeTakeoutDbl()) return false;
+    if (!OppHasNoSecondBid() || !SideMadeTakeoutDbl()) return false;
     if (f.PartnerSuitLen < 5 || AdjPts < 19) return false;
     SetSideAgreedSuit(f.Last.Strain);
     return f.BidKeptAndEnd(f.Last.Strain);
@@ -260,7 +260,7 @@ bool RaiseMinorOverWeakTwo(Round4Frame& f)
 bool GameOverWeakTwoPass(Round4Frame& f)
 {
     if (!OppOpenedWeakTwo() || f.Last.Level < '4') return false;
-    if (f.OppFirst.Strain == 'c' || f.OppFirst.Strain != f.Third.Strain || !NoSecondBidByThem()) return false;
+    if (f.OppFirst.Strain == 'c' || f.OppFirst.Strain != f.Third.Strain || !OppHasNoSecondBid()) return false;
     if (CallIs(f.OppFirst, '2', 'd') && IsEnemyConvOn("BenjF")) return false;
     return f.Pass();
 }
@@ -298,7 +298,7 @@ bool WeakJumpOvercallCue(Round4Frame& f)
 bool TheirRebidMinorGamePass(Round4Frame& f)
 {
     if (!ContractAt('4') || !f.PartnerCallIsContract() || f.SuitAgreed()) return false;
-    if (!OppsOvercalled() || NoSecondBidByThem() || !IsMinorStrain(f.Last.Strain)) return false;
+    if (!OppsOvercalled() || OppHasNoSecondBid() || !IsMinorStrain(f.Last.Strain)) return false;
     return f.Pass();
 }
 

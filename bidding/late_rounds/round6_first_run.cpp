@@ -18,6 +18,7 @@
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
 #include "core/first_bid_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -27,7 +28,6 @@ using Row = RuleOf<Round6Frame>;
 
 bool By(const TCallRec& c, WideChar level, WideChar strain, WideChar by) { return CallIs(c, level, strain) && c.By == by; }
 bool NoStage() { return SideSlamStage() == ' '; }
-bool FourthSuitByPartner() { return FourthSuitBidder == PartnerLetter(); }
 WideChar FirstShortSuit() { return SuitOfLength(0) != 'b' ? SuitOfLength(0) : SuitOfLength(1); }
 i32 SuitOf(WideChar strain) { return LetterToSuit(strain); }
 // Third, fourth and fifth strains: the third equals the fifth and differs
@@ -287,7 +287,7 @@ bool LongAgreedMajorAtFive(Round6Frame& f)
 
 bool FourthSuitSlamInLongerSuit(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || !CallIs(f.Last, '5', 't') || !NoAceAskUnderWay() || f.Agreed != 'b' || !f.TwoOverOne) return false;
+    if (!PartnerBidFourthSuit() || !CallIs(f.Last, '5', 't') || !NoAceAskUnderWay() || f.Agreed != 'b' || !f.TwoOverOne) return false;
     if (!PartnerJumpShifted() || f.Third.Strain == f.First.Strain || f.Third.Strain == 't') return false;
     const bool firstSuit = StrainLength(f.Third.Strain, 0) < LenInSideFirstBidSuit() && RankAt(SuitOf(f.First.Strain), 1) >= kQueen;
     f.BidAt('6', firstSuit ? f.First.Strain : f.Third.Strain);
@@ -296,7 +296,7 @@ bool FourthSuitSlamInLongerSuit(Round6Frame& f)
 
 bool FourthSuitSlamWithShortness(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.Agreed == 'b' || !IsGameReached() || AdjPts < 21 || !f.JumpShifted || CountAces() < 3) return false;
+    if (!PartnerBidFourthSuit() || f.Agreed == 'b' || !IsGameReached() || AdjPts < 21 || !f.JumpShifted || CountAces() < 3) return false;
     if (FirstShortSuit() != f.Second.Strain) return false;
     f.BidAt('6', f.Agreed);
     return true;
@@ -304,7 +304,7 @@ bool FourthSuitSlamWithShortness(Round6Frame& f)
 
 bool FourthSuitPassOfSlam(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.Agreed == 'b' || !CallIs(CurrentContract(), '6', f.Agreed) || TotalPts >= 25) return false;
+    if (!PartnerBidFourthSuit() || f.Agreed == 'b' || !CallIs(CurrentContract(), '6', f.Agreed) || TotalPts >= 25) return false;
     if (!f.JumpShifted || !SideJumpBid() || !ReverseMade || CountAces() >= 4) return false;
     f.Round6Pass();
     return true;
@@ -312,7 +312,7 @@ bool FourthSuitPassOfSlam(Round6Frame& f)
 
 bool FourthSuitAgreedSuitAgain(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.Agreed == 'b' || !IsGameReached() || TotalPts < 21 || !f.JumpShifted || !SideJumpBid()) return false;
+    if (!PartnerBidFourthSuit() || f.Agreed == 'b' || !IsGameReached() || TotalPts < 21 || !f.JumpShifted || !SideJumpBid()) return false;
     if (ReverseMade && CountAces() != 4 && ContractLevelChar() == '6') return false;
     f.BidAt('1', f.Agreed);
     return true;
@@ -320,7 +320,7 @@ bool FourthSuitAgreedSuitAgain(Round6Frame& f)
 
 bool FourthSuitPassWithoutStopper(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || TotalPts >= 22 || f.SideCue || !NoAceAskUnderWay() || CountAces() >= 3) return false;
+    if (!PartnerBidFourthSuit() || TotalPts >= 22 || f.SideCue || !NoAceAskUnderWay() || CountAces() >= 3) return false;
     if (f.Agreed == 'b' || f.TwoOverOne || f.Second.Strain == f.Agreed || f.Fourth.Strain == f.Agreed) return false;
     if (f.Last.Strain != f.Agreed || !IsGameReached()) return false;
     const i32 fourth = SuitOf(f.Fourth.Strain);
@@ -334,7 +334,7 @@ bool FourthSuitPassWithoutStopper(Round6Frame& f)
 
 bool ShortnessSlamInAgreedSuit(Round6Frame& f)
 {
-    const bool fourthSuit = FourthSuitByPartner() && NoAceAskUnderWay();
+    const bool fourthSuit = PartnerBidFourthSuit() && NoAceAskUnderWay();
     const bool twoOverOne = !Prefs.Advanced && f.TwoOverOne && f.Second.Strain != f.Agreed && f.Fourth.Strain != f.Agreed;
     if (!(fourthSuit || twoOverOne) || f.Agreed == 'b' || f.Last.Strain != f.Agreed || !IsGameReached()) return false;
     if (TotalPts < 20 || !(HasSingleton() || HasVoid())) return false;
@@ -345,14 +345,14 @@ bool ShortnessSlamInAgreedSuit(Round6Frame& f)
 
 bool FourthSuitPassAfterSpades(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || CallIs(f.Last, '4', 't') || f.Agreed == 'b' || AdjPts >= 16 || !CallIs(f.Fourth, '1', 's')) return false;
+    if (!PartnerBidFourthSuit() || CallIs(f.Last, '4', 't') || f.Agreed == 'b' || AdjPts >= 16 || !CallIs(f.Fourth, '1', 's')) return false;
     f.Round6Pass();
     return true;
 }
 
 bool FourthSuitPassOfSpadeGame(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.SideCue || ContractLevelChar() != '4' || f.Agreed != 's' || AdjPts >= 22) return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() != '4' || f.Agreed != 's' || AdjPts >= 22) return false;
     if (!ThirdIsFifthNotFirst(f) || f.Last.Strain != f.Agreed || !SideJumpBid()) return false;
     f.Round6Pass();
     return true;
@@ -360,7 +360,7 @@ bool FourthSuitPassOfSpadeGame(Round6Frame& f)
 
 bool FourthSuitAceAsk(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.SideCue || ContractLevelChar() > '4' || f.Agreed < 'h' || AdjPts < 19) return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() > '4' || f.Agreed < 'h' || AdjPts < 19) return false;
     if (!ThirdIsFifthNotFirst(f) || f.Last.Strain != f.Agreed || CountAces() < 2) return false;
     if (!(PartnerJumpShifted() || SideJumpBid()) || AceAskUnsuitable()) return false;
     f.AskForAces();
@@ -369,7 +369,7 @@ bool FourthSuitAceAsk(Round6Frame& f)
 
 bool FourthSuitControlCueBid(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.SideCue || ContractLevelChar() > '4' || f.Agreed == 'b' || AdjPts < 17) return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() > '4' || f.Agreed == 'b' || AdjPts < 17) return false;
     if (!ThirdIsFifthNotFirst(f) || f.Last.Strain != f.Agreed || !(PartnerJumpShifted() || SideJumpBid())) return false;
     Auction.NewLevel = '1';
     CueOrAgreed(f);
@@ -378,7 +378,7 @@ bool FourthSuitControlCueBid(Round6Frame& f)
 
 bool TwoOverOneSingletonAceAsk(Round6Frame& f)
 {
-    if (!IsConvOn("BlackWoodF") || !FourthSuitByPartner() || !f.TwoOverOne || f.SideCue || f.First.Strain != f.Agreed) return false;
+    if (!IsConvOn("BlackWoodF") || !PartnerBidFourthSuit() || !f.TwoOverOne || f.SideCue || f.First.Strain != f.Agreed) return false;
     if (!CallIs(CurrentContract(), '4', f.Agreed) || f.Agreed < 'h' || AdjPts < 19 || !CallIs(f.Fifth, '3', 't')) return false;
     if (!HasSingleton() || (AdjPts < 21 && HasSingletonKQJ())) return false;
     if (!(CountAces() >= 2 || RankAt(SideAgreedSuitNum(), 1) == kAce)) return false;
@@ -388,7 +388,7 @@ bool TwoOverOneSingletonAceAsk(Round6Frame& f)
 
 bool FourthSuitMinorSlamWithVoid(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || !IsMinorStrain(f.Agreed) || f.Last.Strain != f.Agreed || f.SideCue || GerberAsker != 'b') return false;
+    if (!PartnerBidFourthSuit() || !IsMinorStrain(f.Agreed) || f.Last.Strain != f.Agreed || f.SideCue || GerberAsker != 'b') return false;
     if (IsGameReached() || AdjPts < 16 || SuitOfLength(0) != f.Second.Strain || !PartnerJumpShifted()) return false;
     f.BidAt('6', f.Agreed);
     return true;
@@ -396,7 +396,7 @@ bool FourthSuitMinorSlamWithVoid(Round6Frame& f)
 
 bool FourthSuitPassOfNotrump(Round6Frame& f)
 {
-    if (!FourthSuitByPartner() || f.SideCue || ContractLevelChar() > '3' || f.Agreed != 'b' || f.Fifth.Strain != 't') return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() > '3' || f.Agreed != 'b' || f.Fifth.Strain != 't') return false;
     if (f.Last.Strain != 't' || f.JumpShifted || !IsBalanced() || TotalPts >= 19) return false;
     f.Round6Pass();
     return true;
@@ -404,7 +404,7 @@ bool FourthSuitPassOfNotrump(Round6Frame& f)
 
 bool FourthSuitAceDoubletonAceAsk(Round6Frame& f)
 {
-    if (!IsConvOn("BlackWoodF") || !FourthSuitByPartner() || f.SideCue || f.First.Strain != f.Agreed) return false;
+    if (!IsConvOn("BlackWoodF") || !PartnerBidFourthSuit() || f.SideCue || f.First.Strain != f.Agreed) return false;
     if (!CallIs(CurrentContract(), '3', f.Agreed) || f.LongLen < 5 || f.LongLetter != f.Agreed || RankAt(f.LongSuit, 1) < kQueen) return false;
     if (AdjPts < 16 || !CallIs(f.Fifth, '2', 't') || f.Agreed <= 'c' || CountAces() < 2 || !HasTwoDoubletons()) return false;
     if (!FindAceDoubletonSideSuit()) return false;

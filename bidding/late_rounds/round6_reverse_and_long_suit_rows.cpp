@@ -25,6 +25,7 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
 
@@ -32,7 +33,6 @@ namespace {
 
 using Row = RuleOf<Round6Frame>;
 
-bool FourthSuitByPartner() { return FourthSuitBidder == PartnerLetter(); }
 bool FourthSuitBySelf() { return FourthSuitBidder == BidLetter; }
 // Partner's suit of the side's second bid, in the hand.
 i32 SecondLen(const Round6Frame& f) { return LengthOfStrain(f.Second.Strain); }
@@ -154,7 +154,7 @@ bool ReverseCueBidderRaisesAgreed(Round6Frame& f)
 bool ReverseTwoOverOneMinorAfterFourthSuit(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || !f.TwoOverOne || !IsMinorStrain(f.Agreed) || AdjPts < 17) return false;
-    if (f.Second.Strain == f.Agreed || f.Fourth.Strain == f.Agreed || !FourthSuitByPartner()) return false;
+    if (f.Second.Strain == f.Agreed || f.Fourth.Strain == f.Agreed || !PartnerBidFourthSuit()) return false;
     BidAt(f, '1', f.Agreed);
     return true;
 }
@@ -296,7 +296,7 @@ bool FourthSuitBidderPassesSlam(Round6Frame& f)
 
 bool JumpShifterPassesNotrumpGame(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed != 'b' || !IsGameReached() || !f.JumpShifted) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed != 'b' || !IsGameReached() || !f.JumpShifted) return false;
     if (f.Last.Strain != 't' || f.Fifth.Strain != 't') return false;
     f.Round6Pass();
     return true;
@@ -321,7 +321,7 @@ bool OverPartnersThreeNotrump(const Round6Frame& f)
 
 bool GerberWithShapeOverThreeNotrump(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.LongLen < 6 || !OverPartnersThreeNotrump(f) || ContractLevelChar() != '3') return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.LongLen < 6 || !OverPartnersThreeNotrump(f) || ContractLevelChar() != '3') return false;
     if (AdjPts < 17 || !((HasVoid() && HasSingleton()) || TwoOrMoreVoids() || TwoOrMoreSingletons())) return false;
     if (!(CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(f.LongSuit)))) return false;
     SwitchSideToGerber();
@@ -387,7 +387,7 @@ bool SlamInPartnersFourthSuit(Round6Frame& f)
 
 bool JumpShifterAceAskAfterFourthSuit(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed < 'h' || !LastIsAgreed(f) || f.Fifth.Strain != 't') return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed < 'h' || !LastIsAgreed(f) || f.Fifth.Strain != 't') return false;
     if (!IsGameReached() || AdjPts < 16 || !f.JumpShifted || f.Agreed != f.First.Strain) return false;
     if (AceAskUnsuitable()) f.Round6Pass();
     else f.AskForAces();
@@ -396,7 +396,7 @@ bool JumpShifterAceAskAfterFourthSuit(Round6Frame& f)
 
 bool NotrumpAfterFourthSuit(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed != 'b' || f.Fifth.Strain != 't' || f.Last.Strain != 't') return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed != 'b' || f.Fifth.Strain != 't' || f.Last.Strain != 't') return false;
     if (HCP >= 14 && f.Fifth.Level == '2' && IsBalanced() && f.Last.Level == '4' && SideJumpBid()) {
         BidAt(f, '6', 't');
     } else if (!IsGameReached() && (f.LongLen > 6 || TotalPts >= 15) && !(TotalPts < 16 && Shape4333())) {
@@ -467,7 +467,7 @@ bool ForcingNotrumpPassAtGame(Round6Frame& f)
 bool FourthSuitPassOfRebidMajor(Round6Frame& f)
 {
     if (CalledThisTurn()) return false;
-    if (!FourthSuitByPartner() || f.SideCue || ContractLevelChar() != '4' || f.Second.Strain == f.Fourth.Strain) return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() != '4' || f.Second.Strain == f.Fourth.Strain) return false;
     if (f.Second.Strain == f.Agreed || f.Agreed == f.Fourth.Strain || f.Agreed != f.First.Strain || f.Third.Strain == f.Agreed) return false;
     if (f.Fifth.Strain != f.Agreed || !LastIsAgreed(f) || f.JumpShifted) return false;
     const WideChar second = SecondFiveCardSuit();
@@ -479,7 +479,7 @@ bool FourthSuitPassOfRebidMajor(Round6Frame& f)
 bool FourthSuitPassOfAgreedMajorGame(Round6Frame& f)
 {
     if (CalledThisTurn()) return false;
-    if (!FourthSuitByPartner() || f.SideCue || !CallIs(CurrentContract(), '4', f.Agreed) || f.Second.Strain == f.Fourth.Strain) return false;
+    if (!PartnerBidFourthSuit() || f.SideCue || !CallIs(CurrentContract(), '4', f.Agreed) || f.Second.Strain == f.Fourth.Strain) return false;
     if (f.Second.Strain == f.Agreed || f.Agreed == f.Fourth.Strain || f.Agreed == f.First.Strain) return false;
     if (f.Third.Strain != f.Agreed || f.Fifth.Strain != f.Agreed || !LastIsAgreed(f) || f.JumpShifted) return false;
     if (SecondFiveCardSuit() != f.Agreed || f.Agreed < 'h' || f.First.Strain >= 'h' || HCP >= 15 || AdjPts >= 20) return false;
@@ -510,7 +510,7 @@ bool TwoOverOneKingDoubletonCue(Round6Frame& f)
 
 bool FourthSuitAceAskWithLongTrumps(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 17) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 17) return false;
     if (f.Agreed != f.First.Strain || f.LastLen < 5 || !HasShortSuit() || CountAces() < 3 || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
@@ -518,7 +518,7 @@ bool FourthSuitAceAskWithLongTrumps(Round6Frame& f)
 
 bool FourthSuitPassOfThreeInMajor(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.SideCue || ContractLevelChar() != '3' || f.Agreed < 'h' || AdjPts < 18) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() != '3' || f.Agreed < 'h' || AdjPts < 18) return false;
     if (f.Third.Strain != f.Fifth.Strain || f.Third.Strain == f.First.Strain || !LastIsAgreed(f) || f.First.Strain != f.Agreed)
         return false;
     if (LengthOfStrain(f.Last.Strain) >= 6 || HCP >= 14 || f.Second.Level != '1' || f.Second.Strain == f.Agreed) return false;
@@ -545,7 +545,7 @@ void ControlCueOrAgreed(Round6Frame& f)
 
 bool FourthSuitControlCueWithShape(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.SideCue || ContractLevelChar() > '4' || f.Agreed == 'b' || AdjPts < 18) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() > '4' || f.Agreed == 'b' || AdjPts < 18) return false;
     if (f.Third.Strain != f.Fifth.Strain || f.Third.Strain == f.First.Strain || !LastIsAgreed(f) || CountAces() < 1) return false;
     if (!((HasVoid() && HasSingleton()) || HasTwoSingletons() || HasTwoVoids())) return false;
     ControlCueOrAgreed(f);
@@ -554,7 +554,7 @@ bool FourthSuitControlCueWithShape(Round6Frame& f)
 
 bool FourthSuitVoidInFourthSuit(Round6Frame& f)
 {
-    if (f.Decided || IsGameReached() || f.SideCue || f.Agreed == 'b' || !LastIsAgreed(f) || !FourthSuitByPartner()) return false;
+    if (f.Decided || IsGameReached() || f.SideCue || f.Agreed == 'b' || !LastIsAgreed(f) || !PartnerBidFourthSuit()) return false;
     if (SuitOfLength(0) != f.Fourth.Strain) return false;
     BidKept(f, f.Agreed);
     return true;
@@ -562,7 +562,7 @@ bool FourthSuitVoidInFourthSuit(Round6Frame& f)
 
 bool FourthSuitSlamTryWithShortness(Round6Frame& f)
 {
-    if (f.Decided || ContractLevelChar() > '4' || f.SideCue || f.Agreed == 'b' || !LastIsAgreed(f) || !FourthSuitByPartner()) return false;
+    if (f.Decided || ContractLevelChar() > '4' || f.SideCue || f.Agreed == 'b' || !LastIsAgreed(f) || !PartnerBidFourthSuit()) return false;
     if (AdjPts < 17 || !AcesForSlamWithTrumpKing() || !VoidOrSmallSingleton()) return false;
     if (ContractLevelChar() == '3' && AdjPts < 18 && f.LastLen < 7 && HCP < 12 && f.Last.Strain == f.First.Strain &&
         f.First.Strain == f.Fifth.Strain) {
@@ -634,7 +634,7 @@ bool LongSuitAtFiveOverForcingNotrump(Round6Frame& f)
 
 bool NotrumpWithThreeStoppers(Round6Frame& f)
 {
-    if (f.Decided || HCP < 15 || f.LastLen >= 2 || f.SideCue || !FourthSuitByPartner() || ContractLevelChar() > '3') return false;
+    if (f.Decided || HCP < 15 || f.LastLen >= 2 || f.SideCue || !PartnerBidFourthSuit() || ContractLevelChar() > '3') return false;
     if (f.Agreed != 'b' || f.Second.Strain != f.Last.Strain || f.LongLen >= 7 || CountStoppedSuits(true) != 3) return false;
     BidKept(f, 't');
     return true;
@@ -652,7 +652,7 @@ bool PartnersRepeatedMinorAtFour(Round6Frame& f)
 
 bool NotrumpWithDoubletonInPartnersSuit(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.SideCue || ContractLevelChar() >= '4' || f.Agreed != 'b') return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() >= '4' || f.Agreed != 'b') return false;
     if (f.Third.Strain != f.Fifth.Strain || f.Fifth.Strain == f.First.Strain || f.Second.Strain == f.Fourth.Strain) return false;
     if (f.Fourth.Strain == 't' || f.Fifth.Strain == 't' || !IsSuitStrain(f.Last.Strain) || f.LastLen >= 3) return false;
     if (CardOfStrain(f.Last.Strain, 2) == 0 || HasVoid()) return false;
@@ -835,7 +835,7 @@ bool NewMinorBackToPartnersMajor(Round6Frame& f)
 {
     if (f.Decided || !Prefs.Advanced || f.LongLen != 0 || f.SideCue || !CallIs(f.Fifth, '2', 't')) return false;
     if (!IsMinorStrain(f.Agreed) || !ByPartner(CurrentContract(), '3', f.Agreed)) return false;
-    if (!IsMajorStrain(f.Second.Strain) || f.Second.Level != '1' || HCP < 10 || !FourthSuitByPartner()) return false;
+    if (!IsMajorStrain(f.Second.Strain) || f.Second.Level != '1' || HCP < 10 || !PartnerBidFourthSuit()) return false;
     if (f.Third.Strain == f.First.Strain || SecondLen(f) < 2 || SecondSuitChar() == 'b') return false;
     if ((IsSuitStrain(f.Fourth.Strain) && HasStopper(LetterToSuit(f.Fourth.Strain))) || !IsBalanced()) return false;
     Agree(f.Second.Strain);
@@ -845,7 +845,7 @@ bool NewMinorBackToPartnersMajor(Round6Frame& f)
 
 bool FourthSuitAceAskInOwnSuit(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 22) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 22) return false;
     if (f.Agreed != f.First.Strain || f.LastLen < 5 || CountAces() < 2 || AceAskUnsuitable()) return false;
     f.AskForAces();
     return true;
@@ -853,7 +853,7 @@ bool FourthSuitAceAskInOwnSuit(Round6Frame& f)
 
 bool FourthSuitAceAskWithSingleton(Round6Frame& f)
 {
-    if (f.Decided || !FourthSuitByPartner() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 20) return false;
+    if (f.Decided || !PartnerBidFourthSuit() || f.Agreed == 'b' || !LastIsAgreed(f) || AdjPts < 20) return false;
     if (f.Agreed == f.First.Strain || f.LastLen < 4 || CountAces() < 2 || !HasSingleton()) return false;
     const WideChar single = SuitOfLength(1);
     if ((single != f.Fourth.Strain && single != f.Second.Strain) || AceAskUnsuitable()) return false;

@@ -129,12 +129,11 @@ using Rule = RuleOf<SplinterFrame>;
 
 i32 Top(i32 suit) { return RankAt(suit, 1); }
 i32 Second(i32 suit) { return RankAt(suit, 2); }
-i32 TopOfStrain(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
 bool KingSecondInFirstSuit(const SplinterFrame& f) { return f.OwnFirstBid.Strain != 't' && Second(f.FirstSuit()) == kKing; }
 // The first doubleton is headed by the jack or the queen.
 bool JackOrQueenDoubleton()
 {
-    const i32 top = TopOfStrain(FirstDoubletonSuit());
+    const i32 top = TopRankOfStrain(FirstDoubletonSuit());
     return top == kJack || top == kQueen;
 }
 // A balanced hand short of slam values with a soft doubleton.
@@ -339,7 +338,7 @@ bool StrongAskWithDoubleton(SplinterFrame& f)
 {
     if (CountAces() != 3 || AdjPts < 19 || !ContractBelow('5') || HasVoid() || Top(CurSuit) != kAce) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (doubleton == '0' || TopOfStrain(doubleton) >= kKing) return false;
+    if (doubleton == '0' || TopRankOfStrain(doubleton) >= kKing) return false;
     return f.Ask();
 }
 
@@ -523,12 +522,12 @@ bool NotrumpWithShortTrumpsAfterTransfer(SplinterFrame& f)
 }
 
 // The first singleton's suit is headed by the ace (a singleton ace).
-bool SingletonAce() { return TopOfStrain(SuitOfLength(1)) == kAce; }
+bool SingletonAce() { return TopRankOfStrain(SuitOfLength(1)) == kAce; }
 
 bool AskWithSingletonAce(SplinterFrame& f)
 {
     if (AdjPts < 20 || !f.AgreedMajor() || !HasSingletonNotHonour() || CountAces() < 2) return false;
-    if (TopOfStrain(f.AgreedSuit) != kAce || AceAskUnsuitable()) return false;
+    if (TopRankOfStrain(f.AgreedSuit) != kAce || AceAskUnsuitable()) return false;
     const i32 theirs = OppFirstBidSuit();
     if (Top(theirs) < kKing || !IsSuit(theirs) || !HasStopper(theirs) || !SingletonAce()) return false;
     return f.Ask();
@@ -538,7 +537,7 @@ bool CueWithAceOfTrumps(SplinterFrame& f)
 {
     if (AdjPts < 15 || !f.AgreedMajor()) return false;
     if (!(HasVoid() || (HasSingleton() && (AdjPts >= 17 || !HasSingletonKQJ())))) return false;
-    if (CountAces() < 2 || TopOfStrain(f.AgreedSuit) != kAce) return false;
+    if (CountAces() < 2 || TopRankOfStrain(f.AgreedSuit) != kAce) return false;
     const WideChar theirs = f.EnemyFirstBid.Strain;
     if (SuitOfLength(0) == theirs || SuitOfLength(1) == theirs) return false;
     if (f.EnemyBidderBlank() && AdjPts < 18 && f.WastedHonourF) return false;
@@ -548,7 +547,7 @@ bool CueWithAceOfTrumps(SplinterFrame& f)
 bool CueWithShortnessInTheirSuit(SplinterFrame& f)
 {
     if (AdjPts < 16 || !f.AgreedMajor() || !HasShortSuit() || CountAces() < 2) return false;
-    if (TopOfStrain(f.AgreedSuit) != kAce) return false;
+    if (TopRankOfStrain(f.AgreedSuit) != kAce) return false;
     const WideChar theirs = f.EnemyFirstBid.Strain;
     if (!(SuitOfLength(0) == theirs || (SuitOfLength(1) == theirs && SingletonAce()))) return false;
     return f.CueOrAgreed();

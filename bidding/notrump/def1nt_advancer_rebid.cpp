@@ -34,7 +34,6 @@ TAdvRebid A;
 WideChar FS() { return A.First.Strain; }
 WideChar RS() { return A.Rebid.Strain; }
 WideChar AS() { return A.Answer.Strain; }
-bool Minor(WideChar s) { return IsMinorStrain(s); }
 bool MajorOrAbove(WideChar s) { return s >= 'h' && s != 't'; }
 bool MinorAgreed()
 {
@@ -49,23 +48,23 @@ i32 RebidSuit() { return LetterToSuit(RS()); }
 // Partner's minor over 4-level agreement with a fit headed by the queen.
 bool MinorGameFit(WideChar level)
 {
-    return Minor(RS()) && MinorAgreed() && ContractLevelChar() == level && AdjPts >= 10 && A.LongLen < 8 && A.Long != RebidSuit() &&
+    return IsMinorStrain(RS()) && MinorAgreed() && ContractLevelChar() == level && AdjPts >= 10 && A.LongLen < 8 && A.Long != RebidSuit() &&
            A.Support >= 4 && A.Weak && PartnerHoldsContract() && RankAt(RebidSuit(), 1) >= kQueen;
 }
 
 void AstroBlock()
 {
     if (ContractLevelChar() == '2') {
-        if (A.Support < 3 && Minor(FS()) && IsMajorStrain(RS()) && ClubLen >= 4 && DiamondLen >= 4 &&
+        if (A.Support < 3 && IsMinorStrain(FS()) && IsMajorStrain(RS()) && ClubLen >= 4 && DiamondLen >= 4 &&
             RankAt(kClubs, 1) >= kQueen && RankAt(kDiamonds, 1) >= kQueen && !HasVoid())
             *A.Strain = 't';
         else
             *A.PassNow = true;
     } else if (A.Rebid.Level == '3') {
-        const bool base = Minor(RS()) && AS() == 't' && LengthOfStrain(FS()) >= 3;
+        const bool base = IsMinorStrain(RS()) && AS() == 't' && LengthOfStrain(FS()) >= 3;
         if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 's';
         else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 'h';
-        else if (Minor(FS()) && base && A.Support >= 4 && AdjPts >= 13) {
+        else if (IsMinorStrain(FS()) && base && A.Support >= 4 && AdjPts >= 13) {
             *A.Strain = RS();
             SetSideAgreedSuit(*A.Strain);
         } else {
@@ -80,7 +79,7 @@ void AstroBlock()
 
 void BrozelBlock()
 {
-    if (MajorOrAbove(FS()) && A.Support >= 3 && Minor(AS()) && !IsGameReached() && AdjPts >= 13 && RS() == FS()) {
+    if (MajorOrAbove(FS()) && A.Support >= 3 && IsMinorStrain(AS()) && !IsGameReached() && AdjPts >= 13 && RS() == FS()) {
         *A.Strain = FS();
         SetSideAgreedSuit(*A.Strain);
     } else if (MajorOrAbove(FS()) && RS() == FS() && A.Support >= 4 && AdjPts >= 13) {
@@ -111,7 +110,7 @@ void CappellettiBlock()
     } else if (FS() == 'd' && atThree && A.Support >= 4 && AdjPts >= 10 && AS() == RS()) {
         Auction.NewLevel = '1';
         *A.Strain = RS();
-    } else if (FS() > 'd' && Minor(RS()) && AdjPts >= 10 && AS() == 't' && A.FirstSupport >= 3) {
+    } else if (FS() > 'd' && IsMinorStrain(RS()) && AdjPts >= 10 && AS() == 't' && A.FirstSupport >= 3) {
         Auction.NewLevel = '1';
         *A.Strain = FS();
     } else if (AS() == RS() && IsMajorStrain(RS()) && atThree &&
@@ -132,7 +131,7 @@ void CappellettiBlock()
             MarkSideJumpBid();
         }
         SetSideAgreedSuit(*A.Strain);
-    } else if (FS() == 'c' && Minor(RS()) && ContractLevelChar() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
+    } else if (FS() == 'c' && IsMinorStrain(RS()) && ContractLevelChar() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
                AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && NoAgreed() &&
                HasStopper(kSpades) && HasStopper(kHearts) && IsPassedHand()) {
         Auction.NewLevel = '3';
@@ -153,10 +152,10 @@ void CappellettiBlock()
                PartnerHoldsContract() && IsPassedHand() && A.Long != 0 && SuitToLetter(A.Long) > ContractStrain() && A.Quality >= 10) {
         *A.Strain = SuitToLetter(A.Long);
     } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && ContractLevelChar() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
-               PartnerJumpShifted() && Minor(AS()) && A.Weak) {
+               PartnerJumpShifted() && IsMinorStrain(AS()) && A.Weak) {
         *A.Strain = RS();
         SetSideAgreedSuit(*A.Strain);
-    } else if (FS() == 'c' && Minor(RS()) && RS() != 'c' && AS() != 't' && ContractLevelChar() < '4' && TotalPts >= 16 &&
+    } else if (FS() == 'c' && IsMinorStrain(RS()) && RS() != 'c' && AS() != 't' && ContractLevelChar() < '4' && TotalPts >= 16 &&
                A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && NoAgreed() &&
                PartnerHoldsContract() && A.Long != 0) {
         *A.Strain = SuitToLetter(A.Long);
@@ -169,7 +168,7 @@ void CappellettiBlock()
     } else if (atThree && AdjPts >= 10 && A.Support >= 3) {
         *A.Strain = RS();
         SetSideAgreedSuit(*A.Strain);
-        if (FS() == 'c' && AdjPts >= 13 && Minor(RS()) && A.Support >= 5 && ContractLevelChar() == '3' && CountAces() >= 2 &&
+        if (FS() == 'c' && AdjPts >= 13 && IsMinorStrain(RS()) && A.Support >= 5 && ContractLevelChar() == '3' && CountAces() >= 2 &&
             (HasVoid() || HasSingleton())) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();

@@ -29,8 +29,6 @@ using namespace ntr;
 
 namespace {
 
-bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
-
 // ---- Majors, interference and notrump slams ----
 
 bool MajorsWithoutTransfers()

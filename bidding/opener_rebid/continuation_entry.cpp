@@ -65,7 +65,6 @@ WideChar SuitAboveOppSecondBid()
 namespace {
 
 bool OneNotrumpOpened(const RebidValues& v) { return CallIs(v.OppFirst, '1', 't'); }
-bool NoOppOvercaller() { return OppOvercaller() == ' '; }
 bool SplinterNotPartner() { return SplinterBid.Bidder != PartnerLetter(); }
 
 void Def1NTRebid(ContinuationState& c) { Def1NTOvercallerRebid(c.Decided, c.PassNowF, c.CallStrain); }

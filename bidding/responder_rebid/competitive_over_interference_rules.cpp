@@ -16,6 +16,7 @@
 #include "core/double_predicates.h"
 #include "core/first_bid_tests.h"
 #include "core/play_state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::responder_rebid {
 
@@ -23,7 +24,6 @@ namespace {
 
 using Frame = CompetitiveFourthCallFrame;
 
-i32 TopCardOf(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
 bool LastIsMinor(const Frame& f) { return f.Last.Strain == 'c' || f.Last.Strain == 'd'; }
 
 // Partner's notrump over their suit, the others held: notrump, jumping to
@@ -81,7 +81,7 @@ bool RaisePassedPartnersNewMajor(Frame& f)
 bool PreferenceToPartnersMajorOverTheirRaise(Frame& f)
 {
     const bool support = HoldsCards(f.Second.Strain, 3) ||
-                         (LengthOfStrain(f.Second.Strain) == 2 && TopCardOf(f.First.Strain) >= kQueen);
+                         (LengthOfStrain(f.Second.Strain) == 2 && TopRankOfStrain(f.First.Strain) >= kQueen);
     if (f.Agreed != 'b' || f.Last.Strain >= 'h' || f.OppSecond.Level != '3' || f.Last.Strain == f.OppSecond.Strain ||
         OppAgreedSuit() == 'b' || f.Last.By != f.Second.By || f.Last.Strain == f.Second.Strain ||
         f.Second.Strain == 't' || HCP < 13 || f.Last.Level >= '5' || !PartnerHoldsContract() || f.LastLen > 4 ||
@@ -175,7 +175,7 @@ bool OtherMajorAfterPartnersDouble(Frame& f)
     const WideChar other = OtherMajor();
     if (NegDoubler != ' ' || f.Last.Level > '2' || AdjPts < 15 || !FirstByThisSeat(f) || f.Last.By != 'D' ||
         f.Last.Strain < 'h' || !OppsOvercalled() || !(sameCell || (c.Level == '3' && c.Strain < other)) ||
-        !HoldsCards(f.Second.Strain, 2) || TopCardOf(f.Second.Strain) < kKing)
+        !HoldsCards(f.Second.Strain, 2) || TopRankOfStrain(f.Second.Strain) < kKing)
         return false;
     f.Bid(other);
     return true;
@@ -318,7 +318,7 @@ bool SecondMajorOverPartnersThreeLevelMinor(Frame& f)
     if (!PartnersContractOverOvercallUnagreed(f) || AdjPts < 13 || f.LastLen > 4 || ContractLevelChar() != '3' ||
         ContractStrain() >= 'h' || f.OppSecond.Strain != f.OppFirst.Strain ||
         (f.Second.Strain != 'h' && f.Second.Strain != 's') || !HoldsCards(f.Second.Strain, 3) ||
-        TopCardOf(f.Second.Strain) < kQueen || LengthOf(OppFirstBidSuit()) > 2)
+        TopRankOfStrain(f.Second.Strain) < kQueen || LengthOf(OppFirstBidSuit()) > 2)
         return false;
     f.AgreeAndBid(f.Second.Strain);
     return true;

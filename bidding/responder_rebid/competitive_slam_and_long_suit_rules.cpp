@@ -13,6 +13,7 @@
 #include "core/double_predicates.h"
 #include "core/first_bid_tests.h"
 #include "core/play_state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::responder_rebid {
 
@@ -20,7 +21,6 @@ namespace {
 
 using Frame = CompetitiveFourthCallFrame;
 
-i32 TopCardOf(WideChar strain) { return RankAt(LetterToSuit(strain), 1); }
 // A singleton that is not the king, queen or jack, with the ace ask fit to
 // be made.
 bool SmallSingletonForAceAsk() { return HasSingletonNotHonour() && !AceAskUnsuitable(); }
@@ -131,7 +131,7 @@ bool CueBidOrAgreedOverTheirPreempt(Frame& f)
     if (f.Agreed != f.First.Strain || f.OppFirst.Level <= '2' || f.Agreed != f.Last.Strain || AdjPts < 13 ||
         f.LastLen > 4)
         return false;
-    const bool acesForCue = LastSuitRank(f, 2) < kQueen && LastSuitRank(f, 1) == kAce && TopCardOf(f.OppFirst.Strain) == kAce;
+    const bool acesForCue = LastSuitRank(f, 2) < kQueen && LastSuitRank(f, 1) == kAce && TopRankOfStrain(f.OppFirst.Strain) == kAce;
     if (acesForCue) {
         // Their suit is no strain to bid when they have none: the rule
         // decides nothing then.

@@ -4,12 +4,12 @@
 #include "bidding/common/hand_tests.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::responder_rebid {
 
 namespace {
 
-bool OppsHaveNoSecondBid() { return CallIsBlank(OppSecondBidNow()); }
 bool NoFourthSuit(const GeneralRebidFrame& f) { return !FourthSuitExists(f); }
 bool ResetAgreedStrain(GeneralRebidFrame&)
 {
@@ -34,7 +34,7 @@ bool PassedHandTwoNotrumpOverTheirSuit(GeneralRebidFrame& f)
 {
     if (ContractLevelChar() != '1' || f.OppLast == ' ' || f.First.Strain == f.Last.Strain || f.Strain != 't' ||
         !IsBetween(HCP, 10, 12) || f.LongLen < 5 || !IsMinorStrain(f.LongStrain) || f.OppLast == f.LongStrain ||
-        HasVoid() || !HasFirmStopper(true) || !IsPassedHand() || !OppsHaveNoSecondBid())
+        HasVoid() || !HasFirmStopper(true) || !IsPassedHand() || !OppHasNoSecondBid())
         return false;
     Auction.NewLevel = '2';
     MarkJumpShift('t');
@@ -45,7 +45,7 @@ bool OwnMajorInPlaceOfTheirSuit(GeneralRebidFrame& f)
 {
     if (IsGameReached() || f.OppLast == ' ' || f.FirstLen > 2 || f.First.Strain == f.Last.Strain ||
         f.OppLast != f.Last.Strain || f.OppLast != f.Strain || !OppsOvercalled() || f.LongLen < 5 ||
-        !f.LongSuitMajor() || f.OppLast == f.LongStrain || !OppsHaveNoSecondBid())
+        !f.LongSuitMajor() || f.OppLast == f.LongStrain || !OppHasNoSecondBid())
         return false;
     f.Strain = f.LongStrain;
     return true;

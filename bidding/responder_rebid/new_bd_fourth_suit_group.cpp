@@ -12,8 +12,6 @@ namespace kestrix::responder_rebid {
 
 namespace {
 
-bool IsMinor(WideChar s) { return IsMinorStrain(s); }
-
 // Bids `strain`: two above the contract after a one-level response with 10
 // or more points (a jump, with its marks), else at the cheapest level.
 void SuitWithJumpAfterOneLevelResponse(NewBdFrame& f, WideChar strain)
@@ -77,7 +75,7 @@ void RebidLongSecondSuit(NewBdFrame& f)
     const bool shapely = HasVoid() || HasSingleton();
     if (jump) {
         Auction.NewLevel = '3';
-        if (f.Agreed == 'b' && f.LongLen == 6 && IsMinor(second) && HCP >= 13 && !shapely &&
+        if (f.Agreed == 'b' && f.LongLen == 6 && IsMinorStrain(second) && HCP >= 13 && !shapely &&
             FirstUnshownSuitStopped()) {
             f.Strain = 't';
             MarkJumpShift('t');
@@ -110,7 +108,7 @@ void FourthSuitWithShortFirstSuit(NewBdFrame& f)
         f.Done = false;
         return;
     }
-    if (f.LongLen >= 6 && IsMinor(f.Strain) && TotalPts >= 19 &&
+    if (f.LongLen >= 6 && IsMinorStrain(f.Strain) && TotalPts >= 19 &&
         ((f.LastLen <= 3 && f.Last.Strain < 'h') || (f.LastLen <= 2 && f.Last.Strain >= 'h'))) {
         BidFourthSuitForcing(f.Strain);
         return;
@@ -188,13 +186,13 @@ void FourthSuitGroup(NewBdFrame& f, WideChar fourth)
     if (!f.TwoOverOne && (TopOfEqualLongSuits() == f.Strain || TwoSuiterLongSuit() == f.Strain)) {
         Auction.NewLevel = JumpLevelIn(f.Strain);
         MarkJumpShift(f.Strain);
-    } else if (IsMinor(f.Strain) && f.LongLen <= 4 && AdjPts >= 19 && FirstUnshownSuitStopped() && IsBalanced()) {
+    } else if (IsMinorStrain(f.Strain) && f.LongLen <= 4 && AdjPts >= 19 && FirstUnshownSuitStopped() && IsBalanced()) {
         BidFourthSuitForcing(f.Strain);
-    } else if (IsMinor(f.Strain) && f.LastLen <= 3 && IsMajorStrain(f.Second.Strain) &&
+    } else if (IsMinorStrain(f.Strain) && f.LastLen <= 3 && IsMajorStrain(f.Second.Strain) &&
                f.LongStrain == f.Second.Strain && HCP >= 11 && !HasVoid() && FirstUnshownSuitStopped() &&
                HasFourCardMajor()) {
         BidFourthSuitForcing(f.Strain);
-    } else if (IsMinor(f.Strain) && FirstUnshownSuitStopped() && f.LongLen <= 5 && TotalPts >= 11 && AdjPts <= 18) {
+    } else if (IsMinorStrain(f.Strain) && FirstUnshownSuitStopped() && f.LongLen <= 5 && TotalPts >= 11 && AdjPts <= 18) {
         NotrumpOverMinorFourthSuit(f);
     } else if (f.FirstLen <= 4) {
         FourthSuitWithShortFirstSuit(f);

@@ -16,7 +16,6 @@ namespace {
 
 bool AboveByTwo(const TCallRec& a, const TCallRec& b) { return a.Level == static_cast<WideChar>(b.Level + 2); }
 bool NoNotrump(const NewBdFrame& f) { return f.Last.Strain != 't' && f.First.Strain != 't'; }
-bool AcesOrAceAndTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 // Partner's last suit is a suit and holds fewer than `n` of this hand's cards.
 bool ShortInPartnersSuit(i32 n)
 {
@@ -86,7 +85,7 @@ bool AskableSingletonHand() { return !HasSingletonKQJ() && !AceAskUnsuitable(); 
 void AceAskAfterJumpWithSingleton(NewBdFrame& f)
 {
     const bool strength = (SideJumpBid() && HCP >= 13 && AdjPts >= 16) || (HCP >= 15 && AdjPts >= 18);
-    if (f.Agreed >= 'h' && strength && f.Agreed == f.Last.Strain && AcesOrAceAndTrumpKing() && f.LastLen >= 4 &&
+    if (f.Agreed >= 'h' && strength && f.Agreed == f.Last.Strain && AcesForSlamWithTrumpKing() && f.LastLen >= 4 &&
         f.OppLastSuit == ' ' && HasSingleton() && AskableSingletonHand())
         StartAceAsk(f.Done, f.Strain);
 }
@@ -94,7 +93,7 @@ void AceAskAfterJumpWithSingleton(NewBdFrame& f)
 void AceAskAfterOwnSplinter(NewBdFrame& f)
 {
     if (f.Agreed >= 'h' && SplinterBid.Bidder == BidLetter && HCP >= 13 && AdjPts >= 16 &&
-        f.Agreed == f.Last.Strain && AcesOrAceAndTrumpKing() && f.LastLen >= 6 && f.OppLastSuit == ' ' &&
+        f.Agreed == f.Last.Strain && AcesForSlamWithTrumpKing() && f.LastLen >= 6 && f.OppLastSuit == ' ' &&
         AskableSingletonHand())
         StartAceAsk(f.Done, f.Strain);
 }

@@ -9,6 +9,8 @@
 #include "bidding/responder_rebid/partner_passed_frame.h"
 #include "core/auction_tests.h"
 #include "core/conventions.h"
+#include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::responder_rebid {
 
@@ -22,10 +24,8 @@ bool NotTheSidesUndoubled() { return NotTheSides() && !ContractDoubledOrRedouble
 bool NotTheSidesNotDoubled() { return NotTheSides() && !ContractDoubled(); }
 bool NotTheSidesNotRedoubled() { return NotTheSides() && !ContractRedoubled(); }
 bool NegDoublerIsPartner() { return NegDoubler == PartnerLetter(); }
-bool TwoSuiter() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool Vulnerable() { return IsSideVul(); }
 bool TheyOvercalled() { return OppOvercaller() != ' '; }
-bool TheyAgreed() { return OppAgreedSuit() != 'b'; }
 bool BothOpponentsPassed() { return LhoIsPassedHand() && RhoIsPassedHand(); }
 i32 LongCard(const Frame& f, i32 slot) { return RankAt(f.LongSuit, slot); }
 i32 LongScore(const Frame& f) { return LongSuitScore(f.LongLen); }
@@ -133,7 +133,7 @@ bool PassWithSingletonAceOfTheirSuit(Frame& f)
     const TCallRec opp2 = OppSecondBidNow();
     TCallRec opp3 = kEmptyCall;
     OppThirdBid(opp3);
-    if (!HasJumpShifted() || f.Agreed != 'b' || IsGameReached() || ContractLevelChar() < '3' || !TwoSuiter() ||
+    if (!HasJumpShifted() || f.Agreed != 'b' || IsGameReached() || ContractLevelChar() < '3' || !HasTwoLongSuits() ||
         PartnerHoldsContract() || !IsMinorStrain(NewFourCardSuit()) || f.First.Strain >= 'h' || opp2.Strain != 't' ||
         HasVoid() || opp3.Strain != f.OppFirst.Strain || opp3.Strain == 't' || TopOf(f.OppFirst.Strain) != kAce ||
         !ShortIn(f.OppFirst.Strain) || !IsConvOn("ACOLF"))
@@ -146,13 +146,13 @@ bool PassWithSingletonAceOfTheirSuit(Frame& f)
 // partner's major, or the first suit again.
 bool ForcedLongSuitOrTwoSuiter(Frame& f)
 {
-    if (!f.SideFlag || IsGameReached() || !(TwoSuiter() || f.LongLen >= 7)) return false;
+    if (!f.SideFlag || IsGameReached() || !(HasTwoLongSuits() || f.LongLen >= 7)) return false;
     if (f.LongLen >= 8) {
         f.Bid(f.LongStrain);
         return true;
     }
     const WideChar newSuit = NewFourCardSuit();
-    if (TwoSuiter() && IsSuitStrain(newSuit))
+    if (HasTwoLongSuits() && IsSuitStrain(newSuit))
         f.Bid(newSuit);
     else if (f.LongLen < 5 && IsMajorStrain(f.Second.Strain) && HoldsCardsIn(f.Second.Strain, 3))
         f.AgreeAndBid(0, f.Second.Strain);
@@ -370,7 +370,7 @@ bool EightCardSuitShortInTheirs(Frame& f)
     const WideChar contract = ContractStrain();
     if (f.LongLen < 8 || LongCard(f, 4) < kTen || f.Agreed != 'b' || !NotTheSidesNotDoubled() || !TheyOvercalled() ||
         AdjPts < 19 || ContractLevelChar() >= '5' || PartnerJumpShifted() || MadeByPartner(f.Third) ||
-        !PartnerCalledAt(f.Second, '2') || !TheyAgreed() || !IsSuitStrain(contract) || HoldsCardsIn(contract, 3))
+        !PartnerCalledAt(f.Second, '2') || !OppsAgreedAStrain() || !IsSuitStrain(contract) || HoldsCardsIn(contract, 3))
         return false;
     f.Bid(f.LongStrain);
     return true;
@@ -394,7 +394,7 @@ bool LongSuitAfterSupportDouble(Frame& f)
 bool CueBidShortInTheirSuit(Frame& f)
 {
     if (TotalPts < 19 || !NotTheSidesNotDoubled() || ContractLevelChar() != '3' || f.LongLen < 5 || !TheyOvercalled() ||
-        !MadeByBidder(f.First) || !PartnerCalledAt(f.Second, '1') || f.Agreed != 'b' || !TheyAgreed() ||
+        !MadeByBidder(f.First) || !PartnerCalledAt(f.Second, '1') || f.Agreed != 'b' || !OppsAgreedAStrain() ||
         !ShortIn(f.OppFirst.Strain))
         return false;
     SetSideCallFlag();
@@ -407,7 +407,7 @@ bool CueBidShortInTheirSuit(Frame& f)
 bool DoubleTheirGrandSlam(Frame& f)
 {
     if (TotalPts < 19 || !NotTheSidesNotDoubled() || ContractLevelChar() != '7' || f.Agreed == 'b' ||
-        !TheyOvercalled() || MadeByBidder(f.First) || !TheyAgreed() || TopOf(f.OppFirst.Strain) != kAce)
+        !TheyOvercalled() || MadeByBidder(f.First) || !OppsAgreedAStrain() || TopOf(f.OppFirst.Strain) != kAce)
         return false;
     f.PenaltyDouble();
     return true;
@@ -448,7 +448,7 @@ bool LongMinorAgainAfterNegativeDouble(Frame& f)
 bool AfterSupportDoubleNotVulnerable(const Frame& f)
 {
     return ContractStrain() < f.Agreed && NotTheSidesNotDoubled() && ContractLevelChar() < '4' && TheyOvercalled() &&
-           MadeByBidder(f.First) && LhoIsPassedHand() && TheyAgreed() && !IsSideVul() && !IsOppVul();
+           MadeByBidder(f.First) && LhoIsPassedHand() && OppsAgreedAStrain() && !IsSideVul() && !IsOppVul();
 }
 
 // Ends the decider whatever it chooses: the long suit or the pass.
@@ -477,7 +477,7 @@ bool NotrumpWithTheirSuitHeld(Frame& f)
 {
     if (!IsMinorStrain(f.Agreed) || HCP < 16 || !MadeByPartner(f.Second) || f.Second.Level < '2' ||
         f.Second.Level > '7' || !NotTheSidesNotDoubled() || ContractLevelChar() >= '4' || !TheyOvercalled() ||
-        !MadeByBidder(f.First) || !TheyAgreed() || OppAgreedSuit() == f.OppFirst.Strain || !HasFirmStopper(false))
+        !MadeByBidder(f.First) || !OppsAgreedAStrain() || OppAgreedSuit() == f.OppFirst.Strain || !HasFirmStopper(false))
         return false;
     f.Bid('t');
     return true;
@@ -492,7 +492,7 @@ bool OneLevelAnswerTheirSuitStopped(const Frame& f)
 
 bool NewSuitAgainWithNineteen(Frame& f)
 {
-    if (HCP < 19 || !OneLevelAnswerTheirSuitStopped(f) || TheyAgreed() || NewBiddableSuit() != f.Third.Strain)
+    if (HCP < 19 || !OneLevelAnswerTheirSuitStopped(f) || OppsAgreedAStrain() || NewBiddableSuit() != f.Third.Strain)
         return false;
     f.Bid(f.Third.Strain);
     return true;
@@ -500,7 +500,7 @@ bool NewSuitAgainWithNineteen(Frame& f)
 
 bool LongSuitWithTheirSuitStopped(Frame& f)
 {
-    if (HCP < 13 || !OneLevelAnswerTheirSuitStopped(f) || !TheyAgreed() || f.LongLen < 6 || LongScore(f) < 10)
+    if (HCP < 13 || !OneLevelAnswerTheirSuitStopped(f) || !OppsAgreedAStrain() || f.LongLen < 6 || LongScore(f) < 10)
         return false;
     f.Bid(f.LongStrain);
     return true;
@@ -509,7 +509,7 @@ bool LongSuitWithTheirSuitStopped(Frame& f)
 bool PartnersNewSuitOverOwnNotrump(Frame& f)
 {
     if (f.Agreed != 'b' || HCP < 10 || !IsOneNotrump(f.Second) || !MadeByBidder(f.Second) || !NotTheSidesNotDoubled() ||
-        ContractLevelChar() != '3' || !TheyOvercalled() || MadeByBidder(f.First) || TheyAgreed() || f.LongLen >= 6 ||
+        ContractLevelChar() != '3' || !TheyOvercalled() || MadeByBidder(f.First) || OppsAgreedAStrain() || f.LongLen >= 6 ||
         !MadeByPartner(f.Third) || NewBiddableSuit() != f.Third.Strain || ContractStrain() >= f.Third.Strain ||
         !RhoIsPassedHand())
         return false;
@@ -543,7 +543,7 @@ bool EightCardMinorOverTheirRaise(Frame& f)
 {
     if (f.Agreed != 'b' || f.LongLen < 8 || LongScore(f) < 11 || AdjPts < 19 || f.First.Strain >= 'h' ||
         !NotTheSidesNotDoubled() || ContractLevelChar() >= '5' || !TheyOvercalled() || !MadeByBidder(f.First) ||
-        !TheyAgreed() || !MadeByBidder(f.Third) || OppAgreedSuit() != f.Third.Strain)
+        !OppsAgreedAStrain() || !MadeByBidder(f.Third) || OppAgreedSuit() != f.Third.Strain)
         return false;
     f.Bid(f.LongStrain);
     return true;

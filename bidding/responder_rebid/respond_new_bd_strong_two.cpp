@@ -38,7 +38,6 @@ struct StrongTwoFrame {
 };
 
 bool Herbert() { return IsConvOn("HerbF"); }
-bool IsMinor(WideChar s) { return IsMinorStrain(s); }
 bool SecondIsTwoNotrump(const StrongTwoFrame& f) { return CallIs(f.Second, '2', 't'); }
 // The negative answer the side's conventions use: the next suit up with
 // Herbert, else 2NT.
@@ -69,7 +68,7 @@ void ChooseAfterRebidInNewSuit(StrongTwoFrame& f)
 {
     const i32 firstLen = LenInSideFirstBidSuit();
     if (f.First.Strain == 'h' || f.First.Strain == 's') {
-        if (firstLen >= f.LastLen && AdjPts >= 5 && f.Last.Level < '4' && IsMinor(f.Last.Strain) && Herbert() &&
+        if (firstLen >= f.LastLen && AdjPts >= 5 && f.Last.Level < '4' && IsMinorStrain(f.Last.Strain) && Herbert() &&
             IsNextSuitUpResponse()) {
             SetCall(f, '1', f.First.Strain);
             LevelFixedF = true;
@@ -86,7 +85,7 @@ void ChooseAfterRebidInNewSuit(StrongTwoFrame& f)
     } else if (IsConvOn("ACOLF") && IsMajorStrain(f.Last.Strain) && noNotrumpAnswer) {
         SetCall(f, '4', f.Last.Strain);
         if (contract == '2') MarkSideJumpBid();
-    } else if (contract <= '3' && f.LastLen == 3 && IsConvOn("ACOLF") && IsMinor(f.Last.Strain) && noNotrumpAnswer &&
+    } else if (contract <= '3' && f.LastLen == 3 && IsConvOn("ACOLF") && IsMinorStrain(f.Last.Strain) && noNotrumpAnswer &&
                f.LongLen >= 5 && HCP >= 6) {
         SetCall(f, '1', f.LongStrain);
     } else if (contract <= '3' && IsConvOn("ACOLF") && f.Last.Strain == 'd' && f.LastLen == 3 && noNotrumpAnswer &&
@@ -134,7 +133,7 @@ void ChooseNegativeAnswerRow(StrongTwoFrame& f)
         SetCall(f, '1', f.First.Strain);
     } else if (IsGameReached()) {
         f.Stop = true;
-    } else if (f.LongLen <= 5 && IsMinor(f.First.Strain) && f.LastLen <= 3 && ContractLevelChar() <= '3' &&
+    } else if (f.LongLen <= 5 && IsMinorStrain(f.First.Strain) && f.LastLen <= 3 && ContractLevelChar() <= '3' &&
                (f.LongSuit == 0 || f.LongSuit == kClubs || f.LongSuit == kDiamonds)) {
         SetCall(f, '1', 't');
     } else if (f.LastLen >= 4 && differ && firstLen <= 2) {
@@ -243,7 +242,7 @@ void AfterThreeNotrumpWithLastSuit(StrongTwoFrame& f)
     const bool topJack = IsSuit(CurSuit) && RankAt(CurSuit, 1) >= kJack;
     const bool major = IsMajorStrain(f.Last.Strain);
     const bool support = f.LastLen >= 4 || (f.LastLen == 3 && major && (!IsConvOn("ACOLF") || topJack)) ||
-                         (f.LastLen == 3 && IsMinor(f.Last.Strain) && topJack);
+                         (f.LastLen == 3 && IsMinorStrain(f.Last.Strain) && topJack);
     TCallRec oppFirst = kEmptyCall;
     OppFirstBid(oppFirst);
     if (support) {

@@ -6,6 +6,7 @@
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
 #include "core/cue_bids.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::responder_rebid {
 
@@ -13,7 +14,6 @@ namespace {
 
 bool LevelAtMost(WideChar level) { return ContractLevelChar() <= level; }
 bool FourthSuitExists(const StrongHandFrame& f) { return FourthSuitStrain(f.JumpShifted) != 'b'; }
-bool AcesWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 
 // The fourth suit, forcing. A call maker that found no strain leaves the
 // turn to the caller rather than decide a call without a strain.
@@ -217,7 +217,7 @@ bool FourthSuitWithBalancedSupport(StrongHandFrame& f)
 bool AceAskAfterSideJump(StrongHandFrame& f)
 {
     if (!LevelAtMost('4') || f.Agreed == 'b' || !f.OppsHaveNotBid() || AdjPts < 17 || f.FirstSuitIsCursorSuit() ||
-        !SideJumpBid() || !AcesWithTrumpKing() || !(!AceAskUnsuitable() || (HasSingleton() && !HasSingletonKQJ())))
+        !SideJumpBid() || !AcesForSlamWithTrumpKing() || !(!AceAskUnsuitable() || (HasSingleton() && !HasSingletonKQJ())))
         return false;
     return AskForAces(f);
 }
@@ -284,7 +284,7 @@ bool CueBidOrRaiseAfterTwoOverOne(StrongHandFrame& f)
 {
     if (f.LastLen < 4 || !SideTwoOverOne() || !ForcingNotrumpOn()) return false;
     const bool cueBid = LevelAtMost('3') && f.Agreed >= 'h' && f.Agreed == f.Last.Strain && f.OppsHaveNotBid() &&
-                        AdjPts >= 16 && !f.FirstSuitIsCursorSuit() && AcesWithTrumpKing() &&
+                        AdjPts >= 16 && !f.FirstSuitIsCursorSuit() && AcesForSlamWithTrumpKing() &&
                         FindWeakDoubletonSuit() && f.LastLen >= 7 && LongSuitScore(f.LastLen) >= 11 &&
                         RankAt(SideFirstBidSuit(), 1) == kAce && ChooseCueBid(false, true) != '0';
     if (cueBid) {

@@ -31,7 +31,6 @@ namespace {
 
 using Rule = RuleOf<AdvanceFrame>;
 
-bool TheyAgreed() { return OppAgreedSuit() != 'b'; }
 // Four cards in partner's suit, or three with the given honour on top.
 bool SupportWithHonour(const AdvanceFrame& f, i32 rank) { return f.Len >= 4 || (f.Len == 3 && CurSuitRank(1) >= rank); }
 bool ThreeInMajorOffAcol(const AdvanceFrame& f)
@@ -45,7 +44,7 @@ bool WeakTwoNotStrong() { return !OppsFirstBidStrongTwo(); }
 bool NotrumpOverTheirAgreedWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || PartnerHolds() || f.SideLast.Strain >= 'h' || f.SideLast.Level != '3' ||
-        ContractLevelChar() > '3' || HCP < 6 || HasVoid() || !TheyAgreed() || !StopsOppSuit(true))
+        ContractLevelChar() > '3' || HCP < 6 || HasVoid() || !OppsAgreedAStrain() || !StopsOppSuit(true))
         return false;
     return Bid(f, 't', '1', true);
 }
@@ -53,7 +52,7 @@ bool NotrumpOverTheirAgreedWeakTwo(AdvanceFrame& f)
 bool AceKingSuit(AdvanceFrame& f)
 {
     const i32 suit = AceKingFiveCardSuit();
-    if (TotalPts < 8 || TotalPts > 11 || f.Len != 4 || ContractLevelChar() >= '3' || !TheyAgreed() || !OppFirstBidByLHO() || suit <= 0) return false;
+    if (TotalPts < 8 || TotalPts > 11 || f.Len != 4 || ContractLevelChar() >= '3' || !OppsAgreedAStrain() || !OppFirstBidByLHO() || suit <= 0) return false;
     return Bid(f, SuitToLetter(suit), '1', true);
 }
 
@@ -135,14 +134,14 @@ bool RaiseAtThreeOrFour(AdvanceFrame& f)
 bool RaiseOverTheirWeakTwoDiamonds(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Level != '3' || f.OppFirst.Strain != 'd' || !ThreeOrFourBelowPartner(f) || f.SideLast.Strain < 'h' ||
-        f.Len < 2 || QuickTricks < 1 || !TheyAgreed() || IsConvOn("ACOLF"))
+        f.Len < 2 || QuickTricks < 1 || !OppsAgreedAStrain() || IsConvOn("ACOLF"))
         return false;
     return BidPartnerStrain(f);
 }
 
 bool CueBidOfTheirWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || TheyAgreed() || IsPassedHand()) return false;
+    if (!f.OppWeakTwo || OppsAgreedAStrain() || IsPassedHand()) return false;
     const bool overHearts = f.SideLast.Strain == 's' && ContractLevelChar() == '2' && f.OppFirst.Strain == 'h' && LosingTricksX2() <= 14;
     const bool overSpades = f.SideLast.Strain == 'h' && ContractLevelChar() == '3' && f.OppFirst.Strain == 's' && LosingTricksX2() <= 16;
     if (!overHearts && !overSpades) return false;
@@ -170,7 +169,7 @@ bool RaiseOfMajorOverWeakTwo(AdvanceFrame& f)
 bool PassedHandNotrumpWithVoid(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || ContractLevelChar() != '3' || HCP < 6 || !HasVoid() ||
-        TheyAgreed() || !StopsOppSuit(true) || !IsPassedHand())
+        OppsAgreedAStrain() || !StopsOppSuit(true) || !IsPassedHand())
         return false;
     return Bid(f, 't', '1', true);
 }
@@ -178,7 +177,7 @@ bool PassedHandNotrumpWithVoid(AdvanceFrame& f)
 bool PassedHandNotrumpWithFirmStopper(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || f.Len >= 3 || ContractLevelChar() != '3' || HCP < 11 ||
-        TheyAgreed() || HasSingleton() || HasVoid() || !HasFirmStopper(true) || !IsPassedHand())
+        OppsAgreedAStrain() || HasSingleton() || HasVoid() || !HasFirmStopper(true) || !IsPassedHand())
         return false;
     return Bid(f, 't', '1', false);
 }
@@ -194,7 +193,7 @@ bool OwnLongSuitOppositeThreeLevel(AdvanceFrame& f)
 bool FiveCardMajorOverTheirAgreedSuit(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || ContractLevelChar() != '3' || PartnerHolds() || ContractDoubled() || TotalPts < 9 || TotalPts > 12 || !CallIs(f.SideLast, '2', 't') ||
-        !TheyAgreed() || !AtMost(f.OppLastSuitNo, 1))
+        !OppsAgreedAStrain() || !AtMost(f.OppLastSuitNo, 1))
         return false;
     const bool hearts = f.OppLastSuitNo != kHearts && HeartLen >= 5 && HandRank(kHearts, 2) >= kQueen;
     const bool spades = f.OppLastSuitNo != kSpades && SpadeLen >= 5 && HandRank(kSpades, 2) >= kQueen;
@@ -205,7 +204,7 @@ bool FiveCardMajorOverTheirAgreedSuit(AdvanceFrame& f)
 bool RaiseOverTheirGameInTheirSuit(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || !WeakTwoNotStrong() || ContractLevelChar() != '4' || f.Len < 4 || TotalPts <= 8 || ContractStrain() >= f.SideLast.Strain || PartnerHolds() ||
-        ContractDoubled() || f.SideLast.Level != '2' || !TheyAgreed() || !AtMost(f.OppLastSuitNo, 2) || CurSuitRank(2) < kJack ||
+        ContractDoubled() || f.SideLast.Level != '2' || !OppsAgreedAStrain() || !AtMost(f.OppLastSuitNo, 2) || CurSuitRank(2) < kJack ||
         IsSideVul())
         return false;
     Bid(f, f.SideLast.Strain, '1', true);

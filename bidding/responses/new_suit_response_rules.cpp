@@ -49,7 +49,6 @@ struct NewSuitView {
 
 bool OppsHaveBid(const NewSuitView& v) { return v.OppFirst.By != ' '; }
 bool AllOthersPassed() { return IsPassedHand() && RhoIsPassedHand() && LhoIsPassedHand(); }
-bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
 // Balanced, or partner entered over their silence with no take-out double.
 bool BalancedOrQuietEntry(const NewSuitView& v)
 {

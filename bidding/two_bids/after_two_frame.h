@@ -54,7 +54,6 @@ i32 AtSlot(i32 suit, i32 slot);
 i32 AtLast(i32 slot);      // the last-call suit (CurSuit), by slot
 i32 AtLong(i32 slot);      // the longest suit, by slot
 i32 AtLenOf(WideChar strain);
-bool AtTwoSuiter();
 bool AtLongMinor();
 bool AtLongMajor();
 WideChar AtFirstVoid();

@@ -148,7 +148,7 @@ bool GerberWithEightCardSuit()
 // Group G: a two-suiter short of aces over partner's notrump.
 bool GroupGTwoSuiterFewAces()
 {
-    if (!NoAgreed() || FS() != 't' || ContractLevel() > 3 || AT.Aces >= 2 || SideCueBid() || !AtTwoSuiter() ||
+    if (!NoAgreed() || FS() != 't' || ContractLevel() > 3 || AT.Aces >= 2 || SideCueBid() || !HasTwoLongSuits() ||
         !(!AT.StrongTwo || HCP >= 28))
         return false;
     if (OtherFiveCardSuit() < 'h') return ChoosePassAndStop();
@@ -157,7 +157,7 @@ bool GroupGTwoSuiterFewAces()
 
 bool SecondFiveCardSuitOverThreeNT()
 {
-    if (!GerberOverGame() || TotalPts < 20 || !AtLongMinor() || !CallIs(Auction.Contract, '3', 't') || !AtTwoSuiter())
+    if (!GerberOverGame() || TotalPts < 20 || !AtLongMinor() || !CallIs(Auction.Contract, '3', 't') || !HasTwoLongSuits())
         return false;
     const WideChar other = OtherFiveCardSuit();
     return other != 'b' && AtBid(0, other);

@@ -112,7 +112,6 @@ i32 AtSlot(i32 suit, i32 slot) { return RankAt(suit, slot); }
 i32 AtLast(i32 slot) { return RankAt(AT.LastSuit, slot); }
 i32 AtLong(i32 slot) { return RankAt(AT.Longest, slot); }
 i32 AtLenOf(WideChar strain) { return LenOf(strain); }
-bool AtTwoSuiter() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool AtLongMinor() { return IsMinorSuit(AT.Longest); }
 bool AtLongMajor() { return IsMajorSuit(AT.Longest); }
 WideChar AtFirstVoid() { return SuitOfLength(0); }
@@ -242,7 +241,7 @@ bool SixNotrumpAfterMinorPositive()
 
 bool AgreeSecondSuitOfTwoSuiter()
 {
-    if (AT.Agreed != 'b' || SideCueBid() || ContractLevel() >= 5 || !AtTwoSuiter() || AT.StrongTwo || AT.LastCallLen < 4 ||
+    if (AT.Agreed != 'b' || SideCueBid() || ContractLevel() >= 5 || !HasTwoLongSuits() || AT.StrongTwo || AT.LastCallLen < 4 ||
         FourthStrain() == Second().Strain)
         return false;
     const WideChar fs = FourthStrain();
@@ -267,7 +266,7 @@ bool StrongTwoGate()
 // Group C: the two-suiter's choice of strain with two aces or more.
 bool GroupCTwoSuiterStrain()
 {
-    if (AT.Agreed != 'b' || AT.Aces < 2 || SideCueBid() || !AtTwoSuiter() || !StrongTwoGate() ||
+    if (AT.Agreed != 'b' || AT.Aces < 2 || SideCueBid() || !HasTwoLongSuits() || !StrongTwoGate() ||
         FourthStrain() == 't')
         return false;
     Auction.NewLevel = '1';
@@ -294,7 +293,7 @@ bool GroupCTwoSuiterStrain()
 
 bool AceAskWithVoidAndSideSuit()
 {
-    if (AT.Agreed != 'b' || ContractLevel() >= 4 || AdjPts < 25 || AT.Aces < 3 || SideCueBid() || !AtTwoSuiter() ||
+    if (AT.Agreed != 'b' || ContractLevel() >= 4 || AdjPts < 25 || AT.Aces < 3 || SideCueBid() || !HasTwoLongSuits() ||
         !StrongTwoGate() || FourthStrain() != 't' || !HasVoid())
         return false;
     const WideChar other = AnotherBiddableSuit();

@@ -43,7 +43,6 @@ bool LowIn(i32 s, bool& Done)
 }
 
 bool OppsAgreedSuitIs(i32 s) { return OppAgreedSuit() != 'b' && IsSuit(s) && SuitToLetter(s) == OppAgreedSuit(); }
-bool OppsAgreedAStrain() { return OppAgreedSuit() != 'b'; }
 
 // ---- the refinements of the ruff or singleton lead ----
 

@@ -3,6 +3,7 @@
 // hand-overs after it.
 #include "play/lead_chains/cascade_terms.h"
 #include "play/predicates/facts_reads.h"
+#include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 
@@ -25,8 +26,6 @@ bool LhoBidVeto(const Fact& f)
 {
     return OppFirstBidByLHO() && (f.OppFirst.Level == '1' || f.OppFirst.Level == '2') && !OppOpenedWeakTwo();
 }
-
-bool Touching(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 
 // A card in the trump suit by ChooseLowOrTopCd / ChooseTopCard.
 bool LowOrTopTrump(const Fact& f, bool& Done)
@@ -61,7 +60,7 @@ bool BelowGameDrawFromTheTop(bool& Done, Fact& f)
 bool DeclarerTouchingTopTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!f.IsDecl || !FindSuitPartnerCanRun() || f.TrumpsGone || !Touching(Pard(f, t, 1), Mine(t, 1))) return false;
+    if (!f.IsDecl || !FindSuitPartnerCanRun() || f.TrumpsGone || !RanksTouch(Pard(f, t, 1), Mine(t, 1))) return false;
     if (!PardHolds(f, t, 2) || !IHold(t, 2)) return false;
     const bool a = !PardHolds(f, t, 3) && Pard(f, t, 2) == Pard(f, t, 1) - 2 && Pard(f, t, 1) == Mine(t, 1) + 1 && IHold(t, 3);
     const bool b = Pard(f, t, 1) >= kKing && Mine(t, 1) >= kKing && Out(t, kQueen) && Pard(f, t, 2) == kJack &&
@@ -282,7 +281,7 @@ bool FinesseTowardPartnersTenace(bool& Done, Fact& f)
     const i32 n = CombinedSuitLen();
     const bool a = (n == 8 || n == 9) && Pard(f, s, 1) == kAce && Pard(f, s, 2) >= kJack && Mine(s, 1) >= kJack &&
                    Out(s, kKing) && Out(s, kTen);
-    const bool b = !a && !PardHolds(f, s, 3) && Touching(Pard(f, s, 2), Mine(s, 1));
+    const bool b = !a && !PardHolds(f, s, 3) && RanksTouch(Pard(f, s, 2), Mine(s, 1));
     CurSuit = s;
     if ((a || b) && ChooseLowestCard(true) != 0) Done = true;
     else LeadTopIn(s, Done);

@@ -15,12 +15,10 @@ namespace kestrix {
 
 namespace {
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 // CurSeat's top two cards of CurSuit lie a card apart.
-bool TopTwoOneApart() { return Mine(CurSuit, 2) != 0 && Mine(CurSuit, 1) == Mine(CurSuit, 2) + 2; }
+bool TopTwoOneApart() { return OwnRank(CurSuit, 2) != 0 && OwnRank(CurSuit, 1) == OwnRank(CurSuit, 2) + 2; }
 
 } // namespace
 
@@ -28,7 +26,7 @@ bool AKDoubletonOverPartnerQueen()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     const i32 s = CurSuit;
-    if (!HoldsExactly(CurSeat, s, 2) || Mine(s, 2) != kKing || PlayedAtLeast(s, 4)) return false;
+    if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) != kKing || PlayedAtLeast(s, 4)) return false;
     if (!(IsCurSuitSideLong() || IsSolidMidFitSuit()) || His(s, 1) != kQueen || !PartnerLongerInSuit()) return false;
     if (!FindPartnerEntry(false) || FindPartnerEntry(true)) return false;
     PlanSuits[0] = s;
@@ -41,7 +39,7 @@ bool TenaceAtRiskInChosenSuit()
     CursorScope keep(CurSuit);
     const i32 s = ChosenSuit;
     CurSuit = s;
-    const i32 c1 = Mine(s, 1), c2 = Mine(s, 2), p1 = His(s, 1);
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2), p1 = His(s, 1);
     const bool roomLeft = PlayedPlusSideLen() < 12;
     if (TopTwoOneApart() && p1 < c2 && PartnerHoldsAtLeast(s, 2) && RankStillOut(c1 - 1) && roomLeft) return true;
     return PartnerTopIsWinner(false) && PartnerHoldsAtLeast(s, 2) && AreRanksEquivalent(p1, c1) && HoldsAtLeast(CurSeat, s, 3) &&
@@ -52,7 +50,7 @@ bool FindPlanSuitOneTopOut()
 {
     const i32 s = LeadPlan.DeclSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s) || CombinedSuitLenOf(s) < 7) return false;
-    if (Out(s, kAce) == Out(s, kKing) || !SideNinesInTopFour(s, true)) return false;
+    if (RankStillOutIn(s, kAce) == RankStillOutIn(s, kKing) || !SideNinesInTopFour(s, true)) return false;
     ChosenSuit = s;
     return true;
 }
@@ -61,7 +59,7 @@ bool FindLongSuitAKOut()
 {
     if (!IsSeat(CurSeat)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (CombinedSuitLenOf(s) < 7 || !Out(s, kAce) || !Out(s, kKing) || !SideNinesInTopFour(s, false)) continue;
+        if (CombinedSuitLenOf(s) < 7 || !RankStillOutIn(s, kAce) || !RankStillOutIn(s, kKing) || !SideNinesInTopFour(s, false)) continue;
         LeadPlan.DeclSuit = s;
         LeadPlan.DeclSeat = CurSeat;
         ChosenSuit = s;
@@ -74,7 +72,7 @@ bool FindDoubletonOverPartnerLength()
 {
     if (!IsSeat(CurSeat)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!HoldsExactly(CurSeat, s, 2) || Mine(s, 2) < kTen || !PartnerHoldsAtLeast(s, 3) || His(s, 1) < kTen) continue;
+        if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kTen || !PartnerHoldsAtLeast(s, 3) || His(s, 1) < kTen) continue;
         if (!PlayedAtLeast(s, 4) || PlayedRankOf(s, 2) < kTen || CombinedSuitLenOf(s) < 7 || !FindPartnerEntry(false)) continue;
         // The entry search moved ChosenSuit to partner's entry; the finder's
         // answer is the suit it found.
@@ -109,7 +107,7 @@ bool FindFinesseForQueen()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!Out(s, kQueen) || !IsCurSuitSideLong() || !HoldsExactly(CurSeat, s, 2) || Mine(s, 1) < kKing || Mine(s, 2) >= kTen) continue;
+        if (!RankStillOutIn(s, kQueen) || !IsCurSuitSideLong() || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 1) < kKing || OwnRank(s, 2) >= kTen) continue;
         if (His(s, 1) < kKing || !PartnerHasWinnerElsewhere()) continue;
         FinesseSuit = s;
         LeadPlan.DeclSeat = PartnerOf(CurSeat);

@@ -16,7 +16,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
 
 // Partner's top card over CurSeat's touching top: low to partner's entry.
@@ -33,7 +32,7 @@ bool TopOfLongTenSuit(bool& Done, i32 s)
 {
     const i32 p1 = His(s, 1), d1 = DealtRankOf(s, 1);
     if (p1 < kJack || p1 == kAce || !HoldsExactly(PartnerOf(CurSeat), s, 1)) return false;
-    if (d1 < kJack || d1 == kAce || DealtRankOf(s, 2) != kTen || !HoldsAtLeast(CurSeat, s, 6) || Mine(s, 5) != kSeven) return false;
+    if (d1 < kJack || d1 == kAce || DealtRankOf(s, 2) != kTen || !HoldsAtLeast(CurSeat, s, 6) || OwnRank(s, 5) != kSeven) return false;
     if (PlayedAtLeast(s, 1) || CountAces() + CountKings() < 3) return false;
     PlanSuits[0] = s;
     LeadPlan.DeclSuit = s;
@@ -82,7 +81,7 @@ bool ChooseCdTowardPartner()
     const i32 s = CurSuit;
     const i32 p1 = His(s, 1);
     if ((p1 >= kTen || (p1 == 0 && PartnerHoldsTrumps())) && ChooseLowestCd()) return true;
-    if (Mine(s, 2) < kTen) return false;
+    if (OwnRank(s, 2) < kTen) return false;
     bool done = false;
     return DecideHeldTop(done);
 }
@@ -96,12 +95,12 @@ bool KingJackTenSuitLead()
         if (CombinedSuitLenOf(s) < 7 || !PartnerLongerInSuit()) continue;
         if (RankAccountedFor(kAce) || RankAccountedFor(kQueen)) continue;
         if (!RankAccountedFor(kKing) || !RankAccountedFor(kJack) || !RankAccountedFor(kTen) || !RankAccountedFor(kNine)) continue;
-        if (Mine(s, 2) >= kNine && Mine(s, 3) < kEight) {
+        if (OwnRank(s, 2) >= kNine && OwnRank(s, 3) < kEight) {
             ChosenSuit = s;
             ChosenCardIdx = 1;
             return true;
         }
-        if (Mine(s, 1) >= kJack && Mine(s, 2) < kNine && ChooseLowOrTopCd() != 0) {
+        if (OwnRank(s, 1) >= kJack && OwnRank(s, 2) < kNine && ChooseLowOrTopCd() != 0) {
             ChosenSuit = s;
             ChosenCardIdx = 1;
             return true;

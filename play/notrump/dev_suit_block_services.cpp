@@ -22,7 +22,6 @@ namespace {
 
 i32 Pt(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(PartnerOf(CurSeat), s, k) : 0; }
 i32 Own(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 } // namespace
 
@@ -39,7 +38,7 @@ bool DummyLongSuitAceOutEntry()
     if (!IsSuit(d) || !IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     CurSuit = d;
-    if (!Out(d, kAce) || CombinedSuitLenOf(d) != 6) return false;
+    if (!RankStillOutIn(d, kAce) || CombinedSuitLenOf(d) != 6) return false;
     if (Own(d, 5) == 0 || Own(d, 1) != kKing || Own(d, 4) != kNine || Pt(d, 1) <= kNine) return false;
     if (!PartnerHasWinnerElsewhere()) return false;
     ChosenSuit = d;
@@ -99,7 +98,7 @@ bool FindPartnerAceTenThirdSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == LongFitSuit || Pt(s, 2) == 0 || Pt(s, 1) != kAce) continue;
-        if (Own(s, 4) == 0 || Own(s, 3) != kTen || !Out(s, kKing) || CombinedSuitLenOf(s) != 6) continue;
+        if (Own(s, 4) == 0 || Own(s, 3) != kTen || !RankStillOutIn(s, kKing) || CombinedSuitLenOf(s) != 6) continue;
         ChosenSuit = s;
         return true;
     }

@@ -39,7 +39,6 @@ using F = TDummyRevFacts;
 bool TrumpsPlayed(const F& f, i32 k) { return PlayedAtLeast(f.Trumps, k); }
 bool BelowLevel(char level) { return ContractLevelChar() < level; }
 i32 Plan() { return IsSuit(PlanSuits[0]) ? PlanSuits[0] : 0; }
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 // BidHand, the leader's dealt hand, holds a k-th card of s.
 bool Dealt(i32 s, i32 k) { return DealtRankOf(s, k) != 0; }
@@ -49,7 +48,7 @@ bool Dealt(i32 s, i32 k) { return DealtRankOf(s, k) != 0; }
 bool LowOrTop(bool& Done)
 {
     if (!IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
-    if (!IsSuit(ChosenSuit) || Mine(ChosenSuit, ChosenCardIdx) == 0) return false;
+    if (!IsSuit(ChosenSuit) || OwnRank(ChosenSuit, ChosenCardIdx) == 0) return false;
     Done = true;
     return true;
 }
@@ -66,8 +65,8 @@ bool RuffingPlanFromTheSuitLedLast(bool& Done, F& f)
     if (!BelowLevel('6') || TrumpsPlayed(f, 2) || !SolidTrumps || !FindSideSuitPartnerVoid() || Dealt(t, 4) ||
         !AdvancedLevel() || !OppFirstBidByRHO() || !OppMadeTakeoutDbl() || !FindSharedSuitLackingMaster(false))
         return false;
-    if (!IsSuit(ps) || !SideDealtTopHonours(ps, false) || ps == t || DealtRankOf(ps, 3) != kQueen || Mine(ps, 3) != 0 ||
-        Mine(ps, 1) == 0 || His(f, ps, 4) == 0 || His(f, ps, 3) != kNine)
+    if (!IsSuit(ps) || !SideDealtTopHonours(ps, false) || ps == t || DealtRankOf(ps, 3) != kQueen || OwnRank(ps, 3) != 0 ||
+        OwnRank(ps, 1) == 0 || His(f, ps, 4) == 0 || His(f, ps, 3) != kNine)
         return false;
     ChosenSuit = ps;
     PlanHoldF = true;
@@ -101,7 +100,7 @@ bool SlamRuffingPlanToTheLaterRules(bool& Done, F& f)
 {
     const i32 ps = Plan();
     if (BelowLevel('6') || !SolidTrumps || SideTrumpLen < 9 || TrumpsPlayed(f, 8) || ps == 0) return false;
-    if (His(f, ps, 1) != 0 || Mine(ps, 1) >= kTen || !Dealt(ps, 5) || PlayedRankOf(ps, 1) != 0) return false;
+    if (His(f, ps, 1) != 0 || OwnRank(ps, 1) >= kTen || !Dealt(ps, 5) || PlayedRankOf(ps, 1) != 0) return false;
     PlanHoldF = true;
     PlanSuits[0] = f.Trumps;
     RuffPlanF = true;
@@ -115,7 +114,7 @@ bool SlamRuffingPlanToTheLaterRules(bool& Done, F& f)
 bool ThePlannedSuitPartnerIsVoidIn(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (TrumpsPlayed(f, 8) || ps == 0 || His(f, ps, 1) != 0 || Mine(ps, 1) == 0) return false;
+    if (TrumpsPlayed(f, 8) || ps == 0 || His(f, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
     CurSuit = ps;
     if (HasMasterIn(ps) && !OppOutOfCurSuit()) {
         ChosenSuit = ps;
@@ -167,7 +166,7 @@ bool TrumpUnderTheSequence(bool& Done, F& f)
 bool LowWherePartnerWinsOverTheSecondTrump(bool& Done, F& f)
 {
     const i32 t = f.Trumps;
-    if (!KeepsFiveTrumpsHeadedByTheMaster(f) || !PartnerTopIsWinner(true) || Mine(t, 2) >= His(f, t, 2)) return false;
+    if (!KeepsFiveTrumpsHeadedByTheMaster(f) || !PartnerTopIsWinner(true) || OwnRank(t, 2) >= His(f, t, 2)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -178,7 +177,7 @@ bool TrumpAceBeforeTheRuffingPlan(bool& Done, F& f)
 {
     const i32 t = f.Trumps, ps = Plan();
     if (!BelowLevel('5') || CardsPlayedByCurSeat() != 1 || f.PrevSuit == t || !PlanKeepF || !PartnerIsTheDummy() ||
-        Mine(t, 1) != kAce || PartnerTopIsWinner(false) || !Dealt(t, 5) || SideTrumpLen != 8)
+        OwnRank(t, 1) != kAce || PartnerTopIsWinner(false) || !Dealt(t, 5) || SideTrumpLen != 8)
         return false;
     if (ps == 0 || ps == t || !PlanActiveF || RankAccountedForInSuit(t, kKing) || RankAccountedForInSuit(t, kQueen) ||
         RankAccountedForInSuit(t, kJack))
@@ -209,7 +208,7 @@ bool GrandSlamLowWherePartnerIsVoid(bool& Done, F& f)
 bool TopTrumpBeforeTheVoid(F& f)
 {
     const i32 t = f.Trumps;
-    if (TrumpsPlayed(f, 2) || His(f, t, 1) < kQueen || Mine(t, 3) != kJack || !FindVoidSideSuit()) return false;
+    if (TrumpsPlayed(f, 2) || His(f, t, 1) < kQueen || OwnRank(t, 3) != kJack || !FindVoidSideSuit()) return false;
     if (His(f, ChosenSuit, 3) == 0 || PartnerTopIsWinner(true)) return false;
     ChosenSuit = t;
     ChosenCardIdx = 1;
@@ -218,7 +217,7 @@ bool TopTrumpBeforeTheVoid(F& f)
 
 bool QueenDoubletonUnderPartnersAce(i32 s, const F& f)
 {
-    return HoldsExactly(CurSeat, s, 2) && Mine(s, 1) == kQueen && His(f, s, 1) == kAce && His(f, s, 2) != 0 &&
+    return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kQueen && His(f, s, 1) == kAce && His(f, s, 2) != 0 &&
            His(f, s, 2) < kKing;
 }
 
@@ -239,10 +238,10 @@ bool QueenOfAFurtherEntry(i32 entry, const F& f)
 bool PlanTheEntryWithItsTop(i32 entry, const F& f)
 {
     const i32 t = f.Trumps;
-    if (CurSuit != entry || PlayedAtLeast(t, 1) || Mine(t, 2) < kJack || His(f, t, 1) < kJack ||
-        SideTrumpHonourCount() != 3 || Mine(t, 4) != 0 || SideTrumpLen != 8 || RankAccountedForInSuit(t, kKing))
+    if (CurSuit != entry || PlayedAtLeast(t, 1) || OwnRank(t, 2) < kJack || His(f, t, 1) < kJack ||
+        SideTrumpHonourCount() != 3 || OwnRank(t, 4) != 0 || SideTrumpLen != 8 || RankAccountedForInSuit(t, kKing))
         return false;
-    if (!HoldsExactly(CurSeat, entry, 2) || Mine(entry, 1) < kQueen || Mine(entry, 2) >= kJack ||
+    if (!HoldsExactly(CurSeat, entry, 2) || OwnRank(entry, 1) < kQueen || OwnRank(entry, 2) >= kJack ||
         His(f, entry, 1) != kAce || His(f, entry, 2) == 0 || His(f, entry, 2) >= kKing)
         return false;
     ChosenCardIdx = 1;
@@ -270,7 +269,7 @@ bool FinesseTowardPartner(i32 entry, const F& f)
 // its place, in that order. Decides once the entry and its low card stand.
 bool EntryToPartner(bool& Done, F& f)
 {
-    if (!PlanKeepF || Mine(f.Trumps, 1) == 0 || His(f, f.Trumps, 1) == 0 || !LowToAFreshEntry()) return false;
+    if (!PlanKeepF || OwnRank(f.Trumps, 1) == 0 || His(f, f.Trumps, 1) == 0 || !LowToAFreshEntry()) return false;
     const i32 entry = ChosenSuit, low = ChosenCardIdx;
     if (!TopTrumpBeforeTheVoid(f) && !QueenOfAFurtherEntry(entry, f) && !PlanTheEntryWithItsTop(entry, f) &&
         !FinesseTowardPartner(entry, f)) {
@@ -291,7 +290,7 @@ bool SingletonForPartnerToRuff(bool& Done, F& f)
         SideTrumpHonourCount() != 5)
         return false;
     const i32 s1 = FirstSingletonSuit(), s2 = OtherSingletonSuit(false);
-    const auto ruffable = [&f](i32 s) { return IsSuit(s) && His(f, s, 1) == 0 && Mine(s, 1) != 0 && !HasMasterIn(s); };
+    const auto ruffable = [&f](i32 s) { return IsSuit(s) && His(f, s, 1) == 0 && OwnRank(s, 1) != 0 && !HasMasterIn(s); };
     const i32 s = ruffable(s1) ? s1 : (ruffable(s2) ? s2 : 0);
     if (s == 0) return false;
     ChosenSuit = s;
@@ -302,12 +301,12 @@ bool SingletonForPartnerToRuff(bool& Done, F& f)
 
 // ---- after the trump block (it did not run) ----
 
-bool BothHoldTrumps(const F& f) { return Mine(f.Trumps, 1) != 0 && His(f, f.Trumps, 1) != 0; }
+bool BothHoldTrumps(const F& f) { return OwnRank(f.Trumps, 1) != 0 && His(f, f.Trumps, 1) != 0; }
 
 bool ThePlannedSuitOnceTrumpsAreOut(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (!TrumpsPlayed(f, 8) || His(f, f.Trumps, 1) == 0 || ps == 0 || His(f, ps, 1) != 0 || Mine(ps, 1) == 0) return false;
+    if (!TrumpsPlayed(f, 8) || His(f, f.Trumps, 1) == 0 || ps == 0 || His(f, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
     CurSuit = ps;
     LowOrTop(Done);
     return true;
@@ -329,7 +328,7 @@ bool GrandSlamSuitToCash(bool& Done, F& f)
 bool SlamLowWhereRhoIsOut(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (!TrumpsPlayed(f, 8) || ps == 0 || Dealt(ps, 1) || !BothHoldTrumps(f) || BelowLevel('6') || Mine(ps, 1) != 0 ||
+    if (!TrumpsPlayed(f, 8) || ps == 0 || Dealt(ps, 1) || !BothHoldTrumps(f) || BelowLevel('6') || OwnRank(ps, 1) != 0 ||
         His(f, ps, 1) == 0 || !RhoOutOfSuit() || !PartnerTopIsWinner(false))
         return false;
     return DecideLowestCard(Done);
@@ -338,7 +337,7 @@ bool SlamLowWhereRhoIsOut(bool& Done, F& f)
 bool LowToPartnersEntryForThePlannedSuit(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (!TrumpsPlayed(f, 8) || !BothHoldTrumps(f) || ps == 0 || Mine(ps, 1) != 0 || His(f, ps, 1) == 0 ||
+    if (!TrumpsPlayed(f, 8) || !BothHoldTrumps(f) || ps == 0 || OwnRank(ps, 1) != 0 || His(f, ps, 1) == 0 ||
         !FindPartnerEntry(true))
         return false;
     return DecideLowestCard(Done);
@@ -350,7 +349,7 @@ bool CashThePlannedMasterOrDropIt(bool& Done, F&)
     const i32 ps = Plan();
     if (!TrumpsAllAccounted() || ps == 0 || !Dealt(ps, 1)) return false;
     CurSuit = ps;
-    if (HasMasterIn(ps) && Mine(ps, 1) != 0) {
+    if (HasMasterIn(ps) && OwnRank(ps, 1) != 0) {
         ChosenSuit = CurSuit;
         ChooseTopCd(Done);
     } else {

@@ -49,11 +49,9 @@ namespace {
 
 using F = TFurtherCdFrame;
 
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
 bool LhoLedFirst() { return LhoLetter() == OpeningLd.Leader; }
-bool Adjacent(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 // CurSeat won the last trick in the suit and the win was not marked.
 bool OwnUnmarkedWinIn(i32 s) { return WinnerMemo.Suit == s && WinnerMemo.Seat == CurSeat && !WinnerMemo.Flag; }
 
@@ -78,8 +76,8 @@ bool UnblockForPartnersSingleEntry(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!AdvancedLevel() || !IsSuit(c) || !PartnerLongerInSuitOf(c)) return false;
-    if (His(f, c, 1) >= Own(c, BidSeatChosenSuitLen()) || !PartnerHasSingleEntry()) return false;
-    if (LongSuitMissingHonour() && Own(ChosenSuit, 2) != 0 && Own(ChosenSuit, 1) == Own(ChosenSuit, 2) + 2) {
+    if (His(f, c, 1) >= OwnRank(c, BidSeatChosenSuitLen()) || !PartnerHasSingleEntry()) return false;
+    if (LongSuitMissingHonour() && OwnRank(ChosenSuit, 2) != 0 && OwnRank(ChosenSuit, 1) == OwnRank(ChosenSuit, 2) + 2) {
         ChosenCardIdx = 2;
         Done = true;
     } else if (HoldsExactly(CurSeat, ChosenSuit, 1) && PickOtherHeldLongSuit() && ChooseLowestCd()) {
@@ -95,7 +93,7 @@ bool UnblockForPartnersSingleEntry(bool& Done, F& f)
 bool LowToPartnersSingletonHonour(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!IsSuit(c) || Own(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsExactly(f.Partner, c, 1)) return false;
+    if (!IsSuit(c) || OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsExactly(f.Partner, c, 1)) return false;
     return DecideLowest(Done);
 }
 
@@ -104,8 +102,8 @@ bool LowToPartnersSingletonHonour(bool& Done, F& f)
 bool LowTowardPartnersQueen(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!IsSuit(c) || PartnerLongerInSuitOf(c) || Own(c, 1) != kAce || His(f, c, 1) != kQueen) return false;
-    if (His(f, c, 3) < kNine || Own(c, 4) < kSeven || !RankStillOutIn(c, kKing)) return false;
+    if (!IsSuit(c) || PartnerLongerInSuitOf(c) || OwnRank(c, 1) != kAce || His(f, c, 1) != kQueen) return false;
+    if (His(f, c, 3) < kNine || OwnRank(c, 4) < kSeven || !RankStillOutIn(c, kKing)) return false;
     return FindPartnerEntry(true) && DecideLowest(Done);
 }
 
@@ -148,7 +146,7 @@ bool TopOfFreshAceJackSuit(bool& Done, F& f)
         return false;
     if (!PartnerAceOppKingInLongSuit() || e == ChosenSuit || !PartnerTopIsWinner(true)) return false;
     if (SideSuitLenOf(ChosenSuit) >= 8 || ChosenSuit == os || e == os) return false;
-    if (!IsSuit(e) || Own(e, 1) == 0) return false;
+    if (!IsSuit(e) || OwnRank(e, 1) == 0) return false;
     ChosenSuit = e;
     ChosenCardIdx = 1;
     Done = true;
@@ -168,8 +166,8 @@ bool PlanLowInPartnersLongerSuit(bool& Done, F&)
     PlanSuits[0] = c;
     PlanActiveF = true;
     Done = true;
-    if (Own(c, 1) >= kJack) ChosenCardIdx = 1;
-    RecordDeclPlan(CurSeat, Own(c, 2) < kJack);
+    if (OwnRank(c, 1) >= kJack) ChosenCardIdx = 1;
+    RecordDeclPlan(CurSeat, OwnRank(c, 2) < kJack);
     return true;
 }
 
@@ -190,7 +188,7 @@ bool TowardPartnersAceJack(bool& Done, F& f)
 {
     if (!PartnerAceOppKingInLongSuit() || !ChooseLowestCd()) return false;
     const i32 c = ChosenSuit, os = OpeningLd.Suit;
-    const i32 oTop = Own(c, 1), pTop = His(f, c, 1), p2 = His(f, c, 2), p3 = His(f, c, 3);
+    const i32 oTop = OwnRank(c, 1), pTop = His(f, c, 1), p2 = His(f, c, 2), p3 = His(f, c, 3);
     const auto finesse = [&] {
         ChosenCardIdx = 1;
         FinesseSuit = c;
@@ -209,7 +207,7 @@ bool TowardPartnersAceJack(bool& Done, F& f)
         RecordDeclPlan(CurSeat, false);
     }
     if (pTop == kAce && p2 == kQueen && FindSuitToCash(c) == 0 && RankStillOutIn(c, kKing) && AreRanksEquivalent(p2, oTop))
-        ChosenCardIdx = (p3 >= kNine && Own(c, 2) >= kNine) ? 2 : 1;
+        ChosenCardIdx = (p3 >= kNine && OwnRank(c, 2) >= kNine) ? 2 : 1;
     const bool eq1 = AreRanksEquivalent(p2, oTop);
     const bool eq2 = AreRanksEquivalent(pTop - 1, p2);
     if (OwnUnmarkedWinIn(c) && PartnerTopIsWinner(true) && FindSuitToCash(c) != 0 && RankStillOutIn(c, kKing) &&
@@ -219,8 +217,8 @@ bool TowardPartnersAceJack(bool& Done, F& f)
         PlanLeadF = true;
     } else if (OwnUnmarkedWinIn(c) && oTop != 0 && PartnerHasMasterIn(c) && !HasTwoTopWinners() &&
                FindSuitToCash(c) == 0 && !PlayedAtLeast(c, 5) && IsSuit(os) && PlayedExactly(os, 12) &&
-               CombinedSuitLenOf(os) < 6 && Own(CurSuit, 1) >= kJack && LeadCard.Suit == CurSuit &&
-               Own(CurSuit, 1) == LeadCard.Rank - 1) {
+               CombinedSuitLenOf(os) < 6 && OwnRank(CurSuit, 1) >= kJack && LeadCard.Suit == CurSuit &&
+               OwnRank(CurSuit, 1) == LeadCard.Rank - 1) {
         finesse();
     } else if (pTop == kAce && p2 == kQueen && !PlayedAtLeast(c, 1) && DealtRankOf(c, 3) != 0 && DealtRankOf(c, 4) == 0 &&
                DealtRankOf(c, 1) == kJack && DealtRankOf(c, 2) == kTen) {
@@ -264,7 +262,7 @@ bool TowardPartnersTopOverGap(bool& Done, F& f)
     if (TrickMargin <= 0 || f.CardsPlayed >= 6 || !IsSuit(c) || !PartnerTopIsWinner(true) || !PartnerTopOverGap(f.Partner)) return false;
     const i32 pTop = His(f, c, 1);
     if (pTop < 2 || RankAccountedForInSuit(c, pTop - 1) || !ChooseLowestCd()) return false;
-    const i32 oTop = Own(c, 1), p2 = His(f, c, 2);
+    const i32 oTop = OwnRank(c, 1), p2 = His(f, c, 2);
     if (oTop == pTop - 2 || (p2 == pTop - 2 && oTop == pTop - 3) ||
         (oTop == kAce && pTop == kKing && p2 == kJack && HoldsAtLeast(f.Partner, c, 5) && HoldsAtLeast(CurSeat, c, 2) &&
          RankStillOutIn(c, kQueen)))
@@ -285,7 +283,7 @@ bool KingOfEntrySuitBesideOpeningSuit(bool& Done, F& f)
     const i32 e = f.EntrySuit;
     if (!AdvancedLevel() || f.CardsPlayed >= 4 || !IsSuit(e)) return false;
     if (!FindShortSuitOneWinner() || ChosenSuit != OpeningLd.Suit) return false;
-    if (Own(e, 1) == kAce || His(f, e, 1) == kAce || RankPlayedIn(e, kAce) || Own(e, 2) != kQueen) return false;
+    if (OwnRank(e, 1) == kAce || His(f, e, 1) == kAce || RankPlayedIn(e, kAce) || OwnRank(e, 2) != kQueen) return false;
     ChosenSuit = e;
     LeadTop(Done);
     return true;
@@ -307,7 +305,7 @@ bool LowInTenCardFit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!IsSuit(c) || SideSuitLenOf(c) < 10 || !PartnerTopIsWinner(true)) return false;
-    if (!(Own(c, 1) != 0 && Own(c, 1) == His(f, c, 1) - 1) && !HasMasterCard()) return false;
+    if (!(OwnRank(c, 1) != 0 && OwnRank(c, 1) == His(f, c, 1) - 1) && !HasMasterCard()) return false;
     return DecideLowest(Done);
 }
 
@@ -345,9 +343,9 @@ bool CashKingDoubletonOverPartner(bool& Done, F& f)
     const i32 s = CurSuit;
     if (f.CardsPlayed >= 3 || !IsSuit(s) || PlayedAtLeast(s, 5) || !PlayedAtLeast(s, 4) || PlayedRankOf(s, 1) > kJack) return false;
     if (TrickMargin <= 0 || !BelowSixLevel() || RankAccountedFor(kQueen) || CountTopHonours() != 4) return false;
-    if (Own(s, 1) < kKing || His(f, s, 1) < kKing) return false;
+    if (OwnRank(s, 1) < kKing || His(f, s, 1) < kKing) return false;
     const i32 x = FindSuitToCash(s);
-    if (!IsSuit(x) || HoldsAtLeast(CurSeat, x, 3) || Own(x, 2) != kKing) return false;
+    if (!IsSuit(x) || HoldsAtLeast(CurSeat, x, 3) || OwnRank(x, 2) != kKing) return false;
     if (!HoldsAtLeast(f.Partner, x, 4) || His(f, x, 2) != kTen) return false;
     ChosenSuit = x;
     LeadTop(Done);
@@ -362,8 +360,8 @@ bool LowToPartnersPlannedSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
     if (f.CardsPlayed >= 5 || !IsSuit(c) || !IsSuit(s) || PlayedAtLeast(c, 5) || TrickMargin <= 0 || !BelowSixLevel()) return false;
-    if (RankAccountedForInSuit(c, kQueen) || Own(s, 1) != 0 || His(f, s, 2) != kTen || !PartnerTopIsWinner(true)) return false;
-    if (Own(c, 1) == 0 || LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != f.Partner || PlanSuits[0] != s) return false;
+    if (RankAccountedForInSuit(c, kQueen) || OwnRank(s, 1) != 0 || His(f, s, 2) != kTen || !PartnerTopIsWinner(true)) return false;
+    if (OwnRank(c, 1) == 0 || LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != f.Partner || PlanSuits[0] != s) return false;
     if (PartnerLacksMasterOutside(c, false) || !DecideLowest(Done)) return false;
     PlanRecFlag = true;
     return true;
@@ -383,7 +381,7 @@ bool NoUsablePartnerEntry(bool&, F& f)
 bool UnblockUnderPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    const i32 oTop = Own(c, 1), pTop = His(f, c, 1);
+    const i32 oTop = OwnRank(c, 1), pTop = His(f, c, 1);
     if (oTop == 0 || oTop != pTop - 2 || PlayedRankOf(c, 1) == pTop - 1 || His(f, c, 2) == oTop - 1) return false;
     if (!ChosenSuitLongEvenFit()) return false;
     LeadTop(Done);
@@ -396,7 +394,7 @@ bool PlanSolidSuitBesideTenCardFit(bool& Done, F& f)
 {
     if (!ContractLevelIs('3') || f.CardsPlayed != 1 || !TenCardFitJackSecondQueenOut() || !FindSideAKQSuit()) return false;
     const i32 c = ChosenSuit;
-    if (Own(c, 1) < kQueen || IsChosenSuitSideLong() || !HoldsAtLeast(CurSeat, c, 3) || !HoldsAtLeast(f.Partner, c, 3))
+    if (OwnRank(c, 1) < kQueen || IsChosenSuitSideLong() || !HoldsAtLeast(CurSeat, c, 3) || !HoldsAtLeast(f.Partner, c, 3))
         return false;
     PlanSuits[0] = c;
     LeadPlan.DeclSuit = c;
@@ -419,7 +417,7 @@ bool LowAfterSpentPlan(bool& Done, F& f)
 bool TopOverPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (Own(c, 1) == 0 || Own(c, 1) != His(f, c, 1) + 1 || PlayedAtLeast(c, 4) || !ChosenSuitLongEvenFit()) return false;
+    if (OwnRank(c, 1) == 0 || OwnRank(c, 1) != His(f, c, 1) + 1 || PlayedAtLeast(c, 4) || !ChosenSuitLongEvenFit()) return false;
     LeadTop(Done);
     return true;
 }
@@ -428,7 +426,7 @@ bool TopOverPartnersTop(bool& Done, F& f)
 bool UnblockDoubleton(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!HoldsExactly(CurSeat, c, 2) || Own(c, 1) != His(f, c, 1) - 2) return false;
+    if (!HoldsExactly(CurSeat, c, 2) || OwnRank(c, 1) != His(f, c, 1) - 2) return false;
     LeadTop(Done);
     return true;
 }
@@ -438,8 +436,8 @@ bool UnblockDoubleton(bool& Done, F& f)
 bool DoubletonTouchingPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!HoldsExactly(CurSeat, c, 2) || !Adjacent(Own(c, 1), His(f, c, 1))) return false;
-    if (IsChosenSuitSideLong() && Own(c, 1) >= kJack && HoldsAtLeast(f.Partner, c, 3) && SideDealtTopHonours(c, false))
+    if (!HoldsExactly(CurSeat, c, 2) || !RanksTouch(OwnRank(c, 1), His(f, c, 1))) return false;
+    if (IsChosenSuitSideLong() && OwnRank(c, 1) >= kJack && HoldsAtLeast(f.Partner, c, 3) && SideDealtTopHonours(c, false))
         LeadTop(Done);
     return true;
 }
@@ -468,7 +466,7 @@ bool TopUnderPartnersLongerHonours(bool& Done, F& f)
     const i32 s = CurSuit;
     const i32 pTop = His(f, s, 1);
     if (pTop < kKing || !PartnerLongerInSuit()) return false;
-    if (!(Own(s, 3) >= kTen || (RankStillOutIn(s, pTop - 1) && Adjacent(Own(s, 1), His(f, s, 2))))) return false;
+    if (!(OwnRank(s, 3) >= kTen || (RankStillOutIn(s, pTop - 1) && RanksTouch(OwnRank(s, 1), His(f, s, 2))))) return false;
     LeadTop(Done);
     return true;
 }
@@ -478,7 +476,7 @@ bool TopUnderPartnersLongerHonours(bool& Done, F& f)
 bool BackToEntrySuit(bool&, F& f)
 {
     const i32 s = CurSuit;
-    if (HoldsAtLeast(f.Partner, s, 2) || PlayedAtLeast(s, 4) || Own(s, 1) >= kQueen) return false;
+    if (HoldsAtLeast(f.Partner, s, 2) || PlayedAtLeast(s, 4) || OwnRank(s, 1) >= kQueen) return false;
     CurSuit = f.EntrySuit;
     return true;
 }
@@ -491,7 +489,7 @@ bool TopTowardPartnersFinesse(bool& Done, F&)
     Done = true;
     if (ShortHonourSuitNotCashable()) {
         // The second card only when CurSeat holds one.
-        if (Own(ChosenSuit, 2) != 0) ChosenCardIdx = 2;
+        if (OwnRank(ChosenSuit, 2) != 0) ChosenCardIdx = 2;
     } else {
         LdToPartnerF = true;
     }
@@ -513,7 +511,7 @@ bool PlanDummysKingSecondLongSuit(bool& Done, F& f)
 {
     const i32 ls = LongSuit();
     if (f.CardsPlayed >= 3 || f.IsDecl || !IsSuit(ls) || ls == f.EntrySuit) return false;
-    if (!HoldsAtLeast(CurSeat, ls, 5) || Own(ls, 2) != kKing || CombinedSuitLenOf(ls) < 8) return false;
+    if (!HoldsAtLeast(CurSeat, ls, 5) || OwnRank(ls, 2) != kKing || CombinedSuitLenOf(ls) < 8) return false;
     CurSuit = ls;
     PlanSuits[0] = ls;
     PlanActiveF = true;
@@ -529,7 +527,7 @@ bool PlanSolidSuitAfterBidSuitLead(bool& Done, F& f)
     if (f.CardsPlayed >= 3 || !f.IsDecl || !IsSuit(sb) || HoldsAtLeast(f.Partner, sb, 1) || IsSuit(LongSuit())) return false;
     if (OpeningLd.Suit != sb || !FindSideAKQSuit()) return false;
     const i32 c = ChosenSuit;
-    if (Own(c, 1) < kQueen || !IsChosenSuitSideLong() || HoldsAtLeast(CurSeat, c, 3) || PlayedAtLeast(c, 1) ||
+    if (OwnRank(c, 1) < kQueen || !IsChosenSuitSideLong() || HoldsAtLeast(CurSeat, c, 3) || PlayedAtLeast(c, 1) ||
         !HoldsAtLeast(f.Partner, c, 3))
         return false;
     CurSuit = c;
@@ -591,7 +589,7 @@ bool BranchBTaken(F& f)
 {
     const i32 c = ChosenSuit;
     if (!IsSuit(c) || !HoldsAtLeast(CurSeat, c, 2) || OppsOutOfLedSuit()) return false;
-    return (Own(c, 1) == kAce && His(f, c, 1) <= kNine) || FindFinesseForQueen();
+    return (OwnRank(c, 1) == kAce && His(f, c, 1) <= kNine) || FindFinesseForQueen();
 }
 
 } // namespace

@@ -33,7 +33,6 @@ namespace {
 
 using F = TFurtherCdFrame;
 
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
 bool BelowLevel(WideChar lv) { return Auction.Contract.Level < lv; }
@@ -63,9 +62,9 @@ Out TopOfOwnLongKingSecondSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (f.CardsPlayed >= 3 || !f.IsDecl || !BelowLevel('6') || DealtRankOf(c, 3) != 0) return Out::Next;
-    if (Own(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4) || !FindPartnerEntry(false)) return Out::Next;
+    if (OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4) || !FindPartnerEntry(false)) return Out::Next;
     const i32 l = LongestSuit();
-    if (LongSuit() != CurSuit || !IsSuit(l) || !HoldsAtLeast(CurSeat, l, 6) || Own(l, 2) != kKing) return Out::Next;
+    if (LongSuit() != CurSuit || !IsSuit(l) || !HoldsAtLeast(CurSeat, l, 6) || OwnRank(l, 2) != kKing) return Out::Next;
     ChosenSuit = l;
     ChooseTopCd(Done);
     PlanSuits[0] = ChosenSuit;
@@ -78,7 +77,7 @@ Out TopOfOwnLongKingSecondSuit(bool& Done, F& f)
 Out TopOverPartnersFourWithEntry(bool&, F& f)
 {
     const i32 c = ChosenSuit;
-    if (DealtRankOf(c, 3) != 0 || Own(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4)) return Out::Next;
+    if (DealtRankOf(c, 3) != 0 || OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4)) return Out::Next;
     if (!FindPartnerEntry(false)) return Out::Next;
     ChosenCardIdx = 1;
     PlanSuits[0] = f.EntrySuit;
@@ -90,13 +89,13 @@ Out TopOverPartnersFourWithEntry(bool&, F& f)
 Out AceQueenOverLowCards(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (Own(c, 1) != kAce || Own(c, 2) != kQueen || His(f, c, 1) > kNine) return Out::Next;
+    if (OwnRank(c, 1) != kAce || OwnRank(c, 2) != kQueen || His(f, c, 1) > kNine) return Out::Next;
     const i32 os = OpeningLd.Suit;
     // At three notrump, the defenders' plan in the opening suit with the
     // king fallen: CurSeat's ten in it.
     if (ContractLevelIs('3') && f.CardsPlayed < 3 && IsSuit(os) && LeadPlan.DefSuit == os && LeadPlan.DefSeat == CurSeat &&
         !LeadPlan.DefMark && LhoLetter() == OpeningLd.Leader && OpeningLd.Rank <= kFive && PlayedRankOf(os, 2) == kKing &&
-        PlayedAtLeast(os, 4) && HoldsAtLeast(f.Partner, os, 2) && His(f, os, 1) == kJack && Own(os, 1) == kTen) {
+        PlayedAtLeast(os, 4) && HoldsAtLeast(f.Partner, os, 2) && His(f, os, 1) == kJack && OwnRank(os, 1) == kTen) {
         ChosenCardIdx = 1;
         ChosenSuit = LeadPlan.DefSuit;
         return Out::End;
@@ -137,8 +136,8 @@ Out BackIntoOpeningSuit(bool& Done, F& f)
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Rank > kSeven || AllTricks.Winner[1] != RhoOf(CurSeat))
         return Out::Next;
     if (AllTricks.Tricks[1][3].Rank < kJack || AllTricks.Tricks[1][4].Rank < kJack || His(f, os, 1) < kJack) return Out::Next;
-    if (PlayedRankOf(os, 3) >= kJack || Own(os, 2) >= His(f, os, 1)) return Out::Next;
-    if (FindSuitToCash(c) == 0 || FindPartnerEntry(false) || Own(os, 1) == 0) return Out::Next;
+    if (PlayedRankOf(os, 3) >= kJack || OwnRank(os, 2) >= His(f, os, 1)) return Out::Next;
+    if (FindSuitToCash(c) == 0 || FindPartnerEntry(false) || OwnRank(os, 1) == 0) return Out::Next;
     ChosenSuit = os;
     HeldTop(Done);
     return Out::End;
@@ -202,9 +201,9 @@ bool BranchB(bool& Done, F& f)
     // is empty there (the branch's suit came from the queen finesse, or the
     // seat is short), the branch's own suit keeps it, and with neither the
     // card is left to the caller.
-    if (Own(f.EntrySuit, ChosenCardIdx) != 0)
+    if (OwnRank(f.EntrySuit, ChosenCardIdx) != 0)
         ChosenSuit = f.EntrySuit;
-    else if (Own(branchSuit, ChosenCardIdx) != 0)
+    else if (OwnRank(branchSuit, ChosenCardIdx) != 0)
         ChosenSuit = branchSuit;
     else
         Done = false;
@@ -221,7 +220,7 @@ bool ShortSuitAceOut(bool& Done, F& f)
 {
     if (f.CardsPlayed >= 5 || !FindAceOnlyOutShortSuit() || PlayedAtLeast(ChosenSuit, 4)) return false;
     const i32 c = ChosenSuit;
-    if (TopTwoTouch(CurSeat, c) && His(f, c, 1) < Own(c, 1) - 1)
+    if (TopTwoTouch(CurSeat, c) && His(f, c, 1) < OwnRank(c, 1) - 1)
         HeldTop(Done);
     else
         DecideLowestCard(Done);
@@ -233,7 +232,7 @@ bool ShortSuitAceOut(bool& Done, F& f)
 bool LowOrTopToPartnersAceNine(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit, p = f.PrevSuit;
-    if (His(f, e, 1) != kAce || His(f, e, 2) != kNine || !HoldsAtLeast(CurSeat, e, 2) || Own(e, 1) != kJack) return false;
+    if (His(f, e, 1) != kAce || His(f, e, 2) != kNine || !HoldsAtLeast(CurSeat, e, 2) || OwnRank(e, 1) != kJack) return false;
     if (PlayedRankOf(p, 2) > kEight || PlayedRankOf(p, 1) < kQueen || !IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     LdToPartnerF = true;
@@ -244,7 +243,7 @@ bool LowOrTopToPartnersAceNine(bool& Done, F& f)
 bool ThirdCardUnderPartnersLength(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (Own(e, 1) != kAce || Own(e, 3) < kJack || PlayedRankOf(e, 1) >= kJack || !HoldsAtLeast(f.Partner, e, 4)) return false;
+    if (OwnRank(e, 1) != kAce || OwnRank(e, 3) < kJack || PlayedRankOf(e, 1) >= kJack || !HoldsAtLeast(f.Partner, e, 4)) return false;
     if (!PartnerLongerInSuitOf(e)) return false;
     Done = true;
     ChosenSuit = e;
@@ -259,7 +258,7 @@ bool ThirdCardInMarkedSuit(bool& Done, F& f)
     if (TrickMargin <= 0 || !FindMarkedSuitOppsHoldRank(kQueen) || ChosenSuit != f.EntrySuit) return false;
     if (!FindMarkedSuitOppsHoldRank(kTen)) return false;
     const i32 c = ChosenSuit;
-    if (Own(c, 4) < kSeven || His(f, c, 2) < kSeven || PlayedAtLeast(c, 4) || !PartnerTopIsWinner(true)) return false;
+    if (OwnRank(c, 4) < kSeven || His(f, c, 2) < kSeven || PlayedAtLeast(c, 4) || !PartnerTopIsWinner(true)) return false;
     if (PartnerLongerInSuitOf(f.EntrySuit) || !ChooseLowestCd()) return false;
     Done = true;
     ChosenCardIdx = 3;
@@ -281,7 +280,7 @@ bool CashLastSuitInPartScore(bool& Done, F& f)
 {
     if (!BelowLevel('3') || f.CardsPlayed < 8 || FindPartnerEntry(false)) return false;
     const i32 x = FindSuitToCash(ChosenSuit);
-    if (!IsSuit(x) || FindSuitToCash(x) != 0 || Own(x, 1) == 0) return false;
+    if (!IsSuit(x) || FindSuitToCash(x) != 0 || OwnRank(x, 1) == 0) return false;
     ChosenSuit = x;
     ChosenCardIdx = 1;
     Done = true;
@@ -319,7 +318,7 @@ bool ContinueOwnPlan(bool& Done, F& f)
 bool TopOfLongKingSecondSuit(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (!HoldsAtLeast(CurSeat, s, 5) || Own(s, 2) != kKing || RankAccountedFor(kQueen)) return false;
+    if (!HoldsAtLeast(CurSeat, s, 5) || OwnRank(s, 2) != kKing || RankAccountedFor(kQueen)) return false;
     if (!RankAccountedFor(kJack) || !RankAccountedFor(kTen) || !HasWeakUnplayedShortSuit()) return false;
     if (!LeadEntryTop(Done, f)) return false;
     LeadPlan.DeclSuit = f.EntrySuit;
@@ -354,7 +353,7 @@ bool LowToEntryAfterHonourFell(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (PlayedRankOf(s, 1) < kKing || !HasMasterCard()) return false;
-    if (!(Own(s, 2) == kJack || (Own(s, 2) >= kTen && His(f, s, 1) >= kTen)) || RankAccountedFor(kQueen)) return false;
+    if (!(OwnRank(s, 2) == kJack || (OwnRank(s, 2) >= kTen && His(f, s, 1) >= kTen)) || RankAccountedFor(kQueen)) return false;
     if (!FindPartnerEntry(true)) return false;
     return DecideLowestCard(Done);
 }
@@ -400,7 +399,7 @@ bool PlanTopForNineTricks(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (f.CardsPlayed != 3 || !f.IsDecl || !ContractLevelIs('3') || PlayedAtLeast(s, 1)) return false;
-    if (Own(s, 1) < kKing || His(f, s, 1) < kKing || Own(s, 2) < kNine || His(f, s, 2) < kNine) return false;
+    if (OwnRank(s, 1) < kKing || His(f, s, 1) < kKing || OwnRank(s, 2) < kNine || His(f, s, 2) < kNine) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kTen) || !MakesContractWith(9)) return false;
     if (!FindVoidSideSuit() || !PlayedAtLeast(ChosenSuit, 11) || ChooseTopCard(true) == 0) return false;
     Done = true;
@@ -436,7 +435,7 @@ constexpr CRule kClosingB[] = {
 void Closing(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (Done || Own(e, 1) <= His(f, e, 1) || PartnerLongerInSuitOf(e)) {
+    if (Done || OwnRank(e, 1) <= His(f, e, 1) || PartnerLongerInSuitOf(e)) {
         for (CRule rule : kClosingA) {
             if (Done) return;
             if (rule(Done, f)) return;

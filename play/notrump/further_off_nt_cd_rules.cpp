@@ -50,13 +50,12 @@ using F = TFurtherCdFrame;
 // two, or out of the routine.
 enum class Next { Rule, StageTwo, End };
 
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 LongSuit() { return DummyShape.LongSuit; }
 // The top card of ChosenSuit, only when CurSeat holds a card there.
 bool LeadHeldTop(bool& Done)
 {
-    if (!IsSuit(ChosenSuit) || Own(ChosenSuit, 1) == 0) return false;
+    if (!IsSuit(ChosenSuit) || OwnRank(ChosenSuit, 1) == 0) return false;
     ChooseTopCd(Done);
     return true;
 }
@@ -67,7 +66,6 @@ bool DecideLowest(bool& Done)
     return true;
 }
 // One card ranks just above or just below the other.
-bool Adjacent(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 
 // ---- Stage one ----
 
@@ -76,7 +74,7 @@ bool Adjacent(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a +
 Next FinesseAfterFourthHandWin(bool& Done, F& f)
 {
     if (f.CardsPlayed != 1 || LastTrick[1].Rank > kSix || LastTrick[3].Rank < kJack || LastTrick[4].Rank < kJack) return Next::Rule;
-    if (LastTrick[4].Seat != CurSeat || RankAccountedFor(kAce) || Own(CurSuit, 1) < kJack) return Next::Rule;
+    if (LastTrick[4].Seat != CurSeat || RankAccountedFor(kAce) || OwnRank(CurSuit, 1) < kJack) return Next::Rule;
     if (!FinesseSuitWithSecondLongSuit() || !FindPartnerEntry(false) || !DecideLowest(Done)) return Next::Rule;
     return Next::End;
 }
@@ -147,8 +145,8 @@ Next PlanLongSuitBeforeOppsRun(bool& Done, F& f)
 Next TenaceSuitFromLongerHand(bool& Done, F& f)
 {
     const i32 t = f.TenaceSuit;
-    if (!IsSuit(t) || t == f.EntrySuit || Own(t, 1) < kKing || His(f, t, 1) < kKing) return Next::Rule;
-    if (!(Own(t, 2) == kJack || (Own(t, 2) == kTen && His(f, t, 2) == kJack))) return Next::Rule;
+    if (!IsSuit(t) || t == f.EntrySuit || OwnRank(t, 1) < kKing || His(f, t, 1) < kKing) return Next::Rule;
+    if (!(OwnRank(t, 2) == kJack || (OwnRank(t, 2) == kTen && His(f, t, 2) == kJack))) return Next::Rule;
     CurSuit = f.EntrySuit;
     MarkSuitForSide();
     CurSuit = t;
@@ -193,7 +191,7 @@ bool LowInMasterSuitPartnerVoid(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || HoldsAtLeast(CurSeat, c, 3)) return false;
-    if (Own(c, 1) < kKing || His(f, c, 1) < kKing || Own(c, 2) == 0 || Own(c, 2) > kTen || His(f, c, 2) > kJack) return false;
+    if (OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || OwnRank(c, 2) == 0 || OwnRank(c, 2) > kTen || His(f, c, 2) > kJack) return false;
     if (!IsChosenSuitSideLong() || !PartnerEntryOutsideSuit(false) || HasEntrySuitOutside(true)) return false;
     if (!FindMasterPartnerVoid() || !DecideLowest(Done)) return false;
     FinesseSuit = ChosenSuit;
@@ -205,7 +203,7 @@ bool LowInMasterSuitPartnerVoid(bool& Done, F& f)
 bool LowFromKingDoubletonInLongSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || !HoldsExactly(CurSeat, c, 2) || Own(c, 1) != kKing) return false;
+    if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || !HoldsExactly(CurSeat, c, 2) || OwnRank(c, 1) != kKing) return false;
     if (TrickMargin < 1 || His(f, c, 4) < kEight || PlayedRankOf(c, 1) != 0 || His(f, c, 1) != kAce) return false;
     if (RankAccountedForInChosen(kQueen) || CombinedSuitLenOf(c) != 8 || !DecideLowest(Done)) return false;
     FinesseSuit = ChosenSuit;
@@ -218,9 +216,9 @@ bool AceOfLongestSuitAfterHighLead(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, p = f.PrevSuit, l = LongestSuit();
     if (!AdvancedLevel() || !ContractLevelIs('3') || f.CardsPlayed != 1 || !f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
-    if (HoldsAtLeast(CurSeat, c, 3) || Own(c, 1) < kJack || His(f, c, 1) != kAce || LongestSuitLen() < 5) return false;
+    if (HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) < kJack || His(f, c, 1) != kAce || LongestSuitLen() < 5) return false;
     if (!IsSuit(l) || l == c || l == p || c == p || HoldsAtLeast(f.Partner, p, 2) || HoldsAtLeast(CurSeat, p, 2)) return false;
-    if (OpeningLd.Rank < kQueen || Own(l, 1) != kAce || Own(l, 2) != kQueen || !HoldsAtLeast(f.Partner, l, 3)) return false;
+    if (OpeningLd.Rank < kQueen || OwnRank(l, 1) != kAce || OwnRank(l, 2) != kQueen || !HoldsAtLeast(f.Partner, l, 3)) return false;
     if (!HasMasterIn(p)) return false;
     ChosenSuit = l;
     ChooseTopCd(Done);
@@ -233,7 +231,7 @@ bool LowTowardQueenAfterAceLed(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, p = f.PrevSuit;
     if (!AdvancedLevel() || !ContractLevelIs('3') || f.CardsPlayed != 3 || f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
-    if (!HoldsExactly(f.Partner, c, 1) || Own(c, 1) != kAce || c != p || OpeningLd.Rank < kQueen) return false;
+    if (!HoldsExactly(f.Partner, c, 1) || OwnRank(c, 1) != kAce || c != p || OpeningLd.Rank < kQueen) return false;
     if (FindSuitToCash(p) != 0) return false;
     const TCardRec& led = AllTricks.Tricks[2][1];
     const i32 x = led.Suit;
@@ -241,7 +239,7 @@ bool LowTowardQueenAfterAceLed(bool& Done, F& f)
     if (CombinedSuitLenOf(x) < 8 || DealtRankOf(x, 1) == 0 || DealtRankOf(x, 4) != 0) return false;
     ChosenSuit = x;
     const i32 low = BidSeatChosenSuitLen();
-    if (low < 1 || Own(x, low) == 0) return false;
+    if (low < 1 || OwnRank(x, low) == 0) return false;
     ChosenCardIdx = low;
     Done = true;
     return true;
@@ -252,7 +250,7 @@ bool LowTowardQueenAfterAceLed(bool& Done, F& f)
 bool TopUnderPartnersAce(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || HoldsAtLeast(CurSeat, c, 3) || Own(c, 1) < kJack) return false;
+    if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) < kJack) return false;
     if (His(f, c, 1) != kAce) return false;
     ChooseTopCd(Done);
     return true;
@@ -282,7 +280,7 @@ bool TopOfDealtDoubleton(bool& Done, F& f)
 bool LowFromTenDoubletonToKingJack(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || PlayedAtLeast(e, 4) || !HoldsExactly(CurSeat, e, 2) || Own(e, 1) != kTen || Own(e, 2) > kEight) return false;
+    if (!IsSuit(e) || PlayedAtLeast(e, 4) || !HoldsExactly(CurSeat, e, 2) || OwnRank(e, 1) != kTen || OwnRank(e, 2) > kEight) return false;
     if (His(f, e, 2) != kKing || His(f, e, 3) != kJack || PlayedRankOf(e, 1) > kEight) return false;
     ChosenSuit = e;
     DecideLowest(Done);
@@ -293,8 +291,8 @@ bool LowFromTenDoubletonToKingJack(bool& Done, F& f)
 bool TopOfShortHonourUnderPartner(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || !HoldsAtLeast(CurSeat, e, 1) || HoldsAtLeast(CurSeat, e, 3) || Own(e, 2) > kNine) return false;
-    if (Own(e, 1) < kTen || Own(e, 1) >= His(f, e, 1) || !ChooseLowestCd()) return false;
+    if (!IsSuit(e) || !HoldsAtLeast(CurSeat, e, 1) || HoldsAtLeast(CurSeat, e, 3) || OwnRank(e, 2) > kNine) return false;
+    if (OwnRank(e, 1) < kTen || OwnRank(e, 1) >= His(f, e, 1) || !ChooseLowestCd()) return false;
     ChosenSuit = e;
     ChooseTopCd(Done);
     return true;
@@ -306,15 +304,15 @@ bool TopOfShortHonourUnderPartner(bool& Done, F& f)
 bool PartnerLongerAndHigher(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || Own(e, 1) >= His(f, e, 1) || !PartnerLongerInSuitOf(e) || His(f, e, 2) == His(f, e, 1) - 2) return false;
+    if (!IsSuit(e) || OwnRank(e, 1) >= His(f, e, 1) || !PartnerLongerInSuitOf(e) || His(f, e, 2) == His(f, e, 1) - 2) return false;
     ChosenSuit = e;
     const i32 low = BidSeatChosenSuitLen();
-    if (PlayedRankOf(e, 1) == 0 && His(f, e, 2) == kKing && RankStillOutIn(e, kQueen) && Own(e, low) <= kNine &&
+    if (PlayedRankOf(e, 1) == 0 && His(f, e, 2) == kKing && RankStillOutIn(e, kQueen) && OwnRank(e, low) <= kNine &&
         FindSuitToCash(ChosenSuit) != 0 && DecideLowest(Done))
         return true;
     if (FindTwoHonourSuitPartnerSingleHonour() && DecideLowest(Done)) return true;
     const i32 c = ChosenSuit;
-    if (PlayedRankOf(c, 1) == 0 && Own(c, 1) >= kKing && DealtRankOf(c, 3) != 0 && DealtRankOf(c, 4) == 0 &&
+    if (PlayedRankOf(c, 1) == 0 && OwnRank(c, 1) >= kKing && DealtRankOf(c, 3) != 0 && DealtRankOf(c, 4) == 0 &&
         His(f, c, 1) >= kKing && !RankAccountedForInChosen(kQueen) && !RankAccountedForInChosen(kTen) &&
         CombinedSuitLenOf(c) == 8 && DecideLowest(Done))
         return true;
@@ -323,7 +321,7 @@ bool PartnerLongerAndHigher(bool& Done, F& f)
         return true;
     }
     ChosenSuit = e;
-    if (His(f, e, 1) == kAce && HoldsAtLeast(CurSeat, e, 2) && Adjacent(His(f, e, 2), Own(e, 1)) && Own(e, 2) == kNine &&
+    if (His(f, e, 1) == kAce && HoldsAtLeast(CurSeat, e, 2) && RanksTouch(His(f, e, 2), OwnRank(e, 1)) && OwnRank(e, 2) == kNine &&
         RankStillOutIn(e, kKing) && RankAccountedForInChosen(kJack) && RankAccountedForInChosen(kTen) &&
         RankAccountedForInChosen(kQueen) && !HasEntrySuitOutside(true)) {
         ChosenCardIdx = 2;
@@ -339,11 +337,11 @@ bool PartnerLongerAndHigher(bool& Done, F& f)
 bool TenTowardPartnersKing(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || !HoldsAtLeast(f.Partner, e, 3) || His(f, e, 2) != kKing || Own(e, 1) != kJack || Own(e, 2) != kTen)
+    if (!IsSuit(e) || !HoldsAtLeast(f.Partner, e, 3) || His(f, e, 2) != kKing || OwnRank(e, 1) != kJack || OwnRank(e, 2) != kTen)
         return false;
     CurSuit = ChosenSuit;
     // The second card of ChosenSuit, only when CurSeat holds it there.
-    if (!IsSuit(ChosenSuit) || Own(ChosenSuit, 2) == 0) return true;
+    if (!IsSuit(ChosenSuit) || OwnRank(ChosenSuit, 2) == 0) return true;
     ChosenCardIdx = 2;
     LdToPartnerF = true;
     Done = true;

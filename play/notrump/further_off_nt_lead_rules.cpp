@@ -36,9 +36,7 @@ namespace {
 
 using F = TFurtherNTLeadFrame;
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
 // The opponents hold exactly one card of CurSuit.
@@ -48,8 +46,8 @@ bool PartnerIsDummyOf(const F& f) { return f.Partner == DummySeat(); }
 bool KingOverOutAceQueen()
 {
     const i32 s = CurSuit;
-    return !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && Mine(s, 1) == kKing &&
-           (Mine(s, 3) == kTen || Mine(s, 2) == kJack);
+    return !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && OwnRank(s, 1) == kKing &&
+           (OwnRank(s, 3) == kTen || OwnRank(s, 2) == kJack);
 }
 // The leader's top card of ChosenSuit, only when it holds one.
 bool LeadHeldTop(bool& Done) { return DecideHeldTop(Done); }
@@ -78,8 +76,8 @@ void PlanDummyLongSuit(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit(), w = WinnerMemo.Suit;
     if (Done || f.CardsPlayed >= 3 || !IsSuit(l) || l == w) return;
-    const bool partnerSix = PartnerIsDummyOf(f) && HeHolds(f, l, 6) && Mine(l, 1) >= kQueen;
-    const bool ownSix = CurSeat == DummySeat() && IHold(l, 6) && His(f, l, 1) >= kQueen;
+    const bool partnerSix = PartnerIsDummyOf(f) && HeHolds(f, l, 6) && OwnRank(l, 1) >= kQueen;
+    const bool ownSix = CurSeat == DummySeat() && OwnHoldsAtLeast(l, 6) && His(f, l, 1) >= kQueen;
     if (!(partnerSix || ownSix) || HasMasterIn(w) || CombinedSuitLenOf(l) <= 8 || RankAccountedForInSuit(l, kAce)) return;
     PlanSuits[0] = l;
     LaterLeadRules(Done);
@@ -104,7 +102,7 @@ bool NoteShortSuitOppsMaster(bool&, const F&)
 // declaring side's lead plan.
 bool SafetyPlanSuitTop(bool& Done, const F&)
 {
-    if (CurSuit != SafePlayPlan.Suit || !IHold(CurSuit, 1)) return false;
+    if (CurSuit != SafePlayPlan.Suit || !OwnHoldsAtLeast(CurSuit, 1)) return false;
     ChosenSuit = CurSuit;
     ChosenCardIdx = 1;
     Done = true;
@@ -150,7 +148,7 @@ bool EnterDummyForLongSuit(bool& Done, const F& f)
     if (f.CardsPlayed != 1 || !BelowSixLevel() || !PartnerIsDummyOf(f) || WinnerMemo.Seat != CurSeat || !KingOverOutAceQueen())
         return false;
     const i32 l = DummyLongSuit();
-    if (!IsSuit(l) || His(f, l, 5) < kSeven || Mine(l, 2) < kTen || !SideDealtTopHonours(l, true)) return false;
+    if (!IsSuit(l) || His(f, l, 5) < kSeven || OwnRank(l, 2) < kTen || !SideDealtTopHonours(l, true)) return false;
     // Partner's second entry is sought in the suit the first one left in ChosenSuit.
     if (!PartnerHasSecondEntry() || !DecideLowestCard(Done)) return false;
     PlanRecFlag = true;
@@ -217,8 +215,8 @@ bool SingletonUnderPartnerKing(bool& Done, const F& f)
 {
     if (FindSuitToCash(0) != 0 || !FindMarkedSuitOppsHoldRank(kQueen)) return false;
     const i32 s = ChosenSuit;
-    if (!IHold(s, 1) || PlayedRankOf(s, 1) != kAce || !PlayedAtLeast(s, 4) || His(f, s, 1) != kKing) return false;
-    if (!(Mine(s, 1) >= kTen || His(f, s, 2) >= kTen) || !HoldsExactly(CurSeat, s, 1) || OppOutOfSuitOf(s)) return false;
+    if (!OwnHoldsAtLeast(s, 1) || PlayedRankOf(s, 1) != kAce || !PlayedAtLeast(s, 4) || His(f, s, 1) != kKing) return false;
+    if (!(OwnRank(s, 1) >= kTen || His(f, s, 2) >= kTen) || !HoldsExactly(CurSeat, s, 1) || OppOutOfSuitOf(s)) return false;
     if (WinnerMemo.Suit != CurSuit || !LeadHeldTop(Done)) return false;
     FinesseSuit = s;
     return true;
@@ -228,7 +226,7 @@ bool SingletonUnderPartnerKing(bool& Done, const F& f)
 // partner for a lead through it.
 bool KingUnderRhoBidder(bool& Done, const F& f)
 {
-    if (!OppFirstBidByRHO() || WinnerMemo.Seat != CurSeat || Mine(CurSuit, 1) != kKing || !IHold(CurSuit, 2)) return false;
+    if (!OppFirstBidByRHO() || WinnerMemo.Seat != CurSeat || OwnRank(CurSuit, 1) != kKing || !OwnHoldsAtLeast(CurSuit, 2)) return false;
     if (!HeHolds(f, CurSuit, 1) || !WinnerMemo.Flag) return false;
     return FindPartnerEntry(false) && LowOrTopInCurSuit(Done);
 }
@@ -273,7 +271,7 @@ bool PartnerPrevMemoPlan(bool&, const F& f)
     if (!AtThreeLevel() || f.CardsPlayed >= 5 || op == c || SideSuitLenOf(op) >= 4 || !PlayedExactly(c, 8)) return false;
     if (DealtRankOf(c, 4) < kTen || RankAccountedForInChosen(kAce) || !FindFinesseTowardPartner(false)) return false;
     const i32 w = PrevWinnerMemo.Suit;
-    if (w == CurSuit || PrevWinnerMemo.Seat != f.Partner || !PrevWinnerMemo.Flag || !IsSuit(w) || !IHold(w, 1)) return false;
+    if (w == CurSuit || PrevWinnerMemo.Seat != f.Partner || !PrevWinnerMemo.Flag || !IsSuit(w) || !OwnHoldsAtLeast(w, 1)) return false;
     CurSuit = w;
     SetDeclarerLeadPlan(f.Partner, w, true);
     PlanSuits[0] = w;
@@ -292,7 +290,7 @@ bool TopIntoPartnerAceTenFive(bool& Done, const F& f)
     if (!HeHolds(f, d, 5) || RankAccountedForInSuit(d, kKing) || !OppFirstBidByRHO()) return false;
     // The top card is led only from a holding the leader still has, so that
     // the extra rules' card is not replaced by an empty slot.
-    if (!IHold(d, 1)) return false;
+    if (!OwnHoldsAtLeast(d, 1)) return false;
     ChosenSuit = d;
     PlanLeadF = true;
     ChooseTopCd(Done);
@@ -319,18 +317,18 @@ bool RunFiveCardSuitMaster(bool&, const F& f)
 bool MemoSuitQueenOutPlan(bool& Done, const F& f)
 {
     const i32 w = WinnerMemo.Suit;
-    if (!IsSuit(w) || !IHold(w, 1) || PlayedAtLeast(w, 5) || CombinedSuitLenOf(w) < 7 || !SideDealtTopHonours(w, true)) return false;
+    if (!IsSuit(w) || !OwnHoldsAtLeast(w, 1) || PlayedAtLeast(w, 5) || CombinedSuitLenOf(w) < 7 || !SideDealtTopHonours(w, true)) return false;
     if (!RankAccountedForInSuit(w, kJack) || RankAccountedForInSuit(w, kQueen) || !RankAccountedForInSuit(w, kTen)) return false;
     PlanSuits[0] = w;
     const i32 c = ChosenSuit;
-    if (IsSuit(c) && His(f, c, 2) == kKing && HeHolds(f, c, 3) && Mine(c, 1) == kJack && IHold(c, 2) &&
+    if (IsSuit(c) && His(f, c, 2) == kKing && HeHolds(f, c, 3) && OwnRank(c, 1) == kJack && OwnHoldsAtLeast(c, 2) &&
         !PartnerLacksMasterOutside(c, false) && LongFitSuit == c && OppFirstBidByLHO() && DecideLowestCard(Done)) {
         PartnerLacksMasterOutside(c, true);
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
         ChosenSuit = PlanSuits[0];
         // The low card was found in the extra rules' suit; when the plan
         // suit is another one, the card is its lowest instead.
-        if (Mine(ChosenSuit, ChosenCardIdx) == 0) ChosenCardIdx = HeldCount(CurSeat, ChosenSuit);
+        if (OwnRank(ChosenSuit, ChosenCardIdx) == 0) ChosenCardIdx = HeldCount(CurSeat, ChosenSuit);
         return true;
     }
     PlanActiveF = true;
@@ -344,7 +342,7 @@ bool MemoSuitQueenOutPlan(bool& Done, const F& f)
 bool DummyLongSuitPlan(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit();
-    if (!PartnerIsTheDummy() || !IsSuit(l) || !HeHolds(f, l, 6) || Mine(l, 2) != kKing || !IHold(l, 3)) return false;
+    if (!PartnerIsTheDummy() || !IsSuit(l) || !HeHolds(f, l, 6) || OwnRank(l, 2) != kKing || !OwnHoldsAtLeast(l, 3)) return false;
     if (!PartnerLacksMasterOutside(l, false)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -396,7 +394,7 @@ constexpr MemoRule kRevisionRules[] = {
     FinesseOverOpeningSuit,     DummyFinesseBeforeLongSuit,
 };
 
-bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && Mine(ChosenSuit, ChosenCardIdx) != 0; }
+bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 
 // The winner memo's block up to the follow-up rules: false when the
 // cascade ends here.
@@ -440,7 +438,7 @@ void FurtherOffNTLeadRules(bool& Done, bool& StopF, bool& SkipF)
     f.PrevSuit = LeadCard.Suit;
 
     const i32 w = WinnerMemo.Suit;
-    if (!SideAKQSuitF && IsSuit(w) && IHold(w, 1)) {
+    if (!SideAKQSuitF && IsSuit(w) && OwnHoldsAtLeast(w, 1)) {
         CurSuit = f.PrevSuit;
         CashPlanSuitMaster(Done, f);
         PlanDummyLongSuit(Done, f);

@@ -40,14 +40,11 @@ enum class Go {
     Stop,      // the routine ends at once
 };
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool OneRankApart(i32 a, i32 b) { return a == b + 1 || a + 1 == b; }
 bool DealtExactly(i32 s, i32 n) { return DealtRankOf(s, n) != 0 && DealtRankOf(s, n + 1) == 0; }
 bool AtSixLevel() { return ContractLevelChar() == '6'; }
-bool PartnerWinner() { return PartnerTopIsWinner(false); }
 // The winner memo names the leader in CurSuit, without its flag.
 bool OwnMemoInCurSuit() { return WinnerMemoNamesLeaderIn(CurSuit); }
 
@@ -62,7 +59,7 @@ void CashBeforePartnersPlanSuit(bool& Done, const F& f)
     const i32 c = ChosenSuit, d = LeadPlan.DeclSuit;
     if (!IsSuit(d) || d == c || !HeHolds(f, d, 1)) return;
     const i32 slot = f.Partner == DummySeat() ? DummySuitLenOf(d) : CurSeatSuitLenOf(d);
-    if (IHold(d, 1) && His(f, d, slot) <= Mine(d, 1)) return;
+    if (OwnHoldsAtLeast(d, 1) && His(f, d, slot) <= OwnRank(d, 1)) return;
     if (!HasTwoTopWinnersInChosenSuit() || !DecideHeldTop(Done)) return;
     ClearPlanRec(1);
 }
@@ -72,8 +69,8 @@ void CashBeforePartnersPlanSuit(bool& Done, const F& f)
 void StartOwnSolidPlanSuit(bool& Done, const F&)
 {
     const i32 d = LeadPlan.DeclSuit;
-    if (Done || PlanSuits[0] != CurSuit || PlanActiveF || !IsSuit(d) || !IHold(d, 1) || LeadPlan.DeclSeat != CurSeat) return;
-    if (!IsCurSuitSideLong() || !HasMasterCard() || !AreRanksEquivalent(Mine(CurSuit, 1), Mine(CurSuit, 3))) return;
+    if (Done || PlanSuits[0] != CurSuit || PlanActiveF || !IsSuit(d) || !OwnHoldsAtLeast(d, 1) || LeadPlan.DeclSeat != CurSeat) return;
+    if (!IsCurSuitSideLong() || !HasMasterCard() || !AreRanksEquivalent(OwnRank(CurSuit, 1), OwnRank(CurSuit, 3))) return;
     if (ChooseTopCard(true) == 0) return;
     Done = true;
     PlanActiveF = true;
@@ -87,7 +84,7 @@ void StartOwnSolidPlanSuit(bool& Done, const F&)
 Go ExtraRulesOverPlan(bool& Done, const F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
-    if (!BelowSixLevel() || f.CardsPlayed >= 5 || !PartnerWinner() || !HasMasterCard() || !IHold(d, 2) || !HeHolds(f, d, 2))
+    if (!BelowSixLevel() || f.CardsPlayed >= 5 || !PartnerTopIsWinner(false) || !HasMasterCard() || !OwnHoldsAtLeast(d, 2) || !HeHolds(f, d, 2))
         return Go::Next;
     if (!SingletonToPartnerWinners() || !FindFinesseTowardPartner(false)) return Go::Next;
     ClearPlanRec(1);
@@ -100,8 +97,8 @@ Go ExtraRulesOverPlan(bool& Done, const F& f)
 // left-hand opener to finesse against.
 Go SingletonToPartnersRun(bool& Done, const F& f)
 {
-    if (!PartnerWinner()) return Go::Next;
-    const i32 mine = Mine(CurSuit, 1), his = His(f, CurSuit, 1);
+    if (!PartnerTopIsWinner(false)) return Go::Next;
+    const i32 mine = OwnRank(CurSuit, 1), his = His(f, CurSuit, 1);
     if (!SingletonToPartnerWinners()) return Go::Next;
     if (his == mine + 2 && !RankAccountedFor(his - 1) && OppFirstBidByLHO() && IsBlankCallLetter(OppOvercaller()))
         return Go::Next;
@@ -113,8 +110,8 @@ Go SingletonToPartnersRun(bool& Done, const F& f)
 // right: the top card starts the plan over to partner's winner.
 Go TopTowardPartnerUnderTarget(bool& Done, const F& f)
 {
-    if (!PartnerWinner() || PlanSuits[0] != CurSuit || PlanActiveF) return Go::Next;
-    if (!AreRanksEquivalent(His(f, CurSuit, 1), Mine(CurSuit, 1)) || RhoLetter() != TargetOpponent) return Go::Next;
+    if (!PartnerTopIsWinner(false) || PlanSuits[0] != CurSuit || PlanActiveF) return Go::Next;
+    if (!AreRanksEquivalent(His(f, CurSuit, 1), OwnRank(CurSuit, 1)) || RhoLetter() != TargetOpponent) return Go::Next;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || (SuitMemo != a && SuitMemo != b) || ChooseTopCard(true) == 0) return Go::Next;
     Done = true;
@@ -156,7 +153,7 @@ Go DropSlamPlanSuitShort(bool&, const F& f)
 // Partner's bare card next to the leader's top: the lowest card.
 Go LowUnderPartnersTouchingCard(bool& Done, const F& f)
 {
-    if (HeHolds(f, CurSuit, 2) || !OneRankApart(His(f, CurSuit, 1), Mine(CurSuit, 1))) return Go::Next;
+    if (HeHolds(f, CurSuit, 2) || !OneRankApart(His(f, CurSuit, 1), OwnRank(CurSuit, 1))) return Go::Next;
     return LowestOfCurSuit(Done) ? Go::Closing : Go::Next;
 }
 
@@ -176,8 +173,8 @@ Go MasterOfTwoSuitsPartnerVoid(bool& Done, const F& f)
 // the top card when it sits between partner's two), the finesse noted.
 Go FinesseAroundPartnersSecond(bool& Done, const F& f)
 {
-    if (!PartnerWinner()) return Go::Next;
-    const i32 m = Mine(CurSuit, 1), p1 = His(f, CurSuit, 1), p2 = His(f, CurSuit, 2);
+    if (!PartnerTopIsWinner(false)) return Go::Next;
+    const i32 m = OwnRank(CurSuit, 1), p1 = His(f, CurSuit, 1), p2 = His(f, CurSuit, 2);
     const bool overSecond = m == p2 + 1 && p1 == p2 + 3;
     const bool underSecond = m + 1 == p2 && p1 == p2 + 2;
     if (!(overSecond || underSecond) || !LowestOfCurSuit(Done)) return Go::Next;
@@ -200,7 +197,7 @@ Go CashOtherSuit(bool& Done, const F&)
 Go LowInLastSuitLate(bool& Done, const F& f)
 {
     const i32 p = f.PrevSuit;
-    if (!BelowSixLevel() || !IHold(p, 2) || f.CardsPlayed <= 5 || !FindSideSuitPartnerVoid()) return Go::Next;
+    if (!BelowSixLevel() || !OwnHoldsAtLeast(p, 2) || f.CardsPlayed <= 5 || !FindSideSuitPartnerVoid()) return Go::Next;
     if (CurSeatSuitLenOf(p) + PlayedCountOf(p) != 12 || OppsDefeatWith(1, false) || FindSuitToCash(p) != 0) return Go::Next;
     if (HasWinnersForContract(0)) return Go::Next;
     ChosenSuit = p;
@@ -213,7 +210,7 @@ Go LowInLastSuitLate(bool& Done, const F& f)
 // started with the plan's card.
 Go SlamShortAKQSuit(bool& Done, const F& f)
 {
-    if (f.CardsPlayed < 5 || TrickMargin != 0 || !AtSixLevel() || !PartnerWinner() || HeHolds(f, CurSuit, 2) || IHold(CurSuit, 2))
+    if (f.CardsPlayed < 5 || TrickMargin != 0 || !AtSixLevel() || !PartnerTopIsWinner(false) || HeHolds(f, CurSuit, 2) || OwnHoldsAtLeast(CurSuit, 2))
         return Go::Next;
     if (!FindVoidSideSuit() || !PartnerTopIsWinner(true) || !FindSideAKQSuitUnder(7)) return Go::Next;
     const i32 c = ChosenSuit;
@@ -221,7 +218,7 @@ Go SlamShortAKQSuit(bool& Done, const F& f)
     ChooseCdWithLeadPlan();
     // The plan's card is named from the dealt hand; it is led only while
     // the leader still holds that slot.
-    if (Mine(ChosenSuit, ChosenCardIdx) == 0) return Go::Next;
+    if (OwnRank(ChosenSuit, ChosenCardIdx) == 0) return Go::Next;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
     Done = true;
@@ -231,7 +228,7 @@ Go SlamShortAKQSuit(bool& Done, const F& f)
 // Partner's bare winner: the lowest card, else the plan suit's top.
 Go UnderPartnersBareWinner(bool& Done, const F& f)
 {
-    if (!PartnerWinner() || HeHolds(f, CurSuit, 2)) return Go::Next;
+    if (!PartnerTopIsWinner(false) || HeHolds(f, CurSuit, 2)) return Go::Next;
     if (!LowestOfCurSuit(Done)) {
         ChosenSuit = LeadPlan.DeclSuit;
         DecideHeldTop(Done);
@@ -244,7 +241,7 @@ Go UnderPartnersBareWinner(bool& Done, const F& f)
 Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (s != f.PrevSuit || !BelowSixLevel() || !DealtExactly(s, 4) || DealtRankOf(s, 2) != kJack || Mine(s, 1) != kJack) return Go::Next;
+    if (s != f.PrevSuit || !BelowSixLevel() || !DealtExactly(s, 4) || DealtRankOf(s, 2) != kJack || OwnRank(s, 1) != kJack) return Go::Next;
     if (His(f, s, 1) != kAce || His(f, s, 2) != kEight || (LastTrick[4].Rank != kNine && LastTrick[4].Rank != kTen)) return Go::Next;
     if (!PlayedExactly(s, 4) || PlayedRankOf(s, 1) != kKing || RankAccountedFor(kQueen) || CombinedSuitLen() != 8) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
@@ -256,8 +253,8 @@ Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 // and the plan stays pending.
 Go LowOrTopWithLowSeconds(bool& Done, const F& f)
 {
-    const i32 p2 = His(f, CurSuit, 2), m2 = Mine(CurSuit, 2);
-    if (!BelowSixLevel() || !PartnerWinner() || p2 == 0 || p2 >= kTen || m2 == 0 || m2 >= kTen) return Go::Next;
+    const i32 p2 = His(f, CurSuit, 2), m2 = OwnRank(CurSuit, 2);
+    if (!BelowSixLevel() || !PartnerTopIsWinner(false) || p2 == 0 || p2 >= kTen || m2 == 0 || m2 >= kTen) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
     PlanLeadF = true;
     return Go::Closing;
@@ -276,7 +273,7 @@ Go BackToOpeningSuit(bool& Done, const F& f)
 {
     const i32 op = OpeningLd.Suit;
     if (CurSuit != f.PrevSuit || !ContractLevelBelow('3') || !OwnMemoInCurSuit() || !FindPartnerEntry(false)) return Go::Next;
-    if (!IsSuit(op) || op == CurSuit || OpeningLd.Rank < kThree || OpeningLd.Rank > kFive || !IHold(op, 1)) return Go::Next;
+    if (!IsSuit(op) || op == CurSuit || OpeningLd.Rank < kThree || OpeningLd.Rank > kFive || !OwnHoldsAtLeast(op, 1)) return Go::Next;
     if (!PartnerHoldsMasterIn(op) || !AreRanksEquivalentIn(His(f, op, 1), His(f, op, 2), op)) return Go::Next;
     ChosenSuit = op;
     return DecideHeldSlot(op, BidSeatChosenSuitLen(), Done) ? Go::Closing : Go::Next;
@@ -286,8 +283,8 @@ Go BackToOpeningSuit(bool& Done, const F& f)
 // partner's winner with a marked plan early on; else the top card.
 Go LowOrTopElseTop(bool& Done, const F& f)
 {
-    if (BelowSixLevel() && CurSuit != f.PrevSuit && f.CardsPlayed < 3 && TrickMargin > 0 && IHold(CurSuit, 1) && LeadPlan.DeclMark &&
-        PartnerWinner() && LowOrTopInCurSuit(Done))
+    if (BelowSixLevel() && CurSuit != f.PrevSuit && f.CardsPlayed < 3 && TrickMargin > 0 && OwnHoldsAtLeast(CurSuit, 1) && LeadPlan.DeclMark &&
+        PartnerTopIsWinner(false) && LowOrTopInCurSuit(Done))
         return Go::Closing;
     ChosenSuit = CurSuit;
     DecideHeldTop(Done);
@@ -313,7 +310,7 @@ Go LowWithMarkedPlanAtTrickTwo(bool& Done, const F& f)
 // The opponents out of the last trick's suit: its top card.
 Go TopWhenOppsOut(bool& Done, const F& f)
 {
-    if (CurSuit != f.PrevSuit || !IHold(CurSuit, 1) || LeadPlan.DeclMark || !OppsOutOfLedSuit()) return Go::Next;
+    if (CurSuit != f.PrevSuit || !OwnHoldsAtLeast(CurSuit, 1) || LeadPlan.DeclMark || !OppsOutOfLedSuit()) return Go::Next;
     ChosenSuit = CurSuit;
     DecideHeldTop(Done);
     return Go::Closing;
@@ -324,7 +321,7 @@ Go TopWhenOppsOut(bool& Done, const F& f)
 Go UnblockAndHandPlanToPartner(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (f.CardsPlayed >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !HoldsExactly(CurSeat, s, 1) || Mine(s, 1) < kKing) return Go::Next;
+    if (f.CardsPlayed >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !HoldsExactly(CurSeat, s, 1) || OwnRank(s, 1) < kKing) return Go::Next;
     if (PlayedRankOf(s, 1) < kKing || His(f, s, 2) != kTen || !HeHolds(f, s, 3)) return Go::Next;
     if (LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != CurSeat) return Go::Next;
     LeadPlan.DeclSeat = f.Partner;
@@ -353,7 +350,7 @@ bool FollowPlanSuit(bool& Done, const F& f)
 {
     CurSuit = LeadPlan.DeclSuit;
     const bool cash = ChooseCashingSuit(false);
-    if ((!cash && !PartnerWinner() && CurSuit != SafePlayPlan.Suit) || !IHold(CurSuit, 1))
+    if ((!cash && !PartnerTopIsWinner(false) && CurSuit != SafePlayPlan.Suit) || !OwnHoldsAtLeast(CurSuit, 1))
         return RunUntilMoved(kUnplanned, Done, f) != Go::Stop;
     RunUntilMoved(kUpTo48, Done, f);
     if (!Done) RunUntilMoved(kAfter48, Done, f);
@@ -367,12 +364,12 @@ void LeadPlanFollowRules(bool& Done, const TFurtherNTLeadFrame& f)
     CashBeforePartnersPlanSuit(Done, f);
     StartOwnSolidPlanSuit(Done, f);
     const i32 d = LeadPlan.DeclSuit;
-    if (Done || !IsSuit(d) || !IHold(d, 1)) return;
+    if (Done || !IsSuit(d) || !OwnHoldsAtLeast(d, 1)) return;
     if (LeadPlan.DeclSeat != CurSeat && !(LeadPlan.DeclSeat == f.Partner && IsCurSuitSideLong())) return;
     if (!FollowPlanSuit(Done, f)) return;
     // The closing step: the leader down to one card of the plan's suit
     // ends the plan.
-    if (!IHold(CurSuit, 2)) {
+    if (!OwnHoldsAtLeast(CurSuit, 2)) {
         LeadPlan.DeclSeat = 0;
         LeadPlan.DeclSuit = 0;
         ClearPlannedPlay();

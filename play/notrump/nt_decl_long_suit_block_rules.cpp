@@ -57,10 +57,9 @@ using F = TNTDeclLeadFrame;
 using namespace nt_decl;
 
 bool NotBasic() { return Prefs.Basic == 0; }
-bool NoOvercaller() { return OppOvercaller() == ' '; }
 // The opponents' first bid came from the left-hand opponent with no
 // overcall from the other: the leads toward partner are held back then.
-bool LhoOpenedAlone() { return OppFirstBidByLHO() && NoOvercaller(); }
+bool LhoOpenedAlone() { return OppFirstBidByLHO() && NoOppOvercaller(); }
 bool SideAKQ()
 {
     bool found = false;
@@ -244,7 +243,7 @@ bool TopOfOwnPlanSuit(bool& Done, F& f)
 bool LowBesidePartnerOnlySuit(bool& Done, F& f)
 {
     if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || PartnerOnlySuit() <= 0 || !OppFirstBidByRHO() ||
-        !NoOvercaller())
+        !NoOppOvercaller())
         return false;
     const i32 x = ChosenSuit, top = Pr(f, x, 1);
     if (top == 0 || Pr(f, x, 2) != top - 2 || OwnRankChecked(x, 1) == top - 1 || IsRankAtInChosen(false, 2, top - 1)) return false;
@@ -270,7 +269,7 @@ bool TenaceOverLhoOpening(bool& Done, F& f)
 bool SetUpGate(bool Done)
 {
     if (Done || !NotBasic() || !ChooseLongSuitToSetUp() || !BelowSixLevel()) return false;
-    return !OppFirstBidByRHO() || !NoOvercaller();
+    return !OppFirstBidByRHO() || !NoOppOvercaller();
 }
 
 // ---- The set-up suit U's rules: 47 to 58 run while nothing is decided. ----
@@ -359,7 +358,7 @@ bool FinesseTowardPartnerAceDoubleton(bool& Done, F& f, TSetUp&)
 // CurSeat last won a trick in, from declarer's length.
 bool WonSuitAfterOvercall(bool& Done, F& f, TSetUp&)
 {
-    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
+    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOppOvercaller()) return false;
     const i32 c = ChosenSuit;
     if (!FindFinesseTowardPartner(false) || CurSuit == c || !IsSuit(FindSuitToCash(CurSuit))) return false;
     const i32 w = WinnerMemo.Suit;
@@ -371,7 +370,7 @@ bool WonSuitAfterOvercall(bool& Done, F& f, TSetUp&)
 
 bool LowToEntryBesideLongFit(bool& Done, F& f, TSetUp&)
 {
-    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOvercaller()) return false;
+    if (Done || ContractLevelChar() >= '4' || OppsDefeatWith(1, false) || !OppFirstBidByRHO() || NoOppOvercaller()) return false;
     const i32 c0 = ChosenSuit;
     if (!FindFinesseTowardPartner(false) || CurSuit == c0) return false;
     const i32 c = FindSuitToCash(CurSuit);

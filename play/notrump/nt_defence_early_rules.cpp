@@ -27,9 +27,7 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
-bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 // The top card of `s` as the lead; nothing when the leader holds none.
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 
@@ -52,7 +50,7 @@ bool LeadDirectedSuit(bool& Done, F& f)
     if (Done || !LeadDirDbl || !IsSuit(plan) || plan != LeadDirDblBid.Suit || !OwnHoldsAtLeast(plan, 1)) return false;
     const i32 ls = LongestSuit();
     const i32 opp = OppFirstBidSuit();
-    if (f.CardsPlayed < 4 && LongestSuitLen() >= 5 && IsMajor(ls) && OwnHoldsAtLeast(ls, 1) && !HoldsAtLeast(f.Dummy, ls, 2) &&
+    if (f.CardsPlayed < 4 && LongestSuitLen() >= 5 && IsMajorSuit(ls) && OwnHoldsAtLeast(ls, 1) && !HoldsAtLeast(f.Dummy, ls, 2) &&
         Dum(f, ls) > OwnRank(ls, 1) && IsSuit(opp) && FindSuitDummyTenHigh(opp) && ChosenSuit != AvoidSuit &&
         DecideLowestCard(Done))
         return true;
@@ -134,7 +132,7 @@ bool AceOverDummyLongMajor(bool& Done, F& f)
     const TCallRec first = OppBid(OppFirstBid);
     const TCallRec third = OppBid(OppThirdBid);
     if (Done || ContractLevelChar() != '3' || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !AtTrick(f, 2)) return false;
-    if (!IsMajor(ls) || !HoldsAtLeast(f.Dummy, ls, 5) || !OwnHoldsAtLeast(ls, 4) || Dum(f, ls) >= OwnRank(ls, 2) ||
+    if (!IsMajorSuit(ls) || !HoldsAtLeast(f.Dummy, ls, 5) || !OwnHoldsAtLeast(ls, 4) || Dum(f, ls) >= OwnRank(ls, 2) ||
         OwnRank(ls, 1) != kAce)
         return false;
     if (first.Strain == 't' || third.Strain == first.Strain || third.Strain == 't') return false;
@@ -153,7 +151,7 @@ bool ContinueDummyMajorAfterAce(bool& Done, F& f)
     const TCallRec first = OppBid(OppFirstBid);
     const TCallRec third = OppBid(OppThirdBid);
     if (Done || ContractLevelChar() != '3' || OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSix || !AtTrick(f, 4)) return false;
-    if (DummyShape.LongSuit != p || !IsMajor(p) || !HoldsAtLeast(f.Dummy, p, 3) || Dum(f, p) >= kJack || !OwnHoldsAtLeast(p, 1))
+    if (DummyShape.LongSuit != p || !IsMajorSuit(p) || !HoldsAtLeast(f.Dummy, p, 3) || Dum(f, p) >= kJack || !OwnHoldsAtLeast(p, 1))
         return false;
     if (!RankPlayedIn(p, kAce) || first.Strain == third.Strain || first.Strain == 't' || third.Strain == 't') return false;
     return RhoOutOfSuit() && LowOrTopInCurSuit(Done);
@@ -204,7 +202,7 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
         return LeadTop(p, Done);
     const i32 j = f.JackUpSuit;
     if (IsSuit(ls) && HoldsAtLeast(f.Dummy, ls, 5) && Dum(f, ls, 4) >= kTen && DealtCountOf(ls) >= 4 && DealtRankOf(ls, 1) <= kTen &&
-        DummyShape.HCP >= 15 && IsMajor(j) && DealtRankOf(j, 1) > Dum(f, j) && DealtRankOf(j, 1) < kAce &&
+        DummyShape.HCP >= 15 && IsMajorSuit(j) && DealtRankOf(j, 1) > Dum(f, j) && DealtRankOf(j, 1) < kAce &&
         DealtRankOf(j, 2) >= kTen && DealtCountOf(j) <= 3) {
         const i32 was = ChosenSuit;
         if (!FindMasterCardSuit()) {
@@ -220,7 +218,7 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
     }
     if (OwnHoldsAtLeast(p, 1) && !OwnHoldsAtLeast(p, 3)) return LeadTop(p, Done);
     if (OwnRank(p, 1) < kJack && DecideLowestOf(p, Done)) return true;
-    if (LeadPlan.DefSeat == CurSeat && IsSuit(LeadPlan.DefSuit) && LeadPlan.DefSuit != p && IsMajor(SideFirstBidSuit()) &&
+    if (LeadPlan.DefSeat == CurSeat && IsSuit(LeadPlan.DefSuit) && LeadPlan.DefSuit != p && IsMajorSuit(SideFirstBidSuit()) &&
         OppBid(OppFirstBid).Strain < 'h') {
         CurSuit = LeadPlan.DefSuit;
         LaterLeadRules(Done);

@@ -41,14 +41,11 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
-bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 bool IsMinor(i32 s) { return s == kClubs || s == kDiamonds; }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
 bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
 // The top card of `s` as the lead; nothing when the leader holds none.
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
@@ -146,7 +143,7 @@ void MajorSingletonAfterDiscard(bool& Done, F& f)
 {
     if (Done || !ContractLevelBelow('4') || !AdvancedLevel() || !FindSideSingleton()) return;
     const i32 s = ChosenSuit;
-    if (!IsMajor(s) || !NothingPlayedInSuit(s) || Dum(f, s) != kQueen || Dum(f, s, 3) < kNine) return;
+    if (!IsMajorSuit(s) || !NothingPlayedInSuit(s) || Dum(f, s) != kQueen || Dum(f, s, 3) < kNine) return;
     if (LastTrick[4].Seat != f.Partner || LastTrick[4].Suit == f.PrevSuit) return;
     const i32 os = OpeningLd.Suit;
     if (os == f.PrevSuit || s == f.PrevSuit || os == s) return;
@@ -162,7 +159,7 @@ void BackToPartnersLowMajor(bool& Done, F& f)
     if (DummyHolds(f, os, 3) || Dum(f, os) >= kTen || !PartnerLedFirst() || OpeningLd.Rank >= kSix) return;
     if (DealtCountOf(os) > 3 || DealtRankOf(os, 1) < kJack || PlayedRankOf(os, 2) < kJack) return;
     if (!IsSeat(OpeningLd.Seat) || SeatToLetter(OpeningLd.Seat) != LhoLetter() || DealtRankOf(os, 1) >= kAce) return;
-    if (!IsMajor(os) || IsAuctionSuit(os)) return;
+    if (!IsMajorSuit(os) || IsAuctionSuit(os)) return;
     DecideHeldSlot(os, OwnHeld(os), Done);
 }
 
@@ -199,7 +196,7 @@ void LongSuitNotEstablished(bool& Done, F& f)
             }
             const TCallRec sideFirst = f.SideFirst;
             if (IsMinor(dls) && DummyHolds(f, dls, 6) && Dum(f, dls, 3) == kQueen && sideFirst.By == BidLetter && PartnerLedFirst() &&
-                OpeningLd.Suit == LetterToSuit(sideFirst.Strain) && Master(g) && IsMajor(g) && !DummyHolds(f, g, 3) &&
+                OpeningLd.Suit == LetterToSuit(sideFirst.Strain) && Master(g) && IsMajorSuit(g) && !DummyHolds(f, g, 3) &&
                 DealtCountOf(g) == 3 && DealtRankOf(g, 2) <= kEight && LeadLow(g, Done))
                 return;
             if (IsSuit(dls) && DummyHolds(f, dls, 5) && Dum(f, dls, 4) >= kNine && OwnRank(dls, 1) == kKing && OwnRank(dls, 2) <= kEight &&
@@ -225,14 +222,14 @@ void LongSuitNotEstablished(bool& Done, F& f)
         }
         return;
     }
-    if (!Master(s) && Played(s) >= 8 && DummyVoid(f, s) && DealtCountOf(s) == 5 && OwnRank(s, 1) >= kQueen && FindSuitToCash(s) == 0 &&
+    if (!Master(s) && PlayedCountChecked(s) >= 8 && DummyVoid(f, s) && DealtCountOf(s) == 5 && OwnRank(s, 1) >= kQueen && FindSuitToCash(s) == 0 &&
         first.Strain != 't' && FindShortSuitJustUnderDummyTop()) {
         LeadTop(ChosenSuit, Done);
         return;
     }
     const TCallRec oppSecond = f.OppSecond;
     if (AtTrick(f, 2) && !Master(s) && NoCall(f.SideFirst) && first.Level == '3' && NoCall(oppSecond) &&
-        IsMajor(LeadCard.Suit) && DummyTopIsMasterInSuit(LeadCard.Suit) && OtherMajorHonourUnderDummy()) {
+        IsMajorSuit(LeadCard.Suit) && DummyTopIsMasterInSuit(LeadCard.Suit) && OtherMajorHonourUnderDummy()) {
         LeadTop(ChosenSuit, Done);
         return;
     }
@@ -252,7 +249,7 @@ void SetUpLastAnswers(bool& Done, F& f)
                       DealtRankOf(s, 4) == kNine && OpeningLd.Rank == kQueen;
     const bool qj98 = DealtRankOf(s, 1) == kQueen && DealtRankOf(s, 2) == kJack && DealtRankOf(s, 3) == kNine &&
                       DealtRankOf(s, 4) == kEight && OpeningLd.Rank == kJack;
-    if (!Prefs.Basic && f.CardsPlayed <= 4 && Played(s) >= 4 && s == os && LedFirst() && DealtCountOf(s) == 5 && (kqtn || qj98)) {
+    if (!Prefs.Basic && f.CardsPlayed <= 4 && PlayedCountChecked(s) >= 4 && s == os && LedFirst() && DealtCountOf(s) == 5 && (kqtn || qj98)) {
         if (AllTricks.Tricks[1][3].Rank < kTen) {
             AvoidSuit = s;
             if (FindSuitDummyNineHigh(s) && !PartnerOutOfCurSuit()) LeadLow(ChosenSuit, Done);
@@ -264,13 +261,13 @@ void SetUpLastAnswers(bool& Done, F& f)
     }
     // (b) Trick 3: under dummy's king-headed long suit after the queen lead.
     const i32 dls = DummyShape.LongSuit;
-    if (AtTrick(f, 3) && Played(s) < 5 && s == os && ContractLevelBelow('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
+    if (AtTrick(f, 3) && PlayedCountChecked(s) < 5 && s == os && ContractLevelBelow('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
         OpeningLd.Rank == kQueen && IsSeat(OpeningLd.Seat) && SeatToLetter(OpeningLd.Seat) == f.DeclLetter && dls == p && Dum(f, p) == kKing && Dum(f, p, 5) == kNine &&
         FindDummyMasterSuit(p) != 0 && FindSuitDummyNineHigh(s) && OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) < kQueen &&
         LeadLow(ChosenSuit, Done))
         return;
     // (c) Trick 3: the opening suit again after partner encouraged it.
-    if (Played(p) >= 8 && os == p && AtTrick(f, 3) && ContractLevelChar() <= '3' && DummyVoid(f, os) && OwnHoldsAtLeast(os, 1) &&
+    if (PlayedCountChecked(p) >= 8 && os == p && AtTrick(f, 3) && ContractLevelChar() <= '3' && DummyVoid(f, os) && OwnHoldsAtLeast(os, 1) &&
         (ReverseSignalsOn() ? PlayedRankOf(p, 4) <= kEight : PlayedRankOf(p, 4) == kJack) && PartnerEncouragedSuit(p)) {
         DecideHeldSlot(p, OwnHeld(p), Done);
         return;
@@ -279,9 +276,9 @@ void SetUpLastAnswers(bool& Done, F& f)
     if (f.CardsPlayed <= 4 && FindSuitCountedHandVoid()) {
         CurSuit = ChosenSuit;
         const i32 v = CurSuit;
-        if (IsMajor(v) && Played(v) >= 8 && !OppsOutOfSuit(false)) {
+        if (IsMajorSuit(v) && PlayedCountChecked(v) >= 8 && !OppsOutOfSuit(false)) {
             if (DealtRankOf(v, 3) >= kTen && OwnRank(v, 2) >= kTen && FindSideSingleton() && IsMinor(ChosenSuit) &&
-                Played(ChosenSuit) < 5 && Master(ChosenSuit)) {
+                PlayedCountChecked(ChosenSuit) < 5 && Master(ChosenSuit)) {
                 CurSuit = ChosenSuit;
                 if (ChooseTopCard(true) != 0) {
                     Done = true;
@@ -310,8 +307,8 @@ void LongSuitEstablished(bool& Done, F& f)
     if (os == ChosenSuit && PartnerLedFirst() && OpeningLd.Rank >= kTen && OwnHoldsAtLeast(os, 2)) {
         DecideHeldSlot(os, 2, Done);
     } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitTopRankVsDummy(kAce) && LeadLow(ChosenSuit, Done)) {
-    } else if (ContractLevelBelow('4') && f.CardsPlayed <= 4 && Played(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
-               OwnRank(s, 1) == kKing && !RankPlayedIn(s, kAce) && IsMajor(s) && s == LeadCard.Suit && LastTrick[3].Seat == CurSeat &&
+    } else if (ContractLevelBelow('4') && f.CardsPlayed <= 4 && PlayedCountChecked(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
+               OwnRank(s, 1) == kKing && !RankPlayedIn(s, kAce) && IsMajorSuit(s) && s == LeadCard.Suit && LastTrick[3].Seat == CurSeat &&
                FirstPlays[CurSeat][s][1].Rank <= kFive && !IsAuctionSuit(s) &&
                s == f.LongSuit && LeadLow(s, Done)) {
     } else if (ContractLevelBelow('4') && f.CardsPlayed <= 2 && FindAQxSuitVsDummyJx()) {
@@ -334,16 +331,16 @@ void LongSuitEstablished(bool& Done, F& f)
     }
     // Late, or with dummy's master to come: the side's long suit from the top.
     const i32 c = CurSuit;
-    if (!Done && IsSuit(c) && Played(c) < 8) {
+    if (!Done && IsSuit(c) && PlayedCountChecked(c) < 8) {
         const i32 dm = FindDummyMasterSuit(c);
-        const bool dummyMasterSuit = IsSuit(dm) && DummyHolds(f, dm, 2) && OwnHeld(dm) + HeldCount(f.Dummy, dm) + Played(dm) >= 12;
+        const bool dummyMasterSuit = IsSuit(dm) && DummyHolds(f, dm, 2) && OwnHeld(dm) + HeldCount(f.Dummy, dm) + PlayedCountChecked(dm) >= 12;
         const bool lowAndOut = ContractLevelBelow('4') && !Master(c) && (f.CardsPlayed >= 8 || dummyMasterSuit);
         if (!lowAndOut && (DealtRankOf(c, 3) >= kQueen || NoCall(f.SideFirst) || f.SideFirst.Level < '3' || SideOvercaller() != ' ')) {
             const i32 l = LongestSideLongSuit(false);
             if (LeadTop(l, Done)) return;
         }
     }
-    if (!Done && Played(c) >= 8 && f.CardsPlayed <= 4 && DummyVoid(f, c) && OwnHoldsAtLeast(c, 3) && Played(c) + OwnHeld(c) >= 11 &&
+    if (!Done && PlayedCountChecked(c) >= 8 && f.CardsPlayed <= 4 && DummyVoid(f, c) && OwnHoldsAtLeast(c, 3) && PlayedCountChecked(c) + OwnHeld(c) >= 11 &&
         MasterAfterTopCovered(false) && ChooseTopCard(true) != 0 && OwnHoldsAtLeast(ChosenSuit, 2)) {
         ChosenCardIdx = 2;
         Done = true;
@@ -370,7 +367,7 @@ bool SideLongSuitBlock(bool& Done, F& f)
 {
     if (Done || !CurSeatLongSuitMarked()) return false;
     const i32 os = OpeningLd.Suit;
-    const bool applies = IsSuit(os) && (Played(os) >= 5 || DummyHolds(f, os, 3) || DealtCountOf(os) >= 5 || DealtCountOf(os) <= 3 ||
+    const bool applies = IsSuit(os) && (PlayedCountChecked(os) >= 5 || DummyHolds(f, os, 3) || DealtCountOf(os) >= 5 || DealtCountOf(os) <= 3 ||
                                         OwnRank(os, 1) < kJack || Dum(f, os) >= kTen || OpeningLd.Rank >= kEight);
     if (!applies) return false;
     const i32 ls = LongestSideLongSuit(false);
@@ -387,7 +384,7 @@ bool SideLongSuitBlock(bool& Done, F& f)
     BackToPartnersLowMajor(Done, f);
     if (!Done && IsSuit(CurSuit) && LongSeatOfCurSuit() == CurSeat) {
         const i32 s = CurSuit;
-        if (Master(s) && Played(s) >= 8 && !OppOutOfCurSuit() && !(!OwnHoldsAtLeast(s, 3) && PartnerOutOfCurSuit()) && ChooseTopCard(true) != 0) {
+        if (Master(s) && PlayedCountChecked(s) >= 8 && !OppOutOfCurSuit() && !(!OwnHoldsAtLeast(s, 3) && PartnerOutOfCurSuit()) && ChooseTopCard(true) != 0) {
             Done = true;
         } else if (AdvancedLevel() && f.CardsPlayed <= 4 && IsSuit(f.JackUpSuit) && FindMasterCardSuit() &&
                    ChosenSuit != f.JackUpSuit) {
@@ -434,7 +431,7 @@ bool TouchingThirdHandHonour(bool& Done, F& f)
 bool RunLongSuitSecondBest(bool& Done, F& f)
 {
     const i32 l = f.LongSuit;
-    if (Done || !IsSuit(l) || l == AvoidSuit || Played(l) < 4 || DealtCountOf(l) < 6 || !OwnHoldsAtLeast(l, 5)) return false;
+    if (Done || !IsSuit(l) || l == AvoidSuit || PlayedCountChecked(l) < 4 || DealtCountOf(l) < 6 || !OwnHoldsAtLeast(l, 5)) return false;
     CurSuit = l;
     const i32 c = TopIsSecondBest() ? FindSuitToCash(CurSuit) : 0;
     const bool clubsIntoBid = c == kClubs && LetterToSuit(OppBid(OppFirstBid).Strain) == kClubs && Dum(f, kClubs) < kQueen &&
@@ -449,7 +446,7 @@ bool SingletonInPartnersMajor(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
     if (Done || f.CardsPlayed < 6 || IsGameReached() || !PartnerLedFirst() || OpeningLd.Rank >= kSeven) return false;
-    if (!IsMajor(os) || os == AvoidSuit || Played(os) >= 6 || !HoldsExactly(CurSeat, os, 1) || Dum(f, os, 2) >= kJack) return false;
+    if (!IsMajorSuit(os) || os == AvoidSuit || PlayedCountChecked(os) >= 6 || !HoldsExactly(CurSeat, os, 1) || Dum(f, os, 2) >= kJack) return false;
     return LeadTop(os, Done);
 }
 
@@ -495,9 +492,9 @@ bool UnderDummyTopBesideLongSuit(bool& Done, F& f)
         !FindSuitJustUnderDummyTop())
         return false;
     const i32 g = ChosenSuit;
-    if (!OwnHoldsAtLeast(dls, 1) && HeldCount(f.Dummy, dls) + Played(dls) == 13) return false;
+    if (!OwnHoldsAtLeast(dls, 1) && HeldCount(f.Dummy, dls) + PlayedCountChecked(dls) == 13) return false;
     const i32 l = f.LongSuit;
-    if (!(DummyHolds(f, l, 2) || IsMajor(g) || LongestSuitLen() < 5 || IsMinor(l))) return false;
+    if (!(DummyHolds(f, l, 2) || IsMajorSuit(g) || LongestSuitLen() < 5 || IsMinor(l))) return false;
     if (NothingPlayedInSuit(g) && f.CardsPlayed >= 5 && OwnRank(dls, 1) == kAce && DealtRankOf(dls, 2) == kQueen && Dum(f, dls) == kKing &&
         LeadLow(g, Done))
         return true;

@@ -37,12 +37,9 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
-bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 bool IsMinor(i32 s) { return s == kClubs || s == kDiamonds; }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 // The top card of `s` as the lead; nothing when the leader holds none.
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 // The lowest card of `s` as the lead (CurSuit follows it there).
@@ -67,7 +64,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
 {
     const bool atPlan = CurSuit == d;
     // Give the plan up for a suit dummy is out of that the opponents still hold.
-    if (f.CardsPlayed >= 10 && atPlan && !HasMasterCard() && HoldsAtLeast(f.Dummy, d, 1) && Played(d) + OwnHeld(d) < 10) {
+    if (f.CardsPlayed >= 10 && atPlan && !HasMasterCard() && HoldsAtLeast(f.Dummy, d, 1) && PlayedCountChecked(d) + OwnHeld(d) < 10) {
         const i32 was = CurSuit;
         if (FindSuitCountedHandVoid() && !OppsOutOfSuit(false)) {
             ClearDefPlan();
@@ -78,7 +75,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
     // A master pair elsewhere: its suit stays chosen for the later lead.
     if (f.CardsPlayed >= 8 && atPlan && !HasMasterCard() && FindMasterPairSuitAfterFour()) return false;
     // At trick 3, having won the first trick, switch low to dummy's weak suit.
-    if (AtTrick(f, 3) && atPlan && Played(d) >= 8 && PlayedRankOf(d, 3) != kQueen && AllTricks.Winner[1] == CurSeat &&
+    if (AtTrick(f, 3) && atPlan && PlayedCountChecked(d) >= 8 && PlayedRankOf(d, 3) != kQueen && AllTricks.Winner[1] == CurSeat &&
         !HasMasterCard()) {
         const i32 was = ChosenSuit;
         if (FindSuitDummyNineHigh(0) && ChosenSuit != AvoidSuit && ChosenSuit != CurSuit && LeadLow(ChosenSuit, Done)) {
@@ -89,10 +86,10 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
         CurSuit = d;
     }
     // The last two tricks: a major dummy is out of and partner still holds.
-    if (AtTrick(f, 12) && atPlan && Played(d) < 11 && DummyVoid(f, d) && !HasMasterCard() && IsMinor(d)) {
+    if (AtTrick(f, 12) && atPlan && PlayedCountChecked(d) < 11 && DummyVoid(f, d) && !HasMasterCard() && IsMinor(d)) {
         i32 a = 0, b = 0;
         if (FindTwoSuitsHeld(a, b)) {
-            auto fits = [&](i32 s) { return IsMajor(s) && DummyOutPartnerIn(f, s); };
+            auto fits = [&](i32 s) { return IsMajorSuit(s) && DummyOutPartnerIn(f, s); };
             const i32 pick = fits(a) ? a : fits(b) ? b : 0;
             if (pick != 0 && DecideHeldSlot(pick, 1, Done)) return true;
         }
@@ -117,7 +114,7 @@ bool KeepUnmarkedPlan(bool& Done, F& f, i32 d)
     }
     if (AtTrick(f, 3) && DeclaringSideStrong(f) && DummyVoid(f, d) && HoldsExactly(CurSeat, d, 1) && PartnerLedFirst() &&
         IsSuit(cs) && OpeningLd.Suit == cs && OpeningLd.Rank < kNine && DealtRankOf(cs, 1) == kQueen &&
-        DealtRankOf(cs, 2) == kJack && PlayedRankOf(cs, 1) == kQueen && Played(cs) >= 8) {
+        DealtRankOf(cs, 2) == kJack && PlayedRankOf(cs, 1) == kQueen && PlayedCountChecked(cs) >= 8) {
         const i32 was = ChosenSuit;
         if (FindKQxSuitVsWeakDummy() && LeadLow(ChosenSuit, Done)) {
             AvoidSuit = CurSuit;
@@ -129,7 +126,7 @@ bool KeepUnmarkedPlan(bool& Done, F& f, i32 d)
     if (cs == d || !HasMasterCard()) return PlanSuitStepL(Done, f, d);
     // The leader holds the master of another suit: cash it unless the suit
     // is better kept (dummy still guards it and its next card is no winner).
-    if (HoldsAtLeast(f.Dummy, cs, 1) && Played(cs) + OwnHeld(cs) < 12 &&
+    if (HoldsAtLeast(f.Dummy, cs, 1) && PlayedCountChecked(cs) + OwnHeld(cs) < 12 &&
         (HoldsAtLeast(f.Dummy, cs, 3) || !SecondBecomesMasterAfterTop()) && !MasterAfterTwoTopsAndDummy())
         return PlanSuitStepL(Done, f, d);
     return LeadTop(cs, Done);
@@ -146,7 +143,7 @@ bool PlanEndsAfterLowLead(const F& f, i32 d)
            first.Strain < 'h' && f.OppSecond.Level == '1' && f.OppSecond.Strain == 't' && PartnerLedFirst() &&
            OpeningLd.Rank >= kEight && OpeningLd.Rank <= kTen && HoldsExactly(f.Dummy, d, 1) && Dum(f, d) >= kJack &&
            PlayedRankOf(d, 2) >= kTen && DealtRankOf(d, 1) < kEight && OppFirstBidByRHO() && IsSuit(ls) &&
-           LongestSuitLen() >= 4 && IsMajor(ls) && DealtRankOf(ls, 2) >= kJack && DealtRankOf(ls, 1) < kAce &&
+           LongestSuitLen() >= 4 && IsMajorSuit(ls) && DealtRankOf(ls, 2) >= kJack && DealtRankOf(ls, 1) < kAce &&
            Dum(f, ls) < kAce;
 }
 
@@ -154,7 +151,7 @@ bool PlanEndsAfterLowLead(const F& f, i32 d)
 bool KeepMarkedPlan(bool& Done, F& f, i32 d)
 {
     ChosenSuit = d;
-    if (OwnTopIsMasterOf(d) && Played(d) + OwnHeld(d) + HeldCount(f.Dummy, d) >= 12) return LeadTop(d, Done);
+    if (OwnTopIsMasterOf(d) && PlayedCountChecked(d) + OwnHeld(d) + HeldCount(f.Dummy, d) >= 12) return LeadTop(d, Done);
     if (AtTrick(f, 12) && IsSuit(CurSuit) && OwnRank(CurSuit, 1) < Dum(f, d)) {
         i32 a = 0, b = 0;
         if (FindTwoSuitsHeld(a, b) && (DummyOutPartnerIn(f, a) || DummyOutPartnerIn(f, b)))
@@ -173,7 +170,7 @@ bool KeepMarkedPlan(bool& Done, F& f, i32 d)
     }
     ChosenSuit = d;
     if (OwnTopIsMasterOf(d) && HasTwoTopWinnersInChosenSuit() && DummyVoid(f, d) && PartnerShowedOut(d) && ls == d &&
-        Played(d) >= 6)
+        PlayedCountChecked(d) >= 6)
         return LeadTop(d, Done);
     if (!LeadLow(d, Done)) return false;
     if (PlanEndsAfterLowLead(f, d)) ClearPlanRec(2);
@@ -223,7 +220,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     if (Done || !PartnerLedFirst() || OpeningLd.Rank > kSix || !DummyVoid(f, o) || !OwnHoldsAtLeast(o, 1)) return false;
     if (LastTrick[1].Seat != f.Partner || LastTrick[1].Rank > kSix || LastTrick[1].Suit == o) return false;
-    if (Played(CurSuit) >= 5 || !CurSuitBothBelowJack()) return false;
+    if (PlayedCountChecked(CurSuit) >= 5 || !CurSuitBothBelowJack()) return false;
     return LeadTop(CurSuit, Done);
 }
 
@@ -233,7 +230,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
 bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
 {
     CurSuit = o;
-    if (HasMasterCard() && Played(o) + OwnHeld(o) >= 12 && LeadTop(o, Done)) {
+    if (HasMasterCard() && PlayedCountChecked(o) + OwnHeld(o) >= 12 && LeadTop(o, Done)) {
         PlanSuits[1] = o;
         return true;
     }
@@ -241,10 +238,10 @@ bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
     if (OpeningLd.Rank >= kJack && OpeningLd.Rank <= kKing && DealtRankOf(o, 2) >= kJack && DealtRankOf(o, 1) != kAce &&
         PlayedRankOf(o, 1) != kAce && DealtCountOf(o) >= 5 && LowOrTopInCurSuit(Done))
         return true;
-    if (f.CardsPlayed < 5 && OpeningLd.Rank <= kSix && !RankPlayedIn(o, kAce) && OwnRank(o, 1) < kTen && Played(o) >= 8 &&
+    if (f.CardsPlayed < 5 && OpeningLd.Rank <= kSix && !RankPlayedIn(o, kAce) && OwnRank(o, 1) < kTen && PlayedCountChecked(o) >= 8 &&
         PlayedRankOf(o, 3) < kTen && !PartnerShowedOut(o) && LowOrTopInCurSuit(Done))
         return true;
-    if (Played(o) >= 8 && DummyVoid(f, o) && !PartnerShowedOut(o) && Played(o) + OwnHeld(o) == 11 &&
+    if (PlayedCountChecked(o) >= 8 && DummyVoid(f, o) && !PartnerShowedOut(o) && PlayedCountChecked(o) + OwnHeld(o) == 11 &&
         DefeatsContractWith(OwnHeld(o)) && HasMasterCard())
         return LeadTop(o, Done);
     CurSuit = f.PrevSuit;
@@ -264,7 +261,7 @@ bool OpeningSuitFirstHalf(bool& Done, F& f, i32 o)
     }
     const i32 cs = CurSuit;
     if (!Done && IsSuit(cs) && HasMasterCard() && HoldsAtLeast(f.Dummy, cs, 2) &&
-        CountedLenRef(cs) + OwnHeld(cs) + Played(cs) == 13 && HeldCount(f.Dummy, cs) > OwnHeld(cs) &&
+        CountedLenRef(cs) + OwnHeld(cs) + PlayedCountChecked(cs) == 13 && HeldCount(f.Dummy, cs) > OwnHeld(cs) &&
         FindDummyMasterSuit(cs) != 0)
         return true;
     return false;
@@ -275,7 +272,7 @@ bool OpeningSuitFirstHalf(bool& Done, F& f, i32 o)
 void DummyShortSuitAnswer(bool& Done, F& f, i32 o)
 {
     const i32 p = f.PrevSuit;
-    if (IsMajor(o) && f.CardsPlayed == 11 && OwnHoldsAtLeast(o, 1) && DummyVoid(f, o) && IsMinor(ChosenSuit)) {
+    if (IsMajorSuit(o) && f.CardsPlayed == 11 && OwnHoldsAtLeast(o, 1) && DummyVoid(f, o) && IsMinor(ChosenSuit)) {
         LeadTop(o, Done);
         return;
     }
@@ -283,7 +280,7 @@ void DummyShortSuitAnswer(bool& Done, F& f, i32 o)
     if (HasMasterCard() && LeadTop(ChosenSuit, Done)) return;
     const TCardRec* t1 = &AllTricks.Tricks[1][1];
     if (AtTrick(f, 2) && OpeningLd.Rank <= kSix && t1[3].Rank >= kEight && (t1[1].Rank >= kEight || DummyVoid(f, p)) &&
-        IsMajor(p) && OwnHoldsAtLeast(p, 2)) {
+        IsMajorSuit(p) && OwnHoldsAtLeast(p, 2)) {
         PlanSuits[1] = p;
         if (OwnRank(p, 1) < kTen || OwnRank(p, 2) >= kJack)
             LeadLow(p, Done);
@@ -320,7 +317,7 @@ bool ReturnEncouragedSuit(bool& Done, F& f, i32 o)
         return false;
     ChosenSuit = p;
     const i32 pa = f.Partner;
-    if (OwnHoldsAtLeast(p, 3) && OwnRank(p, 1) == kTen && PlayedRankOf(p, 3) >= kJack && Played(p) == 8 &&
+    if (OwnHoldsAtLeast(p, 3) && OwnRank(p, 1) == kTen && PlayedRankOf(p, 3) >= kJack && PlayedCountChecked(p) == 8 &&
         DummyVoid(f, p) && FirstPlays[pa][p][2].Rank != 0 && FirstPlays[pa][p][1].Rank > FirstPlays[pa][p][2].Rank &&
         DummyStartSuitLenOf(p) == 2 && !HasMasterIn(p) && LeadLow(p, Done))
         return true;
@@ -336,19 +333,19 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     if (!PartnerShowedOut(o) && f.CardsPlayed >= 9 && AdvancedLevel() && IsSuit(p) && PartnerVoidIn(p) &&
         CurSuitUnmarkedForSide() && ChooseSwitchSuit()) {
         CurSuit = ChosenSuit;
-        if (!(Dum(f, CurSuit, 2) < kJack && Played(CurSuit) < 4 && OwnHoldsAtLeast(CurSuit, 1) && LeadTop(CurSuit, Done)))
+        if (!(Dum(f, CurSuit, 2) < kJack && PlayedCountChecked(CurSuit) < 4 && OwnHoldsAtLeast(CurSuit, 1) && LeadTop(CurSuit, Done)))
             CurSuit = o;
     }
     const i32 cs = CurSuit;
     const bool free = cs != AvoidSuit;
-    if (!Done && free && AtTrick(f, 4) && Played(cs) >= 8 && PlayedRankOf(cs, 2) >= kQueen && PlayedRankOf(cs, 3) <= kJack &&
+    if (!Done && free && AtTrick(f, 4) && PlayedCountChecked(cs) >= 8 && PlayedRankOf(cs, 2) >= kQueen && PlayedRankOf(cs, 3) <= kJack &&
         !HasMasterCard() && DummyVoid(f, cs) && PartnerLedFirst() && OpeningLd.Rank == kQueen && OwnHoldsAtLeast(cs, 1) &&
         DealtCountOf(cs) <= 3 && LowOrTopInCurSuit(Done))
         return;
     // Partner's jack or queen lead with the top honours not all gone: the
     // suit is left to partner.
     if (free && (OpeningLd.Rank == kJack || OpeningLd.Rank == kQueen) && OwnRank(cs, 1) < kTen &&
-        Played(cs) + OwnHeld(cs) < 13 &&
+        PlayedCountChecked(cs) + OwnHeld(cs) < 13 &&
         !(PlayedRankOf(cs, 1) == kAce && PlayedRankOf(cs, 2) == kKing && PlayedRankOf(cs, 3) == kQueen)) {
         AvoidSuit = cs;
         return;
@@ -362,7 +359,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
         ChosenCardIdx = wasIdx;
         CurSuit = cs;
     }
-    if (free && Played(cs) >= 8 && TopIsSecondBest() && AreRanksEquivalentWithDummy(OwnRank(cs, 1), OwnRank(cs, 2)) &&
+    if (free && PlayedCountChecked(cs) >= 8 && TopIsSecondBest() && AreRanksEquivalentWithDummy(OwnRank(cs, 1), OwnRank(cs, 2)) &&
         ChooseTopCard(true) != 0) {
         Done = true;
         return;
@@ -373,7 +370,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
         IsSuit(dls)) {
         const i32 was = ChosenSuit, wasIdx = ChosenCardIdx;
         if (FindFreshHonourSuitDummyTenHigh(cs) && ChosenSuit != dls &&
-            ((DummyStartSuitLenOf(dls) >= 5 && NothingPlayedInSuit(dls)) || (ContractLevelChar() < '3' && Played(dls) < 5)) &&
+            ((DummyStartSuitLenOf(dls) >= 5 && NothingPlayedInSuit(dls)) || (ContractLevelChar() < '3' && PlayedCountChecked(dls) < 5)) &&
             LeadLow(ChosenSuit, Done)) {
             if (Dum(f, ChosenSuit) >= kEight) ChosenCardIdx = 1;
             return;
@@ -386,7 +383,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
         if (OwnHeld(cs) == 2) ChosenCardIdx = 1;
         return;
     }
-    if (OwnHoldsAtLeast(cs, 2) && free && FindSuitToCash(cs) != 0 && Played(cs) + SideSuitLen() >= 12 &&
+    if (OwnHoldsAtLeast(cs, 2) && free && FindSuitToCash(cs) != 0 && PlayedCountChecked(cs) + SideSuitLen() >= 12 &&
         !OppsDefeatWith(1, false) && ChooseTopCard(true) != 0) {
         Done = true;
         return;

@@ -42,13 +42,10 @@ namespace {
 using F = TNTLeadFrame;
 
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirstMyself() { return OpeningLd.Leader == SeatToLetter(CurSeat); }
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
-bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
 
 // Dummy's long suit runs whatever the defenders do: noted as a suit to
 // avoid (no decision).
@@ -56,7 +53,7 @@ bool AvoidDummysRunningSuit(bool& Done, F& f)
 {
     const i32 l = DummyShape.LongSuit;
     if (Done || !IsSuit(l) || AvoidSuit == l || !HoldsAtLeast(f.Dummy, l, 3) || DummyStartSuitLenOf(l) < 6) return false;
-    if (OwnHeld(l) + HeldCount(f.Dummy, l) + Played(l) != 13 || !DummyWinnerOutside(l)) return false;
+    if (OwnHeld(l) + HeldCount(f.Dummy, l) + PlayedCountChecked(l) != 13 || !DummyWinnerOutside(l)) return false;
     AvoidSuit = l;
     return false;
 }
@@ -66,7 +63,7 @@ bool AvoidDummysRunningSuit(bool& Done, F& f)
 bool ContinueWithAnAceBeside(bool& Done, F& f)
 {
     const i32 p = f.PrevSuit;
-    if (Done || CurSuit == AvoidSuit || !IsSuit(p) || !PartnerVoidIn(p) || Played(p) < 7 || !HoldsAtLeast(f.Dummy, p, 1))
+    if (Done || CurSuit == AvoidSuit || !IsSuit(p) || !PartnerVoidIn(p) || PlayedCountChecked(p) < 7 || !HoldsAtLeast(f.Dummy, p, 1))
         return false;
     if (CountAces() < 1 || DealtCountOf(p) < 6 || !IsSuit(CurSuit) || HasMasterCard()) return false;
     return LowOrTopInCurSuit(Done);
@@ -77,7 +74,7 @@ bool ContinueWithAnAceBeside(bool& Done, F& f)
 bool DriveDummysBareHonour(bool& Done, F& f)
 {
     const i32 p = f.PrevSuit;
-    if (Done || !IsSuit(p) || !PartnerVoidIn(p) || Played(p) >= 9 || !HoldsExactly(f.Dummy, p, 1) || Dum(f, p) < kJack)
+    if (Done || !IsSuit(p) || !PartnerVoidIn(p) || PlayedCountChecked(p) >= 9 || !HoldsExactly(f.Dummy, p, 1) || Dum(f, p) < kJack)
         return false;
     if (OwnRank(p, 1) <= Dum(f, p) || DealtCountOf(p) < 5 || HCP + DummyShape.HCP < 23 || !IsSuit(CurSuit)) return false;
     if (!LowOrTopInCurSuit(Done)) return false;
@@ -121,8 +118,8 @@ bool ShortMajorPartnerOut(bool& Done, F& f)
 bool SetUpUnderDummysSingleton(const F& f)
 {
     const i32 cs = CurSuit;
-    return f.CardsPlayed < 4 && IsSuit(cs) && Played(cs) >= 8 && HoldsExactly(f.Dummy, cs, 1) && OwnHoldsAtLeast(cs, 3) &&
-           CanEstablishSuit() && Played(cs) + OwnHeld(cs) + 1 == 12;
+    return f.CardsPlayed < 4 && IsSuit(cs) && PlayedCountChecked(cs) >= 8 && HoldsExactly(f.Dummy, cs, 1) && OwnHoldsAtLeast(cs, 3) &&
+           CanEstablishSuit() && PlayedCountChecked(cs) + OwnHeld(cs) + 1 == 12;
 }
 
 // First a suit of dummy's nine-high where the leader's top is no master,
@@ -168,7 +165,7 @@ bool OwnSuitAgainLow(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     if (Done || !PartnerLedFirst() || !IsSuit(os) || os == o || ContractLevelChar() != '3' || HCP + DummyShape.HCP < 20)
         return false;
-    if (OwnRank(os, 1) <= Dum(f, os) || DealtCountOf(os) != 4 || Played(os) >= 5) return false;
+    if (OwnRank(os, 1) <= Dum(f, os) || DealtCountOf(os) != 4 || PlayedCountChecked(os) >= 5) return false;
     if (PlayedRankOf(os, 2) != DealtRankOf(os, 2) || DealtRankOf(os, 2) < kTen) return false;
     const TCardRec& led2 = AllTricks.Tricks[2][1];
     if (led2.Seat != CurSeat || led2.Suit != os || OppFirstBidSuit() >= 1) return false;
@@ -212,7 +209,7 @@ bool SwitchPartnerOut(bool& Done, F& f)
         return false;
     }
     const i32 cs = CurSuit = ChosenSuit;
-    const i32 played = Played(cs);
+    const i32 played = PlayedCountChecked(cs);
     const bool dummyLowSecond = Dum(f, cs, 2) < kJack;
     if (Dum(f, cs) >= kJack && OwnRank(cs, 1) == kAce && OwnRank(cs, 2) != kKing && OwnRank(cs, 2) > Dum(f, cs) &&
         OwnHoldsAtLeast(cs, 4) && OwnRank(cs, 4) >= kNine && played < 4)
@@ -226,9 +223,9 @@ bool SwitchPartnerOut(bool& Done, F& f)
         (DealtRankOf(cs, 1) == kJack || DealtRankOf(cs, 1) == kQueen) && (DefeatsContractWith(3) || DefeatsContractWith(4)))
         return LeadTop(cs, Done);
     if (dummyLowSecond && played < 4 && LeadLow(cs, Done)) return true;
-    if (IsMajor(cs) && f.CardsPlayed >= 8 && !HoldsAtLeast(f.Dummy, cs, 2) && SecondBecomesMasterAfterTop() && played >= 4)
+    if (IsMajorSuit(cs) && f.CardsPlayed >= 8 && !HoldsAtLeast(f.Dummy, cs, 2) && SecondBecomesMasterAfterTop() && played >= 4)
         return LeadTop(cs, Done);
-    if (IsMajor(cs) && !HoldsAtLeast(f.Dummy, cs, 2) && OwnHoldsAtLeast(cs, 2) && OwnRank(cs, 1) >= kQueen && !HasMasterCard() &&
+    if (IsMajorSuit(cs) && !HoldsAtLeast(f.Dummy, cs, 2) && OwnHoldsAtLeast(cs, 2) && OwnRank(cs, 1) >= kQueen && !HasMasterCard() &&
         played < 8 && LeadLow(cs, Done))
         return true;
     if (HasMasterCard() && (played + OwnHeld(cs) == 12 || (played + OwnHeld(cs) == 11 && SecondBecomesMasterAfterTop())))
@@ -241,7 +238,7 @@ bool SwitchPartnerOut(bool& Done, F& f)
         CurSuit = cs;
     }
     const i32 ps = f.PartnerSuit;
-    if (ContractLevelChar() == '3' && IsSuit(ps) && OwnHoldsAtLeast(ps, 1) && !HasMasterIn(ps) && Played(ps) < 4)
+    if (ContractLevelChar() == '3' && IsSuit(ps) && OwnHoldsAtLeast(ps, 1) && !HasMasterIn(ps) && PlayedCountChecked(ps) < 4)
         return DecideHeldSlot(ps, OwnHeld(ps), Done);
     CurSuit = p;
     return false;
@@ -276,7 +273,7 @@ bool SecondOfLongSuitBelowMaster(bool& Done, F& f)
     const i32 was = ChosenSuit;
     if (LongSuitTopSecondBest()) {
         const i32 s = ChosenSuit;
-        if (DummyVoid(f, s) && OwnHoldsAtLeast(s, 2) && Played(s) + OwnHeld(s) == 11) return DecideHeldSlot(s, 2, Done);
+        if (DummyVoid(f, s) && OwnHoldsAtLeast(s, 2) && PlayedCountChecked(s) + OwnHeld(s) == 11) return DecideHeldSlot(s, 2, Done);
     }
     ChosenSuit = was;
     return false;
@@ -378,7 +375,7 @@ bool ReturnPartnersSuit(bool& Done, F& f)
     if (f.CardsPlayed == 11 && IsSuit(p)) {
         const i32 was = ChosenSuit;
         if (FindSuitDummyNineHigh(0) && ChosenSuit == p && PlayedRankOf(p, 1) >= kKing && PlayedCards[p][1].Seat != f.Partner &&
-            PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajor(p) && LeadTop(p, Done))
+            PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajorSuit(p) && LeadTop(p, Done))
             return true;
         ChosenSuit = was;
         CurSuit = ps;
@@ -453,7 +450,7 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
     if (ChooseLowestCd() == 0 || !CurSuitUnmarkedForSide()) return undo();
     const bool rev = ReverseSignalsOn();
     const i32 t1 = LastTrick[1].Rank, t3 = LastTrick[3].Rank, t4 = LastTrick[4].Rank;
-    if (Played(cs) < 5 && DealtRankOf(cs, 2) == kQueen && DealtCountOf(cs) >= 5 && Dum(f, cs) <= kNine && t4 <= kFive &&
+    if (PlayedCountChecked(cs) < 5 && DealtRankOf(cs, 2) == kQueen && DealtCountOf(cs) >= 5 && Dum(f, cs) <= kNine && t4 <= kFive &&
         t1 == kKing && SignalLow(t3, rev))
         return undo();
     const bool ownOpening = LedFirstMyself();
@@ -494,7 +491,7 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
     }
     if (AdvancedLevel() && f.CardsPlayed == 2 && ownOpening && OpeningLd.Rank >= kKing && Dum(f, cs) <= kNine &&
         DealtRankOf(cs, 3) == kQueen && DealtRankOf(cs, 4) <= kNine && CountAces() >= 2 && OwnRank(cs, 1) >= kJack &&
-        PlayedRankOf(cs, 3) >= kJack && Played(cs) >= 8) {
+        PlayedRankOf(cs, 3) >= kJack && PlayedCountChecked(cs) >= 8) {
         // This answer applies here whether or not the service decides.
         DefCashAceOrReturnLead(Done);
         return Done;
@@ -506,7 +503,7 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
 bool LowOrTopWhenTenGone(bool& Done, F& f)
 {
     const i32 cs = CurSuit;
-    if (Done || f.CardsPlayed != 2 || !IsSuit(cs) || !DummyVoid(f, cs) || Played(cs) < 8 || OwnHeld(cs) < 3 ||
+    if (Done || f.CardsPlayed != 2 || !IsSuit(cs) || !DummyVoid(f, cs) || PlayedCountChecked(cs) < 8 || OwnHeld(cs) < 3 ||
         PlayedRankOf(cs, 5) != kTen || HasMasterCard())
         return false;
     return LowOrTopInCurSuit(Done);
@@ -590,14 +587,14 @@ bool FreshSuitVsWeakDummy(bool& Done, F& f)
     if (!FindOtherSuitDummyNineHigh()) return false;
     const i32 s = ChosenSuit;
     ChosenSuit = was;
-    if (HeldCount(f.Dummy, s) > 2 || OwnHeld(s) != 3 || Played(s) != 0) return false;
+    if (HeldCount(f.Dummy, s) > 2 || OwnHeld(s) != 3 || PlayedCountChecked(s) != 0) return false;
     const i32 dealtO = DealtCountOf(o);
-    const bool openingWeak = Played(o) >= 5 || HeldCount(f.Dummy, o) >= 3 || dealtO >= 5 || dealtO <= 3 || OwnRank(o, 1) < kJack ||
+    const bool openingWeak = PlayedCountChecked(o) >= 5 || HeldCount(f.Dummy, o) >= 3 || dealtO >= 5 || dealtO <= 3 || OwnRank(o, 1) < kJack ||
                              Dum(f, o) >= kTen || OpeningLd.Rank >= kEight;
     TCallRec second = kEmptyCall;
     SideSecondBid(second);
     if (!openingWeak || !IsBlankCallLetter(second.Level)) return false;
-    if (o == CurSuit && Played(o) + OwnHeld(o) >= 11 && DummyVoid(f, o) && HasMasterIn(o)) return false;
+    if (o == CurSuit && PlayedCountChecked(o) + OwnHeld(o) >= 11 && DummyVoid(f, o) && HasMasterIn(o)) return false;
     const i32 t1 = DealtRankOf(s, 1), t2 = DealtRankOf(s, 2);
     const i32 k = t1 >= kKing && (t2 == kJack || t2 == kTen) ? 2 : OwnHeld(s);
     if (!DecideHeldSlot(s, k, Done)) return false;
@@ -611,7 +608,7 @@ bool FreshSuitVsWeakDummy(bool& Done, F& f)
 bool BackToTheMajorVsTwoSuiter(bool& Done, F& f)
 {
     const i32 p = f.PrevSuit;
-    if (Done || ContractLevelChar() >= '6' || !IsMajor(p) || OwnHeld(p) < 1) return false;
+    if (Done || ContractLevelChar() >= '6' || !IsMajorSuit(p) || OwnHeld(p) < 1) return false;
     // DummyHoldsNSuits leaves ChosenSuit at the last suit dummy holds, and
     // that is the suit read next; a low card set earlier is kept when the
     // rule does not apply.

@@ -35,12 +35,10 @@ namespace {
 
 using F = TNTLeadFrame;
 
-bool PartnerLedFirst() { return OpeningLd.Leader == PartnerLetter(); }
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
 bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
 bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
 bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
@@ -85,7 +83,7 @@ bool StaymanMajor(bool& Done, F& f)
 bool AfterTwoTricksDummyVoid(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (!AtTrick(f, 3) || !SideWonFirstTwo() || !IsSuit(s) || !DummyVoid(f, s) || Played(s) < 8 || s == AvoidSuit) return false;
+    if (!AtTrick(f, 3) || !SideWonFirstTwo() || !IsSuit(s) || !DummyVoid(f, s) || PlayedCountChecked(s) < 8 || s == AvoidSuit) return false;
     if (PlayedRankOf(s, 5) >= kEight && OwnRank(s, 2) >= kSeven && !Master(s) && DealtCountOf(s) >= 5 && IsSuit(FindSuitToCash(s)) &&
         DecideHeldSlot(s, 2, Done)) {
         SetDefPlan(s, false);
@@ -105,7 +103,7 @@ bool AfterTwoTricksDummyVoid(bool& Done, F& f)
 bool TenAfterKingInOpeningSuit(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
-    if (!ContractLevelBelow('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !IsSuit(os) || Played(os) >= 5 || os == AvoidSuit) return false;
+    if (!ContractLevelBelow('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !IsSuit(os) || PlayedCountChecked(os) >= 5 || os == AvoidSuit) return false;
     if (PlayedRankOf(os, 2) != kKing || PlayedRankOf(os, 3) >= kQueen || OwnRank(os, 1) != kTen) return false;
     if (DummyHolds(f, os, 2) || Dum(f, os) >= kTen || DealtCountOf(os) > 3) return false;
     return LeadTop(os, Done);
@@ -162,7 +160,7 @@ void TopTricksAndOpeningSuit(bool& Done, F& f)
     }
     if (FindAKSuit()) {
         const i32 g = ChosenSuit;
-        if (!(Dum(f, g) == kQueen && DummyHolds(f, g, 2) && Played(g) < 8)) {
+        if (!(Dum(f, g) == kQueen && DummyHolds(f, g, 2) && PlayedCountChecked(g) < 8)) {
             LeadTop(g, Done);
             return;
         }
@@ -201,7 +199,7 @@ void PartnersHonours(bool& Done, F& f)
     }
     const i32 dls = DummyShape.LongSuit;
     if (AtTrick(f, 3) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) >= kJack && s != OpeningLd.Suit && PartnerLedLastBelow(f, kSeven) &&
-        !DummyHolds(f, s, 2) && Dum(f, s) < OwnRank(s, 1) && Played(s) < 6 && DealtRankOf(s, 1) < kAce && !RankPlayedIn(s, kAce) &&
+        !DummyHolds(f, s, 2) && Dum(f, s) < OwnRank(s, 1) && PlayedCountChecked(s) < 6 && DealtRankOf(s, 1) < kAce && !RankPlayedIn(s, kAce) &&
         (dls == kClubs || dls == kDiamonds) && Dum(f, dls, 3) == kQueen && DummyStartSuitLenOf(dls) >= 6 && ChooseLowOrTopCd() != 0) {
         Done = true;
         return;
@@ -222,7 +220,7 @@ void PartnersHonours(bool& Done, F& f)
         }
     }
     if (f.CardsPlayed < 5 && OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) >= kJack && s != OpeningLd.Suit && PartnerLedLastBelow(f, kSeven) &&
-        Dum(f, s) < OwnRank(s, 1) && !DummyHolds(f, s, 3) && Played(s) < 6) {
+        Dum(f, s) < OwnRank(s, 1) && !DummyHolds(f, s, 3) && PlayedCountChecked(s) < 6) {
         ChosenSuit = s;
         LeadPlan.DefSuit = s;
         LeadPlan.DefSeat = CurSeat;
@@ -265,7 +263,7 @@ bool KQMajorVsDummyAce(bool& Done, F& f)
         OwnRank(dls, 1) != kAce || !FindKQxSuit())
         return false;
     const i32 g = ChosenSuit;
-    if ((g != kSpades && g != kHearts) || DummyHolds(f, g, 3) || Dum(f, g) != kAce || Played(g) >= 5 || IsAuctionSuit(g)) return false;
+    if ((g != kSpades && g != kHearts) || DummyHolds(f, g, 3) || Dum(f, g) != kAce || PlayedCountChecked(g) >= 5 || IsAuctionSuit(g)) return false;
     return LeadTop(g, Done);
 }
 
@@ -274,7 +272,7 @@ bool KQMajorVsDummyAce(bool& Done, F& f)
 bool PartnersEncouragedSuit(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    if (Done || f.CardsPlayed < 2 || !IsSuit(s) || DummyHolds(f, s, 2) || Played(s) >= 5) return false;
+    if (Done || f.CardsPlayed < 2 || !IsSuit(s) || DummyHolds(f, s, 2) || PlayedCountChecked(s) >= 5) return false;
     const i32 pf = PartnerFirstCardOf(f, s);
     const bool encouraged = ReverseSignalsOn() ? pf != 0 && pf < kSix : pf >= kSeven && pf <= kJack;
     if (!encouraged) return false;
@@ -336,7 +334,7 @@ bool LongMajorAfterDummysQueen(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (Done || !ContractLevelBelow('4') || f.CardsPlayed >= 6 || !IsSuit(s) || !DummyVoid(f, s) || (s != kSpades && s != kHearts)) return false;
-    if (Played(s) != 8 || IsAuctionSuit(s) || LeadCard.Rank != kAce || LhoLetter() != DummyLetter) return false;
+    if (PlayedCountChecked(s) != 8 || IsAuctionSuit(s) || LeadCard.Rank != kAce || LhoLetter() != DummyLetter) return false;
     if (LastTrick[4].Seat != f.Dummy || LastTrick[4].Rank != kQueen || LongestSideLongSuit(false) != s || FindSuitToCash(0) != 0) return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -378,9 +376,9 @@ bool AfterPartnersLowSwitch(bool& Done, F& f)
 bool LongMajorAfterBothMajorsBid(bool& Done, F& f)
 {
     const i32 l = f.LongSuit;
-    if (Done || (l != kSpades && l != kHearts) || Played(l) >= 2 || f.CardsPlayed >= 7) return false;
+    if (Done || (l != kSpades && l != kHearts) || PlayedCountChecked(l) >= 2 || f.CardsPlayed >= 7) return false;
     const i32 a = AvoidSuit;
-    if (a == 0 || SuitSeatNote.Suit != a || OpeningLd.Suit == a || Played(a) >= 10 || OwnHoldsAtLeast(a, 1) || DummyHolds(f, a, 1)) return false;
+    if (a == 0 || SuitSeatNote.Suit != a || OpeningLd.Suit == a || PlayedCountChecked(a) >= 10 || OwnHoldsAtLeast(a, 1) || DummyHolds(f, a, 1)) return false;
     TCallRec first, third;
     OppFirstBid(first);
     OppThirdBid(third);
@@ -397,7 +395,7 @@ bool BackToPartnersLowLead(bool& Done, F& f)
 {
     if (Done || LastTrick[1].Seat != f.Partner || LastTrick[1].Rank >= kSix) return false;
     const i32 s = LastTrick[1].Suit;
-    if (!IsSuit(s) || Played(s) >= 5 || LastTrick[3].Suit != s || PlayedRankOf(s, 1) != LastTrick[3].Rank) return false;
+    if (!IsSuit(s) || PlayedCountChecked(s) >= 5 || LastTrick[3].Suit != s || PlayedRankOf(s, 1) != LastTrick[3].Rank) return false;
     if (!IsSeat(f.Dummy) || DummyTopIsMasterInSuit(s) || !OwnHoldsAtLeast(s, 1) || Master(s)) return false;
     const i32 k = !OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) < kQueen ? 1 : OwnHeld(s);
     return DecideHeldSlot(s, k, Done);
@@ -410,7 +408,7 @@ bool TopAfterPartnersReverseSignal(bool& Done, F& f)
     if (Done || !FindSuitCountedHandVoid()) return false;
     CurSuit = ChosenSuit;
     const i32 s = CurSuit;
-    if (Played(s) < 8 || PartnerShownOutOfCurSuit() || Master(s) || !ReverseSignalsOn() || !IsSeat(f.Partner)) return false;
+    if (PlayedCountChecked(s) < 8 || PartnerShownOutOfCurSuit() || Master(s) || !ReverseSignalsOn() || !IsSeat(f.Partner)) return false;
     const i32 first = FirstPlays[f.Partner][s][1].Rank, second = FirstPlays[f.Partner][s][2].Rank;
     if (second != 0 && first > second) return false;
     if (ChooseTopCard(true) == 0) return false;

@@ -31,12 +31,10 @@ namespace {
 
 using F = TFurtherNTLeadFrame;
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool PartnerIsDummy(const F& f) { return f.Partner == DummySeat(); }
-bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && Mine(ChosenSuit, ChosenCardIdx) != 0; }
+bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 
 // ---- Block C ----
 
@@ -46,7 +44,7 @@ void SetUpDummysLongSuit(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit();
     if (Done || TrickMargin <= 0 || !ContractLevelBelow('4') || !IsSuit(PlanSuits[0]) || !DummyIsToPlay()) return;
-    if (!IsSuit(l) || HeHolds(f, l, 1) || CurSuit != l || Mine(l, 1) < kTen || DealtRankOf(l, 6) == 0) return;
+    if (!IsSuit(l) || HeHolds(f, l, 1) || CurSuit != l || OwnRank(l, 1) < kTen || DealtRankOf(l, 6) == 0) return;
     if (PlayedAtLeast(l, 8) || !CanEstablishSuit() || ChooseTopCard(true) == 0) return;
     Done = true;
 }
@@ -71,7 +69,7 @@ bool DuckLongFitOneTrickSpare(bool& Done, const F&, i32)
 // partner's entry, and partner leads the planned suit.
 bool KxxPlanFromPartnersSide(bool& Done, const F& f, i32 planned)
 {
-    if (!PlanKxxOppJackSuit() || Mine(ChosenSuit, 2) != kTen || IHold(ChosenSuit, 4)) return false;
+    if (!PlanKxxOppJackSuit() || OwnRank(ChosenSuit, 2) != kTen || OwnHoldsAtLeast(ChosenSuit, 4)) return false;
     if (!FindPartnerEntry(true) || !DecideLowestCard(Done)) return false;
     SetDeclarerLeadPlan(f.Partner, planned, true);
     return true;
@@ -94,7 +92,7 @@ bool DropPlanIntoDummysStrongSuit(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit;
     if (!Done || f.CardsPlayed != 1 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
-    if (His(f, c, 5) < kEight || His(f, c, 3) < kTen || Mine(c, 2) < kTen || IHold(c, 3)) return false;
+    if (His(f, c, 5) < kEight || His(f, c, 3) < kTen || OwnRank(c, 2) < kTen || OwnHoldsAtLeast(c, 3)) return false;
     if (CountSideNinesUp(c) != 6 || !PartnerLacksMasterOutside(c, false)) return false;
     PlanSuits[0] = 0;
     Done = false;
@@ -108,7 +106,7 @@ bool SwitchPlanToDummysLongFit(bool& Done, const F& f, i32)
     const i32 s = CurSuit;
     if (!Done || TrickMargin <= 1 || f.CardsPlayed < 5 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
     if (!IsSuit(LongFitSuit) || LongFitSuit == ChosenSuit || LongFitSuit != s || DummyLongSuit() != s) return false;
-    if (!HeHolds(f, s, 5) || !PlayedAtLeast(s, 4) || !HasMasterIn(s) || !IHold(s, 2) || HasTwoTopWinners()) return false;
+    if (!HeHolds(f, s, 5) || !PlayedAtLeast(s, 4) || !HasMasterIn(s) || !OwnHoldsAtLeast(s, 2) || HasTwoTopWinners()) return false;
     if (RankAccountedFor(kQueen) || !IsCurSuitSideLong()) return false;
     PlanSuits[0] = s;
     ChosenCardIdx = 1;
@@ -124,7 +122,7 @@ bool UnblockAKDoubletonAsPlan(bool& Done, const F& f, i32)
     if (!Done || HeHolds(f, PlanSuits[0], 2)) return false;
     const i32 r = AKDoubletonShortFitSuit();
     if (!IsSuit(r) || !PartnerTopIsWinner(true) || His(f, r, 1) != kQueen || !HeHolds(f, r, 3)) return false;
-    if (!PartnerLacksMasterOutside(ChosenSuit, false) || !IHold(r, 1)) return false;
+    if (!PartnerLacksMasterOutside(ChosenSuit, false) || !OwnHoldsAtLeast(r, 1)) return false;
     ChosenCardIdx = 1;
     ChosenSuit = r;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
@@ -137,13 +135,13 @@ bool LastCardToPartnersSingleton(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit, slot = ChosenCardIdx;
     if (!Done || TrickMargin <= 0 || f.CardsPlayed > 3 || !BelowSixLevel() || PlanKxxOppJackSuit() || PlanSuits[0] != 0) return false;
-    if (!PartnerIsDummy(f) || DummyLongSuit() != c || FindSuitToCash(c) != 0 || His(f, c, 1) < kJack || Mine(c, 1) < kKing)
+    if (!PartnerIsDummy(f) || DummyLongSuit() != c || FindSuitToCash(c) != 0 || His(f, c, 1) < kJack || OwnRank(c, 1) < kKing)
         return false;
     if (CountSideNinesUp(c) != 2 || PlayedRankOf(c, 1) < kKing || SideDealtTopHonours(c, false)) return false;
     if (!LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
-    if (PartnerTopIsWinner(true) && AreRanksEquivalentIn(His(f, s, 1), Mine(s, 1), s) &&
-        Mine(s, BidSeatChosenSuitLen()) != 0) {
+    if (PartnerTopIsWinner(true) && AreRanksEquivalentIn(His(f, s, 1), OwnRank(s, 1), s) &&
+        OwnRank(s, BidSeatChosenSuitLen()) != 0) {
         ChosenCardIdx = BidSeatChosenSuitLen();
         return true;
     }
@@ -194,11 +192,11 @@ void PlannedLeadBlock(bool& Done, const F& f)
 void IntoPartnersSingleEntry(bool& Done, const F& f)
 {
     const i32 p = PlanSuits[0];
-    if (Done || !Prefs.Advanced || !IsSuit(p) || !HeHolds(f, p, 1) || IHold(p, 1) || !PartnerHasSingleEntry()) return;
+    if (Done || !Prefs.Advanced || !IsSuit(p) || !HeHolds(f, p, 1) || OwnHoldsAtLeast(p, 1) || !PartnerHasSingleEntry()) return;
     const i32 entry = ChosenSuit;
     if (ChooseCashingSuit(false)) return;
     CurSuit = ChosenSuit = entry;
-    const i32 m = Mine(CurSuit, 1);
+    const i32 m = OwnRank(CurSuit, 1);
     if (HoldsExactly(CurSeat, CurSuit, 2) &&
         (HasMasterCard() || (PartnerTopIsWinner(false) && His(f, CurSuit, 1) == m + 1))) {
         DecideHeldTop(Done);
@@ -224,16 +222,16 @@ void PartnersAceSuitBesideBidSuit(bool& Done, const F&)
     TCallRec call;
     FindSideBidHonourSuit(call);
     const i32 s = LetterToSuit(call.Strain);
-    if (!IsSuit(s) || Mine(s, 2) >= kJack || !PartnerHoldsMasterIn(s)) return;
-    if (!LongSideSuitMissingAce() || Mine(ChosenSuit, 4) != kTen) return;
-    if (!FindPartnerAKOrAQSuit() || !IHold(ChosenSuit, 1)) return;
+    if (!IsSuit(s) || OwnRank(s, 2) >= kJack || !PartnerHoldsMasterIn(s)) return;
+    if (!LongSideSuitMissingAce() || OwnRank(ChosenSuit, 4) != kTen) return;
+    if (!FindPartnerAKOrAQSuit() || !OwnHoldsAtLeast(ChosenSuit, 1)) return;
     DecideHeldTop(Done);
 }
 
 // A long side suit missing its ace, the ten fourth: its top card.
 void TopOfLongSuitMissingAce(bool& Done, const F&)
 {
-    if (Done || !LongSideSuitMissingAce() || Mine(ChosenSuit, 4) != kTen) return;
+    if (Done || !LongSideSuitMissingAce() || OwnRank(ChosenSuit, 4) != kTen) return;
     DecideHeldTop(Done);
 }
 

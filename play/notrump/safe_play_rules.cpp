@@ -45,7 +45,6 @@ struct TSafePlayFrame {
 
 using F = TSafePlayFrame;
 
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool OwnExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(const F& f, i32 s, i32 n) { return HoldsExactly(f.Partner, s, n); }
@@ -56,7 +55,6 @@ bool TenOrNine(i32 r) { return r == kTen || r == kNine; }
 bool NothingPlayed(i32 s) { return PlayedRankOf(s, 1) == 0; }
 // No card ten or higher of the suit has been played.
 bool NoHighCardPlayed(i32 s) { return PlayedRankOf(s, 1) < kTen; }
-bool OppsHold(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 bool Restore(const F& f) { CurSuit = f.PrevSuit; return false; }
 // The contract is not a game contract; asked only where a rule needs it.
 bool NotGame() { return !IsGameReached(); }
@@ -103,8 +101,8 @@ i32 LowestTrump(const F& f) { return LowestBy(f.Trump, BidSeatTrumpLen()); }
 void ChooseTopOfSequence()
 {
     i32 k = 1;
-    while (k < 13 && Own(CurSuit, k + 1) != 0 && Own(CurSuit, k) == Own(CurSuit, k + 1) + 1) ++k;
-    ChosenCardIdx = Own(CurSuit, 1) != 0 ? k : 1;
+    while (k < 13 && OwnRank(CurSuit, k + 1) != 0 && OwnRank(CurSuit, k) == OwnRank(CurSuit, k + 1) + 1) ++k;
+    ChosenCardIdx = OwnRank(CurSuit, 1) != 0 ? k : 1;
 }
 
 // The plan's suit and seat: trumps, or the suit the rule examines.
@@ -132,7 +130,7 @@ void StartLowSafetyPlan(bool& Done, const F& f)
 bool TrumpNineOrEightSpots(const F& f)
 {
     const i32 t = f.Trump;
-    return Own(t, 3) == kNine || (His(f, t, 2) == kNine && Own(t, 3) == kEight);
+    return OwnRank(t, 3) == kNine || (His(f, t, 2) == kNine && OwnRank(t, 3) == kEight);
 }
 
 // CurSeat holds cards in exactly two suits.
@@ -161,7 +159,7 @@ bool SlamTopTrumpBeforePartnersSuit(bool& Done, F& f)
     const WideChar lv = Auction.Contract.Level, st = Auction.Contract.Strain;
     if (!SuitContract || !(lv == '6' || lv == '7' || (lv == '5' && (st == 'h' || st == 's')))) return false;
     const i32 t = f.Trump;
-    const bool trumpsFit = Own(t, 1) >= kJack && His(f, t, 1) >= kJack && HoldsAtLeast(f.Partner, t, 2);
+    const bool trumpsFit = OwnRank(t, 1) >= kJack && His(f, t, 1) >= kJack && HoldsAtLeast(f.Partner, t, 2);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         f.LoopSuit = s;
@@ -187,7 +185,7 @@ bool LowTowardKingJack(bool& Done, F& f)
     if (!SuitContract) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack) continue;
-        if (!TopHonour(Own(s, 1)) || Own(s, 2) != kNine) continue;
+        if (!TopHonour(OwnRank(s, 1)) || OwnRank(s, 2) != kNine) continue;
         if (!((HisExactly(f, s, 5) && OwnExactly(s, 4)) || (HisExactly(f, s, 6) && OwnExactly(s, 3)) ||
               (HisExactly(f, s, 4) && OwnExactly(s, 4))))
             continue;
@@ -214,7 +212,7 @@ bool FreshTrumpsQueenOut(const F& f, i32 s)
 {
     const i32 t = f.Trump;
     if (!IsTrump(f, s) || !NothingPlayed(s) || DealtRankOf(s, 4) == 0 || !HoldsAtLeast(f.Partner, s, 5)) return false;
-    if (RankAccountedForInSuit(t, kQueen) || His(f, t, 2) < kJack || !TopHonour(Own(t, 1)) || !HoldsAtLeast(CurSeat, t, 2))
+    if (RankAccountedForInSuit(t, kQueen) || His(f, t, 2) < kJack || !TopHonour(OwnRank(t, 1)) || !HoldsAtLeast(CurSeat, t, 2))
         return false;
     return PartnerTrumpCount() > BidSeatTrumpLen() && PartnerLacksMasterOutside(s, false) && BelowSixLevel();
 }
@@ -225,7 +223,7 @@ bool LowTowardKingJackNine(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack || His(f, s, 3) != kNine) continue;
-        if (!TopHonour(Own(s, 1))) continue;
+        if (!TopHonour(OwnRank(s, 1))) continue;
         const bool fiveFour = HisExactly(f, s, 5) && OwnExactly(s, 4);
         const bool sixThree = HisExactly(f, s, 6) && OwnExactly(s, 3);
         const bool first = fiveFour || (sixThree && SuitContract) || (sixThree && Notrump() && !PartnerLacksMasterOutside(s, false));
@@ -247,7 +245,7 @@ bool JackTowardAceTenNine(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !NoHighCardPlayed(s)) continue;
         if (His(f, s, 1) != kAce || His(f, s, 2) != kTen || His(f, s, 3) != kNine || !HisExactly(f, s, 4)) continue;
-        if (Own(s, 1) != kJack || !HoldsAtLeast(CurSeat, s, 2)) continue;
+        if (OwnRank(s, 1) != kJack || !HoldsAtLeast(CurSeat, s, 2)) continue;
         Done = true;
         ChosenCardIdx = 1;
         FinesseSuit = s;
@@ -265,7 +263,7 @@ bool OtherSuitCashesInstead(const F& f)
     i32 a = 0, b = 0;
     if (!f.AllTrumpsKnown || !FindTwoSuitsHeld(a, b)) return false;
     auto cashes = [](i32 lost, i32 good) {
-        return !HasMasterIn(lost) && HasMasterIn(good) && AreRanksEquivalentIn(Own(good, 1), Own(good, 3), good);
+        return !HasMasterIn(lost) && HasMasterIn(good) && AreRanksEquivalentIn(OwnRank(good, 1), OwnRank(good, 3), good);
     };
     return cashes(a, b) || cashes(b, a);
 }
@@ -286,8 +284,8 @@ bool KingFinesseWithTenNine(bool& Done, F& f)
     if (!SuitContract || !(f.AllTrumpsKnown || NotGame())) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !NoHighCardPlayed(s)) continue;
-        const bool h1 = Own(s, 1) == kKing && TenOrNine(His(f, s, 1)) && TenOrNine(Own(s, 3));
-        const bool h2 = His(f, s, 1) == kKing && TenOrNine(Own(s, 1)) && TenOrNine(His(f, s, 3));
+        const bool h1 = OwnRank(s, 1) == kKing && TenOrNine(His(f, s, 1)) && TenOrNine(OwnRank(s, 3));
+        const bool h2 = His(f, s, 1) == kKing && TenOrNine(OwnRank(s, 1)) && TenOrNine(His(f, s, 3));
         if (!h1 && !h2) continue;
         if (OtherSuitCashesInstead(f) || PrevSuitStillLive(f, s)) continue;
         if (!(SafePlayPlan.Suit != 0 || s == f.PrevSuit || PlayedAtLeast(s, 1) || HasMasterIn(s) || PartnerHoldsMasterIn(s)))
@@ -308,8 +306,8 @@ bool LowFromKingDoubleton(bool& Done, F& f)
     if (!(Notrump() || f.AllTrumpsKnown) || SafePlayPlan.Suit != 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!NothingPlayed(s) || !OwnExactly(s, 2) || Own(s, 1) != kKing || His(f, s, 1) != kAce ||
-            His(f, s, 5) != kEight || CombinedSuitLen() != 8 || !OppsHold(s, kQueen)) {
+        if (!NothingPlayed(s) || !OwnExactly(s, 2) || OwnRank(s, 1) != kKing || His(f, s, 1) != kAce ||
+            His(f, s, 5) != kEight || CombinedSuitLen() != 8 || !RankStillOutIn(s, kQueen)) {
             Restore(f);
             continue;
         }
@@ -330,7 +328,7 @@ bool LowFromKingDoubleton(bool& Done, F& f)
 bool LowTrumpTowardPartnersWinner(bool& Done, F& f)
 {
     if (!SuitContract || CurSuit != f.Trump || !IsTrumpSideLongSuit() || SafePlayPlan.Suit != 0) return false;
-    if (SideTrumpLen != 9 || !OppsHold(f.Trump, kJack) || !RankAccountedFor(kTen) || !TrumpNineOrEightSpots(f)) return false;
+    if (SideTrumpLen != 9 || !RankStillOutIn(f.Trump, kJack) || !RankAccountedFor(kTen) || !TrumpNineOrEightSpots(f)) return false;
     SetSafePlayTarget(f, true);
     if (PartnerTopIsWinner(false) && HoldsAtLeast(CurSeat, f.Trump, 1)) {
         Done = true;
@@ -356,9 +354,9 @@ bool FindSideLongDoubletonPlan(const F& f)
         if (IsTrump(f, s) && ContractLevel() >= 6) continue;
         CursorScope keep(CurSuit);
         CurSuit = s;
-        if (!IsCurSuitSideLong() || Own(s, 1) < kQueen || Own(s, 3) != 0) continue;
+        if (!IsCurSuitSideLong() || OwnRank(s, 1) < kQueen || OwnRank(s, 3) != 0) continue;
         if (RankAccountedFor(kJack) && RankAccountedFor(kTen)) continue;
-        if (!(Own(s, 2) == kNine || (Own(s, 2) == kTen && His(f, s, 5) == kNine))) continue;
+        if (!(OwnRank(s, 2) == kNine || (OwnRank(s, 2) == kTen && His(f, s, 5) == kNine))) continue;
         SetPlan(CurSeat, s, 'L', 2, SafePlayPlan.CardB);
         PlanSuits[0] = s;
         return true;
@@ -373,7 +371,7 @@ bool DoubletonPlanThroughPartnersEntry(bool& Done, F& f)
     const i32 e = ChosenSuit;
     if (e == SafePlayPlan.Suit) return false;
     const bool keepForLater = CardsPlayedByCurSeat() < 5 && SideSuitLenOf(e) <= 7 && !PlayedAtLeast(e, 2) &&
-                              PlayedRankOf(e, 1) < kQueen && Own(e, 1) < kQueen && HisExactly(f, e, 1);
+                              PlayedRankOf(e, 1) < kQueen && OwnRank(e, 1) < kQueen && HisExactly(f, e, 1);
     if (keepForLater) return false;
     CurSuit = e;
     if (ChooseLowestCard(true) == 0) return false;
@@ -387,7 +385,7 @@ bool DummyTopUnderDeclarersQueen(bool& Done, F& f)
 {
     if (!(Notrump() || f.AllTrumpsKnown)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!PlanFree() || !NoHighCardPlayed(s) || Own(s, 1) < kQueen || Own(s, 2) >= kTen || f.IsDecl) continue;
+        if (!PlanFree() || !NoHighCardPlayed(s) || OwnRank(s, 1) < kQueen || OwnRank(s, 2) >= kTen || f.IsDecl) continue;
         if (His(f, s, 2) < kQueen || !TenOrNine(His(f, s, 3))) continue;
         CurSuit = s;
         if (CombinedSuitLen() == 8) {
@@ -408,7 +406,7 @@ bool CashShortTrumpAce(bool& Done, F& f)
     const i32 t = f.Trump;
     if (!SuitContract || CardsPlayedByCurSeat() >= 3 || SideTrumpLen != 9) return false;
     if (DealtRankOf(t, 1) != kAce || DealtRankOf(t, 4) != 0 || DealtRankOf(t, 2) >= kTen) return false;
-    if (!OppsHold(t, kKing) || !OppsHold(t, kTen) || PlayedRankOf(t, 1) != 0 || !FindSharedSuitNoMaster()) return false;
+    if (!RankStillOutIn(t, kKing) || !RankStillOutIn(t, kTen) || PlayedRankOf(t, 1) != 0 || !FindSharedSuitNoMaster()) return false;
     CurSuit = t;
     CursorScope keepSaved(SavedSeat);
     SavedSeat = CurSeat;  // the top-card picker takes its seat from here
@@ -425,7 +423,7 @@ bool CrossToPartnerForJack(bool& Done, F& f)
         CurSuit = s;
         f.LoopSuit = s;
         const i32 len = CombinedSuitLen();
-        if (!GateOne(f, s) || !OppsHold(s, kKing) || !NoHighCardPlayed(s) || len < 9 || len > 11 || Own(s, 1) != kAce ||
+        if (!GateOne(f, s) || !RankStillOutIn(s, kKing) || !NoHighCardPlayed(s) || len < 9 || len > 11 || OwnRank(s, 1) != kAce ||
             !HoldsAtLeast(CurSeat, s, 2) || His(f, s, 2) != kJack || (SuitContract && !BelowSixLevel())) {
             Restore(f);
             continue;
@@ -451,8 +449,8 @@ bool CrossToPartnerForJack(bool& Done, F& f)
 bool JackSecondUnderAce(const F& f, i32 s)
 {
     const i32 len = CombinedSuitLen();
-    return OppsHold(s, kKing) && NoHighCardPlayed(s) && len >= 8 && len <= 11 && His(f, s, 1) == kAce &&
-           HoldsAtLeast(f.Partner, s, 2) && Own(s, 2) == kJack;
+    return RankStillOutIn(s, kKing) && NoHighCardPlayed(s) && len >= 8 && len <= 11 && His(f, s, 1) == kAce &&
+           HoldsAtLeast(f.Partner, s, 2) && OwnRank(s, 2) == kJack;
 }
 
 // The top of CurSeat's sequence in CurSuit.
@@ -481,8 +479,8 @@ bool TrumpJackSecondRuffingJack(bool& Done, F& f, i32 s)
 
 bool FourCardJackSecondAfterHighLead(bool& Done, F& f, i32 s)
 {
-    if (OpeningLd.Rank < kJack || !OppsHold(s, kKing) || !NothingPlayed(s) || CombinedSuitLen() != 8) return false;
-    if (His(f, s, 1) != kAce || Own(s, 2) != kJack || !(Notrump() || (s != f.Trump && f.AllTrumpsKnown))) return false;
+    if (OpeningLd.Rank < kJack || !RankStillOutIn(s, kKing) || !NothingPlayed(s) || CombinedSuitLen() != 8) return false;
+    if (His(f, s, 1) != kAce || OwnRank(s, 2) != kJack || !(Notrump() || (s != f.Trump && f.AllTrumpsKnown))) return false;
     if (DealtRankOf(s, 4) == 0 || DealtRankOf(s, 5) != 0 || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     LeadPlan.DeclSuit = CurSuit;
@@ -492,9 +490,9 @@ bool FourCardJackSecondAfterHighLead(bool& Done, F& f, i32 s)
 
 bool TrumpJackSecondOppositeAceDoubleton(bool& Done, F& f, i32 s)
 {
-    if (!IsTrump(f, s) || !OppsHold(s, kKing) || PlayedRankOf(s, 1) >= kEight || PlayedAtLeast(s, 2)) return false;
+    if (!IsTrump(f, s) || !RankStillOutIn(s, kKing) || PlayedRankOf(s, 1) >= kEight || PlayedAtLeast(s, 2)) return false;
     if (CombinedSuitLen() != 8 || !HisExactly(f, s, 2) || His(f, s, 1) != kAce || His(f, s, 2) >= kEight) return false;
-    if (Own(s, 2) != kJack || Own(s, 3) >= kEight || ChooseLowOrTopCd() == 0) return false;
+    if (OwnRank(s, 2) != kJack || OwnRank(s, 3) >= kEight || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     return true;
 }
@@ -512,7 +510,7 @@ bool JackSecondTopOfSequence(bool& Done, F& f, i32 s)
     LeadTopOfSequence(Done);
     // CurCardIdx is the cursor the play loop last left, as the plan's own
     // test reads it.
-    if (f.AllTrumpsKnown && Own(s, 1) == kQueen && His(f, s, 1) == kAce && CurCardIdx > 1) {
+    if (f.AllTrumpsKnown && OwnRank(s, 1) == kQueen && His(f, s, 1) == kAce && CurCardIdx > 1) {
         FinesseSuit = s;
         PlanSuits[0] = s;
     }
@@ -542,7 +540,7 @@ bool QueenFromLongQueenTenNine(bool& Done, F& f)
     if (Prefs.Basic || !(Notrump() || f.AllTrumpsKnown || BelowSixLevel()) || SafePlayPlan.Suit != 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!OppsHold(s, kAce) || !OppsHold(s, kJack) || Own(s, 2) != kQueen || Own(s, 3) != kTen || Own(s, 4) != kNine ||
+        if (!RankStillOutIn(s, kAce) || !RankStillOutIn(s, kJack) || OwnRank(s, 2) != kQueen || OwnRank(s, 3) != kTen || OwnRank(s, 4) != kNine ||
             !HoldsAtLeast(CurSeat, s, 6) || CombinedSuitLen() < 8)
             continue;
         Done = true;
@@ -559,15 +557,15 @@ bool CrossToPartnerForQueen(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!GateOne(f, s) || !OppsHold(s, kKing) || !NoHighCardPlayed(s) || CombinedSuitLen() < 10 ||
-            His(f, s, 1) != kAce || His(f, s, 2) < kTen || Own(s, 1) != kQueen) {
+        if (!GateOne(f, s) || !RankStillOutIn(s, kKing) || !NoHighCardPlayed(s) || CombinedSuitLen() < 10 ||
+            His(f, s, 1) != kAce || His(f, s, 2) < kTen || OwnRank(s, 1) != kQueen) {
             Restore(f);
             continue;
         }
         bool found = false;
         if (SuitContract && FindSideSuitPartnerVoid() && DealtRankOf(ChosenSuit, 1) == kAce) {
             const i32 low = LowestBy(ChosenSuit, f.IsDecl ? BidSeatChosenSuitLen() : DummyChosenSuitLen());
-            found = Own(ChosenSuit, low) < kJack;
+            found = OwnRank(ChosenSuit, low) < kJack;
         }
         if (!found) found = FindPartnerEntry(false);
         if (!found) {
@@ -588,7 +586,7 @@ bool LowDoubletonTowardPartnersQueenTen(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
-        if (!GateTwo(f, s) || !OppsHold(s, kJack) || !NoHighCardPlayed(s) || !IsCurSuitSideLong() ||
+        if (!GateTwo(f, s) || !RankStillOutIn(s, kJack) || !NoHighCardPlayed(s) || !IsCurSuitSideLong() ||
             His(f, s, 3) != kQueen || His(f, s, 4) != kTen || !HoldsAtLeast(f.Partner, s, 5) || !OwnExactly(s, 2) ||
             FindPartnerEntry(true) || ChooseLowestCard(true) == 0) {
             Restore(f);
@@ -607,8 +605,8 @@ bool OneRoundTowardAceQueen(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
-        const bool aq = (His(f, s, 1) == kAce && His(f, s, 2) == kQueen) || (Own(s, 1) == kAce && Own(s, 2) == kQueen);
-        if (!GateThree(f, s) || !OppsHold(s, kJack) || !OppsHold(s, kKing) || !OppsHold(s, kTen) || !NothingPlayed(s) ||
+        const bool aq = (His(f, s, 1) == kAce && His(f, s, 2) == kQueen) || (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen);
+        if (!GateThree(f, s) || !RankStillOutIn(s, kJack) || !RankStillOutIn(s, kKing) || !RankStillOutIn(s, kTen) || !NothingPlayed(s) ||
             !aq || CombinedSuitLen() != 8 || !HoldsAtLeast(CurSeat, s, 4) || !HoldsAtLeast(f.Partner, s, 4)) {
             Restore(f);
             continue;
@@ -672,7 +670,7 @@ bool TopCardTowardAceNine(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
-        if (!GateTwo(f, s) || !OppsHold(s, kQueen) || !OppsHold(s, kTen) || !RankAccountedFor(kKing) ||
+        if (!GateTwo(f, s) || !RankStillOutIn(s, kQueen) || !RankStillOutIn(s, kTen) || !RankAccountedFor(kKing) ||
             !RankAccountedFor(kNine) || !NothingPlayed(s) || His(f, s, 1) != kAce || His(f, s, 2) != kNine ||
             CombinedSuitLen() != 8 || !HoldsAtLeast(CurSeat, s, 4) || !HoldsAtLeast(f.Partner, s, 4) ||
             TwoSuitsWithJackNoQueen()) {
@@ -707,7 +705,7 @@ bool CrossAfterLhoShowsOutOfTrumps(bool& Done, F& f)
 {
     const i32 t = f.Trump;
     if (f.AllTrumpsKnown || !AdvancedLevel() || !SuitContract || SideTrumpLen != 8) return false;
-    if (DealtRankOf(t, 2) != kKing || Own(t, 2) != kEight || !TopHonour(Own(t, 1))) return false;
+    if (DealtRankOf(t, 2) != kKing || OwnRank(t, 2) != kEight || !TopHonour(OwnRank(t, 1))) return false;
     if (DealtRankOf(t, 3) != kEight || DealtRankOf(t, 5) == 0 || !HoldsAtLeast(f.Partner, t, 1)) return false;
     if (PlayedRankOf(t, 4) != kTen || !PlayedExactly(t, 7) || !LhoOutOfTrumps() || !FindPartnerEntry(false)) return false;
     if (!ChooseLowestCd()) return false;

@@ -31,9 +31,7 @@ enum class Go {
     BlockB,       // the lead-plan block, CurSuit as the rule left it
 };
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool OneRankApart(i32 a, i32 b) { return a == b + 1 || a + 1 == b; }
 bool MemoOfPartnerUnflagged(const F& f) { return WinnerMemo.Seat == f.Partner && !WinnerMemo.Flag; }
@@ -55,12 +53,12 @@ Go MasterOfOpeningSuitTowardEntry(bool& Done, const F& f)
     const i32 e = ChosenSuit;
     // Partner's top card right over the leader's last card there: the lead
     // waits while the leader keeps a second card.
-    if (Mine(e, BidSeatChosenSuitLen()) + 1 == His(f, e, 1) && IHold(e, 2)) return Go::Next;
+    if (OwnRank(e, BidSeatChosenSuitLen()) + 1 == His(f, e, 1) && OwnHoldsAtLeast(e, 2)) return Go::Next;
     if (!ChooseLowestCd()) return Go::Next;
-    const i32 top = Mine(CurSuit, 1), pTop = His(f, CurSuit, 1);
+    const i32 top = OwnRank(CurSuit, 1), pTop = His(f, CurSuit, 1);
     const bool gapOfTwo = pTop == top + 2;
     const bool gapOfThree = pTop == top + 3 && His(f, CurSuit, 2) == top + 1;
-    if ((gapOfTwo || gapOfThree) && !RankAccountedFor(pTop - 1) && IHold(CurSuit, 2)) {
+    if ((gapOfTwo || gapOfThree) && !RankAccountedFor(pTop - 1) && OwnHoldsAtLeast(CurSuit, 2)) {
         // The top card goes first so that partner's honours are not blocked.
         ChosenCardIdx = 1;
         Done = true;
@@ -76,7 +74,7 @@ Go MasterOfOpeningSuitTowardEntry(bool& Done, const F& f)
 Go CashLastCardOfSuit(bool& Done, const F& f)
 {
     if (Done || !HasMasterCard() || !PlayedAtLeast(CurSuit, 12)) return Go::Next;
-    if (!HeHolds(f, CurSuit, 2) && OneRankApart(Mine(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
+    if (!HeHolds(f, CurSuit, 2) && OneRankApart(OwnRank(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
     // The card is named in the suit the test read, not in a suit an earlier
     // rule's entry finder left in ChosenSuit.
     if (!LeadOwnTop(Done)) return Go::Next;
@@ -105,7 +103,7 @@ Go SingletonMasterBesidePartnerWinners(bool& Done, const F& f)
 // block decides (no card here, the later rules of this block skipped).
 Go LongerMarkedSuitWaits(bool& Done, const F& f)
 {
-    if (Done || !ContractLevelBelow('6') || OneRankApart(Mine(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
+    if (Done || !ContractLevelBelow('6') || OneRankApart(OwnRank(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
     if (HeHolds(f, CurSuit, 2) || WinnerMemo.Flag || f.CardsPlayed >= 5) return Go::Next;
     const i32 l = LongestMarkedSuit();
     if (!IsSuit(l) || l == CurSuit || ChosenSuitBidBySide() == l) return Go::Next;
@@ -118,7 +116,7 @@ Go UnblockOverPartnersPlayedCard(bool& Done, const F& f)
 {
     if (Done || !PartnerTopIsWinner(false) || !MemoOfPartnerUnflagged(f)) return Go::Next;
     const TCardRec& high = PlayedCards[CurSuit][1];
-    if (high.Rank == 0 || high.Seat != f.Partner || high.Rank + 1 != Mine(CurSuit, 1)) return Go::Next;
+    if (high.Rank == 0 || high.Seat != f.Partner || high.Rank + 1 != OwnRank(CurSuit, 1)) return Go::Next;
     return LeadOwnTop(Done) ? Go::BlockB : Go::Next;
 }
 
@@ -141,7 +139,7 @@ Go PlanLongFitSuit(bool& Done, const F& f)
 Go TopIntoPartnersWinner(bool& Done, const F& f)
 {
     if (Done || !PartnerTopIsWinner(false) || !MemoOfPartnerUnflagged(f)) return Go::Next;
-    if (!AreRanksEquivalent(His(f, CurSuit, 1) - 1, Mine(CurSuit, 1)) || !LhoInOrEightPlayed()) return Go::Next;
+    if (!AreRanksEquivalent(His(f, CurSuit, 1) - 1, OwnRank(CurSuit, 1)) || !LhoInOrEightPlayed()) return Go::Next;
     if (ChooseTopCard(true) == 0) return Go::Next;
     Done = true;
     return Go::BlockB;
@@ -181,7 +179,7 @@ bool CrossToPartnerLhoOut(bool& Done, const F& f)
 bool LowTowardPartnerAfterEarlierMemo(bool& Done, const F& f)
 {
     const i32 p = PrevWinnerMemo.Suit;
-    if (!IsSuit(p) || !IHold(p, 1) || !PartnerTopIsWinner(false) || PrevWinnerMemo.Seat != f.Partner || PrevWinnerMemo.Flag)
+    if (!IsSuit(p) || !OwnHoldsAtLeast(p, 1) || !PartnerTopIsWinner(false) || PrevWinnerMemo.Seat != f.Partner || PrevWinnerMemo.Flag)
         return false;
     return DecideLowestOf(WinnerMemo.Suit, Done);
 }
@@ -191,8 +189,8 @@ bool LowTowardPartnerAfterEarlierMemo(bool& Done, const F& f)
 bool TopInFinesseSuitAtThree(bool& Done, const F& f)
 {
     if (!OppFirstBidByLHO() || ContractLevelChar() != '3' || !IsBlankCallLetter(OppOvercaller())) return false;
-    if (FinesseSuit != CurSuit || !PartnerTopIsWinner(false) || WinnerMemo.Flag || Mine(CurSuit, 1) < kJack) return false;
-    if (!HeHolds(f, CurSuit, 2) || His(f, CurSuit, 2) >= Mine(CurSuit, 1)) return false;
+    if (FinesseSuit != CurSuit || !PartnerTopIsWinner(false) || WinnerMemo.Flag || OwnRank(CurSuit, 1) < kJack) return false;
+    if (!HeHolds(f, CurSuit, 2) || His(f, CurSuit, 2) >= OwnRank(CurSuit, 1)) return false;
     if (ChooseTopCard(true) == 0) return false;
     Done = true;
     return true;
@@ -202,7 +200,7 @@ bool TopInFinesseSuitAtThree(bool& Done, const F& f)
 // top card in the finesse suit.
 bool SlamTenaceInFinesseSuit(bool& Done, const F&)
 {
-    if (ContractLevelChar() < '6' || FinesseSuit != CurSuit || TrickMargin <= 1 || !IHold(WinnerMemo.Suit, 1)) return false;
+    if (ContractLevelChar() < '6' || FinesseSuit != CurSuit || TrickMargin <= 1 || !OwnHoldsAtLeast(WinnerMemo.Suit, 1)) return false;
     if (!PartnerTopIsWinner(false) || WinnerMemo.Flag || !HasAQTenaceInCurSuit() || !FewShortOrKingSuits()) return false;
     return LowOrTopInCurSuit(Done);
 }

@@ -14,9 +14,7 @@ namespace kestrix {
 
 namespace {
 
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 Pd(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
-bool OppsHold(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 } // namespace
 
@@ -25,8 +23,8 @@ bool FindAKSevenCardSuitOppsQJ()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!NothingPlayedInSuit(s) || Own(s, 1) < kKing || Pd(s, 1) < kKing || Own(s, 2) < kNine || Pd(s, 2) < kNine) continue;
-        if (!HoldsExactly(p, s, 2) || !OppsHold(s, kQueen) || !OppsHold(s, kJack) || SideSuitLenOf(s) != 7) continue;
+        if (!NothingPlayedInSuit(s) || OwnRank(s, 1) < kKing || Pd(s, 1) < kKing || OwnRank(s, 2) < kNine || Pd(s, 2) < kNine) continue;
+        if (!HoldsExactly(p, s, 2) || !RankStillOutIn(s, kQueen) || !RankStillOutIn(s, kJack) || SideSuitLenOf(s) != 7) continue;
         ChosenSuit = s;
         return true;
     }
@@ -38,7 +36,7 @@ bool FindAceOutLongHonourSuit()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!OppsHold(s, kAce) || !HoldsAtLeast(CurSeat, s, 4) || Own(s, 1) < kQueen) continue;
+        if (!RankStillOutIn(s, kAce) || !HoldsAtLeast(CurSeat, s, 4) || OwnRank(s, 1) < kQueen) continue;
         if (!HoldsAtLeast(p, s, 3) || Pd(s, 1) < kQueen || CombinedSuitLenOf(s) < 7) continue;
         ChosenSuit = s;
         return true;
@@ -54,9 +52,9 @@ bool AQOutSuit(bool doubletonHere)
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         if (!NothingPlayedInSuit(s) || !HoldsAtLeast(p, s, 3) || Pd(s, 2) < kNine || Pd(s, 3) >= kNine) continue;
-        const bool mine = doubletonHere ? HoldsExactly(CurSeat, s, 2) && Own(s, 2) >= kNine
-                                        : HoldsAtLeast(CurSeat, s, 3) && Own(s, 2) >= kNine && Own(s, 3) < kNine;
-        if (!mine || !OppsHold(s, kAce) || !OppsHold(s, kQueen)) continue;
+        const bool mine = doubletonHere ? HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) >= kNine
+                                        : HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 2) >= kNine && OwnRank(s, 3) < kNine;
+        if (!mine || !RankStillOutIn(s, kAce) || !RankStillOutIn(s, kQueen)) continue;
         ChosenSuit = s;
         return true;
     }
@@ -80,11 +78,11 @@ bool FindQueenSecondLongSuitAceOut()
     CursorScope keep(CurSuit);
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!OppsHold(s, kAce)) continue;
+        if (!RankStillOutIn(s, kAce)) continue;
         CurSuit = s;
         const bool his = HoldsAtLeast(p, s, 4) && (Pd(s, 2) == kQueen || Pd(s, 2) == kKing) && Pd(s, 3) >= kTen &&
                          PartnerLongerInSuit() && HoldsAtLeast(CurSeat, s, 2);
-        const bool mine = HoldsAtLeast(CurSeat, s, 4) && Own(s, 2) == kQueen && Own(s, 3) >= kTen && PartnerShorterInSuit() &&
+        const bool mine = HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 2) == kQueen && OwnRank(s, 3) >= kTen && PartnerShorterInSuit() &&
                           HoldsAtLeast(p, s, 2);
         if (!his && !mine) continue;
         ChosenSuit = s;
@@ -110,8 +108,8 @@ bool ChosenSuitThroughStoppedLead(i32 partner)
     CursorScope keep(CurSuit);
     CurSuit = o;
     if (CombinedSuitLen() >= 6 || HasMasterIn(o) || !HasStopper(o) || !NothingPlayedInSuit(c)) return false;
-    if (RankOf(partner, o, 1) >= kJack || Own(o, 1) < kQueen || Own(o, 2) >= kJack) return false;
-    return RankOf(partner, c, 1) >= kKing && RankOf(partner, c, 2) == kJack && Own(c, 1) >= kKing;
+    if (RankOf(partner, o, 1) >= kJack || OwnRank(o, 1) < kQueen || OwnRank(o, 2) >= kJack) return false;
+    return RankOf(partner, c, 1) >= kKing && RankOf(partner, c, 2) == kJack && OwnRank(c, 1) >= kKing;
 }
 
 bool FindKingsNineFinesseSuit()
@@ -119,8 +117,8 @@ bool FindKingsNineFinesseSuit()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (PlayedAtLeast(s, 2) || !HoldsAtLeast(CurSeat, s, 3) || Own(s, 1) < kKing || Own(s, 2) < kNine) continue;
-        if (Pd(s, 1) < kKing || Pd(s, 2) < kNine || !OppsHold(s, kQueen)) continue;
+        if (PlayedAtLeast(s, 2) || !HoldsAtLeast(CurSeat, s, 3) || OwnRank(s, 1) < kKing || OwnRank(s, 2) < kNine) continue;
+        if (Pd(s, 1) < kKing || Pd(s, 2) < kNine || !RankStillOutIn(s, kQueen)) continue;
         CurSuit = s;
         if (IsCurSuitSideLong()) continue;
         ChosenSuit = s;
@@ -149,7 +147,7 @@ bool FindHonourDoubletonToUnblock()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 2) || Own(s, 2) < kQueen || Pd(s, 2) != kJack) continue;
+        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kQueen || Pd(s, 2) != kJack) continue;
         CurSuit = s;
         if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) continue;
         ChosenSuit = s;
@@ -190,9 +188,9 @@ bool FindAKQFiveCardNineFitSuit()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         if (!NothingPlayedInSuit(s) || !HoldsExactly(CurSeat, s, 5)) continue;
-        if (Own(s, 1) != kAce || Own(s, 2) != kKing || Own(s, 3) != kQueen) continue;
+        if (OwnRank(s, 1) != kAce || OwnRank(s, 2) != kKing || OwnRank(s, 3) != kQueen) continue;
         CurSuit = s;
-        if (CombinedSuitLen() != 9 || !OppsHold(s, kJack) || Pd(s, 4) >= Own(s, 4) || HasEntrySuitOutside(false)) continue;
+        if (CombinedSuitLen() != 9 || !RankStillOutIn(s, kJack) || Pd(s, 4) >= OwnRank(s, 4) || HasEntrySuitOutside(false)) continue;
         ChosenSuit = s;
         PlanSuits[0] = s;
         SeatSuitMemo.Suit = s;
@@ -205,7 +203,7 @@ bool FindAKQFiveCardNineFitSuit()
 bool FindAceOnlyOutShortSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (!OppsHold(s, kAce) || OppsHold(s, kKing) || OppsHold(s, kQueen) || OppsHold(s, kJack)) continue;
+        if (!RankStillOutIn(s, kAce) || RankStillOutIn(s, kKing) || RankStillOutIn(s, kQueen) || RankStillOutIn(s, kJack)) continue;
         if (CombinedSuitLenOf(s) >= 7) continue;
         ChosenSuit = s;
         return true;
@@ -221,7 +219,7 @@ bool HasWeakUnplayedShortSuit()
         if (PlayedAtLeast(s, 4)) continue;
         CurSuit = s;
         if (CombinedSuitLen() >= 6 || SideHasMasterCard()) continue;
-        if ((Own(s, 1) < kJack || Pd(s, 1) < kJack) && Own(s, 2) < kJack && Pd(s, 2) < kJack) return true;
+        if ((OwnRank(s, 1) < kJack || Pd(s, 1) < kJack) && OwnRank(s, 2) < kJack && Pd(s, 2) < kJack) return true;
     }
     return false;
 }
@@ -232,10 +230,10 @@ bool FindQueenTenDoubletonSuit()
     CursorScope keep(CurSuit);
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!OppsHold(s, kAce) || CombinedSuitLenOf(s) < 6) continue;
+        if (!RankStillOutIn(s, kAce) || CombinedSuitLenOf(s) < 6) continue;
         CurSuit = s;
-        const bool his = HoldsExactly(p, s, 2) && Pd(s, 2) == kQueen && PartnerShorterInSuit() && Own(s, 2) == kTen;
-        const bool mine = HoldsExactly(CurSeat, s, 2) && Own(s, 2) == kQueen && PartnerLongerInSuit() && Pd(s, 2) == kTen;
+        const bool his = HoldsExactly(p, s, 2) && Pd(s, 2) == kQueen && PartnerShorterInSuit() && OwnRank(s, 2) == kTen;
+        const bool mine = HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) == kQueen && PartnerLongerInSuit() && Pd(s, 2) == kTen;
         if (!his && !mine) continue;
         ChosenSuit = s;
         SetDeclPlanByQueen(s);

@@ -23,7 +23,6 @@ i32 Dum() { return DummySeat(); }
 i32 DumTop(i32 s, i32 k = 1) { return IsSeat(Dum()) && IsSuit(s) ? RankOf(Dum(), s, k) : 0; }
 i32 DumCount(i32 s) { return IsSeat(Dum()) ? HeldCountChecked(Dum(), s) : 0; }
 i32 Own(i32 s) { return OwnHeld(s); }
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 
 Arr<i32, 1, 4> CountedDummyLengths()
 {
@@ -179,7 +178,7 @@ bool DummyLongSuitHeldByUs()
 {
     const i32 ls = DummyShape.LongSuit;
     if (!IsSuit(ls)) return false;
-    return DumCount(ls) + Own(ls) + Played(ls) == 13 && FindDummyMasterSuit(ls) == 0;
+    return DumCount(ls) + Own(ls) + PlayedCountChecked(ls) == 13 && FindDummyMasterSuit(ls) == 0;
 }
 
 bool DummyWinnerOutside(i32 exceptSuit)
@@ -208,7 +207,7 @@ bool OpeningSuitRestDefeats()
 {
     const i32 o = OpeningLd.Suit;
     if (!IsSuit(o)) return false;
-    return DefeatsContractWith(13 - Played(o) - DumCount(o) - Own(o));
+    return DefeatsContractWith(13 - PlayedCountChecked(o) - DumCount(o) - Own(o));
 }
 
 bool PrevSuitWinnersDefeat()
@@ -216,7 +215,7 @@ bool PrevSuitWinnersDefeat()
     CurSuit = LeadCard.Suit;
     if (!IsSuit(CurSuit)) return false;
     const i32 n = Own(CurSuit);
-    const i32 sum = Played(CurSuit) + n;
+    const i32 sum = PlayedCountChecked(CurSuit) + n;
     if (sum == 11 && HasMasterCard() && SecondBecomesMasterAfterTop() && DefeatsContractWith(n)) return true;
     return sum >= 12 && HasMasterCard() && DefeatsContractWith(n);
 }
@@ -263,7 +262,7 @@ bool OpeningSuitReturnRuns(WideChar bidder, i32 partner, i32 dummy)
     const i32 first = FirstPlays[partner][o][1].Rank;
     const i32 second = FirstPlays[partner][o][2].Rank;
     if (second == 0 && SecondLeadLowerInSuit() != o) return false;
-    if (first <= second || !HasMasterCard() || !HoldsExactly(dummy, o, 1) || Played(o) + Own(o) + 1 < 12) return false;
+    if (first <= second || !HasMasterCard() || !HoldsExactly(dummy, o, 1) || PlayedCountChecked(o) + Own(o) + 1 < 12) return false;
     ChosenSuit = o;
     return true;
 }
@@ -325,7 +324,7 @@ bool FindSecondBestSuitNearlyOut()
         if (!OwnHoldsAtLeast(s, 2)) continue;
         CurSuit = s;
         if (!TopIsSecondBest()) continue;
-        const i32 sum = Played(s) + Own(s);
+        const i32 sum = PlayedCountChecked(s) + Own(s);
         if (!(sum >= 12 || (sum == 11 && DumCount(s) == 0))) continue;
         if (!OtherSuitMasterDummyTwo()) continue;
         ChosenSuit = s;
@@ -368,7 +367,7 @@ bool FindDummyAceSideSuit()
 bool FindSuitRestAllMine()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (Own(s) == 0 || Played(s) + Own(s) != 13) continue;
+        if (Own(s) == 0 || PlayedCountChecked(s) + Own(s) != 13) continue;
         ChosenSuit = s;
         return true;
     }
@@ -418,7 +417,7 @@ bool FindSuitRestMineDummyVoid()
     for (i32 s = 1; s <= 4; ++s) {
         if (Own(s) == 0 || DumCount(s) != 0) continue;
         CurSuit = s;
-        const i32 sum = Played(s) + Own(s);
+        const i32 sum = PlayedCountChecked(s) + Own(s);
         if (sum == 13 || (sum == 12 && (!PartnerOutOfCurSuit() || HasMasterCard()))) found = s;
     }
     if (found == 0) return false;
@@ -433,7 +432,7 @@ bool FindShortMajorVsWeakDummy()
         const i32 dealt = DealtCountOf(s);
         if (dealt < 1 || dealt > 2 || DealtRankOf(s, 1) >= kQueen) continue;
         if (HonourDoubletonInFreshSuit(s) || DummyTopIsMasterInSuit(s)) continue;
-        const i32 played = Played(s);
+        const i32 played = PlayedCountChecked(s);
         bool ok = DumCount(s) <= 2 && played < 4;
         if (!ok && DumCount(s) <= 1 && played >= 4 && played <= 7 && PlayedRankOf(s, 1) == kAce) {
             const i32 by = SeatThatPlayed(s, kAce);

@@ -50,7 +50,6 @@ i32 DealtLen(const F& f) { return DealtCountOf(f.LedSuit); }
 bool NotTrumpsLed(const F& f) { return !TrumpsLedIn(f); }
 bool WinnerNotTrump(const F& f) { return !SuitContract || WinningCard.Suit != f.Trump; }
 bool Adjacent(i32 a, i32 b) { return a == b + 1 || b == a + 1; }
-bool PTW() { return PartnerTopIsWinner(false); }
 bool PTUM() { return PartnerTopIsUnruffedMaster(); }
 
 using Act = SecondAct;
@@ -75,7 +74,7 @@ Act UnblockAceKingDoubleton(bool&, F& f)
 Act TopWithSingletonInDummysSuit(bool&, F& f)
 {
     const bool mine = OwnLedRank(f, 1) > WinningRank() && HasMasterCard();
-    const bool his = PTW() && WinningRank() < PartnerLedRank(f, 1) && PartnerLedRank(f, 1) == OwnLedRank(f, 1) + 1;
+    const bool his = PartnerTopIsWinner(false) && WinningRank() < PartnerLedRank(f, 1) && PartnerLedRank(f, 1) == OwnLedRank(f, 1) + 1;
     if (!(mine || his) || !NotrumpOrTrumpsCounted(f) || !IsSuit(DummyLongSuit()) || HeldCountChecked(CurSeat, DummyLongSuit()) == 0) return Act::None;
     return SingletonInDummyLongSuit() ? Act::Top : Act::None;
 }
@@ -113,7 +112,7 @@ Act RuffLowWithSolidTrumps(bool& D, F& f)
 
 Act MasterInSideLongSuit(bool&, F& f)
 {
-    if (!NotTrumpsLed(f) || !HasMasterCard() || !IsCurSuitSideLong() || !(PTUM() || PTW())) return Act::None;
+    if (!NotTrumpsLed(f) || !HasMasterCard() || !IsCurSuitSideLong() || !(PTUM() || PartnerTopIsWinner(false))) return Act::None;
     return MyLen(f) <= 2 && PartnerLedRank(f, 1) > OwnLedRank(f, 2) && PartnerMatchesLength() ? Act::Top : Act::None;
 }
 
@@ -133,7 +132,7 @@ Act KingQueenThird(bool&, F& f)
 Act MasterBeforeTrumpsDrawn(bool&, F& f)
 {
     if (!LowWinnerFoundF || !SuitContract || f.TrumpsCounted || !SolidTrumps || IsCurSuitSideLong()) return Act::None;
-    if (SideTrumpLen > 8 || !NotTrumpsLed(f) || PTUM() || PTW() || LedPlayedRank(f, 5) == 0 || LedPlayedRank(f, 7) != 0)
+    if (SideTrumpLen > 8 || !NotTrumpsLed(f) || PTUM() || PartnerTopIsWinner(false) || LedPlayedRank(f, 5) == 0 || LedPlayedRank(f, 7) != 0)
         return Act::None;
     if (MyLen(f) < 2 || PtnLen(f) < 2 || !HasMasterCard() || IsGameReached() || HasTwoTopWinners()) return Act::None;
     return LhoShowedOutOfSuit() ? Act::None : Act::Top;
@@ -197,7 +196,7 @@ Act QueenOverJackLead(bool&, F& f)
 
 Act SecondOfTwoTopWinners(bool& D, F& f)
 {
-    if (OwnLedRank(f, 1) <= WinningRank() || !HasTwoTopWinners() || OppOutOfCurSuit() || PTW() || PlayedPlusSideLen() >= 12)
+    if (OwnLedRank(f, 1) <= WinningRank() || !HasTwoTopWinners() || OppOutOfCurSuit() || PartnerTopIsWinner(false) || PlayedPlusSideLen() >= 12)
         return Act::None;
     if (PartnerSameLenInSuit() && PartnerLedRank(f, 1) > OwnLedRank(f, 2)) return Act::None;
     return Card(D, f, 2);
@@ -213,7 +212,7 @@ Act TopOverOpeningLeadHonour(bool&, F& f)
 
 Act TopBeforeCashingElsewhere(bool&, F& f)
 {
-    if (WinningRank() >= PartnerLedRank(f, 1) || PtnLen(f) > 1 || !PTW()) return Act::None;
+    if (WinningRank() >= PartnerLedRank(f, 1) || PtnLen(f) > 1 || !PartnerTopIsWinner(false)) return Act::None;
     if (!ChooseCashingSuit(false) || ChosenSuit == f.LedSuit) return Act::None;
     CurSuit = f.LedSuit;
     return HasMasterCard() ? Act::Top : Act::None;
@@ -240,7 +239,7 @@ Act TopInRhosOpeningLeadSuit(bool&, F& f)
 
 Act TopBeforeRuffInDummysVoid(bool&, F& f)
 {
-    if (!SuitContract || !HasMasterCard() || PtnLen(f) < 2 || PTW() || LedPlayedRank(f, 7) != 0) return Act::None;
+    if (!SuitContract || !HasMasterCard() || PtnLen(f) < 2 || PartnerTopIsWinner(false) || LedPlayedRank(f, 7) != 0) return Act::None;
     if (OwnLedRank(f, 1) <= WinningRank() || MyLen(f) < 2 || OwnLedRank(f, 2) > kTen || LedPlayedRank(f, 2) < kJack || CombinedSuitLen() > 6)
         return Act::None;
     if (!FindSideSingleton() || HeldCountChecked(f.Partner, ChosenSuit) != 0 || !PartnerHoldsTrumpsIn(f)) return Act::None;
@@ -251,7 +250,7 @@ Act TopBeforeRuffInDummysVoid(bool&, F& f)
 
 Act TopJustOverHonourLead(bool&, F& f)
 {
-    if (OwnLedRank(f, 1) != WinningRank() + 1 || WinningRank() < kTen || PtnLen(f) < 2 || !PTW() || LedPlayedRank(f, 3) != 0) return Act::None;
+    if (OwnLedRank(f, 1) != WinningRank() + 1 || WinningRank() < kTen || PtnLen(f) < 2 || !PartnerTopIsWinner(false) || LedPlayedRank(f, 3) != 0) return Act::None;
     if (OwnLedRank(f, 1) != OwnLedRank(f, 2) + 2 || MyLen(f) < 3 || LedPlayedRank(f, 1) < kTen) return Act::None;
     return CombinedSuitLen() < 7 ? Act::Top : Act::None;
 }
@@ -261,13 +260,13 @@ Act TopWhenTrumpsAndOneSuitLeft(bool&, F& f)
     if (!SuitContract || !TrumpsLedIn(f) || !EitherHandTrumpsAndOneSideSuit()) return Act::None;
     if (HeldCountChecked(CurSeat, ChosenSuit) < 2 || HasTwoTopWinnersInChosenSuit()) return Act::None;
     CurSuit = f.LedSuit;
-    if (!HasMasterCard() || MyLen(f) < 2 || PtnLen(f) != 2 || !PTW() || PartnerLedRank(f, 1) <= OwnLedRank(f, MyLen(f))) return Act::None;
+    if (!HasMasterCard() || MyLen(f) < 2 || PtnLen(f) != 2 || !PartnerTopIsWinner(false) || PartnerLedRank(f, 1) <= OwnLedRank(f, MyLen(f))) return Act::None;
     return PartnerWinnerWhereVoid() ? Act::Top : Act::None;
 }
 
 Act LowTopUnderDummysWinner(bool&, F& f)
 {
-    if (OwnLedRank(f, 1) <= WinningRank() || HasMasterCard() || OwnLedRank(f, 1) > kNine || LedPlayedRank(f, 6) != 0 || !PTW()) return Act::None;
+    if (OwnLedRank(f, 1) <= WinningRank() || HasMasterCard() || OwnLedRank(f, 1) > kNine || LedPlayedRank(f, 6) != 0 || !PartnerTopIsWinner(false)) return Act::None;
     return PtnLen(f) >= 2 && (NotrumpPlay() || !OppOutOfCurSuit()) ? Act::Top : Act::None;
 }
 
@@ -275,20 +274,20 @@ Act MasterWithDummysTopTwo(bool&, F& f)
 {
     if (OwnLedRank(f, 1) <= WinningRank() || !HasMasterCard() || !AreRanksEquivalent(PartnerLedRank(f, 1), OwnLedRank(f, 2)) || LedPlayedRank(f, 8) != 0)
         return Act::None;
-    if (!PTW() || !PartnerTopTwoAreWinners()) return Act::None;
+    if (!PartnerTopIsWinner(false) || !PartnerTopTwoAreWinners()) return Act::None;
     return NotrumpPlay() || !OppOutOfCurSuit() ? Act::Top : Act::None;
 }
 
 Act MasterOfShortSideSuit(bool&, F& f)
 {
     if (!SuitContract || TrumpsLedIn(f) || OwnLedRank(f, 1) <= WinningRank() || !HasMasterCard() || HasTwoTopWinners()) return Act::None;
-    if (MyLen(f) > 2 || LedPlayedRank(f, 8) != 0 || PTW()) return Act::None;
+    if (MyLen(f) > 2 || LedPlayedRank(f, 8) != 0 || PartnerTopIsWinner(false)) return Act::None;
     return OppOutOfCurSuit() ? Act::None : Act::Top;
 }
 
 Act DoubletonUnderDummysWinner(bool&, F& f)
 {
-    return MyLen(f) == 2 && PtnLen(f) >= 3 && OwnLedRank(f, 1) <= kJack && OwnLedRank(f, 1) > LedCardRank() && PTW() ? Act::Top : Act::None;
+    return MyLen(f) == 2 && PtnLen(f) >= 3 && OwnLedRank(f, 1) <= kJack && OwnLedRank(f, 1) > LedCardRank() && PartnerTopIsWinner(false) ? Act::Top : Act::None;
 }
 
 Act LowTopUnderDummysKing(bool&, F& f)
@@ -307,7 +306,7 @@ Act TopBeforeRunningOtherSuit(bool&, F& f)
 {
     if (!NotrumpOrTrumpsCounted(f) || !HoldsRestOfSuitPartnerVoid(f) || ChosenSuit == f.LedSuit) return Act::None;
     CurSuit = f.LedSuit;
-    if (PtnLen(f) < 2 || PartnerLedRank(f, 2) >= OwnLedRank(f, 1) || HasMasterCard() || !PTW()) return Act::None;
+    if (PtnLen(f) < 2 || PartnerLedRank(f, 2) >= OwnLedRank(f, 1) || HasMasterCard() || !PartnerTopIsWinner(false)) return Act::None;
     return AreRanksEquivalent(PartnerLedRank(f, 1), OwnLedRank(f, 1)) ? Act::Top : Act::None;
 }
 
@@ -437,7 +436,7 @@ Act LateMasterInLongSuit(bool&, F& f)
 {
     if (!SuitContract || !(f.TrumpsCounted || !LhoShowedOutOfSuit()) || f.LedSuit != f.LongSuit || f.PlayedByMe < 9)
         return Act::None;
-    if (!HasMasterCard() || LedPlayedRank(f, 9) != 0 || PTW() || CombinedSuitLen() < 8) return Act::None;
+    if (!HasMasterCard() || LedPlayedRank(f, 9) != 0 || PartnerTopIsWinner(false) || CombinedSuitLen() < 8) return Act::None;
     return OwnRankChecked(f.Trump, 1) == 0 && PartnerRankIn(f, f.Trump, 1) == 0 ? Act::Top : Act::None;
 }
 
@@ -445,14 +444,14 @@ Act MasterOfShortSuitWithTrumps(bool&, F& f)
 {
     if (!SuitContract || f.LedSuit == f.LongSuit || TrumpsLedIn(f) || !HasMasterCard() || HasTwoTopWinners())
         return Act::None;
-    if (LedPlayedRank(f, 3) != 0 || PTW() || CombinedSuitLen() > 6) return Act::None;
+    if (LedPlayedRank(f, 3) != 0 || PartnerTopIsWinner(false) || CombinedSuitLen() > 6) return Act::None;
     if (HeldCountChecked(CurSeat, f.Trump) < 2 || HeldCountChecked(f.Partner, f.Trump) < 2) return Act::None;
     return OwnLedRank(f, 1) > WinningRank() ? Act::Top : Act::None;
 }
 
 Act AceEarlyInNotrump(bool&, F& f)
 {
-    if (!NotrumpPlay() || f.PlayedByMe != 1 || OwnLedRank(f, 1) != kAce || HasTwoTopWinners() || LedPlayedRank(f, 4) == 0 || PTW())
+    if (!NotrumpPlay() || f.PlayedByMe != 1 || OwnLedRank(f, 1) != kAce || HasTwoTopWinners() || LedPlayedRank(f, 4) == 0 || PartnerTopIsWinner(false))
         return Act::None;
     return CombinedSuitLen() >= 6 ? Act::Top : Act::None;
 }
@@ -461,7 +460,7 @@ Act MasterBeforeRuffingInDummysVoid(bool&, F& f)
 {
     if (!SuitContract || f.PlayedByMe > 3 || !HasMasterCard() || SideTrumpHonourCount() < 4 || LedPlayedRank(f, 2) != 0)
         return Act::None;
-    if (!PTW() || CombinedSuitLen() < 7 || !FindSideSuitPartnerVoid()) return Act::None;
+    if (!PartnerTopIsWinner(false) || CombinedSuitLen() < 7 || !FindSideSuitPartnerVoid()) return Act::None;
     const i32 c = ChosenSuit;
     if (HeldCountChecked(CurSeat, c) < 2 || OwnRankChecked(c, 1) > kTen) return Act::None;
     return HeldCountChecked(f.Partner, f.Trump) >= 2 && PartnerRankIn(f, f.Trump, 2) <= kNine ? Act::Top : Act::None;
@@ -472,7 +471,7 @@ Act MasterWithTopHonours(bool&, F& f)
     if (!HasMasterCard() || OwnLedRank(f, 1) <= WinningRank()) return Act::None;
     const i32 honours = CountTopHonours();
     CurSuit = f.LedSuit;
-    if (!(honours >= 4 || (honours == 3 && LedPlayedRank(f, 4) != 0)) || PTW() || CombinedSuitLen() < 7) return Act::None;
+    if (!(honours >= 4 || (honours == 3 && LedPlayedRank(f, 4) != 0)) || PartnerTopIsWinner(false) || CombinedSuitLen() < 7) return Act::None;
     return TrumpsLedIn(f) && LhoOutOfTrumps() ? Act::None : Act::Top;
 }
 

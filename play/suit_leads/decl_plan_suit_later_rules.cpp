@@ -30,7 +30,6 @@ namespace {
 using namespace lead_terms;
 using F = TDeclPlanFacts;
 
-i32 Played(i32 s) { return PlayedCountChecked(s); }
 bool LeaderOwnsPlan() { return LeadPlan.DeclSeat == CurSeat; }
 bool UnmarkedPlanOfLeader() { return LeaderOwnsPlan() && !LeadPlan.DeclMark; }
 // The last trick was led in the plan suit.
@@ -61,7 +60,7 @@ bool CashPlanMasterAfterItsTrick(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
     if (!LastLedInPlanSuit(f) || !IsTrumpSideLongSuit() || !LeaderOwnsPlan() || !HasMasterCard()) return false;
-    if (!HeHolds(TrumpSuitNow(), 1) || PartnerHeldCount(ps) > 1 || !IHold(ps, 2) || Played(ps) >= 8) return false;
+    if (!HeHolds(TrumpSuitNow(), 1) || PartnerHeldCount(ps) > 1 || !IHold(ps, 2) || PlayedCountChecked(ps) >= 8) return false;
     ChosenSuit = CurSuit;
     return TopOfChosen(Done);
 }
@@ -70,7 +69,7 @@ bool TopWhenEightAreGone(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit, t = TrumpSuitNow();
     if (!LastLedInPlanSuit(f) || SideTrumpLen != 8 || f.CardsPlayed >= 5 || f.TrumpsKnown || ps == t) return false;
-    if (Played(ps) != 8 || !IsTrumpSideLongSuit() || !UnmarkedPlanOfLeader()) return false;
+    if (PlayedCountChecked(ps) != 8 || !IsTrumpSideLongSuit() || !UnmarkedPlanOfLeader()) return false;
     if (!HeIsVoid(ps) || !HeHolds(t, 1) || OppOutOfCurSuit() || CombinedSuitLen() >= 7) return false;
     if (ChooseTopCard(true) == 0) return false;
     Done = true;
@@ -80,7 +79,7 @@ bool TopWhenEightAreGone(bool& Done, F& f)
 bool DropExhaustedPlanSuit(bool&, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (f.CardsPlayed >= 5 || f.TrumpsKnown || ps == TrumpSuitNow() || Played(ps) < 8) return false;
+    if (f.CardsPlayed >= 5 || f.TrumpsKnown || ps == TrumpSuitNow() || PlayedCountChecked(ps) < 8) return false;
     if (!LastLedInPlanSuit(f) || !IsTrumpSideLongSuit() || !LeaderOwnsPlan()) return false;
     ClearPlanRec(1);
     return true;
@@ -91,7 +90,7 @@ bool QueenAfterTheAceHasGone(bool& Done, F& f)
     const i32 ps = f.PlanSuit;
     if (!IsSuit(ps) || Mine(ps, 1) != kQueen || !SmallSlam() || f.CardsPlayed >= 5 || f.TrumpsKnown) return false;
     if (ps == TrumpSuitNow() || PlanSuits[0] != ps || !PlanActiveF) return false;
-    if (Played(ps) >= 8 || PlayedRankOf(ps, 1) != kAce || !LastLedInPlanSuit(f)) return false;
+    if (PlayedCountChecked(ps) >= 8 || PlayedRankOf(ps, 1) != kAce || !LastLedInPlanSuit(f)) return false;
     if (SideTrumpHonourCount() != 5 || !UnmarkedPlanOfLeader() || !RhoOutOfTrumps()) return false;
     ChosenSuit = CurSuit;
     TopOfChosen(Done);
@@ -204,7 +203,7 @@ bool SingletonUnderPartnersHonour(bool& Done, F& f)
 bool TopForPartnerToRuff(bool& Done, F& f)
 {
     const i32 ps = f.PlanSuit;
-    if (!LastLedInPlanSuit(f) || OppOutOfCurSuit() || !HeHolds(TrumpSuitNow(), 1) || Played(CurSuit) >= 9) return false;
+    if (!LastLedInPlanSuit(f) || OppOutOfCurSuit() || !HeHolds(TrumpSuitNow(), 1) || PlayedCountChecked(CurSuit) >= 9) return false;
     if (!HeIsVoid(ps) || !IsTrumpSideLongSuit() || !LeaderOwnsPlan()) return false;
     Top(ps, Done);
     PlanSuits[0] = 0;

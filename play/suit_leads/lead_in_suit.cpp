@@ -39,7 +39,6 @@ struct TLead {
 };
 
 bool OneBelow(i32 a, i32 b) { return a != 0 && b != 0 && a + 1 == b; }
-bool NoOvercall() { return OppOvercaller() == ' '; }
 
 bool LowOrTop() { return ChooseLowOrTopCd() != 0; }
 bool Top() { return ChooseTopCard(true) != 0; }
@@ -47,7 +46,7 @@ bool Top() { return ChooseTopCard(true) != 0; }
 bool LowUnderATouchingSuit(const TLead& l)
 {
     if (ContractLevel() >= 6 || SuitContract || PlayedCountOf(l.S0) < 4 || !PartnerTopIsWinner(false) || l.C(3) == 0 ||
-        l.C(2) >= kTen || !NoOvercall())
+        l.C(2) >= kTen || !NoOppOvercaller())
         return false;
     bool chose = false;
     {
@@ -203,7 +202,7 @@ bool QueenTowardAceNine(const TLead& l)
 {
     if (SuitContract || !l.NothingPlayed() || l.C(1) != kQueen || l.P(1) != kAce || l.P(2) != kNine ||
         !OppFirstBidByLHO() || !OppsHoldFourteenAtMost() || !RankStillOut(kKing) || !RankStillOut(kTen) || !RankStillOut(kJack) ||
-        l.L0 != 7 || !NoOvercall() || !LowOrTop())
+        l.L0 != 7 || !NoOppOvercaller() || !LowOrTop())
         return false;
     FinesseSuit = l.S0;
     PlanSuits[0] = l.S0;
@@ -214,7 +213,7 @@ bool QueenTowardAceNine(const TLead& l)
 bool SlamNineTowardAceTen(const TLead& l)
 {
     if (ContractLevel() != 6 || !SuitContract || !l.NothingPlayed() || l.C(1) != kNine || l.C(3) != 0 ||
-        l.P(1) != kAce || l.P(3) != kTen || !RankStillOut(kKing) || !RankStillOut(kQueen) || l.L0 != 7 || !NoOvercall() ||
+        l.P(1) != kAce || l.P(3) != kTen || !RankStillOut(kKing) || !RankStillOut(kQueen) || l.L0 != 7 || !NoOppOvercaller() ||
         !LowOrTop())
         return false;
     PlanRecFlag = true;
@@ -225,7 +224,7 @@ bool LowTowardAceQueen(const TLead& l)
 {
     if (SuitContract || TrickMargin != 0 || !l.NothingPlayed() || l.C(1) >= kQueen || l.P(1) != kAce ||
         l.P(2) != kQueen || !OppsHoldFourteenAtMost() || !RankStillOut(kKing) || !RankStillOut(kJack) || l.L0 != 7 ||
-        !NoOvercall() || !LowOrTop())
+        !NoOppOvercaller() || !LowOrTop())
         return false;
     FinesseSuit = l.S0;
     return true;

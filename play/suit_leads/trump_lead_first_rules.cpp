@@ -28,6 +28,7 @@
 #include "play/predicates/suit_contract_lead_services.h"
 #include "play/suit_leads/trump_lead_frame.h"
 #include "play/suit_leads/trump_lead_terms.h"
+#include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 
@@ -51,7 +52,6 @@ bool TopTrumpByPicker(const F& f, bool& Done)
     return true;
 }
 bool DeclarerLongerInTrumps() { return BidSeatTrumpLen() > DummyTrumpLen(); }
-bool TopsTouch(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 
 // The ruffing plan in trumps is under way with solid trumps and the long
 // fit in trumps: the cashing and notrump rules stand aside.
@@ -135,7 +135,7 @@ bool DeclarerLeadsTheQueen(bool& Done, F& f)
 bool TowardSingletonHonour(bool& Done, F& f)
 {
     const i32 t = f.Trumps;
-    if (!f.IsDecl || !OverDummyTop() || !BothTopsAboveOpps() || !TopsTouch(Mine(t, 1), His(t, 1)) || !HeHoldsExactly(t, 1))
+    if (!f.IsDecl || !OverDummyTop() || !BothTopsAboveOpps() || !RanksTouch(Mine(t, 1), His(t, 1)) || !HeHoldsExactly(t, 1))
         return false;
     CurSuit = t;
     if (ChooseLowestCard(true) == 0 || f.TrumpsAccounted) return false;

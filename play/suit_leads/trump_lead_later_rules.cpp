@@ -24,6 +24,7 @@
 #include "play/suit_leads/lead_rule_terms.h"
 #include "play/suit_leads/trump_lead_frame.h"
 #include "play/suit_leads/trump_lead_terms.h"
+#include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 
@@ -33,7 +34,6 @@ using namespace lead_terms;
 using namespace trump_lead_terms;
 using F = TTrumpLeadFacts;
 
-bool TopsTouch(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 bool KingOrQueenOut(i32 t) { return RankStillOutIn(t, kKing) || RankStillOutIn(t, kQueen); }
 // A void or a singleton side suit in the leader's hand.
 bool ShortSideSuit() { return FindVoidSideSuit() || FindSideSingleton(); }
@@ -147,7 +147,7 @@ bool DeclarersLowSequence(bool& Done, F& f)
     const i32 t = OnTrumps(f);
     if (!f.IsDecl || f.TrumpsAccounted || OverDummyTop()) return false;
     const i32 h = OwnHeldCount(t);
-    if (h < 4 || Mine(t, h) < kEight || Mine(t, h - 2) != Mine(t, h) + 2 || TopsTouch(Mine(t, 1), Mine(t, 2))) return false;
+    if (h < 4 || Mine(t, h) < kEight || Mine(t, h - 2) != Mine(t, h) + 2 || RanksTouch(Mine(t, 1), Mine(t, 2))) return false;
     ChosenSuit = t;
     ChosenCardIdx = h - 2;
     Done = true;

@@ -29,8 +29,6 @@ namespace {
 
 using Fact = TTrumpPlanFacts;
 
-bool IsMajor(i32 s) { return s == kSpades || s == kHearts; }
-
 // The slam rules' shared opening: a long trump suit, the trumps not all
 // known, the Advanced or Standard level.
 bool SlamPlanOpen(const Fact& f, i32 minTrumps)
@@ -42,7 +40,7 @@ bool SlamPlanOpen(const Fact& f, i32 minTrumps)
 // left on the finesse suit.
 bool MajorFinesseWithCash()
 {
-    return FindFinesseTowardPartner(true) && IsMajor(CurSuit) && FindSuitToCash(CurSuit) != 0;
+    return FindFinesseTowardPartner(true) && IsMajorSuit(CurSuit) && FindSuitToCash(CurSuit) != 0;
 }
 
 // First trick of a small slam, no plan yet, nine trumps with the leader's
