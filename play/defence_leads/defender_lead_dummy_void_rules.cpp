@@ -40,12 +40,6 @@ i32 OwnTopTrump(const Facts& f) { return OwnRank(f.Trump, 1); }
 // Cards played in CurSuit plus the leader's present length there.
 i32 CurSuitPlayedPlusOwn() { return PlayedCountOf(CurSuit) + BidSeatCurSuitLen(); }
 WideChar ContractStrain() { return DealState.FinalContract.Strain; }
-WideChar OppCallStrain(void (*read)(TCallRec&))
-{
-    TCallRec c = kEmptyCall;
-    read(c);
-    return c.Strain;
-}
 // The dummy void in the last trick's side suit, having started with at
 // most `most` cards of it.
 bool DummyVoidInEntrySuit(const Facts& f, i32 most)

@@ -32,6 +32,11 @@ bool PartnerSignalDummySequenceTest();
 i32 CountDummySequenceSuits();
 bool ContinueVsDummySingletonTest();
 
+// ---- The auction ----
+// The strain letter of the opponents' call that `read` gives (OppFirstBid,
+// OppSecondBid, ...); blank when they made no such call.
+WideChar OppCallStrain(void (*read)(TCallRec&));
+
 // ---- Ruffing danger and cashing ----
 bool OppHasRuffedCurSuit();
 bool PartnerBidSuitDeclarerShort();

@@ -19,5 +19,8 @@ void PartnerSignalLeadRules(i32& AvoidedSuit, bool& Done);
 void OpeningLeaderContinuationRules(bool& Done);
 // The leader's longest suit, unbid by the opponents.
 void LongestSuitLeadRules(bool& Done);
+// The leader's strictly longest suit is none of trumps, AvoidSuit and the
+// suits of the opponents' first three bids.
+bool LongestSuitUnbidByOpps();
 
 } // namespace kestrix

@@ -103,6 +103,13 @@ bool FindOppSuitPartnerCanRuff()
     return true;
 }
 
+WideChar OppCallStrain(void (*read)(TCallRec&))
+{
+    TCallRec c = kEmptyCall;
+    read(c);
+    return c.Strain;
+}
+
 bool PlanOppThirdBidSuitRuff()
 {
     if (!IsSeat(CurSeat)) return false;

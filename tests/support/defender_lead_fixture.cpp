@@ -1,5 +1,6 @@
 #include "tests/support/defender_lead_fixture.h"
 
+#include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
@@ -9,7 +10,9 @@
 
 namespace kestrix::test {
 
-std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
+namespace {
+
+void SetLeadPosition(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
 {
     SetNTDefence(p, opening);
     SetDealtHandSHCD(p.Leader, dealtSHCD);
@@ -18,6 +21,25 @@ std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pa
     TransferDoneF = false;
     Prefs.Basic = 0;
     Prefs.Advanced = 1;
+}
+
+} // namespace
+
+void SetDefenderLead(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
+{
+    SetLeadPosition(p, dealtSHCD, opening);
+    SavedSeat = CurSeat;
+    CountDummySuits();
+    CountBidSeatSuits();
+    CurSuit = LeadCard.Suit;
+    ChosenSuit = 0;
+    ChosenCardIdx = 0;
+    CurCardIdx = 0;
+}
+
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
+{
+    SetLeadPosition(p, dealtSHCD, opening);
     bool closing = true;
     const bool decided = ChooseLeadCd(&closing);
     return ChosenLeadOf(p.Leader, decided);

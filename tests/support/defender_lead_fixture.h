@@ -13,6 +13,12 @@ namespace kestrix::test {
 
 // The card the dispatcher leads for p.Leader ("" when undecided); `dealtSHCD`
 // is the leader's hand as dealt.
+// The same position without asking for the lead: p.Leader to play with the
+// dummy's and its own lengths counted as before a lead, CurSuit the last
+// trick's winning suit and no lead chosen; a rule group is then called
+// directly.
+void SetDefenderLead(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening = {0, ""});
+
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
                            std::pair<i32, const char*> opening = {0, ""});
 
