@@ -2,9 +2,8 @@
 
 namespace kestrix {
 
-// Stand-ins until the leads by partner's bid suit and signals, the opening
-// leader's continuation and the longest-suit lead are built: each decides nothing.
-void PartnerSignalLeadRules(i32&, bool&) {}
+// Stand-ins until the opening leader's continuation and the longest-suit
+// lead are built: each decides nothing.
 void OpeningLeaderContinuationRules(bool&) {}
 void LongestSuitLeadRules(bool&) {}
 

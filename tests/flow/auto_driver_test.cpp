@@ -358,8 +358,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the third hand's closing rules; then with the lead routine's third
     // group and its close when dummy is void in the suit; then with the
     // third hand's closing rules for the master and partner's winning card;
-    // then with round eight's control bids and slam placement.
-    EXPECT_EQ(BehaviourFingerprint(), 0x9a96701883345124ull);
+    // then with round eight's control bids and slam placement; then with the
+    // defenders' leads by partner's bid suit and signals, the side's long
+    // suit and the lead cascade's last rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x6c04d6340ba4b319ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -4,6 +4,7 @@
 // the lead dispatcher at the Advanced level with the defence notes cleared.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,5 +16,10 @@ namespace kestrix::test {
 // is the leader's hand as dealt.
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
                            std::pair<i32, const char*> opening = {0, ""});
+
+// The same with `before` run once the position is set and just before the
+// lead is asked: a test sets the auction's records or the play memos there.
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           const std::function<void()>& before);
 
 } // namespace kestrix::test
