@@ -8,7 +8,11 @@
 
 #include "core/alert_flags.h"
 #include "core/state.h"
+#include "play/defence_leads/entries.h"
 #include "play/predicates/predicates.h"
+#include "tests/support/hands.h"
+#include "tests/support/nt_defence_fixture.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/defender_lead_fixture.h"
 
 using namespace kestrix;
@@ -124,4 +128,27 @@ TEST(DefenderLeadSignalsAndClose, PartnersKingLeadReturned)
                     {{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}}, "S5", kEmptyCall, kEmptyCall, 3,
                     {kEast, "SK"}};
     Check(r);
+}
+
+// Called directly, the rules of partner's suit hand the suit they keep out
+// back through the caller's avoided suit, and decide nothing there.
+TEST(DefenderLeadSignalsAndClose, AvoidedSuitHandedBackToTheCaller)
+{
+    const LeadRow r{"the dummy's A-K-5", "Q54.KT98.KQ.AK5", "32.4.T96.QJT876", "AKJT.AQJ765.J5.",
+                    "9876.32.87.9432", "9876.32.A87.9432", "..A432.", kClubAceWon, "", kEastTwoDiamonds,
+                    kSouthOneHeart};
+    SetNTDefence({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"});
+    SetDealtHandSHCD(kWest, r.WestDealt);
+    SeatToPlay(kWest);
+    ClearDefenceSuitSlots();
+    Auction.FirstBidEW = r.EastWest;
+    Auction.FirstBidNS = r.NorthSouth;
+    MichaelsBidder = ' ';
+    CurSuit = LeadCard.Suit;
+    i32 avoided = 0;
+    bool done = false;
+    PartnerSignalLeadRules(avoided, done);
+    EXPECT_EQ(avoided, kDiamonds);
+    EXPECT_EQ(AvoidSuit, kDiamonds);
+    EXPECT_FALSE(done);
 }
