@@ -39,7 +39,14 @@ void SetDefenderLead(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32
 
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
 {
+    return DefenderLeadOf(p, dealtSHCD, opening, [] {});
+}
+
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           const std::function<void()>& before)
+{
     SetLeadPosition(p, dealtSHCD, opening);
+    before();
     bool closing = true;
     const bool decided = ChooseLeadCd(&closing);
     return ChosenLeadOf(p.Leader, decided);

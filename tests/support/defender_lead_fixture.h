@@ -4,6 +4,7 @@
 // the lead dispatcher at the Advanced level with the defence notes cleared.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -13,13 +14,18 @@ namespace kestrix::test {
 
 // The card the dispatcher leads for p.Leader ("" when undecided); `dealtSHCD`
 // is the leader's hand as dealt.
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
+                           std::pair<i32, const char*> opening = {0, ""});
+
+// The same with `before` run once the position is set and just before the
+// lead is asked: a test sets the auction's records or the play memos there.
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           const std::function<void()>& before);
+
 // The same position without asking for the lead: p.Leader to play with the
 // dummy's and its own lengths counted as before a lead, CurSuit the last
 // trick's winning suit and no lead chosen; a rule group is then called
 // directly.
 void SetDefenderLead(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening = {0, ""});
-
-std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
-                           std::pair<i32, const char*> opening = {0, ""});
 
 } // namespace kestrix::test
