@@ -15,5 +15,9 @@ namespace kestrix::test {
 // is the leader's hand as dealt.
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
                            std::pair<i32, const char*> opening = {0, ""});
+// As above, with `prepare` run on the set position just before the lead is
+// asked (an auction, a lead plan kept from earlier tricks).
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           void (*prepare)());
 
 } // namespace kestrix::test
