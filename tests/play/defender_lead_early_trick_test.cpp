@@ -3,64 +3,29 @@
 // and leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "core/state.h"
 #include "play/predicates/predicates.h"
-#include "tests/support/defender_lead_fixture.h"
+#include "tests/support/defender_lead_rows.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
-
-namespace {
-
-using Trick = std::vector<std::pair<i32, const char*>>;
-
-struct EarlyRow {
-    const char* Name;
-    const char* North;  // held now
-    const char* East;
-    const char* South;
-    const char* West;
-    const char* WestDealt;
-    const char* Played;
-    Trick Last;         // the last trick, in the order played
-    const char* Want;   // the card led
-    i32 TrickNo = 2;
-    std::pair<i32, const char*> Opening = {0, ""};
-    void (*Prepare)() = nullptr;
-};
-
-std::string LeadOfWest(const EarlyRow& r)
-{
-    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"}, r.WestDealt,
-                          r.Opening, r.Prepare);
-}
-
-void Check(const EarlyRow& r)
-{
-    SCOPED_TRACE(r.Name);
-    EXPECT_EQ(LeadOfWest(r), r.Want);
-}
-
-} // namespace
 
 // Partner's jack lead has drawn the ace, king and queen, the dummy's spades
 // below the ten: West's low spade.
 TEST(DefenderLeadEarlyTricks, LowAfterPartnersJackDrewTheHonours)
 {
-    const EarlyRow r{"8-7-3 left over the dummy's 9-4", "94.J76.KQ5.K32", "T65.2.T6.JT874", "2.AQT954.J8.AQ",
+    const WestLeadRow r{"8-7-3 left over the dummy's 9-4", "94.J76.KQ5.K32", "T65.2.T6.JT874", "2.AQT954.J8.AQ",
                      "873.K83.97.965", "K873.K83.A97.965", "AKQJ..A432.",
                      {{kNorth, "C2"}, {kEast, "C3"}, {kSouth, "C4"}, {kWest, "CA"}}, "S3", 3, {kEast, "SJ"}};
-    Check(r);
+    CheckWestLead(r);
 }
 
 // West's ace of spades won, the king now the master next to it, the dummy
 // out of spades with the queen fallen and J dealt third: force with a trump.
 TEST(DefenderLeadEarlyTricks, TrumpAfterTheMasterNextToTheWinner)
 {
-    const EarlyRow r{"A-K-J-x dealt, four trumps to the dummy's three", ".J76.AKQ5.KQ532", "T98.4.T862.T874",
+    const WestLeadRow r{"A-K-J-x dealt, four trumps to the dummy's three", ".J76.AKQ5.KQ532", "T98.4.T862.T874",
                      "764.AQT95.J3.AJ", "KJ5.K832.974.96", "AKJ5.K832.974.96", "AQ32...",
                      {{kWest, "SA"}, {kNorth, "SQ"}, {kEast, "S2"}, {kSouth, "S3"}}, "H2"};
-    Check(r);
+    CheckWestLead(r);
 }

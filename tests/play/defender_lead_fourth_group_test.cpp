@@ -3,57 +3,22 @@
 // leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "core/state.h"
 #include "play/predicates/predicates.h"
-#include "tests/support/defender_lead_fixture.h"
+#include "tests/support/defender_lead_rows.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
-
-namespace {
-
-using Trick = std::vector<std::pair<i32, const char*>>;
-
-struct FourthRow {
-    const char* Name;
-    const char* North;  // held now
-    const char* East;
-    const char* South;
-    const char* West;
-    const char* WestDealt;
-    const char* Played;
-    Trick Last;         // the last trick, in the order played
-    const char* Want;   // the card led
-    i32 TrickNo = 2;
-    std::pair<i32, const char*> Opening = {0, ""};
-    void (*Prepare)() = nullptr;
-};
-
-std::string LeadOfWest(const FourthRow& r)
-{
-    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"}, r.WestDealt,
-                          r.Opening, r.Prepare);
-}
-
-void Check(const FourthRow& r)
-{
-    SCOPED_TRACE(r.Name);
-    EXPECT_EQ(LeadOfWest(r), r.Want);
-}
-
-} // namespace
 
 // Partner's jack of spades won by West's king over the dummy's queen: spades
 // are avoided, and with trumps as long as the dummy's and higher, against
 // the dummy's short spades, a low trump.
 TEST(DefenderLeadFourthGroup, TrumpAfterWinningPartnersLeadCheaply)
 {
-    const FourthRow r{"K-x-x of trumps against the dummy's J-x-x", "84.J76.AKQ5.KQ3", "T95.2.T862.T842",
+    const WestLeadRow r{"K-x-x of trumps against the dummy's J-x-x", "84.J76.AKQ5.KQ3", "T95.2.T862.T842",
                       "A.AQT954.J3.AJ7", "762.K83.974.965", "K762.K83.974.965", "KQJ3...",
                       {{kEast, "SJ"}, {kSouth, "S3"}, {kWest, "SK"}, {kNorth, "SQ"}}, "H3"};
-    Check(r);
+    CheckWestLead(r);
     EXPECT_EQ(AvoidSuit, kSpades);
 }
 
@@ -61,10 +26,10 @@ TEST(DefenderLeadFourthGroup, TrumpAfterWinningPartnersLeadCheaply)
 // West's low spade back through the dummy.
 TEST(DefenderLeadFourthGroup, LowBackUnderDummysHonours)
 {
-    const FourthRow r{"A-x-x-x dealt: the two", "KQ5.J76.AKQ5.K3", "T98.2.T862.8742", ".AQT954.J3.AQJT",
+    const WestLeadRow r{"A-x-x-x dealt: the two", "KQ5.J76.AKQ5.K3", "T98.2.T862.8742", ".AQT954.J3.AQJT",
                       "762.K83.974.965", "A762.K83.974.965", "AJ43...",
                       {{kEast, "SJ"}, {kSouth, "S3"}, {kWest, "SA"}, {kNorth, "S4"}}, "S2"};
-    Check(r);
+    CheckWestLead(r);
 }
 
 // A-Q dealt in partner's suit over the dummy's doubleton, West's ace won and
@@ -72,7 +37,7 @@ TEST(DefenderLeadFourthGroup, LowBackUnderDummysHonours)
 // suit over the dummy's short holding elsewhere.
 TEST(DefenderLeadFourthGroup, QueenOrAnotherAceQueenAfterTheKingFell)
 {
-    const FourthRow rows[] = {
+    const WestLeadRow rows[] = {
         {"declarer's king under the ace: the queen", "4.J76.AKQ5.KQ32", "JT85.2.T862.874", "6.AQT954.J3.AJT",
          "Q72.K83.974.965", "AQ72.K83.974.965", "AK93...",
          {{kEast, "S9"}, {kSouth, "SK"}, {kWest, "SA"}, {kNorth, "S3"}}, "SQ"},
@@ -80,5 +45,5 @@ TEST(DefenderLeadFourthGroup, QueenOrAnotherAceQueenAfterTheKingFell)
          "JT85.2.T862.762", "6.AQT94.J3.KJT9", "Q72.K83.974.AQ5", "AQ72.K83.974.AQ5", "AK93...",
          {{kEast, "S9"}, {kSouth, "S3"}, {kWest, "SA"}, {kNorth, "SK"}}, "DA"},
     };
-    for (const FourthRow& r : rows) Check(r);
+    for (const WestLeadRow& r : rows) CheckWestLead(r);
 }
