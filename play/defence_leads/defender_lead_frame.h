@@ -47,6 +47,14 @@ void DefenderLeadDummyVoidBlock(DefenderLeadFacts& f, bool& Done);
 bool ContinueOpeningSuitAfterPartnersAce(bool& Done, const DefenderLeadFacts& f);
 // The fourth group: partner's opening lead, the master suit and the planned suit.
 void DefenderLeadFourthGroup(DefenderLeadFacts& f, bool& Done);
+// The fourth group's block that cashes a suit where the leader holds the master.
+void DefenderLeadMasterSuitBlock(DefenderLeadFacts& f, bool& Done);
+// The fourth group's close: the defenders' planned suit kept going.
+void DefenderLeadPlannedSuitRules(DefenderLeadFacts& f, bool& Done);
+// The planned suit led: its card, a ruff for partner or a cash, and the plan
+// dropped once the leader is nearly out of it. Reached from the planned-suit
+// rules and from an earlier rule of the group that jumps straight to it.
+void DefenderLeadPlanSuitTail(DefenderLeadFacts& f, bool& Done);
 // The second half of the cascade, ending in partner's signals: the groups
 // below in order.
 void DefenderLeadLaterCascade(DefenderLeadFacts& f, bool& Done);

@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "core/sides.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/lead_state.h"
@@ -63,6 +64,16 @@ bool UnbidSuitThroughDummyAce()
         return SuitUnbid(s) && DummyRank(s, 1) == kAce && DummyRank(s, 2) <= kNine && HoldsAtLeast(DummySeat(), s, 3) &&
                (OwnRank(s, 1) == kTen || OwnRank(s, 1) == kJack) && !OwnHoldsAtLeast(s, 4) && NothingPlayedInSuit(s);
     }, ScanSuits::SideOnly);
+}
+
+bool FindDummyLowSuitNotBid()
+{
+    // With no suit bid by the defenders the first bid names no suit 1..4,
+    // so nothing is passed over.
+    const i32 own = SideFirstBidSuit();
+    return ChooseFirstSuit([own](i32 s) {
+        return s != own && DummyHoldsSuit(s) && DummyRank(s, 1) <= kNine;
+    });
 }
 
 } // namespace kestrix

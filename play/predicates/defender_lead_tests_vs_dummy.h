@@ -24,5 +24,8 @@ bool ForceDummyRuffSuit();
 // second card the nine or lower and CurSeat at most three headed by the ten
 // or the jack.
 bool UnbidSuitThroughDummyAce();
+// The first suit, other than the defenders' first bid suit, where dummy
+// holds cards headed by the nine or lower.
+bool FindDummyLowSuitNotBid();
 
 } // namespace kestrix

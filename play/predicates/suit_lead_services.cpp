@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
@@ -215,6 +216,16 @@ bool DummyTopIsMasterInSuit(i32 suit)
     CurSeat = DummySeat();
     CurSuit = suit;
     return IsSeat(CurSeat) && IsSuit(suit) && HasMasterCard();
+}
+
+bool DummyLongSuitOppsOpening()
+{
+    const i32 l = DummyShape.LongSuit;
+    if (!IsSeat(CurSeat) || !IsSuit(l) || !DeclBidSideSuit(l) || OppFirstBidSuit() != l ||
+        HoldsAtLeast(CurSeat, l, 3))
+        return false;
+    const TCardRec& third = LastTrick[3];
+    return LastTrick[1].Rank >= kQueen && third.Seat == CurSeat && third.Rank >= kKing && third.Suit != l;
 }
 
 } // namespace kestrix

@@ -9,6 +9,11 @@ namespace kestrix {
 // trump, and the trumps are all accounted for, solid, or the dummy's top
 // trump is the master.
 bool DummyTopTrumpOverLowTrump();
+// Declarer bid the dummy's long suit, the opponents' first bid was in it and
+// it is not trumps; CurSeat holds at most two cards of it and, third to the
+// last trick led with the queen or better, played a king or an ace of
+// another suit.
+bool DummyLongSuitOppsOpening();
 // CurSeat holds the master of some suit (the trump suit skipped with the
 // flag). CurSuit restored.
 bool HasMasterInAnySuit(bool skipTrumps);

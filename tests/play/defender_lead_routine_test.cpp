@@ -114,16 +114,18 @@ TEST(DefenderLeadRoutine, AceLeadDiscouraged)
 
 // Partner's two of diamonds, won by West's king: the return is provisional
 // (nothing decided), its card the lowest or, on West's unmarked plan in the
-// suit, the top one; the closing rules then run on it.
+// suit, the top one; the closing rules then run on it. With the plan, the
+// planned-suit rules later in the routine decide that same top card.
 TEST(DefenderLeadRoutine, PartnersLowLeadReturned)
 {
     struct Case {
         const char* Name;
         bool Plan;  // West's unmarked plan in diamonds
         i32 WantSlot;
+        bool WantDone;
     } cases[] = {
-        {"no plan: the lowest diamond", false, 3},
-        {"West's unmarked plan in diamonds: the top one", true, 1},
+        {"no plan: the lowest diamond", false, 3, false},
+        {"West's unmarked plan in diamonds: the top one", true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -141,7 +143,7 @@ TEST(DefenderLeadRoutine, PartnersLowLeadReturned)
         CurSuit = LeadCard.Suit;
         bool done = true;
         DefenderLeadRules(done);
-        EXPECT_FALSE(done);
+        EXPECT_EQ(done, c.WantDone);
         EXPECT_EQ(ChosenSuit, kDiamonds);
         EXPECT_EQ(ChosenCardIdx, c.WantSlot);
         EXPECT_EQ(CurSuit, kDiamonds);

@@ -1,8 +1,0 @@
-#include "play/defence_leads/defender_lead_frame.h"
-
-namespace kestrix {
-
-// Stand-in until the fourth group of the defender's lead is built: it decides nothing.
-void DefenderLeadFourthGroup(DefenderLeadFacts&, bool&) {}
-
-} // namespace kestrix

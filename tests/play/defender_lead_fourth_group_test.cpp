@@ -1,0 +1,49 @@
+// The fourth group of the defender's lead in a heart contract by South (North
+// the dummy), through the lead dispatcher: West won the last trick and
+// leads; each row reaches the rule it names.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/defender_lead_rows.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+// Partner's jack of spades won by West's king over the dummy's queen: spades
+// are avoided, and with trumps as long as the dummy's and higher, against
+// the dummy's short spades, a low trump.
+TEST(DefenderLeadFourthGroup, TrumpAfterWinningPartnersLeadCheaply)
+{
+    const WestLeadRow r{"K-x-x of trumps against the dummy's J-x-x", "84.J76.AKQ5.KQ3", "T95.2.T862.T842",
+                      "A.AQT954.J3.AJ7", "762.K83.974.965", "K762.K83.974.965", "KQJ3...",
+                      {{kEast, "SJ"}, {kSouth, "S3"}, {kWest, "SK"}, {kNorth, "SQ"}}, "H3"};
+    CheckWestLead(r);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
+
+// Partner's jack of spades won by West's ace, the dummy's K-Q left over it:
+// West's low spade back through the dummy.
+TEST(DefenderLeadFourthGroup, LowBackUnderDummysHonours)
+{
+    const WestLeadRow r{"A-x-x-x dealt: the two", "KQ5.J76.AKQ5.K3", "T98.2.T862.8742", ".AQT954.J3.AQJT",
+                      "762.K83.974.965", "A762.K83.974.965", "AJ43...",
+                      {{kEast, "SJ"}, {kSouth, "S3"}, {kWest, "SA"}, {kNorth, "S4"}}, "S2"};
+    CheckWestLead(r);
+}
+
+// A-Q dealt in partner's suit over the dummy's doubleton, West's ace won and
+// the king fell: the queen, or, the king having come from the dummy, an A-Q
+// suit over the dummy's short holding elsewhere.
+TEST(DefenderLeadFourthGroup, QueenOrAnotherAceQueenAfterTheKingFell)
+{
+    const WestLeadRow rows[] = {
+        {"declarer's king under the ace: the queen", "4.J76.AKQ5.KQ32", "JT85.2.T862.874", "6.AQT954.J3.AJT",
+         "Q72.K83.974.965", "AQ72.K83.974.965", "AK93...",
+         {{kEast, "S9"}, {kSouth, "SK"}, {kWest, "SA"}, {kNorth, "S3"}}, "SQ"},
+        {"the dummy's king under the ace, A-Q of diamonds over its 8-4-3: the ace of diamonds", "4.J765.AKQ5.843",
+         "JT85.2.T862.762", "6.AQT94.J3.KJT9", "Q72.K83.974.AQ5", "AQ72.K83.974.AQ5", "AK93...",
+         {{kEast, "S9"}, {kSouth, "S3"}, {kWest, "SA"}, {kNorth, "SK"}}, "DA"},
+    };
+    for (const WestLeadRow& r : rows) CheckWestLead(r);
+}
