@@ -11,6 +11,12 @@ namespace kestrix::test {
 
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening)
 {
+    return DefenderLeadOf(p, dealtSHCD, opening, [] {});
+}
+
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           const std::function<void()>& more)
+{
     SetNTDefence(p, opening);
     SetDealtHandSHCD(p.Leader, dealtSHCD);
     SeatToPlay(p.Leader);
@@ -18,6 +24,7 @@ std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pa
     TransferDoneF = false;
     Prefs.Basic = 0;
     Prefs.Advanced = 1;
+    more();
     bool closing = true;
     const bool decided = ChooseLeadCd(&closing);
     return ChosenLeadOf(p.Leader, decided);

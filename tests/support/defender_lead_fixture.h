@@ -4,6 +4,7 @@
 // the lead dispatcher at the Advanced level with the defence notes cleared.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,5 +16,9 @@ namespace kestrix::test {
 // is the leader's hand as dealt.
 std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD,
                            std::pair<i32, const char*> opening = {0, ""});
+// The same, with `more` run on the position just before the lead is asked
+// (partner's noted suit, the first trick, the auction, the plans).
+std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening,
+                           const std::function<void()>& more);
 
 } // namespace kestrix::test
