@@ -69,6 +69,10 @@ void DefenderLeadRuffAndTrumpRules(DefenderLeadFacts& f, bool& Done);
 void DefenderLeadAfterAceKingWon(DefenderLeadFacts& f, bool& Done);
 // Partner's noted defence suit.
 void DefenderLeadPartnerNotedSuit(DefenderLeadFacts& f, bool& Done);
+// The later rules of partner's noted-suit block, CurSuit normally on
+// partner's suit: two short chains, then single rules, the last returning
+// partner's suit.
+void PartnerNotedSuitLaterRules(DefenderLeadFacts& f, bool& Done);
 // Partner's bid suit, the side's long suit, and the hand-over to partner's signals.
 void DefenderLeadBidSuitAndSignals(DefenderLeadFacts& f, bool& Done);
 // The last rules: unled aces, partner's suit, trump leads, a second ruff,

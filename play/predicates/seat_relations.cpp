@@ -4,6 +4,7 @@
 
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/predicates/declarer_rho.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
@@ -19,6 +20,7 @@ bool IsDeclarer()
 
 WideChar LhoLetter() { return IsSeat(CurSeat) ? "0ESWN"[CurSeat] : '0'; }
 WideChar RhoLetter() { return IsSeat(CurSeat) ? "0WNES"[CurSeat] : '0'; }
+bool SeatIsDeclRho() { return IsSeat(Auction.DeclarerSeat) && BidLetter == SeatToLetter(RhoOf(Auction.DeclarerSeat)); }
 
 bool LhoOutOfSuit() { return IsSeat(CurSeat) && Out(LhoOf(CurSeat), CurSuit); }
 bool LhoOutOfSuitOf(i32 suit) { return IsSeat(CurSeat) && Out(LhoOf(CurSeat), suit); }

@@ -1,0 +1,95 @@
+// The defender's lead once the opening suit's ace and king have won the
+// first two tricks, and the leads around partner's noted suit, in a heart
+// contract by South (North the dummy), through the lead dispatcher: West
+// won the last trick and leads; each row reaches the rule it names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/defender_lead_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+using Trick = std::vector<std::pair<i32, const char*>>;
+
+struct Row {
+    const char* Name;
+    const char* North;  // held now
+    const char* East;
+    const char* South;
+    const char* West;
+    const char* WestDealt;
+    const char* Played;
+    Trick Last;         // the last trick, in the order played
+    const char* Want;
+    i32 TrickNo = 3;
+    std::pair<i32, const char*> Opening = {kWest, "SA"};
+    i32 PartnerNoted = 0;  // partner's noted defence suit, 0 for none
+    const char* Contract = "4h";
+};
+
+std::string LeadOfWest(const Row& r)
+{
+    const std::function<void()> more = [&r] {
+        // The played cards carry no seats: at trick 3 West's ace and king
+        // of spades are marked as his.
+        if (r.TrickNo == 3)
+            for (i32 k = 1; k <= 2; ++k) PlayedCards[kSpades][k].Seat = kWest;
+        if (r.PartnerNoted == 0) return;
+        SuitToNote = r.PartnerNoted;
+        NotePartnerSuitSlot();
+    };
+    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract},
+                          r.WestDealt, r.Opening, more);
+}
+
+void Check(const Row& r)
+{
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(LeadOfWest(r), r.Want);
+}
+
+// West's A-K of spades from five cashed, South following with the Q-J.
+const Trick kAceKingWon{{kWest, "SK"}, {kNorth, "S6"}, {kEast, "S7"}, {kSouth, "SQ"}};
+
+} // namespace
+
+// The spades go on: the low card, or the top one where the dummy's card
+// would beat it.
+TEST(DefenderLeadAfterAceKing, OpeningSuitContinued)
+{
+    const Row rows[] = {
+        {"the dummy's last spade the two: the low four", "2.KJ53.AK72.KQ", "T.72.JT6.98654", ".AQT98.Q54.AT3",
+         "854.64.983.J72", "AK854.64.983.J72", "AKQJ9763...", kAceKingWon, "S4"},
+        {"the dummy's ten over West's low cards: the eight", "T.KJ53.AK72.KQ", "2.72.JT6.98654", ".AQT98.Q54.AT3",
+         "854.64.983.J72", "AK854.64.983.J72", "AKQJ9763...", kAceKingWon, "S8"},
+    };
+    for (const Row& r : rows) Check(r);
+}
+
+// No trump played, West's single trump and an untouched low doubleton, the
+// dummy short of trumps: the top of the doubleton, for a ruff.
+TEST(DefenderLeadAfterAceKing, DoubletonLedForARuff)
+{
+    const Row r{"the seven from 7-2 of diamonds", "2.K5.AK72.KQJ3", "T.72.T64.T9865", ".AQJT9843.Q.A4",
+                "854.6.J9853.72", "AK854.6.J9853.72", "AKQJ9763...", kAceKingWon, "D7"};
+    Check(r);
+}
+
+// Partner's noted club suit, West's K-J-x over the dummy's Q-x-x at trick
+// 2: the jack, and the clubs planned for the defence.
+TEST(DefenderLeadPartnerNotedSuit, JackFromKingJackOverDummysQueen)
+{
+    const Row r{"the jack of clubs", "76.K953.Q73.AK5", "QT.64.T9862.T97", "AJ.AQJT7.A5.J42", "954.82.KJ4.Q863",
+                "K954.82.KJ4.Q863", "K832...", {{kWest, "SK"}, {kNorth, "S3"}, {kEast, "S8"}, {kSouth, "S2"}},
+                "CJ", 2, {kWest, "SK"}, kClubs};
+    Check(r);
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
