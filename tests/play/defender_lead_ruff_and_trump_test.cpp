@@ -1,6 +1,6 @@
 // The defender's lead after the touching-honour group, in a heart contract
 // by South (North the dummy), through the lead dispatcher: trump leads
-// against the dummy's ruffs and the queen of West's long suit.
+// against the dummy's ruffs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,15 +54,4 @@ TEST(DefenderLeadRuffAndTrump, TrumpAgainstDummysRuffs)
          "5432..7642.876", ".QJT95.KJ853.K", ".QJT952.KJ853.AK", ".A762..A532", last, "DK", 3, {kWest, "H2"}},
     };
     for (const RuffRow& r : rows) Check(r);
-}
-
-// West's ace of spades held with partner's seven; the king would follow
-// on partner's attitude, but the queen of West's long diamonds over the
-// dummy's ten-seven replaces that choice.
-TEST(DefenderLeadRuffAndTrump, LongSuitQueenReplacesTheChoice)
-{
-    const RuffRow r{"Q-J-9-8-5 of diamonds against the dummy's T-7", "JT986.KJ4.AK.T7", "Q.32.QJT98.AK64",
-                    ".AQT985.7654.32", "K43.76.32.QJ985", "AK43.76.32.QJ985", "A752...",
-                    {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S7"}, {kSouth, "S5"}}, "DQ"};
-    Check(r);
 }

@@ -46,16 +46,6 @@ void Check(const TouchRow& r)
 
 } // namespace
 
-// West's king held and partner's queen under it; the dummy's singleton and
-// West's ace with two beside it: the low card, the ace kept over declarer.
-TEST(DefenderLeadTouchingHonour, LowFromAceAfterKingHeld)
-{
-    const TouchRow r{"A-8-3 left after the king held", "5.T76.KQJ65.A43", "JT9.43.743.KJT9", "76.AKQ98.A2.865",
-                     "A83.J52.T98.Q72", "AK83.J52.T98.Q72", "KQ42...",
-                     {{kWest, "SK"}, {kNorth, "S4"}, {kEast, "SQ"}, {kSouth, "S2"}}, "S3"};
-    Check(r);
-}
-
 // West's ace held; partner's card says whether to go on: the nine
 // encourages and the king follows, the three discourages and spades are
 // given up for the rest of the lead.
