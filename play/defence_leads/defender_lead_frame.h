@@ -63,6 +63,9 @@ void DefenderLeadLaterCascade(DefenderLeadFacts& f, bool& Done);
 void DefenderLeadEarlyTrickRules(DefenderLeadFacts& f, bool& Done);
 // A top card touching the card that won the last trick and beating the dummy's top.
 void DefenderLeadTouchingHonourGroup(DefenderLeadFacts& f, bool& Done);
+// The touching-honour group's later rules, reached when none of its first
+// rules ended it; the first that applies ends the group.
+void DefenderLeadTouchingHonourLater(DefenderLeadFacts& f, bool& Done);
 // Ruffs for partner, suit-preference hints, trump leads and partner's suit returned.
 void DefenderLeadRuffAndTrumpRules(DefenderLeadFacts& f, bool& Done);
 // The opening suit's ace and king have won the first two tricks.

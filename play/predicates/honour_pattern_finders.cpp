@@ -10,7 +10,9 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_scan.h"
 
 namespace kestrix {
 
@@ -190,6 +192,16 @@ bool FindAllHonoursSuitBesideVoid()
     ChosenSuit = c;
     NotedSuit = single;
     return true;
+}
+
+bool FindSuitTopOverDummyNotMaster()
+{
+    return ChooseFirstSuit([](i32 s) {
+        const i32 d1 = DummyRank(s, 1);
+        if (d1 == 0 || OwnTop(s, 1) <= d1) return false;
+        if (OwnTop(s, 2) == 0 && !(SuitContract && DummyRank(s, 2) == 0 && DummyHasTrumps())) return false;
+        return !HasMasterCard();
+    });
 }
 
 } // namespace kestrix

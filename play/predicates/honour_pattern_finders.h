@@ -50,4 +50,9 @@ bool FindSuitOneOppOut();
 // singleton suit. The suit found may be trumps.
 bool FindAllHonoursSuitBesideVoid();
 
+// A suit dummy holds where CurSeat's top card, not the master, beats
+// dummy's, with two or more cards, or in a suit contract over dummy's
+// singleton while dummy holds trumps.
+bool FindSuitTopOverDummyNotMaster();
+
 } // namespace kestrix

@@ -60,15 +60,6 @@ i32 FindDummyQxSuit()
                             ScanSuits::SideOnly);
 }
 
-bool FindSuitTopOverDummyNotMaster()
-{
-    return ChooseFirstSuit([](i32 s) {
-        if (Dum(s, 1) == 0 || OwnTop(s, 1) <= Dum(s, 1)) return false;
-        if (OwnTop(s, 2) == 0 && !(SuitContract && Dum(s, 2) == 0 && DummyHoldsTrumps())) return false;
-        return !HasMasterCard();
-    });
-}
-
 bool FindSingletonHonourNoMaster()
 {
     return ChooseFirstSuit([](i32 s) { return OwnTop(s, 1) >= kJack && OwnTop(s, 2) == 0 && !SideHasMasterCard(); },

@@ -15,10 +15,6 @@ bool FindKxOppositeJxx();
 // The first side suit where dummy's Q-x(...) sits over CurSeat's cards; 0
 // for none. Writes nothing.
 i32 FindDummyQxSuit();
-// A suit dummy holds where CurSeat's top card, not the master, beats
-// dummy's, with two or more cards, or in a suit contract over dummy's
-// singleton while dummy holds trumps.
-bool FindSuitTopOverDummyNotMaster();
 // CurSeat's singleton jack or higher in a side suit whose master the side
 // lacks.
 bool FindSingletonHonourNoMaster();

@@ -4,6 +4,7 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/predicates/honour_pattern_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/entries.h"
