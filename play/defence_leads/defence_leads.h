@@ -5,6 +5,7 @@
 #include "play/defence_leads/entries.h"
 #include "play/predicates/defence_services.h"
 #include "play/predicates/draw_trump_side_finders.h"  // DummyWeakDoubletonSideSuit
+#include "play/predicates/partner_lead_reads.h"
 
 namespace kestrix {
 
@@ -17,11 +18,8 @@ bool LastTrickAceThenQueen();
 // The first suit, not trumps nor bid by the declaring side, where
 // partner's first lead was low: ChosenSuit.
 bool FindPartnerLowLeadSuit();
-bool LowerCardsOfLeadAccounted();
 bool AceJackLongVsDummyTen();
 bool RuleOfElevenOneUnseen();
-bool PartnerRenewedHonourLead();
-bool SuitFullyCountedOrJTUnderQ();
 // The dummy holds cards in all three suits other than CurSuit.
 bool DummyHoldsOtherThreeSuits();
 

@@ -22,27 +22,6 @@ bool FindKingUnderDummyAceJack()
         return s != led && DummyRank(s, 1) == kAce && DummyRank(s, 2) >= kJack && OwnRank(s, 1) == kKing;
     }, ScanSuits::SideOnly);
 }
-// Partner's opening lead is his lowest card but for at most one unseen rank
-// below it (or the two itself).
-bool LowerCardsOfLeadAccounted()
-{
-    if (!IsSeat(CurSeat) || OpeningLd.Leader != PartnerLetter() || !IsSuit(OpeningLd.Suit)) return false;
-    CursorScope keep(CurSuit);
-    CurSuit = OpeningLd.Suit;
-    const i32 led = OpeningLd.Rank;
-    if (led == kTwo) return true;
-    // Each seen rank below the card led counts one, and the first unseen
-    // one counts too: so at most two unseen ranks reach the card led less two.
-    i32 count = 0;
-    bool unseenMet = false;
-    for (i32 r = led - 1; r >= kTwo; --r) {
-        const bool seen = SeatHoldsRank(CurSeat, CurSuit, r) || SeatHoldsRank(PartnerOf(CurSeat), CurSuit, r) ||
-                          RankPlayedIn(CurSuit, r) || DummyHoldsRank(r);
-        if (seen || !unseenMet) ++count;
-        if (!seen) unseenMet = true;
-    }
-    return count == led - 1 || count == led - 2;
-}
 bool AceJackLongVsDummyTen()
 {
     if (!OwnHoldsAtLeast(CurSuit, 4) || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) < kJack) return false;
@@ -67,18 +46,6 @@ bool RuleOfElevenOneUnseen()
         return true;
     return OwnRankInCurSuit(2) >= kTen && OwnRankInCurSuit(3) < kTen && DummyRank(CurSuit, 1) >= kTen &&
            DummyRank(CurSuit, 2) < kTen;
-}
-
-bool PartnerRenewedHonourLead()
-{
-    return OpeningLd.Leader == PartnerLetter() && OpeningLd.Suit == LedSuitOfTrick() && OpeningLd.Rank >= kKing &&
-           LeadCard.Rank >= kKing && OwnRankInCurSuit(1) < kKing;
-}
-
-bool SuitFullyCountedOrJTUnderQ()
-{
-    if (CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) == 13) return true;
-    return LedCardRank() == kQueen && OwnRankInCurSuit(1) < kQueen && OwnRankInCurSuit(2) == kTen;
 }
 
 bool DummyHoldsOtherThreeSuits()

@@ -20,35 +20,7 @@ using namespace kestrix::test;
 
 namespace {
 
-constexpr const char* kRanks = "AKQJT98765432";
 constexpr const char* kSouthHand = "J4.AK2.A32.AK432";
-
-// "S.H.C.D" holdings; a card "SK" marks its suit and rank.
-bool InHand(const std::string& hand, i32 suit, char rank)
-{
-    i32 s = 1;
-    for (char c : hand) {
-        if (c == '.') ++s;
-        else if (s == suit && c == rank) return true;
-    }
-    return false;
-}
-
-bool IsCard(const char* card, i32 suit, char rank) { return card[0] == "SHCD"[suit - 1] && card[1] == rank; }
-
-// The cards no other hand holds and neither trick card is.
-std::string WestHand(const char* north, const char* east, const char* south, const char* lead, const char* dummyCard)
-{
-    std::string west;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (s > 1) west += '.';
-        for (const char* r = kRanks; *r; ++r)
-            if (!InHand(north, s, *r) && !InHand(east, s, *r) && !InHand(south, s, *r) && !IsCard(lead, s, *r) &&
-                !IsCard(dummyCard, s, *r))
-                west += *r;
-    }
-    return west;
-}
 
 struct Row {
     const char* Name;
@@ -67,7 +39,7 @@ std::string EastCard(const Row& r)
     ClearPlayRuleMemory();
     LeadPlan = TLeadPlanRec{};
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = r.Reverse ? 1 : 0;
-    const std::string west = WestHand(r.North, r.East, r.South, r.Lead, r.DummyCard);
+    const std::string west = CardsLeftOver({r.North, r.East, r.South}, {r.Lead, r.DummyCard});
     SetTable({r.Call, 3, {r.North, r.East, r.South, west.c_str()}, "", {{4, r.Lead}, {1, r.DummyCard}}, 2});
     OpeningLd = TOpeningLdRec{};
     TFollowFacts f;

@@ -64,4 +64,39 @@ std::string CursorCardText()
     return std::string(1, " SHCD"[c.Suit]) + " 23456789TJQKA"[c.Rank];
 }
 
+bool HoldingHasCard(const std::string& holding, i32 suit, char rank)
+{
+    i32 s = 1;
+    for (char c : holding) {
+        if (c == '.') ++s;
+        else if (s == suit && c == rank) return true;
+    }
+    return false;
+}
+
+std::string CardsLeftOver(const std::vector<std::string>& holdings, const std::vector<std::string>& cards)
+{
+    static const char* const kRanks = "AKQJT98765432";
+    std::string rest;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s > 1) rest += '.';
+        for (const char* r = kRanks; *r; ++r) {
+            bool taken = false;
+            for (const std::string& h : holdings) taken = taken || HoldingHasCard(h, s, *r);
+            for (const std::string& c : cards) taken = taken || (c.size() >= 2 && c[0] == " SHCD"[s] && c[1] == *r);
+            if (!taken) rest += *r;
+        }
+    }
+    return rest;
+}
+
+TCardRec TrickCard(i32 rank, i32 suit, i32 seat)
+{
+    TCardRec c;
+    c.Rank = rank;
+    c.Suit = suit;
+    c.Seat = seat;
+    return c;
+}
+
 } // namespace kestrix::test

@@ -35,4 +35,15 @@ void SetTable(const Table& t);
 // no card.
 std::string CursorCardText();
 
+// Whether an "S.H.C.D" holding ("AK.2..Q") holds the card of `suit` and
+// `rank` ('A', 'K', ... '2').
+bool HoldingHasCard(const std::string& holding, i32 suit, char rank);
+
+// The "S.H.C.D" holding of every card none of `holdings` (each "S.H.C.D")
+// nor `cards` (each "SK", "H5") has: the fourth hand of a table.
+std::string CardsLeftOver(const std::vector<std::string>& holdings, const std::vector<std::string>& cards);
+
+// A card of a finished trick, played by `seat`.
+TCardRec TrickCard(i32 rank, i32 suit, i32 seat);
+
 } // namespace kestrix::test
