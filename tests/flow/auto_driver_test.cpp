@@ -358,8 +358,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the third hand's closing rules; then with the lead routine's third
     // group and its close when dummy is void in the suit; then with the
     // third hand's closing rules for the master and partner's winning card;
-    // then with round eight's control bids and slam placement.
-    EXPECT_EQ(BehaviourFingerprint(), 0x9a96701883345124ull);
+    // then with round eight's control bids and slam placement; then with the
+    // answers to the ace, key-card and king asks and to the key-card
+    // asker's second call.
+    EXPECT_EQ(BehaviourFingerprint(), 0xaf45b54b62e97a78ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
