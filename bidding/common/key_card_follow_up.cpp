@@ -11,7 +11,7 @@ void KeyCardFollowUp(bool& decided, bool& passWanted, WideChar& strain)
     passWanted = false;
     const WideChar agreed = SideAgreedSuit();
     if (!IsSuitStrain(agreed)) return;
-    const i32 partners = ResolveKeyCardAnswer();
+    const i32 partners = PartnerKeyCards();
     if (partners < 0) return;
     const i32 total = partners + CountAces() + (HasTrumpKing() ? 1 : 0);
     if (total >= 5) {

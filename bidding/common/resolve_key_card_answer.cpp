@@ -5,14 +5,14 @@
 
 namespace kestrix {
 
-i32 ResolveKeyCardAnswer()
+i32 PartnerKeyCards()
 {
     const i32 aces = CountAces();
     const i32 keyCards = aces + (HasTrumpKing() ? 1 : 0);
     TCallRec first = kEmptyCall;
     SideFirstBid(first);
     const bool partnerOpenedNotrump = MadeByPartner(first) && first.Strain == 't';
-    switch (KeycardAnswer.Step) {
+    switch (KeycardStep) {
     case 0:
         if (partnerOpenedNotrump && aces <= 1) return 3;
         return keyCards >= 3 ? 0 : 3;

@@ -12,7 +12,8 @@ namespace kestrix {
 // otherwise. Step 1 (five diamonds): 4 after partner's notrump opening with
 // at most two aces here, else 1 with exactly four key cards here and 4
 // otherwise. Step 2 (five of a major): 2. Step 5 (six clubs): 5. Any other
-// step, or no answer: -1, which no rule reads as a count.
-i32 ResolveKeyCardAnswer();
+// step, or no answer: -1, which no rule reads as a count. The step is the
+// one the last key-card answer recorded (KeycardStep).
+i32 PartnerKeyCards();
 
 } // namespace kestrix

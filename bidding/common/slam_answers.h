@@ -23,6 +23,9 @@ struct TAskAnswerRec {
 extern TKeycardAnswerRec KeycardAnswer;
 extern TAskAnswerRec AskAnswer;
 extern i32 KeycardsShown;  // 0, 1 or 2
+// The step of the last key-card answer: 0 (none or three key cards), 1 (one
+// or four), 2 (two or five), 5 (an answer at the six level); -1 none yet.
+extern i32 KeycardStep;
 
 // Part of the per-deal reset.
 void ClearSlamAnswers();

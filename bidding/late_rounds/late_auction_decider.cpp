@@ -83,7 +83,7 @@ bool LowSingleton(const LateAuctionFrame& f, bool outsideSecondBid)
 // K1: a two-over-one hand with 19 points bids the slam over the sign-off.
 bool KeyCardSlamAfterTwoOverOne(LateAuctionFrame& f)
 {
-    if (!PartnerSignedOffAfterKeyCards(f) || !f.TwoOverOneF || ResolveKeyCardAnswer() < 2 || AdjPts < 19 ||
+    if (!PartnerSignedOffAfterKeyCards(f) || !f.TwoOverOneF || PartnerKeyCards() < 2 || AdjPts < 19 ||
         !LowSingleton(f, true))
         return false;
     f.BidKept(f.AgreedSuit);
@@ -93,7 +93,7 @@ bool KeyCardSlamAfterTwoOverOne(LateAuctionFrame& f)
 // K2: without the two-over-one, 18 points and the trump king second.
 bool KeyCardSlamWithTrumpKing(LateAuctionFrame& f)
 {
-    if (!PartnerSignedOffAfterKeyCards(f) || f.TwoOverOneF || ResolveKeyCardAnswer() != 0 || AdjPts < 18)
+    if (!PartnerSignedOffAfterKeyCards(f) || f.TwoOverOneF || PartnerKeyCards() != 0 || AdjPts < 18)
         return false;
     // The king is looked for second in the agreed suit: the suit the cursor
     // stands on at entry in every auction that reaches this rule (partner's

@@ -43,6 +43,9 @@ void GetAceAnswer(i32& count);
 // of the side's second bid (also when that bid named no suit).
 bool LacksSupportForSecondBid();
 void MinorKeyCardReply(WideChar& strain);
+// The answer to the king ask after the minor key-card answer: the strain;
+// the side's stage moves to '2'.
+void MinorKingReply(WideChar& strain);
 bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();

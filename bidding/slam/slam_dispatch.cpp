@@ -64,14 +64,8 @@ SlamReads ReadSide()
     return r;
 }
 
-// The key-card follow-ups after an inverted minor raise have their own twin.
-bool MinorRaiseSequence(const SlamReads& r)
-{
-    return IsConvOn("VelInvMinorR") && IsMinorStrain(r.First.Strain) && r.Agreed == r.First.Strain &&
-           r.Second.Level == '2' && r.Second.Strain == r.First.Strain && SideJumpBid();
-}
 
-void DispatchStage(WideChar stage, const SlamReads& r, bool& done)
+void DispatchStage(WideChar stage, bool& done)
 {
     const bool keyCards = IsConvOn("RKCF") && !SlamConvUsedF;
     switch (stage) {
@@ -80,12 +74,12 @@ void DispatchStage(WideChar stage, const SlamReads& r, bool& done)
     case '2': SlamConvStep2Rules(done); break;
     case '3':
         if (!keyCards) break;
-        if (MinorRaiseSequence(r)) MinorStage3Continue(done);
+        if (MinorRaiseSequence()) MinorStage3Continue(done);
         else Stage3Continue(done);
         break;
     case '4':
         if (!keyCards) break;
-        if (MinorRaiseSequence(r)) MinorStage4Continue(done);
+        if (MinorRaiseSequence()) MinorStage4Continue(done);
         else Stage4Continue(done);
         break;
     default: break;
@@ -238,6 +232,13 @@ bool KeepsTakeoutDoubleLow(const SlamReads& r)
 
 } // namespace
 
+bool MinorRaiseSequence()
+{
+    const SlamReads r = ReadSide();
+    return IsConvOn("VelInvMinorR") && IsMinorStrain(r.First.Strain) && r.Agreed == r.First.Strain &&
+           r.Second.Level == '2' && r.Second.Strain == r.First.Strain && SideJumpBid();
+}
+
 void CloseSlamConv(bool& done)
 {
     SlamConvUsedF = true;
@@ -386,11 +387,10 @@ void ContinueSlamConv(bool& done)
 {
     LoadHandBySuit();
     done = false;
-    const SlamReads r = ReadSide();
-    DispatchStage(DealState.SlamStageEW, r, done);
+    DispatchStage(DealState.SlamStageEW, done);
     // One call a turn: when both sides hold a digit and East-West's rules
     // have made the call, North-South's wait for their own turn.
-    if (!done) DispatchStage(DealState.SlamStageNS, r, done);
+    if (!done) DispatchStage(DealState.SlamStageNS, done);
 }
 
 void ContinueSlamConvEx(bool tryCompetitive, bool& done)

@@ -21,6 +21,11 @@ void ContinueSlamConvEx(bool tryCompetitive, bool& done);
 // side's digit is cleared and done is set.
 void CloseSlamConv(bool& done);
 
+// The inverted minor raise the key-card follow-ups and the king reply tell
+// apart: the side opened a minor, raised it to two with a jump-bid mark, and
+// agreed it.
+bool MinorRaiseSequence();
+
 // Whether a later round's stage-'0' turn uses the later-round asker's rules
 // rather than the ordinary ones.
 bool UseLateStep0Rules();

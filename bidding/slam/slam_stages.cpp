@@ -15,9 +15,5 @@ void Stage4Continue(bool&) {}
 void MinorStage3Continue(bool&) {}
 // Its answer stage comes later.
 void MinorStage4Continue(bool&) {}
-// The answer to the 5NT king ask comes later.
-void BlackwoodKingReply() {}
-// The answer to the 5C king ask comes later.
-void GerberKingReply() {}
 
 } // namespace kestrix

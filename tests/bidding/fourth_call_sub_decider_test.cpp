@@ -98,8 +98,8 @@ TEST_P(FourthCallSub, DoesWhatItsRuleSays)
 // ---- Partner's 4NT: answered when partner is the recorded asker.
 const std::vector<std::string> kBlackwood = {"1S", "P", "3S", "P", "4N", "P"};
 const SubRow kAceAsk[] = {
-    {"one ace answers five diamonds", "K8765.A32.K32.32", 1, kBlackwood, {}, "5D", 's', 'b', 'N'},
-    {"two aces answer five hearts", "K8765.A32.A32.32", 1, kBlackwood, {}, "5H", 's', 'b', 'N'},
+    {"one ace answers five diamonds", "Q8765.A32.K32.32", 1, kBlackwood, {}, "5D", 's', 'b', 'N'},
+    {"two aces answer five hearts", "Q8765.A32.A32.32", 1, kBlackwood, {}, "5H", 's', 'b', 'N'},
     {"another seat's ask is not answered here", "K8765.A32.K32.32", 1, kBlackwood, {}, "-", 's', 'b', 'E'},
 };
 INSTANTIATE_TEST_SUITE_P(PartnersAceAsk, FourthCallSub, ::testing::ValuesIn(kAceAsk), RowName);

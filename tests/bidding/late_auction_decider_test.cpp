@@ -145,7 +145,7 @@ void KeyCardSignOffState(bool twoOverOne, i32 step)
     SlamConvUsedF = true;
     SlamConvDoneF = false;
     SetSideSlamStage(' ');
-    KeycardAnswer.Step = step;
+    KeycardStep = step;
 }
 
 TEST(LateAuctionFrame, KeyCardSlamOverPartnersSignOff)
