@@ -358,8 +358,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // the third hand's closing rules; then with the lead routine's third
     // group and its close when dummy is void in the suit; then with the
     // third hand's closing rules for the master and partner's winning card;
-    // then with round eight's control bids and slam placement.
-    EXPECT_EQ(BehaviourFingerprint(), 0x9a96701883345124ull);
+    // then with round eight's control bids and slam placement; then with the
+    // second-card master test read from the run of played cards, the third
+    // hand's length-over-dummy finder in place and the defenders' dummy-suit
+    // tests reading the dealt hand and the top card as they should.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa6164cf6041eff40ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
