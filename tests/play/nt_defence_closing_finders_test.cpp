@@ -36,8 +36,9 @@ TEST(NTDefenceClosingFinders, SuitsAgainstDummysHolding)
          {"KQ5.AJ9.J54.K97", "87632.65.K32.Q8", "AJT9.QT8.AQT.AJ", "4.7.9876.T65432"}, FindUnbidShortHonourSuit, kDiamonds},
         {"a queen-jack doubleton has the jack second",
          {"KQ5.AJ9.J54.K97", "87632.65.K32.QJ", "AT98.QT8.AQT.A8", "4.7.9876.T65432"}, FindUnbidShortHonourSuit, 0},
-        {"dummy's low singleton major over East's low card",
-         {"5.AJ9.J54.KQ974", "87632.65.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.6532"}, FindDummySingletonOverUsInMajor, kSpades},
+        // Dummy's card must beat East's top card there, not only its lowest.
+        {"dummy's low singleton major over East's low cards",
+         {"5.AJ9.J54.KQ974", "432.8765.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.6532"}, FindDummySingletonOverUsInMajor, kSpades},
         {"dummy's singleton is the ace",
          {"A.AJ9.J54.KQ974", "87632.65.K32.T8", "KJT9.QT8.AQT.AJ", "Q54.7.9876.6532"}, FindDummySingletonOverUsInMajor, 0},
     };
