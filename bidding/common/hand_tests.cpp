@@ -161,57 +161,6 @@ i32 CountJT9Suits()
     return n;
 }
 
-void MarkSuitsShownBySide()
-{
-    TCallRec side[5], opp[4];
-    SideFirstBid(side[0]);
-    SideSecondBid(side[1]);
-    SideThirdBid(side[2]);
-    SideFourthBid(side[3]);
-    SideFifthBid(side[4]);
-    OppFirstBid(opp[0]);
-    OppSecondBid(opp[1]);
-    OppThirdBid(opp[2]);
-    OppFourthBid(opp[3]);
-    auto anyIn = [&](WideChar st, bool skipSideFirstTwo) {
-        for (int i = 0; i < 5; ++i) {
-            if (skipSideFirstTwo && i < 2) continue;
-            if (side[i].Strain == st) return true;
-        }
-        for (const TCallRec& c : opp)
-            if (c.Strain == st) return true;
-        return false;
-    };
-    if (anyIn('s', false)) SideShownSuit(kSpades) = true;
-    if (anyIn('h', false)) SideShownSuit(kHearts) = true;
-
-    const bool nmf = IsConvOn("NwMinorF");
-    const bool thirdOneNT = side[2].Level == '1' && side[2].Strain == 't';
-    // Diamonds, but not as new minor forcing (whatever else was bid in
-    // diamonds) nor as the waiting answer to a 2C opening, which is read by
-    // its strain alone.
-    bool diamonds = anyIn('d', false);
-    if (side[3].Strain == 'd' && thirdOneNT && side[0].Strain != 'd' && side[1].Strain != 'd' && nmf) diamonds = false;
-    if (side[0].Level == '2' && side[0].Strain == 'c' && side[1].Strain == 'd' && IsConvOn("TwoWeakBidF")) {
-        diamonds = false;
-        for (int i = 0; i < 5; ++i)
-            if (i != 1 && side[i].Strain == 'd') diamonds = true;
-        for (const TCallRec& c : opp)
-            if (c.Strain == 'd') diamonds = true;
-    }
-    if (diamonds) SideShownSuit(kDiamonds) = true;
-
-    // Clubs.
-    if (side[3].Strain == 'c' && thirdOneNT && side[0].Strain != 'c' && side[1].Strain != 'c' && nmf) return;
-    bool clubs = false;
-    if (side[0].Strain == 'c' && side[0].Level != '2') clubs = true;
-    else if (side[0].Strain == 'c' && side[0].Level == '2' && !IsConvOn("TwoWeakBidF")) clubs = true;
-    else if (side[1].Strain == 'c')
-        clubs = !((side[0].Level == '1' || side[0].Level == '2') && side[0].Strain == 't' && SideUsedStayman());
-    else clubs = anyIn('c', true);
-    if (clubs) SideShownSuit(kClubs) = true;
-}
-
 bool IsClubDiamondHeartSequence()
 {
     TCallRec fb, sb, tb;

@@ -2,7 +2,6 @@
 
 #include "core/seats.h"
 #include "core/vocabulary.h"
-#include "play/notrump/nt_defence_finders.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_state.h"
@@ -72,18 +71,6 @@ bool FindTenaceUnderDummyAQ()
         return !PlayedAtLeast(s, 1) && RankOf(d, s, 1) == kAce && dummySecond != 0 &&
                RankOf(CurSeat, s, 1) == dummySecond + 1 && RankOf(CurSeat, s, 2) == dummySecond - 1 &&
                RankOf(CurSeat, s, 3) >= kEight;
-    });
-}
-
-bool FindTenaceOverDummySuit()
-{
-    const i32 d = DummySeat();
-    if (!IsSeat(d) || !IsSeat(CurSeat)) return false;
-    return ChooseFirst([d](i32 s) {
-        const i32 dummyTop = RankOf(d, s, 1);
-        const i32 second = RankOf(CurSeat, s, 2);
-        return !PlayedAtLeast(s, 3) && dummyTop >= kNine && second == dummyTop + 1 &&
-               RankOf(CurSeat, s, 3) == dummyTop - 1 && RankOf(CurSeat, s, 1) != second + 1;
     });
 }
 

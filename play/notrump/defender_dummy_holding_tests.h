@@ -3,8 +3,8 @@
 // whether partner has led his noted suit once, and which suit the dummy is
 // short and weak in. The finders try spades, hearts, clubs, diamonds, write
 // ChosenSuit when they find a suit and move no cursor.
-// FindTenaceOverDummySuit belongs to the same group; it is declared with the
-// notrump defence finders (play/notrump/nt_defence_finders.h).
+// FindTenaceOverDummySuit belongs to the same group; it is one of the shared
+// dummy-suit tests (play/predicates/dummy_and_opening_suit_tests.h).
 #pragma once
 
 #include "core/state.h"

@@ -14,7 +14,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/notrump/cur_suit_led_by_lho_at_trick_one.h"
+#include "play/lead_chains/entries.h"
 #include "play/notrump/cur_suit_split_honours_no_master.h"
 #include "play/notrump/declarer_plan_recorders.h"
 #include "play/notrump/declarer_small_leads.h"
@@ -30,6 +30,7 @@
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_plans.h"
 #include "play/predicates/honour_pattern_finders.h"
@@ -43,10 +44,9 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/sure_winners.h"
-#include "play/predicates/trick_one_tests.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/trick_one_tests.h"
 #include "play/predicates/winner_memo.h"
-#include "play/lead_chains/entries.h"
 #include "play/suit_leads/entries.h"
 
 namespace kestrix {
@@ -507,7 +507,7 @@ bool TopOfKingAceSevenFit(bool& Done, F& f)
 bool JackUnderPartnerAceAfterKing(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
-    if (Pr(f, c, 1) != kAce || OwnRankChecked(c, 1) != kJack || CurSuitLedByLhoAtTrickOne() || PlayedRankOf(s, 1) != kKing ||
+    if (Pr(f, c, 1) != kAce || OwnRankChecked(c, 1) != kJack || LhoOpenedInCurSuit() || PlayedRankOf(s, 1) != kKing ||
         PlayedCountChecked(s) >= 8 || !OwnHolds(c, 2) || !PHolds(f, c, 2) || LeadPlan.DeclSuit != 0 || !Out(c, kQueen) ||
         OppOutOfCurSuit())
         return false;
@@ -520,7 +520,7 @@ bool FinesseLowTowardPartner(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
     if (OwnRankChecked(c, 1) == kAce && (Pr(f, c, 1) != kKing || (OwnHoldsExactly(c, 2) && OwnRankChecked(c, 2) == kJack))) return false;
-    if (Pr(f, c, 1) < kJack || CurSuitLedByLhoAtTrickOne()) return false;
+    if (Pr(f, c, 1) < kJack || LhoOpenedInCurSuit()) return false;
     if (PlayedRankOf(s, 1) == kQueen && OwnHolds(c, 2) && OwnRankChecked(c, 1) >= kJack && PHolds(f, c, 2)) return false;
     const i32 p = LeadPlan.DeclSuit;
     if (IsSuit(p) && p != c && LeadPlan.DeclSeat == f.Partner && PlayedCountChecked(p) < 5) return false;

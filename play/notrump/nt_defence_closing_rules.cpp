@@ -10,21 +10,15 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/dummy_long_suit_ten_over_my_jack.h"
-#include "play/notrump/find_major_under_dummy_singleton.h"
 #include "play/notrump/find_suit_under_dummy_ace_x.h"
-#include "play/notrump/find_unbid_jack_queen_doubleton.h"
-#include "play/notrump/find_unbid_qk_suit_vs_dummy_jack.h"
-#include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_defence_weak_top_rules.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/dummy_top_choosers.h"
-#include "play/predicates/find_fresh_honour_suit_dummy_ten_high.h"
-#include "play/predicates/find_other_suit_dummy_nine_high.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/notrump_services.h"
@@ -60,13 +54,13 @@ bool LowInUnbidHonourSuitOverDummysJack(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
     if (!FindUnledAceSuit() || ChosenSuit != os || !LedFirst() || Dum(f, os) < kQueen) return false;
-    return FindUnbidQKSuitVsDummyJack() && DecideLowestOf(ChosenSuit, Done);
+    return UnbidFreshHonourSuit() && DecideLowestOf(ChosenSuit, Done);
 }
 
 // Early in the hand: the top of a short unbid suit through a weak dummy.
 bool TopOfShortUnbidSuitEarly(bool& Done, F& f)
 {
-    if (!Below('6') || f.CardsPlayed >= 5 || !FindUnbidThreeCardSuitVsWeakDummy()) return false;
+    if (!Below('6') || f.CardsPlayed >= 5 || !UnbidThreeCardIntermediateSuit()) return false;
     return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
@@ -115,7 +109,7 @@ bool KingUnderDummysAceBesideLongSuit(bool& Done, F& f)
 {
     const i32 l = DummyLongSuit();
     if (!AtTrick(f, 2) || !Below('6') || !IsSuit(l) || !NothingPlayedInSuit(l) || OwnRank(l, 1) != kAce || OwnRank(l, 2) >= kEight) return false;
-    if (Dum(f, l, 4) < kEight || DummyStartSuitLenOf(l) < 5 || !FindOtherSuitDummyNineHigh()) return false;
+    if (Dum(f, l, 4) < kEight || DummyStartSuitLenOf(l) < 5 || !FindDummyLowSuitNotBid()) return false;
     if (!FindSuitUnderDummyAceX() || OwnRank(ChosenSuit, 1) != kKing) return false;
     return DecideHeldSlot(ChosenSuit, 1, Done);
 }
@@ -267,9 +261,9 @@ void AfterTheScan(bool& Done, F& f)
 void ContinuationScan(bool& Done, F& f)
 {
     if (Done) return;
-    if (f.CardsPlayed < 5 && DummyLongSuitTenOverMyJack()) {
+    if (f.CardsPlayed < 5 && JackOverDummyTenInLongSuit()) {
         AvoidSuit = f.PrevSuit;
-        if (FindUnbidJackQueenDoubleton()) DecideHeldSlot(ChosenSuit, 1, Done);
+        if (FindUnbidShortHonourSuit()) DecideHeldSlot(ChosenSuit, 1, Done);
         return;
     }
     for (i32 s = 1; s <= 4 && !Done; ++s)
@@ -344,7 +338,7 @@ void LowInLongSuitUnderDummysHonour(bool& Done, F& f)
 // A short queen- or king-headed holding where dummy is nine-high: low.
 void LowInShortHonourOverNineHighDummy(bool& Done, F&)
 {
-    if (Done || !FindSuitDummyNineHigh(0)) return;
+    if (Done || !FindDummyLowSuit(0)) return;
     const i32 c = ChosenSuit;
     const bool queen = OwnHoldsAtLeast(c, 3) && OwnRank(c, 1) == kQueen && DealtCountOf(c) <= 3;
     const bool king = OwnHoldsAtLeast(c, 2) && OwnRank(c, 1) == kKing && DealtCountOf(c) <= 2;
@@ -358,7 +352,7 @@ void LowUnderDummysSingletonMajor(bool& Done, F& f)
     if (Done) return;
     TCallRec first;
     OppFirstBid(first);
-    if (first.By != SeatToLetter(LhoOf(CurSeat)) || !FindMajorUnderDummySingleton()) return;
+    if (first.By != SeatToLetter(LhoOf(CurSeat)) || !FindDummySingletonOverUsInMajor()) return;
     const i32 c = ChosenSuit;
     if (c == LetterToSuit(f.OppSecond.Strain) || first.Strain != 't' || !DecideLowestOf(c, Done)) return;
     if (OwnRank(c, 1) >= kTen && OwnRank(c, 2) == OwnRank(c, 1) - 1 && OwnRank(c, 1) < Dum(f, c) && Dum(f, c) >= kTen) ChosenCardIdx = 1;
@@ -379,7 +373,7 @@ void TopOfPartnersBidSuitAgain(bool& Done, F& f)
 void LowInFreshHonourSuitAfterTransfer(bool& Done, F& f)
 {
     if (Done || !TransferDoneF || f.OppSecond.Strain == 't') return;
-    if (FindFreshHonourSuitDummyTenHigh(LetterToSuit(f.OppSecond.Strain))) DecideLowestOf(ChosenSuit, Done);
+    if (FindLongSuitOverDummyLow(LetterToSuit(f.OppSecond.Strain))) DecideLowestOf(ChosenSuit, Done);
 }
 
 // Trick 4 of three notrump after CurSeat's nine was covered: the top of

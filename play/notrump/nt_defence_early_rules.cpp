@@ -3,16 +3,18 @@
 // sight, cashing out when the top tricks defeat the contract, and returning
 // partner's opening suit or planned suit.
 #include "core/bid_evaluators.h"
+
 #include "core/bid_memory.h"
 #include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/sides.h"
-#include "play/notrump/nt_defence_finders.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/notrump_services.h"
@@ -51,7 +53,7 @@ bool LeadDirectedSuit(bool& Done, F& f)
     const i32 ls = LongestSuit();
     const i32 opp = OppFirstBidSuit();
     if (f.CardsPlayed < 4 && LongestSuitLen() >= 5 && IsMajorSuit(ls) && OwnHoldsAtLeast(ls, 1) && !HoldsAtLeast(f.Dummy, ls, 2) &&
-        Dum(f, ls) > OwnRank(ls, 1) && IsSuit(opp) && FindSuitDummyTenHigh(opp) && ChosenSuit != AvoidSuit &&
+        Dum(f, ls) > OwnRank(ls, 1) && IsSuit(opp) && FindLengthOverDummyLowSuit(opp) && ChosenSuit != AvoidSuit &&
         DecideLowestCard(Done))
         return true;
     return LeadTop(plan, Done);
@@ -160,7 +162,7 @@ bool ContinueDummyMajorAfterAce(bool& Done, F& f)
 // The second card of a broken major over dummy's ten-high holding.
 bool SecondCardOverDummyMajor(bool& Done, F& f)
 {
-    if (Done || !AtTrick(f, 2) || !PartnerLedFirst() || !FindSecondOverDummyMajor()) return false;
+    if (Done || !AtTrick(f, 2) || !PartnerLedFirst() || !LeadFromTenaceOverDummyMajor()) return false;
     // The finder may move ChosenSuit to its tenace suit: the card stays the
     // second of a suit the leader actually holds two of.
     return DecideHeldSlot(ChosenSuit, ChosenCardIdx, Done);
@@ -169,7 +171,7 @@ bool SecondCardOverDummyMajor(bool& Done, F& f)
 // Early, a low card toward dummy's singleton master beside its long suit.
 bool LowToDummySingletonMaster(bool& Done, F& f)
 {
-    if (Done || f.CardsPlayed > 2 || !IsSuit(DummyShape.LongSuit) || !DummyLongSuitSingletonMaster()) return false;
+    if (Done || f.CardsPlayed > 2 || !IsSuit(DummyShape.LongSuit) || !DummySingletonEntrySuit()) return false;
     return DecideLowestCard(Done);
 }
 
@@ -192,7 +194,7 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
     if (IsSuit(ls) && HoldsAtLeast(f.Dummy, ls, 6) && Dum(f, ls, 2) == kKing && DealtCountOf(ls) >= 4 && DealtRankOf(ls, 1) <= kTen) {
         const i32 was = ChosenSuit;
         if (!FindMasterCardSuit()) {
-            if (FindUnbidSuitOverShortDummy() && DecideHeldSlot(ChosenSuit, 2, Done)) return true;
+            if (UnbidLongSuitVsDummyShort() && DecideHeldSlot(ChosenSuit, 2, Done)) return true;
         } else {
             ChosenSuit = was;
         }

@@ -10,26 +10,22 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/notrump/bid_chosen_suit_tens_up.h"
-#include "play/notrump/find_short_dummy_suit_jack_high.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
-#include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_lead_frame.h"
-#include "play/notrump/other_major_honour_under_dummy.h"
-#include "play/notrump/other_major_over_dummy_queen.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/cur_suit_jack_second_three_plus.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/honour_pattern_finders.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/notrump_services.h"
-#include "play/predicates/played_cards.h"
 #include "play/predicates/nt_defence_tests.h"
 #include "play/predicates/nt_lead_tests.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
@@ -188,9 +184,9 @@ void LongSuitNotEstablished(bool& Done, F& f)
     const i32 pf = PartnerFirstCardOf(f, s);
     if (AtTrick(f, 2) && first.Level == '1' && s == p && pf != 0 && (ReverseSignalsOn() ? pf >= kSeven && pf <= kJack : pf < kSeven)) {
         AvoidSuit = s;
-        if (FindShortDummySuitJackHigh()) {
+        if (FindDummyShortWeakSuit()) {
             const i32 g = ChosenSuit;
-            if (BidChosenSuitTensUp()) {
+            if (ChosenSuitBidWithTenPlusCards()) {
                 LeadTop(g, Done);
                 return;
             }
@@ -229,7 +225,7 @@ void LongSuitNotEstablished(bool& Done, F& f)
     }
     const TCallRec oppSecond = f.OppSecond;
     if (AtTrick(f, 2) && !Master(s) && NoCall(f.SideFirst) && first.Level == '3' && NoCall(oppSecond) &&
-        IsMajorSuit(LeadCard.Suit) && DummyTopIsMasterInSuit(LeadCard.Suit) && OtherMajorHonourUnderDummy()) {
+        IsMajorSuit(LeadCard.Suit) && DummyTopIsMasterInSuit(LeadCard.Suit) && MajorHonourVsDummyThree()) {
         LeadTop(ChosenSuit, Done);
         return;
     }
@@ -252,7 +248,7 @@ void SetUpLastAnswers(bool& Done, F& f)
     if (!Prefs.Basic && f.CardsPlayed <= 4 && PlayedCountChecked(s) >= 4 && s == os && LedFirst() && DealtCountOf(s) == 5 && (kqtn || qj98)) {
         if (AllTricks.Tricks[1][3].Rank < kTen) {
             AvoidSuit = s;
-            if (FindSuitDummyNineHigh(s) && !PartnerOutOfCurSuit()) LeadLow(ChosenSuit, Done);
+            if (FindDummyLowSuit(s) && !PartnerOutOfCurSuit()) LeadLow(ChosenSuit, Done);
         } else if (ChooseTopCard(true) != 0) {
             PlanSuits[1] = s;
             Done = true;
@@ -263,7 +259,7 @@ void SetUpLastAnswers(bool& Done, F& f)
     const i32 dls = DummyShape.LongSuit;
     if (AtTrick(f, 3) && PlayedCountChecked(s) < 5 && s == os && ContractLevelBelow('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
         OpeningLd.Rank == kQueen && IsSeat(OpeningLd.Seat) && SeatToLetter(OpeningLd.Seat) == f.DeclLetter && dls == p && Dum(f, p) == kKing && Dum(f, p, 5) == kNine &&
-        FindDummyMasterSuit(p) != 0 && FindSuitDummyNineHigh(s) && OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) < kQueen &&
+        FindDummyMasterSuit(p) != 0 && FindDummyLowSuit(s) && OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) < kQueen &&
         LeadLow(ChosenSuit, Done))
         return;
     // (c) Trick 3: the opening suit again after partner encouraged it.
@@ -306,7 +302,7 @@ void LongSuitEstablished(bool& Done, F& f)
     const i32 dls = DummyShape.LongSuit;
     if (os == ChosenSuit && PartnerLedFirst() && OpeningLd.Rank >= kTen && OwnHoldsAtLeast(os, 2)) {
         DecideHeldSlot(os, 2, Done);
-    } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitTopRankVsDummy(kAce) && LeadLow(ChosenSuit, Done)) {
+    } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitHeadedBy(kAce) && LeadLow(ChosenSuit, Done)) {
     } else if (ContractLevelBelow('4') && f.CardsPlayed <= 4 && PlayedCountChecked(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
                OwnRank(s, 1) == kKing && !RankPlayedIn(s, kAce) && IsMajorSuit(s) && s == LeadCard.Suit && LastTrick[3].Seat == CurSeat &&
                FirstPlays[CurSeat][s][1].Rank <= kFive && !IsAuctionSuit(s) &&
@@ -461,7 +457,7 @@ bool MajorOverDummyQueenAfterDouble(bool& Done, F& f)
     if (!IsSuit(s) || DummyHolds(f, s, 4) || OwnRank(s, 1) != kAce || !OwnHoldsAtLeast(s, 3)) return false;
     const TCallRec first = OppBid(OppFirstBid);
     const TCallRec third = OppBid(OppThirdBid);
-    if (first.Strain == agreed || third.Strain != agreed || third.By != RhoLetter() || !OtherMajorOverDummyQueen()) return false;
+    if (first.Strain == agreed || third.Strain != agreed || third.By != RhoLetter() || !MajorTopOverDummyQueen()) return false;
     const i32 g = ChosenSuit;
     if (!LeadTop(g, Done)) return false;
     SetDefPlan(g, true);

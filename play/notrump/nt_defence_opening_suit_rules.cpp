@@ -10,19 +10,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/dummy_short_suit_ace_over_my_honour.h"
 #include "play/notrump/dummy_winners_make_contract.h"
-#include "play/notrump/find_unbid_suit_top_rank_vs_dummy.h"
-#include "play/notrump/find_unbid_three_card_suit_vs_weak_dummy.h"
 #include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/dummy_is_cur_seat_lho.h"
-#include "play/predicates/honour_counts.h"
 #include "play/predicates/dummy_top_choosers.h"
-#include "play/predicates/find_other_suit_dummy_nine_high.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
+#include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/nt_lead_tests.h"
 #include "play/predicates/partner_shown_out_of_cur_suit.h"
@@ -94,7 +91,7 @@ bool ContinueOnSignalAtTrickThree(bool& Done, F& f)
     const TCardRec& ace = PlayedCards[s][1];
     if (Dum(f, s) < kJack && Below('3') && DealtCountOf(s) >= 5 && DummyStartSuitLenOf(s) >= 3 && ace.Rank == kAce &&
         PlayedRankOf(s, 2) < kKing && ace.Seat != f.Dummy && ace.Seat != f.Partner && ace.Seat != CurSeat &&
-        FindUnbidSuitTopRankVsDummy(kKing)) {
+        FindUnbidSuitHeadedBy(kKing)) {
         const i32 t = ChosenSuit;
         if (t != s && NothingPlayedInSuit(t) && DealtCountOf(t) == 2 && DecideHeldSlot(t, 1, Done)) {
             LeadPlan.DefSuit = t;
@@ -133,7 +130,7 @@ bool ContinueOnSignalAtTrickTwo(bool& Done, F& f)
 // Trick 2: the top of a short unbid suit through a weak dummy.
 bool ShortUnbidSuitThroughWeakDummy(bool& Done, F& f)
 {
-    if (!Below('6') || !AtTrick(f, 2) || !FindUnbidThreeCardSuitVsWeakDummy()) return false;
+    if (!Below('6') || !AtTrick(f, 2) || !UnbidThreeCardIntermediateSuit()) return false;
     return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
@@ -161,7 +158,7 @@ bool HonourSuitOverNineHighDummy(bool& Done, F& f)
     if (!PartnerLedFirst() || OpeningLd.Rank >= kTen || !(AtTrick(f, 2) || AtTrick(f, 3))) return false;
     if (OppFirstBidLevel() != '2' || ContractLevelChar() != '3') return false;
     const i32 chosen = ChosenSuit;
-    if (!FindSuitDummyNineHigh(0)) return false;
+    if (!FindDummyLowSuit(0)) return false;
     const i32 t = ChosenSuit;
     ChosenSuit = chosen;
     if (t == os || t == DummyLongSuit() || !OwnHoldsAtLeast(t, 3) || DealtCountOf(t) > 3) return false;
@@ -192,7 +189,7 @@ bool BackToPrevSuitUnderBareDummy(bool& Done, F& f)
     const i32 p = f.PrevSuit;
     if (!PartnerLedFirst() || OpeningLd.Rank >= kKing || Master(s)) return false;
     const i32 chosen = ChosenSuit;
-    if (!FindOtherSuitDummyNineHigh()) return false;
+    if (!FindDummyLowSuitNotBid()) return false;
     const bool found = ChosenSuit == p;
     ChosenSuit = chosen;
     if (!found || p == s || p == AvoidSuit || Played(p) >= 5 || DummyHolds(f, p, 2) || Dum(f, p) >= OwnRank(p, 2)) return false;
@@ -272,7 +269,7 @@ bool LowFromShortUnderNineHighDummy(bool& Done, F& f)
     const i32 s = CurSuit;
     if (Done || !AtTrick(f, 2) || OpeningLd.Rank >= kSeven || DealtCountOf(s) > 2 || OwnRank(s, 1) >= kJack) return false;
     const i32 chosen = ChosenSuit;
-    const bool found = FindSuitDummyNineHigh(0) && ChosenSuit == s;
+    const bool found = FindDummyLowSuit(0) && ChosenSuit == s;
     ChosenSuit = chosen;
     return found && DecideLowestOf(s, Done);
 }
@@ -367,7 +364,7 @@ bool HonourUnderDummysShortAce(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
     if (Done || !PartnerLedFirst() || OpeningLd.Rank < kTen || f.CardsPlayed >= 5 || !AdvancedLevel()) return false;
-    if (DummyHolds(f, os, 1) || OwnHoldsAtLeast(os, 1) || !DummyShortSuitAceOverMyHonour()) return false;
+    if (DummyHolds(f, os, 1) || OwnHoldsAtLeast(os, 1) || !DummyShortestSuitAceOverHonour()) return false;
     const i32 z = CountedShortestSideSuit();
     if (!DecideHeldSlot(z, 1, Done)) return false;
     LeadPlan.DefSeat = CurSeat;

@@ -12,22 +12,20 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "play/notrump/nt_further_suit_finders.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/cur_suit_both_below_jack.h"
-#include "play/predicates/find_fresh_honour_suit_dummy_ten_high.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
 #include "play/predicates/extra_lead_tests.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
-#include "play/predicates/played_cards.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/top_sequences.h"
-#include "play/notrump/nt_further_suit_finders.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/nt_lead_tests.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
 
@@ -78,7 +76,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
     if (AtTrick(f, 3) && atPlan && PlayedCountChecked(d) >= 8 && PlayedRankOf(d, 3) != kQueen && AllTricks.Winner[1] == CurSeat &&
         !HasMasterCard()) {
         const i32 was = ChosenSuit;
-        if (FindSuitDummyNineHigh(0) && ChosenSuit != AvoidSuit && ChosenSuit != CurSuit && LeadLow(ChosenSuit, Done)) {
+        if (FindDummyLowSuit(0) && ChosenSuit != AvoidSuit && ChosenSuit != CurSuit && LeadLow(ChosenSuit, Done)) {
             ClearDefPlan();
             return true;
         }
@@ -220,7 +218,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     if (Done || !PartnerLedFirst() || OpeningLd.Rank > kSix || !DummyVoid(f, o) || !OwnHoldsAtLeast(o, 1)) return false;
     if (LastTrick[1].Seat != f.Partner || LastTrick[1].Rank > kSix || LastTrick[1].Suit == o) return false;
-    if (PlayedCountChecked(CurSuit) >= 5 || !CurSuitBothBelowJack()) return false;
+    if (PlayedCountChecked(CurSuit) >= 5 || !LowCardsBothInCurSuit()) return false;
     return LeadTop(CurSuit, Done);
 }
 
@@ -352,7 +350,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     }
     {
         const i32 was = ChosenSuit, wasIdx = ChosenCardIdx;
-        if (FindSuitDummyNineHigh(0) && ChosenSuit != AvoidSuit && OwnRank(ChosenSuit, 1) >= kTen &&
+        if (FindDummyLowSuit(0) && ChosenSuit != AvoidSuit && OwnRank(ChosenSuit, 1) >= kTen &&
             PartnerTopInLastTrick() && ReverseSignalsOn() && LeadLow(ChosenSuit, Done))
             return;
         ChosenSuit = was;
@@ -369,7 +367,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     if (!PartnerShowedOut(cs) && f.CardsPlayed < 5 && ContractLevelChar() < '4' && SideFirstBidSuit() == -1 && free &&
         IsSuit(dls)) {
         const i32 was = ChosenSuit, wasIdx = ChosenCardIdx;
-        if (FindFreshHonourSuitDummyTenHigh(cs) && ChosenSuit != dls &&
+        if (FindLongSuitOverDummyLow(cs) && ChosenSuit != dls &&
             ((DummyStartSuitLenOf(dls) >= 5 && NothingPlayedInSuit(dls)) || (ContractLevelChar() < '3' && PlayedCountChecked(dls) < 5)) &&
             LeadLow(ChosenSuit, Done)) {
             if (Dum(f, ChosenSuit) >= kEight) ChosenCardIdx = 1;

@@ -4,36 +4,36 @@
 // dummy's singleton; switch when partner is out of CurSuit, and lead the
 // long suit late in the play.
 #include "core/bid_evaluators.h"
+
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/sides.h"
-#include "play/notrump/nt_defence_finders.h"
 #include "play/notrump/nt_lead_frame.h"
-#include "core/auction_position.h"
-#include "core/auction_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/move_to_dummy_singleton_suit.h"
-#include "play/predicates/notrump_services.h"
-#include "play/predicates/played_cards.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
-#include "play/predicates/find_other_suit_dummy_nine_high.h"
 #include "play/predicates/defence_services.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/dummy_top_choosers.h"
-#include "play/predicates/nt_defence_tests.h"
-#include "play/predicates/ruff_entry_finders.h"
-#include "play/suit_leads/entries.h"
-#include "core/conventions.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/move_to_dummy_singleton_suit.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/nt_defence_tests.h"
 #include "play/predicates/nt_lead_tests.h"
+#include "play/predicates/played_cards.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/second_hand/entries.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 
@@ -133,7 +133,7 @@ bool SwitchWhileSuitSetsUp(bool& Done, F& f)
         CurSuit = cs;
         return false;
     }
-    if (FindSuitDummyNineHigh(cs)) {
+    if (FindDummyLowSuit(cs)) {
         const i32 found = ChosenSuit;
         if (found != f.PrevSuit && !HasMasterIn(found) && IsSuit(DummyShape.LongSuit) &&
             FindDummyMasterSuit(cs) == DummyShape.LongSuit && LeadTop(found, Done))
@@ -374,7 +374,7 @@ bool ReturnPartnersSuit(bool& Done, F& f)
     CurSuit = ps;
     if (f.CardsPlayed == 11 && IsSuit(p)) {
         const i32 was = ChosenSuit;
-        if (FindSuitDummyNineHigh(0) && ChosenSuit == p && PlayedRankOf(p, 1) >= kKing && PlayedCards[p][1].Seat != f.Partner &&
+        if (FindDummyLowSuit(0) && ChosenSuit == p && PlayedRankOf(p, 1) >= kKing && PlayedCards[p][1].Seat != f.Partner &&
             PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajorSuit(p) && LeadTop(p, Done))
             return true;
         ChosenSuit = was;
@@ -584,7 +584,7 @@ bool FreshSuitVsWeakDummy(bool& Done, F& f)
     const i32 o = OpeningLd.Suit;
     if (Done || HCP >= 13 || SeatIsDummyRho() || !IsBlankCallLetter(SideOvercaller()) || ContractLevelChar() != '3' || !IsSuit(o)) return false;
     const i32 was = ChosenSuit;
-    if (!FindOtherSuitDummyNineHigh()) return false;
+    if (!FindDummyLowSuitNotBid()) return false;
     const i32 s = ChosenSuit;
     ChosenSuit = was;
     if (HeldCount(f.Dummy, s) > 2 || OwnHeld(s) != 3 || PlayedCountChecked(s) != 0) return false;

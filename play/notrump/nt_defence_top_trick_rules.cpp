@@ -6,15 +6,12 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/notrump/defender_dummy_holding_tests.h"
-#include "play/notrump/find_dummy_first_bid_suit_low.h"
-#include "play/notrump/find_kqxx_major_for_partner.h"
-#include "play/predicates/find_other_suit_dummy_nine_high.h"
-#include "play/notrump/find_suit_partner_king_under_ace.h"
 #include "play/notrump/find_suit_under_dummy_ace_x.h"
 #include "play/notrump/nt_lead_frame.h"
-#include "play/notrump/partner_plan_suit_honour_over_dummy.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/lead_state.h"
@@ -165,7 +162,7 @@ void TopTricksAndOpeningSuit(bool& Done, F& f)
             return;
         }
     }
-    if (FindSuitUnderDummyAceX() || FindOtherSuitDummyNineHigh()) {
+    if (FindSuitUnderDummyAceX() || FindDummyLowSuitNotBid()) {
         const i32 g = ChosenSuit;
         if (DeclBidSideSuit(g) && NothingPlayedInSuit(g) && OwnHoldsAtLeast(g, 1) && !OwnHoldsAtLeast(g, 3) && OwnRank(g, 1) < kQueen &&
             LeadTop(g, Done))
@@ -193,7 +190,7 @@ void PartnersHonours(bool& Done, F& f)
         LeadTop(s, Done);
         return;
     }
-    if (f.CardsPlayed < 5 && PartnerPlanSuitHonourOverDummy() && ChooseLowOrTopCd() != 0) {
+    if (f.CardsPlayed < 5 && ReturnPartnersPlanSuit() && ChooseLowOrTopCd() != 0) {
         Done = true;
         return;
     }
@@ -297,7 +294,7 @@ bool PartnersEncouragedSuit(bool& Done, F& f)
 // Low in the suit dummy bid first, weak in both hands.
 bool LowInDummysBidSuit(bool& Done, F&)
 {
-    if (Done || !FindDummyFirstBidSuitLow()) return false;
+    if (Done || !FindDummyBidSuitToAttack()) return false;
     return DecideLowestCard(Done);
 }
 
@@ -306,7 +303,7 @@ bool KQxxMajorAgainstStayman(bool& Done, F&)
 {
     const i32 os = OpeningLd.Suit;
     if (Done || OpeningLd.Rank < kSeven || OpeningLd.Rank > kNine || DealtRankOf(os, 1) >= kJack || !ContractLevelBelow('6') ||
-        HCP + DummyShape.HCP < 12 || !OppUsedStayman() || !FindKQxxMajorForPartner())
+        HCP + DummyShape.HCP < 12 || !OppUsedStayman() || !KingQueenFourMajorPlan())
         return false;
     return DecideLowestCard(Done);
 }
@@ -315,7 +312,7 @@ bool KQxxMajorAgainstStayman(bool& Done, F&)
 bool LowUnderPartnersKing(bool& Done, F& f)
 {
     const i32 os = OpeningLd.Suit;
-    if (Done || !AtTrick(f, 4) || !LedFirst() || !IsSuit(os) || PlayedCards[os][1].Seat != f.Partner || !FindSuitPartnerKingUnderAce())
+    if (Done || !AtTrick(f, 4) || !LedFirst() || !IsSuit(os) || PlayedCards[os][1].Seat != f.Partner || !PartnerKingFellUnderAceSuit())
         return false;
     return DecideLowestCard(Done);
 }

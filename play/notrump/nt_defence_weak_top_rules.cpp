@@ -6,13 +6,12 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/find_unbid_jack_queen_doubleton.h"
-#include "play/notrump/nt_defence_finders.h"
 #include "play/notrump/nt_defence_reads.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/dummy_top_choosers.h"
-#include "play/predicates/find_suit_dummy_nine_high.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/nt_lead_tests.h"
@@ -125,9 +124,9 @@ bool SwitchToDummysShortSuit(bool& Done, const F& f, i32 s, i32 z)
     bool honourDoubleton = false;
     if (AdvancedLevel() && Below('6') && z == os && LedFirst() && (OpeningLd.Rank == kJack || OpeningLd.Rank == kQueen) &&
         OpeningLd.Seat == LetterToSeat(f.DeclLetter) && Dum(f, os) <= kSix && third.Rank != 0 && third.Rank <= kFive && RankStillOutIn(os, kAce) &&
-        !IsSuit(FindSuitToCash(0)) && FindUnbidJackQueenDoubleton()) {
+        !IsSuit(FindSuitToCash(0)) && FindUnbidShortHonourSuit()) {
         const i32 d = ChosenSuit;
-        honourDoubleton = Dum(f, d) < kAce && Dum(f, d) > OwnRank(d, 1) && NothingPlayedInSuit(d) && !FindSuitDummyNineHigh(os);
+        honourDoubleton = Dum(f, d) < kAce && Dum(f, d) > OwnRank(d, 1) && NothingPlayedInSuit(d) && !FindDummyLowSuit(os);
         if (honourDoubleton) ChosenSuit = d;
     }
     if (honourDoubleton) {
@@ -179,7 +178,7 @@ void LastRefinements(bool& Done, const F& f, i32 s, i32 z)
     const i32 l = StrictlyLongestDealtSuit();
     if (f.CardsPlayed < 4 && IsSuit(l) && DealtCountOf(l) >= 5 && IsMajorSuit(l) && OwnRank(l, 1) >= kQueen && OwnRank(l, 1) < Dum(f, l)) {
         const i32 oppSuit = OppFirstBidSuit();
-        if (IsSuit(oppSuit) && FindSuitDummyTenHigh(oppSuit) && ChosenSuit != AvoidSuit && LowIn(ChosenSuit, Done)) return;
+        if (IsSuit(oppSuit) && FindLengthOverDummyLowSuit(oppSuit) && ChosenSuit != AvoidSuit && LowIn(ChosenSuit, Done)) return;
         DecideHeldSlot(l, Own(l), Done);
         return;
     }

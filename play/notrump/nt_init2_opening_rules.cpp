@@ -8,7 +8,6 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/notrump/find_nine_fit_jack_out_suit.h"
-#include "play/notrump/find_q_ten_in_opening_ld_suit.h"
 #include "play/notrump/find_running_suit_for_contract.h"
 #include "play/notrump/find_singleton_winner_to_cash.h"
 #include "play/notrump/find_suit_ours_alone_no_entry.h"
@@ -18,6 +17,7 @@
 #include "play/notrump/side_master_suit_count_is.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/cashing_suit.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/notrump_services.h"
@@ -103,7 +103,7 @@ void TenFromEightCardFit(bool& Done, F& f)
 // toward its Q-T over the king still out.
 void LowTowardQueenTen(bool& Done, F& f)
 {
-    if (f.IsDecl && SideMasterSuitCountIs(2) && FindQTenInOpeningLdSuit() && ChooseLowestCd()) Done = true;
+    if (f.IsDecl && SideMasterSuitCountIs(2) && OpeningSuitQueenTenAfterAceJack() && ChooseLowestCd()) Done = true;
 }
 
 // The leader's honour in the eight-card fit sits over partner's lower

@@ -8,12 +8,13 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_suit_and_ace_out_elsewhere.h"
-#include "play/predicates/side_long_suit_finders.h"
-#include "play/predicates/plan_memory.h"
 #include "play/predicates/partner_entries.h"
+#include "play/predicates/plan_memory.h"
+#include "play/predicates/played_run_value.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/side_long_suit_finders.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 
@@ -42,14 +43,23 @@ static i32 HighestOut(i32 suit, std::initializer_list<i32> extra)
     return 0;
 }
 
+// The top card is tried as played on a copy of the suit's played cards; the
+// second card is master when the run of played cards from the ace then ends
+// just above it. With the ace unplayed the highest played card stands for the
+// run, so K-Q with the ace out still counts the queen as master.
 bool SecondBecomesMasterAfterTop()
 {
-    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
-    if (c2 == 0 || WinningCard.Rank == kAce) return false;
-    if (WinningCard.Suit == CurSuit && IsSeat(WinningCard.Seat) && !SameSide(WinningCard.Seat, CurSeat) &&
-        WinningCard.Rank > c2)
-        return false;
-    return c2 == HighestOut(CurSuit, {c1});
+    const i32 top = RankOf(CurSeat, CurSuit, 1), second = RankOf(CurSeat, CurSuit, 2);
+    if (second == 0 || WinningCard.Rank == kAce) return false;
+    PlayedRanks played;
+    CopyPlayedRanks(CurSuit, played);
+    AddPlayedRank(played, top);
+    bool master = PlayedRunValue(played, second - 1) == second + 1;
+    // A card of any suit winning the trick above the second card, unless
+    // partner played it, spoils it.
+    if (CurrentTrick[1].Rank > 0 && WinningCard.Seat != PartnerOf(CurSeat) && second < WinningCard.Rank)
+        master = false;
+    return master;
 }
 
 bool MasterAfterTwoTopsAndDummy()

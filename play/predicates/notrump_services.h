@@ -9,9 +9,11 @@ namespace kestrix {
 // Cards nine or higher among the top six of CurSeat and of partner in Suit
 // (CurSuit when Suit is 0 or less).
 i32 CountSideNinesUp(i32 suit);
-// With CurSeat's top card of CurSuit counted as played, its second card is
-// the master. False without a second card, when an ace wins the trick, or
-// when an opponent's winning card of the suit outranks the second card.
+// With CurSeat's top card of CurSuit counted as played, the run of played
+// cards from the ace (or the highest played card, when the ace is out) ends
+// one rank above CurSeat's second card. False without a second card, when an
+// ace wins the trick, or when a card above the second card, not partner's,
+// wins the trick.
 bool SecondBecomesMasterAfterTop();
 // With CurSeat's top two cards of CurSuit and the dummy's top card counted
 // as played, CurSeat's top remaining card is the master.

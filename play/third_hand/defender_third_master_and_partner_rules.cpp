@@ -5,6 +5,7 @@
 // advanced level. The first rule that fires decides; a rule that hands the
 // card to a card setter ends the rules whether or not the setter chose.
 #include "core/bid_evaluators.h"
+
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
@@ -14,6 +15,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_state.h"

@@ -24,11 +24,6 @@ void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& facts);
 // The card of a defender third to its partner's lead.
 void DefThirdCd(bool& Decided);
 
-// The first suit other than exceptSuit with at most one card played, the
-// dummy's cards there headed by the ten or lower, the ace not dealt to the
-// leader and three or more held: ChosenSuit.
-bool FindLengthOverDummyLowSuit(i32 exceptSuit);
-
 // Dummy's card at third hand after the declarer's lead.
 void DummyThirdHandRules(bool& Decided, bool& DummyStopF);
 

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "play/notrump/defender_dummy_holding_tests.h"
-#include "play/notrump/nt_defence_finders.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/trick_fixture.h"

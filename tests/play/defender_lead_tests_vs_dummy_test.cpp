@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/play_state.h"
+#include "core/vocabulary.h"
 #include "play/predicates/defender_lead_tests_vs_dummy.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
@@ -33,6 +34,12 @@ void RunCases(const std::vector<LeadTestCase>& cases)
         AuctionSuit1 = AuctionSuit2 = AuctionSuit3 = AuctionSuit4 = 0;
         CurSuit = kHearts;
         ChosenSuit = 0;
+        OpeningLd = TOpeningLdRec{};
+        LeadCard = TCardRec{};
+        SideShownSuits = {};
+        LeadPlan = TLeadPlanRec{};
+        PlanSuits = {};
+        AvoidSuit = 0;
         if (c.Setup) c.Setup();
         const i32 seat = CurSeat;
         EXPECT_EQ(c.Test(), c.Want) << c.Name;
@@ -90,4 +97,146 @@ TEST(DefenderLeadTestsVsDummy, TrumpLeadAndDummyRuff)
          {"4s", 3, {"32.Q43..AKQ542", "54.KJ92.A98.T93", "AKQJT9.A5.KQ5.J", "876.T876.JT7643."}, "", {}, 4},
          ForceDummyRuffSuit, false, 0},
     });
+}
+
+TEST(DefenderLeadTestsVsDummy, LowCardsAndTheOpeningLeadsCover)
+{
+    const char* north = "AK2.T43.KQ3.A432";
+    const char* east = "543.KQ2.A98.KT98";
+    const char* south = "QJT976.65.54.Q6";
+    // West opened the five of clubs.
+    auto clubFive = [] { OpeningLd = TOpeningLdRec{kWest, kFive, kClubs, 'W'}; };
+    RunCases({
+        {"dummy's ten and the leader's nine in hearts", {"4s", 3, {north, east, south, "8.987.JT762.J75"}, "", {}, 4},
+         LowCardsBothInCurSuit, true, kHearts},
+        {"the leader's jack of hearts", {"4s", 3, {north, east, south, "8.J87.JT762.J75"}, "", {}, 4},
+         LowCardsBothInCurSuit, false, 0},
+        {"the six covered the opening five", {"3t", 3, {north, east, south, "8.987.JT762.J75"}, "..K65.", {}, 4},
+         CardAboveOpeningLeadPlayed, true, -1, 0, clubFive},
+        {"the seven is the lowest card above the five", {"3t", 3, {north, east, south, "8.987.JT762.J75"}, "..K75.", {}, 4},
+         CardAboveOpeningLeadPlayed, false, -1, 0, clubFive},
+        // Only the five highest cards played are looked at.
+        {"the six is the seventh card played", {"3t", 3, {north, east, south, "8.987.JT762.J75"}, "..AKQJT65.", {}, 4},
+         CardAboveOpeningLeadPlayed, false, -1, 0, clubFive},
+    });
+}
+
+TEST(DefenderLeadTestsVsDummy, UnbidSuitsAndHonoursAgainstDummy)
+{
+    const char* east = "543.Q76.A98.KT98";
+    const char* south = "QJT976.65.54.Q6";
+    RunCases({
+        {"the king doubleton behind dummy's A-x-x",
+         {"3t", 3, {"K32.A32.Q32.Q32", east, south, "54.K5.J5432.J54"}, "", {}, 4}, UnbidSuitBehindDummyAce, true, kHearts},
+        {"the queen third needs dummy's ace fourth",
+         {"3t", 3, {"K32.A32.Q32.Q32", east, south, "54.Q54.J5432.J5"}, "", {}, 4}, UnbidSuitBehindDummyAce, false, 0},
+        {"the queen third behind dummy's A-x-x-x",
+         {"3t", 3, {"K3.A432.Q32.Q32", east, south, "54.Q54.J5432.J5"}, "", {}, 4}, UnbidSuitBehindDummyAce, true, kHearts},
+        {"hearts were shown in the bidding",
+         {"3t", 3, {"K32.A32.Q32.Q32", east, south, "54.K5.J5432.J54"}, "", {}, 4}, UnbidSuitBehindDummyAce, false, 0, 0,
+         [] { SideShownSuit(kHearts) = true; }},
+        {"K-J-x over dummy's Q-T-x in hearts declarer bid",
+         {"3t", 3, {"K32.QT4.Q32.Q32", east, south, "54.KJ5.J5432.J5"}, "", {}, 4}, MajorKingJackOverDummyQueenTen, true,
+         kHearts, 0, [] { Auction.FirstBidNS = TCallRec{'1', 'h', 'S'}; }},
+        {"hearts never bid by declarer's side",
+         {"3t", 3, {"K32.QT4.Q32.Q32", east, south, "54.KJ5.J5432.J5"}, "", {}, 4}, MajorKingJackOverDummyQueenTen, false, 0},
+        {"the ace of hearts already played",
+         {"3t", 3, {"K32.QT4.Q32.Q32", east, south, "54.KJ5.J5432.J5"}, ".A..", {}, 4}, MajorKingJackOverDummyQueenTen,
+         false, 0, 0, [] { Auction.FirstBidNS = TCallRec{'1', 'h', 'S'}; }},
+        {"the same holding in clubs: majors only",
+         {"3t", 3, {"K32.432.QT4.Q32", east, south, "54.J5.KJ5.J543"}, "", {}, 4}, MajorKingJackOverDummyQueenTen, false, 0,
+         0, [] { Auction.FirstBidNS = TCallRec{'1', 'c', 'S'}; }},
+        {"an unbid club suit, K-x-x over dummy's jack",
+         {"3t", 3, {"K32.432.J32.Q32", east, south, "54.J5.K54.J543"}, "", {}, 4}, UnbidFreshHonourSuit, true, kClubs},
+        {"dummy's queen of clubs",
+         {"3t", 3, {"K32.432.Q32.Q32", east, south, "54.J5.K54.J543"}, "", {}, 4}, UnbidFreshHonourSuit, false, 0},
+        {"a club already played",
+         {"3t", 3, {"K32.432.J32.Q32", east, south, "54.J5.K54.J543"}, "..2.", {}, 4}, UnbidFreshHonourSuit, false, 0},
+        {"Q-9-8 of clubs against dummy's small three",
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, true,
+         kClubs},
+        {"clubs named in the auction",
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false, 0,
+         0, [] { AuctionSuit1 = kClubs; }},
+        {"the third club below the nine",
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q97.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false,
+         0},
+    });
+}
+
+TEST(DefenderLeadTestsVsDummy, PartnersKingUnderTheAce)
+{
+    const char* east = "543.Q76.98.KT98";
+    const char* south = "QJT976.65.54.Q6";
+    // South's ace of clubs took East's king; spades were led first.
+    auto aceOverKing = [](i32 kingSeat, i32 openingSuit) {
+        return [kingSeat, openingSuit] {
+            PlayedCards[kClubs][1].Seat = kSouth;
+            PlayedCards[kClubs][2].Seat = kingSeat;
+            OpeningLd = TOpeningLdRec{kWest, kTwo, openingSuit, 'W'};
+        };
+    };
+    RunCases({
+        {"partner's king fell under the ace",
+         {"3t", 3, {"K32.432.T32.Q32", east, south, "54.J5.8765.J54"}, "..AK.", {}, 4}, PartnerKingFellUnderAceSuit, true,
+         kClubs, 0, aceOverKing(kEast, kSpades)},
+        {"declarer dropped the king",
+         {"3t", 3, {"K32.432.T32.Q32", east, south, "54.J5.8765.J54"}, "..AK.", {}, 4}, PartnerKingFellUnderAceSuit, false,
+         0, 0, aceOverKing(kSouth, kSpades)},
+        {"clubs were the opening lead's suit",
+         {"3t", 3, {"K32.432.T32.Q32", east, south, "54.J5.8765.J54"}, "..AK.", {}, 4}, PartnerKingFellUnderAceSuit, false,
+         0, 0, aceOverKing(kEast, kClubs)},
+        {"dummy's jack of clubs",
+         {"3t", 3, {"K32.432.J32.Q32", east, south, "54.J5.8765.J54"}, "..AK.", {}, 4}, PartnerKingFellUnderAceSuit, false,
+         0, 0, aceOverKing(kEast, kSpades)},
+    });
+}
+
+TEST(DefenderLeadTestsVsDummy, MajorsThatSetTheDefendersPlan)
+{
+    const char* east = "543.Q76.98.KT98";
+    const char* south = "QJT976.65.54.Q6";
+    RunCases({
+        {"K-Q-x-x of hearts dealt, dummy short without the ace",
+         {"3t", 3, {"K32.J32.T32.Q32", east, south, "54.KQ54.8765.J"}, "", {}, 4}, KingQueenFourMajorPlan, true, kHearts},
+        {"five hearts to the K-Q",
+         {"3t", 3, {"K32.J32.T32.Q32", east, south, "5.KQ543.8765.J"}, "", {}, 4}, KingQueenFourMajorPlan, false, 0},
+        {"dummy's ace of hearts",
+         {"3t", 3, {"K32.A32.T32.Q32", east, south, "54.KQ54.8765.J"}, "", {}, 4}, KingQueenFourMajorPlan, false, 0},
+        {"hearts were the opening lead's suit",
+         {"3t", 3, {"K32.J32.T32.Q32", east, south, "54.KQ54.8765.J"}, "", {}, 4}, KingQueenFourMajorPlan, false, 0, 0,
+         [] { OpeningLd = TOpeningLdRec{kWest, kTwo, kHearts, 'W'}; }},
+        {"Q-x-x of hearts under dummy's K-8-x after a spade trick",
+         {"3t", 3, {"K32.K82.T32.Q32", east, south, "54.Q54.8765.J"}, "", {}, 4}, MajorHonourVsDummyThree, true, kHearts, 0,
+         [] { LeadCard = TCardRec{kFive, kSpades}; }},
+        {"dummy's nine second",
+         {"3t", 3, {"K32.K92.T32.Q32", east, south, "54.Q54.8765.J"}, "", {}, 4}, MajorHonourVsDummyThree, false, 0, 0,
+         [] { LeadCard = TCardRec{kFive, kSpades}; }},
+        {"after a heart trick spades are examined",
+         {"3t", 3, {"K32.K82.T32.Q32", east, south, "54.Q54.8765.J"}, "", {}, 4}, MajorHonourVsDummyThree, false, 0, 0,
+         [] { LeadCard = TCardRec{kFive, kHearts}; }},
+    });
+    // The plans the two tests record.
+    SetTable({"3t", 3, {"K32.J32.T32.Q32", east, south, "54.KQ54.8765.J"}, "", {}, 4});
+    LeadPlan = TLeadPlanRec{};
+    OpeningLd = TOpeningLdRec{};
+    ASSERT_TRUE(KingQueenFourMajorPlan());
+    EXPECT_EQ(LeadPlan.DefSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    SetTable({"3t", 3, {"K32.K82.T32.Q32", east, south, "54.Q54.8765.J"}, "", {}, 4});
+    LeadPlan = TLeadPlanRec{};
+    PlanSuits = {};
+    LeadCard = TCardRec{kFive, kSpades};
+    CurSuit = kClubs;
+    ASSERT_TRUE(MajorHonourVsDummyThree());
+    EXPECT_EQ(PlanSuits[1], kHearts);
+    EXPECT_EQ(LeadPlan.DefSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+    EXPECT_TRUE(LeadPlan.DefMark);
+    EXPECT_EQ(CurSuit, kClubs);
+    SetTable({"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4});
+    PlanSuits = {};
+    AuctionSuit1 = AuctionSuit2 = AuctionSuit3 = AuctionSuit4 = 0;
+    ASSERT_TRUE(UnbidThreeCardIntermediateSuit());
+    EXPECT_EQ(PlanSuits[1], kClubs);
 }

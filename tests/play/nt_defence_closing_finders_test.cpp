@@ -9,10 +9,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "play/notrump/dummy_long_suit_ten_over_my_jack.h"
-#include "play/notrump/find_major_under_dummy_singleton.h"
-#include "play/notrump/find_unbid_jack_queen_doubleton.h"
-#include "play/notrump/find_unbid_qk_suit_vs_dummy_jack.h"
+#include "play/predicates/defender_lead_tests_vs_dummy.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/nt_defence_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -31,17 +29,18 @@ TEST(NTDefenceClosingFinders, SuitsAgainstDummysHolding)
     const std::vector<std::pair<i32, const char*>> t1 = {{kWest, "H4"}, {kNorth, "H2"}, {kEast, "HK"}, {kSouth, "H3"}};
     const Row rows[] = {
         {"king-third over dummy's jack-third",
-         {"KQ5.AJ9.J54.K97", "87632.65.K32.Q8", "AJT9.QT8.AQT.AJ", "4.7.9876.T65432"}, FindUnbidQKSuitVsDummyJack, kClubs},
+         {"KQ5.AJ9.J54.K97", "87632.65.K32.Q8", "AJT9.QT8.AQT.AJ", "4.7.9876.T65432"}, UnbidFreshHonourSuit, kClubs},
         {"no king-third over dummy's queen",
-         {"KQ5.AJ9.Q54.K97", "87632.65.K32.Q8", "AJT9.QT8.AJT.AJ", "4.7.9876.T65432"}, FindUnbidQKSuitVsDummyJack, 0},
+         {"KQ5.AJ9.Q54.K97", "87632.65.K32.Q8", "AJT9.QT8.AJT.AJ", "4.7.9876.T65432"}, UnbidFreshHonourSuit, 0},
         {"a queen doubleton outside CurSuit",
-         {"KQ5.AJ9.J54.K97", "87632.65.K32.Q8", "AJT9.QT8.AQT.AJ", "4.7.9876.T65432"}, FindUnbidJackQueenDoubleton, kDiamonds},
+         {"KQ5.AJ9.J54.K97", "87632.65.K32.Q8", "AJT9.QT8.AQT.AJ", "4.7.9876.T65432"}, FindUnbidShortHonourSuit, kDiamonds},
         {"a queen-jack doubleton has the jack second",
-         {"KQ5.AJ9.J54.K97", "87632.65.K32.QJ", "AT98.QT8.AQT.A8", "4.7.9876.T65432"}, FindUnbidJackQueenDoubleton, 0},
-        {"dummy's low singleton major over East's low card",
-         {"5.AJ9.J54.KQ974", "87632.65.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.6532"}, FindMajorUnderDummySingleton, kSpades},
+         {"KQ5.AJ9.J54.K97", "87632.65.K32.QJ", "AT98.QT8.AQT.A8", "4.7.9876.T65432"}, FindUnbidShortHonourSuit, 0},
+        // Dummy's card must beat East's top card there, not only its lowest.
+        {"dummy's low singleton major over East's low cards",
+         {"5.AJ9.J54.KQ974", "432.8765.K32.T8", "AJT9.QT8.AQT.AJ", "KQ4.7.9876.6532"}, FindDummySingletonOverUsInMajor, kSpades},
         {"dummy's singleton is the ace",
-         {"A.AJ9.J54.KQ974", "87632.65.K32.T8", "KJT9.QT8.AQT.AJ", "Q54.7.9876.6532"}, FindMajorUnderDummySingleton, 0},
+         {"A.AJ9.J54.KQ974", "87632.65.K32.T8", "KJT9.QT8.AQT.AJ", "Q54.7.9876.6532"}, FindDummySingletonOverUsInMajor, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -77,6 +76,6 @@ TEST(NTDefenceClosingFinders, DummysTenOverEastsJackInItsLongSuit)
         SetNTDefence({{r.North, r.East, "AQJ4.KQT.4.AJ65", "T93.J8743.Q.432"}, r.Played, t1, kEast, 2});
         CurSeat = BidSeat = SavedSeat = kEast;
         CurSuit = kClubs;
-        EXPECT_EQ(DummyLongSuitTenOverMyJack(), r.Want);
+        EXPECT_EQ(JackOverDummyTenInLongSuit(), r.Want);
     }
 }

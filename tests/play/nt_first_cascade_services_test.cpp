@@ -8,11 +8,11 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/notrump/find_nine_fit_jack_out_suit.h"
-#include "play/notrump/find_q_ten_in_opening_ld_suit.h"
 #include "play/notrump/find_running_suit_for_contract.h"
 #include "play/notrump/find_singleton_winner_to_cash.h"
 #include "play/notrump/find_suit_ours_alone_no_entry.h"
 #include "play/notrump/side_master_suit_count_is.h"
+#include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/find_side_bid_honour_suit.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
@@ -78,7 +78,7 @@ TEST(NTFirstCascadeServices, SideMasterSuitCount)
     EXPECT_EQ(CurSuit, kClubs);
 }
 
-TEST(NTFirstCascadeServices, FindQTenInOpeningLdSuit)
+TEST(NTFirstCascadeServices, OpeningSuitQueenTenAfterAceJack)
 {
     struct Case {
         const char* Name;
@@ -97,7 +97,7 @@ TEST(NTFirstCascadeServices, FindQTenInOpeningLdSuit)
         SCOPED_TRACE(c.Name);
         Deal(c.South, c.North, c.Played);
         OpeningLd.Suit = kSpades;
-        EXPECT_EQ(FindQTenInOpeningLdSuit(), c.Want);
+        EXPECT_EQ(OpeningSuitQueenTenAfterAceJack(), c.Want);
         EXPECT_EQ(ChosenSuit, c.Want ? kSpades : kDiamonds);
         EXPECT_EQ(CurSuit, kClubs);
     }

@@ -60,3 +60,60 @@ TEST(DummyWinnersMakeContract, RunningWinnersCounted)
         EXPECT_EQ(BidSeat, bid) << c.Name;
     }
 }
+
+TEST(SecondBecomesMasterAfterTop, RunOfPlayedCardsFromTheAce)
+{
+    // Notrump by South; dummy North; East to play in spades. Each row gives
+    // East's spades and the spades gone; the trick is empty.
+    struct Case {
+        const char* Name;
+        const char* East;
+        const char* Played;
+        bool Want;
+    } cases[] = {
+        {"a singleton has no second card", "K.5432.5432.432", "A...", false},
+        {"K-Q with the ace gone", "KQ.5432.5432.43", "A...", true},
+        {"Q-J with the ace and king gone", "QJ.5432.5432.43", "AK...", true},
+        {"Q-J with only the ace gone: the king breaks the run", "QJ.5432.5432.43", "A...", false},
+        // With the ace still out the highest played card stands for the
+        // run: the king tried as played is one above the queen.
+        {"K-Q with the ace still out", "KQ.5432.5432.43", "...", true},
+        // The walk stops after as many pairs as the seven's rank less one.
+        {"8-7 with A to 9 gone: the walk stops short of the eight", "87.5432.5432.43", "AKQJT9...", false},
+        {"Q-3 with the ace and king gone: the jack is still out", "Q3.5432.5432.43", "AK...", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetTable({"3t", kSouth, {"T2.A.A.A", c.East, "64.K.K.K", "9.Q.Q.Q"}, c.Played, {}, kEast});
+        CurSuit = kSpades;
+        const SuitHand played = PlayedCards;
+        const auto hands = Hands;
+        EXPECT_EQ(SecondBecomesMasterAfterTop(), c.Want);
+        EXPECT_TRUE(SameTables(played, hands));
+        EXPECT_EQ(CurSuit, kSpades);
+        EXPECT_EQ(CurSeat, kEast);
+    }
+}
+
+TEST(SecondBecomesMasterAfterTop, CardWinningTheTrick)
+{
+    // East holds K-Q of spades with the ace gone, third to play to a heart
+    // trick that West led.
+    struct Case {
+        const char* Name;
+        Trick Cards;
+        bool Want;
+    } cases[] = {
+        {"dummy's low heart wins for now", {{kWest, "H4"}, {kNorth, "H5"}}, true},
+        {"dummy's ace of hearts wins the trick", {{kWest, "H4"}, {kNorth, "HA"}}, false},
+        // The ranks are compared whatever the winning card's suit.
+        {"dummy's heart king wins above the queen", {{kWest, "H4"}, {kNorth, "HK"}}, false},
+        {"partner West's heart king does not spoil it", {{kWest, "HK"}, {kNorth, "H5"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetTable({"3t", kSouth, {"T2.AK5.A.A", "KQ.32.5432.43", "64.7.K.K", "9.Q64.Q.Q"}, "A...", c.Cards, kEast});
+        CurSuit = kSpades;
+        EXPECT_EQ(SecondBecomesMasterAfterTop(), c.Want);
+    }
+}
