@@ -2,7 +2,7 @@
 // group has decided: strong balanced hands and the cue bid, weak hands, the
 // hands of 6 to 12, and the fourth-suit rule every open path goes through.
 #include "bidding/common/reads.h"
-#include "bidding//common/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/common/has_four_in_opp_major_or_both.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/slam_calls.h"

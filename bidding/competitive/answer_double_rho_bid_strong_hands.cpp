@@ -3,7 +3,7 @@
 // stopped, jump shifts, and the answers after one enemy bid and after two.
 // Once entered, the group ends the answer: every path bids or passes.
 #include "bidding/common/reads.h"
-#include "bidding//common/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/competitive/answer_cue_bid.h"
 #include "bidding/competitive/answer_takeout_double_frame.h"

@@ -45,16 +45,18 @@ static i32 HighestOut(i32 suit, std::initializer_list<i32> extra)
 
 // The top card is tried as played on a copy of the suit's played cards; the
 // second card is master when the run of played cards from the ace then ends
-// just above it. With the ace unplayed the highest played card stands for the
-// run, so K-Q with the ace out still counts the queen as master.
+// just above it. The run must start at the ace: with the ace still out, a
+// highest played card just above the second (K-Q after the king) would
+// otherwise make the queen master, which it is not.
 bool SecondBecomesMasterAfterTop()
 {
     const i32 top = RankOf(CurSeat, CurSuit, 1), second = RankOf(CurSeat, CurSuit, 2);
     if (second == 0 || WinningCard.Rank == kAce) return false;
+    const bool aceGone = top == kAce || RankPlayedIn(CurSuit, kAce);
     PlayedRanks played;
     CopyPlayedRanks(CurSuit, played);
     AddPlayedRank(played, top);
-    bool master = PlayedRunValue(played, second - 1) == second + 1;
+    bool master = aceGone && PlayedRunValue(played, second - 1) == second + 1;
     // A card of any suit winning the trick above the second card, unless
     // partner played it, spoils it.
     if (CurrentTrick[1].Rank > 0 && WinningCard.Seat != PartnerOf(CurSeat) && second < WinningCard.Rank)

@@ -360,8 +360,13 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // third hand's closing rules for the master and partner's winning card;
     // then with round eight's control bids and slam placement; then with the
     // side suit where the leader's second card beats the dummy's top, which
-    // the first group's cash of the opening suit's master now finds.
-    EXPECT_EQ(BehaviourFingerprint(), 0x19fd49fdc224ff77ull);
+    // the first group's cash of the opening suit's master now finds; then
+    // with the rest of the defender's lead routine (group four, the
+    // cascade's second half, partner's signals, the small lead groups), the
+    // defenders' tests against the dummy under their own names, the third
+    // hand's opening rules after the dummy's card, and the answers to the
+    // ace and king asks.
+    EXPECT_EQ(BehaviourFingerprint(), 0xbdbe997c5e914bb9ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -543,7 +548,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // after which the late-auction call leaves one turn without a call (r5 0 -> 1).
     // 5 once the take-out doubler passes when partner places the contract
     // after the ace reply (r5 1 -> 0).
-    EXPECT_LE(s.CallGuardActivations, 5);
+    // 4 once opener answers partner's direct ace ask (r2 5 -> 0); the asker's
+    // next call after the answer, whose rules come later, leaves four turns
+    // (r3 0 -> 4).
+    EXPECT_LE(s.CallGuardActivations, 4);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -112,10 +112,9 @@ TEST(DefenderLeadRoutine, AceLeadDiscouraged)
     for (const RoutineRow& r : rows) Check(r);
 }
 
-// Partner's two of diamonds, won by West's king: the return is provisional
-// (nothing decided), its card the lowest or, on West's unmarked plan in the
-// suit, the top one; the closing rules then run on it. With the plan, the
-// planned-suit rules later in the routine decide that same top card.
+// Partner's two of diamonds, won by West's king: the return is provisional,
+// its card the lowest or, on West's unmarked plan in the suit, the top one;
+// later groups of the routine then decide that same card.
 TEST(DefenderLeadRoutine, PartnersLowLeadReturned)
 {
     struct Case {
@@ -124,7 +123,7 @@ TEST(DefenderLeadRoutine, PartnersLowLeadReturned)
         i32 WantSlot;
         bool WantDone;
     } cases[] = {
-        {"no plan: the lowest diamond", false, 3, false},
+        {"no plan: the lowest diamond", false, 3, true},
         {"West's unmarked plan in diamonds: the top one", true, 1, true},
     };
     for (const Case& c : cases) {

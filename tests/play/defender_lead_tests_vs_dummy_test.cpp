@@ -152,14 +152,14 @@ TEST(DefenderLeadTestsVsDummy, UnbidSuitsAndHonoursAgainstDummy)
          {"3t", 3, {"K32.432.Q32.Q32", east, south, "54.J5.K54.J543"}, "", {}, 4}, UnbidFreshHonourSuit, false, 0},
         {"a club already played",
          {"3t", 3, {"K32.432.J32.Q32", east, south, "54.J5.K54.J543"}, "..2.", {}, 4}, UnbidFreshHonourSuit, false, 0},
-        {"Q-9-8 of clubs against dummy's small three",
-         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, true,
+        {"Q-10-9 of clubs against dummy's small three",
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.QT9.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, true,
          kClubs},
         {"clubs named in the auction",
-         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false, 0,
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.QT9.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false, 0,
          0, [] { AuctionSuit1 = kClubs; }},
-        {"the third club below the nine",
-         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q97.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false,
+        {"Q-9-8: the third club, the eight, is below the nine",
+         {"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4}, UnbidThreeCardIntermediateSuit, false,
          0},
     });
 }
@@ -234,7 +234,7 @@ TEST(DefenderLeadTestsVsDummy, MajorsThatSetTheDefendersPlan)
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
     EXPECT_TRUE(LeadPlan.DefMark);
     EXPECT_EQ(CurSuit, kClubs);
-    SetTable({"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.Q98.J5"}, "", {}, 4});
+    SetTable({"3t", 3, {"K32.432.765.Q32", east, south, "54.5432.QT9.J5"}, "", {}, 4});
     PlanSuits = {};
     AuctionSuit1 = AuctionSuit2 = AuctionSuit3 = AuctionSuit4 = 0;
     ASSERT_TRUE(UnbidThreeCardIntermediateSuit());

@@ -75,9 +75,10 @@ TEST(SecondBecomesMasterAfterTop, RunOfPlayedCardsFromTheAce)
         {"K-Q with the ace gone", "KQ.5432.5432.43", "A...", true},
         {"Q-J with the ace and king gone", "QJ.5432.5432.43", "AK...", true},
         {"Q-J with only the ace gone: the king breaks the run", "QJ.5432.5432.43", "A...", false},
-        // With the ace still out the highest played card stands for the
-        // run: the king tried as played is one above the queen.
-        {"K-Q with the ace still out", "KQ.5432.5432.43", "...", true},
+        // With the ace still out no run starts at the ace: the queen is not
+        // master, though the king tried as played lies just above it.
+        {"K-Q with the ace still out", "KQ.5432.5432.43", "...", false},
+        {"J-T with the ace still out and K-Q gone", "JT.5432.5432.43", "KQ...", false},
         // The walk stops after as many pairs as the seven's rank less one.
         {"8-7 with A to 9 gone: the walk stops short of the eight", "87.5432.5432.43", "AKQJT9...", false},
         {"Q-3 with the ace and king gone: the jack is still out", "Q3.5432.5432.43", "AK...", false},

@@ -46,7 +46,7 @@ std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pa
                            const std::function<void()>& before)
 {
     SetLeadPosition(p, dealtSHCD, opening);
-    before();
+    if (before) before();
     bool closing = true;
     const bool decided = ChooseLeadCd(&closing);
     return ChosenLeadOf(p.Leader, decided);
