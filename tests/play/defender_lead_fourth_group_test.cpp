@@ -47,3 +47,24 @@ TEST(DefenderLeadFourthGroup, QueenOrAnotherAceQueenAfterTheKingFell)
     };
     for (const WestLeadRow& r : rows) CheckWestLead(r);
 }
+
+// West cashed two spades and the ace of diamonds; one more trick beats the
+// contract and the king of diamonds is now the master: cash it.
+TEST(DefenderLeadFourthGroup, MasterSuitCashedForTheSettingTrick)
+{
+    const WestLeadRow r{"K-J-x-x of diamonds after the ace", "T8.J76.KJ4.T9", "J.T98.T986.Q7", "Q.AKQ54.A32.8",
+                        "9.32.Q75.KJ65", "AK9.32.Q75.AKJ65", "AK765432...A432",
+                        {{kWest, "DA"}, {kNorth, "D2"}, {kEast, "D3"}, {kSouth, "D4"}}, "DK", 4, {kWest, "SA"}};
+    CheckWestLead(r);
+}
+
+// The queen of spades is the master of the opening suit with eight spades
+// gone, and West won the last trick with the ace of clubs, which the dummy
+// follows without their master: the clubs first.
+TEST(DefenderLeadFourthGroup, WinningSuitBeforeTheOpeningSuitsMaster)
+{
+    const WestLeadRow r{"Q of spades, J-8-6-5 of clubs after the ace", "T8.J76.T9.KJ4", "J.T98.Q7.T986",
+                        "9.AKQ54.K.A32", "Q.32.J865.Q75", "AKQ.32.AJ865.Q75", "AK765432..A432.",
+                        {{kWest, "CA"}, {kNorth, "C2"}, {kEast, "C3"}, {kSouth, "C4"}}, "CJ", 4, {kWest, "SA"}};
+    CheckWestLead(r);
+}
