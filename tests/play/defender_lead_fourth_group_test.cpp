@@ -68,3 +68,14 @@ TEST(DefenderLeadFourthGroup, WinningSuitBeforeTheOpeningSuitsMaster)
                         {{kWest, "CA"}, {kNorth, "C2"}, {kEast, "C3"}, {kSouth, "C4"}}, "CJ", 4, {kWest, "SA"}};
     CheckWestLead(r);
 }
+
+// The queen of spades is the master of the opening suit with eight spades
+// gone, West back in with the king of spades: the king of diamonds cashed
+// first.
+TEST(DefenderLeadFourthGroup, OtherSuitCashedBeforeTheLongGoneMaster)
+{
+    const WestLeadRow r{"Q of spades and K-J-x-x of diamonds", "T8.J76.KJ4.T9", "J.T98.T986.Q7", "9.AKQ54.A32.8",
+                        "Q.32.Q75.KJ65", "AKQ.32.Q75.AKJ65", "AK765432...A432",
+                        {{kWest, "SK"}, {kNorth, "S5"}, {kEast, "S6"}, {kSouth, "S7"}}, "DK", 4, {kWest, "SA"}};
+    CheckWestLead(r);
+}
