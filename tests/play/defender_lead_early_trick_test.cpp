@@ -29,3 +29,22 @@ TEST(DefenderLeadEarlyTricks, TrumpAfterTheMasterNextToTheWinner)
                      {{kWest, "SA"}, {kNorth, "SQ"}, {kEast, "S2"}, {kSouth, "S3"}}, "H2"};
     CheckWestLead(r);
 }
+
+// Partner preempted three spades over the opponents' four-level opening;
+// West won the ace of diamonds, holds a singleton spade against the dummy's
+// three and has trumps to ruff with: the singleton spade.
+TEST(DefenderLeadEarlyTricks, SingletonInPartnersPreemptedSuit)
+{
+    const NTDefencePos p{{"K83.JT6.AK3.KQ5", "AQJT976.4.82.T9", "42.AKQ875.QT9.J", "5.932.J7654.876"},
+                         "...A432",
+                         {{kWest, "DA"}, {kNorth, "D2"}, {kEast, "D3"}, {kSouth, "D4"}},
+                         kWest,
+                         2,
+                         "4h"};
+    EXPECT_EQ(DefenderLeadOf(p, "5.932.J7654.A876", {0, ""},
+                             [] {
+                                 Auction.FirstBidNS = TCallRec{'4', 'h', 'S'};
+                                 Auction.FirstBidEW = TCallRec{'3', 's', 'E'};
+                             }),
+              "S5");
+}
