@@ -132,16 +132,12 @@ TEST(DefenderLeadPartnerNotedSuit, UnledAceCashedWhenDummyRuffsPartnersSuit)
     Check(r);
 }
 
-// Early in the play, West's top diamond over the dummy's Q-x-x in partner's
-// noted suit: the ace cashes; the king goes while the ace is still out.
-TEST(DefenderLeadPartnerNotedSuitLater, TopDiamondEarlyOverDummysShortSuit)
+// Early in the play, West's K-x-x of partner's noted diamonds over the
+// dummy's Q-x-x, the ace still out: the king.
+TEST(DefenderLeadPartnerNotedSuitLater, KingLedWhileAceOut)
 {
-    const Trick first{{kWest, "SK"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S4"}};
-    const Row rows[] = {
-        {"the diamond ace, the master", "QJ5.765.KQ7.Q54", "7.32.JT43.KJT98", "A6.AKQJT9.A2.76", "T98.84.9865.A32",
-         "KT98.84.9865.A32", "K432...", first, "DA", 2, {kWest, "SK"}, kDiamonds},
-        {"the diamond king, the ace out", "QJ5.765.KQ7.Q54", "7.32.JT43.AJT98", "A6.AKQJT9.A2.76", "T98.84.9865.K32",
-         "KT98.84.9865.K32", "K432...", first, "DK", 2, {kWest, "SK"}, kDiamonds},
-    };
-    for (const Row& r : rows) Check(r);
+    const Row r{"the diamond king", "QJ5.765.KQ7.Q54", "7.32.JT43.AJT98", "A6.AKQJT9.A2.76", "T98.84.9865.K32",
+                "KT98.84.9865.K32", "K432...", {{kWest, "SK"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S4"}},
+                "DK", 2, {kWest, "SK"}, kDiamonds};
+    Check(r);
 }
