@@ -93,3 +93,51 @@ TEST(DefenderLeadPartnerNotedSuit, JackFromKingJackOverDummysQueen)
     EXPECT_EQ(LeadPlan.DefSuit, kClubs);
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
 }
+
+// After West's own ace lead won twice, partner's noted club suit held:
+// back to partner's clubs (the low card) rather than on with the spades.
+TEST(DefenderLeadAfterAceKing, PartnersSuitReturnedAfterOwnAceLead)
+{
+    const Row r{"the club three, not the spade four", "2.KJ53.AK72.KQ", "T.72.JT6.98654", ".AQT98.Q54.AT3",
+                "854.64.983.J72", "AK854.64.983.J72", "AKQJ9763...", kAceKingWon, "C3", 3, {kWest, "SA"}, kClubs};
+    Check(r);
+}
+
+// West's ace lead in partner's noted spades, Q-J of trumps under the
+// dummy's king: the diamond ace cashed before the trump trick goes.
+TEST(DefenderLeadAfterAceKing, SideAceCashedBeforeTrumpTrick)
+{
+    const Row r{"the diamond ace", "2.KJ53.AK72.KQ", "T.72.JT6.98654", ".AT986.Q54.JT3", "854.QJ.983.A72",
+                "AK854.QJ.983.A72", "AKQJ9763...", kAceKingWon, "DA", 3, {kWest, "SA"}, kSpades};
+    Check(r);
+}
+
+// The dummy void in partner's noted diamonds and holding trumps, West's trumps
+// as many as the dummy's: a trump.
+TEST(DefenderLeadPartnerNotedSuit, TrumpWhenDummyRuffsPartnersSuit)
+{
+    const Row r{"a trump from 8-5-4", "QJ5.76.AKQ7654.", "7.32.98.8765432", "A6.AKQJT9.32.AK", "T98.854.JT.QJT9",
+                "KT98.854.JT.QJT9", "K432...", {{kWest, "SK"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S4"}},
+                "H4", 2, {kWest, "SK"}, kDiamonds};
+    Check(r);
+}
+
+// The same with West shorter in trumps than the dummy and an ace not yet
+// led: the ace.
+TEST(DefenderLeadPartnerNotedSuit, UnledAceCashedWhenDummyRuffsPartnersSuit)
+{
+    const Row r{"the club ace", "QJ5.765.KQ7654.", "7.32.JT98.76542", "A6.AKQJT9.2.AK3", "T98.84.A3.QJT98",
+                "KT98.84.A3.QJT98", "K432...", {{kWest, "SK"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S4"}},
+                "CA", 2, {kWest, "SK"}, kDiamonds};
+    Check(r);
+}
+
+// Early in the play, West's K-x-x of partner's noted diamonds over the
+// dummy's Q-x-x, the ace still out: the king.
+TEST(DefenderLeadPartnerNotedSuitLater, KingLedWhileAceOut)
+{
+    const Row r{"the diamond king", "QJ5.765.KQ7.Q54", "7.32.JT43.AJT98", "A6.AKQJT9.A2.76", "T98.84.9865.K32",
+                "KT98.84.9865.K32", "K432...", {{kWest, "SK"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S4"}},
+                "DK", 2, {kWest, "SK"}, kDiamonds};
+    Check(r);
+}
