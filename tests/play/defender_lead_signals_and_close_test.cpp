@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/alert_flags.h"
+#include "core/play_state.h"
 #include "core/state.h"
 #include "play/defence_leads/entries.h"
 #include "play/predicates/predicates.h"
@@ -37,11 +38,12 @@ struct LeadRow {
     i32 TrickNo = 2;
     std::pair<i32, const char*> Opening = {0, ""};
     WideChar Michaels = ' ';
+    const char* Contract = "4h";
 };
 
 std::string LeadOfWest(const LeadRow& r)
 {
-    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"},
+    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract},
                           r.WestDealt, r.Opening, [&r] {
                               Auction.FirstBidEW = r.EastWest;
                               Auction.FirstBidNS = r.NorthSouth;
@@ -151,4 +153,116 @@ TEST(DefenderLeadSignalsAndClose, AvoidedSuitHandedBackToTheCaller)
     EXPECT_EQ(avoided, kDiamonds);
     EXPECT_EQ(AvoidSuit, kDiamonds);
     EXPECT_FALSE(done);
+}
+
+// West's K-Q-J of a suit the dummy still holds, nothing else to cash: the
+// king.
+TEST(DefenderLeadSignalsAndClose, TopOfKingQueenJack)
+{
+    const LeadRow r{"K-Q-J-3 of diamonds against the dummy's 5-2", "AK5.KT98.KQJ.52", "432.4.T9.T98764",
+                    "QJT.AQJ765.65.A", "9876.32.87.KQJ3", "9876.32.A87.KQJ3", "..A432.", kClubAceWon, "DK"};
+    Check(r);
+}
+
+// West's ace lead won the first trick, one club left and the dummy still
+// holding clubs: the last club.
+TEST(DefenderLeadSignalsAndClose, LastCardOfOwnOpeningSuit)
+{
+    const LeadRow r{"A-7 of clubs dealt", "AK4.KT98.KQJ.52", "32.4.T98.QJT876", "QJT.AQJ765.65.A",
+                    "98765.32.7.K943", "98765.32.A7.K943", "..A432.",
+                    {{kWest, "CA"}, {kNorth, "C4"}, {kEast, "C2"}, {kSouth, "C3"}}, "C7"};
+    Check(r);
+}
+
+// Short of game, the first trick won with the nine, two aces dealt and Q-x
+// of trumps: a low trump.
+TEST(DefenderLeadSignalsAndClose, LowTrumpFromQueenSecondWithTwoAces)
+{
+    LeadRow r{"Q-3 of trumps in two hearts", "KQ5.KT98.KQJ.52", "432.2.AT.QJT876", "JT9.AJ7654.65.K",
+              "A876.Q3.87.A943", "A876.Q3.987.A943", "..9432.",
+              {{kEast, "C2"}, {kSouth, "C3"}, {kWest, "C9"}, {kNorth, "C4"}}, "H3"};
+    r.Contract = "2h";
+    Check(r);
+}
+
+// A-K of diamonds over the dummy's doubleton: the top of the two.
+TEST(DefenderLeadSignalsAndClose, TopOfAceKingSuit)
+{
+    const LeadRow r{"A-K-4-3 of diamonds against the dummy's 5-2", "AK5.KT98.KQJ.52", "432.4.T9.QJT987",
+                    "QJT.AQJ765.65.6", "9876.32.87.AK43", "9876.32.A87.AK43", "..A432.", kClubAceWon, "DA"};
+    Check(r);
+}
+
+// The ace of diamonds gone, West's king is the master over the dummy's
+// singleton at the fifth trick: cash it.
+TEST(DefenderLeadSignalsAndClose, MasterCashedThroughDummysSingleton)
+{
+    LeadRow r{"K-6 of diamonds, the dummy's five", "K.KT98.QJT.5", "T65.54..T987", "QJ.AQJ76..QJ",
+              "987.32.98.K6", "A987.32.AK98.K62", "A432..AK765432.A432",
+              {{kSouth, "S2"}, {kWest, "SA"}, {kNorth, "S3"}, {kEast, "S4"}}, "DK"};
+    r.TrickNo = 5;
+    r.Opening = {kWest, "CA"};
+    Check(r);
+}
+
+// Partner's spades over the opponents' three-level opening: at trick 2,
+// West's doubleton ace of a suit nobody has led, the dummy holding it.
+TEST(DefenderLeadSignalsAndClose, ShortAceCashedAfterPreempt)
+{
+    const LeadRow r{"A-5 of diamonds dealt, the dummy's 6-4-2", "Q4.KT98.KQJ.642", "AKJT32..T9.9873",
+                    ".AQJ765.65.KQJT", "98765.432.87.A5", "98765.432.A87.A5", "..A432.", kClubAceWon, "DA",
+                    {'3', 's', 'E'}, {'3', 'h', 'S'}};
+    Check(r);
+}
+
+// In a slam, partner ruffed the second club and still has a trump: another
+// club for a second ruff.
+TEST(DefenderLeadSignalsAndClose, AnotherClubForPartnersRuff)
+{
+    const std::string got =
+        DefenderLeadOf({{"AKQ.KT98.KQ.K", "5432.5..QJT98", "JT6.AQJ76.JT.", "987.43.98.765"}, ".2.A765432.A432",
+                        {{kEast, "D2"}, {kSouth, "D3"}, {kWest, "DA"}, {kNorth, "D4"}}, kWest, 4, "6h"},
+                       "987.43.A985.A765", {kWest, "CA"}, [] {
+                           Auction.FirstBidEW = kEmptyCall;
+                           Auction.FirstBidNS = kEmptyCall;
+                           RuffedBy(kEast, kClubs) = true;
+                           ShowedOutOf(kEast, kClubs) = true;
+                       });
+    EXPECT_EQ(got.substr(0, 1), "C") << got;
+}
+
+// West's long diamonds marked as the side's long suit, the dummy's J-2
+// below West's honours: diamonds go on.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
+{
+    const std::string got = DefenderLeadOf(
+        {{"AK5.KT98.KQJ.J2", "6432.4.T9.76543", "QJT.AQJ765.65.A", "987.32.87.KQT98"}, "..A432.", kClubAceWon, kWest,
+         2, "4h"},
+        "987.32.A87.KQT98", {0, ""}, [] {
+            Auction.FirstBidEW = kEmptyCall;
+            Auction.FirstBidNS = kEmptyCall;
+            MarkLongSuit(kDiamonds);
+        });
+    EXPECT_EQ(got.substr(0, 1), "D") << got;
+}
+
+// Partner bid diamonds and encouraged with the eight of clubs; West's small
+// diamonds against the dummy's queen: back to partner's suit.
+TEST(DefenderLeadSignalsAndClose, PartnersBidSuitReturnedAfterHisHighCard)
+{
+    const LeadRow r{"9-4-3 of diamonds, the dummy's Q-5-2", "AK.KT98.KQJ.Q52", "432.4.T9.AKJT87", "QJT.AQJ765.62.6",
+                    "98765.32.75.943", "98765.32.A75.943", "..A843.",
+                    {{kEast, "C8"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}}, "!S", {'1', 'd', 'E'},
+                    kSouthOneHeart};
+    const std::string got = LeadOfWest(r);
+    EXPECT_EQ(got.substr(0, 1), "D") << got;
+}
+
+// A-K-Q of trumps: the top run is cashed, trumps or not.
+TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
+{
+    const LeadRow r{"A-K-Q of hearts against the dummy's 10-9-8", "AK5.T98.KQJ.765", "6432.2.T9.KQJT8",
+                    "QJT.J76543.65.A", "987.AKQ.87.9432", "987.AKQ.A87.9432", "..A432.", kClubAceWon, "!S"};
+    const std::string got = LeadOfWest(r);
+    EXPECT_EQ(got.substr(0, 1), "H") << got;
 }
