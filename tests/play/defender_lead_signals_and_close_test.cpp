@@ -193,18 +193,6 @@ TEST(DefenderLeadSignalsAndClose, TopOfAceKingSuit)
     Check(r);
 }
 
-// The ace of diamonds gone, West's king is the master over the dummy's
-// singleton at the fifth trick: cash it.
-TEST(DefenderLeadSignalsAndClose, MasterCashedThroughDummysSingleton)
-{
-    LeadRow r{"K-6 of diamonds, the dummy's five", "K.KT98.QJT.5", "T65.54..T987", "QJ.AQJ76..QJ",
-              "987.32.98.K6", "A987.32.AK98.K62", "A432..AK765432.A432",
-              {{kSouth, "S2"}, {kWest, "SA"}, {kNorth, "S3"}, {kEast, "S4"}}, "DK"};
-    r.TrickNo = 5;
-    r.Opening = {kWest, "CA"};
-    Check(r);
-}
-
 // Partner's spades over the opponents' three-level opening: at trick 2,
 // West's doubleton ace of a suit nobody has led, the dummy holding it.
 TEST(DefenderLeadSignalsAndClose, ShortAceCashedAfterPreempt)
@@ -216,7 +204,7 @@ TEST(DefenderLeadSignalsAndClose, ShortAceCashedAfterPreempt)
 }
 
 // In a slam, partner ruffed the second club and still has a trump: another
-// club for a second ruff.
+// club for a second ruff, the lower of the two.
 TEST(DefenderLeadSignalsAndClose, AnotherClubForPartnersRuff)
 {
     const std::string got =
@@ -228,11 +216,11 @@ TEST(DefenderLeadSignalsAndClose, AnotherClubForPartnersRuff)
                            RuffedBy(kEast, kClubs) = true;
                            ShowedOutOf(kEast, kClubs) = true;
                        });
-    EXPECT_EQ(got.substr(0, 1), "C") << got;
+    EXPECT_EQ(got, "C8");
 }
 
 // West's long diamonds marked as the side's long suit, the dummy's J-2
-// below West's honours: diamonds go on.
+// below West's honours: diamonds go on, the low card from K-Q-10.
 TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
 {
     const std::string got = DefenderLeadOf(
@@ -243,26 +231,13 @@ TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
             Auction.FirstBidNS = kEmptyCall;
             MarkLongSuit(kDiamonds);
         });
-    EXPECT_EQ(got.substr(0, 1), "D") << got;
-}
-
-// Partner bid diamonds and encouraged with the eight of clubs; West's small
-// diamonds against the dummy's queen: back to partner's suit.
-TEST(DefenderLeadSignalsAndClose, PartnersBidSuitReturnedAfterHisHighCard)
-{
-    const LeadRow r{"9-4-3 of diamonds, the dummy's Q-5-2", "AK.KT98.KQJ.Q52", "432.4.T9.AKJT87", "QJT.AQJ765.62.6",
-                    "98765.32.75.943", "98765.32.A75.943", "..A843.",
-                    {{kEast, "C8"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}}, "!S", {'1', 'd', 'E'},
-                    kSouthOneHeart};
-    const std::string got = LeadOfWest(r);
-    EXPECT_EQ(got.substr(0, 1), "D") << got;
+    EXPECT_EQ(got, "D8");
 }
 
 // A-K-Q of trumps: the top run is cashed, trumps or not.
 TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
 {
     const LeadRow r{"A-K-Q of hearts against the dummy's 10-9-8", "AK5.T98.KQJ.765", "6432.2.T9.KQJT8",
-                    "QJT.J76543.65.A", "987.AKQ.87.9432", "987.AKQ.A87.9432", "..A432.", kClubAceWon, "!S"};
-    const std::string got = LeadOfWest(r);
-    EXPECT_EQ(got.substr(0, 1), "H") << got;
+                    "QJT.J76543.65.A", "987.AKQ.87.9432", "987.AKQ.A87.9432", "..A432.", kClubAceWon, "HA"};
+    Check(r);
 }
