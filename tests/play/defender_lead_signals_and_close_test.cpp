@@ -234,6 +234,21 @@ TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
     EXPECT_EQ(got, "D8");
 }
 
+// The same mark on A-J-10-9-8 of diamonds, the ace the master over the
+// dummy's 3-2: the ace.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitMasterCashed)
+{
+    const std::string got = DefenderLeadOf(
+        {{"AK5.KT98.KQJ.32", "6432.4.T9.Q7654", "QJT.AQJ765.65.K", "987.32.87.AJT98"}, "..A432.", kClubAceWon, kWest,
+         2, "4h"},
+        "987.32.A87.AJT98", {0, ""}, [] {
+            Auction.FirstBidEW = kEmptyCall;
+            Auction.FirstBidNS = kEmptyCall;
+            MarkLongSuit(kDiamonds);
+        });
+    EXPECT_EQ(got, "DA");
+}
+
 // A-K-Q of trumps: the top run is cashed, trumps or not.
 TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
 {
