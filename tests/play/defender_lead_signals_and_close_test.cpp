@@ -256,3 +256,19 @@ TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
                     "QJT.J76543.65.A", "987.AKQ.87.9432", "987.AKQ.A87.9432", "..A432.", kClubAceWon, "HA"};
     Check(r);
 }
+
+// The marked A-J-10-9-8 against the dummy's Q-3-2 with West out of trumps:
+// the suit is left alone, the ace kept.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitLeftWithoutTrumps)
+{
+    const std::string got = DefenderLeadOf(
+        {{"AK.KT98.KQJ.Q32", "432.432.T9.7654", "QJT.AQJ765.65.K", "98765..87.AJT98"}, "..A432.", kClubAceWon, kWest,
+         2, "4h"},
+        "98765..A87.AJT98", {0, ""}, [] {
+            Auction.FirstBidEW = kEmptyCall;
+            Auction.FirstBidNS = kEmptyCall;
+            MarkLongSuit(kDiamonds);
+        });
+    EXPECT_FALSE(got.empty());
+    EXPECT_NE(got, "DA");
+}
