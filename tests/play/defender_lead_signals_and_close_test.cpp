@@ -272,3 +272,13 @@ TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitLeftWithoutTrumps)
     EXPECT_FALSE(got.empty());
     EXPECT_NE(got, "DA");
 }
+
+// Partner overcalled in spades; at trick 2 West cashes its A-K of trumps,
+// which the dummy still holds.
+TEST(DefenderLeadSignalsAndClose, AceKingOfTrumpsCashedAfterPartnersBid)
+{
+    const LeadRow r{"A-K-2 of hearts against the dummy's 10-9-8", "AK5.T98.KQJ.765", "6432.3.T9.KQJT8",
+                    "QJT.QJ7654.65.A", "987.AK2.87.9432", "987.AK2.A87.9432", "..A432.", kClubAceWon, "HA",
+                    {'1', 's', 'E'}, kSouthOneHeart};
+    Check(r);
+}
