@@ -282,3 +282,15 @@ TEST(DefenderLeadSignalsAndClose, AceKingOfTrumpsCashedAfterPartnersBid)
                     {'1', 's', 'E'}, kSouthOneHeart};
     Check(r);
 }
+
+// Partner opened one diamond, the opponents jumped to three hearts and the
+// dummy has four diamonds: West keeps its A-J-x-x of spades against the
+// dummy's doubleton for later and leads a trump.
+TEST(DefenderLeadSignalsAndClose, TrumpKeepingLongAceSuitAfterPreempt)
+{
+    const LeadRow r{"A-J-6-5 of spades, the dummy's K-4", "K4.T98.KQJ.Q765", "98732.4.T9.KJT8", "QT.AKQJ765.65.A",
+                    "AJ65.32.87.9432", "AJ65.32.A87.9432", "..A432.", kClubAceWon, "H2",
+                    {'1', 'd', 'E'}, {'3', 'h', 'S'}};
+    Check(r);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
