@@ -294,3 +294,15 @@ TEST(DefenderLeadSignalsAndClose, TrumpKeepingLongAceSuitAfterPreempt)
     Check(r);
     EXPECT_EQ(AvoidSuit, kSpades);
 }
+
+// Partner bid diamonds; West's king of clubs is the master after its ace
+// won trick 1: the king, with diamonds planned as the suit to come.
+TEST(DefenderLeadSignalsAndClose, MasterOfLastSuitCashedWithPartnersSuitPlanned)
+{
+    const LeadRow r{"A-K-7 of clubs dealt, the dummy's Q-J-8", "AK.KT98.QJ8.765", "5432.4.95.KQJT8",
+                    "QJT.AQJ765.T6.A", "9876.32.K7.9432", "9876.32.AK7.9432", "..A432.", kClubAceWon, "CK",
+                    {'1', 'd', 'E'}, kSouthOneHeart};
+    Check(r);
+    EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
