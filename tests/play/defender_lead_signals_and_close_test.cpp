@@ -4,6 +4,7 @@
 // the dummy's singletons and the suit kept out for the closing rules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "core/alert_flags.h"
@@ -63,6 +64,18 @@ const Trick kClubAceWon{{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "
 constexpr TCallRec kEastTwoDiamonds{'2', 'd', 'E'};
 constexpr TCallRec kSouthFourHearts{'4', 'h', 'S'};
 constexpr TCallRec kSouthOneHeart{'1', 'h', 'S'};
+
+// West's lead at trick 2 after its ace of clubs won the first, no bids, with
+// diamonds marked as West's side's long suit.
+std::string DiamondsMarkedLeadOf(const std::array<const char*, 4>& hands, const char* westDealt)
+{
+    return DefenderLeadOf({{hands[0], hands[1], hands[2], hands[3]}, "..A432.", kClubAceWon, kWest, 2, "4h"},
+                          westDealt, {0, ""}, [] {
+                              Auction.FirstBidEW = kEmptyCall;
+                              Auction.FirstBidNS = kEmptyCall;
+                              MarkLongSuit(kDiamonds);
+                          });
+}
 
 } // namespace
 
@@ -223,14 +236,8 @@ TEST(DefenderLeadSignalsAndClose, AnotherClubForPartnersRuff)
 // below West's honours: diamonds go on, the low card from K-Q-10.
 TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
 {
-    const std::string got = DefenderLeadOf(
-        {{"AK5.KT98.KQJ.J2", "6432.4.T9.76543", "QJT.AQJ765.65.A", "987.32.87.KQT98"}, "..A432.", kClubAceWon, kWest,
-         2, "4h"},
-        "987.32.A87.KQT98", {0, ""}, [] {
-            Auction.FirstBidEW = kEmptyCall;
-            Auction.FirstBidNS = kEmptyCall;
-            MarkLongSuit(kDiamonds);
-        });
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK5.KT98.KQJ.J2", "6432.4.T9.76543", "QJT.AQJ765.65.A", "987.32.87.KQT98"}, "987.32.A87.KQT98");
     EXPECT_EQ(got, "D8");
 }
 
@@ -238,14 +245,8 @@ TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
 // dummy's 3-2: the ace.
 TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitMasterCashed)
 {
-    const std::string got = DefenderLeadOf(
-        {{"AK5.KT98.KQJ.32", "6432.4.T9.Q7654", "QJT.AQJ765.65.K", "987.32.87.AJT98"}, "..A432.", kClubAceWon, kWest,
-         2, "4h"},
-        "987.32.A87.AJT98", {0, ""}, [] {
-            Auction.FirstBidEW = kEmptyCall;
-            Auction.FirstBidNS = kEmptyCall;
-            MarkLongSuit(kDiamonds);
-        });
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK5.KT98.KQJ.32", "6432.4.T9.Q7654", "QJT.AQJ765.65.K", "987.32.87.AJT98"}, "987.32.A87.AJT98");
     EXPECT_EQ(got, "DA");
 }
 
@@ -261,14 +262,8 @@ TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
 // the suit is left alone, the ace kept.
 TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitLeftWithoutTrumps)
 {
-    const std::string got = DefenderLeadOf(
-        {{"AK.KT98.KQJ.Q32", "432.432.T9.7654", "QJT.AQJ765.65.K", "98765..87.AJT98"}, "..A432.", kClubAceWon, kWest,
-         2, "4h"},
-        "98765..A87.AJT98", {0, ""}, [] {
-            Auction.FirstBidEW = kEmptyCall;
-            Auction.FirstBidNS = kEmptyCall;
-            MarkLongSuit(kDiamonds);
-        });
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK.KT98.KQJ.Q32", "432.432.T9.7654", "QJT.AQJ765.65.K", "98765..87.AJT98"}, "98765..A87.AJT98");
     EXPECT_FALSE(got.empty());
     EXPECT_NE(got, "DA");
 }
