@@ -4,9 +4,11 @@
 // the dummy's singletons and the suit kept out for the closing rules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "core/alert_flags.h"
+#include "core/play_state.h"
 #include "core/state.h"
 #include "play/defence_leads/entries.h"
 #include "play/predicates/predicates.h"
@@ -37,11 +39,12 @@ struct LeadRow {
     i32 TrickNo = 2;
     std::pair<i32, const char*> Opening = {0, ""};
     WideChar Michaels = ' ';
+    const char* Contract = "4h";
 };
 
 std::string LeadOfWest(const LeadRow& r)
 {
-    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"},
+    return DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, r.Contract},
                           r.WestDealt, r.Opening, [&r] {
                               Auction.FirstBidEW = r.EastWest;
                               Auction.FirstBidNS = r.NorthSouth;
@@ -61,6 +64,18 @@ const Trick kClubAceWon{{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "
 constexpr TCallRec kEastTwoDiamonds{'2', 'd', 'E'};
 constexpr TCallRec kSouthFourHearts{'4', 'h', 'S'};
 constexpr TCallRec kSouthOneHeart{'1', 'h', 'S'};
+
+// West's lead at trick 2 after its ace of clubs won the first, no bids, with
+// diamonds marked as West's side's long suit.
+std::string DiamondsMarkedLeadOf(const std::array<const char*, 4>& hands, const char* westDealt)
+{
+    return DefenderLeadOf({{hands[0], hands[1], hands[2], hands[3]}, "..A432.", kClubAceWon, kWest, 2, "4h"},
+                          westDealt, {0, ""}, [] {
+                              Auction.FirstBidEW = kEmptyCall;
+                              Auction.FirstBidNS = kEmptyCall;
+                              MarkLongSuit(kDiamonds);
+                          });
+}
 
 } // namespace
 
@@ -151,4 +166,138 @@ TEST(DefenderLeadSignalsAndClose, AvoidedSuitHandedBackToTheCaller)
     EXPECT_EQ(avoided, kDiamonds);
     EXPECT_EQ(AvoidSuit, kDiamonds);
     EXPECT_FALSE(done);
+}
+
+// West's K-Q-J of a suit the dummy still holds, nothing else to cash: the
+// king.
+TEST(DefenderLeadSignalsAndClose, TopOfKingQueenJack)
+{
+    const LeadRow r{"K-Q-J-3 of diamonds against the dummy's 5-2", "AK5.KT98.KQJ.52", "432.4.T9.T98764",
+                    "QJT.AQJ765.65.A", "9876.32.87.KQJ3", "9876.32.A87.KQJ3", "..A432.", kClubAceWon, "DK"};
+    Check(r);
+}
+
+// West's ace lead won the first trick, one club left and the dummy still
+// holding clubs: the last club.
+TEST(DefenderLeadSignalsAndClose, LastCardOfOwnOpeningSuit)
+{
+    const LeadRow r{"A-7 of clubs dealt", "AK4.KT98.KQJ.52", "32.4.T98.QJT876", "QJT.AQJ765.65.A",
+                    "98765.32.7.K943", "98765.32.A7.K943", "..A432.",
+                    {{kWest, "CA"}, {kNorth, "C4"}, {kEast, "C2"}, {kSouth, "C3"}}, "C7"};
+    Check(r);
+}
+
+// Short of game, the first trick won with the nine, two aces dealt and Q-x
+// of trumps: a low trump.
+TEST(DefenderLeadSignalsAndClose, LowTrumpFromQueenSecondWithTwoAces)
+{
+    LeadRow r{"Q-3 of trumps in two hearts", "KQ5.KT98.KQJ.52", "432.2.AT.QJT876", "JT9.AJ7654.65.K",
+              "A876.Q3.87.A943", "A876.Q3.987.A943", "..9432.",
+              {{kEast, "C2"}, {kSouth, "C3"}, {kWest, "C9"}, {kNorth, "C4"}}, "H3"};
+    r.Contract = "2h";
+    Check(r);
+}
+
+// A-K of diamonds over the dummy's doubleton: the top of the two.
+TEST(DefenderLeadSignalsAndClose, TopOfAceKingSuit)
+{
+    const LeadRow r{"A-K-4-3 of diamonds against the dummy's 5-2", "AK5.KT98.KQJ.52", "432.4.T9.QJT987",
+                    "QJT.AQJ765.65.6", "9876.32.87.AK43", "9876.32.A87.AK43", "..A432.", kClubAceWon, "DA"};
+    Check(r);
+}
+
+// Partner's spades over the opponents' three-level opening: at trick 2,
+// West's doubleton ace of a suit nobody has led, the dummy holding it.
+TEST(DefenderLeadSignalsAndClose, ShortAceCashedAfterPreempt)
+{
+    const LeadRow r{"A-5 of diamonds dealt, the dummy's 6-4-2", "Q4.KT98.KQJ.642", "AKJT32..T9.9873",
+                    ".AQJ765.65.KQJT", "98765.432.87.A5", "98765.432.A87.A5", "..A432.", kClubAceWon, "DA",
+                    {'3', 's', 'E'}, {'3', 'h', 'S'}};
+    Check(r);
+}
+
+// In a slam, partner ruffed the second club and still has a trump: another
+// club for a second ruff, the lower of the two.
+TEST(DefenderLeadSignalsAndClose, AnotherClubForPartnersRuff)
+{
+    const std::string got =
+        DefenderLeadOf({{"AKQ.KT98.KQ.K", "5432.5..QJT98", "JT6.AQJ76.JT.", "987.43.98.765"}, ".2.A765432.A432",
+                        {{kEast, "D2"}, {kSouth, "D3"}, {kWest, "DA"}, {kNorth, "D4"}}, kWest, 4, "6h"},
+                       "987.43.A985.A765", {kWest, "CA"}, [] {
+                           Auction.FirstBidEW = kEmptyCall;
+                           Auction.FirstBidNS = kEmptyCall;
+                           RuffedBy(kEast, kClubs) = true;
+                           ShowedOutOf(kEast, kClubs) = true;
+                       });
+    EXPECT_EQ(got, "C8");
+}
+
+// West's long diamonds marked as the side's long suit, the dummy's J-2
+// below West's honours: diamonds go on, the low card from K-Q-10.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitRun)
+{
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK5.KT98.KQJ.J2", "6432.4.T9.76543", "QJT.AQJ765.65.A", "987.32.87.KQT98"}, "987.32.A87.KQT98");
+    EXPECT_EQ(got, "D8");
+}
+
+// The same mark on A-J-10-9-8 of diamonds, the ace the master over the
+// dummy's 3-2: the ace.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitMasterCashed)
+{
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK5.KT98.KQJ.32", "6432.4.T9.Q7654", "QJT.AQJ765.65.K", "987.32.87.AJT98"}, "987.32.A87.AJT98");
+    EXPECT_EQ(got, "DA");
+}
+
+// A-K-Q of trumps: the top run is cashed, trumps or not.
+TEST(DefenderLeadSignalsAndClose, AceKingQueenRunCashedEvenInTrumps)
+{
+    const LeadRow r{"A-K-Q of hearts against the dummy's 10-9-8", "AK5.T98.KQJ.765", "6432.2.T9.KQJT8",
+                    "QJT.J76543.65.A", "987.AKQ.87.9432", "987.AKQ.A87.9432", "..A432.", kClubAceWon, "HA"};
+    Check(r);
+}
+
+// The marked A-J-10-9-8 against the dummy's Q-3-2 with West out of trumps:
+// the suit is left alone, the ace kept.
+TEST(DefenderLeadSignalsAndClose, SidesMarkedLongSuitLeftWithoutTrumps)
+{
+    const std::string got = DiamondsMarkedLeadOf(
+        {"AK.KT98.KQJ.Q32", "432.432.T9.7654", "QJT.AQJ765.65.K", "98765..87.AJT98"}, "98765..A87.AJT98");
+    EXPECT_FALSE(got.empty());
+    EXPECT_NE(got, "DA");
+}
+
+// Partner overcalled in spades; at trick 2 West cashes its A-K of trumps,
+// which the dummy still holds.
+TEST(DefenderLeadSignalsAndClose, AceKingOfTrumpsCashedAfterPartnersBid)
+{
+    const LeadRow r{"A-K-2 of hearts against the dummy's 10-9-8", "AK5.T98.KQJ.765", "6432.3.T9.KQJT8",
+                    "QJT.QJ7654.65.A", "987.AK2.87.9432", "987.AK2.A87.9432", "..A432.", kClubAceWon, "HA",
+                    {'1', 's', 'E'}, kSouthOneHeart};
+    Check(r);
+}
+
+// Partner opened one diamond, the opponents jumped to three hearts and the
+// dummy has four diamonds: West keeps its A-J-x-x of spades against the
+// dummy's doubleton for later and leads a trump.
+TEST(DefenderLeadSignalsAndClose, TrumpKeepingLongAceSuitAfterPreempt)
+{
+    const LeadRow r{"A-J-6-5 of spades, the dummy's K-4", "K4.T98.KQJ.Q765", "98732.4.T9.KJT8", "QT.AKQJ765.65.A",
+                    "AJ65.32.87.9432", "AJ65.32.A87.9432", "..A432.", kClubAceWon, "H2",
+                    {'1', 'd', 'E'}, {'3', 'h', 'S'}};
+    Check(r);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
+
+// Partner bid diamonds; West's king of clubs is the master after its ace
+// won trick 1: the king, with diamonds planned as the suit to come.
+TEST(DefenderLeadSignalsAndClose, MasterOfLastSuitCashedWithPartnersSuitPlanned)
+{
+    const LeadRow r{"A-K-7 of clubs dealt, the dummy's Q-J-8", "AK.KT98.QJ8.765", "5432.4.95.KQJT8",
+                    "QJT.AQJ765.T6.A", "9876.32.K7.9432", "9876.32.AK7.9432", "..A432.", kClubAceWon, "CK",
+                    {'1', 'd', 'E'}, kSouthOneHeart};
+    Check(r);
+    EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
 }
