@@ -3,6 +3,7 @@
 // strong-two track and the suitability of an ace ask.
 #pragma once
 
+#include "core/shown_suits.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -29,8 +30,6 @@ i32 EqualSuitsQuality(WideChar& suit);
 // Suits holding J-10-9 with the jack second or third.
 i32 CountJT9Suits();
 
-// Marks the suits named naturally in the auction in SideShownSuits.
-void MarkSuitsShownBySide();
 // The side's first three bids are clubs, diamonds and hearts, in order.
 bool IsClubDiamondHeartSequence();
 // The fourth suit when the side has named three in an uncontested

@@ -49,7 +49,7 @@ void SwitchKeepingTheAce(bool& Done, Facts& f)
 {
     if (Done || !IsSuit(AvoidSuit) || DummyHoldsSuit(AvoidSuit) || !BelowSixLevel()) return;
     const i32 a = UnledSideAce(f);
-    if (!IsSuit(a) || f.Played > 3 || a == OppFirstBidSuit() || !DummyHasTrumps() || !DummyChosenSuitSingleton() ||
+    if (!IsSuit(a) || f.Played > 3 || a == OppFirstBidSuit() || !DummyHasTrumps() || !CountedSingletonInChosen() ||
         !DefeatsContractWith(2) || !FindUnbidLowSuitVsDummyShort())
         return;
     DecideLowestCard(Done);
@@ -60,7 +60,7 @@ void CashAceBeforeDummySingletonGoes(bool& Done, Facts& f)
 {
     if (Done) return;
     const i32 a = UnledSideAce(f);
-    if (!IsSuit(a) || (f.Played <= 3 && a == OppFirstBidSuit()) || !DummyHasTrumps() || !DummyChosenSuitSingleton())
+    if (!IsSuit(a) || (f.Played <= 3 && a == OppFirstBidSuit()) || !DummyHasTrumps() || !CountedSingletonInChosen())
         return;
     DecideHeldTop(Done);
 }

@@ -30,6 +30,7 @@
 #include "play/predicates/partner_led_noted_suit_once.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/suit_preference_signal.h"
@@ -207,7 +208,7 @@ bool TopUnderDummysShortAce(bool& Done, const SignalFacts& f)
 {
     const i32 p = f.PartnerSuit, o = OpeningLd.Suit, d = f.Dummy;
     if (!f.Trick(2) || p == f.Trumps || !HasMasterIn(p) || OwnRank(p, 2) >= kJack || RankOf(d, p, 1) >= kJack ||
-        !PartnerLedFirst() || OpeningLd.Rank < kSeven || OpeningLd.Rank > kTen || DummyTopNextBelowPlayed() ||
+        !PartnerLedFirst() || OpeningLd.Rank < kSeven || OpeningLd.Rank > kTen || DummyTopBelowPlayed() ||
         PlayedRankOf(o, 2) < kQueen || PlayedRankOf(o, 3) == 0 || PlayedRankOf(o, 3) >= kJack)
         return false;
     const i32 a = SuitFound(FindDummyAceNonTrumpSuit);
@@ -220,7 +221,7 @@ bool TopUnderDummysShortAce(bool& Done, const SignalFacts& f)
 bool CashMasterOfPartnersSuit(bool& Done, const SignalFacts& f)
 {
     const i32 p = f.PartnerSuit;
-    if (!HasMasterIn(p) || !(f.TrumpsDone || OppRuffedSuit() != p) || DummyTopNextBelowPlayed()) return false;
+    if (!HasMasterIn(p) || !(f.TrumpsDone || OppRuffedSuit() != p) || DummyTopBelowPlayed()) return false;
     return DecideOwnTopOfCurSuit(Done);
 }
 
@@ -320,7 +321,7 @@ bool ReturnPartnersSuit(bool& Done, i32 avoided, const SignalFacts& f)
 {
     const i32 p = f.PartnerSuit;
     if (!OwnHoldsAtLeast(p, 1) || !(f.Played >= 6 || avoided != p) ||
-        !(f.TrumpsDone || (OppRuffedSuit() != p && !PlayedAtLeast(p, 8))) || DummyTopNextBelowPlayed() ||
+        !(f.TrumpsDone || (OppRuffedSuit() != p && !PlayedAtLeast(p, 8))) || DummyTopBelowPlayed() ||
         !PartnerCardAllowsReturn(f) || !LowOrTopInCurSuit(Done))
         return false;
     AdjustPartnersSuitReturn(Done, f);

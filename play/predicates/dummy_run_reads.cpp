@@ -27,14 +27,6 @@ i32 DummyStartStrictShortSuit()
     return tie ? 0 : best;
 }
 
-bool DummyChosenSuitSingleton() { return DummyChosenSuitLen() == 1; }
-
-bool DummyTopNextBelowPlayed()
-{
-    const i32 top = DummyRank(CurSuit, 1), played = PlayedRankOf(CurSuit, 1);
-    return IsSuit(CurSuit) && top != 0 && played != 0 && top == played - 1;
-}
-
 bool DummyTopRunAboveLeader(i32& NextRank)
 {
     NextRank = 0;

@@ -1,6 +1,6 @@
 // Reads of the dummy's cards for the defender on lead: whether it can follow
-// or ruff, its counted singleton, and its top cards of CurSuit against the
-// leader's and the cards played.
+// or ruff, its shortest suit as dealt, and its top run of CurSuit against the
+// leader's top card.
 #pragma once
 
 #include "core/state.h"
@@ -11,10 +11,6 @@ namespace kestrix {
 bool DummyFollowsOrHasNoTrumps(i32 s);
 // The dummy's strictly shortest suit as dealt; 0 when two or more tie.
 i32 DummyStartStrictShortSuit();
-// The dummy's counted length of ChosenSuit is exactly one.
-bool DummyChosenSuitSingleton();
-// The dummy's top card of CurSuit ranks just below the highest card played there.
-bool DummyTopNextBelowPlayed();
 
 // The dummy's touching cards of CurSuit from its top (two or more, or a lone
 // ace) all rank above CurSeat's top card there; NextRank is the dummy's card
