@@ -21,10 +21,6 @@ void BlackwoodReply(WideChar& strain);
 // three 't'.
 void GerberReply(WideChar& strain);
 
-// The agreed strain at the cheapest level, or a pass when partner doubled
-// and the agreed strain ranks below their suit; clears the DOPI mark.
-void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
-
 // The hand stops partner's last-call suit (the opener's third call reads
 // it too).
 bool StopsPartnerLastSuit();

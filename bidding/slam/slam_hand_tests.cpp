@@ -188,10 +188,4 @@ void AskQueenOrBidSix(bool& done, WideChar& strain, WideChar agreed)
     CloseSlamConv(done);
 }
 
-// The asker's decisions after a void or DOPI answer come with their own
-// rules; until then they decide nothing.
-void DecideAfterVoidAnswer(bool&, bool& passNow, WideChar&) { passNow = false; }
-void DecideAfterDOPIAnswer(bool&, bool& passNow, WideChar&) { passNow = false; }
-void VoidAnswerFallback(bool&, bool&, WideChar&) {}
-
 } // namespace kestrix
