@@ -232,7 +232,7 @@ void RecordUserKeycardAnswer()
         SlamConvUsedF = true;
     } else if (MalowanBidder == ' ' && a != 'b' && C().Strain != 't' && KeycardAnswer.Seat == 0 && s == '1' &&
                pMinor && !Blank(u.Strain) && !clubAsk) {
-        KeycardAnswer = TKeycardAnswerRec{u.Strain, KeycardAnswerStep(), kSouth};
+        KeycardAnswer = TKeycardAnswerRec{u.Strain, UserAnswerStep(-1), kSouth};
         SetSideSlamStage('1');
         Raise(ConsultManualAlert, &TPrefsRec::AConsultMF);
     } else if (MalowanBidder == ' ' && a != 'b' && C().Strain != 't' && p.Strain != 't' && AskAnswer.Seat == 0 &&
@@ -246,7 +246,7 @@ void RecordUserKeycardAnswer()
     if (s == '3') {
         const i32 count = CountAndShowHonours(kAce) + (HasTrumpKing() ? 1 : 0);
         if (KeycardAnswer.Seat == 0 && IsConvOn("BlackWoodF") && IsConvOn("RKCF") && pMinor && !Blank(u.Strain))
-            KeycardAnswer = TKeycardAnswerRec{count == 3 ? 'c' : 'd', KeycardAnswerStep(), kSouth};
+            KeycardAnswer = TKeycardAnswerRec{count == 3 ? 'c' : 'd', UserAnswerStep(-1), kSouth};
     }
 }
 

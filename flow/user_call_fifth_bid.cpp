@@ -43,13 +43,13 @@ void AceAskOverNewSuit()
 void KeyCards()
 {
     if (IsMinorKeycardAsk()) {
-        NoteMinorKeycardAnswer();
+        RecordUserMinorKeycardStep();
         if (Is(U(), '5', V().Agreed)) {
             SlamConvUsedF = true;
             SetSideSlamStage('1');
         }
     } else if (IsConvOn("RKCF") && S == '0' && U().Strain != 't' && (PartnerMadeP() || P().By == 'D')) {
-        NoteKeycardStep();
+        RecordUserKeycardStep();
     }
 }
 
@@ -263,12 +263,12 @@ void KeycardAnswers()
     if (MalowanBidder != ' ') return;
     const bool rkc = IsConvOn("BlackWoodF") && IsConvOn("RKCF");
     if (rkc && S == '1' && u.Strain != 't' && !Blank(u.Strain) && !IsMinorKeycardAsk()) {
-        KeycardAnswer = TKeycardAnswerRec{u.Strain, KeycardAnswerStep(), kSouth};
+        KeycardAnswer = TKeycardAnswerRec{u.Strain, UserAnswerStep(-1), kSouth};
         return;
     }
     const i32 count = CountAndShowHonours(kAce) + (HasTrumpKing() ? 1 : 0);
     if (rkc && S == '3' && IsMinor(P().Strain) && !Blank(u.Strain))
-        KeycardAnswer = TKeycardAnswerRec{count == 3 ? 'c' : 'd', KeycardAnswerStep(), kSouth};
+        KeycardAnswer = TKeycardAnswerRec{count == 3 ? 'c' : 'd', UserAnswerStep(-1), kSouth};
 }
 
 void LateRaisesAndStages()

@@ -80,9 +80,9 @@ void NewMinorForcing()
     }
     if (IsConvOn("RKCF") && IsConvOn("VelInvMinorR") && !OppsHaveBid() && v.B2.Level == '2' &&
         IsMinor(v.B1.Strain) && IsMinor(a) && PartnerMadeP() && Is(p, '4', a) && SideJumpBid())
-        NoteMinorKeycardAnswer();
+        RecordUserMinorKeycardStep();
     else if (IsConvOn("RKCF") && S == '0' && u.Strain != 't' && (PartnerMadeP() || p.By == 'D'))
-        NoteKeycardStep();
+        RecordUserKeycardStep();
 }
 
 void GrandSlamForce()
@@ -321,7 +321,7 @@ bool AnswerPartnersFourLevelAsk(bool startStage)
     const bool ask = (Is(b3, '4', 't') && IsConvOn("BlackWoodF") && (!startStage || v.B2.Strain != 't')) ||
                      (Is(b3, '4', 'c') && !IsConvOn("SplinterF") && IsConvOn("GerberF"));
     if (!ask || !AnswersFourLevelAsk(b3)) return false;
-    NoteAceAskAnswer();
+    RecordUserAceAnswer();
     if (startStage) StartSlamStage();
     return true;
 }
@@ -367,7 +367,7 @@ void CueBidFamily()
     const WideChar a = v.Agreed;
     const bool base = IsStrainLetter(a) && !MalowanOnSide() && S == ' ' && u.Strain != a && u.Strain != 't';
     if (base && OppNamedNoSuit() && Is(p, '4', 't') && IsAsker(BlackwoodAsker)) {
-        NoteAceAskAnswer();
+        RecordUserAceAnswer();
         return;
     }
     if (base && ((OppNamedNoSuit() && v.B1.Strain != a && IsMajor(a) &&
@@ -680,7 +680,7 @@ void KeyCards()
     // A pass (strain 'b') answers nothing: only a named strain is recorded.
     if (IsConvOn("BlackWoodF") && IsConvOn("RKCF") && S == '0' && u.Strain != 't' && !Blank(u.Strain) &&
         u.Strain != 'b')
-        KeycardAnswer = TKeycardAnswerRec{u.Strain, KeycardAnswerStep(), kSouth};
+        KeycardAnswer = TKeycardAnswerRec{u.Strain, UserAnswerStep(-1), kSouth};
 }
 
 void CallFlagFromFourthCell()

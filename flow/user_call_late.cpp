@@ -38,7 +38,7 @@ void MinorKeyCards()
             ((a == 'd' && Is(p, '4', 't') && Is(u, '6', 'c')) || (a == 'c' && Is(p, '4', 's') && Is(u, '5', 's'))))
             AskAnswer = TAskAnswerRec{u.Strain, kSouth};
     } else if (rkc && S == '0' && u.Strain != 't' && (PartnerMadeP() || p.By == 'D')) {
-        NoteKeycardStep();
+        RecordUserKeycardStep();
     }
 }
 
@@ -138,7 +138,7 @@ void AnswerToFourLevelAsk()
                          (!IsConvOn("SplinterF") || (IsNotrumpBid(v.B4) && v.B4.Level < '4' && R == 6) ||
                           (IsNotrumpBid(v.B5) && v.B5.Level < '4' && R == 7));
     const bool answerFits = u.Strain != 't' || (Is(u, '4', 't') && gerber) || (Is(u, '5', 't') && !gerber);
-    if (p.Level == '4' && !v.CueBid && (clubAsk || answerFits) && (u.Level < '6' || !NoAsker())) NoteAceAskAnswer();
+    if (p.Level == '4' && !v.CueBid && (clubAsk || answerFits) && (u.Level < '6' || !NoAsker())) RecordUserAceAnswer();
 }
 
 void ControlBidPatterns()
@@ -243,7 +243,7 @@ void AgreeAndJump()
         MarkSideJumpBid();
         if (IsConvOn("RKCF") && Is(u, '5', 't') && Is(p, '3', 't')) SetSideCallFlag();
     }
-    if (S == '0' && v.B5.Level == '4' && AnswersFourLevelAsk(v.B5)) NoteAceAskAnswer();
+    if (S == '0' && v.B5.Level == '4' && AnswersFourLevelAsk(v.B5)) RecordUserAceAnswer();
     if (!v.CueBid && Blank(SideSlamStage()) && IsStrainLetter(v.Agreed) && v.Agreed < u.Strain) SetSideCallFlag();
 }
 

@@ -119,7 +119,7 @@ inline bool AnswersFourLevelAsk(const TCallRec& ask)
 inline void AnswerPartnersAceAskIn(const TCallRec& ask)
 {
     if (V().CueBid || V().B1.Strain == 't' || ask.Level != '4' || !AnswersFourLevelAsk(ask)) return;
-    NoteAceAskAnswer();
+    RecordUserAceAnswer();
     StartSlamStage();
 }
 // Ends the bid's reading: the contract becomes the last bid and the user

@@ -340,7 +340,7 @@ void GerberAnswerAfterOneNotrump()
     const UserCallView& v = V();
     if (B2.Strain == 'c' && IsConvOn("GerberF") && Is(v.B1, '1', 't') && v.Agreed == 'b' && B2.Level == '4' &&
         v.LC.Strain != 'b') {
-        NoteAcesByStep();
+        RecordUserPlainAnswer();
         StartSlamStage();
     }
 }

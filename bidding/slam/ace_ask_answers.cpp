@@ -26,7 +26,7 @@ int CyclePlace(WideChar s)
 
 } // namespace
 
-void NoteAcesByStep()
+void RecordUserPlainAnswer()
 {
     const WideChar s = HumanBid.Strain;
     const bool rkc = IsConvOn("RKCF");
@@ -44,18 +44,24 @@ void NoteAcesByStep()
     if (aces >= 0) SetSideAcesShown(aces);
 }
 
-void NoteAceAskAnswer()
+// The answer is read from the user's call (HumanBid), the contract's strain
+// once the call stands.
+void RecordUserDOPIAnswer()
+{
+    const int opp = CyclePlace(OppLastSuit()), answer = CyclePlace(HumanBid.Strain);
+    if (opp < 0 || answer < 0) return;
+    const int steps = (answer - opp + 4) % 4;
+    if (steps == 1) SetSideAcesShown(2);
+    else if (steps == 2) SetSideAcesShown(3);
+}
+
+void RecordUserAceAnswer()
 {
     const TCallRec& p = Auction.LastBid;
     const TCallRec& u = HumanBid;
     if (p.Level == '5' && p.By != PartnerLetter()) {
         DOPIBidder = BidLetter;
-        const int opp = CyclePlace(OppLastSuit()), answer = CyclePlace(u.Strain);
-        if (opp >= 0 && answer >= 0) {
-            const int steps = (answer - opp + 4) % 4;
-            if (steps == 1) SetSideAcesShown(2);
-            else if (steps == 2) SetSideAcesShown(3);
-        }
+        RecordUserDOPIAnswer();
         // The stage starts with any answer over the interference: the
         // steps that name no count still answer the ask.
         StartSlamStage();
@@ -73,36 +79,36 @@ void NoteAceAskAnswer()
             return;
         }
     }
-    NoteAcesByStep();
+    RecordUserPlainAnswer();
 }
 
-void NoteKeycardStep()
+void RecordUserKeycardStep()
 {
     switch (Auction.LastBid.Strain) {
-    case 'c': KeycardsShown = 0; break;
-    case 'd': KeycardsShown = 1; break;
-    case 'h': KeycardsShown = 2; break;
+    case 'c': KeycardStep = 0; break;
+    case 'd': KeycardStep = 1; break;
+    case 'h': KeycardStep = 2; break;
     case 's':
-        KeycardsShown = 2;
+        KeycardStep = 2;
         RKCInUse = true;
         break;
     default: break;
     }
 }
 
-void NoteMinorKeycardAnswer()
+void RecordUserMinorKeycardStep()
 {
     const WideChar a = SideAgreedSuit(), s = HumanBid.Strain;
-    i32 shown = -1;
+    i32 step = -1;
     bool withQueen = false;
     if (a == 'd') {
-        shown = s == 'h' ? 0 : s == 's' ? 1 : s == 't' ? 2 : s == 'c' ? 2 : -1;
+        step = s == 'h' ? 0 : s == 's' ? 1 : s == 't' ? 2 : s == 'c' ? 2 : -1;
         withQueen = s == 'c';
     } else if (a == 'c') {
-        shown = s == 'd' ? 0 : s == 'h' ? 1 : s == 's' ? 2 : s == 't' ? 2 : -1;
+        step = s == 'd' ? 0 : s == 'h' ? 1 : s == 's' ? 2 : s == 't' ? 2 : -1;
         withQueen = s == 't';
     }
-    if (shown >= 0) KeycardsShown = shown;
+    if (step >= 0) KeycardStep = step;
     if (withQueen) RKCInUse = true;
     StartSlamStage();
 }

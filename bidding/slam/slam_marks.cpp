@@ -9,14 +9,12 @@ namespace kestrix {
 bool PartnerBid4NT()
 {
     const WideChar partner = PartnerLetter();
-    TCallRec cells[7];
-    SideFirstBid(cells[0]);
-    SideSecondBid(cells[1]);
-    SideThirdBid(cells[2]);
-    SideFourthBid(cells[3]);
-    SideFifthBid(cells[4]);
-    SideSixthBid(cells[5]);
-    SideSeventhBid(cells[6]);
+    TCallRec cells[5];
+    SideSecondBid(cells[0]);
+    SideThirdBid(cells[1]);
+    SideFourthBid(cells[2]);
+    SideFifthBid(cells[3]);
+    SideSixthBid(cells[4]);
     for (const TCallRec& c : cells)
         if (c.Level == '4' && c.Strain == 't' && c.By == partner) return true;
     return false;
@@ -57,19 +55,19 @@ i32 CountAndShowHonours(i32 rank)
     return n;
 }
 
-i32 KeycardAnswerStep()
+i32 UserAnswerStep(i32 otherwise)
 {
     const TCallRec& p = Auction.LastBid;
     const TCallRec& u = HumanBid;
     const bool sixClubs = u.Level == '6' && u.Strain == 'c', sixDiamonds = u.Level == '6' && u.Strain == 'd';
     switch (p.Strain) {
-    case 'd': return u.Strain == 'h' ? 0 : u.Strain == 's' ? 1 : u.Strain == 't' ? 2 : -1;
-    case 'h': return u.Strain == 's' ? 0 : u.Strain == 't' ? 1 : sixClubs ? 2 : -1;
-    case 's': return u.Strain == 't' ? 0 : sixClubs ? 1 : sixDiamonds ? 2 : -1;
+    case 'd': return u.Strain == 'h' ? 0 : u.Strain == 's' ? 1 : u.Strain == 't' ? 2 : otherwise;
+    case 'h': return u.Strain == 's' ? 0 : u.Strain == 't' ? 1 : sixClubs ? 2 : otherwise;
+    case 's': return u.Strain == 't' ? 0 : sixClubs ? 1 : sixDiamonds ? 2 : otherwise;
     case 't':
-        if (u.Level != '6') return -1;
-        return u.Strain == 'c' ? 0 : u.Strain == 'd' ? 1 : u.Strain == 'h' ? 2 : -1;
-    default: return -1;
+        if (u.Level != '6') return otherwise;
+        return u.Strain == 'c' ? 0 : u.Strain == 'd' ? 1 : u.Strain == 'h' ? 2 : otherwise;
+    default: return otherwise;
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace kestrix {
 
-// True when the partner of the seat to act bid 4NT (in the side's recorded
-// call cells).
+// True when the partner of the seat to act bid 4NT as one of the side's
+// second to sixth bids.
 bool PartnerBid4NT();
 // Stores the number of aces or kings shown by the side of BidSeat.
 void SetSideAcesShown(i32 count);
@@ -20,9 +20,10 @@ void GetAceAnswer(i32& count);
 // king first or second) of BidHand and stores them as the side's aces or
 // kings shown; the count.
 i32 CountAndShowHonours(i32 rank);
-// The step of the user's answer (HumanBid) above the previous bid of a
-// key-card ask; -1 where the answer is none of the steps.
-i32 KeycardAnswerStep();
+// The step (0, 1, 2) of the user's answer (HumanBid) above the strain of
+// the last undoubled bid, the key-card ask; `otherwise` where the answer is
+// none of the steps.
+i32 UserAnswerStep(i32 otherwise);
 // `strain` lies above the strain of the key-card answer recorded, the
 // agreed strain skipped.
 bool AboveKeycardStrain(WideChar strain);

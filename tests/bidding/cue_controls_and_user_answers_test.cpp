@@ -1,12 +1,20 @@
-// The reads of the deal's cue-bid record against the hand's controls: the
+// The reads of the deal's cue-bid record against the hand's controls (the
 // suits still without a first-round cue bid, the kings and voids held, the
-// second-round controls cue-bid below the agreed major.
+// second-round controls cue-bid below the agreed major), and what the
+// user's answers to slam asks record for the computer partner.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bidding/common/keycard_marks.h"
+#include "bidding/common/slam_answers.h"
+#include "bidding/slam/ace_ask_answers.h"
 #include "bidding/slam/entries.h"
+#include "bidding/slam/slam_marks.h"
+#include "core/alert_flags.h"
+#include "core/bid_memory.h"
+#include "core/seats.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
@@ -153,6 +161,83 @@ TEST(FirstSuitWithoutAce, SpadesHeartsClubsDiamondsNoneWithAVoidOrFourAces)
     EXPECT_EQ(FirstSuitWithoutAce(), 0);
     Hold("A432.K5432.KQ32.");
     EXPECT_EQ(FirstSuitWithoutAce(), 0);
+}
+
+// South, the user, answers partner's ask: the side's cells after `calls`
+// (North dealt) with South to act and `answer` as the user's call.
+void UserAnswers(const std::vector<std::string>& calls, TCallRec answer, const std::vector<ConvSetting>& convs = {})
+{
+    FreshDeal(kNorth);
+    SetConvs(convs);
+    ScriptAuction(calls);
+    SetBidSeatS();
+    HumanBid = answer;
+    KeycardStep = -1;
+    RKCInUse = false;
+}
+
+TEST(RecordUserKeycardStep, TheStepOfTheAnswerToFourNotrump)
+{
+    PrefsRestore keep;
+    UserAnswers({"1S", "P", "3S", "P", "4N", "P", "5D"}, TCallRec{'5', 'd', 'S'}, {{"RKCF", 1}});
+    RecordUserKeycardStep();
+    EXPECT_EQ(KeycardStep, 1);
+    EXPECT_FALSE(RKCInUse);
+    UserAnswers({"1S", "P", "3S", "P", "4N", "P", "5S"}, TCallRec{'5', 's', 'S'}, {{"RKCF", 1}});
+    RecordUserKeycardStep();
+    EXPECT_EQ(KeycardStep, 2);
+    EXPECT_TRUE(RKCInUse);
+}
+
+TEST(RecordUserMinorKeycardStep, StepsAboveTheAgreedMinorAndTheStageStarts)
+{
+    PrefsRestore keep;
+    UserAnswers({"1D", "P", "2D", "P", "4D", "P"}, TCallRec{'4', 's', 'S'}, {{"RKCF", 1}});
+    SetSideAgreedSuit('d');
+    SetSideSlamStage(' ');
+    RecordUserMinorKeycardStep();
+    EXPECT_EQ(KeycardStep, 1);
+    EXPECT_EQ(SideSlamStage(), '0');
+    UserAnswers({"1C", "P", "2C", "P", "4C", "P"}, TCallRec{'4', 't', 'S'}, {{"RKCF", 1}});
+    SetSideAgreedSuit('c');
+    RecordUserMinorKeycardStep();
+    EXPECT_EQ(KeycardStep, 2);
+    EXPECT_TRUE(RKCInUse);
+}
+
+TEST(UserAnswerStep, StepsAboveTheAskAndTheValuePassedOtherwise)
+{
+    PrefsRestore keep;
+    const std::vector<std::string> queenAsk = {"1S", "P", "3S", "P", "4N", "P", "5C", "P", "5D", "P"};
+    UserAnswers(queenAsk, TCallRec{'5', 'h', 'S'});
+    EXPECT_EQ(UserAnswerStep(-1), 0);
+    UserAnswers(queenAsk, TCallRec{'5', 't', 'S'});
+    EXPECT_EQ(UserAnswerStep(-1), 2);
+    UserAnswers(queenAsk, TCallRec{'6', 'c', 'S'});
+    EXPECT_EQ(UserAnswerStep(7), 7);
+    UserAnswers({"1S", "P", "3S", "P", "4N", "P", "5C", "P", "5H", "P"}, TCallRec{'6', 'c', 'S'});
+    EXPECT_EQ(UserAnswerStep(-1), 2);
+}
+
+TEST(RecordUserAceAnswer, DopiStepsCountFromTheirSuit)
+{
+    PrefsRestore keep;
+    UserAnswers({"1S", "P", "3S", "P", "4N", "5H"}, TCallRec{'5', 's', 'S'});
+    RecordUserAceAnswer();
+    EXPECT_EQ(DOPIBidder, 'S');
+    EXPECT_EQ(Auction.AcesShownNS, 2);
+    UserAnswers({"1S", "P", "3S", "P", "4N", "5H"}, TCallRec{'6', 'c', 'S'});
+    RecordUserDOPIAnswer();
+    EXPECT_EQ(Auction.AcesShownNS, 3);
+}
+
+TEST(PartnerBid4NT, SecondToSixthBidsOnly)
+{
+    PrefsRestore keep;
+    UserAnswers({"1S", "P", "3S", "P", "4N", "P"}, TCallRec{'5', 'd', 'S'});
+    EXPECT_TRUE(PartnerBid4NT());
+    UserAnswers({"4N", "P"}, TCallRec{'5', 'd', 'S'});
+    EXPECT_FALSE(PartnerBid4NT());
 }
 
 } // namespace

@@ -281,7 +281,7 @@ TEST(UserLaterCalls, AnswersToTheAceAsksCountTheAcesAndKeyCards)
         ScriptAuction({"1S", "P", "3S", "P", "4N", "P"});
         SetBidSeatS();
         HumanBid = c.Answer;
-        NoteAceAskAnswer();
+        RecordUserAceAnswer();
         EXPECT_EQ(Auction.AcesShownNS, c.Aces) << c.Name;
     }
     // Over a five-level interference the DOPI steps count from their suit.
@@ -292,7 +292,7 @@ TEST(UserLaterCalls, AnswersToTheAceAsksCountTheAcesAndKeyCards)
     ScriptAuction({"1S", "P", "3S", "P", "4N", "5D"});
     SetBidSeatS();
     HumanBid = TCallRec{'5', 's', 'S'};  // two steps above diamonds
-    NoteAceAskAnswer();
+    RecordUserAceAnswer();
     EXPECT_EQ(DOPIBidder, 'S');
     EXPECT_EQ(Auction.AcesShownNS, 3);
     EXPECT_EQ(SideSlamStage(), '0');
