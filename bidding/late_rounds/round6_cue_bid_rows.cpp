@@ -32,7 +32,7 @@ bool PassInFirstSuit(Round6Frame& f)
 {
     if (f.Last.Strain != f.First.Strain || !(!f.SideCue || LastIsAgreed(f))) return false;
     if (!((!HasAceInUncuedSuit() && !f.SideCue) || ContractLevelChar() == '6')) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -162,7 +162,7 @@ bool TwoOverOneVoidInPartnersSuit(Round6Frame& f)
 bool PassInAgreedStrain(Round6Frame& f)
 {
     if (!LastAgreedNotFirst(f)) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -170,7 +170,7 @@ bool NotrumpOpenerKingCue(Round6Frame& f)
 {
     if (f.First.Strain != 't') return false;
     if (LastIsAgreed(f) || CallIs(f.Last, '6', 't')) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return true;
     }
     const WideChar king = KingControlCueBid();
@@ -401,7 +401,7 @@ bool PassOfThreeNotrumpAfterOwnPreference(Round6Frame& f)
     if (!CallIs(f.Last, '3', 't') || f.Agreed < 'h' || f.Second.Strain != f.Agreed || f.Agreed == f.First.Strain) return false;
     if (HCP >= 16 || !FirstBySelf(f) || f.Fourth.Strain != f.First.Strain || f.First.Strain >= f.Agreed) return false;
     CueBidAlert = false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 

@@ -34,7 +34,7 @@ inline bool SplinterByPartner() { return SplinterBid.Bidder == PartnerLetter(); 
 inline void MakeChosen(Round6Frame& f)
 {
     if (!IsCallStrainLetter(f.Strain) || f.Strain == 'p') {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return;
     }
     f.BidKept(f.Strain);

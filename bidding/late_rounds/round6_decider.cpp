@@ -10,7 +10,7 @@ namespace kestrix {
 
 namespace late_rounds {
 
-bool PartnerGerberAsk(const Round6Frame& f)
+bool PartnerAskedGerber(const Round6Frame& f)
 {
     const bool asker = GerberAsker == PartnerLetter();
     if (IsConvOn("GerberF") && f.Last.Strain == 'c' && f.Agreed != 'c' && (f.Last.Level == '4' || f.Last.Level == '5') &&
@@ -72,7 +72,7 @@ void Round6Decider()
     GetKeyCardAnswer(f.KeyCards);
     GetAceAnswer(f.ShownKings);
     if (!f.Decided && StaymanClubsF && SideSlamStage() == ' ') {
-        f.Round6Pass();
+        f.PassAndSetDecided();
     } else {
         Round6SecondRun(f);
         if (f.ReturnNow) return;
@@ -84,7 +84,7 @@ void Round6Decider()
     // it adds nothing), and a decision whose routine entered no call ends
     // in a pass, as a turn with nothing decided does.
     if (RecordedCallCount() > callsAtStart) return;
-    f.Round6Pass();
+    f.PassAndSetDecided();
 }
 
 } // namespace kestrix

@@ -137,7 +137,7 @@ Pick PassOfThreeNotrumpWithLongMinor(Round6Frame& f)
     if (!ByPartner(CurrentContract(), '3', 't')) return Pick::None;
     if (f.Agreed >= 'h' || AdjPts >= 18 || HasVoid() || f.LongLen != 6 || f.LongSuit < 3) return Pick::None;
     CueBidAlert = false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return Pick::Done;
 }
 

@@ -195,14 +195,14 @@ bool StaymanMajorAtFiveLevel(Round6Frame& f)
 
 bool StaymanBlackwoodAnswer(Round6Frame& f)
 {
-    if (!f.StaymanUsed || PartnerGerberAsk(f) || f.Agreed < 'h' || !CallIs(f.Last, '4', 't')) return false;
+    if (!f.StaymanUsed || PartnerAskedGerber(f) || f.Agreed < 'h' || !CallIs(f.Last, '4', 't')) return false;
     AnswerWith(f, BlackwoodReply);
     return true;
 }
 
 bool StaymanQuantitativeMaximum(Round6Frame& f)
 {
-    if (!f.StaymanUsed || ContractLevelChar() >= '6' || PartnerGerberAsk(f) || f.Fifth.Strain != 't' || !CallIs(f.Last, '4', 't'))
+    if (!f.StaymanUsed || ContractLevelChar() >= '6' || PartnerAskedGerber(f) || f.Fifth.Strain != 't' || !CallIs(f.Last, '4', 't'))
         return false;
     if (!ExactlyForTheRange(TotalPts, 20, 17, 18)) return false;
     f.BidAt('6', 't');
@@ -229,7 +229,7 @@ bool StrongTwoSlamValues(i32 strongTwo, i32 weakLow, i32 weakHigh)
 
 bool StrongTwoCueBidSlamBase(const Round6Frame& f)
 {
-    return f.SideCue && f.StaymanUsed && NoStage() && !PartnerGerberAsk(f) && By(f.First, '2', 't', BidLetter) &&
+    return f.SideCue && f.StaymanUsed && NoStage() && !PartnerAskedGerber(f) && By(f.First, '2', 't', BidLetter) &&
            CallIs(f.Last, '4', 't') && f.Third.Strain != f.Agreed && CountAces() >= 3;
 }
 
@@ -249,7 +249,7 @@ bool StrongTwoNotrumpClubSlam(Round6Frame& f)
 
 bool NotrumpOpenerMajorAfterKeyCards(Round6Frame& f)
 {
-    if (!IsConvOn("RKCF") || f.Agreed != 'b' || !f.StaymanUsed || !NoStage() || PartnerGerberAsk(f)) return false;
+    if (!IsConvOn("RKCF") || f.Agreed != 'b' || !f.StaymanUsed || !NoStage() || PartnerAskedGerber(f)) return false;
     if (!By(f.First, '1', 't', BidLetter) || !AtLeastByRange(HCP, 19, 16, 15) || !PartnerJumpShifted()) return false;
     if (!CallIs(f.Last, '5', 't') || !CallIs(f.Third, '2', 'd') || !SideJumpBid() || !SideCallFlag()) return false;
     f.BidKept(SpadeLen <= HeartLen && f.Fourth.Strain == 'h' ? 'h' : 's');
@@ -258,7 +258,7 @@ bool NotrumpOpenerMajorAfterKeyCards(Round6Frame& f)
 
 bool NotrumpOpenerMinorFit(Round6Frame& f)
 {
-    if (!f.StaymanUsed || !NoStage() || f.Agreed != 'b' || PartnerGerberAsk(f) || !By(f.First, '1', 't', BidLetter)) return false;
+    if (!f.StaymanUsed || !NoStage() || f.Agreed != 'b' || PartnerAskedGerber(f) || !By(f.First, '1', 't', BidLetter)) return false;
     if (!AtLeastByRange(HCP, 18, 15, 16) || f.Last.Strain >= 'h' || f.LastLen < 4) return false;
     SetSideAgreedSuit(f.Last.Strain);
     f.BidKept(f.Last.Strain);
@@ -267,8 +267,8 @@ bool NotrumpOpenerMinorFit(Round6Frame& f)
 
 bool StaymanPass(Round6Frame& f)
 {
-    if (!f.StaymanUsed || !NoStage() || PartnerGerberAsk(f) || f.First.Strain == 'c') return false;
-    f.Round6Pass();
+    if (!f.StaymanUsed || !NoStage() || PartnerAskedGerber(f) || f.First.Strain == 'c') return false;
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -306,7 +306,7 @@ bool FourthSuitPassOfSlam(Round6Frame& f)
 {
     if (!PartnerBidFourthSuit() || f.Agreed == 'b' || !CallIs(CurrentContract(), '6', f.Agreed) || TotalPts >= 25) return false;
     if (!f.JumpShifted || !SideJumpBid() || !ReverseMade || CountAces() >= 4) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -328,7 +328,7 @@ bool FourthSuitPassWithoutStopper(Round6Frame& f)
     const bool shortElsewhere = (HasSingleton() && SuitOfLength(1) != f.Fourth.Strain) ||
                                 (HasVoid() && SuitOfLength(0) != f.Fourth.Strain);
     if (!shortElsewhere) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -346,7 +346,7 @@ bool ShortnessSlamInAgreedSuit(Round6Frame& f)
 bool FourthSuitPassAfterSpades(Round6Frame& f)
 {
     if (!PartnerBidFourthSuit() || CallIs(f.Last, '4', 't') || f.Agreed == 'b' || AdjPts >= 16 || !CallIs(f.Fourth, '1', 's')) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -354,7 +354,7 @@ bool FourthSuitPassOfSpadeGame(Round6Frame& f)
 {
     if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() != '4' || f.Agreed != 's' || AdjPts >= 22) return false;
     if (!ThirdIsFifthNotFirst(f) || f.Last.Strain != f.Agreed || !SideJumpBid()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -398,7 +398,7 @@ bool FourthSuitPassOfNotrump(Round6Frame& f)
 {
     if (!PartnerBidFourthSuit() || f.SideCue || ContractLevelChar() > '3' || f.Agreed != 'b' || f.Fifth.Strain != 't') return false;
     if (f.Last.Strain != 't' || f.JumpShifted || !IsBalanced() || TotalPts >= 19) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -423,7 +423,7 @@ bool BlackwoodAnswer(Round6Frame& f)
 
 bool GerberAnswer(Round6Frame& f)
 {
-    if (!IsConvOn("GerberF") || !PartnerGerberAsk(f) || !NoStage()) return false;
+    if (!IsConvOn("GerberF") || !PartnerAskedGerber(f) || !NoStage()) return false;
     GerberReply(f.Strain);
     if (f.Last.Level == '5') Auction.NewLevel = '1';
     MakeBid(f.Strain);
@@ -451,7 +451,7 @@ bool LongMinorAfterTakeoutDouble(Round6Frame& f)
     if (f.SideCue || !CallIs(f.Fourth, '2', 't') || Intervener != '0' || f.LongLen < 7 || RankAt(f.LongSuit, 1) < kQueen) return false;
     if (!IsMinorStrain(f.Agreed) || !CallIs(f.Last, '4', f.Agreed) || !TkOutDblMade || ContractLevelChar() >= '5') return false;
     if (AdjPts >= 17) f.BidKept(f.Agreed);
-    else f.Round6Pass();
+    else f.PassAndSetDecided();
     return true;
 }
 
@@ -470,7 +470,7 @@ bool AfterInterventionOrDouble(Round6Frame& f)
     } else if (f.Agreed != 'b' && AdjPts >= 22 && f.Last.Strain == f.Agreed && !IsGameReached() && SideMadeTakeoutDbl()) {
         CueOrAgreed(f);
     } else {
-        f.Round6Pass();
+        f.PassAndSetDecided();
     }
     return true;
 }
@@ -490,7 +490,7 @@ bool WeakTwoPartnerSlamPass(Round6Frame& f)
     if (f.Agreed != 'b' || !SideFirstBidStrongTwo() || f.First.Level != '2' || LengthOfStrain(f.Second.Strain) < 2) return false;
     if (f.Last.Strain != f.Second.Strain) return false;
     if (!(CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(CurSuit)))) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -510,7 +510,7 @@ bool WeakTwoSlamPass(Round6Frame& f)
 {
     if (f.SideCue || !NoAceAskUnderWay() || f.Agreed != 'b' || !SideOpenedWeakTwo() || !IsConvOn("TwoWeakBidF")) return false;
     if (!SideFirstBidStrongTwo() || f.Last.Level < '6' || f.Fifth.Level >= '5' || f.LongLen >= 7) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -543,7 +543,7 @@ bool PreferenceAfterThreeNotrump(Round6Frame& f)
     if (!PartnerJumpShifted() || f.Agreed != 'b' || TotalPts < 16 || f.Second.Strain == f.Fourth.Strain) return false;
     if (f.Second.Strain == 't' || f.Fourth.Strain == 't' || f.Fourth.Strain != f.Last.Strain || HasVoid() || !IsGameReached()) return false;
     if (LenInSideSecondBidSuit() < f.LastLen) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
     } else {
         SetSideAgreedSuit(f.Second.Strain);
         f.BidKept(f.Second.Strain);

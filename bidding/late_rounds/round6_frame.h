@@ -39,7 +39,7 @@ struct Round6Frame : LateRoundCalls {
     i32 ShownKings = 0;
 
     // The seat passes and the turn is decided.
-    void Round6Pass()
+    void PassAndSetDecided()
     {
         PassBid();
         CountPass();
@@ -48,13 +48,16 @@ struct Round6Frame : LateRoundCalls {
     // The seat passes and the decider returns at once.
     void PassAndReturn()
     {
-        Round6Pass();
+        PassAndSetDecided();
         ReturnNow = true;
     }
 };
 
-// Partner's four- or five-level club call is a Gerber ask.
-bool PartnerGerberAsk(const Round6Frame& f);
+// Partner's four- or five-level club call is a Gerber ask: "GerberF" on,
+// partner the Gerber asker, a suit other than clubs agreed and the side's
+// fifth bid four of it; or partner's 4C after the side's fifth bid in
+// notrump below the four level.
+bool PartnerAskedGerber(const Round6Frame& f);
 
 // The decider's first run; true when a row fired.
 bool Round6FirstRun(Round6Frame& f);

@@ -72,7 +72,7 @@ bool AcolAceAskAfterLowerSecondSuit(Round6Frame& f)
 bool PassAfterLowerSecondSuit(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || !IsGameReached() || !ThirdBelowFirst(f)) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -81,7 +81,7 @@ bool PassAfterLowerSecondSuit(Round6Frame& f)
 bool ReverseMinimumPassesThreeNotrump(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || TotalPts >= 22 || HasVoid() || !CallIs(f.Last, '3', 't') || f.Fourth.Strain != 't') return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -106,7 +106,7 @@ bool ReversePassOfRepeatedSuit(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || f.Last.Strain != f.Second.Strain || f.LastLen < 1 || f.LongLen >= 7) return false;
     if (f.Fourth.Strain == f.Last.Strain || f.Fourth.Strain == 't' || !(!f.SideCue || LastIsAgreed(f))) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -173,7 +173,7 @@ bool ReverseHeartGameAfterSpades(Round6Frame& f)
 {
     if (f.Decided || !LastIsAgreed(f) || !IsGameReached() || !ReverseMade || f.Agreed != 'h' || HCP < 18 || HCP > 19) return false;
     if (f.Second.Strain != 's' || f.Fourth.Strain != 'h' || HasVoid()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -264,7 +264,7 @@ bool ReversePass(Round6Frame& f)
     if (!IsGameReached() && f.Agreed == 'b' && f.LongLen < 6 && !f.SideCue && PartnerHoldsContract() &&
         LenInSideSecondBidSuit() == f.LastLen)
         return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -290,7 +290,7 @@ bool MinorCueWithoutSingleton(Round6Frame& f)
 bool FourthSuitBidderPassesSlam(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || ContractLevelChar() < '6' || !FourthSuitBySelf()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -298,7 +298,7 @@ bool JumpShifterPassesNotrumpGame(Round6Frame& f)
 {
     if (f.Decided || !PartnerBidFourthSuit() || f.Agreed != 'b' || !IsGameReached() || !f.JumpShifted) return false;
     if (f.Last.Strain != 't' || f.Fifth.Strain != 't') return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -340,7 +340,7 @@ bool LongMajorOverThreeNotrump(Round6Frame& f)
 bool PassOfThreeNotrump(Round6Frame& f)
 {
     if (f.Decided || !OverPartnersThreeNotrump(f) || HCP >= 16 || HasVoid()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -389,7 +389,7 @@ bool JumpShifterAceAskAfterFourthSuit(Round6Frame& f)
 {
     if (f.Decided || !PartnerBidFourthSuit() || f.Agreed < 'h' || !LastIsAgreed(f) || f.Fifth.Strain != 't') return false;
     if (!IsGameReached() || AdjPts < 16 || !f.JumpShifted || f.Agreed != f.First.Strain) return false;
-    if (AceAskUnsuitable()) f.Round6Pass();
+    if (AceAskUnsuitable()) f.PassAndSetDecided();
     else f.AskForAces();
     return true;
 }
@@ -402,7 +402,7 @@ bool NotrumpAfterFourthSuit(Round6Frame& f)
     } else if (!IsGameReached() && (f.LongLen > 6 || TotalPts >= 15) && !(TotalPts < 16 && Shape4333())) {
         BidAt(f, '1', 't');
     } else {
-        f.Round6Pass();
+        f.PassAndSetDecided();
     }
     return true;
 }
@@ -460,7 +460,7 @@ bool ForcingNotrumpControlCue(Round6Frame& f)
 bool ForcingNotrumpPassAtGame(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || !CallIs(f.Second, '1', 't') || f.Agreed == 'b' || AdjPts >= 26 || !IsGameReached()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -472,7 +472,7 @@ bool FourthSuitPassOfRebidMajor(Round6Frame& f)
     if (f.Fifth.Strain != f.Agreed || !LastIsAgreed(f) || f.JumpShifted) return false;
     const WideChar second = SecondFiveCardSuit();
     if (second == '0' || second >= f.First.Strain || AdjPts >= 20) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -483,7 +483,7 @@ bool FourthSuitPassOfAgreedMajorGame(Round6Frame& f)
     if (f.Second.Strain == f.Agreed || f.Agreed == f.Fourth.Strain || f.Agreed == f.First.Strain) return false;
     if (f.Third.Strain != f.Agreed || f.Fifth.Strain != f.Agreed || !LastIsAgreed(f) || f.JumpShifted) return false;
     if (SecondFiveCardSuit() != f.Agreed || f.Agreed < 'h' || f.First.Strain >= 'h' || HCP >= 15 || AdjPts >= 20) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -522,7 +522,7 @@ bool FourthSuitPassOfThreeInMajor(Round6Frame& f)
     if (f.Third.Strain != f.Fifth.Strain || f.Third.Strain == f.First.Strain || !LastIsAgreed(f) || f.First.Strain != f.Agreed)
         return false;
     if (LengthOfStrain(f.Last.Strain) >= 6 || HCP >= 14 || f.Second.Level != '1' || f.Second.Strain == f.Agreed) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -713,7 +713,7 @@ bool QuantitativeOverOneNotrumpRebid(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || !CallIs(f.Fifth, '1', 't') || !CallIs(f.Last, '4', 't')) return false;
     if (HCP >= 13 && IsBalanced()) BidAt(f, '6', 't');
-    else f.Round6Pass();
+    else f.PassAndSetDecided();
     return true;
 }
 
@@ -722,7 +722,7 @@ bool TwoOverOneWeakLongSuitPasses(Round6Frame& f)
     if (f.Decided || f.SideCue || !f.TwoOverOne || HCP >= 11 || f.LongLen != 6 || f.LongLetter != f.Last.Strain) return false;
     if (f.Last.Level != '3' || f.Second.Strain == f.Fourth.Strain || f.Second.Strain == f.Agreed || f.Fourth.Strain == f.Agreed) return false;
     if (f.Fourth.Strain == 't' || !(f.Fifth.Strain == f.Second.Strain || f.Fifth.Strain == f.Fourth.Strain)) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -742,7 +742,7 @@ bool NewMinorPassOfTwoNotrump(Round6Frame& f)
     if (f.Decided || !CallIs(f.Last, '2', 't') || !IsMajorStrain(f.Second.Strain) || f.First.Strain > 'd') return false;
     if (f.Third.Strain != 't' || f.Second.Level != '1' || TotalPts > 13 || f.Fifth.Strain < 'h') return false;
     if (f.Fifth.Strain == f.Second.Strain || !IsConvOn("NwMinorF")) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -750,7 +750,7 @@ bool InvertedMinorPassWithoutStopper(Round6Frame& f)
 {
     if (f.Decided || f.SideCue || f.First.Strain >= 'h' || !CallIs(f.Second, '2', f.First.Strain)) return false;
     if (!CallIs(f.Last, '4', f.Agreed) || AdjPts >= 18 || FirstUnshownSuitStopped() || !IsConvOn("VelInvMinorR")) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -807,7 +807,7 @@ bool NewMinorPassOfPartnersTwoLevelRebid(Round6Frame& f)
     if (f.Decided || f.SideCue || CurrentContract().Level != '2' || !PartnerHoldsContract() || f.Agreed != 'b') return false;
     if (f.Second.Strain < 'h' || f.Second.Level != '1' || f.First.Strain >= 'h' || !CallIs(f.Third, '1', 't')) return false;
     if (f.Last.Strain != f.Second.Strain || f.LastLen < 2 || AdjPts >= 17 || !IsConvOn("NwMinorF")) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 

@@ -31,7 +31,7 @@ bool GrandOrSmallSlamFewLosers(Round6Frame& f)
         if (f.Last.Strain == 'd') {
             BidAt(f, '7', f.Fourth.Strain);
         } else if (ContractLevelChar() >= '6' && f.Third.Strain == f.Agreed) {
-            f.Round6Pass();
+            f.PassAndSetDecided();
         } else {
             BidAt(f, '6', f.Third.Strain);
         }
@@ -135,7 +135,7 @@ bool GerberLongSuit(Round6Frame& f)
         BidAt(f, '7', f.LongLetter);
         SetSideLevel3();
     } else if (f.LongLetter == f.Last.Strain) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         ClearSlamStages();
     } else {
         BidKept(f, f.LongLetter);
@@ -174,7 +174,7 @@ bool PassOfSuitSlamOverOwnNotrump(Round6Frame& f)
 {
     if (f.Decided || !StageSet() || ContractLevelChar() != '6' || !IsSuitStrain(ContractStrain())) return false;
     if (!CallIs(f.First, '1', 't') || !FirstBySelf(f) || IsConvOn("JTBF")) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -204,7 +204,7 @@ bool OtherSuitAfterOwnBlackwood(Round6Frame& f)
     const bool clubTwoAces = f.Last.Strain == 'c' && CountAces() == 2;
     if (IsConvOn("RKCF")) {
         if (clubTwoAces && other == 'c') {
-            f.Round6Pass();
+            f.PassAndSetDecided();
         } else {
             WideChar level = '6';
             if (clubTwoAces) level = '1';
@@ -212,7 +212,7 @@ bool OtherSuitAfterOwnBlackwood(Round6Frame& f)
             BidAt(f, level, other);
         }
     } else if (clubTwoAces && other == f.Last.Strain) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
     } else if (f.Last.Strain < 'h' && CountAces() == 2) {
         BidKept(f, other);
     } else {
@@ -259,7 +259,7 @@ bool StrongTwoPassOfThreeNotrumpFit(Round6Frame& f)
     if (f.Decided || f.Agreed != 'b' || !StrongTwoClubOpening() || f.LongLen > 6 || f.Last.Strain != f.Fourth.Strain) return false;
     const bool lastHeld = f.LastLen >= 2 || (f.LastLen == 1 && CardOfStrain(f.Last.Strain, 1) == kAce && AdjPts < 29 && SideStrongTwoAuction());
     if (!lastHeld || !CallIs(f.Fifth, '3', 't') || !NoAceAskUnderWay()) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 

@@ -53,7 +53,7 @@ bool PassWithVoidInFourthSuit(Round6Frame& f)
     if (!Agreed(f) || !LastIsAgreed(f) || AdjPts >= 30 || CardOfStrain(f.Last.Strain, 3) != kQueen) return false;
     if (f.LongLen < 5 || f.LongLen >= 7 || !SideStrongTwoAuction() || !ThirdNotFifth(f) || SuitOfLength(0) != f.Fourth.Strain) return false;
     if (f.Fourth.Strain == 't' || CountAces() != 3 || f.Fourth.Strain == f.Agreed) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -126,7 +126,7 @@ bool PassAtGameWithoutAllCues(Round6Frame& f)
     if (!Agreed(f) || ContractStrain() != f.Agreed || !IsGameReached() || (ContractIs('5', 't') && IsConvOn("RKCF"))) return false;
     if (!ShortAgreedOverTransferNotrump(f) || f.Losers < 2 || AdjPts >= 28 || AllSuitsCueBid() || !SideStrongTwoAuction()) return false;
     if (!ThirdNotFifth(f) || f.Fourth.Strain == f.Agreed) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -159,7 +159,7 @@ bool PassOfPartnersGameAfterNotrumpResponse(Round6Frame& f)
 {
     if (f.Third.Strain != f.Agreed || !ThirdNotFifth(f) || !IsGameReached() || f.Losers > 4 || !SideStrongTwoAuction()) return false;
     if (!LastIsAgreed(f) || !PartnerHoldsContract() || !CallIs(f.Fourth, '2', 't') || HCP >= 26 || f.LongLen >= 8) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -194,7 +194,7 @@ bool MinorPassWithVoidInPartnersSuit(Round6Frame& f)
 {
     if (SideStrongTwoAuction() || AdjPts >= 28 || ContractLevelChar() != '5' || !MinorAgreedOverRepeatedSuit(f) || f.Losers < 6) return false;
     if (f.LongLen >= 8 || CountAces() != 3 || SuitOfLength(0) != f.Second.Strain || !(HasTrumpKing() || HasTrumpQueen())) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -211,7 +211,7 @@ bool MinorSlamWithAcesAndTrumpHonour(Round6Frame& f)
 bool StaymanPassOfThreeNotrump(Round6Frame& f)
 {
     if (!f.StaymanUsed || !CallIs(f.Last, '3', 't') || f.Fifth.Strain != 's') return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -266,7 +266,7 @@ bool CueBidderPassWithWeakSuitWithoutAce(Round6Frame& f)
     if (!SideOpenedWeakTwo() || CountAces() != 3 || !SideStrongTwoAuction()) return false;
     const i32 suit = FirstSuitWithoutAce();
     if (suit == 0 || HandSuitLen(suit) < 3 || HandRank(suit, 2) >= kQueen) return false;
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 
@@ -276,7 +276,7 @@ bool CueBidderSlamWithShortness(Round6Frame& f)
     if (!SideOpenedWeakTwo() || CountAces() < 3 || !SideStrongTwoAuction()) return false;
     if (AdjPts < 24 ||
         (f.Agreed < 'h' && AdjPts <= 26 && CountAces() < 4 && !HasVoid() && IsGameReached() && HasAceSmallSideSuit())) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return true;
     }
     BidAt(f, SlamLevel(AdjPts >= 29 && CountKings() >= 3 && HasTrumpQueen()), f.Agreed);
@@ -290,11 +290,11 @@ bool CueBidderSlamWithUncuedControls(Round6Frame& f)
     const i32 secondSingleton = SecondSingletonNum();
     if (!doubled && AdjPts < 27 && SideStrongTwoAuction() && HCP < 22 && HasSingletonKQJ() && TwoOrMoreSingletons() &&
         IsSuit(secondSingleton) && HandRank(secondSingleton, 1) < kQueen) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return true;
     }
     if (doubled && AdjPts < 28) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return true;
     }
     BidAt(f, SlamLevel(AdjPts >= 24 && !SideStrongTwoAuction() && (!doubled || AdjPts >= 29)), f.Agreed);
@@ -422,7 +422,7 @@ bool SlamWithVoidBelowGame(Round6Frame& f)
     if (!HasVoid() || !SideOpenedWeakTwo() || !AcesForSlamWithTrumpKing() || f.Second.Strain == f.Agreed || SideStrongTwoAuction()) return false;
     if (CardOfStrain(f.Agreed, 3) < kTen) return false;
     if (AdjPts < 24) {
-        f.Round6Pass();
+        f.PassAndSetDecided();
         return true;
     }
     BidAt(f, SlamLevel(AdjPts >= 29 && CountKings() >= 3 && HasTrumpQueen()), f.Agreed);

@@ -94,7 +94,7 @@ bool LongSuitWithoutSupport(Round6Frame& f)
     const WideChar strain = LongSuitBlockStrain(f);
     if (!f.Decided) {
         if (strain == 'p')
-            f.Round6Pass();
+            f.PassAndSetDecided();
         else
             BidKept(f, strain);
     }
@@ -446,7 +446,7 @@ bool TransferSuitOverPartnersFour(Round6Frame& f)
 
 bool StrongTwoBlockPass(Round6Frame& f)
 {
-    f.Round6Pass();
+    f.PassAndSetDecided();
     return true;
 }
 

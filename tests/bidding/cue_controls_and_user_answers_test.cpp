@@ -12,7 +12,9 @@
 #include "bidding/slam/ace_ask_answers.h"
 #include "bidding/slam/entries.h"
 #include "bidding/slam/slam_marks.h"
+#include "bidding/late_rounds/round6_frame.h"
 #include "core/alert_flags.h"
+#include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/seats.h"
 #include "core/prefs.h"
@@ -238,6 +240,43 @@ TEST(PartnerBid4NT, SecondToSixthBidsOnly)
     EXPECT_TRUE(PartnerBid4NT());
     UserAnswers({"4N", "P"}, TCallRec{'5', 'd', 'S'});
     EXPECT_FALSE(PartnerBid4NT());
+}
+
+// The round-six decider's own reads: partner's club call as a Gerber ask,
+// and the pass that decides the turn.
+TEST(PartnerAskedGerber, FourOrFiveClubsOverTheSidesFourOfTheAgreedSuit)
+{
+    PrefsRestore keep;
+    SetUpTurn("AK32.K32.K32.K32", kNorth, {"1S", "P", "3S", "P"});
+    SetConvs({{"GerberF", 1}});
+    GerberAsker = 'S';
+    late_rounds::Round6Frame f;
+    f.Agreed = 's';
+    f.Fifth = TCallRec{'4', 's', 'N'};
+    f.Last = TCallRec{'5', 'c', 'S'};
+    EXPECT_TRUE(late_rounds::PartnerAskedGerber(f));
+    f.Agreed = 'c';
+    f.Fifth.Strain = 'c';
+    EXPECT_FALSE(late_rounds::PartnerAskedGerber(f));
+    // 4C after the side's fifth bid in notrump below the four level.
+    f.Fifth = TCallRec{'3', 't', 'N'};
+    f.Last = TCallRec{'4', 'c', 'S'};
+    EXPECT_TRUE(late_rounds::PartnerAskedGerber(f));
+    f.Last = TCallRec{'5', 'c', 'S'};
+    EXPECT_FALSE(late_rounds::PartnerAskedGerber(f));
+    GerberAsker = 'b';
+}
+
+TEST(PassAndSetDecided, PassesAndDecidesTheTurn)
+{
+    PrefsRestore keep;
+    SetUpTurn("AK32.K32.K32.K32", kNorth, {"1S", "P", "3S", "P"});
+    late_rounds::Round6Frame f;
+    const i32 before = RecordedCallCount();
+    f.PassAndSetDecided();
+    EXPECT_TRUE(f.Decided);
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
 }
 
 } // namespace
