@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bidding/slam/slam_hand_tests.h"
+#include "core/holdings.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/prefs.h"
@@ -105,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TwoKingQueenTripletons", TwoKingQueenShortSuits, "AJ432.KQ2.KQ2.43", kMajorRaise, 's', {}, false},
         Row{"KingQueenInTrumpsDoesNotCount", TwoKingQueenShortSuits, "KQ.AJ432.KQ2.432", kMajorRaise, 's', {},
             false},
+        Row{"JackDoubletonOutsideTrumps", HasWeakDoubletonSideSuit, "AK432.AK2.J2.432", kMajorRaise, 's', {}, true},
+        Row{"QueenDoubletonIsNotWeak", HasWeakDoubletonSideSuit, "AK432.AK2.Q2.432", kMajorRaise, 's', {}, false},
+        Row{"WeakDoubletonInTrumps", HasWeakDoubletonSideSuit, "J2.AK432.AK2.432", kMajorRaise, 's', {}, false},
         Row{"QueenThirdInClubs", SideSuitWithoutAceKing3, "AK432.AK2.Q32.A2", kMajorRaise, 's', {}, true},
         Row{"AceOrKingOnEverySideSuit", SideSuitWithoutAceKing3, "AK432.AK2.AK2.Q2", kMajorRaise, 's', {}, false},
         Row{"QueenHeadedTrumps", SideSuitWithoutAceKing3, "Q8432.AK2.AK2.A2", kMajorRaise, 's', {}, false}),
