@@ -137,6 +137,12 @@ const Calls kRaisedClubs = {"1C", "P", "3C", "P", "4N", "P", "5C", "P"};
 const Calls kOverTheirHearts = {"1S", "2H", "3S", "P", "4N", "P", "5C", "P"};
 // Responder South asks with hearts agreed; North's 5C or 5D answers.
 const Calls kHeartsRaisedFiveDiamonds = {"1H", "P", "1S", "P", "3H", "P", "4N", "P", "5D", "P"};
+// Opener North asks after its own rebid of spades over a two-over-one.
+const Calls kTwoOverOneRebidFiveClubs = {"1S", "P", "2C", "P", "2S", "P", "3S", "P", "4N", "P", "5C", "P"};
+// Responder South asks after opener's jump raise of its two-over-one.
+const Calls kOpenerJumpRaisedFiveClubs = {"1S", "P", "2C", "P", "3S", "P", "4N", "P", "5C", "P"};
+// Clubs raised; North asks and South's 5D answer stands above the agreed suit.
+const Calls kRaisedClubsFiveDiamonds = {"1C", "P", "3C", "P", "4N", "P", "5D", "P"};
 const Calls kDiamondsRaisedFiveClubs = {"1D", "P", "1S", "P", "2D", "P", "4N", "P", "5C", "P"};
 
 class ByPartnerKeyCards : public ::testing::TestWithParam<Row> {};
@@ -178,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
             NoMarks, "6S", '1', true},
         Row{"StrongTwoOpenerKingAskWithTrumpQueen", "AQJ732.A.KQJ.K32", kStrongTwoClubs, 's', 'N', kStrongTwos,
             NoMarks, "5N", '1', false},
+        Row{"KingAskAfterTwoOverOneWithSingleton", "AQJ32.A.Q32.5432", kTwoOverOneRebidFiveClubs, 's', 'N', kRkc,
+            TwoOverOne, "5N", '1', false},
+        Row{"GrandWithVoidAndTrumpQueenOverPartnersOpening", "Q432.AK32.AKQ32.", kOpenerJumpRaisedFiveClubs, 's', 'S',
+            kRkc, NoMarks, "7S", ' ', true},
+        Row{"KingAskOverPartnersOpeningWithoutTwoOverOne", "KQ2.KQ.AKQ3.KQ32", kTwoOverOneFiveClubs, 'h', 'S', kRkc,
+            NoMarks, "5N", '1', false},
+        Row{"CueInNextUnshownSuitOverPartnersFiveDiamonds", "A32.Q32.QJ432.K2", kRaisedClubsFiveDiamonds, 'c', 'N',
+            kRkc, NoMarks, "1H", '1', false},
         // Short of key cards.
         Row{"OwnSolidSpadesAfterDiamondsAgreed", "AQJT932.A32.A32.", kDiamondsRaisedFiveClubs, 'd', 'S', kRkc,
             NoMarks, "5S", ' ', true},
