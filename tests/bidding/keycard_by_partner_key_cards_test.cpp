@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/common/bidding_markers.h"
 #include "bidding/common/slam_answers.h"
 #include "bidding/slam/answer_steps.h"
 #include "bidding/slam/keycard_decider_frame.h"
@@ -44,6 +45,11 @@ struct Outcome {
 using Marks = void (*)();
 void NoMarks() {}
 void TwoOverOne() { MarkSideTwoOverOne(); }
+void StaymanAsked()
+{
+    MarkStaymanUsed();
+    StaymanClubsF = true;
+}
 void PartnerSplinters(WideChar strain)
 {
     SplinterBid.Bidder = PartnerLetter();
@@ -115,6 +121,7 @@ struct Row {
 void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
 
 const std::vector<ConvSetting> kRkc = {{"RKCF", 1}, {"GerberF", 0}};
+const std::vector<ConvSetting> kJacoby = {{"RKCF", 1}, {"GerberF", 0}, {"Jacoby2NT", 1}};
 const std::vector<ConvSetting> kStrongTwos = {{"RKCF", 1}, {"GerberF", 0}, {"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}};
 
 // Opener North asks after a raise; partner's 5C shows three key cards
@@ -143,6 +150,10 @@ const Calls kTwoOverOneRebidFiveClubs = {"1S", "P", "2C", "P", "2S", "P", "3S", 
 const Calls kOpenerJumpRaisedFiveClubs = {"1S", "P", "2C", "P", "3S", "P", "4N", "P", "5C", "P"};
 // Clubs raised; North asks and South's 5D answer stands above the agreed suit.
 const Calls kRaisedClubsFiveDiamonds = {"1C", "P", "3C", "P", "4N", "P", "5D", "P"};
+// South used Stayman over partner's 1NT and asks in spades.
+const Calls kAfterStayman = {"1N", "P", "2C", "P", "2S", "P", "3S", "P", "4S", "P", "4N", "P", "5C", "P"};
+// Opener North asks after partner's forcing 2NT raise.
+const Calls kAfterJacobyRaise = {"1S", "P", "2N", "P", "3S", "P", "4S", "P", "4N", "P", "5C", "P"};
 const Calls kDiamondsRaisedFiveClubs = {"1D", "P", "1S", "P", "2D", "P", "4N", "P", "5C", "P"};
 
 class ByPartnerKeyCards : public ::testing::TestWithParam<Row> {};
@@ -192,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
             NoMarks, "5N", '1', false},
         Row{"CueInNextUnshownSuitOverPartnersFiveDiamonds", "A32.Q32.QJ432.K2", kRaisedClubsFiveDiamonds, 'c', 'N',
             kRkc, NoMarks, "1H", '1', false},
+        Row{"QueenAskAfterStaymanWithThreeKingsWithoutTrumpQueen", "J8732.AK2.AK2.K2", kAfterStayman, 's', 'S', kRkc,
+            StaymanAsked, "1D", '1', false},
+        Row{"SixAfterStaymanWithThreeKingsAndTrumpQueen", "Q8732.AK2.AK2.K2", kAfterStayman, 's', 'S', kRkc,
+            StaymanAsked, "6S", ' ', true},
+        Row{"GrandAfterForcingRaiseWithSmallSingletonAndAceDoubleton", "AQJ32.A2.KQ32.2", kAfterJacobyRaise, 's', 'N',
+            kJacoby, NoMarks, "7S", ' ', true},
+        Row{"KingAskAfterForcingRaiseWithoutAceDoubleton", "AQJ32.K2.AQ32.2", kAfterJacobyRaise, 's', 'N', kJacoby,
+            NoMarks, "5N", '1', false},
         // Short of key cards.
         Row{"OwnSolidSpadesAfterDiamondsAgreed", "AQJT932.A32.A32.", kDiamondsRaisedFiveClubs, 'd', 'S', kRkc,
             NoMarks, "5S", ' ', true},
