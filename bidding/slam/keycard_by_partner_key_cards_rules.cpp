@@ -96,7 +96,7 @@ bool TK() { return HasTrumpKing(); }
 bool TQ() { return HasTrumpQueen(); }
 i32 LongScore(const KeycardFrame& f) { return LongSuitScore(f.N); }
 
-// The grand slam, or a small slam, in the agreed strain.
+// A call at `level` in the agreed strain (notrump with none agreed).
 void BidAgreed(KeycardFrame& f, WideChar level) { f.Call(level, AgreedOrNotrump(f)); }
 // A new agreed strain: the old one is cleared first, as the agreed strain
 // otherwise only moves up.

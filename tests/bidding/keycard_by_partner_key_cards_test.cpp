@@ -45,6 +45,7 @@ struct Outcome {
 using Marks = void (*)();
 void NoMarks() {}
 void TwoOverOne() { MarkSideTwoOverOne(); }
+void JumpRaise() { MarkSideJumpBid(); }
 void StaymanAsked()
 {
     MarkStaymanUsed();
@@ -154,6 +155,8 @@ const Calls kRaisedClubsFiveDiamonds = {"1C", "P", "3C", "P", "4N", "P", "5D", "
 const Calls kAfterStayman = {"1N", "P", "2C", "P", "2S", "P", "3S", "P", "4S", "P", "4N", "P", "5C", "P"};
 // Opener North asks after partner's forcing 2NT raise.
 const Calls kAfterJacobyRaise = {"1S", "P", "2N", "P", "3S", "P", "4S", "P", "4N", "P", "5C", "P"};
+// Opener North jump-raised hearts and asks after partner's 4C cue.
+const Calls kJumpRaiseAndCue = {"1C", "P", "1H", "P", "3H", "P", "4C", "P", "4N", "P", "5C", "P"};
 const Calls kDiamondsRaisedFiveClubs = {"1D", "P", "1S", "P", "2D", "P", "4N", "P", "5C", "P"};
 
 class ByPartnerKeyCards : public ::testing::TestWithParam<Row> {};
@@ -173,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ByPartnerKeyCards,
     ::testing::Values(
         // All five key cards.
+        Row{"KingAskAfterJumpRaiseAndPartnersCueInOpenedSuit", "A32.QJ32.AKQ32.2", kJumpRaiseAndCue, 'h', 'N', kRkc,
+            JumpRaise, "5N", '1', false},
         Row{"GrandInSpadesWithShortnessAndTrumpQueen", "AQJ32.A.KQJ2.KQ2", kJumpRaisedResponse, 's', 'S', kRkc,
             NoMarks, "7S", '1', true},
         Row{"KingAskWithShortnessWithoutTrumpQueen", "AJ832.A.KQ32.Q32", kJumpRaisedResponse, 's', 'S', kRkc,
