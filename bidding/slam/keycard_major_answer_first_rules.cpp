@@ -28,9 +28,6 @@ namespace kestrix::keycard {
 
 namespace {
 
-bool SpadeAnswer(const KeycardFrame& f) { return f.L.Strain == 's'; }
-bool QueenOrSpadeAnswer(const KeycardFrame& f) { return HasTrumpQueen() || SpadeAnswer(f); }
-
 // ---- Three key cards with the queen known: seven, 6NT or the king ask ----
 
 bool GrandWithAllKings(MajorAnswer& a)

@@ -44,6 +44,10 @@ inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
 // no card, and for no such suit).
 inline i32 Trump(const KeycardFrame& f, i32 k) { return CardOfStrain(f.T, k); }
 inline i32 LongCard(const KeycardFrame& f, i32 k) { return RankAt(f.M, k); }
+// Partner's answer was in spades (two key cards with the trump queen), or
+// the queen is known: held here or shown by that answer.
+inline bool SpadeAnswer(const KeycardFrame& f) { return f.L.Strain == 's'; }
+inline bool QueenOrSpadeAnswer(const KeycardFrame& f) { return HasTrumpQueen() || SpadeAnswer(f); }
 // The key-card step the last answer recorded.
 inline i32 StepHeld() { return KeycardStep; }
 

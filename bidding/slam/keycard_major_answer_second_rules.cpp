@@ -23,7 +23,6 @@ namespace kestrix::keycard {
 
 namespace {
 
-bool SpadeAnswer(const KeycardFrame& f) { return f.L.Strain == 's'; }
 bool JacobyOn() { return IsConvOn("Jacoby2NT"); }
 // The side's key cards, the seat's own added to what the answer showed:
 // the step held, or partner's answer read afresh (which records its step).

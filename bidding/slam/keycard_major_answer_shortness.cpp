@@ -23,9 +23,8 @@ namespace {
 
 bool FiresForShortness(const KeycardFrame& f)
 {
-    const bool spadeAnswer = f.L.Strain == 's';
-    const bool keyCards = f.KC == 3 || (f.KC == 2 && (!HasSingleton() || !HasWeakDoubletonInUnbidSuit()) &&
-                                        (HasTrumpQueen() || spadeAnswer));
+    const bool keyCards =
+        f.KC == 3 || (f.KC == 2 && (!HasSingleton() || !HasWeakDoubletonInUnbidSuit()) && QueenOrSpadeAnswer(f));
     const bool shortness = HasVoid() || HasUsefulSingleton() ||
                            (f.KC == 3 && HasSingleton() && f.TOO && MadeByBidder(f.F) && AdjPts > 20);
     const bool weakTrumps = f.KC == 2 && f.T == f.L.Strain && Trump(f, 2) == 0 && Trump(f, 1) <= kJack;
@@ -46,7 +45,7 @@ WideChar GrandOrSmall(const KeycardFrame& f)
 {
     const bool partnerMadeS2 = MadeByPartner(f.S2);
     const i32 A = CountAces();
-    if (f.TOO && partnerMadeS2 && AdjPts >= 24 && A == 3 && f.L.Strain == 's' && TwoOrMoreSingletons()) return '7';
+    if (f.TOO && partnerMadeS2 && AdjPts >= 24 && A == 3 && SpadeAnswer(f) && TwoOrMoreSingletons()) return '7';
     const bool longMinorTrumps = A >= 2 && IsMinorStrain(f.T) && f.N > 6 && HasTrumpKing() && HasUsefulSingleton();
     if (partnerMadeS2 && longMinorTrumps && MadeByBidder(f.F)) return '7';
     if (!partnerMadeS2 && TransferDoneF && longMinorTrumps && !MadeByBidder(f.F)) return '7';
@@ -77,7 +76,7 @@ bool MinorFitWithTrumpKing(const KeycardFrame& f)
     const bool ownBid = !f.TOO && MadeByBidder(f.S2) && f.F.Strain == f.T;
     const bool overSplinter =
         f.TOO && MadeByPartner(f.S2) && f.S2.Strain == f.T && f.F.Strain != f.T && BidderSplintered();
-    return (ownBid || overSplinter) && HCP > 15 && CountAces() >= 2 && f.L.Strain == 's' && f.T < 'e' &&
+    return (ownBid || overSplinter) && HCP > 15 && CountAces() >= 2 && SpadeAnswer(f) && f.T < 'e' &&
            !HasVoid() && HasSingleton() && Trump(f, 1) == kKing && Trump(f, 2) != 0 && HasDoubleton();
 }
 
