@@ -160,7 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
             kHeartsRaisedSpadeAnswer, 'h', 'N', "6H", ' ', PartnerSplinteredInClubs},
         Row{"ThreeAcesInClubsWithoutTrumpHonoursBidSixClubs", "A32.A32.J9842.A2", kClubsRaised, 'c', 'N', "6C", ' '},
         Row{"MinorFitWithSingletonAndTwoLongSuitsBidSixNotrump", "AKQ82.2.32.AKJ82", kDiamondsOverTheirClubs, 'd',
-            'N', "6N", ' '}));
+            'N', "6N", ' '},
+        Row{"TrumpQueenThreeKeyCardsLowSingletonAndQueensBidSevenNotrump", "KQJ9.AKQJ.AKQJ.2", kSpadesRaised, 's',
+            'N', "7N", ' '},
+        Row{"TrumpKingOverQueenShownWithUnguardedSideSuitPass", "KJ982.K32.A32.32", kSpadesRaisedQueen, 's', 'N', "P",
+            '0'},
+        // The level cell is left as it stood ('-'): the call maker bids the
+        // agreed suit at the cheapest legal level.
+        Row{"TwoOverOneJumpAndUnguardedSideSuitSignOffInAgreedSuit", "KQJ82.AQ2.AQJ.32", kSpadesRaisedQueen, 's',
+            'N', "-S", ' ', TwoOverOneWithJump},
+        Row{"TrumpQueenAndThreeKeyCardsWithoutShortnessAskForKings", "KQJ82.AQ2.AQJ.32", kSpadesRaisedQueen, 's',
+            'N', "5N", '1'}));
 
 class SmallSlamsSignOffAndPass : public ::testing::TestWithParam<Row> {};
 
