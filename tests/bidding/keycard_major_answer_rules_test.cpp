@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
             'N', "6N", ' '},
         Row{"TrumpQueenThreeKeyCardsLowSingletonAndQueensBidSevenNotrump", "KQJ9.AKQJ.AKQJ.2", kSpadesRaised, 's',
             'N', "7N", ' '},
-        Row{"TrumpKingOverQueenShownWithUnguardedSideSuitPass", "KJ982.K32.A32.32", kSpadesRaisedQueen, 's', 'N', "P",
+        Row{"TrumpKingOverQueenShownWithUnguardedSideSuitPass", "KJ982.K32.A432.2", kSpadesRaisedQueen, 's', 'N', "P",
             '0'},
         // The level cell is left as it stood ('-'): the call maker bids the
         // agreed suit at the cheapest legal level.
