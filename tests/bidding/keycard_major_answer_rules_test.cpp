@@ -105,6 +105,8 @@ const Calls kClubsRaised = {"1C", "P", "3C", "P", "4N", "P", "5H", "P"};
 const Calls kResponderAsksSpades = {"1S", "P", "2C", "P", "2S", "P", "4N", "P", "5S", "P"};
 const Calls kResponderAsksHearts = {"1H", "P", "1S", "P", "2H", "P", "4N", "P", "5H", "P"};
 const Calls kResponderAsksAfterTwoClubs = {"1H", "P", "2C", "P", "2H", "P", "4N", "P", "5H", "P"};
+// North opened 1D, South responded 2C and asked over the raise.
+const Calls kResponderAsksDiamonds = {"1D", "P", "2C", "P", "3D", "P", "4N", "P", "5H", "P"};
 // North opened 1S, South responded 2H, North asked at once.
 const Calls kOpenerAsksOverHeartResponse = {"1S", "P", "2H", "P", "4N", "P", "5S", "P"};
 // North opened 1NT, South transferred to spades and asked.
@@ -192,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"QueenShownAfterTwoOverOneAndJumpBidSix", "QJ984.AK2.AQ2.32", kSpadesRaisedQueen, 's', 'N', "6S", ' ',
             TwoOverOneWithJump},
         Row{"QueenShownWithoutTwoOverOneOrJumpPass", "QJ984.AK2.AQ2.32", kSpadesRaisedQueen, 's', 'N', "P", '0'},
+        Row{"BalancedResponderWithTwentyOverMinorFitBidsSixNotrump", "AQ32.KQ2.AK2.Q32", kResponderAsksDiamonds,
+            'd', 'S', "6N", '1'},
         Row{"OpenerWithAceDoubletonAndGoodTrumpsBidsSix", "AQJT92.A2.KQJ.Q2", kSpadesRaised, 's', 'N', "6S", ' '},
         Row{"OpenerWithAceDoubletonButTooFewPointsSignsOff", "AQJ982.A2.KQ2.32", kSpadesRaised, 's', 'N', "1S",
             ' '}));
