@@ -45,8 +45,8 @@ bool GrandOverPartnersSplinter(MajorAnswer& a)
     return BidAndClose(f, '7', f.T);
 }
 
-// The asker opened, rebid a minor and showed it again; three aces and a
-// singleton in that minor headed below the ace: notrump plays as well.
+// The asker opened and partner's two-over-one minor was bid again; with
+// three aces and a singleton in that minor below the ace, notrump.
 bool NotrumpWithAcesAndMinorSingleton(MajorAnswer& a)
 {
     KeycardFrame& f = a.f;
@@ -78,7 +78,7 @@ bool GrandWithStrongTwoTrumps(MajorAnswer& a)
 }
 
 // The asker's own long trump suit over a five-level contract in a lower
-// strain: seven with two high-card-free singletons after a strong two.
+// strain: seven with two singletons below the king after a strong two.
 bool GrandWithTwoLowSingletons(MajorAnswer& a)
 {
     KeycardFrame& f = a.f;
@@ -151,8 +151,9 @@ bool GrandOverDruryJumpShift(MajorAnswer& a)
 
 // ---- Three key cards or fewer ----
 
-// Partner's 2NT opening (not a transfer after their weak two overcall) and
-// a grand with the trump queen and shortness.
+// After the side's 2NT first bid: the grand with the trump queen and
+// shortness, unless partner's 2NT came over their weak two, a transfer
+// followed and partner holds the contract.
 bool GrandOverTwoNotrumpOpening(MajorAnswer& a)
 {
     KeycardFrame& f = a.f;
