@@ -11,7 +11,7 @@
 #include "core/holdings.h"
 #include "core/sides.h"
 
-namespace kestrix::keycard {
+namespace kestrix::keycard::major_answer {
 
 // The decider's working values and the bids these rules compare: the side's
 // third to sixth bids and the opponents' first bid (By ' ' when none).
@@ -104,4 +104,4 @@ inline bool StrainAndContinue(KeycardFrame& f, WideChar strain)
     return true;
 }
 
-} // namespace kestrix::keycard
+} // namespace kestrix::keycard::major_answer

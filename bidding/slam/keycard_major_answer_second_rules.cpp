@@ -19,7 +19,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 
-namespace kestrix::keycard {
+namespace kestrix::keycard::major_answer {
 
 namespace {
 
@@ -500,10 +500,14 @@ constexpr RuleOf<MajorAnswer> kRules[] = {
 
 } // namespace
 
+} // namespace kestrix::keycard::major_answer
+
+namespace kestrix::keycard {
+
 bool KeycardMajorAnswerSecondRules(KeycardFrame& f)
 {
-    MajorAnswer a = LoadMajorAnswer(f);
-    return TryUntilOneFires(a, kRules);
+    major_answer::MajorAnswer a = major_answer::LoadMajorAnswer(f);
+    return TryUntilOneFires(a, major_answer::kRules);
 }
 
 } // namespace kestrix::keycard

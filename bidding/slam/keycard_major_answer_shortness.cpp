@@ -17,7 +17,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 
-namespace kestrix::keycard {
+namespace kestrix::keycard::major_answer {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool ShortnessSlam(MajorAnswer& a)
     return BidAndClose(f, level, f.T);
 }
 
-} // namespace kestrix::keycard
+} // namespace kestrix::keycard::major_answer
