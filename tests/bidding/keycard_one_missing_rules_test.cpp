@@ -42,11 +42,11 @@ std::string CallText(bool done, bool passNow, WideChar strain)
 }
 
 // The turn of the seat to act after `calls` (dealt from North), with
-// `agreed` as the side's strain, `asker` the 4NT asker and `splinter` the
-// splinter mark; the working values are filled as the decider's entry
-// fills them.
+// `agreed` as the side's strain, `asker` the 4NT asker and `mark` setting
+// the auction's marks the scripted calls do not make; the working values
+// are filled as the decider's entry fills them.
 Outcome Decide(const char* hand, const Calls& calls, WideChar agreed, WideChar asker,
-               const std::vector<ConvSetting>& convs = {}, TSplinterRec splinter = {})
+               const std::vector<ConvSetting>& convs = {}, void (*mark)() = nullptr)
 {
     std::vector<ConvSetting> all = {{"RKCF", 1}};
     all.insert(all.end(), convs.begin(), convs.end());
@@ -55,7 +55,7 @@ Outcome Decide(const char* hand, const Calls& calls, WideChar agreed, WideChar a
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(agreed);
     BlackwoodAsker = asker;
-    if (splinter.Bidder != 0) SplinterBid = splinter;
+    if (mark) mark();
     SetSideSlamStage('0');
     SlamConvUsedF = false;
     Auction.NewLevel = '-';  // stands for the level the last built call left
@@ -91,8 +91,12 @@ struct Row {
     WideChar Stage;
     bool Used;
     std::vector<ConvSetting> Convs = {};
-    TSplinterRec Splinter = {};
+    void (*Mark)() = nullptr;
 };
+
+// South's 4D was a splinter; South's 2C over the 1NT opening was Stayman.
+void SouthSplinteredInDiamonds() { SplinterBid = {'S', 'd'}; }
+void SideUsedStaymanMark() { Auction.StaymanNS = true; }
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
 
@@ -108,6 +112,14 @@ const Calls kResponderAsksOverClubs = {"1H", "P", "3H", "P", "4H", "P", "4N", "P
 const Calls kClubsAnsweredInClubs = {"1C", "P", "3C", "P", "4C", "P", "4N", "P", "5C", "P"};
 // North opened in spades, South splintered in diamonds, North asked.
 const Calls kOverSplinter = {"1S", "P", "4D", "P", "4N", "P", "5D", "P"};
+// North opened in spades, South raised diamonds, North asked.
+const Calls kDiamondsAgreedOpenerAsks = {"1S", "P", "2D", "P", "3D", "P", "4D", "P", "4N", "P", "5D", "P"};
+// North opened in spades, South raised clubs, North asked.
+const Calls kClubsAgreedOpenerAsks = {"1S", "P", "2C", "P", "3C", "P", "4C", "P", "4N", "P", "5D", "P"};
+// North opened 1NT, South used Stayman, found hearts and asked.
+const Calls kAfterStayman = {"1N", "P", "2C", "P", "2H", "P", "4N", "P", "5D", "P"};
+// North opened in spades, East jumped to 3D, South bid clubs and asked.
+const Calls kOverTheirPreempt = {"1S", "3D", "4C", "P", "4S", "P", "4N", "P", "5D", "P"};
 
 class OneKeyCardMissing : public ::testing::TestWithParam<Row> {};
 
@@ -115,7 +127,7 @@ TEST_P(OneKeyCardMissing, ChoosesTheCall)
 {
     PrefsRestore keep;
     const Row& r = GetParam();
-    const Outcome got = Decide(r.Hand, r.Auction, r.Agreed, r.Asker, r.Convs, r.Splinter);
+    const Outcome got = Decide(r.Hand, r.Auction, r.Agreed, r.Asker, r.Convs, r.Mark);
     EXPECT_EQ(got.Call, r.Expected);
     EXPECT_EQ(got.Stage, r.Stage);
     EXPECT_EQ(got.Used, r.Used);
@@ -137,7 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
             ' ', true},
         // A void opposite partner's splinter: six.
         Row{"VoidOppositePartnersSplinterBidsSix", "AK8652.AQ3.KQ73.", kOverSplinter, 's', 'N', "6S", ' ', true,
-            {}, TSplinterRec{'S', 'd'}},
+            {}, SouthSplinteredInDiamonds},
+        // The opener's own long spades are better than the agreed diamonds.
+        Row{"OpenersStrongLongMajorOverAgreedMinorBidSix", "AKQJ842.5.A.KQ43", kDiamondsAgreedOpenerAsks, 'd', 'N',
+            "6S", ' ', true},
+        // A strong seven-card suit above the agreed clubs: bid it.
+        Row{"StrongLongSuitAboveAgreedClubsIsBid", "AKQJT98.A4.K52.3", kClubsAgreedOpenerAsks, 'c', 'N', "-S", '1',
+            false},
+        // After Stayman a strong balanced hand settles in six notrump.
+        Row{"StrongBalancedHandAfterStaymanBidsSixNotrump", "AK3.KJ42.AKQ.Q52", kAfterStayman, 'h', 'S', "6N", '1',
+            false, {}, SideUsedStaymanMark},
+        // A low singleton in the opponents' preempt suit: six.
+        Row{"LowSingletonInTheirPreemptBidsSix", "KJ42.A5.AKJ863.4", kOverTheirPreempt, 's', 'S', "6S", ' ', true},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
