@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"StrongBalancedHandAfterStaymanBidsSixNotrump", "AK3.KJ42.AKQ.Q52", kAfterStayman, 'h', 'S', "6N", '1',
             false, {}, SideUsedStaymanMark},
         // A low singleton in the opponents' preempt suit: six.
-        Row{"LowSingletonInTheirPreemptBidsSix", "KJ42.A5.AKJ863.4", kOverTheirPreempt, 's', 'S', "6S", ' ', true},
+        Row{"LowSingletonInTheirPreemptBidsSix", "KT42.A5.AKQJ63.4", kOverTheirPreempt, 's', 'S', "6S", ' ', true},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
