@@ -4,6 +4,7 @@
 // hand-over points.
 #pragma once
 
+#include "bidding/slam/slam_hand_tests.h"  // the slam hand tests the later rounds read too
 #include "core/state.h"
 
 namespace kestrix {
@@ -58,8 +59,6 @@ i32 FirstSuitWithoutAce();
 // Exactly three suits void or with the queen second or third, and the
 // agreed suit's third card below the queen.
 bool QueenControlsThreeSuits();
-// Three aces, or two aces and three suits headed by the ace or by K-Q.
-bool ThreeTopControls();
 
 // The asker's call after the answer to the second ask; done when it made it.
 void SlamConvStep2Rules(bool& done);
