@@ -103,6 +103,8 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
 // North opened in spades and asked; South answered 5D (one or four key
 // cards).
 const Calls kOpenerAsksOverDiamonds = {"1S", "P", "3S", "P", "4N", "P", "5D", "P"};
+// The same over 5C (none or three).
+const Calls kOpenerAsksOverClubs = {"1S", "P", "3S", "P", "4N", "P", "5C", "P"};
 // North opened in hearts, South raised and asked, North answered 5D (one or
 // four) or 5C (none or three).
 const Calls kResponderAsksOverDiamonds = {"1H", "P", "3H", "P", "4H", "P", "4N", "P", "5D", "P"};
@@ -139,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing special: sign off at five of the agreed suit, the
         // convention used up.
         Row{"NothingExtraSignsOffAtFive", "AK8742.A43.K73.5", kOpenerAsksOverDiamonds, 's', 'N', "5S", '1', true},
+        // A very strong hand with a small singleton asks for kings.
+        Row{"VeryStrongHandWithSmallSingletonAsksForKings", "AKQJ5.AKQJ.AK3.5", kOpenerAsksOverClubs, 's', 'N', "5N",
+            '1', false},
+        // All four aces: six without the kings for a grand, else the king
+        // ask.
+        Row{"FourAcesWithoutKingsBidSix", "AJ874.A43.A3.A52", kOpenerAsksOverClubs, 's', 'N', "6S", ' ', true},
+        Row{"FourAcesWithTwoKingsAskForKings", "AJ874.AK3.AK.A52", kOpenerAsksOverClubs, 's', 'N', "5N", '1', false},
+        // The responder with the trump jack, three kings and a king
+        // doubleton asks for the trump queen with the next step.
+        Row{"TrumpJackAndThreeKingsAskForTheQueen", "AK42.KJ7.K5.A743", kResponderAsksOverDiamonds, 'h', 'S', "1S",
+            '1', false},
         // The trump queen, eighteen points and no opposing suit: six.
         Row{"TrumpQueenAndValuesBidSix", "AKQ742.A43.KQ3.5", kOpenerAsksOverDiamonds, 's', 'N', "6S", ' ', true},
         // The responder asked and holds a small singleton: six.
@@ -170,5 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
             true},
         Row{"NoAgreedStrainNorLongSuitPasses", "A52.A432.A987.54", kOpenerAsksOverDiamonds, 'b', 'N', "P", '0',
             false}));
+
+TEST(OneKeyCardMissing, QueenAskRecordsTheAgreedStrain)
+{
+    PrefsRestore keep;
+    Decide("AK42.KJ7.K5.A743", kResponderAsksOverDiamonds, 'h', 'S');
+    EXPECT_EQ(KeycardAnswer.Strain, 'h');
+    EXPECT_EQ(KeycardAnswer.Step, 1);  // spades, one step above partner's 5D
+    EXPECT_EQ(KeycardAnswer.Seat, kSouth);
+}
 
 } // namespace
