@@ -112,6 +112,9 @@ const Calls kResponderAsksOverClubs = {"1H", "P", "3H", "P", "4H", "P", "4N", "P
 // North opened in clubs, South raised and asked: North's 5C answer is the
 // contract in the agreed suit.
 const Calls kClubsAnsweredInClubs = {"1C", "P", "3C", "P", "4C", "P", "4N", "P", "5C", "P"};
+// North opened in diamonds, South raised and answered North's ask: 5D is
+// the agreed suit at the five level.
+const Calls kDiamondsAnsweredInDiamonds = {"1D", "P", "3D", "P", "4N", "P", "5D", "P"};
 // North opened in spades, South splintered in diamonds, North asked.
 const Calls kOverSplinter = {"1S", "P", "4D", "P", "4N", "P", "5D", "P"};
 // North opened in spades, South raised diamonds, North asked.
@@ -174,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
             false, {}, SideUsedStaymanMark},
         // A low singleton in the opponents' preempt suit: six.
         Row{"LowSingletonInTheirPreemptBidsSix", "KT42.A5.AKQJ63.4", kOverTheirPreempt, 's', 'S', "6S", ' ', true},
+        // Partner's answer is five of the agreed diamonds: two singletons,
+        // the ace among them, and long trumps still bid six.
+        Row{"TwoSingletonsAndLongTrumpsRaiseFiveDiamondsToSix", "A.Q732.5.AKJ8765", kDiamondsAnsweredInDiamonds, 'd',
+            'N', "6D", '1', false},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
