@@ -112,6 +112,10 @@ const Calls kResponderAsksOverClubs = {"1H", "P", "3H", "P", "4H", "P", "4N", "P
 // North opened in clubs, South raised and asked: North's 5C answer is the
 // contract in the agreed suit.
 const Calls kClubsAnsweredInClubs = {"1C", "P", "3C", "P", "4C", "P", "4N", "P", "5C", "P"};
+// North opened in clubs and raised South's hearts, then asked.
+const Calls kHeartsAgreedOverClubAnswer = {"1C", "P", "1H", "P", "3H", "P", "4H", "P", "4N", "P", "5C", "P"};
+// North opened in diamonds and raised South's spades; South asked.
+const Calls kResponderSuitRaised = {"1D", "P", "1S", "P", "2S", "P", "4N", "P", "5D", "P"};
 // North opened in diamonds, South raised and answered North's ask: 5D is
 // the agreed suit at the five level.
 const Calls kDiamondsAnsweredInDiamonds = {"1D", "P", "3D", "P", "4N", "P", "5D", "P"};
@@ -181,6 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
         // the ace among them, and long trumps still bid six.
         Row{"TwoSingletonsAndLongTrumpsRaiseFiveDiamondsToSix", "A.Q732.5.AKJ8765", kDiamondsAnsweredInDiamonds, 'd',
             'N', "6D", '1', false},
+        // Partner's answer names the hand's own eight-card suit: six of it.
+        Row{"EightCardSuitPartnerAnsweredInBidSix", "A.AK3.AKQ87654.2", kHeartsAgreedOverClubAnswer, 'h', 'N', "6C",
+            '1', false},
+        // The responder's own long suit, raised by the opener, with the
+        // king singleton first among its short suits: six.
+        Row{"ResponderOwnLongSuitRaisedBidsSix", "AKJ8765.A432.K.2", kResponderSuitRaised, 's', 'S', "6S", '1',
+            false},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
