@@ -116,6 +116,8 @@ const Calls kClubsAnsweredInClubs = {"1C", "P", "3C", "P", "4C", "P", "4N", "P",
 const Calls kHeartsAgreedOverClubAnswer = {"1C", "P", "1H", "P", "3H", "P", "4H", "P", "4N", "P", "5C", "P"};
 // North opened in diamonds and raised South's spades; South asked.
 const Calls kResponderSuitRaised = {"1D", "P", "1S", "P", "2S", "P", "4N", "P", "5D", "P"};
+// North opened in clubs, South bid hearts twice, North asked.
+const Calls kPartnersHeartsRebid = {"1C", "P", "1H", "P", "2D", "P", "3H", "P", "4N", "P", "5D", "P"};
 // North opened in diamonds, South raised and answered North's ask: 5D is
 // the agreed suit at the five level.
 const Calls kDiamondsAnsweredInDiamonds = {"1D", "P", "3D", "P", "4N", "P", "5D", "P"};
@@ -192,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         // king singleton first among its short suits: six.
         Row{"ResponderOwnLongSuitRaisedBidsSix", "AKJ8765.A432.K.2", kResponderSuitRaised, 's', 'S', "6S", '1',
             false},
+        // The trump ace, three aces and a singleton ace opposite partner's
+        // rebid suit: the cheapest notrump.
+        Row{"TrumpAceAndSingletonAceOppositeRebidSuitBidNotrump", "A.A32.KQJ54.AQ32", kPartnersHeartsRebid, 'h', 'N',
+            "1N", '1', false},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
