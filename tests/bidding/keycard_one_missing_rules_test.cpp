@@ -118,6 +118,8 @@ const Calls kHeartsAgreedOverClubAnswer = {"1C", "P", "1H", "P", "3H", "P", "4H"
 const Calls kResponderSuitRaised = {"1D", "P", "1S", "P", "2S", "P", "4N", "P", "5D", "P"};
 // North opened in clubs, South bid hearts twice, North asked.
 const Calls kPartnersHeartsRebid = {"1C", "P", "1H", "P", "2D", "P", "3H", "P", "4N", "P", "5D", "P"};
+// North opened in clubs, South raised and answered North's ask with 5D.
+const Calls kClubsRaisedDiamondAnswer = {"1C", "P", "3C", "P", "4N", "P", "5D", "P"};
 // North opened in diamonds, South raised and answered North's ask: 5D is
 // the agreed suit at the five level.
 const Calls kDiamondsAnsweredInDiamonds = {"1D", "P", "3D", "P", "4N", "P", "5D", "P"};
@@ -198,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         // rebid suit: the cheapest notrump.
         Row{"TrumpAceAndSingletonAceOppositeRebidSuitBidNotrump", "A.A32.KQJ54.AQ32", kPartnersHeartsRebid, 'h', 'N',
             "1N", '1', false},
+        // Clubs agreed, two aces and partner's 5D above them: cue-bid the
+        // next suit the side has not shown.
+        Row{"TwoAcesInClubAuctionCueTheNextUnshownSuit", "A43.K52.AKJ54.32", kClubsRaisedDiamondAnswer, 'c', 'N',
+            "-H", '1', false},
         // Partner's answer in the agreed clubs is the sign-off: pass.
         Row{"PartnersFiveClubsInTheAgreedSuitIsPassed", "A84.A73.K7432.A5", kClubsAnsweredInClubs, 'c', 'S', "P",
             '0', false},
