@@ -57,9 +57,11 @@ class NotrumpRangeContinuation : public ::testing::TestWithParam<ContinuationRow
 
 TEST_P(NotrumpRangeContinuation, MakesTheExpectedCall)
 {
+    PrefsRestore keep;
     const ContinuationRow& row = GetParam();
     bool passWanted = false;
     const std::string call = RunRow(row, passWanted);
+    SCOPED_TRACE("hcp " + std::to_string(HCP) + ", total points " + std::to_string(TotalPts));
     const std::string expected = row.Expected;
     if (expected.empty()) {
         EXPECT_TRUE(passWanted);
@@ -80,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Weak hands, below the range's floor.
         ContinuationRow{"weak six card major shown at the two level", kStaymanDenied, "KJ9876.Q32.32.32", 1, {}, "2S"},
+        ContinuationRow{"five five majors with equal honours bid spades", kStaymanDenied, "Q9876.Q9876.Q3.J", 1, {}, "2S"},
+        ContinuationRow{"five five majors with better hearts bid hearts", kStaymanDenied, "Q9876.K9876.Q3.2", 1, {}, "2H"},
         ContinuationRow{"weak hand passes partners notrump game itself",
                         {"1N", "P", "2C", "P", "3N", "P"}, "Q9843.J32.932.32", 1, {}, "P"},
         ContinuationRow{"four four majors with a void bid hearts with transfers on", {"1N", "P", "2C", "P", "2D", "2S"},
@@ -87,13 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         ContinuationRow{"four four majors with a void bid notrump with transfers off",
                         {"1N", "P", "2C", "P", "2D", "2S"}, "KJ854.KJ84.9853.", 1, {{"JTBF", 0}}, "2N"},
         ContinuationRow{"no stopper in their hearts passes", kDenialOvercalled, "KJ84.932.98542.3", 1, {}, "P"},
+        ContinuationRow{"their contract stopped but not the overcalled suit passes", {"1N", "2C", "P", "2D"},
+                        "KJ84.9832.932.A3", 1, {}, "P"},
         ContinuationRow{"a heart stopper bids notrump", kDenialOvercalled, "KJ84.K32.98542.3", 1, {}, "2N"},
         ContinuationRow{"their notrump contract counts as not stopped", {"1C", "1N"}, "KJ84.K32.9854.J3", 0, {},
                         "P"},
         // At or above the floor.
-        ContinuationRow{"floor hand passes over notrump game by request", {"1N", "P", "2C", "P", "3N", "P"},
+        ContinuationRow{"floor hand passes over partners notrump game by request", {"1N", "P", "2C", "P", "3N", "P"},
                         "KQ843.K32.Q32.32", 1, {}, ""},
+        ContinuationRow{"floor hand leaves their notrump game to a pass by request", {"1N", "P", "2C", "P", "2D", "3N"},
+                        "KJ84.K932.Q9.932", 1, {}, ""},
         ContinuationRow{"five spades four hearts jump in spades", kStaymanDenied, "KQ987.KJ54.32.54", 1, {}, "3S"},
+        ContinuationRow{"five weak spades four hearts jump in spades", kStaymanDenied, "J9874.AK54.K2.54", 1, {}, "3S"},
         ContinuationRow{"balanced minimum settles in two notrump", kStaymanDenied, "KJ84.K932.Q9.932", 1, {}, "2N"},
         ContinuationRow{"balanced values bid notrump game", kStaymanDenied, "KJ84.K932.Q9.Q32", 1, {}, "3N"},
         ContinuationRow{"strong unbalanced hand bids four notrump", kStaymanDenied, "AK84.KQ32.Q92.K3", 1, {}, "4N"},
@@ -106,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The five-notrump try is booked as the side's sixth bid, not its fourth.
 TEST(NotrumpRangeFloor, FiveNotrumpTryIsBookedAsTheSixthBid)
 {
+    PrefsRestore keep;
     const ContinuationRow row{"", {"1N", "P", "2C", "P", "2D", "P", "3N", "P"}, "AKT98.AQ93.K32.2", 1, {}, "5N"};
     bool passWanted = false;
     ASSERT_EQ(RunRow(row, passWanted), "5N");
@@ -115,7 +125,7 @@ TEST(NotrumpRangeFloor, FiveNotrumpTryIsBookedAsTheSixthBid)
     EXPECT_EQ(sixth.Strain, 't');
     TCallRec fourth = kEmptyCall;
     SideFourthBid(fourth);
-    EXPECT_NE(fourth.Strain, 't');
+    EXPECT_EQ(fourth.Level, '3');
 }
 
 } // namespace
