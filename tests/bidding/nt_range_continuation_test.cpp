@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContinuationRow{"weak six card major shown at the two level", kStaymanDenied, "KJ9876.Q32.32.32", 1, {}, "2S"},
         ContinuationRow{"five five majors with equal honours bid spades", kStaymanDenied, "Q9876.Q9876.Q3.J", 1, {}, "2S"},
         ContinuationRow{"five five majors with better hearts bid hearts", kStaymanDenied, "Q9876.K9876.Q3.2", 1, {}, "2H"},
+        ContinuationRow{"long clubs and a singleton over 2NT and a diamond denial go to five clubs",
+                        {"2N", "P", "3C", "P", "3D", "P"}, "32.3.KQJ9832.Q32", 2, {}, "5C"},
         ContinuationRow{"weak hand passes partners notrump game itself",
                         {"1N", "P", "2C", "P", "3N", "P"}, "Q9843.J32.932.32", 1, {}, "P"},
         ContinuationRow{"four four majors with a void bid hearts with transfers on", {"1N", "P", "2C", "P", "2D", "2S"},
