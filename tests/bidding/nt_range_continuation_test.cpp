@@ -133,4 +133,21 @@ TEST(NotrumpRangeFloor, FiveNotrumpTryIsBookedAsTheSixthBid)
     EXPECT_EQ(fourth.Level, '3');
 }
 
+// A sixth bid already booked stays as it was.
+TEST(NotrumpRangeFloor, FiveNotrumpTryKeepsAnEarlierSixthBid)
+{
+    PrefsRestore keep;
+    Defaults({});
+    SetUpTurn("AKT98.AQ93.K32.2", kNorth, {"1N", "P", "2C", "P", "2D", "P", "3N", "P"});
+    NTLevel = 1;
+    StoreSideSixthBid();  // books the 3NT contract
+    bool passWanted = false;
+    NTRangeRules(passWanted);
+    ASSERT_EQ(LastCallText(), "5N");
+    TCallRec sixth = kEmptyCall;
+    SideSixthBid(sixth);
+    EXPECT_EQ(sixth.Level, '3');
+    EXPECT_EQ(sixth.Strain, 't');
+}
+
 } // namespace
