@@ -1,4 +1,5 @@
 #include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/notrump/notrump_range_values.h"
 
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/later_round_tests.h"
@@ -21,99 +22,28 @@ namespace kestrix {
 
 namespace {
 
-// Strength by the side's two-bid style: strong twos, or weak twos with the
-// notrump range (or Benjamin twos) choosing the bound.
-bool TwoStyleAtLeast(i32 x, i32 a, i32 b, i32 c)
-{
-    if (IsConvOn("TwoStrongBidF") && x >= a) return true;
-    if (!IsConvOn("TwoWeakBidF")) return false;
-    const bool benj = IsConvOn("BenjF");
-    return ((IsConvOn("T12_14") || IsConvOn("T15_17")) && !benj && x >= b) ||
-           ((IsConvOn("T16_18") || benj) && x >= c);
-}
-bool TwoStyleBelow(i32 x, i32 a, i32 b, i32 c)
-{
-    if (IsConvOn("TwoStrongBidF") && x < a) return true;
-    if (!IsConvOn("TwoWeakBidF")) return false;
-    const bool benj = IsConvOn("BenjF");
-    return ((IsConvOn("T12_14") || IsConvOn("T15_17")) && !benj && x < b) ||
-           ((IsConvOn("T16_18") || benj) && x < c);
-}
-// The weak range's bound holds always; the stronger ranges may lower it.
-bool RangeAtLeast(i32 x, i32 a, i32 b, i32 c)
-{
-    return x >= a || (IsConvOn("T15_17") && x >= b) || (IsConvOn("T16_18") && x >= c);
-}
-// Exactly the bound of the range that is on.
-bool ByRangeAtLeast(i32 x, i32 a, i32 b, i32 c)
-{
-    return (IsConvOn("T12_14") && x >= a) || (IsConvOn("T15_17") && x >= b) || (IsConvOn("T16_18") && x >= c);
-}
-bool ByRangeBelow(i32 x, i32 a, i32 b, i32 c)
-{
-    return (IsConvOn("T12_14") && x < a) || (IsConvOn("T15_17") && x < b) || (IsConvOn("T16_18") && x < c);
-}
-
-struct TRange {
-    TCallRec P, F;
-    i32 L = 0;
-    i32 LS = 0, LLen = 0;
-    WideChar LL = 't';
-    i32 A = 0, Kg = 0;
-    bool T12 = false, T15 = false, T16 = false;
-    i32 PSuit() const { return LetterToSuit(P.Strain); }
-    i32 Top() const { return IsSuit(PSuit()) ? HandRank(PSuit(), 1) : 0; }
-    bool PMajor() const { return P.Strain == 'h' || P.Strain == 's'; }
-};
-
 bool NoOvercaller() { return SideOvercaller() == ' ' || SideOvercaller() == 0; }
 
-void BidEnding(const TRange& r, WideChar strain)
+WideChar Rule27Level(const NTRangeValues& r)
 {
-    if (strain == r.P.Strain && strain != 't') SetSideAgreedSuit(strain);
-    MakeBid(strain);
-    StoreSideFourthBid();
-}
-
-void BidAt(const TRange& r, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    BidEnding(r, strain);
-}
-
-void AceAskEnding(const TRange& r, WideChar named, bool notrumpMarks)
-{
-    SetSideAgreedSuit(named);
-    if (notrumpMarks) {
-        ClearSideNTAuction();
-        StaymanClubsF = true;
-    }
-    bool asked = false;
-    WideChar strain = 'b';
-    StartAceAsk(asked, strain);
-    BidEnding(r, strain);
-}
-
-WideChar Rule27Level(const TRange& r)
-{
-    if (r.F.Level == '2' && RangeAtLeast(HCP, 15, 12, 11) && IsBalanced()) return '6';
-    if (r.F.Level == '1' && RangeAtLeast(HCP, 21, 18, 17) && !HasVoid() && (r.A == 4 || (r.A == 3 && r.Top() < kAce)))
+    if (r.F.Level == '2' && AtLeastByRange(HCP, 15, 12, 11) && IsBalanced()) return '6';
+    if (r.F.Level == '1' && AtLeastByRange(HCP, 21, 18, 17) && !HasVoid() && (r.A == 4 || (r.A == 3 && r.Top() < kAce)))
         return '6';
     if (r.F.Level == '2' && HCP >= 12 && IsMinorSuit(r.LS) && TotalPts >= 13 && !HasVoid() && r.A >= 2 &&
         !HasSingleton())
         return '6';
-    if (r.F.Level == '1' && RangeAtLeast(HCP, 19, 16, 15) && IsBalanced()) return '4';
+    if (r.F.Level == '1' && AtLeastByRange(HCP, 19, 16, 15) && IsBalanced()) return '4';
     if (r.F.Level >= '2' && r.P.Level == '3' && IsMinorSuit(r.LS) && r.LLen <= 6 && r.L <= 2 && !HasVoid() &&
         HCP >= 13)
         return '6';
-    return RangeAtLeast(HCP, 13, 10, 9) ? '3' : '1';
+    return AtLeastByRange(HCP, 13, 10, 9) ? '3' : '1';
 }
 
-WideChar Rule35Level(const TRange& r)
+WideChar Rule35Level(const NTRangeValues& r)
 {
     const bool strong = IsConvOn("TwoStrongBidF");
-    const bool values = (strong && TotalPts >= 11) || RangeAtLeast(TotalPts, 16, 13, 12);
-    if (r.A + r.Kg >= 4 && ((strong && TotalPts >= 15) || RangeAtLeast(HCP, 20, 17, 16))) return '7';
+    const bool values = (strong && TotalPts >= 11) || AtLeastByRange(TotalPts, 16, 13, 12);
+    if (r.A + r.Kg >= 4 && ((strong && TotalPts >= 15) || AtLeastByRange(HCP, 20, 17, 16))) return '7';
     if (r.A + r.Kg >= 4 && values) return '6';
     if (CurrentContract().Level == '3' && CurrentContract().Strain >= 'h' && IsMinorSuit(r.LS) && values) return '6';
     if (r.P.Level == '3' && IsBalanced() && CurrentContract().Strain >= 'h' && r.L <= 2 && CountStoppedSuits(true) == 3 &&
@@ -124,7 +54,7 @@ WideChar Rule35Level(const TRange& r)
 
 // Partner's three-level rebid after the side's two-level opening (two of
 // the rules read any three-level call in the suit).
-bool ThreeLevelRules(const TRange& r)
+bool ThreeLevelRules(const NTRangeValues& r)
 {
     const TCallRec& P = r.P;
     const bool twoOpen = r.F.Level >= '2';
@@ -132,68 +62,68 @@ bool ThreeLevelRules(const TRange& r)
     const bool noWeakTwo = IsConvOn("JTBF") || !OppOpenedWeakTwo();
     if (twoOpen && !OppOpenedWeakTwo() && P.Level == '3' && P.Strain >= 'h' && r.L >= 4 &&
         TwoStyleAtLeast(TotalPts, 10, 12, 11)) {
-        BidAt(r, '6', P.Strain);
+        NTRangeBidAt(r, '6', P.Strain);
         return true;
     }
     if (noWeakTwo && SpadeLen >= 5 && HeartLen >= 5 && twoOpen && P.Level == '3' && P.Strain == 'd' &&
         (TotalPts >= 13 || (TotalPts >= 10 && !r.T12))) {
-        BidAt(r, '1', 's');
+        NTRangeBidAt(r, '1', 's');
         return true;
     }
     if (noWeakTwo && twoOpen && P.Level == '3' && P.Strain == 'd' && NoOvercaller() &&
         TwoStyleAtLeast(HCP, 10, 12, 11)) {
-        BidAt(r, '6', 't');
+        NTRangeBidAt(r, '6', 't');
         return true;
     }
     if (twoOpen && P.Level == '3' && IsMinorSuit(r.LS) && r.LLen <= 6 && (r.L == 1 || r.L == 2) && !HasVoid() &&
         CountStoppedSuits(false) >= 3 && TwoStyleAtLeast(HCP, 10, 12, 11)) {
-        BidAt(r, '6', 't');
+        NTRangeBidAt(r, '6', 't');
         return true;
     }
     if (threeHigh && r.L >= 4 && TwoStyleAtLeast(AdjPts, 11, 12, 11) && r.A >= 1 && HasSingleton() &&
         !HasSingletonKQJ()) {
-        AceAskEnding(r, P.Strain, false);
+        NTRangeAceAskEnding(r, P.Strain, false);
         return true;
     }
     const bool weakWithMajor = r.T12 ? ((P.Level == '3' && TotalPts < 7) || (P.Level == '2' && TotalPts < 11))
                                      : ((P.Level == '3' && TotalPts < 4) || (P.Level == '2' && TotalPts < 8));
     if (P.Strain == 'd' && (SpadeLen >= 5 || HeartLen >= 5) && weakWithMajor) {
-        BidAt(r, '1', r.LL);
+        NTRangeBidAt(r, '1', r.LL);
         return true;
     }
     if (threeHigh && r.L >= 4 && TwoStyleAtLeast(AdjPts, 11, 12, 11) && r.A >= 2) {
-        AceAskEnding(r, P.Strain, false);
+        NTRangeAceAskEnding(r, P.Strain, false);
         return true;
     }
     if (threeHigh && r.L >= 4 && TwoStyleAtLeast(AdjPts, 11, 13, 12) && r.Top() == kAce && HasShortSuit()) {
         MarkSideJumpBid();
-        BidAt(r, '5', P.Strain);
+        NTRangeBidAt(r, '5', P.Strain);
         SetSideAgreedSuit(P.Strain);
         return true;
     }
     if (threeHigh && r.L >= 4 && TwoStyleBelow(TotalPts, 10, 12, 11)) {
-        BidAt(r, '4', P.Strain);
+        NTRangeBidAt(r, '4', P.Strain);
         return true;
     }
     if (threeHigh && (r.LLen == 5 || r.LLen == 6) && IsMinorSuit(r.LS) && TwoStyleBelow(TotalPts, 10, 12, 11) &&
         !HasVoid() && FirstUnshownSuitStopped()) {
-        BidEnding(r, 't');
+        NTRangeBidEnding(r, 't');
         return true;
     }
     if (twoOpen && P.Level == '3' && r.PMajor() && r.LLen >= 5 && HandRank(r.LS, 2) >= kTen &&
         TwoStyleAtLeast(TotalPts, 7, 9, 8) && HasSingleton() && !HasSingletonKQJ() && HCP < 12) {
-        BidAt(r, '4', r.LL);
+        NTRangeBidAt(r, '4', r.LL);
         return true;
     }
     if (twoOpen && P.Level == '3' && r.PMajor() && TwoStyleBelow(TotalPts, 10, 12, 11)) {
-        BidAt(r, '3', 't');
+        NTRangeBidAt(r, '3', 't');
         return true;
     }
     return false;
 }
 
 // Partner's two-level call.
-bool TwoLevelRules(const TRange& r, bool& passWanted)
+bool TwoLevelRules(const NTRangeValues& r, bool& passWanted)
 {
     const TCallRec& P = r.P;
     if (P.Level != '2') return false;
@@ -201,50 +131,50 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
     const bool slamAsk = r.T12 ? ((AdjPts >= 22 && !AceAskUnsuitable()) || (AdjPts >= 19 && HasShortSuit()))
                                : ((AdjPts >= 19 && !AceAskUnsuitable()) || (AdjPts >= 16 && HasShortSuit()));
     if (r.PMajor() && r.A >= 1 && slamAsk && QueenInTopThree(r.PSuit()) && r.L >= 4) {
-        AceAskEnding(r, P.Strain, true);
+        NTRangeAceAskEnding(r, P.Strain, true);
         return true;
     }
     const bool sixValues = r.T12 ? (TotalPts >= 20 || AdjPts >= 20) : (TotalPts >= 17 || AdjPts >= 17);
     if (high && sixValues && r.L >= 4 && r.A >= 3) {
-        BidAt(r, '6', P.Strain);
+        NTRangeBidAt(r, '6', P.Strain);
         return true;
     }
     const WideChar other = FirstBiddableOtherSuit();
-    const bool strength15 = (IsConvOn("RKCF") && IsConvOn("GerberF") && RangeAtLeast(AdjPts, 17, 14, 13)) ||
-                            RangeAtLeast(AdjPts, 20, 17, 16);
+    const bool strength15 = (IsConvOn("RKCF") && IsConvOn("GerberF") && AtLeastByRange(AdjPts, 17, 14, 13)) ||
+                            AtLeastByRange(AdjPts, 20, 17, 16);
     if (other != 'b' && strength15 && r.L >= 3) {
-        BidEnding(r, other);
+        NTRangeBidEnding(r, other);
         return true;
     }
     if (high && strength15 && r.L >= 4) {
-        AceAskEnding(r, P.Strain, true);
+        NTRangeAceAskEnding(r, P.Strain, true);
         return true;
     }
-    if (!IsConvOn("JTBF") && r.PMajor() && RangeAtLeast(AdjPts, 20, 17, 16) && r.L >= 5 &&
+    if (!IsConvOn("JTBF") && r.PMajor() && AtLeastByRange(AdjPts, 20, 17, 16) && r.L >= 5 &&
         (r.A >= 2 || (r.A == 1 && KingFirstOrSecond(PartnerLastCallSuit()))) && !AceAskUnsuitable()) {
-        AceAskEnding(r, P.Strain, true);
+        NTRangeAceAskEnding(r, P.Strain, true);
         return true;
     }
-    if (high && r.L >= 4 && RangeAtLeast(TotalPts, 13, 10, 9)) {
+    if (high && r.L >= 4 && AtLeastByRange(TotalPts, 13, 10, 9)) {
         const bool five = HCP >= 19 || (r.T15 && HCP >= 16) || (r.T16 && HCP >= 15 && r.A >= 2 && r.Top() == kAce);
-        BidAt(r, five ? '5' : '4', P.Strain);
+        NTRangeBidAt(r, five ? '5' : '4', P.Strain);
         return true;
     }
     if (high && r.L >= 5 && ((r.T12 && TotalPts == 12) || (r.T15 && TotalPts == 9) || (r.T16 && TotalPts == 8))) {
-        BidAt(r, '4', P.Strain);
+        NTRangeBidAt(r, '4', P.Strain);
         return true;
     }
-    if (high && r.L >= 5 && ByRangeBelow(TotalPts, 13, 10, 9)) {
-        BidAt(r, '2', P.Strain);
+    if (high && r.L >= 5 && BelowForTheRange(TotalPts, 13, 10, 9)) {
+        NTRangeBidAt(r, '2', P.Strain);
         return true;
     }
     const bool invite = (r.T12 && AdjPts >= 10 && AdjPts <= 11) || (r.T15 && AdjPts >= 7 && AdjPts <= 8) ||
                         (r.T16 && AdjPts >= 6 && AdjPts <= 7);
     if (CurrentContract().Level == '2' && high && r.L == 4 && invite && NoOvercaller()) {
-        BidEnding(r, P.Strain);
+        NTRangeBidEnding(r, P.Strain);
         return true;
     }
-    if (high && r.L == 4 && ByRangeBelow(AdjPts, 12, 9, 8) && NoOvercaller()) {
+    if (high && r.L == 4 && BelowForTheRange(AdjPts, 12, 9, 8) && NoOvercaller()) {
         passWanted = true;
         return true;
     }
@@ -253,17 +183,17 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
         passWanted = true;
         return true;
     }
-    if (high && r.L == 4 && ByRangeBelow(TotalPts, 13, 10, 9)) {
-        if (ByRangeAtLeast(AdjPts, 13, 10, 9)) {
+    if (high && r.L == 4 && BelowForTheRange(TotalPts, 13, 10, 9)) {
+        if (AtLeastForTheRange(AdjPts, 13, 10, 9)) {
             MarkSideJumpBid();
-            BidAt(r, '4', P.Strain);
+            NTRangeBidAt(r, '4', P.Strain);
         } else {
-            BidAt(r, '3', P.Strain);
+            NTRangeBidAt(r, '3', P.Strain);
         }
         return true;
     }
-    if (high && (ClubLen >= 6 || DiamondLen >= 6) && RangeAtLeast(TotalPts, 17, 14, 13)) {
-        BidAt(r, '3', ClubLen >= 6 ? 'c' : 'd');
+    if (high && (ClubLen >= 6 || DiamondLen >= 6) && AtLeastByRange(TotalPts, 17, 14, 13)) {
+        NTRangeBidAt(r, '3', ClubLen >= 6 ? 'c' : 'd');
         return true;
     }
     return false;
@@ -271,25 +201,25 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
 
 // A minor of five or six strictly longest, values, the contract
 // still at the three level.
-void MinorHandRules(const TRange& r)
+void MinorHandRules(const NTRangeValues& r)
 {
     const TCallRec& P = r.P;
     if (r.L <= 3 || P.Strain < 'h') {
         if (!HasVoid() && !HasSingleton() && ((r.T15 && HCP >= 18) || (r.T16 && TotalPts >= 17)))
             Auction.NewLevel = ((r.T15 && HCP >= 21) || (r.T16 && TotalPts >= 20)) ? '7' : '6';
         else
-            Auction.NewLevel = RangeAtLeast(TotalPts, 20, 17, 16) ? '4' : '3';
-        BidEnding(r, 't');
+            Auction.NewLevel = AtLeastByRange(TotalPts, 20, 17, 16) ? '4' : '3';
+        NTRangeBidEnding(r, 't');
         return;
     }
     const WideChar single = SuitOfLength(1);
-    if (RangeAtLeast(AdjPts, 21, 18, 17) && HasSingleton() && single != 'b' &&
+    if (AtLeastByRange(AdjPts, 21, 18, 17) && HasSingleton() && single != 'b' &&
         HandRank(LetterToSuit(single), 1) == kAce && r.A >= 3 && !AceAskUnsuitable()) {
-        AceAskEnding(r, P.Strain, true);
+        NTRangeAceAskEnding(r, P.Strain, true);
         return;
     }
-    if (OppOvercaller() == ' ' || OppOvercaller() == 0 || IsOppVul() || !RangeAtLeast(AdjPts, 19, 16, 17)) {
-        BidEnding(r, P.Strain);
+    if (OppOvercaller() == ' ' || OppOvercaller() == 0 || IsOppVul() || !AtLeastByRange(AdjPts, 19, 16, 17)) {
+        NTRangeBidEnding(r, P.Strain);
         return;
     }
     const i32 theirs = OppFirstBidSuit();
@@ -310,16 +240,25 @@ void MinorHandRules(const TRange& r)
 
 } // namespace
 
-// The continuation block comes later; until then it leaves the call to
-// the caller.
-void NTRangeContinuation(bool&) {}
+void NTRangeAceAskEnding(const NTRangeValues& r, WideChar named, bool notrumpMarks)
+{
+    if (named != 'b') SetSideAgreedSuit(named);
+    if (notrumpMarks) {
+        ClearSideNTAuction();
+        StaymanClubsF = true;
+    }
+    bool asked = false;
+    WideChar strain = 'b';
+    StartAceAsk(asked, strain);
+    NTRangeBidEnding(r, strain);
+}
 
 void NTRangeRules(bool& passWanted)
 {
     passWanted = false;
     StoreAdjustedPoints();
     LoadAdjustedPoints();
-    TRange r;
+    NTRangeValues r;
     SideLastCall(r.P);
     SideFirstBid(r.F);
     LenInSideLastCallSuit(r.L);
@@ -342,16 +281,16 @@ void NTRangeRules(bool& passWanted)
         passWanted = true;
         return;
     }
-    if (P.Strain == 'h' && r.L <= 3 && SpadeLen >= 4 && RangeAtLeast(HCP, 11, 9, 8)) {
-        BidAt(r, Rule27Level(r), 't');
+    if (P.Strain == 'h' && r.L <= 3 && SpadeLen >= 4 && AtLeastByRange(HCP, 11, 9, 8)) {
+        NTRangeBidAt(r, Rule27Level(r), 't');
         return;
     }
     if (P.Level == '2' && P.Strain >= 'h' && DiamondLen >= 7) {
-        BidAt(r, '3', 'c');
+        NTRangeBidAt(r, '3', 'c');
         return;
     }
     if (P.Level == '2' && P.Strain >= 'h' && ClubLen >= 7) {
-        BidAt(r, '3', 'd');
+        NTRangeBidAt(r, '3', 'd');
         return;
     }
     if (NTLevel == 2 && IsGameReached()) {
@@ -360,46 +299,46 @@ void NTRangeRules(bool& passWanted)
     }
     const bool fiveOrSixMinor = minorLong && (r.LLen == 5 || r.LLen == 6);
     if (advanced && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor && CurrentContract().Level <= '3' &&
-        ByRangeAtLeast(TotalPts, 13, 16, 17)) {
+        AtLeastForTheRange(TotalPts, 13, 16, 17)) {
         SetSideCallFlag();
         MarkJumpShift('s');
-        BidAt(r, '3', 's');
+        NTRangeBidAt(r, '3', 's');
         return;
     }
     if (advanced && CurrentContract().Level <= '2' && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor &&
         ((r.T12 && HCP >= 10 && TotalPts < 13) || (r.T15 && HCP >= 9 && TotalPts < 16) ||
          (r.T16 && HCP >= 8 && TotalPts < 17))) {
-        BidAt(r, '2', 's');
+        NTRangeBidAt(r, '2', 's');
         return;
     }
     if (advanced && P.Strain >= 'h' && r.LS == kClubs && r.LLen >= 6 && CurrentContract().Level <= '3' &&
-        ByRangeAtLeast(TotalPts, 13, 16, 17)) {
-        BidAt(r, '1', 'c');
+        AtLeastForTheRange(TotalPts, 13, 16, 17)) {
+        NTRangeBidAt(r, '1', 'c');
         return;
     }
     if (advanced && CurrentContract().Level <= '2' && !IsGameReached() && minorLong && CurrentContract().By == PartnerLetter() &&
-        IsConvOn("JTBF") && ByRangeBelow(TotalPts, 13, 10, 9)) {
-        BidAt(r, '2', 't');
+        IsConvOn("JTBF") && BelowForTheRange(TotalPts, 13, 10, 9)) {
+        NTRangeBidAt(r, '2', 't');
         return;
     }
     if (NTLevel == 2 && CurrentContract().Level <= '3' && !IsGameReached() && r.L <= 2 &&
-        ((IsConvOn("TwoStrongBidF") && TotalPts >= 8) || RangeAtLeast(TotalPts, 13, 10, 9)) && r.LLen <= 6 &&
+        ((IsConvOn("TwoStrongBidF") && TotalPts >= 8) || AtLeastByRange(TotalPts, 13, 10, 9)) && r.LLen <= 6 &&
         !HasSingleton() && !HasVoid()) {
-        BidAt(r, Rule35Level(r), 't');
+        NTRangeBidAt(r, Rule35Level(r), 't');
         return;
     }
-    if (advanced && RangeAtLeast(AdjPts, 21, 18, 17) && r.LLen >= 6 && LongSuitQuality() + r.LLen >= 10 && r.A >= 2 &&
+    if (advanced && AtLeastByRange(AdjPts, 21, 18, 17) && r.LLen >= 6 && LongSuitQuality() + r.LLen >= 10 && r.A >= 2 &&
         HasShortSuit()) {
-        BidAt(r, '6', r.LL);
+        NTRangeBidAt(r, '6', r.LL);
         return;
     }
     if (NTLevel == 2 && minorLong && P.Strain >= 'h' && r.L >= 3 && AdjPts >= 13 && CurrentContract().Level <= '3' &&
         r.LLen <= 6) {
-        AceAskEnding(r, P.Strain, true);
+        NTRangeAceAskEnding(r, P.Strain, true);
         return;
     }
-    if (!advanced || !minorLong || !RangeAtLeast(TotalPts, 14, 11, 10) || CurrentContract().Level >= '4' || r.LLen >= 7) {
-        NTRangeContinuation(passWanted);
+    if (!advanced || !minorLong || !AtLeastByRange(TotalPts, 14, 11, 10) || CurrentContract().Level >= '4' || r.LLen >= 7) {
+        NTRangeContinuation(r, passWanted);
         return;
     }
     MinorHandRules(r);

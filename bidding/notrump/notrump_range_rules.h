@@ -11,7 +11,5 @@ namespace kestrix {
 // Makes the call (a bid, booked as the side's fourth bid, or a pass), or
 // sets passWanted and makes none; the caller then passes for the seat.
 void NTRangeRules(bool& passWanted);
-// The continuation block the rules end in for the hands they leave open.
-void NTRangeContinuation(bool& passWanted);
 
 } // namespace kestrix

@@ -110,6 +110,8 @@ bool PartnersDiamonds(OneLevelFrame& f)
     Accept(f);
     if (f.LongSuitLen < 5) {
         const bool cheap = ContractLevelChar() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SideLastCallStrain(f));
+        // A withdrawn answer goes straight to the finishing section: the
+        // later steps would only set levels and marks for a call not made.
         if (ContractLevelChar() == '3' || f.Strain == 'd' || (!cheap && f.Strain > 'd' && TotalPts <= 10)) {
             ClearDoneAndSpecial(f);
             return true;
@@ -161,6 +163,8 @@ bool PartnersHearts(OneLevelFrame& f)
     if (PickUnbidSuit('0', f.Strain) && DruryPassedHandOverClubs(f) && f.Strain == 'd') return false;
     if (PickUnbidSuit('0', f.Strain) && !(DruryPassedHandOverClubs(f) && f.LongSuitNo == kDiamonds)) f.Done = true;
     SpecialCallF = true;
+    // With no answer decided the corrections are skipped: with nothing
+    // found the empty strain would be turned into notrump for a call not made.
     if (!f.Done) return true;
     if (TotalPts < 10 && IsMinorStrain(f.Strain)) {
         ClearDoneAndSpecial(f);

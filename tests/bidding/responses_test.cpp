@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/conventions.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/row_names.h"
 
@@ -97,6 +99,30 @@ const ResponseRow kOvercallAnswers[] = {
     {"a doubleton in partner's suit, 11 points, their clubs stopped: notrump by points", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
 };
 INSTANTIATE_TEST_SUITE_P(OvercallAnswer, Responses, ::testing::ValuesIn(kOvercallAnswers), RowName);
+
+// Weak-to-medium answers chosen by partner's suit: a new suit kept or
+// turned into notrump, and the 1NT answer to 1S that asks for a pass.
+const ResponseRow kAnswersByPartnersSuit[] = {
+    {"1D over 1C stands with four diamonds headed by the jack", "Q32.K32.Q32.J854", 1, {"1C", "P"}, {{"Advanced", 0}},
+     "1D"},
+    {"1D over 1C with four small diamonds and no major becomes 1NT", "Q32.K32.Q32.9854", 1, {"1C", "P"},
+     {{"Advanced", 0}}, "1N"},
+    {"1NT over 1S with 5 points by an unpassed hand is a pass", "32.32.K9432.Q832", 1, {"1S", "P"}, {}, "P"},
+    {"1NT over 1S with 6 points stands", "32.32.K9432.QJ32", 1, {"1S", "P"}, {}, "1N"},
+};
+// These rows start from the default switches and put them back after.
+class AnswersByPartnersSuit : public ::testing::TestWithParam<ResponseRow> {};
+
+TEST_P(AnswersByPartnersSuit, CallsAsTheRulesSay)
+{
+    PrefsRestore keep;
+    const ResponseRow& row = GetParam();
+    Prefs = TPrefsRec{};
+    ConvCards = Prefs;
+    SetConvs(row.Convs);
+    EXPECT_EQ(CallAfter(row.Hand, row.Dealer, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+}
+INSTANTIATE_TEST_SUITE_P(Rows, AnswersByPartnersSuit, ::testing::ValuesIn(kAnswersByPartnersSuit), RowName);
 
 // North opens 1H, East overcalls 2C, both pass: North rebids.
 const ResponseRow kOpenerRebids[] = {
