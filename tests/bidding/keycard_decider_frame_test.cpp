@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ClubsTwoKingsSignOffInClubs", "AK2.A3.KQ32.A432", 'c', "5D", '1', 'c', '1', false},
         Row{"TwoKingsTrumpQueenTwoSingletonsBidGrand", "A.KQ5432.A.AK432", 'h', "5D", '7', 'h', '1', false},
         Row{"ThreeKingsTrumpQueenLowSingletonBidGrand", "AK3.AKQ432.AK2.2", 'h', "5D", '7', 'h', '1', false},
+        Row{"OneKingModestHandSmallSlam", "A432.K5432.A32.A", 'h', "5D", '6', 'h', '1', false},
         // All five key cards in the hand opposite partner's 5C.
-        Row{"OneKingModestHandSmallSlam", "A432.AKJ432.A2.A", 'h', "5C", '6', 'h', '1', false},
         Row{"NoSlamRuleFitsAskForKings", "AK32.AKJ432.A2.A", 'h', "5C", '5', 't', '1', false}));
 
 TEST(KeycardDeciderFrame, AllFiveKeyCardsTrumpQueenAskRecordsTheStep)
@@ -115,7 +115,7 @@ TEST(KeycardDeciderFrame, AllFiveKeyCardsTrumpQueenAskRecordsTheStep)
 TEST(KeycardDeciderFrame, SixClubsWithThreeKingsBidsGrandAndCloses)
 {
     PrefsRestore keep;
-    const Outcome o = Decide("AK2.KQ432.K32.K2", HeartsAsk("6C"), 'h', 'N');
+    const Outcome o = Decide("AK2.KQ432.K32.Q2", HeartsAsk("6C"), 'h', 'N');
     EXPECT_TRUE(o.Done);
     EXPECT_EQ(o.Level, '7');
     EXPECT_EQ(o.Strain, 'h');
