@@ -297,7 +297,7 @@ void NoCueFound(LateAuctionFrame& f)
         chosen = true;
     }
     if (!chosen) f.BidStrain = f.AgreedSuit;
-    if (ThreeTopControls()) Auction.NewLevel = '6';
+    if (HasThreeAcesOrEquivalent()) Auction.NewLevel = '6';
     BidChosen(f);
 }
 

@@ -381,7 +381,7 @@ bool MajorSlamOverJumpShiftToNotrump(Round6Frame& f)
 bool AceAskWithTopControls(Round6Frame& f)
 {
     if (!LastIsAgreed(f) || !f.TwoOverOne || CountAces() < 2 || !SideJumpBid() || f.Third.Strain != f.First.Strain) return false;
-    if (!f.SideCue || !f.SideFlag || f.Fourth.Strain == f.Agreed || AdjPts < 19 || !ThreeTopControls() || AceAskUnsuitable())
+    if (!f.SideCue || !f.SideFlag || f.Fourth.Strain == f.Agreed || AdjPts < 19 || !HasThreeAcesOrEquivalent() || AceAskUnsuitable())
         return false;
     f.AskForAces();
     return true;

@@ -30,7 +30,7 @@ bool ThirdNotFifth(const Round6Frame& f) { return f.Third.Strain != f.Fifth.Stra
 // Game is reached, few losers and every suit controlled for slam.
 bool SlamControls(const Round6Frame& f)
 {
-    return IsGameReached() && f.Losers <= 4 && ClearControlledUncuedSuits() && KingOrVoidInEverySuit() && QueenControlsThreeSuits();
+    return IsGameReached() && f.Losers <= 4 && ClearControlledUncuedSuits() && KingOrVoidInEverySuit() && QueenOrVoidInThreeSuits();
 }
 WideChar SlamLevel(bool grand) { return grand ? '7' : '6'; }
 

@@ -238,7 +238,7 @@ bool SixAfterJacobyWithPartnersKingCued(Round7Frame& f)
     if (AdjPts < 16 || !f.AgreedIsMajor() || !f.SideCue || !IsConvOn("Jacoby2NT") || !IsTwoNotrump(f.Second)) return false;
     if (f.First.Strain != f.Third.Strain) return false;
     const i32 cued = CountCueBidSuits();
-    if (!(cued >= 3 || (cued == 2 && CardOfStrain(f.Agreed, 1) != kAce)) || !PartnerSuitKingCued()) return false;
+    if (!(cued >= 3 || (cued == 2 && CardOfStrain(f.Agreed, 1) != kAce)) || !PartnerKingCuedSuitWithoutAce()) return false;
     f.BidAt('6', f.Agreed);
     return true;
 }

@@ -4,10 +4,8 @@
 // the agreed suit, then the closing pass.
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/king_controls_covered.h"
-#include "bidding/common/major_side_controls_cued.h"
 #include "bidding/common/rule_module.h"
 #include "bidding/common/suit_hcp.h"
-#include "bidding/common/three_queen_or_void_suits.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/late_rounds/round8_decider_frame.h"
 #include "bidding/responses/entries.h"
@@ -65,7 +63,7 @@ bool StrongTwoGrandHand(const Round8Frame& f)
 {
     if (!f.StageBlank() || !SideOpenedWeakTwo() || !IsConvOn("TwoWeakBidF") || !SideFirstBidStrongTwo()) return false;
     if (f.NoSuitAgreed() || LosingTricksX2() > 4) return false;
-    return ClearControlledUncuedSuits() && KingOrVoidInEverySuit() && ThreeQueenOrVoidSuits();
+    return ClearControlledUncuedSuits() && KingOrVoidInEverySuit() && QueenOrVoidInThreeSuits();
 }
 
 bool StrongTwoGrandOverSixDiamonds(Round8Frame& f)
@@ -96,7 +94,7 @@ bool TrumpsWantGrandForce(WideChar agreed)
 bool GrandSlamForceAfterControls(Round8Frame& f)
 {
     if (Prefs.Basic || !f.StageBlank() || !ContractAtMost('5') || f.Agreed != f.Last.Strain) return false;
-    if (!IsMajorStrain(f.Agreed) || !f.SideCue || !MajorSideControlsCued() || !TrumpsWantGrandForce(f.Agreed)) return false;
+    if (!IsMajorStrain(f.Agreed) || !f.SideCue || !KingCuesBelowTrumps() || !TrumpsWantGrandForce(f.Agreed)) return false;
     if (CardOfStrain(f.Agreed, 6) == 0 || !AllSuitsCueBid()) return false;
     f.BidAt('5', 't');
     GrandSlamForceBidder = BidLetter;

@@ -251,7 +251,7 @@ void SlamDoubleAndLastMoves(LastRules& r)
     }
     if (r.Open() && OppOvercaller() != ' ' && r.AgreedStrain != 'b' && DOPIBidder == PartnerLetter() &&
         r.OwnLast.Strain == 'b' && ContractByLetter() != 'D' && ContractByLetter() != BidLetter && ContractLevelChar() < '6' && BlackwoodAsker == BidLetter) {
-        ContinueAfterDOPIAnswer(r.Decided, r.PassNowF, r.CallStrain);
+        DecideAfterDOPIAnswer(r.Decided, r.PassNowF, r.CallStrain);
         return;
     }
     if (r.Open() && r.OppFirst.Level == '2' && SideOvercaller() == BidLetter && OppOpenedWeakTwo() &&

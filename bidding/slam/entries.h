@@ -4,6 +4,7 @@
 // hand-over points.
 #pragma once
 
+#include "bidding/slam/slam_hand_tests.h"  // the slam hand tests the later rounds read too
 #include "core/state.h"
 
 namespace kestrix {
@@ -19,10 +20,6 @@ void BlackwoodReply(WideChar& strain);
 // Four of a strain by the aces held: none or four 'd', one 'h', two 's',
 // three 't'.
 void GerberReply(WideChar& strain);
-
-// The agreed strain at the cheapest level, or a pass when partner doubled
-// and the agreed strain ranks below their suit; clears the DOPI mark.
-void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
 
 // The hand stops partner's last-call suit (the opener's third call reads
 // it too).
@@ -46,20 +43,37 @@ void MinorKeyCardReply(WideChar& strain);
 // The answer to the king ask after the minor key-card answer: the strain;
 // the side's stage moves to '2'.
 void MinorKingReply(WideChar& strain);
+
+// The cue-bid record against the hand's controls. "King": the king first
+// or second in its suit.
+// Every suit holds the king or is void.
 bool KingOrVoidInEverySuit();
+// Clears the no-cue mark of every suit headed by the ace or void; then true
+// when no suit is left without a first-round cue bid.
 bool ClearControlledUncuedSuits();
+// The one suit (1..4) still without a first-round cue bid; 0 with more or
+// fewer.
 i32 SoleUncuedSuit();
+// That one suit exists and is not the agreed suit.
 bool OneUncuedSuitLeft();
+// Some suit has had its first-round cue bid and the hand holds the king of
+// each of the other three.
+bool KingsInOtherThreeSuits();
+// Hearts agreed with king cues made in both minors, or spades agreed with
+// king cues in hearts and both minors.
+bool KingCuesBelowTrumps();
+// A second-round control has been cue-bid in the suit (1..4).
+bool KingCueBidInSuit(i32 suit);
 // The hand lacks the ace of partner's last suit, and that suit's
 // second-round control has been cue-bid.
-bool PartnerSuitKingCued();
+bool PartnerKingCuedSuitWithoutAce();
+// A suit other than the agreed one is headed by ace-king.
+bool HasSideAceKing();
 // The first suit not headed by the ace (0 with a void or four aces).
 i32 FirstSuitWithoutAce();
 // Exactly three suits void or with the queen second or third, and the
 // agreed suit's third card below the queen.
-bool QueenControlsThreeSuits();
-// Three aces, or two aces and three suits headed by the ace or by K-Q.
-bool ThreeTopControls();
+bool QueenOrVoidInThreeSuits();
 
 // The asker's call after the answer to the second ask; done when it made it.
 void SlamConvStep2Rules(bool& done);

@@ -16,7 +16,7 @@ using namespace kestrix::test;
 
 namespace {
 
-TEST(ThreeTopControls, ThreeAcesOrTwoWithThreeSuitsHeadedByAceOrKingQueen)
+TEST(HasThreeAcesOrEquivalent, ThreeAcesOrTwoWithThreeSuitsHeadedByAceOrKingQueen)
 {
     const struct {
         const char* Hand;
@@ -30,7 +30,7 @@ TEST(ThreeTopControls, ThreeAcesOrTwoWithThreeSuitsHeadedByAceOrKingQueen)
     };
     for (const auto& c : cases) {
         LoadHand(1, c.Hand);
-        EXPECT_EQ(ThreeTopControls(), c.Expected) << c.Hand;
+        EXPECT_EQ(HasThreeAcesOrEquivalent(), c.Expected) << c.Hand;
     }
 }
 

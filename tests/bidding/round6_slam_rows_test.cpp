@@ -161,7 +161,7 @@ const SlamRow kStrongTwoBlock[] = {
 INSTANTIATE_TEST_SUITE_P(StrongTwoBlock, RoundSixSlamRows, ::testing::ValuesIn(kStrongTwoBlock), RowName);
 
 // The two hand reads the slam rows lean on, with the side's agreed suit.
-TEST(SlamHandReads, QueenControlsThreeSuitsAndAceSmallSideSuit)
+TEST(SlamHandReads, QueenOrVoidInThreeSuitsAndAceSmallSideSuit)
 {
     const struct {
         const char* Name;
@@ -186,7 +186,7 @@ TEST(SlamHandReads, QueenControlsThreeSuitsAndAceSmallSideSuit)
         ActAs(1);
         LoadHand(1, c.Hand);
         SetSideAgreedSuit(c.Agreed);
-        EXPECT_EQ(QueenControlsThreeSuits(), c.QueenControls) << c.Name;
+        EXPECT_EQ(QueenOrVoidInThreeSuits(), c.QueenControls) << c.Name;
         EXPECT_EQ(HasAceSmallSideSuit(), c.AceSmallSide) << c.Name;
     }
 }
