@@ -203,6 +203,20 @@ TEST(KeycardDeciderFrame, SpadesOneKingTrumpKingAndQueenAskForKings)
     EXPECT_EQ(o.Stage, '1');
 }
 
+TEST(KeycardDeciderFrame, OpenerLongSpadesOverFourDiamondsSixSpadesAndCloses)
+{
+    // North opened 1S and agreed South's diamonds; the seven spades with the
+    // jack third and a singleton play in spades. The stage is left at '1'.
+    PrefsRestore keep;
+    const Calls calls = {"1S", "P", "2C", "P", "3D", "P", "4D", "P", "4N", "P", "5D", "P"};
+    const Outcome o = Decide("AKJ5432.A.32.AK3", calls, 'd', 'N');
+    EXPECT_TRUE(o.Done);
+    EXPECT_EQ(o.Level, '6');
+    EXPECT_EQ(o.Strain, 's');
+    EXPECT_EQ(o.Stage, '1');
+    EXPECT_TRUE(o.Used);
+}
+
 TEST(KeycardDeciderFrame, WithGerberOnTheGerberRulesDecideAfterAnyAnswer)
 {
     // Without Gerber a diamond answer goes to the key-card count; with
