@@ -217,6 +217,19 @@ TEST(KeycardDeciderFrame, OpenerLongSpadesOverFourDiamondsSixSpadesAndCloses)
     EXPECT_TRUE(o.Used);
 }
 
+TEST(KeycardDeciderFrame, NoAgreedStrainFourAcesOverDiamondAnswerAsksKings)
+{
+    // Without an agreed strain the four aces and partner's one key card make
+    // five; no slam in a strain that does not exist, the king ask instead.
+    PrefsRestore keep;
+    const Calls calls = {"1C", "P", "1H", "P", "2N", "P", "4N", "P", "5D", "P"};
+    const Outcome o = Decide("A432.A432.A32.A2", calls, 'b', 'S');
+    EXPECT_TRUE(o.Done);
+    EXPECT_EQ(o.Level, '5');
+    EXPECT_EQ(o.Strain, 't');
+    EXPECT_EQ(o.Stage, '1');
+}
+
 TEST(KeycardDeciderFrame, WithGerberOnTheGerberRulesDecideAfterAnyAnswer)
 {
     // Without Gerber a diamond answer goes to the key-card count; with
