@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/common/slam_answers.h"
 #include "bidding/slam/keycard_decider_frame.h"
 #include "core/bid_memory.h"
 #include "core/prefs.h"
@@ -148,5 +149,34 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"JacobyRaiseWithoutTrumpKingSmallSlam", "Q432.AK2.AK2.A32",
             {"1S", "P", "2NJ", "P", "3N", "P", "4C", "P", "4N", "P"}, 's', 'S', {{"Jacoby2NT", 1}}, '6', 's', true,
             false, ' '}));
+
+} // namespace
+
+namespace {
+
+TEST(GerberRulesStayman, WeakClubsAfterStaymanAllKeyCardsAskForTrumpQueen)
+{
+    // North opened 1NT, South's Stayman showed a weak hand with long clubs,
+    // South then asked and North showed three key cards: with the other two
+    // here and four kings South asks for the trump queen.
+    PrefsRestore keep;
+    SetConvs({{"RKCF", 1}, {"GerberF", 1}});
+    SetUpTurn("K32.K32.AK5432.K", kNorth, {"1N", "P", "2C", "P", "2D", "P", "4C", "P", "4S", "P"});
+    Auction.StaymanNS = true;
+    StaymanClubsF = true;
+    KeycardStep = 0;
+    SetSideAgreedSuit('b');
+    SetSideAgreedSuit('c');
+    GerberAsker = 'S';
+    SetSideSlamStage('0');
+    Auction.NewLevel = ' ';
+    bool done = false, passNow = false;
+    WideChar strain = ' ';
+    KeycardSlamDecider(done, passNow, strain);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Auction.NewLevel, '1');
+    EXPECT_EQ(strain, 't');
+    EXPECT_EQ(SideSlamStage(), '1');
+}
 
 } // namespace
