@@ -184,3 +184,28 @@ TEST(GerberRulesStayman, WeakClubsAfterStaymanAllKeyCardsAskForTrumpQueen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GerberRulesPassedPartner, OpenerOppositePassedHandTwoAcesAndShortnessSmallSlam)
+{
+    // South passed, North opened 1H, South answered 2NT, North asked with
+    // 4C and South showed two aces.
+    PrefsRestore keep;
+    SetConvs({{"RKCF", 1}, {"GerberF", 1}});
+    SetUpTurn("AKQ2.KQJ2.AKQ2.2", kSouth, {"P", "P", "1H", "P", "2N", "P", "4C", "P", "4S", "P"});
+    ASSERT_EQ(BidSeat, kNorth);
+    SetSideAgreedSuit('b');
+    SetSideAgreedSuit('h');
+    GerberAsker = 'N';
+    SetSideSlamStage('0');
+    bool done = false, passNow = false;
+    WideChar strain = ' ';
+    KeycardSlamDecider(done, passNow, strain);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Auction.NewLevel, '6');
+    EXPECT_EQ(strain, 'h');
+    EXPECT_EQ(SideSlamStage(), ' ');
+}
+
+} // namespace
