@@ -230,6 +230,20 @@ TEST(KeycardDeciderFrame, NoAgreedStrainFourAcesOverDiamondAnswerAsksKings)
     EXPECT_EQ(o.Stage, '1');
 }
 
+TEST(KeycardDeciderFrame, StrongTwoClubsBalancedOppositePositiveClubsSixNotrump)
+{
+    // North opened a strong 2C, South answered 3C, North asked and South
+    // showed one key card; North has the other four and is balanced.
+    PrefsRestore keep;
+    const Calls calls = {"2C", "P", "3C", "P", "4N", "P", "5D", "P"};
+    const Outcome o = Decide("AQ2.AQ2.K32.AKJ2", calls, 'c', 'N',
+                             {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}, {"BenjF", 0}});
+    EXPECT_TRUE(o.Done);
+    EXPECT_EQ(o.Level, '6');
+    EXPECT_EQ(o.Strain, 't');
+    EXPECT_EQ(o.Stage, '1');
+}
+
 TEST(KeycardDeciderFrame, WithGerberOnTheGerberRulesDecideAfterAnyAnswer)
 {
     // Without Gerber a diamond answer goes to the key-card count; with
