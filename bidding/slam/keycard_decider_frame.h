@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/slam/slam_dispatch.h"
+#include "bidding/slam/slam_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/prefs.h"
@@ -54,6 +55,9 @@ struct KeycardFrame {
     {
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     }
+    // queen ask: without the trump queen the next step skipping the trump
+    // suit (the side answers next turn); with it six of the agreed strain.
+    void QueenAsk() { AskQueenOrBidSix(Done, Strain, T); }
 };
 
 // The rule groups. Each returns true when it ended the decider (a call
