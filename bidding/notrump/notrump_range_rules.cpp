@@ -110,7 +110,9 @@ bool ThreeLevelRules(const NTRangeValues& r)
         NTRangeBidEnding(r, 't');
         return true;
     }
-    if (twoOpen && P.Level == '3' && r.PMajor() && r.LLen >= 5 && HandRank(r.LS, 2) >= kTen &&
+    // The long suit needs the jack or better as its second card; a ten there
+    // is not enough.
+    if (twoOpen && P.Level == '3' && r.PMajor() && r.LLen >= 5 && HandRank(r.LS, 2) >= kJack &&
         TwoStyleAtLeast(TotalPts, 7, 9, 8) && HasSingleton() && !HasSingletonKQJ() && HCP < 12) {
         NTRangeBidAt(r, '4', r.LL);
         return true;

@@ -151,3 +151,15 @@ TEST(NotrumpRangeFloor, FiveNotrumpTryKeepsAnEarlierSixthBid)
 }
 
 } // namespace
+
+// Over partner's 2NT opening and its three-level major, a five-card suit with
+// a singleton jumps to game in the suit when its second card is the jack or
+// better; with the ten there it settles in notrump.
+TEST(NotrumpRangeLongMajorJump, NeedsTheJackAsSecondCard)
+{
+    PrefsRestore keep;
+    const std::vector<std::string> calls = {"2N", "P", "3C", "P", "3H", "P"};
+    bool passWanted = false;
+    EXPECT_EQ(RunRow({"jack second", calls, "KJ862.K73.Q532.4", 2, {}, ""}, passWanted), "4S");
+    EXPECT_EQ(RunRow({"ten second", calls, "KT862.K73.Q532.4", 2, {}, ""}, passWanted), "3N");
+}
