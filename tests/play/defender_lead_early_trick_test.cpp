@@ -3,6 +3,8 @@
 // and leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
+#include "core/play_state.h"
+#include "core/seats.h"
 #include "core/state.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/defender_lead_rows.h"
@@ -47,4 +49,75 @@ TEST(DefenderLeadEarlyTricks, SingletonInPartnersPreemptedSuit)
                                  Auction.FirstBidEW = TCallRec{'3', 's', 'E'};
                              }),
               "S5");
+}
+
+// Trick 6: West's diamond king won with the dummy void there and holding
+// trumps, West's trump ace and as many trumps as the dummy, strong hands on
+// both sides: a diamond to make the dummy ruff.
+TEST(DefenderLeadEarlyTricks, DiamondForcesTheDummyToRuff)
+{
+    const WestLeadRow r{"the low diamond, not the spade king", "A874.76.AK.", "653.2.64.T9", "T9.KQJT98..",
+                        "KQJ.A43..Q8", "KQJ.A43.98.AKQ87", "2.5.QJT987532.AKJ765432",
+                        {{kWest, "DK"}, {kNorth, "C2"}, {kEast, "D4"}, {kSouth, "DJ"}}, "D8", 6, {kWest, "DA"},
+                        // Declarer won tricks 2 to 4.
+                        [] { PlayCounts.TricksNS = 3; }};
+    CheckWestLead(r);
+}
+
+namespace {
+
+// South opened one spade and nobody doubled for takeout.
+void SouthOpenedOneSpade()
+{
+    Auction.FirstBidNS = TCallRec{'1', 's', 'S'};
+    DbledCall = TCallRec{'0', '0', '0'};
+}
+
+} // namespace
+
+// South's spades, short in East's hand by the count of West's and the
+// dummy's, West short of trumps: a low spade for East to ruff, or the ace
+// planned when it faces the dummy's singleton.
+TEST(DefenderLeadEarlyTricks, OpponentsSuitForPartnersRuff)
+{
+    const WestLeadRow rows[] = {
+        {"the two from 8-6-4-2", "JT9.KQ74.QJ.KQJ", "3.62.T87.T76542", "AKQ75.AJT98.K.A", "8642.53.943.983",
+         "8642.53.A943.983", "..A652.", {{kWest, "CA"}, {kNorth, "C2"}, {kEast, "C6"}, {kSouth, "C5"}}, "S2", 2,
+         {0, ""}, SouthOpenedOneSpade},
+        {"the ace over the dummy's singleton", "5.KQ74.QJ.KQJT5", "3.62.T876.97642", "KQJT8.AJT98.K.A",
+         "A97642.53.94.83", "A97642.53.A94.83", "..A532.", {{kWest, "CA"}, {kNorth, "C2"}, {kEast, "C3"}, {kSouth, "C5"}},
+         "SA", 2, {0, ""}, SouthOpenedOneSpade},
+    };
+    for (const WestLeadRow& r : rows) CheckWestLead(r);
+}
+
+namespace {
+
+// The last trick was won by West's two of trumps, ruffing.
+void WestRuffedWithTheTwo() { LeadCard = TCardRec{.Rank = 1, .Suit = kHearts, .Seat = kWest}; }
+
+} // namespace
+
+// West's king lead lost to the ace, East's club ruffed by West at trick 2;
+// West's trumps over the dummy's, the dummy's six good diamonds waiting: the
+// top trump.
+TEST(DefenderLeadEarlyTricks, TopTrumpAfterRuffingAgainstDummysLongSuit)
+{
+    const WestLeadRow r{"the queen of trumps", "76.54.8.KQJ987", "T.76.AJT9732.6", "QJ.AKJT98.KQ.A", "9843.Q3..T5432",
+                        "K9843.Q32..T5432", "AK52.2.654.", {{kEast, "C4"}, {kSouth, "C5"}, {kWest, "H2"}, {kNorth, "C6"}},
+                        "HQ", 3, {kWest, "SK"}, WestRuffedWithTheTwo};
+    CheckWestLead(r);
+}
+
+// Partner's two of spades won by West's ace from five, the dummy's K-10
+// left over West's spades, a singleton diamond and trumps to ruff with: a
+// high spade asking for diamonds, and diamonds noted as West's suit.
+TEST(DefenderLeadEarlyTricks, SpadeAsksForTheSingletonAfterWinningPartnersTwo)
+{
+    const WestLeadRow r{"a high spade asking for diamonds", "KT.KQ4.32.AKQ52", "J3.2.T765.T9876", "Q.AJT986.AK4.J3",
+                        "9876.753.QJ98.4", "A9876.753.QJ98.4", "A542...",
+                        {{kEast, "S2"}, {kSouth, "S5"}, {kWest, "SA"}, {kNorth, "S4"}}, "S9"};
+    CheckWestLead(r);
+    EXPECT_EQ(OwnSuitSlot(), kDiamonds);
+    EXPECT_EQ(AvoidSuit, 0);
 }
