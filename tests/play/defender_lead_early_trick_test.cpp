@@ -3,6 +3,7 @@
 // and leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
@@ -120,4 +121,26 @@ TEST(DefenderLeadEarlyTricks, SpadeAsksForTheSingletonAfterWinningPartnersTwo)
     CheckWestLead(r);
     EXPECT_EQ(OwnSuitSlot(), kDiamonds);
     EXPECT_EQ(AvoidSuit, 0);
+}
+
+// South opened a strong two; partner's queen lead was overtaken by East's
+// king, the ace still out: a low club from K-x-x through the dummy's
+// queen, the dummy's diamonds headed only by the king.
+TEST(DefenderLeadEarlyTricks, KingUnderledAgainstStrongTwo)
+{
+    const NTDefencePos p{{"98.KJ65.Q84.KJ5", "65.842.K73.9876", "AJT7.AQT97.AJ.A", "3.3.T9652.QT432"},
+                         "KQ42...",
+                         {{kWest, "SQ"}, {kNorth, "S2"}, {kEast, "SK"}, {kSouth, "S4"}},
+                         kEast,
+                         2,
+                         "4h"};
+    const std::uint8_t kept = ConvCards.TwoStrongBidF;
+    EXPECT_EQ(DefenderLeadOf(p, "K65.842.K73.9876", {0, ""},
+                             [] {
+                                 Auction.FirstBidNS = TCallRec{'2', 's', 'S'};
+                                 ConvCards.TwoStrongBidF = 1;
+                                 OvercallerNS = OvercallerEW = ' ';
+                             }),
+              "C3");
+    ConvCards.TwoStrongBidF = kept;
 }
