@@ -144,3 +144,15 @@ TEST(DefenderLeadEarlyTricks, KingUnderledAgainstStrongTwo)
               "C3");
     ConvCards.TwoStrongBidF = kept;
 }
+
+// Trick 4: partner's low spade ruffed by South and over-ruffed by West:
+// the clubs it asks for, West's lowest.
+TEST(DefenderLeadEarlyTricks, PartnersPreferenceAfterOverruff)
+{
+    const WestLeadRow r{"the club six", "KQ975.KQ6.T.Q", "AJT862.3.Q.K9", ".AJT8..AJT753", ".974.876.8642",
+                        ".9754.A8763.8642", "43.52.AKJ95432.", {{kEast, "S4"}, {kSouth, "H2"}, {kWest, "H5"}, {kNorth, "S3"}},
+                        "C6", 4, {kWest, "CA"},
+                        // West's five of trumps won the last trick.
+                        [] { LeadCard = TCardRec{.Rank = 4, .Suit = kHearts, .Seat = kWest}; }};
+    CheckWestLead(r);
+}
