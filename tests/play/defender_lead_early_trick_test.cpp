@@ -156,3 +156,38 @@ TEST(DefenderLeadEarlyTricks, PartnersPreferenceAfterOverruff)
                         [] { LeadCard = TCardRec{.Rank = 4, .Suit = kHearts, .Seat = kWest}; }};
     CheckWestLead(r);
 }
+
+namespace {
+
+// South opened one club; with `reverse` the defenders play reverse signals.
+void SouthOpenedOneClub() { Auction.FirstBidNS = TCallRec{'1', 'c', 'S'}; }
+void SouthOpenedOneClubReverseSignals()
+{
+    SouthOpenedOneClub();
+    ConvCards.EnemyRevSignF = 1;
+}
+
+} // namespace
+
+// South opened one club and the dummy holds six to the K-Q-J, void in
+// spades with low trumps; West over-took partner's diamond queen with the
+// king: West's short clubs, noted as its own suit, the top card or with
+// reverse signals the lowest.
+TEST(DefenderLeadEarlyTricks, AttackOnDummysOpenedLongSuit)
+{
+    const std::uint8_t kept = ConvCards.EnemyRevSignF;
+    const WestLeadRow rows[] = {
+        {"the club eight", ".953.KQJ753.T9", "QJT4.876.T962.", "AK32.AKQJT.A.8", "98765.42.84.J7", "98765.42.84.KJ72",
+         "...AKQ65432", {{kEast, "DQ"}, {kSouth, "D5"}, {kWest, "DK"}, {kNorth, "D6"}}, "C8", 3, {kWest, "D2"},
+         SouthOpenedOneClub},
+        {"reverse signals: the club four", ".953.KQJ753.T9", "QJT4.876.T962.", "AK32.AKQJT.A.8", "98765.42.84.J7",
+         "98765.42.84.KJ72", "...AKQ65432", {{kEast, "DQ"}, {kSouth, "D5"}, {kWest, "DK"}, {kNorth, "D6"}}, "C4", 3,
+         {kWest, "D2"}, SouthOpenedOneClubReverseSignals},
+    };
+    for (const WestLeadRow& r : rows) {
+        ConvCards.EnemyRevSignF = 0;
+        CheckWestLead(r);
+        EXPECT_EQ(OwnSuitSlot(), kClubs) << r.Name;
+    }
+    ConvCards.EnemyRevSignF = kept;
+}
