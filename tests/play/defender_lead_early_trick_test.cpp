@@ -3,6 +3,7 @@
 // and leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
+#include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/play_state.h"
 #include "core/seats.h"
@@ -190,4 +191,26 @@ TEST(DefenderLeadEarlyTricks, AttackOnDummysOpenedLongSuit)
         EXPECT_EQ(OwnSuitSlot(), kClubs) << r.Name;
     }
     ConvCards.EnemyRevSignF = kept;
+}
+
+// Four hearts after partner's weak jump overcall as a passed hand: West's
+// king of spades held, the spade ace and the diamond ace make three tricks
+// to cash: a high spade asking for diamonds, diamonds noted as West's suit
+// and the spades kept as West's marked plan.
+TEST(DefenderLeadEarlyTricks, SpadeAsksForTheAceSuitAfterPartnersWeakJump)
+{
+    const WestLeadRow r{"a high spade", "QJT.KQ65.AK5.K7", "2.82.QJT8643.65", ".AJT97.2.QJT932", "A8765.43.97.A84",
+                        "AK8765.43.97.A84", "K943...", {{kWest, "SK"}, {kNorth, "S3"}, {kEast, "S4"}, {kSouth, "S9"}},
+                        "S8", 2, {0, ""}, [] {
+                            WeakJumpOvercaller = 'E';
+                            PassedHandOf(kEast) = true;
+                        }};
+    CheckWestLead(r);
+    EXPECT_EQ(OwnSuitSlot(), kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+    EXPECT_TRUE(LeadPlan.DefMark);
+    EXPECT_EQ(AvoidSuit, 0);
+    WeakJumpOvercaller = ' ';
+    PassedHandOf(kEast) = false;
 }
