@@ -214,3 +214,19 @@ TEST(DefenderLeadEarlyTricks, SpadeAsksForTheAceSuitAfterPartnersWeakJump)
     WeakJumpOvercaller = ' ';
     PassedHandOf(kEast) = false;
 }
+
+// South opened a weak two; the dummy, strong and three-suited, holds six
+// clubs to the A-K-Q-J and the master spade ace, and is void in the
+// diamonds West won; West's trump ace and trumps as many as the dummy's: a
+// trump, not the diamond the dummy would ruff.
+TEST(DefenderLeadEarlyTricks, TrumpAgainstStrongDummyAfterWeakTwo)
+{
+    const WestLeadRow r{"a trump", "A76.953.AKQJ54.", "3.876.8763.T954", "KQJT54.KQJT.9.J", "982.A42.T.KQ876",
+                        "982.A42.T.AKQ876", "..2.A32", {{kWest, "DA"}, {kNorth, "C2"}, {kEast, "D3"}, {kSouth, "D2"}},
+                        "H2", 2, {0, ""}, [] {
+                            Auction.FirstBidNS = TCallRec{'2', 's', 'S'};
+                            WkTwoOpenedNS = true;
+                        }};
+    CheckWestLead(r);
+    WkTwoOpenedNS = false;
+}
