@@ -6,6 +6,7 @@
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/predicates/predicates.h"
@@ -229,4 +230,46 @@ TEST(DefenderLeadEarlyTricks, TrumpAgainstStrongDummyAfterWeakTwo)
                         }};
     CheckWestLead(r);
     WkTwoOpenedNS = false;
+}
+
+namespace {
+
+// Partner's last double of four hearts after the side competed to four
+// spades, the pass mark set.
+void PartnerDoubledAfterFourSpades()
+{
+    LastDoubler = 'E';
+    CallFlags[3] = true;
+    DealState.SecondBidEW = TCallRec{'4', 's', 'E'};
+    AgreedStrainEW = 's';
+}
+
+void PartnerDoubledBelowAdvancedLevel()
+{
+    PartnerDoubledAfterFourSpades();
+    Prefs.Advanced = 0;
+}
+
+} // namespace
+
+// Partner doubled four hearts after the side's four spades; West, void in
+// clubs, holds eight diamonds headed over the dummy's ten: their king.
+TEST(DefenderLeadEarlyTricks, LongSuitCashedOverPartnersDouble)
+{
+    const WideChar doubler = LastDoubler, agreed = AgreedStrainEW;
+    const bool mark = CallFlags[3];
+    const TCallRec second = DealState.SecondBidEW;
+    const WestLeadRow r{"the diamond king", "KQ.KQJ5.AK76.T5", "T98.2.T985432.J", "J7.AT9864.QJ.AQ", "54.73..K9876432",
+                        "A54.73..K9876432", "A632...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S3"}, {kSouth, "S6"}},
+                        "DK", 2, {0, ""}, PartnerDoubledAfterFourSpades};
+    CheckWestLead(r);
+    // Below the Advanced level the long suit is not cashed this way.
+    EXPECT_NE(DefenderLeadOf({{r.North, r.East, r.South, r.West}, r.Played, r.Last, kWest, r.TrickNo, "4h"}, r.WestDealt,
+                             r.Opening, PartnerDoubledBelowAdvancedLevel),
+              "DK");
+    Prefs.Advanced = 1;
+    LastDoubler = doubler;
+    AgreedStrainEW = agreed;
+    CallFlags[3] = mark;
+    DealState.SecondBidEW = second;
 }
