@@ -243,3 +243,27 @@ TEST(DefenderLeadAfterAceKing, BareTrumpAceCashedOverDeclarer)
                              }),
               "HA");
 }
+
+// Four hearts after South's one diamond: West overcalled and partner's
+// second bid named clubs, where the dummy holds the bare king; West's ace
+// and king of spades won with nothing left out, and West holds a single
+// trump: a low club through to partner.
+TEST(DefenderLeadAfterAceKing, UnderleadIntoPartnersSecondSuit)
+{
+    const TCallRec keptSecond = DealState.SecondBidEW;
+    const WideChar keptOvercaller = OvercallerEW;
+    const Row r{"the club two", "QT.K98.K.AKQJ5", ".42.QT97653.86", ".AQJT763.A.T42", "854.5.J842.973",
+                "AK854.5.J842.973", "AKJ97632...", {{kWest, "SK"}, {kNorth, "S6"}, {kEast, "SJ"}, {kSouth, "S9"}},
+                "C2", 3, {kWest, "SA"}, kDiamonds, "4h", [] {
+                    AllTricks.Tricks[1][1] = TrickCard(kAce, kSpades, kWest);
+                    FirstPlays[kEast][kSpades][1] = TrickCard(6, kSpades, kEast);
+                    FirstPlays[kEast][kSpades][2] = TrickCard(kJack, kSpades, kEast);
+                    Auction.FirstBidNS = TCallRec{'1', 'd', 'S'};
+                    Auction.FirstBidEW = TCallRec{'1', 's', 'W'};
+                    OvercallerEW = 'W';
+                    DealState.SecondBidEW = TCallRec{'3', 'c', 'E'};
+                }};
+    Check(r);
+    DealState.SecondBidEW = keptSecond;
+    OvercallerEW = keptOvercaller;
+}
