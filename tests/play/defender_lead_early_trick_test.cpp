@@ -55,7 +55,7 @@ TEST(DefenderLeadEarlyTricks, SingletonInPartnersPreemptedSuit)
 }
 
 // Trick 6: West's diamond king won with the dummy void there and holding
-// trumps, West's trump ace and as many trumps as the dummy, strong hands on
+// trumps, West's trump ace and more trumps than the dummy, strong hands on
 // both sides: a diamond to make the dummy ruff.
 TEST(DefenderLeadEarlyTricks, DiamondForcesTheDummyToRuff)
 {
