@@ -14,6 +14,7 @@
 #include "play/predicates/predicates.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
 #include "play/third_hand/entries.h"
+#include "tests/support/hands.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -234,4 +235,89 @@ TEST(DefenceAfterDummyOpening, ClosingNoteAtTrickTwo)
     EastCard(notrump, {}, played, 1, noted);
     EXPECT_EQ(AvoidSuit, 0);
     EXPECT_EQ(OwnSuitSlot(), kDiamonds);
+}
+
+namespace {
+
+// Trick 1 of four hearts: West leads the four of spades, the dummy plays
+// the two and East, dealt the hand it holds, is to play third.
+void EastThirdToSpadeLead(const char* north, const char* east, const char* south, const char* played = "")
+{
+    const std::string west = CardsLeftOver({north, east, south, played}, {"S4", "S2"});
+    SetTable({"4h", 3, {north, east, south, west.c_str()}, played, {{4, "S4"}, {1, "S2"}}, 2});
+    SetDealtHandSHCD(kEast, east);
+    // As the routine's entry leaves it: CurSuit the suit led.
+    CurSuit = kSpades;
+}
+
+struct HoldingRow {
+    const char* Name;
+    const char* North;  // after its card to this trick
+    const char* East;
+    const char* South;
+    i32 Want;           // the suit found, 0 for none
+    const char* Played = "";
+};
+
+} // namespace
+
+// A suit to switch to: East's top card there below the ace but over the
+// dummy's, the dummy holding two or more; the suit led is not one.
+TEST(DefenceAfterDummyHoldings, SwitchSuitOverDummy)
+{
+    const HoldingRow rows[] = {
+        {"K-x-x of clubs over the dummy's Q-J-x", "K7.AQJ7.QJ4.A63", "T93.54.K92.KQJ98", "AQ8.KT986.AT3.T2", kClubs},
+        {"the club ace is passed over for K-Q of diamonds over the jack", "K7.AQJ7.QJ4.J63", "T93.54.A92.KQ987",
+         "AQ8.KT986.KT3.A2", kDiamonds},
+        {"the dummy's singleton club and ace of diamonds: none", "K7.AQJ7.4.AJ632", "T93.54.K92.KQ987",
+         "AQ8.KT986.AT3.T5", 0},
+        {"K-x-x of spades over the dummy's queen, but spades were led: none", "Q7.AQJ7.4.AJ632", "K93.54.K92.KQ987",
+         "AT8.KT986.AT3.T5", 0},
+    };
+    for (const HoldingRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        EastThirdToSpadeLead(r.North, r.East, r.South);
+        ChosenSuit = 0;
+        EXPECT_EQ(FindSwitchSuitOverDummy(), r.Want != 0);
+        if (r.Want != 0) {
+            EXPECT_EQ(ChosenSuit, r.Want);
+        }
+        EXPECT_EQ(CurSuit, kSpades);
+        EXPECT_EQ(CurSeat, kEast);
+    }
+}
+
+// East dealt exactly A-Q-10 of clubs over the dummy's exactly K-J-9.
+TEST(DefenceAfterDummyHoldings, AceQueenTenOverDummysKingJackNine)
+{
+    const HoldingRow rows[] = {
+        {"A-Q-10 over K-J-9", "K7.AQJ7.KJ9.632", "T93.54.AQT.KQJ98", "AQ8.KT986.876.AT", 1},
+        {"the dummy's K-J-9-2: no", "K7.AQJ7.KJ92.63", "T93.54.AQT.KQJ98", "AQ8.KT986.876.AT", 0},
+        {"East's A-Q-10-4: no", "K7.AQJ7.KJ9.632", "T93.54.AQT4.KQJ9", "AQ8.KT986.876.AT", 0},
+    };
+    for (const HoldingRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        EastThirdToSpadeLead(r.North, r.East, r.South);
+        EXPECT_EQ(AQTenOverDummyKJNine(), r.Want != 0);
+    }
+}
+
+// East's queen doubleton of an untouched side suit under the dummy's
+// ace-king, the dummy master of nothing else: CurSuit is left on it.
+TEST(DefenceAfterDummyHoldings, DoubletonQueenUnderDummysAceKing)
+{
+    const HoldingRow rows[] = {
+        {"Q-4 of diamonds under A-K-7", "J7.QJ73.QJ4.AK7", "T93.542.K9862.Q4", "AKQ8.AKT98.AT3.J", kDiamonds},
+        {"the dummy also holds the club ace: none", "J7.QJ73.AJ4.AK7", "T93.542.K9862.Q4", "AKQ8.AKT98.QT3.J", 0},
+        {"a diamond already played: none", "J7.QJ73.QJ4.AK7", "T93.542.K9862.Q4", "AKQ8.AKT98.AT3.J", 0, "...3"},
+        {"Q-4 of trumps under A-K-7: none", "J7.AK7.QJ4.QJ73", "T93.Q4.K9862.542", "AKQ8.JT98.AT3.AK", 0},
+    };
+    for (const HoldingRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        EastThirdToSpadeLead(r.North, r.East, r.South, r.Played);
+        EXPECT_EQ(FindDoubletonQueenUnderDummyAK(), r.Want != 0);
+        if (r.Want != 0) {
+            EXPECT_EQ(CurSuit, r.Want);
+        }
+    }
 }
