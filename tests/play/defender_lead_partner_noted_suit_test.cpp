@@ -31,10 +31,7 @@ TCardRec Card(i32 seat, i32 suit, i32 rank)
 // with the play memos of an earlier test cleared.
 void NotePartnersSuit(i32 suit)
 {
-    Ruffed = {};
-    ChosenSuit = 0;
-    ChosenCardIdx = 0;
-    PlayCounts.TricksNS = 0;
+    ClearDefenderLeadMemos();
     DefSuitSlotOf(kEast) = suit;
 }
 

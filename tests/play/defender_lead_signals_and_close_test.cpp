@@ -16,6 +16,7 @@
 #include "tests/support/nt_defence_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/defender_lead_fixture.h"
+#include "tests/support/defender_lead_rows.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -300,4 +301,73 @@ TEST(DefenderLeadSignalsAndClose, MasterOfLastSuitCashedWithPartnersSuitPlanned)
     Check(r);
     EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
+
+// The cascade's last rules, each row decided by the rule its comment names.
+TEST(DefenderLeadSignalsAndClose, LastRulesOfTheCascade)
+{
+    const WestLeadRow rows[] = {
+        // Spades kept out and the dummy void there, the dummy's singleton
+        // club under West's unled ace: the ace is kept and West switches low
+        // to the diamonds the dummy holds short of the king.
+        {"a low diamond, the club ace kept", ".KQJT98.5.QJ62", "T987..KQJT.AK7", "A65.76.9432.T8", "QJ.5.A876.9543",
+         "KQJ.A5.A876.9543", "K432.A432..", {{kWest, "HA"}, {kNorth, "H2"}, {kEast, "H3"}, {kSouth, "H4"}}, "D3", 3,
+         {kWest, "SK"},
+         [] {
+             ClearDefenderLeadMemos();
+             AvoidSuit = kSpades;
+         }},
+        // The dummy's singleton king of clubs won trick 1, its long suit the
+        // trumps, West with A-Q of spades to come back to: a trump.
+        {"a low trump against the dummy's ruffs", "J95.KQJ94..J76", "KT84.2.AT98.K9", "32.AT763.76.T8",
+         "AQ76.85.J54.Q3", "AQ76.85.QJ54.AQ3", "..KQ32.A542",
+         {{kNorth, "D2"}, {kEast, "D4"}, {kSouth, "D5"}, {kWest, "DA"}}, "H5", 3, {kWest, "CQ"},
+         [] {
+             ClearDefenderLeadMemos();
+             PlayedCards[kClubs][1].Seat = kNorth;
+         }},
+        // Both opponents out of clubs and the dummy out of trumps: the top
+        // of West's clubs.
+        {"the club queen", "KJ6...AKJ97652", "5..AKJT986542.", "QT.KQJT8742..T", "87.96.Q73.Q843",
+         "872.A96.Q73.Q843", "A9432.A53..", {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "S4"}, {kEast, "H5"}}, "CQ", 3,
+         {kWest, "S2"},
+         [] {
+             ClearDefenderLeadMemos();
+             ShowedOutOf(kNorth, kClubs) = ShowedOutOf(kSouth, kClubs) = ShowedOutOf(kNorth, kHearts) = true;
+         }},
+        // South opened three hearts, the dummy has two trumps, West Q-J-9 of
+        // trumps, an unled ace and partner's encouraging eight: West keeps
+        // its last spade and the closing rules lead.
+        {"a diamond, not the last spade", "KJ5.32.KQ4.AKQ9", "QT976.4.JT9.JT4", ".AKT8765.832.32", "4.QJ9.A765.8765",
+         "A4.QJ9.A765.8765", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}}, "D5", 2,
+         {0, ""},
+         [] {
+             ClearDefenderLeadMemos();
+             Auction.FirstBidNS = TCallRec{'3', 'h', 'S'};
+             OvercallerNS = OvercallerEW = ' ';
+         }},
+        // No bids, West's ace lead won with two spades left: the opening
+        // leader goes on with the suit.
+        {"the low spade of the opening suit", "KJ5.32.KQ4.AKQ9", "QT96.4.JT9.JT54", ".AKT8765.832.32",
+         "74.QJ9.A765.876", "A74.QJ9.A765.876", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}},
+         "S4", 2, {0, ""}, [] { ClearDefenderLeadMemos(); }},
+    };
+    for (const WestLeadRow& r : rows) CheckWestLead(r);
+}
+
+// Partner's ace lead of spades kept out since, partner's low club won by
+// West's ace under the dummy's jack: West's Q-x-x of spades over the
+// dummy's J-x-x, low, with spades planned again.
+TEST(DefenderLeadSignalsAndClose, QueenSuitLedAfterPartnersAceLeadKeptOut)
+{
+    const WestLeadRow r{"a low spade from the queen", "J98.KJ7.JT.K54", "KT7.4.K9.AQJT6", ".AQT853.65.932",
+                        "Q54.962.Q87.87", "Q654.962.AQ87.87", "A632..A432.",
+                        {{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}}, "S4", 3, {kEast, "SA"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            AvoidSuit = kSpades;
+                        }};
+    CheckWestLead(r);
+    EXPECT_EQ(PlanSuits[1], kSpades);
+    EXPECT_EQ(AvoidSuit, 0);
 }
