@@ -371,3 +371,74 @@ TEST(DefenderLeadSignalsAndClose, QueenSuitLedAfterPartnersAceLeadKeptOut)
     EXPECT_EQ(PlanSuits[1], kSpades);
     EXPECT_EQ(AvoidSuit, 0);
 }
+
+namespace {
+
+// A position for the rules after partner's bid, called directly: West on
+// lead after the last trick, partner East the bidder of EastWest.
+struct BidSuitRow {
+    const char* Name;
+    WestLeadRow Pos;
+    TCallRec EastWest;
+    const char* Want;  // "" when the rules decide nothing
+};
+
+std::string PartnerSignalLeadOf(const BidSuitRow& r, i32& avoided)
+{
+    const WestLeadRow& p = r.Pos;
+    SetDefenderLead({{p.North, p.East, p.South, p.West}, p.Played, p.Last, kWest, p.TrickNo, "4h"}, p.WestDealt,
+                    p.Opening);
+    ClearDefenderLeadMemos();
+    Auction.FirstBidEW = r.EastWest;
+    Auction.FirstBidNS = kSouthOneHeart;
+    MichaelsBidder = ' ';
+    if (p.Prepare) p.Prepare();
+    bool done = false;
+    PartnerSignalLeadRules(avoided, done);
+    return ChosenLeadOf(kWest, done);
+}
+
+const Trick kPartnersLowClubWon{{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}};
+
+} // namespace
+
+// Partner bid (spades unless the row says otherwise); each row is decided by
+// the rule of partner's bid suit its comment names.
+TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
+{
+    const BidSuitRow rows[] = {
+        // Trick 2, West's A-K of diamonds, which the dummy holds: cashed even
+        // with diamonds kept out so far.
+        {"the diamond ace", {"", "QJ3.KJ7.KJ.QJ53", "AKT987..QT8.T98", "62.AQT95432.5.4", "54.86.976.AK762",
+                             "54.86.A976.AK762", "..A432.", kPartnersLowClubWon, "", 2, {0, ""},
+                             [] { AvoidSuit = kDiamonds; }},
+         {'1', 's', 'E'}, "DA"},
+        // West's king lead held, then its ace of clubs: back to the spades.
+        {"back to the king lead", {"", "J96.KJ7.KJ.AJ5", "AT7..QT86.KQT9", ".AQT95432.5.84", "Q54.86.97.7632",
+                                   "KQ54.86.A97.7632", "K832..A432.", {{kWest, "CA"}, {kNorth, "C4"}, {kEast, "C2"}, {kSouth, "C3"}},
+                                   "", 3, {kWest, "SK"}},
+         {'1', 's', 'E'}, "S4"},
+        // Partner, the club bidder, led the spade king, overtaken by West's
+        // ace from three: the low spade back.
+        {"the low spade under partner's king", {"", "QJ6.KJ7.AKJ.J53", "T987..QT854.AKT", ".AQT95432.2.984",
+                                                "54.86.9763.Q762", "A54.86.9763.Q762", "AK32...",
+                                                {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "SA"}, {kNorth, "S3"}}, "", 2, {0, ""}},
+         {'1', 'c', 'E'}, "S4"},
+        // Partner's three-spade preempt, the dummy's 10-6-3 of spades: back
+        // to the opening clubs.
+        {"a low club after partner's preempt", {"", "T63.KJ7.KJ.QJ54", "AKQJ987..QT8.T9", "2.AQT95432.5.A8",
+                                                "54.86.976.K7632", "54.86.A976.K7632", "..A432.", kPartnersLowClubWon,
+                                                "", 2, {0, ""}},
+         {'3', 's', 'E'}, "C6"},
+        // The same after partner's two spades: a low spade.
+        {"a low spade after partner's two-bid", {"", "T63.KJ7.KJ.QJ54", "AKQJ987..QT8.T9", "2.AQT95432.5.A8",
+                                                 "54.86.976.K7632", "54.86.A976.K7632", "..A432.",
+                                                 kPartnersLowClubWon, "", 2, {0, ""}},
+         {'2', 's', 'E'}, "S4"},
+    };
+    for (const BidSuitRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        i32 avoided = 0;
+        EXPECT_EQ(PartnerSignalLeadOf(r, avoided), r.Want);
+    }
+}
