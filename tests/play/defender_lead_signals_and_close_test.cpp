@@ -442,3 +442,17 @@ TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
         EXPECT_EQ(PartnerSignalLeadOf(r, avoided), r.Want);
     }
 }
+
+// Trick 5, the dummy's singleton club under West's king, the ace gone and
+// the opponents still following: the king.
+TEST(DefenderLeadSignalsAndClose, MasterCashedThroughDummysSingleton)
+{
+    const WestLeadRow r{"the club king", "KJ5.J72.4.KJ", "QT6..QJT.AT9", "4.KQT8.96.52", "87.9.K73.Q84",
+                        "872.A96.K73.Q843", "A932.A6543.A852.763",
+                        {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "CK", 5, {kWest, "S2"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            PlayCounts.TricksNS = 3;
+                        }};
+    CheckWestLead(r);
+}
