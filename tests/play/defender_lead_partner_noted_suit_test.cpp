@@ -201,6 +201,11 @@ TEST(DefenderLeadPartnerNotedSuitLater, PartnersSuitLed)
         {"the diamond ace the dummy cannot ruff", "KJ5..AJT98654.", "QT6.2.K.KQJT97", "4.KQJT87.2.652",
          "87.96.Q73.A843", "872.A96.Q73.A843", "A932.A543..", kTrumpAceWon, "DA", 3, {kWest, "S2"},
          [] { NotePartnersSuit(kDiamonds); }},
+        // West's ace of diamonds over the dummy's K-J-x-x, the opponents still
+        // following diamonds.
+        {"the diamond ace while the opponents follow", "KJ.J7.AJ9.KJ52", "QT65..KT86.QT9", "4.KQT82.542.76",
+         "87.96.Q73.A843", "872.A96.Q73.A843", "A932.A543..", kTrumpAceWon, "DA", 3, {kWest, "S2"},
+         [] { NotePartnersSuit(kDiamonds); }},
         // Partner's noted suit is trumps, West holding the master trump: the
         // clubs West won with go on while the dummy guards them.
         {"a low club, not a trump", "KJ5.J72.J98.KJ", "QT6.5.KT.AT976", "4.KQT843.6.532", "87.A96.Q75.Q84",
