@@ -197,6 +197,15 @@ TEST(DefenderLeadPartnerNotedSuitLater, PartnersSuitLed)
              PlayCounts.TricksNS = 6;
              ShowedOutOf(kSouth, kDiamonds) = true;
          }},
+        // Trick 9, the dummy out of spades and of trumps, West's king of
+        // spades the master.
+        {"the spade king the dummy cannot ruff", "..K98.KJ", "Q.5.Q.A9", "J.KQ.T.T", "K.9.7.Q4", "K432.98.A7.Q4876",
+         "AT98765432.AJT876432.AJ65432.876532", {{kSouth, "C2"}, {kWest, "CA"}, {kNorth, "C3"}, {kEast, "C4"}}, "SK",
+         9, {kWest, "S2"},
+         [] {
+             NotePartnersSuit(kDiamonds);
+             PlayCounts.TricksNS = 7;
+         }},
         // The dummy out of diamonds and of trumps.
         {"the diamond ace the dummy cannot ruff", "KJ5..AJT98654.", "QT6.2.K.KQJT97", "4.KQJT87.2.652",
          "87.96.Q73.A843", "872.A96.Q73.A843", "A932.A543..", kTrumpAceWon, "DA", 3, {kWest, "S2"},
