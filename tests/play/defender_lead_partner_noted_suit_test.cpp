@@ -206,6 +206,15 @@ TEST(DefenderLeadPartnerNotedSuitLater, PartnersSuitLed)
              NotePartnersSuit(kDiamonds);
              PlayCounts.TricksNS = 7;
          }},
+        // Trick 9, West down to clubs and diamonds, its club king over the
+        // dummy's Q-8, the dummy's ace over its diamonds.
+        {"the club king of West's two suits", "J.7.Q8.A", "Q.5.AJ.K", "K.KQ.T.J", "..K7.Q43", "432.98.K97.Q6543",
+         "AT98765432.AJT986432.965432.T987652", {{kSouth, "C2"}, {kWest, "C9"}, {kNorth, "C3"}, {kEast, "C4"}}, "CK",
+         9, {kWest, "S2"},
+         [] {
+             NotePartnersSuit(kDiamonds);
+             PlayCounts.TricksNS = 7;
+         }},
         // The dummy out of diamonds and of trumps.
         {"the diamond ace the dummy cannot ruff", "KJ5..AJT98654.", "QT6.2.K.KQJT97", "4.KQJT87.2.652",
          "87.96.Q73.A843", "872.A96.Q73.A843", "A932.A543..", kTrumpAceWon, "DA", 3, {kWest, "S2"},
