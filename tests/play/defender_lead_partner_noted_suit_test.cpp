@@ -178,6 +178,16 @@ TEST(DefenderLeadPartnerNotedSuit, PartnersSuitPlayed)
          "875.65..QT8543", "8752.965..QT8543", "A932.9432..",
          {{kSouth, "H2"}, {kWest, "H9"}, {kNorth, "H3"}, {kEast, "H4"}}, "DQ", 3, {kWest, "S2"},
          [] { NotePartnersSuit(kDiamonds); }},
+        // West out of clubs with trumps left, its A-x-x-x of diamonds over
+        // the dummy's small singleton: the ace, the dummy's last diamond
+        // falling.
+        {"the diamond ace on the dummy's singleton", ".J72.Q986.5", "QT6.T.KJ.QT", "A4.KQ8.A.KJ", "87.96..A843",
+         "8732.A96.32.A843", "KJ9532.A543.T75432.9762",
+         {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "DA", 6, {kWest, "S2"},
+         [] {
+             NotePartnersSuit(kDiamonds);
+             PlayCounts.TricksNS = 4;
+         }},
     };
     for (const WestLeadRow& r : rows) Check(r);
 }
