@@ -264,3 +264,19 @@ TEST(DefenderLeadPartnerNotedSuitLater, TopTrumpFromTwoSmallBelowGame)
     EXPECT_EQ(LeadPlan.DefSuit, kHearts);
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
 }
+
+// Partner's low spade lead taken by West's ace over South's king, the dummy's
+// jack left and West's 9-6 of a three-card holding: spades are given up,
+// nothing else standing to be cashed.
+TEST(DefenderLeadPartnerNotedSuitLater, OpeningSuitGivenUpAfterAceOverKing)
+{
+    const WestLeadRow r{"a low diamond, not a spade", "J.J96.AJ9.KJ76", "QT874..KT86.A9", "3.KQT8.542.T52", "96.75.Q73.Q843",
+                        "A96.A75.Q73.Q843", "AK52.A432..",
+                        {{kWest, "HA"}, {kNorth, "H2"}, {kEast, "H3"}, {kSouth, "H4"}}, "D3", 3, {kEast, "S5"},
+                        [] {
+                            NotePartnersSuit(kSpades);
+                            AllTricks.Winner[1] = kWest;
+                        }};
+    Check(r);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
