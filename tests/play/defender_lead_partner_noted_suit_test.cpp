@@ -280,3 +280,18 @@ TEST(DefenderLeadPartnerNotedSuitLater, OpeningSuitGivenUpAfterAceOverKing)
     Check(r);
     EXPECT_EQ(AvoidSuit, kSpades);
 }
+
+// The same with West's ace of diamonds standing to be cashed: spades are
+// given up all the same.
+TEST(DefenderLeadPartnerNotedSuitLater, OpeningSuitGivenUpWithASuitToCash)
+{
+    const WestLeadRow r{"a diamond, not a spade", "J.J96.AJ9.KJ76", "QT874..KT86.Q9", "3.KQT8.542.T52",
+                        "96.75.Q73.A843", "A96.A75.Q73.A843", "AK52.A432..",
+                        {{kWest, "HA"}, {kNorth, "H2"}, {kEast, "H3"}, {kSouth, "H4"}}, "D3", 3, {kEast, "S5"},
+                        [] {
+                            NotePartnersSuit(kSpades);
+                            AllTricks.Winner[1] = kWest;
+                        }};
+    Check(r);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
