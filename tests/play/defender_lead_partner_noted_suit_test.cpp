@@ -295,3 +295,14 @@ TEST(DefenderLeadPartnerNotedSuitLater, OpeningSuitGivenUpWithASuitToCash)
     Check(r);
     EXPECT_EQ(AvoidSuit, kSpades);
 }
+
+// West's K-Q-x of spades, the suit to attack, partner's noted diamonds led:
+// the diamond card asks for spades, and spades are noted as West's suit.
+TEST(DefenderLeadPartnerNotedSuitLater, DiamondAsksForTheSpadeAttack)
+{
+    const WestLeadRow r{"the diamond eight", "A85.J72.AJ9.KJ", "T64..KT8.AT976", ".KQT8.6542.532", "KQ7.96.Q73.Q84",
+                        "KQ72.A96.Q73.Q84", "J932.A543..", kTrumpAceWon, "D8", 3, {kWest, "S2"},
+                        [] { NotePartnersSuit(kDiamonds); }};
+    Check(r);
+    EXPECT_EQ(DefSuitSlotOf(kWest), kSpades);
+}
