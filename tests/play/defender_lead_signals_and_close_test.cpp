@@ -381,13 +381,14 @@ struct BidSuitRow {
     WestLeadRow Pos;
     TCallRec EastWest;
     const char* Want;  // "" when the rules decide nothing
+    const char* Contract = "4h";
 };
 
 std::string PartnerSignalLeadOf(const BidSuitRow& r, i32& avoided)
 {
     const WestLeadRow& p = r.Pos;
-    SetDefenderLead({{p.North, p.East, p.South, p.West}, p.Played, p.Last, kWest, p.TrickNo, "4h"}, p.WestDealt,
-                    p.Opening);
+    SetDefenderLead({{p.North, p.East, p.South, p.West}, p.Played, p.Last, kWest, p.TrickNo, r.Contract},
+                    p.WestDealt, p.Opening);
     ClearDefenderLeadMemos();
     Auction.FirstBidEW = r.EastWest;
     Auction.FirstBidNS = kSouthOneHeart;
@@ -435,6 +436,13 @@ TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
                                                  "54.86.976.K7632", "54.86.A976.K7632", "..A432.",
                                                  kPartnersLowClubWon, "", 2, {0, ""}},
          {'2', 's', 'E'}, "S4"},
+        // Three hearts, partner the diamond bidder: West's ace of clubs won
+        // the second trick over partner's encouraging eight, its king now
+        // the master with clubs short all round: the king.
+        {"the club king", {"", "KJ5.J72.QJ9.AJ", "QT6..T76.KT975", "4.AKQT853.2.62", "87.964.K5.Q843",
+                           "872.964.AK5.Q843", "A932..A843.", {{kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}, {kEast, "C8"}},
+                           "", 3, {kWest, "S2"}},
+         {'1', 'd', 'E'}, "CK", "3h"},
     };
     for (const BidSuitRow& r : rows) {
         SCOPED_TRACE(r.Name);
