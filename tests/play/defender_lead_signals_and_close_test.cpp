@@ -443,6 +443,13 @@ TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
                            "872.964.AK5.Q843", "A932..A843.", {{kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}, {kEast, "C8"}},
                            "", 3, {kWest, "S2"}},
          {'1', 'd', 'E'}, "CK", "3h"},
+        // Partner's two spades and its ace lead, West's Q-J-x there over the
+        // dummy's 10-9-8: the king of West's K-J-x-x of diamonds, the dummy's
+        // short suit.
+        {"the diamond king through the dummy's doubleton",
+         {"", "T98.KJ7.KJ9.32", "K765..T86.AQT9", ".AQT85432..876", "QJ.96.Q73.KJ54", "QJ4.96.AQ73.KJ54",
+          "A432..A542.", {{kEast, "C2"}, {kSouth, "C5"}, {kWest, "CA"}, {kNorth, "C4"}}, "", 3, {kEast, "SA"}},
+         {'2', 's', 'E'}, "DK"},
     };
     for (const BidSuitRow& r : rows) {
         SCOPED_TRACE(r.Name);
