@@ -471,3 +471,26 @@ TEST(DefenderLeadSignalsAndClose, MasterCashedThroughDummysSingleton)
                         }};
     CheckWestLead(r);
 }
+
+// West led from K-8-7-4 of spades, partner's jack falling under South's ace;
+// at trick 5 the dummy's singleton spade is under West's king: the low
+// spade, keeping the king over declarer.
+TEST(DefenderLeadSignalsAndClose, LowSpadeKeptUnderTheKingThroughDummysSingleton)
+{
+    const WestLeadRow r{"the spade seven", "5.J72.KJ.KJ9", "QT6..QT9.AT7", "93.KQT8.65.6", "K87.9.73.Q84",
+                        "K874.A96.73.Q842", "AJ42.A6543.A842.532",
+                        {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "S7", 5, {kWest, "S4"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            PlayCounts.TricksNS = 3;
+                            const i32 seats[] = {kWest, kNorth, kEast, kSouth};
+                            const i32 ranks[] = {3, 1, kJack, kAce};
+                            for (i32 k = 0; k < 4; ++k) {
+                                AllTricks.Tricks[1][k + 1].Seat = seats[k];
+                                AllTricks.Tricks[1][k + 1].Suit = kSpades;
+                                AllTricks.Tricks[1][k + 1].Rank = ranks[k];
+                            }
+                            AllTricks.Winner[1] = kSouth;
+                        }};
+    CheckWestLead(r);
+}
