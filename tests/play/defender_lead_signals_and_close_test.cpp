@@ -450,6 +450,14 @@ TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
          {"", "T98.KJ7.KJ9.32", "K765..T86.AQT9", ".AQT85432..876", "QJ.96.Q73.KJ54", "QJ4.96.AQ73.KJ54",
           "A432..A542.", {{kEast, "C2"}, {kSouth, "C5"}, {kWest, "CA"}, {kNorth, "C4"}}, "", 3, {kEast, "SA"}},
          {'2', 's', 'E'}, "DK"},
+        // Trick 7, the dummy without trumps and with the ace of partner's
+        // spades, nobody's top diamond the master and nothing to cash: a
+        // low diamond, the suit West won the last trick in.
+        {"the low diamond under the dummy's spade ace",
+         {"", "A6..J98.QJ", "KQ8..K4.KT", "T.KQT.65.9", "54.9.Q7.84", "5432.98.Q73.A864",
+          "J9732.AJ8765432.AT32.A76532", {{kSouth, "D2"}, {kWest, "DA"}, {kNorth, "D3"}, {kEast, "D5"}}, "", 7,
+          {kWest, "S2"}},
+         {'1', 's', 'E'}, "D4"},
     };
     for (const BidSuitRow& r : rows) {
         SCOPED_TRACE(r.Name);
