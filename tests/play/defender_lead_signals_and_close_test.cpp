@@ -380,7 +380,7 @@ struct BidSuitRow {
     const char* Name;
     WestLeadRow Pos;
     TCallRec EastWest;
-    const char* Want;  // "" when the rules decide nothing
+    const char* Want;  // "none" when the rules decide nothing
     const char* Contract = "4h";
 };
 
