@@ -188,6 +188,15 @@ TEST(DefenderLeadPartnerNotedSuit, PartnersSuitPlayed)
              NotePartnersSuit(kDiamonds);
              PlayCounts.TricksNS = 4;
          }},
+        // The same with West's king of diamonds over the dummy's singleton
+        // jack, the ace and queen gone: the king.
+        {"the diamond king over the dummy's singleton jack", ".J72.Q986.J", "QT6.T.KJ.T9", "A4.KQ8.A.76",
+         "87.96..K843", "8732.A96.32.K843", "KJ9532.A543.T75432.AQ52",
+         {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "DK", 6, {kWest, "S2"},
+         [] {
+             NotePartnersSuit(kDiamonds);
+             PlayCounts.TricksNS = 4;
+         }},
     };
     for (const WestLeadRow& r : rows) Check(r);
 }
