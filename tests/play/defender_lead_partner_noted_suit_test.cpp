@@ -315,3 +315,14 @@ TEST(DefenderLeadPartnerNotedSuitLater, DiamondAsksForTheSpadeAttack)
     Check(r);
     EXPECT_EQ(DefSuitSlotOf(kWest), kSpades);
 }
+
+// West's five diamonds led twice, the dummy's ten still guarding them and
+// its long clubs headed by the ace-queen: West switches low.
+TEST(DefenderLeadPartnerNotedSuitLater, SwitchFromTheLongOpeningSuit)
+{
+    const WestLeadRow r{"a low spade, not another diamond", "K4.J72.AQJ86.T", "AQT9.53.KT94.J", "J873.AKQT8.52.",
+                        "652.964.73.987", "652.964.73.Q9874", "...AKQ65432",
+                        {{kSouth, "D3"}, {kWest, "DQ"}, {kNorth, "D5"}, {kEast, "D6"}}, "S2", 3, {kWest, "D4"},
+                        [] { NotePartnersSuit(kDiamonds); }};
+    Check(r);
+}
