@@ -326,3 +326,21 @@ TEST(DefenderLeadPartnerNotedSuitLater, SwitchFromTheLongOpeningSuit)
                         [] { NotePartnersSuit(kDiamonds); }};
     Check(r);
 }
+
+// South opened one heart and the dummy bid clubs, its longest suit, under
+// the queen; West, A-x-x-x of trumps and the master of partner's diamonds,
+// attacks the clubs with the king and plans them.
+TEST(DefenderLeadPartnerNotedSuitLater, KingAttacksDummysBidSuit)
+{
+    const WestLeadRow r{"the club king", "K5.J72.Q9865.K", "QJT..AJ4.QJT97", "64.KQT.T2.6532", "87.986.K73.A84",
+                        "872.A986.K73.A84", "A932.A543..", kTrumpAceWon, "CK", 3, {kWest, "S2"},
+                        [] {
+                            NotePartnersSuit(kDiamonds);
+                            Auction.FirstBidNS = TCallRec{'1', 'h', 'S'};
+                            DealState.SecondBidNS = TCallRec{'2', 'c', 'N'};
+                            Auction.SavedCallANS = kEmptyCall;
+                        }};
+    Check(r);
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
