@@ -3,6 +3,7 @@
 // leads; each row reaches the rule it names.
 #include <gtest/gtest.h>
 
+#include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/defender_lead_rows.h"
@@ -77,5 +78,20 @@ TEST(DefenderLeadFourthGroup, OtherSuitCashedBeforeTheLongGoneMaster)
     const WestLeadRow r{"Q of spades and K-J-x-x of diamonds", "T8.J76.KJ4.T9", "J.T98.T986.Q7", "9.AKQ54.A32.8",
                         "Q.32.Q75.KJ65", "AKQ.32.Q75.AKJ65", "AK765432...A432",
                         {{kWest, "SK"}, {kNorth, "S5"}, {kEast, "S6"}, {kSouth, "S7"}}, "DK", 4, {kWest, "SA"}};
+    CheckWestLead(r);
+}
+
+// The opening spades lost to South's ace, West's king now their master; West
+// back in with the ace of diamonds from A-K-x, the dummy's jack left: the
+// king of diamonds first, one more trick beating the contract.
+TEST(DefenderLeadFourthGroup, ShortMasterCashedAfterTheOpeningSuitWasLost)
+{
+    const WestLeadRow r{"the diamond king", "QJ6.KJ.AKJ9.J", "T987..T65.Q98", ".QT873.42.T65", "K5.96.Q873.K7",
+                        "K54.962.Q873.AK7", "A432.A542..A432",
+                        {{kSouth, "D2"}, {kWest, "DA"}, {kNorth, "D3"}, {kEast, "D4"}}, "DK", 4, {kWest, "S4"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            AllTricks.Winner[1] = kSouth;
+                        }};
     CheckWestLead(r);
 }

@@ -16,6 +16,7 @@
 #include "tests/support/nt_defence_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/defender_lead_fixture.h"
+#include "tests/support/defender_lead_rows.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -300,4 +301,204 @@ TEST(DefenderLeadSignalsAndClose, MasterOfLastSuitCashedWithPartnersSuitPlanned)
     Check(r);
     EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
+
+// The cascade's last rules, each row decided by the rule its comment names.
+TEST(DefenderLeadSignalsAndClose, LastRulesOfTheCascade)
+{
+    const WestLeadRow rows[] = {
+        // Spades kept out and the dummy void there, the dummy's singleton
+        // club under West's unled ace: the ace is kept and West switches low
+        // to the diamonds the dummy holds short of the king.
+        {"a low diamond, the club ace kept", ".KQJT98.5.QJ62", "T987..KQJT.AK7", "A65.76.9432.T8", "QJ.5.A876.9543",
+         "KQJ.A5.A876.9543", "K432.A432..", {{kWest, "HA"}, {kNorth, "H2"}, {kEast, "H3"}, {kSouth, "H4"}}, "D3", 3,
+         {kWest, "SK"},
+         [] {
+             ClearDefenderLeadMemos();
+             AvoidSuit = kSpades;
+         }},
+        // The dummy's singleton king of clubs won trick 1, its long suit the
+        // trumps, West with A-Q of spades to come back to: a trump.
+        {"a low trump against the dummy's ruffs", "J95.KQJ94..J76", "KT84.2.AT98.K9", "32.AT763.76.T8",
+         "AQ76.85.J54.Q3", "AQ76.85.QJ54.AQ3", "..KQ32.A542",
+         {{kNorth, "D2"}, {kEast, "D4"}, {kSouth, "D5"}, {kWest, "DA"}}, "H5", 3, {kWest, "CQ"},
+         [] {
+             ClearDefenderLeadMemos();
+             PlayedCards[kClubs][1].Seat = kNorth;
+         }},
+        // Both opponents out of clubs and the dummy out of trumps: the top
+        // of West's clubs.
+        {"the club queen", "KJ6...AKJ97652", "5..AKJT986542.", "QT.KQJT8742..T", "87.96.Q73.Q843",
+         "872.A96.Q73.Q843", "A9432.A53..", {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "S4"}, {kEast, "H5"}}, "CQ", 3,
+         {kWest, "S2"},
+         [] {
+             ClearDefenderLeadMemos();
+             ShowedOutOf(kNorth, kClubs) = ShowedOutOf(kSouth, kClubs) = ShowedOutOf(kNorth, kHearts) = true;
+         }},
+        // South opened three hearts, the dummy has two trumps, West Q-J-9 of
+        // trumps, an unled ace and partner's encouraging eight: West keeps
+        // its last spade and the closing rules lead.
+        {"a diamond, not the last spade", "KJ5.32.KQ4.AKQ9", "QT976.4.JT9.JT4", ".AKT8765.832.32", "4.QJ9.A765.8765",
+         "A4.QJ9.A765.8765", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}}, "D5", 2,
+         {0, ""},
+         [] {
+             ClearDefenderLeadMemos();
+             Auction.FirstBidNS = TCallRec{'3', 'h', 'S'};
+             OvercallerNS = OvercallerEW = ' ';
+         }},
+        // No bids, West's ace lead won with two spades left: the opening
+        // leader goes on with the suit.
+        {"the low spade of the opening suit", "KJ5.32.KQ4.AKQ9", "QT96.4.JT9.JT54", ".AKT8765.832.32",
+         "74.QJ9.A765.876", "A74.QJ9.A765.876", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}},
+         "S4", 2, {0, ""}, [] { ClearDefenderLeadMemos(); }},
+    };
+    for (const WestLeadRow& r : rows) CheckWestLead(r);
+}
+
+// Partner's ace lead of spades kept out since, partner's low club won by
+// West's ace under the dummy's jack: West's Q-x-x of spades over the
+// dummy's J-x-x, low, with spades planned again.
+TEST(DefenderLeadSignalsAndClose, QueenSuitLedAfterPartnersAceLeadKeptOut)
+{
+    const WestLeadRow r{"a low spade from the queen", "J98.KJ7.JT.K54", "KT7.4.K9.AQJT6", ".AQT853.65.932",
+                        "Q54.962.Q87.87", "Q654.962.AQ87.87", "A632..A432.",
+                        {{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}}, "S4", 3, {kEast, "SA"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            AvoidSuit = kSpades;
+                        }};
+    CheckWestLead(r);
+    EXPECT_EQ(PlanSuits[1], kSpades);
+    EXPECT_EQ(AvoidSuit, 0);
+}
+
+namespace {
+
+// A position for the rules after partner's bid, called directly: West on
+// lead after the last trick, partner East the bidder of EastWest.
+struct BidSuitRow {
+    const char* Name;
+    WestLeadRow Pos;
+    TCallRec EastWest;
+    const char* Want;  // "none" when the rules decide nothing
+    const char* Contract = "4h";
+};
+
+std::string PartnerSignalLeadOf(const BidSuitRow& r, i32& avoided)
+{
+    const WestLeadRow& p = r.Pos;
+    SetDefenderLead({{p.North, p.East, p.South, p.West}, p.Played, p.Last, kWest, p.TrickNo, r.Contract},
+                    p.WestDealt, p.Opening);
+    ClearDefenderLeadMemos();
+    Auction.FirstBidEW = r.EastWest;
+    Auction.FirstBidNS = kSouthOneHeart;
+    MichaelsBidder = ' ';
+    if (p.Prepare) p.Prepare();
+    bool done = false;
+    PartnerSignalLeadRules(avoided, done);
+    return ChosenLeadOf(kWest, done);
+}
+
+const Trick kPartnersLowClubWon{{kEast, "C2"}, {kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}};
+
+} // namespace
+
+// Partner bid (spades unless the row says otherwise); each row is decided by
+// the rule of partner's bid suit its comment names.
+TEST(DefenderLeadSignalsAndClose, PartnersBidSuitRules)
+{
+    const BidSuitRow rows[] = {
+        // Trick 2, West's A-K of diamonds, which the dummy holds: cashed even
+        // with diamonds kept out so far.
+        {"the diamond ace", {"", "QJ3.KJ7.KJ.QJ53", "AKT987..QT8.T98", "62.AQT95432.5.4", "54.86.976.AK762",
+                             "54.86.A976.AK762", "..A432.", kPartnersLowClubWon, "", 2, {0, ""},
+                             [] { AvoidSuit = kDiamonds; }},
+         {'1', 's', 'E'}, "DA"},
+        // West's king lead held, then its ace of clubs: back to the spades.
+        {"back to the king lead", {"", "J96.KJ7.KJ.AJ5", "AT7..QT86.KQT9", ".AQT95432.5.84", "Q54.86.97.7632",
+                                   "KQ54.86.A97.7632", "K832..A432.", {{kWest, "CA"}, {kNorth, "C4"}, {kEast, "C2"}, {kSouth, "C3"}},
+                                   "", 3, {kWest, "SK"}},
+         {'1', 's', 'E'}, "S4"},
+        // Partner, the club bidder, led the spade king, overtaken by West's
+        // ace from three: the low spade back.
+        {"the low spade under partner's king", {"", "QJ6.KJ7.AKJ.J53", "T987..QT854.AKT", ".AQT95432.2.984",
+                                                "54.86.9763.Q762", "A54.86.9763.Q762", "AK32...",
+                                                {{kEast, "SK"}, {kSouth, "S2"}, {kWest, "SA"}, {kNorth, "S3"}}, "", 2, {0, ""}},
+         {'1', 'c', 'E'}, "S4"},
+        // Partner's three-spade preempt, the dummy's 10-6-3 of spades: back
+        // to the opening clubs.
+        {"a low club after partner's preempt", {"", "T63.KJ7.KJ.QJ54", "AKQJ987..QT8.T9", "2.AQT95432.5.A8",
+                                                "54.86.976.K7632", "54.86.A976.K7632", "..A432.", kPartnersLowClubWon,
+                                                "", 2, {0, ""}},
+         {'3', 's', 'E'}, "C6"},
+        // The same after partner's two spades: a low spade.
+        {"a low spade after partner's two-bid", {"", "T63.KJ7.KJ.QJ54", "AKQJ987..QT8.T9", "2.AQT95432.5.A8",
+                                                 "54.86.976.K7632", "54.86.A976.K7632", "..A432.",
+                                                 kPartnersLowClubWon, "", 2, {0, ""}},
+         {'2', 's', 'E'}, "S4"},
+        // Three hearts, partner the diamond bidder: West's ace of clubs won
+        // the second trick over partner's encouraging eight, its king now
+        // the master with clubs short all round: the king.
+        {"the club king", {"", "KJ5.J72.QJ9.AJ", "QT6..T76.KT975", "4.AKQT853.2.62", "87.964.K5.Q843",
+                           "872.964.AK5.Q843", "A932..A843.", {{kSouth, "C3"}, {kWest, "CA"}, {kNorth, "C4"}, {kEast, "C8"}},
+                           "", 3, {kWest, "S2"}},
+         {'1', 'd', 'E'}, "CK", "3h"},
+        // Partner's two spades and its ace lead, West's Q-J-x there over the
+        // dummy's 10-9-8: the king of West's K-J-x-x of diamonds, the dummy's
+        // short suit.
+        {"the diamond king through the dummy's doubleton",
+         {"", "T98.KJ7.KJ9.32", "K765..T86.AQT9", ".AQT85432..876", "QJ.96.Q73.KJ54", "QJ4.96.AQ73.KJ54",
+          "A432..A542.", {{kEast, "C2"}, {kSouth, "C5"}, {kWest, "CA"}, {kNorth, "C4"}}, "", 3, {kEast, "SA"}},
+         {'2', 's', 'E'}, "DK"},
+        // Trick 7, the dummy without trumps and with the ace of partner's
+        // spades, nobody's top diamond the master and nothing to cash: a
+        // low diamond, the suit West won the last trick in.
+        {"the low diamond under the dummy's spade ace",
+         {"", "A6..J98.QJ", "KQ8..K4.KT", "T.KQT.65.9", "54.9.Q7.84", "5432.98.Q73.A864",
+          "J9732.AJ8765432.AT32.A76532", {{kSouth, "D2"}, {kWest, "DA"}, {kNorth, "D3"}, {kEast, "D5"}}, "", 7,
+          {kWest, "S2"}},
+         {'1', 's', 'E'}, "D4"},
+    };
+    for (const BidSuitRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        i32 avoided = 0;
+        EXPECT_EQ(PartnerSignalLeadOf(r, avoided), r.Want);
+    }
+}
+
+// Trick 5, the dummy's singleton club under West's king, the ace gone and
+// the opponents still following: the king.
+TEST(DefenderLeadSignalsAndClose, MasterCashedThroughDummysSingleton)
+{
+    const WestLeadRow r{"the club king", "KJ5.J72.4.KJ", "QT6..QJT.AT9", "4.KQT8.96.52", "87.9.K73.Q84",
+                        "872.A96.K73.Q843", "A932.A6543.A852.763",
+                        {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "CK", 5, {kWest, "S2"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            PlayCounts.TricksNS = 3;
+                        }};
+    CheckWestLead(r);
+}
+
+// West led from K-8-7-4 of spades, partner's jack falling under South's ace;
+// at trick 5 the dummy's singleton spade is under West's king: the low
+// spade, keeping the king over declarer.
+TEST(DefenderLeadSignalsAndClose, LowSpadeKeptUnderTheKingThroughDummysSingleton)
+{
+    const WestLeadRow r{"the spade seven", "5.J72.KJ.KJ9", "QT6..QT9.AT7", "93.KQT8.65.6", "K87.9.73.Q84",
+                        "K874.A96.73.Q842", "AJ42.A6543.A842.532",
+                        {{kSouth, "H3"}, {kWest, "HA"}, {kNorth, "H4"}, {kEast, "H5"}}, "S7", 5, {kWest, "S4"},
+                        [] {
+                            ClearDefenderLeadMemos();
+                            PlayCounts.TricksNS = 3;
+                            const i32 seats[] = {kWest, kNorth, kEast, kSouth};
+                            const i32 ranks[] = {3, 1, kJack, kAce};
+                            for (i32 k = 0; k < 4; ++k) {
+                                AllTricks.Tricks[1][k + 1].Seat = seats[k];
+                                AllTricks.Tricks[1][k + 1].Suit = kSpades;
+                                AllTricks.Tricks[1][k + 1].Rank = ranks[k];
+                            }
+                            AllTricks.Winner[1] = kSouth;
+                        }};
+    CheckWestLead(r);
 }

@@ -52,4 +52,16 @@ std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pa
     return ChosenLeadOf(p.Leader, decided);
 }
 
+void ClearDefenderLeadMemos()
+{
+    Ruffed = {};
+    LongSuitMarksNS = LongSuitMarksEW = {};
+    LongSuitMarked = {};
+    LongSuitMarkedN = LongSuitMarkedE = LongSuitMarkedS = LongSuitMarkedW = false;
+    ChosenSuit = 0;
+    ChosenCardIdx = 0;
+    PlayCounts.TricksNS = 0;
+    DefSuitSlots = {};
+}
+
 } // namespace kestrix::test

@@ -28,4 +28,9 @@ std::string DefenderLeadOf(const NTDefencePos& p, const char* dealtSHCD, std::pa
 // directly.
 void SetDefenderLead(const NTDefencePos& p, const char* dealtSHCD, std::pair<i32, const char*> opening = {0, ""});
 
+// The play memos a position set up earlier in the same run may leave behind
+// and the lead fixture does not set: ruffs seen, long-suit marks, the chosen
+// lead, the tricks won by North-South and partner's noted defence suit.
+void ClearDefenderLeadMemos();
+
 } // namespace kestrix::test
