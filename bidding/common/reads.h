@@ -100,12 +100,25 @@ inline TCallRec SideThirdBidNow()
     SideThirdBid(r);
     return r;
 }
-inline WideChar OppFirstStrain()
+inline TCallRec SideFourthBidNow()
+{
+    TCallRec r = kEmptyCall;
+    SideFourthBid(r);
+    return r;
+}
+inline TCallRec SideFifthBidNow()
+{
+    TCallRec r = kEmptyCall;
+    SideFifthBid(r);
+    return r;
+}
+inline TCallRec OppFirstBidNow()
 {
     TCallRec r = kEmptyCall;
     OppFirstBid(r);
-    return r.Strain;
+    return r;
 }
+inline WideChar OppFirstStrain() { return OppFirstBidNow().Strain; }
 
 // The seats' parts in the auction.
 inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }

@@ -48,12 +48,5 @@ inline i32 CardOfCall(const TCallRec& c, i32 slot) { return RankAt(SuitOfCallOrN
 
 // No double is wanted for the call being made.
 inline bool NoDbl() { return !CallFlags[1]; }
-// The side's fourth bid as it stands now (the frame keeps the one read at entry).
-inline TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 
 } // namespace kestrix::late_rounds

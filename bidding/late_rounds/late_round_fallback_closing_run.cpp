@@ -106,7 +106,7 @@ bool RaisePartnersMinorAtFour(LateRoundFallbackFrame& f)
 bool RaisePartnersMinorAsPassedIntervener(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '2' || !PartnersMinorRepeated(f) || AdjPts < 12 || !IsBalanced() || f.LastLen < 4) return false;
-    if (!CallIs(FourthBidNow(), '1', 't') || Intervener != PartnerLetter() || !IsPassedHand() || !NamesABidStrain(f.Last.Strain)) return false;
+    if (!CallIs(SideFourthBidNow(), '1', 't') || Intervener != PartnerLetter() || !IsPassedHand() || !NamesABidStrain(f.Last.Strain)) return false;
     StrainAgreeing(f, f.Last.Strain);
     return true;
 }

@@ -169,7 +169,7 @@ bool UnbidSuitTestsPass(const LateRoundFallbackFrame& f, WideChar unbid)
 {
     if (ContractLevelChar() >= '3' && unbid < ContractStrain() && HCP < 10) return false;
     if (CallIs(f.Last, '2', 't') && HCP < 10 && !HasVoid() && !PartnerJumpShifted() && !SideJumpBid()) return false;
-    if (FourthBidNow().Level == '1' && f.FourthStrain == 't' && f.First.Strain == f.Last.Strain && f.Last.Strain < 'h' &&
+    if (SideFourthBidNow().Level == '1' && f.FourthStrain == 't' && f.First.Strain == f.Last.Strain && f.Last.Strain < 'h' &&
         HCP < 9 && CallIsBlank(f.OppFirst) && SideJumpBid())
         return false;
     if (f.Third.Strain == f.First.Strain && f.First.Strain == f.Last.Strain && f.LastLen >= 1 && SideJumpBid()) return false;

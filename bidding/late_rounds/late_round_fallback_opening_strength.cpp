@@ -139,7 +139,7 @@ bool FirstSuitOverPartnersTwoNotrump(LateRoundFallbackFrame& f)
 bool PassTheirTwoLevelBetweenPassedHands(LateRoundFallbackFrame& f)
 {
     if (ContractLevelChar() != '2' || f.Agreed != 'b' || HCP >= 13 || ContractStrain() == f.Second.Strain) return false;
-    if (f.Last.Strain != 'b' || !OppsOvercalled() || PartnerHoldsContract() || FourthBidNow().Level != '1') return false;
+    if (f.Last.Strain != 'b' || !OppsOvercalled() || PartnerHoldsContract() || SideFourthBidNow().Level != '1') return false;
     if (!LhoIsPassedHand() || !RhoIsPassedHand()) return false;
     PassAndEnd(f);
     return true;
@@ -359,7 +359,7 @@ bool OwnLongSuitAsPassedHand(LateRoundFallbackFrame& f)
 bool NotrumpWithBalancedTwelve(LateRoundFallbackFrame& f)
 {
     if (f.Agreed == 'b' || HCP < 12 || !CallIsBlank(f.OppFirst) || ContractLevelChar() > '3' || ReverseMade) return false;
-    if (FourthBidNow().Level != '2' || f.Third.Strain != f.First.Strain || f.Second.Strain != f.Agreed || f.First.Strain >= 'h') return false;
+    if (SideFourthBidNow().Level != '2' || f.Third.Strain != f.First.Strain || f.Second.Strain != f.Agreed || f.First.Strain >= 'h') return false;
     if (!FirstUnshownSuitStopped() || !IsBalanced()) return false;
     ChooseStrain(f, 't');
     return true;

@@ -220,7 +220,7 @@ bool RaisePartnersMajorWithMinor(LateRoundFallbackFrame& f)
 bool NotrumpStoppersHold(const LateRoundFallbackFrame& f)
 {
     if (f.Last.Strain == f.First.Strain && f.First.Strain != 't' && f.Agreed == 'b' && f.LastLen > 0 &&
-        SideSecondBidNow().Strain != FourthBidNow().Strain && !FirstUnshownSuitStopped())
+        SideSecondBidNow().Strain != SideFourthBidNow().Strain && !FirstUnshownSuitStopped())
         return false;
     if (f.Last.Strain == 't' && f.Last.Strain != f.First.Strain && f.Agreed == 'b' && HCP < 10 && !OtherTwoSuitsStopped())
         return false;

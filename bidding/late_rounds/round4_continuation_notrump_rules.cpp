@@ -49,7 +49,7 @@ bool StrainAfterTransferAndNotrump(F& f)
     if (!TransferDoneF || !OppsSilent(f) || !SideFifthBidIsThreeNotrump()) return false;
     if (NothingAgreed(f) || f.Agreed == f.Last.Strain || f.Last.Strain == 'c') return false;
     CurSuit = LetterToSuit(f.Third.Strain);
-    const WideChar fourth = FourthBidNow().Strain;
+    const WideChar fourth = SideFourthBidNow().Strain;
     const i32 len = f.LongSuit == 0 ? 0 : f.LongLen;
     const bool partners = fourth == f.Last.Strain &&
                           ((len > 0 && len < f.LastLen) ||
@@ -153,7 +153,7 @@ bool StoppersForSixNotrump(const F& f)
 {
     const WideChar second = f.Second.Strain;
     if (!TransferDoneF) {
-        const TCallRec fourth = FourthBidNow();
+        const TCallRec fourth = SideFourthBidNow();
         return Stopped(LetterToSuit(second)) && Stopped(LetterToSuit(fourth.Strain)) && fourth.Strain != second;
     }
     return (second == 'd' && HasStopper(kSpades)) || (second == 'h' && HasStopper(kHearts));

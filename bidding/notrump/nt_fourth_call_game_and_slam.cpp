@@ -34,12 +34,6 @@ constexpr auto& Ask = FourthAsk;
 constexpr auto& GerberAsk = FourthGerberAsk;
 
 bool NoLevel(const TCallRec& c) { return LevelOf(c) == 0; }
-TCallRec Fourth()
-{
-    TCallRec r;
-    SideFourthBid(r);
-    return r;
-}
 TCallRec Third()
 {
     TCallRec r;
@@ -159,7 +153,7 @@ bool GerberWithLongSuitAndShortness(TNTFourth& v)
 {
     if (!ThreeNTAfterTransfer(v) || v.LongLen < 7 || !HasVoid() || !(HasSingleton() || TwoOrMoreVoids())) return false;
     if (!TwoAcesOrOneWithKing(v.LongSuit) || ContractLevel() != 3 || v.Agreed != 'b' ||
-        !AtLeastByRange(AdjPts, 19, 16, 15) || !NoLevel(v.OppFirst) || Fourth().Strain == SideTransferStrain())
+        !AtLeastByRange(AdjPts, 19, 16, 15) || !NoLevel(v.OppFirst) || SideFourthBidNow().Strain == SideTransferStrain())
         return false;
     GerberAsk(v);
     return true;
@@ -167,7 +161,7 @@ bool GerberWithLongSuitAndShortness(TNTFourth& v)
 
 bool PassWithMinorAndVoid(TNTFourth& v)
 {
-    if (!TransferDoneF || v.LongLen >= 6 || !IsMinorSuit(v.LongSuit) || Fourth().Strain == SideTransferStrain() ||
+    if (!TransferDoneF || v.LongLen >= 6 || !IsMinorSuit(v.LongSuit) || SideFourthBidNow().Strain == SideTransferStrain() ||
         !PartnerHoldsContract() || !CallIs(v.LastCall, '3', 't') || v.StaymanUsed || ContractLevel() != 3 ||
         v.Agreed != 'b' || !AtLeastByRange(HCP, 13, 10, 9) || !NoLevel(v.OppFirst) || !HasVoid())
         return false;
@@ -320,7 +314,7 @@ bool SlamInAgreedAfterTwoNT(TNTFourth& v)
     if (!TransferDoneF || v.OpenBid.Level != '2' || !IsGameReached()) return false;
     const bool major = AtLeastOrStrongRange(AdjPts, 15, 12) && IsMajorStrain(v.Agreed);
     const bool suit = v.Agreed != 'b' && (ContractLevel() == 4 || ContractLevel() == 5) &&
-                      Fourth().Strain == v.LastCall.Strain && IsSuitStrain(v.LastCall.Strain) &&
+                      SideFourthBidNow().Strain == v.LastCall.Strain && IsSuitStrain(v.LastCall.Strain) &&
                       Third().Strain != v.Agreed;
     if (!(major || suit)) return false;
     if (!(CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()))) return false;

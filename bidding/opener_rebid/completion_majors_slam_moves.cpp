@@ -40,13 +40,6 @@ bool ByNoneOf(WideChar a, WideChar b, WideChar d, WideChar e)
     return by != a && by != b && by != d && by != e;
 }
 bool NotRedoubledNorOwn() { return Auction.Contract.By != 'Z' && Auction.Contract.By != BidLetter; }
-// The contract's level character raised by `n`.
-TCallRec OppFirstNow()
-{
-    TCallRec r = kEmptyCall;
-    OppFirstBid(r);
-    return r;
-}
 
 // ---- A four-card major after a minor-suit answer.
 bool FourCardMajorOverMinor(RebidState& c)
@@ -176,7 +169,7 @@ bool AgreedSuitOverTheirGame(RebidState& c)
     const RebidValues& v = c.V;
     const i32 theirSuit = OppFirstBidSuit();
     const bool under = NotRedoubledNorOwn() && ContractStrain() < v.AgreedStrain && v.AgreedStrain != 'b';
-    if (Free(c) && under && OppAgreedSuit() != 'b' && ContractLevelChar() == '4' && AdjPts >= 18 && OppFirstNow().Strain != ' ' &&
+    if (Free(c) && under && OppAgreedSuit() != 'b' && ContractLevelChar() == '4' && AdjPts >= 18 && OppFirstBidNow().Strain != ' ' &&
         !HoldsCard(theirSuit, 3) && RankIn(v.AgreedStrain, 2) == kKing)
         DecideStrain(c, v.OwnLast.Strain);
     if (Free(c) && under && v.SideMark && ContractLevelChar() <= '5' && OppAgreedSuit() != 'b' && !HoldsCard(theirSuit, 2) &&

@@ -11,6 +11,7 @@
 
 #include "bidding/common/ace_asks.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 #include "bidding/common/rebid_tools.h"
 #include "bidding/common/stopped_suits.h"
 #include "bidding/responder_rebid/new_suit_frame.h"
@@ -24,12 +25,6 @@ namespace {
 bool LongSuitMajor(const NewSuitFrame& f) { return f.LongSuit == kSpades || f.LongSuit == kHearts; }
 bool NoStrictlyLongestOrMinor(const NewSuitFrame& f) { return f.LongSuit == 0 || IsMinorSuit(f.LongSuit); }
 i32 FirstSuit(const NewSuitFrame& f) { return LetterToSuit(f.First.Strain); }
-TCallRec OppFirstNow()
-{
-    TCallRec r = kEmptyCall;
-    OppFirstBid(r);
-    return r;
-}
 
 bool Decide(NewSuitFrame& f, WideChar level, WideChar strain)
 {
@@ -234,7 +229,7 @@ bool SevenCardSuitAfterReverse(NewSuitFrame& f)
 bool AceAskOverTheirTwoLevelOpening(NewSuitFrame& f)
 {
     if (!(f.FirstLen >= 3 && f.LastLen <= 3 && f.First.Strain >= 'h' && AdjPts >= 16 && !SideJumpBid() &&
-          OppFirstNow().Level >= '2'))
+          OppFirstBidNow().Level >= '2'))
         return false;
     SetSideAgreedSuit(f.Last.Strain);
     const i32 theirs = OppFirstBidSuit();
@@ -399,7 +394,7 @@ bool CueBidWithGoodMajor(NewSuitFrame& f)
 {
     if (!(f.First.Level == '1' && f.OppLastSuit != ' ' && LongSuitMajor(f) && LengthOf(f.LongSuit) >= 5 &&
           RankAt(f.LongSuit, 2) >= kJack && TotalPts >= 12 && f.LastLen <= 3 && f.Last.Strain != f.First.Strain &&
-          ContractLevelChar() < '3' && OppFirstNow().Strain != f.Last.Strain))
+          ContractLevelChar() < '3' && OppFirstBidNow().Strain != f.Last.Strain))
         return false;
     return CueBidTheirSuit(f);
 }
@@ -455,7 +450,7 @@ bool LongMajorAtThreeLevelWithShortness(NewSuitFrame& f)
 
 bool PartnersFirstSuitAfterHisOvercall(NewSuitFrame& f)
 {
-    if (!(!f.Done && ContractLevelChar() < '3' && OppFirstNow().Strain == f.Second.Strain &&
+    if (!(!f.Done && ContractLevelChar() < '3' && OppFirstBidNow().Strain == f.Second.Strain &&
           SideOvercaller() == PartnerLetter() && f.First.Strain != f.Last.Strain && f.FirstLen > f.LastLen))
         return false;
     Decide(f, 0, f.First.Strain);
@@ -481,7 +476,7 @@ bool CueBidWithGoodFirstSuit(NewSuitFrame& f)
 // strong two of ours or when partner's last suit was their opening suit.
 bool PartnersLastSuit(NewSuitFrame& f)
 {
-    const TCallRec oppFirst = OppFirstNow();
+    const TCallRec oppFirst = OppFirstBidNow();
     if (SideOpenedStrongTwo() || oppFirst.Strain == f.Last.Strain) return true;
     f.Strain = f.Last.Strain;
     SetSideAgreedSuit(f.Strain);
@@ -636,7 +631,7 @@ void WeakSupport(NewSuitFrame& f)
 {
     const bool weakLongSuit = f.LongSuit != 0 && RankAt(f.LongSuit, 1) < kQueen && RankAt(f.LongSuit, 2) < kTen;
     if (f.FirstLen >= 2 && f.LongLen <= 6 && weakLongSuit && RankAt(FirstSuit(f), 2) == kKing && AdjPts >= 14 &&
-        f.SideFlag && SideOpenedStrongTwo() && CallIsBlank(OppFirstNow())) {
+        f.SideFlag && SideOpenedStrongTwo() && CallIsBlank(OppFirstBidNow())) {
         Decide(f, 0, f.First.Strain);
         SetSideAgreedSuit(f.Strain);
         return;

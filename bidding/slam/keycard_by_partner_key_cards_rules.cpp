@@ -32,25 +32,7 @@ i32 AnswerPlusOwn(const KeycardFrame& f) { return AnswerRead() + f.KC; }
 i32 ShownPlusOwn(const KeycardFrame& f) { return PartnerKeyCards() + f.KC; }
 bool AllFiveKeyCards(const KeycardFrame& f) { return ShownPlusOwn(f) == 5; }
 
-TCallRec FourthBid()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
-TCallRec FifthBid()
-{
-    TCallRec r = kEmptyCall;
-    SideFifthBid(r);
-    return r;
-}
-TCallRec TheirFirstBid()
-{
-    TCallRec r = kEmptyCall;
-    OppFirstBid(r);
-    return r;
-}
-bool TheyHaveNotBid() { return CallIsBlank(TheirFirstBid()); }
+bool TheyHaveNotBid() { return CallIsBlank(OppFirstBidNow()); }
 bool TheyNamedNoSuit() { return OppLastSuit() == ' '; }
 
 // The strain of a call "in the agreed strain". With no strain agreed the
@@ -74,10 +56,7 @@ bool MajorAgreed(const KeycardFrame& f) { return IsMajorStrain(f.T); }
 bool FirstBidOneOfAgreed(const KeycardFrame& f) { return CallIs(f.F, '1', f.T); }
 bool IsSeatLetter(WideChar letter) { return letter == BidLetter; }
 
-// The hand's first singleton is in `strain`.
-bool SingletonIn(WideChar strain) { return HasSingleton() && FirstSingletonStrain() == strain; }
-// The top card of the first singleton and of the first doubleton.
-i32 SingletonTop() { return CardOfStrain(FirstSingletonStrain(), 1); }
+// The top card of the first doubleton.
 i32 FirstDoubletonTop() { return CardOfStrain(FirstDoubletonSuit(), 1); }
 // A singleton in some suit other than `strain`.
 bool SingletonOutside(WideChar strain)
@@ -113,7 +92,7 @@ void DoneOnly(KeycardFrame& f) { f.Done = true; }
 bool KingAskAfterJumpRebid(KeycardFrame& f)
 {
     if (!(AllFiveKeyCards(f) && MajorAgreed(f) && f.F.Strain != f.T && SeatMadeFirstBid(f) && SideJumpBid() &&
-          FourthBid().Strain == f.F.Strain))
+          SideFourthBidNow().Strain == f.F.Strain))
         return false;
     f.Call('5', 't');
     f.Continue();
@@ -371,7 +350,7 @@ bool TwoOpenerWithShortness(KeycardFrame& f)
     if (TQ() && TK() && TwoOrMoreSingletons() && Kings() >= 2 && !HasSingletonKQJ() && !HasTwoSingletonKQJ()) {
         BidAgreed(f, '7');
         f.ContinueUsed();
-    } else if (FourthBid().Strain == f.S2.Strain && f.T < 'h' && TotalPts > 23 && f.N == 5 && IsMajorStrain(f.m) &&
+    } else if (SideFourthBidNow().Strain == f.S2.Strain && f.T < 'h' && TotalPts > 23 && f.N == 5 && IsMajorStrain(f.m) &&
                ShortInStrain(f.S2.Strain)) {
         f.Call('6', 't');
         f.Continue();
@@ -400,8 +379,8 @@ bool NotrumpSlamAfterPartnersJumpShift(KeycardFrame& f)
     if (!(ShownPlusOwn(f) > 3 && ContractStrain() == f.T && ContractBelow('6') && f.F.Strain != f.L.Strain &&
           PartnerJumpShifted()))
         return false;
-    const TCallRec s4 = FourthBid();
-    if (!(SideThirdBidNow().Strain == f.T && FifthBid().Strain == f.T && s4.Strain != f.S2.Strain && s4.Strain != 't' &&
+    const TCallRec s4 = SideFourthBidNow();
+    if (!(SideThirdBidNow().Strain == f.T && SideFifthBidNow().Strain == f.T && s4.Strain != f.S2.Strain && s4.Strain != 't' &&
           f.S2.Strain != 't' && HasSingleton()))
         return false;
     f.Call('6', 't');
@@ -481,7 +460,7 @@ bool SlamInOpenedLongSuitAfterTwoOverOne(KeycardFrame& f)
 {
     if (!(AllFiveKeyCards(f) && ContractStrain() == f.T && f.m != f.T && f.F.Strain == f.m && AskerMadeFirstBid(f) &&
           TheyHaveNotBid() && f.N > 5 && LongCard(f, 4) == kJack && f.TOO && HCP > 18 && SideJumpBid() &&
-          FourthBid().Level == '4'))
+          SideFourthBidNow().Level == '4'))
         return false;
     f.Call('6', f.m);
     f.Continue();
@@ -548,8 +527,8 @@ bool BackToOpenedSuitAfterJumpShiftAndThreeNotrump(KeycardFrame& f)
 {
     if (!(AllFiveKeyCards(f) && AskerMadeSecondBid(f) && f.S2.Strain == f.T && f.F.Strain != f.S2.Strain)) return false;
     const TCallRec s3 = SideThirdBidNow();
-    if (!(s3.Level == '2' && s3.Strain != f.T && FifthBid().Strain == f.T && HasJumpShifted() &&
-          CallIs(FourthBid(), '3', 't') && SideRound() == 7))
+    if (!(s3.Level == '2' && s3.Strain != f.T && SideFifthBidNow().Strain == f.T && HasJumpShifted() &&
+          CallIs(SideFourthBidNow(), '3', 't') && SideRound() == 7))
         return false;
     // Notrump or no first bid: no suit of it to hold four cards in.
     if (RankAt(SideFirstBidSuit(), 4) == 0) return false;

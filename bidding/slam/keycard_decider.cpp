@@ -44,12 +44,6 @@ bool WithoutTrumpQueenBelowSpades(const KeycardFrame& f) { return f.L.Strain < '
 bool FewKingsOrNoQueen(const KeycardFrame& f) { return CountKings() < 3 || WithoutTrumpQueenBelowSpades(f); }
 bool StrongTwoOpenedNotStrongTwoAuction() { return SideFirstBidStrongTwo() && !SideStrongTwoAuction(); }
 
-TCallRec FourthBidNow()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 
 // ---- After partner's notrump call or six clubs ----
 
@@ -141,7 +135,7 @@ bool AskForTrumpQueen(KeycardFrame& f)
 // at most four trumps and a singleton: six of the long suit.
 bool SixInOwnLongSuit(KeycardFrame& f)
 {
-    const TCallRec s4 = FourthBidNow();
+    const TCallRec s4 = SideFourthBidNow();
     if (!(TrumpIsSuit(f) && f.T < f.m && MadeByBidder(f.F) && FewKingsOrNoQueen(f) && f.N > 6 &&
           LongCard(f, 3) >= kJack && TrumpCardEmpty(f, 5) && f.S2.Strain != f.T && s4.Strain != f.S2.Strain &&
           HasSingleton()))
@@ -188,7 +182,7 @@ bool StrongTwoClubsBalancedSixNotrump(KeycardFrame& f)
 
 bool StrongTwoOpenerSixNotrump(KeycardFrame& f)
 {
-    const TCallRec s4 = FourthBidNow();
+    const TCallRec s4 = SideFourthBidNow();
     const bool s4Fits = (s4.Strain < 'h' && s4.Level == '4') || (s4.Strain == 't' && s4.Level < '4' && !BenjaminTwosOn());
     if (!(f.T == 'c' && MadeByBidder(f.F) && SideFirstBidStrongTwo() && !SideStrongTwoAuction() && f.N < 7 &&
           !HasTrumpQueen() && !HasVoid() && HCP > 23 && f.S2.Strain != 't' && f.S2.Strain >= 'h' &&
@@ -254,7 +248,7 @@ bool ThreeKingsQueenLowSingletonBidsGrand(KeycardFrame& f)
 // the king ask.
 bool LongSuitSlamOrKingAsk(KeycardFrame& f)
 {
-    const TCallRec s4 = FourthBidNow();
+    const TCallRec s4 = SideFourthBidNow();
     if (StrongTwoOpenedNotStrongTwoAuction() && f.S2.Strain != s4.Strain && f.S2.Strain != f.T && s4.Strain == f.T &&
         f.N == 6 && f.M != f.TNum && TotalPts > 24 && LongSuitQuality() + f.N > 9)
         f.Call('6', f.m);

@@ -2,6 +2,7 @@
 // shared by its rule groups, and the outcomes its rules write.
 #pragma once
 
+#include "bidding/common/reads.h"
 #include "bidding/slam/slam_dispatch.h"
 #include "bidding/slam/slam_hand_tests.h"
 #include "core/alert_flags.h"
@@ -59,6 +60,17 @@ struct KeycardFrame {
     // suit (the side answers next turn); with it six of the agreed strain.
     void QueenAsk() { AskQueenOrBidSix(Done, Strain, T); }
 };
+
+// Reads the rule groups share.
+inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
+inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
+// The first singleton (or void) is in the suit `strain` names; never for a
+// strain that names no suit.
+inline bool SingletonIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(1) == strain; }
+inline bool VoidIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(0) == strain; }
+// The top cards of the first and second singletons (0 with none).
+inline i32 SingletonTop() { return TopRankOfStrain(SuitOfLength(1)); }
+inline i32 SecondSingletonTop() { return RankAt(SecondSingletonNum(), 1); }
 
 // The rule groups. Each returns true when it ended the decider (a call
 // chosen, a pass, or the end with nothing decided where its rules say so).

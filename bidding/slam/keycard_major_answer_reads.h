@@ -39,7 +39,6 @@ bool ShortnessSlam(MajorAnswer& a);
 
 // A strain is agreed. A rule that bids the agreed strain, or reads its
 // cards, needs one: with none agreed it does not fire.
-inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
 // The k-th highest card of the agreed suit and of the longest suit (0 for
 // no card, and for no such suit).
 inline i32 Trump(const KeycardFrame& f, i32 k) { return CardOfStrain(f.T, k); }
@@ -51,17 +50,9 @@ inline bool QueenOrSpadeAnswer(const KeycardFrame& f) { return HasTrumpQueen() |
 // The key-card step the last answer recorded.
 inline i32 StepHeld() { return KeycardStep; }
 
-// The side's ace asker: this seat, or the maker of a given bid.
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
+// The side's ace asker made a given bid.
 inline bool AskerMade(const TCallRec& c) { return BlackwoodAsker == c.By; }
 
-// The first singleton, or the first void, is in a strain; a strain naming
-// no suit holds neither.
-inline bool SingletonIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(1) == strain; }
-inline bool VoidIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(0) == strain; }
-// The top cards of the first and second singletons (0 with none).
-inline i32 SingletonTop() { return TopRankOfStrain(SuitOfLength(1)); }
-inline i32 SecondSingletonTop() { return RankAt(SecondSingletonNum(), 1); }
 // The opponents' first bid named this strain; without a bid of theirs no
 // strain compares equal to it.
 inline bool OppFirstStrainIs(const MajorAnswer& a, WideChar strain)

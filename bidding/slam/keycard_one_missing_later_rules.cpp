@@ -36,7 +36,7 @@ bool SmallSingletonInUncuedMinor(KeycardFrame& f)
 // small singleton.
 bool StrongTwoLongTrumpsSmallSingleton(KeycardFrame& f)
 {
-    const TCallRec fourth = SideFourth();
+    const TCallRec fourth = SideFourthBidNow();
     return SideFirstBidStrongTwo() && CountAces() == 3 && AdjPts > 24 && SeatMadeFirst(f) && f.m == f.T &&
            Long(f, 6) != 0 && HasSingleton() && SingletonTop() != kAce && fourth.Strain != 't' && SixAgreedClose(f);
 }
@@ -44,14 +44,14 @@ bool StrongTwoLongTrumpsSmallSingleton(KeycardFrame& f)
 bool StrongTwoSingletonInTheirSuit(KeycardFrame& f)
 {
     return SideFirstBidStrongTwo() && CountAces() >= 3 && AdjPts > 24 && SeatMadeFirst(f) && f.S2.Strain != 't' &&
-           !SideStrongTwoAuction() && f.m != f.T && SingletonIn(OppFirst().Strain) && SixAgreedClose(f);
+           !SideStrongTwoAuction() && f.m != f.T && SingletonIn(OppFirstBidNow().Strain) && SixAgreedClose(f);
 }
 
 // The strong two on the weak-two track, partner's minor raised again: with
 // short trumps and every ace but one (or three and the trump king), notrump.
 bool ShortMinorTrumpsSixNotrump(KeycardFrame& f)
 {
-    const TCallRec fourth = SideFourth();
+    const TCallRec fourth = SideFourthBidNow();
     // The agreed suit's cards are looked at: with no strain agreed the rule
     // has nothing to judge and does not fire.
     if (!(Agreed(f) && !HasTrumpFit(9) && f.T < 'h' && f.N < 7 && fourth.Strain != f.S2.Strain &&
@@ -67,7 +67,7 @@ bool ShortMinorTrumpsSixNotrump(KeycardFrame& f)
 
 bool StrongTwoEightCardSuit(KeycardFrame& f)
 {
-    const TCallRec fourth = SideFourth();
+    const TCallRec fourth = SideFourthBidNow();
     if (!(SideFirstBidStrongTwo() && CountAces() >= 3 && AdjPts > 23 && SeatMadeFirst(f) && f.M != 0 &&
           f.m != f.T && Long(f, 8) != 0 && SingletonTop() == kAce && fourth.Strain != 't' && IsTwoNotrump(f.S2) &&
           LongScore(f) > 11))
@@ -92,7 +92,7 @@ bool KingDoubletonInSplinterSuit(KeycardFrame& f)
 // strong hand.
 bool SmallSingletonOverTheirWeakDiamonds(KeycardFrame& f)
 {
-    const TCallRec opp = OppFirst();
+    const TCallRec opp = OppFirstBidNow();
     return CountAces() >= 2 && AdjPts > 26 && f.S2.Strain != f.T && IsBlankLetter(f.F.Strain) && SeatMadeFirst(f) &&
            IsMajorStrain(f.S2.Strain) && opp.Strain == 'd' && OppOpenedWeakTwo() && SingletonIn(opp.Strain) &&
            TopRankOfStrain(opp.Strain) < kQueen && SixAgreedClose(f);
@@ -100,7 +100,7 @@ bool SmallSingletonOverTheirWeakDiamonds(KeycardFrame& f)
 
 bool SmallSingletonInTheirSuit(KeycardFrame& f)
 {
-    const TCallRec opp = OppFirst();
+    const TCallRec opp = OppFirstBidNow();
     return CountAces() >= 3 && AnswerStep() > 0 && AdjPts > 19 && f.S2.Strain == f.T && SeatMadeFirst(f) &&
            IsMajorStrain(f.S2.Strain) && HasCall(opp) && SingletonIn(opp.Strain) &&
            TopRankOfStrain(opp.Strain) < kQueen && SixAgreedClose(f);
@@ -112,7 +112,7 @@ bool StrongTwoClubsOverDiamondSignOff(KeycardFrame& f)
 {
     const TCallRec& c = CurrentContract();
     if (!(CountAces() >= 3 && c.Level == '5' && c.Strain == f.T && AnswerStep() > 0 && AdjPts > 19 &&
-          CallIs(f.S2, '3', 'd') && f.S2.Strain == f.T && SeatMadeFirst(f) && CallIsBlank(OppFirst()) &&
+          CallIs(f.S2, '3', 'd') && f.S2.Strain == f.T && SeatMadeFirst(f) && CallIsBlank(OppFirstBidNow()) &&
           SideFirstBidStrongTwo() && SeatAskedBlackwood() && f.m != f.T && f.m < f.T && f.N > 5 &&
           Long(f, 3) == kQueen && SingletonIn(f.T)))
         return false;
@@ -125,14 +125,14 @@ bool StrongTwoClubsOverDiamondSignOff(KeycardFrame& f)
 bool CursorSuitHeldThreeAces(KeycardFrame& f)
 {
     return CountAces() >= 3 && AnswerStep() > 0 && AdjPts > 19 && f.S2.Strain != f.T && !SeatMadeFirst(f) &&
-           f.S2.Strain < 'h' && CallIsBlank(OppFirst()) && RankAt(CurSuit, 1) >= kQueen && SixAgreedClose(f);
+           f.S2.Strain < 'h' && CallIsBlank(OppFirstBidNow()) && RankAt(CurSuit, 1) >= kQueen && SixAgreedClose(f);
 }
 
 bool StrongTwoLongClubsOverFiveDiamonds(KeycardFrame& f)
 {
     const TCallRec& c = CurrentContract();
     if (!(CountAces() >= 2 && c.Level == '5' && f.L.Strain == 'd' && c.Strain != f.T && AnswerStep() > 0 &&
-          AdjPts > 19 && SeatMadeFirst(f) && f.S2.Strain != 'd' && f.S2.Strain != 't' && CallIsBlank(OppFirst()) &&
+          AdjPts > 19 && SeatMadeFirst(f) && f.S2.Strain != 'd' && f.S2.Strain != 't' && CallIsBlank(OppFirstBidNow()) &&
           SideFirstBidStrongTwo() && SeatAskedBlackwood() && f.m != f.T && f.m < f.T && f.N > 7 &&
           Long(f, 2) >= kQueen && HasSingleton() && !HasSingletonKQJ()))
         return false;
@@ -148,7 +148,7 @@ bool TransferredMajorGoodMinor(KeycardFrame& f)
     const TCallRec& c = CurrentContract();
     return CountAces() >= 2 && IsMajorStrain(f.T) && LosingTricksX2() < 11 && SideRound() == 4 && c.Level == '5' &&
            IsTwoNotrump(f.F) && TransferDoneF && f.L.Strain == 'd' && c.Strain != f.T && AnswerStep() > 0 &&
-           AdjPts > 21 && SeatMadeFirst(f) && f.S2.Strain != 't' && CallIsBlank(OppFirst()) && SeatAskedBlackwood() &&
+           AdjPts > 21 && SeatMadeFirst(f) && f.S2.Strain != 't' && CallIsBlank(OppFirstBidNow()) && SeatAskedBlackwood() &&
            f.m != f.T && f.m < f.T && f.N > 4 && Long(f, 2) >= kQueen && Trump(f, 2) == kKing && Trump(f, 3) != 0 &&
            SixAgreedClose(f);
 }
@@ -156,7 +156,7 @@ bool TransferredMajorGoodMinor(KeycardFrame& f)
 bool StrongTwoSingletonAceOfTrumps(KeycardFrame& f)
 {
     if (!(SideFirstBidStrongTwo() && CountAces() >= 3 && AdjPts > 24 && SeatMadeFirst(f) && f.S2.Strain == f.T &&
-          SideFourth().Strain == f.T && !SideStrongTwoAuction() && f.m != f.T && SingletonIn(f.T) &&
+          SideFourthBidNow().Strain == f.T && !SideStrongTwoAuction() && f.m != f.T && SingletonIn(f.T) &&
           Trump(f, 1) == kAce))
         return false;
     f.Cheapest('t');
@@ -196,7 +196,7 @@ bool StrongTwoOwnLongSuit(KeycardFrame& f)
     if (!(f.KC >= 3 && SideFirstBidStrongTwo() && CountAces() >= 2 && Agreed(f) && f.N > 7 && f.T < f.m &&
           LongScore(f) > 11 && f.S2.Level >= '2' && AnswerStep() == 1 && BlackwoodAsker != f.S2.By && HasSingleton() &&
           (AdjPts > 23 || (AdjPts > 21 && !HasSingletonKQJ())) && doubleton != '0' &&
-          doubleton != SideFourth().Strain && DoubletonTop() >= kKing))
+          doubleton != SideFourthBidNow().Strain && DoubletonTop() >= kKing))
         return false;
     f.Call('6', f.m);
     f.Continue();
@@ -236,7 +236,7 @@ bool PassPartnerSignOff(KeycardFrame& f)
 
 bool BalancedStrongTwoSixNotrump(KeycardFrame& f)
 {
-    const TCallRec fourth = SideFourth();
+    const TCallRec fourth = SideFourthBidNow();
     // The agreed suit's cards are looked at: with no strain agreed the rule
     // has nothing to judge and does not fire.
     if (!(Agreed(f) && !HasTrumpFit(9) && f.T < 'h' && f.N < 7 && fourth.Strain != f.S2.Strain &&
@@ -257,7 +257,7 @@ bool LongTrumpsSmallSingleton(KeycardFrame& f)
 
 bool TrumpAceSmallSingletonNotrump(KeycardFrame& f)
 {
-    if (!(HCP > 18 && CountAces() >= 3 && SideFourth().Strain == f.S2.Strain && HasSingleton() &&
+    if (!(HCP > 18 && CountAces() >= 3 && SideFourthBidNow().Strain == f.S2.Strain && HasSingleton() &&
           f.S2.Strain == f.T && Trump(f, 1) == kAce && !HasSingletonKQJ()))
         return false;
     f.Cheapest('t');
@@ -274,7 +274,7 @@ bool OwnLongTrumpsWithKing(KeycardFrame& f)
 // Partner's four-level jump over the opponents' weak jump overcall.
 bool LongTrumpsOverWeakJumpOvercall(KeycardFrame& f)
 {
-    const TCallRec opp = OppFirst();
+    const TCallRec opp = OppFirstBidNow();
     const i32 aces = CountAces();
     return AdjPts > 19 && f.F.Strain == f.T && f.N > 6 && PartnerMadeSecond(f) && f.S2.Strain != f.T &&
            f.S2.Level == '4' && f.m == f.T && Long(f, 3) == kQueen && WeakJumpOvercaller != ' ' &&
@@ -284,7 +284,7 @@ bool LongTrumpsOverWeakJumpOvercall(KeycardFrame& f)
 
 bool LongTrumpsVoidInTheirOvercall(KeycardFrame& f)
 {
-    const TCallRec opp = OppFirst();
+    const TCallRec opp = OppFirstBidNow();
     return AdjPts > 20 && f.F.Strain == f.T && f.N > 5 && PartnerMadeSecond(f) && f.S2.Strain != f.T &&
            f.S2.Level == '1' && f.m == f.T && Long(f, 3) == kQueen && WeakJumpOvercaller == ' ' &&
            OppOvercaller() != ' ' && opp.Level == '2' && CountAces() == 2 && VoidIn(opp.Strain) &&
@@ -295,7 +295,7 @@ bool LongTrumpsVoidInTheirOvercall(KeycardFrame& f)
 bool TransferredLongSuitTwoAces(KeycardFrame& f)
 {
     return AboveByRange(AdjPts, 19, 16, 15) && SeatAskedBlackwood() && IsOneNotrump(f.F) && f.N > 4 &&
-           SeatMadeSecond(f) && TransferDoneF && f.m == f.T && Long(f, 2) == kKing && CallIsBlank(OppFirst()) &&
+           SeatMadeSecond(f) && TransferDoneF && f.m == f.T && Long(f, 2) == kKing && CallIsBlank(OppFirstBidNow()) &&
            CountAces() >= 2 && SixAgreedContinue(f);
 }
 

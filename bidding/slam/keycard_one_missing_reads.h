@@ -9,26 +9,12 @@
 namespace kestrix::keycard::one_missing {
 
 // ---- The auction ----
-inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
 inline bool SeatMadeFirst(const KeycardFrame& f) { return f.F.By == BidLetter; }
 inline bool PartnerMadeFirst(const KeycardFrame& f) { return f.F.By == PartnerLetter(); }
 inline bool SeatMadeSecond(const KeycardFrame& f) { return f.S2.By == BidLetter; }
 inline bool PartnerMadeSecond(const KeycardFrame& f) { return f.S2.By == PartnerLetter(); }
 // The 4NT asker made the side's first bid.
 inline bool AskerMadeFirst(const KeycardFrame& f) { return BlackwoodAsker == f.F.By; }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
-inline TCallRec OppFirst()
-{
-    TCallRec r = kEmptyCall;
-    OppFirstBid(r);
-    return r;
-}
-inline TCallRec SideFourth()
-{
-    TCallRec r = kEmptyCall;
-    SideFourthBid(r);
-    return r;
-}
 // The step of the last key-card answer, as the routing's reading left it.
 inline i32 AnswerStep() { return KeycardStep; }
 
@@ -38,15 +24,8 @@ inline i32 AnswerStep() { return KeycardStep; }
 inline i32 Trump(const KeycardFrame& f, i32 k) { return RankAt(f.TNum, k); }
 inline i32 Long(const KeycardFrame& f, i32 k) { return RankAt(f.M, k); }
 inline i32 LongScore(const KeycardFrame& f) { return LongSuitQuality() + f.N; }
-// The top card of the first singleton, of the second one, of the first
-// doubleton (0 when there is none).
-inline i32 SingletonTop() { return TopRankOfStrain(SuitOfLength(1)); }
-inline i32 SecondSingletonTop() { return RankAt(SecondSingletonNum(), 1); }
+// The top card of the first doubleton (0 when there is none).
 inline i32 DoubletonTop() { return TopRankOfStrain(FirstDoubletonSuit()); }
-// The first singleton (or void) is in the suit `strain` names; never for a
-// strain that names no suit.
-inline bool SingletonIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(1) == strain; }
-inline bool VoidIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(0) == strain; }
 
 // ---- Outcomes ----
 // n of the agreed strain. With no strain agreed there is nothing to bid, so

@@ -129,7 +129,7 @@ bool FourAcesAskKings(KeycardFrame& f)
 bool LowSingletonInTheirPreempt(KeycardFrame& f)
 {
     if (!(Agreed(f) && PartnerMadeFirst(f) && f.F.Strain == f.T && f.S2.Strain != f.T && TotalPts > 18 &&
-          OppFirst().Level >= '3' && SideHasNoOvercaller() && HasSingleton() && HasLowSingletonInOppSuit(true)))
+          OppFirstBidNow().Level >= '3' && SideHasNoOvercaller() && HasSingleton() && HasLowSingletonInOppSuit(true)))
         return false;
     return SixAgreedClose(f);
 }
@@ -139,7 +139,7 @@ bool LowSingletonInTheirPreempt(KeycardFrame& f)
 bool OpenerOverJacobyJumpShift(const KeycardFrame& f)
 {
     return IsConvOn("Jacoby2NT") && Agreed(f) && SeatMadeFirst(f) && f.F.Strain == f.T && IsTwoNotrump(f.S2) &&
-           AdjPts > 18 && CallIsBlank(OppFirst()) && SideHasNoOvercaller() && PartnerJumpShifted() &&
+           AdjPts > 18 && CallIsBlank(OppFirstBidNow()) && SideHasNoOvercaller() && PartnerJumpShifted() &&
            !HasSingletonKQJ();
 }
 
@@ -188,7 +188,7 @@ bool ThreeAcesStrongResponder(KeycardFrame& f)
 bool JacobyResponderBidsSix(KeycardFrame& f)
 {
     if (!(IsConvOn("Jacoby2NT") && IsMajorStrain(f.T) && PartnerMadeFirst(f) && f.F.Strain == f.T &&
-          IsTwoNotrump(f.S2) && AdjPts > 13 && CallIsBlank(OppFirst()) && SideHasNoOvercaller() && HasJumpShifted() &&
+          IsTwoNotrump(f.S2) && AdjPts > 13 && CallIsBlank(OppFirstBidNow()) && SideHasNoOvercaller() && HasJumpShifted() &&
           CountAces() == 2 && HasTrumpKing() && Trump(f, 1) != kAce))
         return false;
     // Partner's rebid must name a suit for the ace there to be looked at;
@@ -214,7 +214,7 @@ bool StrongTwoLongTrumpsSingletonAce(KeycardFrame& f)
 bool SingletonInTheirJumpSuit(KeycardFrame& f)
 {
     return SeatMadeFirst(f) && IsBlankLetter(f.F.Strain) && f.S2.Strain == f.T && OppJumpBid() &&
-           SingletonIn(OppFirst().Strain) && NoOppOvercaller() && SixAgreedClose(f);
+           SingletonIn(OppFirstBidNow().Strain) && NoOppOvercaller() && SixAgreedClose(f);
 }
 
 bool VoidAfterTwoOverOneJump(KeycardFrame& f)
@@ -244,7 +244,7 @@ bool StrongOpenerThreeAcesSingleton(KeycardFrame& f)
 bool SingletonTheirsKingDoubleton(KeycardFrame& f)
 {
     const WideChar doubleton = FirstDoubletonSuit();
-    return CountAces() == 2 && Trump(f, 2) == kKing && f.L.Strain == 'd' && SingletonIn(OppFirst().Strain) &&
+    return CountAces() == 2 && Trump(f, 2) == kKing && f.L.Strain == 'd' && SingletonIn(OppFirstBidNow().Strain) &&
            doubleton != '0' && doubleton != OppLastSuit() && DoubletonTop() == kKing && SixAgreedClose(f);
 }
 
@@ -313,7 +313,7 @@ bool KingsAndQueensEvenSuits(KeycardFrame& f)
 // aces.
 bool SmallSingletonTheirWeakTwo(KeycardFrame& f)
 {
-    const WideChar theirs = OppFirst().Strain;
+    const WideChar theirs = OppFirstBidNow().Strain;
     return AdjPts > 21 && CountAces() == 3 && SingletonIn(theirs) && SingletonTop() != kAce && OppOpenedWeakTwo() &&
            theirs > 'c' && SixAgreedContinue(f);
 }

@@ -365,8 +365,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // cascade's second half, partner's signals, the small lead groups), the
     // defenders' tests against the dummy under their own names, the third
     // hand's opening rules after the dummy's card, and the answers to the
-    // ace and king asks.
-    EXPECT_EQ(BehaviourFingerprint(), 0xbdbe997c5e914bb9ull);
+    // ace and king asks; then with the slam control tests filled in (the
+    // later rounds' cue-bid rules now read them), the asker's decision after
+    // a DOPI answer, the notrump-range continuation, and the jump to game
+    // over 2NT that needs the jack as the long suit's second card.
+    EXPECT_EQ(BehaviourFingerprint(), 0xe8c9b1dd7abd142dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
