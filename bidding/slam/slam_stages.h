@@ -19,5 +19,10 @@ void MinorStage4Continue(bool& done);
 // The answers to the 5NT and the 5C king asks; each makes the call.
 void BlackwoodKingReply();
 void GerberKingReply();
+// The second slam decider, and its twin after a minor-suit key-card answer:
+// passWanted := false at entry; done set with the level cell and strain, or
+// passWanted set, or neither.
+void SlamStep2Decider(bool& done, bool& passWanted, WideChar& strain);
+void MinorKeyCardDecider(bool& done, bool& passWanted, WideChar& strain);
 
 } // namespace kestrix
