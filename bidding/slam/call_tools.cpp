@@ -151,11 +151,13 @@ bool SideSuitWithTenFifth()
     return false;
 }
 
+// The singleton kings are counted among the first two short suits only: the
+// two that make the test.
 bool TwoShortSuits(i32& kingCount)
 {
     i32 shortSuits = 0;
     kingCount = 0;
-    for (i32 s = 1; s <= 4; ++s) {
+    for (i32 s = 1; s <= 4 && shortSuits < 2; ++s) {
         if (HandSuitLen(s) > 1) continue;
         ++shortSuits;
         if (HandSuitLen(s) == 1 && HandRank(s, 1) == kKing) ++kingCount;

@@ -31,7 +31,7 @@ bool LongSuitAndTenPoints();
 WideChar OppFiveLevelBid();
 // A suit other than the side's first-bid suit with the ten fifth.
 bool SideSuitWithTenFifth();
-// Two suits of at most one card; kingCount of them a singleton king.
+// Two suits of at most one card; kingCount of the first two a singleton king.
 bool TwoShortSuits(i32& kingCount);
 // The strictly longest suit has the queen among its top three.
 bool LongSuitHasQueen();
