@@ -127,6 +127,10 @@ const Calls kSpadesRaisedToFour = {"P", "P", "1C", "P", "1S", "P", "4S", "P", "4
 // North opened 1S, South bid hearts; North asked.
 const Calls kHeartsResponseAsk = {"1S", "P", "2H", "P", "4N", "P", "5C", "P"};
 
+// North opened a strong 2C, South showed hearts, spades were agreed; North
+// asked and South answered six spades.
+const Calls kStrongTwoSixSpadesAnswer = {"2C", "P", "2H", "P", "3S", "P", "4S", "P", "4N", "P", "6S", "P"};
+
 // ---- Marks ----
 
 void SouthAnsweredInDopi() { DOPIBidder = 'S'; }
@@ -179,6 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OpeningRules, Step0Rules,
     ::testing::Values(
+        // After a 2C opening the void-answer decider leaves partner's six
+        // spades to the cascade: with an ace missing it is passed.
+        Row{"SixInAgreedSuitWithAceMissingPassed", "AK32.AQJ32.K2.K2", kStrongTwoSixSpadesAnswer, 's', 1, "P", ' ',
+            true, {{"TwoStrongBidF", 1}, {"BenjF", 0}}},
         // Advanced: the fourth round, a singleton and three aces of one's own
         // with one missing: six in the agreed suit.
         Row{"SingletonAndThreeAcesBidSixInAgreedSuit", "AKQ65.A32.A432.2", SpadesAsk("5C"), 's', 0, "6S", ' ', true,
@@ -190,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         // king and queen: 6NT, the side's next turn answering.
         Row{"StrongHandOverStaymanFitBidsSixNotrump", "AQ32.A432.AKQ.K2", kStaymanHeartsAsk, 'h', 1, "6N", '1', false,
             {}, SideUsedStaymanMark},
+        // With the trump king and queen the strong hand does not bid 6NT;
+        // its singleton and three aces bid six hearts.
+        Row{"StrongHandWithTrumpKingQueenBidsSixInTheFit", "AKQ2.KQ32.AKQ2.2", kStaymanHeartsAsk, 'h', 1, "6H", ' ',
+            true, {}, SideUsedStaymanMark},
         // A singleton beside the Stayman fit and three aces: six hearts.
         Row{"StaymanFitWithSingletonBidsSix", "A932.A832.K432.2", kStaymanHeartsAsk, 'h', 1, "6H", ' ', true, {},
             SideUsedStaymanMark},
