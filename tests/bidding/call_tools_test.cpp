@@ -191,6 +191,18 @@ TEST(CallTools, SmallReadings)
     EXPECT_EQ(FindUnbidSuit(), kSpades);
 }
 
+TEST(CallTools, SingletonKingsCountedAmongTheFirstTwoShortSuitsOnly)
+{
+    Defaults();
+    SetUpTurn("2.3.K.AKQJ987654", kNorth, {});
+    i32 kings = -1;
+    EXPECT_TRUE(TwoShortSuits(kings));
+    EXPECT_EQ(kings, 0);
+    SetUpTurn("K.3.2.AKQJ987654", kNorth, {});
+    EXPECT_TRUE(TwoShortSuits(kings));
+    EXPECT_EQ(kings, 1);
+}
+
 } // namespace
 
 namespace {

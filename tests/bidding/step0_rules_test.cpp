@@ -131,6 +131,9 @@ const Calls kHeartsResponseAsk = {"1S", "P", "2H", "P", "4N", "P", "5C", "P"};
 // asked and South answered six spades.
 const Calls kStrongTwoSixSpadesAnswer = {"2C", "P", "2H", "P", "3S", "P", "4S", "P", "4N", "P", "6S", "P"};
 
+// North opened a strong 2C, South showed hearts, North asked.
+const Calls kStrongTwoAskOverHearts = {"2C", "P", "2H", "P", "4N", "P", "5C", "P"};
+
 // ---- Marks ----
 
 void SouthAnsweredInDopi() { DOPIBidder = 'S'; }
@@ -191,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         // with one missing: six in the agreed suit.
         Row{"SingletonAndThreeAcesBidSixInAgreedSuit", "AKQ65.A32.A432.2", SpadesAsk("5C"), 's', 0, "6S", ' ', true,
             {{"Advanced", 1}}},
+        // The strong 2C opener with a singleton in the agreed suit and four
+        // cards of partner's hearts: the six goes into hearts.
+        Row{"StrongTwoOpenerShortInAgreedSuitBidsSixInPartnersSuit", "AKQ2.AKJ2.2.AKQ2", kStrongTwoAskOverHearts,
+            'c', 0, "6H", ' ', true, {{"Advanced", 1}, {"TwoStrongBidF", 1}, {"BenjF", 0}}},
         // The same without an agreed suit: six in the suit of the second bid.
         Row{"SingletonAndThreeAcesBidSixInSecondBidSuit", "AKQ65.A432.A32.2", kHeartsResponseAsk, 'b', 0, "6H", ' ',
             true, {{"Advanced", 1}}},
