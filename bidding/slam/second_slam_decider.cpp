@@ -20,6 +20,15 @@
 
 namespace kestrix {
 
+namespace {
+// The seat number of partner of the seat to act; a stored answer with no
+// seat (none recorded) is nobody's.
+i32 SeatOfPartner() { return LetterToSeat(PartnerLetter()); }
+bool AnsweredBy(i32 seat) { return KeycardAnswer.Seat != 0 && KeycardAnswer.Seat == seat; }
+} // namespace
+
+bool KeycardAnswerByPartnerOrSelf() { return AnsweredBy(SeatOfPartner()) || AnsweredBy(BidSeat); }
+
 i32 KingReplyCount()
 {
     // A call in notrump or no suit shows no kings here: the rules that read
@@ -46,7 +55,7 @@ bool LastCallIsTrumpStep(i32 n)
 
 i32 StoredKeyCardCount()
 {
-    if (KeycardAnswer.Seat != PartnerSeat()) return 0;
+    if (!AnsweredBy(SeatOfPartner())) return 0;
     if (KeycardAnswer.Strain == 'c') return 3;
     if (KeycardAnswer.Strain == 'd') return 4;
     return 0;
@@ -347,11 +356,11 @@ void Decide(SecondSlamFrame& f)
     // Without Gerber the side has agreed a strain; with none recorded there
     // is nothing to place a slam in, and the caller's own rules go on.
     if (!Agreed(f)) return;
-    if (AskAnswer.Seat == BidSeat) {
+    if (AskAnswer.Seat != 0 && AskAnswer.Seat == BidSeat) {
         AfterOwnAskAnswer(f);
         return;
     }
-    if (KeycardAnswer.Seat == PartnerSeat() || KeycardAnswer.Seat == BidSeat) {
+    if (KeycardAnswerByPartnerOrSelf()) {
         TryUntilOneFires(f, kAfterSidesKeycardAnswer);
         return;
     }

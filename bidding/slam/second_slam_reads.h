@@ -15,5 +15,7 @@ bool LastCallIsTrumpStep(i32 n);
 // The key cards partner's stored key-card answer showed: 3 after clubs, 4
 // after diamonds, 0 when the answer was another or not partner's.
 i32 StoredKeyCardCount();
+// The stored key-card answer was made by partner or by the seat to act.
+bool KeycardAnswerByPartnerOrSelf();
 
 } // namespace kestrix
