@@ -236,10 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OwnLongSuitContractIsPassed", "2.K43.AKQJT2.432", kHeartsKingsSixClubs, 'h', 1, Answerer::None, "P",
             '2', false},
         // All four aces: seven notrump with all the kings and a queen; six
-        // notrump with three kings.
+        // notrump with three kings, even with six trumps.
         Row{"FourAcesAllKingsAndQueenBidSevenNotrump", "AK3.AKQ4.A43.A32", kHeartsKingsSixHearts, 'h', 1,
             Answerer::None, "7N", ' ', true, {}, true},
-        Row{"FourAcesThreeKingsBidSixNotrump", "A32.AKQ4.A432.A2", kHeartsKingsSixHearts, 'h', 1, Answerer::None,
+        Row{"FourAcesThreeKingsBidSixNotrump", "A2.AKQ432.A43.A2", kHeartsKingsSixHearts, 'h', 1, Answerer::None,
             "6N", ' ', true, {}, true},
         // Partner's king answer stands below the agreed hearts: hearts at the
         // level under construction, the step left to the caller.
