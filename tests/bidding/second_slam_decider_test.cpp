@@ -231,6 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
             Answerer::None, "7H", ' ', true},
         Row{"AllKingsBigBalancedHandBidsSevenNotrump", "AK3.KQ54.AQ3.AQ2", kResponderAsksSixHearts, 'h', 1,
             Answerer::None, "7N", ' ', true},
+        // The convention used, all key cards by partner's count, three kings
+        // and the trump queen without the trump king: seven of the suit.
+        Row{"ThreeKingsAndTrumpQueenBidGrandInSuit", "AQ32.AK3.AK2.AK2", kSpadesKingsOneKing, 's', 1,
+            Answerer::None, "7S", ' ', true, {}, true},
+        // The responder's asker with all key cards, both top trumps, three
+        // kings, a singleton and four losers: seven.
+        Row{"FewLosersAndBothTopTrumpsBidGrand", "AK32.KQ54.A.K432", kResponderAsksSixHearts, 'h', 2,
+            Answerer::None, "7H", ' ', true},
         // Six of this hand's own long clubs with a short trump holding: pass
         // without closing.
         Row{"OwnLongSuitContractIsPassed", "2.K43.AKQJT2.432", kHeartsKingsSixClubs, 'h', 1, Answerer::None, "P",
