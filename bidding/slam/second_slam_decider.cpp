@@ -382,6 +382,9 @@ void MinorDecide(SecondSlamFrame& f)
     f.X = 'b';
     f.PassWanted = false;
     ReadWorkingValues(f);
+    // The twin serves auctions with a minor agreed; without one it has no
+    // strain to bid and leaves the turn to its caller.
+    if (!AgreedMinor(f)) return;
     const WideChar s = f.LC.Strain;
     if (s == f.AG) {
         f.PassWanted = true;
