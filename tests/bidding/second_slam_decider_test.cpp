@@ -123,6 +123,13 @@ const Calls kDiamondsKingsSixDiamonds = {"1D", "P", "2C", "P", "3D", "P", "4N", 
 // North opened 1C, South raised and asked; North's king answer 6D.
 const Calls kClubsKingsSixDiamonds = {"1C", "P", "3C", "P", "4C", "P", "4N", "P", "5D", "P", "5N", "P", "6D", "P"};
 
+// North opened 1D, South jump-shifted to 2S and asked after North's raise;
+// North's king answer was 6C (none).
+const Calls kJumpShiftKingsSixClubs = {"1D", "P", "2S", "P", "3S", "P", "4N", "P", "5H", "P", "5N", "P", "6C", "P"};
+
+// The jump-shift mark the bidding records for South's 2S.
+void SouthJumpShifted() { JumpShiftedBy(BidSeat) = true; }
+
 class SecondSlamDecider : public ::testing::TestWithParam<Row> {};
 
 TEST_P(SecondSlamDecider, ChoosesTheSlam) { Check(GetParam(), false); }
@@ -189,6 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         // singleton: six notrump.
         Row{"AllKeyCardsThreeKingsNoShortnessBidSixNotrump", "AK32.AKQ.AK2.432", kSpadesKingsOneKing, 's', 1,
             Answerer::Partner, "6N", ' ', true},
+        // The jump-shifter with one key card missing, three kings, the trump
+        // king and jack but no queen and a king doubleton: spades at the
+        // level under construction, the step left to the caller.
+        Row{"JumpShifterMissingTrumpQueenKeepsTheSuit", "KJ87654.K3.A2.K4", kJumpShiftKingsSixClubs, 's', 2,
+            Answerer::Partner, "-S", '2', false, {}, false, SouthJumpShifted},
         // Partner's six of the agreed suit is passed.
         Row{"PartnersSixOfAgreedSuitIsPassed", "Q654.K43.A42.432", kSpadesKingsSixSpades, 's', 0, Answerer::Partner,
             "P", '2', false},
