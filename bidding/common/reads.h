@@ -119,6 +119,9 @@ inline TCallRec OppFirstBidNow()
     return r;
 }
 inline WideChar OppFirstStrain() { return OppFirstBidNow().Strain; }
+// The seat number of the bidder's partner (the play cursor's PartnerSeat
+// does not follow the bidding seat).
+inline i32 PartnerBidSeat() { return LetterToSeat(PartnerLetter()); }
 
 // The seats' parts in the auction.
 inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }

@@ -74,7 +74,7 @@ void QueenWithFourOrFive(const Continuation& c, WideChar& strain)
 
 bool AnswersRecordedAsk(const Continuation& c, WideChar& strain)
 {
-    if (!(AskAnswer.Seat == PartnerSeat() && c.Last.Strain == AskAnswer.Strain)) return false;
+    if (!(AskAnswer.Seat == PartnerBidSeat() && c.Last.Strain == AskAnswer.Strain)) return false;
     const bool kingThere = c.Last.Strain != 't' && KingFirstOrSecond(SuitOfCallOrNone(c.Last));
     strain = kingThere ? NextStepSkippingTrump() : c.Agreed;
     return true;

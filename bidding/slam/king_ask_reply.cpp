@@ -39,7 +39,7 @@ bool AgreedBelowAsk(const KingAsk& k)
     return k.Agreed != 'b' && ContractAt('5') && k.Ask.Strain != 't' && k.Agreed < k.Ask.Strain;
 }
 
-bool PartnerGaveKeyCardAnswer() { return KeycardAnswer.Seat == PartnerSeat(); }
+bool PartnerGaveKeyCardAnswer() { return KeycardAnswer.Seat == PartnerBidSeat(); }
 
 KingReply FiveNotrumpOverClubs(const KingAsk& k, WideChar& strain)
 {

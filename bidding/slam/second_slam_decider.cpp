@@ -21,13 +21,11 @@
 namespace kestrix {
 
 namespace {
-// The seat number of partner of the seat to act; a stored answer with no
-// seat (none recorded) is nobody's.
-i32 SeatOfPartner() { return LetterToSeat(PartnerLetter()); }
+// A stored answer with no seat (none recorded) is nobody's.
 bool AnsweredBy(i32 seat) { return KeycardAnswer.Seat != 0 && KeycardAnswer.Seat == seat; }
 } // namespace
 
-bool KeycardAnswerByPartnerOrSelf() { return AnsweredBy(SeatOfPartner()) || AnsweredBy(BidSeat); }
+bool KeycardAnswerByPartnerOrSelf() { return AnsweredBy(PartnerBidSeat()) || AnsweredBy(BidSeat); }
 
 i32 KingReplyCount()
 {
@@ -55,7 +53,7 @@ bool LastCallIsTrumpStep(i32 n)
 
 i32 StoredKeyCardCount()
 {
-    if (!AnsweredBy(SeatOfPartner())) return 0;
+    if (!AnsweredBy(PartnerBidSeat())) return 0;
     if (KeycardAnswer.Strain == 'c') return 3;
     if (KeycardAnswer.Strain == 'd') return 4;
     return 0;
