@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Partner's six-level answer: seven with three kings, else pass.
         Row{"ThreeKingsOverSixLevelAnswerBidSeven", "A752.K43.K52.K52", kNorth, kSixLevelAnswer, 's', "7=", '?'},
         Row{"SixLevelAnswerInAgreedSuitIsPassed", "A752.A43.K52.A52", kNorth, kSixLevelAnswer, 's', "P", ' '},
-        // A major agreed, a singleton king and a small singleton, three
-        // kings and the trump queen: seven.
-        Row{"TwoShortSuitsAndKingsBidSevenInSpades", "KQJ752.AK43.K.5", kSouth, kOpenerAsks, 's', "7=", '?'},
+        // A major agreed, a void and a small singleton, two kings and the
+        // trump queen: seven.
+        Row{"TwoShortSuitsAndKingsBidSevenInSpades", "KQJ752.KJ4322.5.", kSouth, kOpenerAsks, 's', "7=", '?'},
         // Blackwood and nothing special: the king ask.
         Row{"NothingSpecialAsksForKings", "AKJ75.K43.Q52.A2", kSouth, kOpenerAsks, 's', "5N", '1'},
         // Opposite partner's splinter, the trump ace without the king: the
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The seat opened, partner bid 3NT: without the long-suit queen,
         // six in the opening suit.
         Row{"OpeningSuitOverThreeNotrumpBidsSix", "A52.AJ752.A2.K43", kSouth, kOverThreeNotrump, 'b', "6H", '?'},
-        // Diamonds agreed without the kings for a grand: six.
-        Row{"DiamondsWithoutKingsBidSix", "A52.A43.52.AJ752", kNorth, kDiamondsRaised, 'd', "6=", '?'}));
+        // Diamonds agreed, two kings and no trump queen: six.
+        Row{"DiamondsWithTwoKingsAndNoQueenBidSix", "A52.K43.K2.AJ752", kNorth, kDiamondsRaised, 'd', "6=", '?'}));
 
 } // namespace
