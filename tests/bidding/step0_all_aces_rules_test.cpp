@@ -109,6 +109,7 @@ struct Row {
     WideChar Blackwood = 'S';
     WideChar Gerber = 'b';
     void (*Mark)() = nullptr;
+    int Used = -1;  // 1 or 0 when the row checks the used mark
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
@@ -140,6 +141,12 @@ const Calls kClubsGerber = {"1C", "P", "3C", "P", "4C", "P", "4S", "P"};
 const Calls kOverThreeNotrump = {"1H", "P", "3N", "P", "4N", "P", "5D", "P"};
 // North opened in diamonds, South raised and asked.
 const Calls kDiamondsRaised = {"1D", "P", "3D", "P", "4D", "P", "4N", "P", "5S", "P"};
+// North opened in diamonds and South asked at once.
+const Calls kDirectAskOverDiamonds = {"1D", "P", "4N", "P", "5H", "P"};
+// North opened in hearts, South raised and asked.
+const Calls kHeartsRaised = {"1H", "P", "3H", "P", "4H", "P", "4N", "P", "5D", "P"};
+// South opened in hearts, North jump-shifted to 3NT and South asked with 4C.
+const Calls kGerberOverJumpShift = {"1H", "P", "3NJ", "P", "4C", "P", "4D", "P"};
 
 class AllFourAces : public ::testing::TestWithParam<Row> {};
 
@@ -151,6 +158,9 @@ TEST_P(AllFourAces, ChoosesTheCall)
     EXPECT_EQ(got.Call, r.Expected);
     if (r.Stage != '?') {
         EXPECT_EQ(got.Stage, r.Stage);
+    }
+    if (r.Used >= 0) {
+        EXPECT_EQ(got.Used, r.Used == 1);
     }
 }
 
@@ -209,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
         // six in the opening suit.
         Row{"OpeningSuitOverThreeNotrumpBidsSix", "A52.AJ752.A2.K43", kSouth, kOverThreeNotrump, 'b', "6H", '?'},
         // Diamonds agreed, two kings and no trump queen: six.
-        Row{"DiamondsWithTwoKingsAndNoQueenBidSix", "A52.K43.K2.AJ752", kNorth, kDiamondsRaised, 'd', "6=", '?'}));
+        Row{"DiamondsWithTwoKingsAndNoQueenBidSix", "A52.K43.K2.AJ752", kNorth, kDiamondsRaised, 'd', "6=", '?'},
+        // After partner's minor opening a big hand without a void and with
+        // a queen: 7NT, the stage left as it stands.
+        Row{"BigHandWithoutVoidAfterMinorOpeningBidsSevenNotrump", "AKQ2.AK3.KQ2.A32", kNorth,
+            kDirectAskOverDiamonds, 'd', "7N", '0'},
+        // The hand's own long spades with the ten fifth over short agreed
+        // hearts: six spades, the convention used up.
+        Row{"LongSpadesOverShortHeartsBidSixInThem", "AKQJT87.Q43.A2.2", kNorth, kHeartsRaised, 'h', "6S", '1', {},
+            'S', 'b', nullptr, 1},
+        // No agreed strain and a long suit headed to the nine fifth: six in
+        // it, the convention used up.
+        Row{"LongSuitWithoutAgreementBidsSixInIt", "AKQJ98.K43.A2.32", kNorth, kDirectAskOverDiamonds, 'b', "6S",
+            '1', {}, 'S', 'b', nullptr, 1},
+        // Gerber over partner's 3NT jump shift with no long suit to
+        // play: 6NT.
+        Row{"GerberOverPartnersJumpShiftToThreeNotrumpBidsSixNotrump", "AK52.KQJ52.A2.K2", kSouth,
+            kGerberOverJumpShift, 'b', "6N", '1', kGerberOnly, 'b', 'S'},
+        // Opposite 1NT a long major with the king second, a void, three
+        // kings and a queen: seven in the major, the sequence over.
+        Row{"LongMajorWithVoidAndKingsOppositeNotrumpBidsSevenInIt", "AK87532.KQJ.K32.", kNorth, kOneNotrumpGerber,
+            'b', "7S", ' ', kGerberOnly, 'b', 'S', nullptr, 1}));
 
 } // namespace
