@@ -21,6 +21,8 @@ bool LongSuitKingTopTwo(const Step0Frame& f) { return Long(f, 1) == kKing || Lon
 
 // The Gerber chain (no notrump opening answered at the four level).
 
+// A two-over-one auction that reached notrump, a long suit of seven and no
+// queen to offer for a grand: six in the long suit.
 bool TwoOverOneLongSuitWithoutQueenBidsSix(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 6 && !Agreed(f) && f.N >= 7 && SideFourthBidNow().Strain == 't' && SideTwoOverOne() &&
@@ -29,6 +31,8 @@ bool TwoOverOneLongSuitWithoutQueenBidsSix(Step0Frame& f)
     return CallAndGoOn(f, '6', f.m);
 }
 
+// The Gerber asker after the side's 3NT, without a long suit and without a
+// void: 6NT with 19 points.
 bool GerberAfterThreeNotrumpWithoutLongSuitBidsSixNotrump(Step0Frame& f)
 {
     if (!(NotrumpCall(f.S5, '3') && GerberOn() && f.R == 7 && !Agreed(f) && f.N <= 5 && HCP >= 19 &&
@@ -37,6 +41,8 @@ bool GerberAfterThreeNotrumpWithoutLongSuitBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// A flat strong-two opener with losers to spare opposite a passed partner
+// who answered in notrump: 6NT.
 bool FlatStrongTwoOppositePassedPartnerBidsSixNotrump(Step0Frame& f)
 {
     if (!(f.S2.Strain == 't' && LosingTricksX2() >= 6 && SideOpenedWeakTwo() && SideFirstBidStrongTwo() &&
@@ -46,6 +52,8 @@ bool FlatStrongTwoOppositePassedPartnerBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// After the side's 3NT, a long suit with the queen near the top and
+// shortness in the opening suit: six in the long suit.
 bool LongSuitShortInOpeningSuitBidsSix(Step0Frame& f)
 {
     const i32 lenInFirst = LengthOfStrain(f.F.Strain);
@@ -56,6 +64,7 @@ bool LongSuitShortInOpeningSuitBidsSix(Step0Frame& f)
     return CallAndGoOn(f, '6', f.m);
 }
 
+// A modest flat hand with a long minor after the side's 3NT: 6NT.
 bool ModestFlatHandAfterThreeNotrumpBidsSixNotrump(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 5 && !Agreed(f) && HCP <= 16 && SeatAskedGerber() && NotrumpCall(f.S3, '3') &&
@@ -64,6 +73,7 @@ bool ModestFlatHandAfterThreeNotrumpBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// The seat bid the fourth suit and holds a flat hand of 22 or less: 6NT.
 bool FlatHandAfterFourthSuitBidsSixNotrump(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 7 && !Agreed(f) && HCP <= 22 && SeatAskedGerber() && f.S3.Level == '1' &&
@@ -72,6 +82,8 @@ bool FlatHandAfterFourthSuitBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// Partner jump-shifted to 3NT and the seat asked with 4C, no long suit to
+// play: 6NT.
 bool GerberOverPartnersJumpShiftBidsSixNotrump(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 4 && f.N <= 6 && !Agreed(f) && HCP <= 22 && SeatAskedGerber() &&
@@ -80,6 +92,7 @@ bool GerberOverPartnersJumpShiftBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// Three cards in partner's major opening and a good hand: six in it.
 bool SupportForMajorOpeningBidsSixInIt(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 5 && f.N <= 6 && !Agreed(f) && AdjPts >= 19 && SeatAskedGerber() &&
@@ -88,6 +101,8 @@ bool SupportForMajorOpeningBidsSixInIt(Step0Frame& f)
     return CallAndGoOn(f, '6', f.F.Strain);
 }
 
+// Twenty to twenty-four points without a singleton after a two-level
+// rebid: 6NT.
 bool BalancedTwentyAfterTwoLevelRebidBidsSixNotrump(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 6 && f.N <= 5 && !Agreed(f) && HCP >= 20 && HCP <= 24 && SeatAskedGerber() &&
@@ -96,6 +111,8 @@ bool BalancedTwentyAfterTwoLevelRebidBidsSixNotrump(Step0Frame& f)
     return CallAndGoOn(f, '6', 't');
 }
 
+// The seat's own six-card minor opening, rebid over partner's major and
+// notrump: six in the minor.
 bool LongMinorOpeningRebidBidsSixInIt(Step0Frame& f)
 {
     if (!(GerberOn() && f.R == 6 && f.N >= 6 && !Agreed(f) && AdjPts >= 22 && SeatAskedGerber() &&
@@ -178,12 +195,15 @@ bool FiveCardSuitWithKing(const Step0Frame& f)
            StrongRangeValues() && IsBalanced();
 }
 
+// A big balanced hand with four kings and a queen: 7NT.
 bool BigBalancedHandBidsSevenNotrump(Step0Frame& f)
 {
     if (!(AtLeastForTheRange(HCP, 25, 22, 21) && IsBalanced() && Kings() == 4 && HoldsQueen())) return false;
     return CallAndClose(f, '7', 't');
 }
 
+// Their double was a Brozel or DONT defence; a doubleton headed by the
+// king or ace: six in the five-card suit.
 bool LongSuitAgainstTheirDoubleBidsSix(Step0Frame& f)
 {
     if (!(f.O.By == 'D' && (IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) && FiveCardSuitWithKing(f) &&
@@ -192,6 +212,7 @@ bool LongSuitAgainstTheirDoubleBidsSix(Step0Frame& f)
     return CallAndGoOn(f, '6', f.m);
 }
 
+// Their suit overcall, held by the king or ace: six in the five-card suit.
 bool LongSuitAgainstTheirOvercallBidsSix(Step0Frame& f)
 {
     const bool defence = (f.O.Level == '3' && IsEnemyConvOn("NaturalF")) ||
@@ -211,6 +232,7 @@ bool LongSuitAgainstTheirTransferBidsSix(Step0Frame& f)
     return CallAndGoOn(f, '6', f.m);
 }
 
+// Four kings, the queen third in the long suit, uncontested: six in it.
 bool FourKingsOverSpadeOrNotrumpAnswerBidSix(Step0Frame& f)
 {
     if (!(SeatAskedGerber() && Kings() == 4 && f.R == 3 && !Agreed(f) && (f.L.Strain == 's' || f.L.Strain == 't') &&
@@ -220,6 +242,7 @@ bool FourKingsOverSpadeOrNotrumpAnswerBidSix(Step0Frame& f)
     return CallAndGoOn(f, '6', f.m);
 }
 
+// Otherwise the king ask 5C.
 bool AskForKingsWithFiveClubs(Step0Frame& f) { return CallAndGoOn(f, '5', 'c'); }
 
 constexpr RuleOf<Step0Frame> kNoStrainRules[] = {
