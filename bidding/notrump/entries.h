@@ -8,6 +8,10 @@
 
 namespace kestrix {
 
+// The suit number the opponents' transfer overcall shows, from the strain
+// of their first bid: clubs 4, diamonds 2, hearts 1, spades 3; -1 otherwise.
+i32 OppFirstBidTransferSuit();
+
 // Each maker takes the hand's long-suit length plus quality; Made is set
 // when it made a call, NoBid when it found none (makers that have one).
 void MakeLongSuitOvercall(i32 points, bool& made, WideChar& strain);

@@ -5,14 +5,11 @@
 // a penalty double of a transfer, and the rating of a two-suiter.
 #pragma once
 
+#include "bidding/notrump/entries.h"  // OppFirstBidTransferSuit
 #include "core/state.h"
 #include "core/transfers.h"  // SideTransferStrain
 
 namespace kestrix {
-
-// The suit number the opponents' transfer overcall shows, from the strain
-// of their first bid: clubs 4, diamonds 2, hearts 1, spades 3; -1 otherwise.
-i32 OppFirstBidTransferSuit();
 
 // The first suit (S, H, C, D) other than the main long suit (the higher of
 // two equal long suits, else the strictly longest suit) holding four or
