@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
             1, "6S", '1', false, {}, PartnerPreempted},
         // Partner holds the contract and the seat is void in the
         // opponents' suit with one ace: six.
-        Row{"VoidInTheirSuitOppositeContractBidsSix", "AKJ84.KQ74.KQ52.", kPartnerOpenedOverTheirDiamonds, 's', 'N',
+        Row{"VoidInTheirSuitOppositeContractBidsSix", "AJ984.Q974.K852.", kPartnerOpenedOverTheirDiamonds, 's', 'N',
             2, "SIX"},
         // No long suit, two weak five-card suits after a two-over-one and
         // partner's 5C: the agreed hearts at the cheapest level.
