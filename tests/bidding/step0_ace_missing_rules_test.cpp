@@ -199,11 +199,21 @@ const Calls kGerberOverTwoNotrumpAnswer = {"2C", "P", "2N", "P", "4C", "P", "4D"
 // North opened in clubs, South jump-shifted in spades, North raised, South
 // went on to game and North asked: South showed one ace.
 const Calls kAfterPartnersJumpShift = {"1C", "P", "2SJ", "P", "3S", "P", "4S", "P", "4N", "P", "5D", "P"};
+// North opened in spades, South made a limit raise, North asked: South
+// showed one ace.
+const Calls kOverLimitRaise = {"1S", "P", "3S", "P", "4N", "P", "5D", "P"};
+// North opened in spades, East overcalled in diamonds, South raised and
+// North asked: South showed one ace.
+const Calls kRaisedOverTheirDiamonds = {"1S", "2D", "3S", "P", "4N", "P", "5D", "P"};
+// North opened in spades, South responded in hearts, North bid clubs,
+// South 3NT, and North asked: South showed no ace.
+const Calls kAfterPartnersThreeNotrump = {"1S", "P", "2H", "P", "3C", "P", "3N", "P", "4N", "P", "5C", "P"};
 
 const std::vector<ConvSetting> kStrongTwos = {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}};
 const std::vector<ConvSetting> kGerber = {{"GerberF", 1}, {"BlackWoodF", 0}};
 
 void GerberAskerNorth() { GerberAsker = 'N'; }
+void SideJumped() { MarkSideJumpBid(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AceMissing,
@@ -297,6 +307,19 @@ INSTANTIATE_TEST_SUITE_P(
             '0', false, kGerber, GerberAskerNorth, 'c'},
         // Partner jump-shifted: two trumps and a small singleton bid six.
         Row{"ShortnessAfterPartnersJumpShiftBidsSix", "K54.A8.AQJ752.5", kAfterPartnersJumpShift, 's', 'N', 1, "SIX"},
+        // The opener after partner's limit jump, with shortness and 19
+        // points: six. Without the jump marked nothing here decides.
+        Row{"ShortnessAfterLimitRaiseBidsSix", "AKQ74.A5.KQ52.7", kOverLimitRaise, 's', 'N', 1, "SIX", '0', false, {},
+            SideJumped},
+        Row{"SameHandWithoutTheJumpLeavesTheCallOpen", "AKQ74.A5.KQ52.7", kOverLimitRaise, 's', 'N', 1, ""},
+        // The opener raised at once over their overcall, with a low
+        // singleton in their suit and 22 points: six.
+        Row{"RaisedOpenerLowSingletonInTheirSuitBidsSix", "AKQJ74.AK5.KQ5.7", kRaisedOverTheirDiamonds, 's', 'N', 1,
+            "SIX"},
+        // Two singletons and three aces after partner's 3NT: six of the
+        // side's third-bid suit.
+        Row{"TwoSingletonsAfterPartnersThreeNotrumpBidSixClubs", "AKJ74.A.AQJ754.2", kAfterPartnersThreeNotrump, 'b',
+            'N', 0, "6C", ' ', true},
         // Nothing special: the call is left to the level preselection.
         Row{"OrdinaryHandLeavesTheCallOpen", "AKJ74.A3.Q52.Q84", kOwnHeartsRaisedOneAce, 'h', 'N', 1, ""}));
 
