@@ -116,6 +116,9 @@ bool LimitRaiseOrDoubleWithShortnessBidsSix(Step0Frame& f)
         (SideMadeTakeoutDbl() || MichaelsBidder == BidLetter) && IsBlankLetter(OppSecondBidNow().Level);
     if (!(limitJump || doubleOrMichaels)) return false;
     if (!(f.TA() >= 3 && AdjPts >= 19 && f.S2.Level >= '3' && HasShortSuit())) return false;
+    // Six of the agreed strain needs one: without it the rule does not fire
+    // rather than hand the call maker an empty strain.
+    if (!Agreed(f)) return false;
     return SixAgreed(f);
 }
 

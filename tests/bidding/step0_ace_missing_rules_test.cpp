@@ -312,6 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ShortnessAfterLimitRaiseBidsSix", "AKQ74.A5.KQ52.7", kOverLimitRaise, 's', 'N', 1, "SIX", '0', false, {},
             SideJumped},
         Row{"SameHandWithoutTheJumpLeavesTheCallOpen", "AKQ74.A5.KQ52.7", kOverLimitRaise, 's', 'N', 1, ""},
+        // With no strain agreed there is no six to bid: the call is left to
+        // the later rules.
+        Row{"LimitRaiseShortnessWithoutAgreedStrainLeavesTheCallOpen", "AKQ74.A5.KQ52.7", kOverLimitRaise, 'b', 'N', 1,
+            "", '0', false, {}, SideJumped},
         // The opener raised at once over their overcall, with a low
         // singleton in their suit and 22 points: six.
         Row{"RaisedOpenerLowSingletonInTheirSuitBidsSix", "AKQJ74.AK5.KQ5.7", kRaisedOverTheirDiamonds, 's', 'N', 1,
