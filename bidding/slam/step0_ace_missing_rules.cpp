@@ -90,8 +90,8 @@ bool WeakTwoTrackLongSuit(Step0Frame& f)
     if (!(Agreed(f) && f.T != f.m && SideOpenedWeakTwo() && SideFirstBidStrongTwo() && !SideStrongTwoAuction()))
         return false;
     if (!(f.N >= 7 && LongScore(f) >= 11)) return false;
-    // The aces are asked for either strength: a good suit alone does not
-    // make six with an ace missing and fewer than three in hand.
+    // Three aces in hand go with either strength (all four kings, or a very
+    // good suit): a good suit alone does not make six with fewer aces.
     if (CountAces() >= 3 && (CountKings() == 4 || LongScore(f) >= 12)) Auction.NewLevel = '6';
     return LongSuitEnds(f);
 }
