@@ -208,12 +208,26 @@ const Calls kRaisedOverTheirDiamonds = {"1S", "2D", "3S", "P", "4N", "P", "5D", 
 // North opened in spades, South responded in hearts, North bid clubs,
 // South 3NT, and North asked: South showed no ace.
 const Calls kAfterPartnersThreeNotrump = {"1S", "P", "2H", "P", "3C", "P", "3N", "P", "4N", "P", "5C", "P"};
+// North opened in hearts, South raised and North asked: South showed two
+// aces with five of the agreed hearts.
+const Calls kOwnHeartsRaisedTwoAces = {"1H", "P", "3H", "P", "4N", "P", "5H", "P"};
+// North opened in spades, South responded 2C, North jumped in spades, South
+// raised and North asked: South showed two aces.
+const Calls kTwoOverOneSpadesJump = {"1S", "P", "2C", "P", "3S", "P", "4S", "P", "4N", "P", "5H", "P"};
+// North opened in spades, South answered 3NT, North asked with Gerber:
+// South's 4S shows two aces.
+const Calls kGerberOverThreeNotrump = {"1S", "P", "3N", "P", "4C", "P", "4S", "P"};
 
 const std::vector<ConvSetting> kStrongTwos = {{"TwoStrongBidF", 1}, {"TwoWeakBidF", 0}};
 const std::vector<ConvSetting> kGerber = {{"GerberF", 1}, {"BlackWoodF", 0}};
 
 void GerberAskerNorth() { GerberAsker = 'N'; }
 void SideJumped() { MarkSideJumpBid(); }
+void TwoOverOneJump()
+{
+    MarkSideTwoOverOne();
+    MarkSideJumpBid();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AceMissing,
@@ -324,6 +338,17 @@ INSTANTIATE_TEST_SUITE_P(
         // side's third-bid suit.
         Row{"TwoSingletonsAfterPartnersThreeNotrumpBidSixClubs", "AKJ74.A.AQJ754.2", kAfterPartnersThreeNotrump, 'b',
             'N', 0, "6C", ' ', true},
+        // The trump king and king-queen doubletons in two side suits: six.
+        Row{"TrumpKingAndTwoKingQueenDoubletonsBidSix", "KQ.KJ9874.KQ.A54", kOwnHeartsRaisedTwoAces, 'h', 'N', 2,
+            "SIX"},
+        // The two-over-one major opener's jump with three kings and the
+        // king of partner's clubs, the forcing notrump on: six.
+        Row{"TwoOverOneJumpThreeKingsBidSix", "AKQJ74.K5.K52.Q7", kTwoOverOneSpadesJump, 's', 'N', 2, "SIX", '0',
+            false, {}, TwoOverOneJump},
+        // The spade opener asking with Gerber over 3NT, with the top
+        // trumps, four kings and 21 points: six.
+        Row{"GerberOverThreeNotrumpTopTrumpsBidSix", "KQJ874.AK.KQ5.K5", kGerberOverThreeNotrump, 's', 'b', 2, "SIX",
+            '0', false, {{"GerberF", 1}, {"BlackWoodF", 0}, {"Jacoby2NT", 0}}, GerberAskerNorth},
         // Nothing special: the call is left to the level preselection.
         Row{"OrdinaryHandLeavesTheCallOpen", "AKJ74.A3.Q52.Q84", kOwnHeartsRaisedOneAce, 'h', 'N', 1, ""}));
 
