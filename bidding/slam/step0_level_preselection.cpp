@@ -148,12 +148,11 @@ bool TwoNotrumpOpenerGoodMinor(Step0Frame& f)
            SixInAgreed(f);
 }
 
-// Partner's five-level answer in the agreed minor after the side's 2NT
-// rebid: a balanced, rich hand settles in six notrump at once.
+// The 2C opener asked over partner's 2NT and heard five of the agreed
+// minor: a balanced hand rich in kings and queens settles in six notrump at
+// once.
 bool SixNotrumpRichBalanced(Step0Frame& f)
 {
-    // Holds only where the side opened both a weak two and a strong two;
-    // kept as the rule reads.
     return SeatAskedBlackwood() && f.T < 'h' && f.L.Strain == f.T && f.L.Level == '5' && IsTwoNotrump(f.S2) &&
            !HoldsAce(kDiamonds) && TotalPts >= 24 && !HasVoid() && !HasSingleton() && HasThreeAcesOrEquivalent() &&
            SideOpenedWeakTwo() && SideFirstBidStrongTwo() && CountKings() >= 3 && CountQueens() >= 3 &&
@@ -272,14 +271,25 @@ bool BlackwoodDefaultLevel(Step0Frame&)
 void Step0LevelPreselection(Step0Frame& f)
 {
     static constexpr Rule kFirstRules[] = {
-        JumpAuctionThreeAces,      FewLosersLongSuit,         PassPartnerAfterReverse,
-        WeakTwoThreeAcesSingleton, OpenerLateStrongSingleton, SixNotrumpOverShortnessShown,
-        KingsQueensAndSingleton,   ThreeAcesLowSingleton,     TwoNotrumpOpenerGoodMinor,
-        SixNotrumpRichBalanced,    SmallSingletonInTheirSuit,
+        JumpAuctionThreeAces,
+        FewLosersLongSuit,
+        PassPartnerAfterReverse,
+        WeakTwoThreeAcesSingleton,
+        OpenerLateStrongSingleton,
+        SixNotrumpOverShortnessShown,
+        KingsQueensAndSingleton,
+        ThreeAcesLowSingleton,
+        TwoNotrumpOpenerGoodMinor,
+        SixNotrumpRichBalanced,
+        SmallSingletonInTheirSuit,
     };
     static constexpr Rule kWithoutBlackwood[] = {
-        JumpShiftLongSuit,  OverWeakClubTwoNotrumpRebid,      WeakClubTwoOpenerVoid,
-        OpenerLongSuitVoid, LongSuitTwoShortSuitsOverNotrump, LongSuitShortnessOverTwoNotrump,
+        JumpShiftLongSuit,
+        OverWeakClubTwoNotrumpRebid,
+        WeakClubTwoOpenerVoid,
+        OpenerLongSuitVoid,
+        LongSuitTwoShortSuitsOverNotrump,
+        LongSuitShortnessOverTwoNotrump,
         GerberDefaultLevel,
     };
     static constexpr Rule kWithBlackwood[] = {

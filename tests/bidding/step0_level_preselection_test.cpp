@@ -144,6 +144,7 @@ void EastDoubledForPenaltyAfterLeadDirection()
     PenaltyDoubledBy(kEast) = true;
 }
 void NorthPassedHand() { PassedHandOf(kNorth) = true; }
+void TransferCompleted() { TransferDoneF = true; }
 
 // North opened in spades, South raised and answered North's ask with 5D.
 const Calls kSpadesRaised = {"1S", "P", "3S", "P", "4N", "P", "5D", "P"};
@@ -164,6 +165,12 @@ const Calls kOverSplinter = {"1C", "P", "1S", "P", "4D", "P", "4N", "P", "5D", "
 const Calls kPassedPartnerRaised = {"P", "P", "1D", "P", "3D", "P", "4N", "P", "5D", "P"};
 // North opened in spades, East overcalled in clubs, South raised.
 const Calls kOverTheirClubs = {"1S", "2C", "2S", "P", "4N", "P", "5H", "P"};
+// North opened 2NT, South transferred to hearts; North asked over 5D.
+const Calls kTwoNotrumpOpenerAsks = {"2N", "P", "3D", "P", "4N", "P", "5D", "P"};
+// North opened 2C, South answered 2NT; North asked and South answered 5C.
+const Calls kTwoClubOpenerAsksOverTwoNotrump = {"2C", "P", "2N", "P", "4N", "P", "5C", "P"};
+// North opened 2C, South raised; North asked with 4C.
+const Calls kClubsRaisedGerber = {"2C", "P", "3C", "P", "4C", "P", "4H", "P"};
 // North opened 1NT (or 2NT), South asked with 4C, North answered 4H.
 const Calls kGerberOverNotrump = {"1N", "P", "4C", "P", "4H", "P"};
 const Calls kGerberOverTwoNotrump = {"2N", "P", "4C", "P", "4H", "P"};
@@ -258,6 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A small singleton in their overcall suit with the long agreed
         // spades: six.
         Row{"SmallSingletonInTheirOvercallSuitBidsSix", "AKQ74.KJ32.5.KQ2", kOverTheirClubs, 's', 'N', 2, "six:s"},
+        // The 2NT opener after the transfer to hearts: a good club suit and
+        // the heart king second.
+        Row{"TwoNotrumpOpenerGoodClubsAndHeartKingBidSix", "KQ.AK3.AQJ32.K32", kTwoNotrumpOpenerAsks, 'h', 'N', 1,
+            "six:h", {}, TransferCompleted},
+        Row{"TwoNotrumpOpenerBeforeTheTransferGetsTheFiveLevel", "KQ.AK3.AQJ32.K32", kTwoNotrumpOpenerAsks, 'h', 'N',
+            1, "L5"},
+        // The 2C opener over partner's 2NT and 5C: balanced, three kings and
+        // three queens, six notrump at once.
+        Row{"TwoClubOpenerRichBalancedBidsSixNotrumpAtOnce", "AKQ.AKQ2.AKQ2.32", kTwoClubOpenerAsksOverTwoNotrump,
+            'c', 'N', 0, "=6N"},
         // Five of the agreed minor below six: partner's bid stands without
         // shortness, with two aces missing, and opposite a passed hand with
         // a minimum.
@@ -280,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
             "=6N", kGerber},
         Row{"ShortnessOverWeakClubTwoLeavesTheLevel", "AQ32.A432.K5432.", kGerberOverWeakClubTwo, 'b', 'S', 1, "-",
             kGerber},
+        // The club opener with a void and solid clubs: six clubs at once.
+        Row{"ClubOpenerWithVoidAndSolidClubsBidsSixClubsAtOnce", "AKQ.AKQ.AKQJ987.", kClubsRaisedGerber, 'c', 'N', 1,
+            "=6C", kGerber},
         // The opener's long hearts with the queen third and a void after
         // partner's jump shift: six hearts at once.
         Row{"OpenersLongHeartsAndVoidBidSixHeartsAtOnce", "AJ3.AKQ432.KQ32.", kOpenerAsksAfterJumpShift, 'b', 'N', 2,
