@@ -13,6 +13,10 @@ void DecideAfterVoidAnswer(bool& done, bool& passNow, WideChar& strain);
 void DecideAfterDOPIAnswer(bool& done, bool& passNow, WideChar& strain);
 void VoidAnswerFallback(bool& done, bool& passNow, WideChar& strain);
 
+// The seat to act is its side's recorded 4NT (Blackwood) or Gerber asker.
+inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
+inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
+
 bool FourDifferentSuitsBid();
 bool WeakUnshownSuit3();
 bool WeakUnshownSuit4();
