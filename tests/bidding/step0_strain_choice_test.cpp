@@ -52,6 +52,7 @@ void TransferCompleted() { TransferDoneF = true; }
 void PartnerReversed() { ReverseMade = true; }
 void SouthBidTheFourthSuit() { FourthSuitBidder = 'S'; }
 void SideCallFlagUp() { SetSideCallFlag(); }
+void SideJumped() { MarkSideJumpBid(); }
 
 const std::vector<ConvSetting> kCard = {{"T15_17", 1}, {"T12_14", 0}, {"T16_18", 0}, {"GerberF", 1},
                                         {"BlackWoodF", 1}, {"RKCF", 0}, {"ACOLF", 0}, {"LmtRF", 0},
@@ -174,6 +175,22 @@ const Calls kOwnSpadesOverNotrumpResponse = {"1S", "P", "3N", "P", "4C", "P", "4
 // North opened 1S, South asked with 4NT, North answered 6C.
 const Calls kSixLevelAnswer = {"1S", "P", "4N", "P", "6C", "P"};
 
+// South opened 1S, North's 2C was a jump, South rebid 2NT, North 3S;
+// South asked with 4NT and North answered 5D, or 5S.
+const Calls kOwnNotrumpRebidThenAsk = {"1S", "P", "2C", "P", "2N", "P", "3S", "P", "4N", "P", "5D", "P"};
+const Calls kOwnNotrumpRebidAnsweredInSpades = {"1S", "P", "2C", "P", "2N", "P", "3S", "P", "4N", "P", "5S", "P"};
+// North opened 1S, South bid 2C, North rebid 2S; Gerber, 4D.
+const Calls kPartnersSpadesFourDiamonds = {"1S", "P", "2C", "P", "2S", "P", "4C", "P", "4D", "P"};
+// North opened 1C, South bid 1D, North raised; Gerber, 4D.
+const Calls kDiamondsRaisedGerber = {"1C", "P", "1D", "P", "2D", "P", "4C", "P", "4D", "P"};
+// South opened 2C, North waited with 2D, South bid clubs and North raised;
+// 4NT and North's 5H.
+const Calls kStrongClubClubsAgreed = {"2C", "P", "2D", "P", "3C", "P", "4C", "P", "4N", "P", "5H", "P"};
+// North opened 1NT, South asked at once with Gerber, North answered 4H.
+const Calls kGerberOverNotrumpHearts = {"1N", "P", "4C", "P", "4H", "P"};
+// North opened 1D, South bid 2C, North rebid 2NT; Gerber, 4S.
+const Calls kMinorsThenNotrump = {"1D", "P", "2C", "P", "2N", "P", "4C", "P", "4S", "P"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, Step0StrainChoiceRows,
     ::testing::Values(
@@ -260,6 +277,36 @@ INSTANTIATE_TEST_SUITE_P(
         // The same with eight strong spades, three aces and 22: six spades.
         Row{"EightStrongSpadesAfterNotrumpAnswerBidSix", "AKQJ8764.A4.A9.3", kSixLevelAnswer, 'b', 'B', 0, "6S", ' ',
             true},
+        // The seat opened, jumped into clubs' answer, rebid 2NT and asked
+        // with 4NT: five of the long spades; when partner's answer is
+        // already the spade game the seat passes.
+        Row{"JumpInClubsThenNotrumpSignsOffInFiveSpades", "AKJ874.K4.Q52.J7", kOwnNotrumpRebidThenAsk, 'b', 'B', 2,
+            "5S", ' ', true, 0, '-', SideJumped, kSouth},
+        Row{"JumpInClubsThenNotrumpPassesPartnersSpadeGame", "AKJ874.K4.Q52.J7", kOwnNotrumpRebidAnsweredInSpades,
+            'b', 'B', 2, "P", ' ', true, 0, '-', SideJumped, kSouth},
+        // Shortness, 20 and three aces opposite partner's spade opening:
+        // six spades.
+        Row{"ShortnessAndValuesOppositePartnersSpadesBidSix", "K3.5.AKQJ752.KQ4", kPartnersSpadesFourDiamonds, 'b',
+            'G', 2, "6S", ' ', true},
+        // The contract already in the seat's weak long diamonds, no
+        // shortness and no reverse: pass.
+        Row{"WeakLongDiamondsInTheContractPass", "K43.KQ4.K5.98643", kDiamondsRaisedGerber, 'b', 'G', 1, "P", ' ',
+            true},
+        // After the seat's 2C and clubs agreed, three kings outside
+        // partner's hearts with the diamond king: six notrump, the
+        // agreement dropped.
+        Row{"ThreeKingsOutsidePartnersSuitAfterStrongClubBidSixNotrump", "KQ4.A3.AK8752.K4", kStrongClubClubsAgreed,
+            'c', 'B', 1, "6N", ' ', true, 'b', '-', nullptr, kSouth, {{"TwoStrongBidF", 0}}},
+        // Partner's notrump opening, a void and six spades: spades at the
+        // level fixed; partner's answer already the spade game is passed.
+        Row{"LongSpadesWithVoidOppositeNotrumpTakeTheSuit", "KQJ874.K43.Q952.", kGerberOverNotrumpHearts, 'b', 'G', 1,
+            "-S", ' ', true},
+        Row{"LongSpadesWithVoidOppositeNotrumpPassTheSpadeGame", "KQJ874.K43.Q952.", kGerberOverNotrump, 'b', 'G', 1,
+            "P", ' ', true},
+        // Both first bids in the minors, partner's 2NT, all the aces and
+        // a good second card in partner's diamonds: six diamonds, agreed.
+        Row{"MinorsAndPartnersNotrumpWithAllAcesBidSixInPartnersMinor", "K3.Q4.AKJ752.QJ4", kMinorsThenNotrump, 'b',
+            'G', 3, "6D", ' ', true, 'd'},
         // Partner's game in the seat's long hearts after the transfer: six,
         // hearts agreed.
         Row{"LongHeartsGameAfterTransferRaisedToSix", "A3.AKQJ8764.K5.7", kTransferThenGerber, 'b', 'G', 1, "6H", ' ',
