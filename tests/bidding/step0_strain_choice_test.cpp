@@ -53,6 +53,7 @@ void PartnerReversed() { ReverseMade = true; }
 void SouthBidTheFourthSuit() { FourthSuitBidder = 'S'; }
 void SideCallFlagUp() { SetSideCallFlag(); }
 void SideJumped() { MarkSideJumpBid(); }
+void SideTwoOverOneMark() { MarkSideTwoOverOne(); }
 
 const std::vector<ConvSetting> kCard = {{"T15_17", 1}, {"T12_14", 0}, {"T16_18", 0}, {"GerberF", 1},
                                         {"BlackWoodF", 1}, {"RKCF", 0}, {"ACOLF", 0}, {"LmtRF", 0},
@@ -62,6 +63,7 @@ struct Result {
     std::string Call;
     bool Done;
     bool Returned;
+    WideChar T;  // the cascade's working agreed strain afterwards
 };
 
 // The seat to act after the row's auction decides with the strain rules;
@@ -120,7 +122,7 @@ Result Decide(const Row& r)
         const char s = f.Strain == 't' ? 'N' : static_cast<char>(f.Strain - 'a' + 'A');
         call = std::string(1, static_cast<char>(Auction.NewLevel)) + s;
     }
-    return {call, done, f.Returned};
+    return {call, done, f.Returned, f.T};
 }
 
 class Step0StrainChoiceRows : public ::testing::TestWithParam<Row> {
@@ -190,6 +192,21 @@ const Calls kStrongClubClubsAgreed = {"2C", "P", "2D", "P", "3C", "P", "4C", "P"
 const Calls kGerberOverNotrumpHearts = {"1N", "P", "4C", "P", "4H", "P"};
 // North opened 1D, South bid 2C, North rebid 2NT; Gerber, 4S.
 const Calls kMinorsThenNotrump = {"1D", "P", "2C", "P", "2N", "P", "4C", "P", "4S", "P"};
+
+// South opened 1S, North jump-shifted to 3D, South rebid 3S and North bid
+// 3NT; Gerber, 4H.
+const Calls kJumpShiftThenNotrumpFourth = {"1S", "P", "3DJ", "P", "3S", "P", "3N", "P", "4C", "P", "4H", "P"};
+// South opened 1C, North jump-shifted to 2H, South rebid 2NT, North bid
+// 3S; Gerber, 4D.
+const Calls kJumpShiftThenSpades = {"1C", "P", "2HJ", "P", "2N", "P", "3S", "P", "4C", "P", "4D", "P"};
+// South opened 1D, North jump-shifted to 3C, South rebid 3D, North bid
+// 3H; Gerber, and North's answer 5D.
+const Calls kJumpShiftDiamondAnswer = {"1D", "P", "3CJ", "P", "3D", "P", "3H", "P", "4C", "P", "5D", "P"};
+// North opened 1D, South bid 1S, North rebid 2D; Gerber, 4H.
+const Calls kPartnersDiamondsGerber = {"1D", "P", "1S", "P", "2D", "P", "4C", "P", "4H", "P"};
+// North opened 1C, South bid 1S, North rebid 2C, South 2S, North 3C;
+// Gerber, 4S.
+const Calls kClubsAgreedLongSpades = {"1C", "P", "1S", "P", "2C", "P", "2S", "P", "3C", "P", "4C", "P", "4S", "P"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Step0StrainChoiceRows,
@@ -307,6 +324,25 @@ INSTANTIATE_TEST_SUITE_P(
         // a good second card in partner's diamonds: six diamonds, agreed.
         Row{"MinorsAndPartnersNotrumpWithAllAcesBidSixInPartnersMinor", "K3.Q4.AKJ752.QJ4", kMinorsThenNotrump, 'b',
             'G', 3, "6D", ' ', true, 'd'},
+        // Partner jump-shifted and bid 3NT over the seat's spade rebid: the
+        // seat's long first suit with a low singleton and few kings.
+        Row{"LongFirstSuitOppositeJumpShiftAndNotrumpTakesTheSuit", "AQJ874.5.K52.Q73", kJumpShiftThenNotrumpFourth,
+            'b', 'G', 2, "-S", ' ', true, 0, '-', nullptr, kSouth},
+        // Partner jump-shifted and raised to 3S over the seat's 2NT: a fit
+        // for the major, bid at the cheapest level.
+        Row{"FitForPartnersMajorAfterJumpShiftBidsItCheaply", "KJ4.Q3.AQ752.K84", kJumpShiftThenSpades, 'b', 'G', 2,
+            "1S", ' ', true, 0, '-', nullptr, kSouth},
+        // Partner's jump shift, the diamond answer in the contract and long
+        // diamonds with shortness: six diamonds.
+        Row{"LongDiamondsAnsweredAfterJumpShiftBidSix", "A4.5.Q94.AKQJ752", kJumpShiftDiamondAnswer, 'b', 'G', 1,
+            "6D", ' ', true, 0, '-', SideTwoOverOneMark, kSouth},
+        // Partner's spade game, long clubs with a void: clubs.
+        Row{"LongClubsWithVoidOverPartnersGameTakeClubs", "K3.Q842.AQJ7532.", kPartnersSpadesGame, 'b', 'G', 1, "-C",
+            ' ', true},
+        // Partner opened diamonds, the seat's long strong spades with a
+        // singleton and two aces between them: six spades at once.
+        Row{"LongSpadesOverPartnersDiamondsBidSixAtOnce", "AKQJ74.5.K52.Q73", kPartnersDiamondsGerber, 'b', 'G', 1,
+            "6S", '1', false},
         // Partner's game in the seat's long hearts after the transfer: six,
         // hearts agreed.
         Row{"LongHeartsGameAfterTransferRaisedToSix", "A3.AKQJ8764.K5.7", kTransferThenGerber, 'b', 'G', 1, "6H", ' ',
@@ -332,6 +368,22 @@ TEST(Step0StrainChoice, ChosenStrainWaitsForTheClosingStep)
     const Result got = Decide(r);
     EXPECT_FALSE(got.Returned);
     EXPECT_EQ(RecordedCallCount(), static_cast<i32>(kHeartsAgreedGerber.size()));
+}
+
+} // namespace
+
+namespace {
+
+// A long strong spade suit beside agreed clubs, late in the auction: the
+// slam is bid in spades for this call only; the side's agreed strain stays
+// clubs.
+TEST(Step0StrainChoice, LongSpadesOverAgreedClubsBidInSpadesWithoutRecordingThem)
+{
+    PrefsRestore keep;
+    const Row r{"Spades", "AKQT987.5.K52.Q3", kClubsAgreedLongSpades, 'c', 'G', 2, "", ' ', true};
+    const Result got = Decide(r);
+    EXPECT_EQ(got.T, 's');
+    EXPECT_EQ(SideAgreedSuit(), 'c');
 }
 
 } // namespace
