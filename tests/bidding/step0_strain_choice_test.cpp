@@ -208,6 +208,15 @@ const Calls kPartnersDiamondsGerber = {"1D", "P", "1S", "P", "2D", "P", "4C", "P
 // Gerber, 4S.
 const Calls kClubsAgreedLongSpades = {"1C", "P", "1S", "P", "2C", "P", "2S", "P", "3C", "P", "4C", "P", "4S", "P"};
 
+// North opened 1D, South bid 1H, North jump-shifted to 2NT; Gerber, 4H.
+const Calls kHeartsOverJumpShiftToNotrump = {"1D", "P", "1H", "P", "2NJ", "P", "4C", "P", "4H", "P"};
+// 1H-1S-2H-2S-3H, then Gerber and North's 4H.
+const Calls kSpadesRebidOverHeartGame = {"1H", "P", "1S", "P", "2H", "P", "2S", "P", "3H", "P", "4C", "P", "4H", "P"};
+// 1S-2C-2S-3D-3NT, then Gerber and North's 4H.
+const Calls kPartnersSpadesRebidThenNotrump = {"1S", "P", "2C", "P", "2S", "P", "3D", "P", "3N", "P", "4C", "P", "4H", "P"};
+// North opened 1S, South jumped to 3H and North raised; 4NT, 5H.
+const Calls kHeartJumpRaised = {"1S", "P", "3H", "P", "4H", "P", "4N", "P", "5H", "P"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, Step0StrainChoiceRows,
     ::testing::Values(
@@ -343,6 +352,26 @@ INSTANTIATE_TEST_SUITE_P(
         // singleton and two aces between them: six spades at once.
         Row{"LongSpadesOverPartnersDiamondsBidSixAtOnce", "AKQJ74.5.K52.Q73", kPartnersDiamondsGerber, 'b', 'G', 1,
             "6S", '1', false},
+        // After partner's reverse, a strong long suit without shortness:
+        // the long suit.
+        Row{"StrongLongSuitAfterPartnersReverseTakesTheSuit", "AKQJ74.Q4.852.73", kAfterReverseNoFifth, 'b', 'G', 1,
+            "-S", ' ', true, 0, '-', PartnerReversed},
+        // Hearts agreed after partner's 2NT jump shift, one ace and no void:
+        // pass partner's game answer.
+        Row{"HeartsGameAfterJumpShiftWithOneAceIsPassed", "K43.KQ84.A52.J73", kHeartsOverJumpShiftToNotrump, 'h',
+            'G', 1, "P", ' ', true},
+        // Partner's heart game over the seat's rebid spades, seven strong
+        // spades: spades.
+        Row{"SevenStrongSpadesOverPartnersHeartGameTakeSpades", "AKQJ874.5.K52.73", kSpadesRebidOverHeartGame, 'b',
+            'G', 1, "-S", ' ', true},
+        // The seat's suits rebid around partner's spades and 3NT, a
+        // singleton spade and 21: six notrump instead of spades.
+        Row{"SingletonInPartnersRebidSuitBidsSixNotrump", "5.KQJ4.KQJ5.AKQ4", kPartnersSpadesRebidThenNotrump, 'b',
+            'G', 1, "6N", ' ', true},
+        // The seat's jump in hearts, agreed, with a trump honour, the club
+        // queen third and no diamond ace: six hearts at once.
+        Row{"JumpInHeartsWithTrumpHonourBidsSixAtOnce", "5.KQ8742.AKQ.K73", kHeartJumpRaised, 'h', 'B', 1, "6H", ' ',
+            true, 0, '-', SideJumped},
         // Partner's game in the seat's long hearts after the transfer: six,
         // hearts agreed.
         Row{"LongHeartsGameAfterTransferRaisedToSix", "A3.AKQJ8764.K5.7", kTransferThenGerber, 'b', 'G', 1, "6H", ' ',
