@@ -163,12 +163,12 @@ const Calls kPartnersJumpShiftToHearts = {"1D", "P", "1S", "P", "3HJ", "P", "4N"
 const Calls kStrongClubThenHearts = {"2C", "P", "2D", "P", "2H", "P", "4N", "P", "5D", "P"};
 // North's 2C, 2D answer and 2H; South's Gerber, North's 4H.
 const Calls kStrongClubGerberGame = {"2C", "P", "2D", "P", "2H", "P", "4C", "P", "4H", "P"};
-// 1H-1S-2C-2D (the fourth suit)-2H... here North's 2C is the third bid;
-// South asked with Gerber and North answered 4H.
+// 1H-1S-2C-2D (South's fourth suit)-2H; South asked with Gerber and
+// North answered 4H.
 const Calls kFourthSuitThenGerber = {"1H", "P", "1S", "P", "2C", "P", "2D", "P", "2H", "P", "4C", "P", "4H", "P"};
 // North opened 1S, South bid 2C, North rebid 2S; Gerber, 4S.
 const Calls kPartnersSpadesGame = {"1S", "P", "2C", "P", "2S", "P", "4C", "P", "4S", "P"};
-// North opened 1C and raised South's 1H... North rebid 3C; Gerber, 4D.
+// North opened 1C, South bid 1H, North jumped to 3C; Gerber, 4D.
 const Calls kPartnersClubsAtFour = {"1C", "P", "1H", "P", "3C", "P", "4C", "P", "4D", "P"};
 // North opened 1H, South bid 1S, North raised hearts; Gerber, 4H.
 const Calls kHeartsAgreedGerber = {"1H", "P", "1S", "P", "3H", "P", "4C", "P", "4H", "P"};
@@ -177,8 +177,9 @@ const Calls kOwnSpadesOverNotrumpResponse = {"1S", "P", "3N", "P", "4C", "P", "4
 // North opened 1S, South asked with 4NT, North answered 6C.
 const Calls kSixLevelAnswer = {"1S", "P", "4N", "P", "6C", "P"};
 
-// South opened 1S, North's 2C was a jump, South rebid 2NT, North 3S;
-// South asked with 4NT and North answered 5D, or 5S.
+// South opened 1S, North bid 2C (the rows mark the side's jump bid),
+// South rebid 2NT, North 3S; South asked with 4NT and North answered 5D,
+// or 5S.
 const Calls kOwnNotrumpRebidThenAsk = {"1S", "P", "2C", "P", "2N", "P", "3S", "P", "4N", "P", "5D", "P"};
 const Calls kOwnNotrumpRebidAnsweredInSpades = {"1S", "P", "2C", "P", "2N", "P", "3S", "P", "4N", "P", "5S", "P"};
 // North opened 1S, South bid 2C, North rebid 2S; Gerber, 4D.
@@ -213,7 +214,8 @@ const Calls kHeartsOverJumpShiftToNotrump = {"1D", "P", "1H", "P", "2NJ", "P", "
 // 1H-1S-2H-2S-3H, then Gerber and North's 4H.
 const Calls kSpadesRebidOverHeartGame = {"1H", "P", "1S", "P", "2H", "P", "2S", "P", "3H", "P", "4C", "P", "4H", "P"};
 // 1S-2C-2S-3D-3NT, then Gerber and North's 4H.
-const Calls kPartnersSpadesRebidThenNotrump = {"1S", "P", "2C", "P", "2S", "P", "3D", "P", "3N", "P", "4C", "P", "4H", "P"};
+const Calls kPartnersSpadesRebidThenNotrump = {"1S", "P", "2C", "P", "2S", "P", "3D", "P",
+                                               "3N", "P", "4C", "P", "4H", "P"};
 // North opened 1S, South jumped to 3H and North raised; 4NT, 5H.
 const Calls kHeartJumpRaised = {"1S", "P", "3H", "P", "4H", "P", "4N", "P", "5H", "P"};
 
