@@ -21,8 +21,6 @@ namespace kestrix::step0 {
 
 namespace {
 
-bool PartnerMadeFirstBid(const Step0Frame& f) { return MadeByPartner(f.F); }
-
 // Partner opened, the seat responded two-over-one, partner rebid notrump
 // and the seat asked with Gerber on a balanced hand: with a five-card major
 // opening and three aces, six of partner's major.
@@ -227,7 +225,7 @@ bool VoidInPartnersSuitSixNotrump(Step0Frame& f)
 bool GoodLongSuitAfterReverse(Step0Frame& f)
 {
     if (!(NoAgreedStrain(f) && !StrainIsBlank(f.F) && ReverseMade && f.N >= 6 && SeatAskedGerber() &&
-          LongScore(f) >= 10 && f.TA() <= 3 && !HasVoid() && NoSingletonOrHonourOne(AdjPts, 17)))
+          LongSuitScore(f.N) >= 10 && f.TA() <= 3 && !HasVoid() && NoSingletonOrHonourOne(AdjPts, 17)))
         return false;
     f.Strain = f.m;
     return true;
@@ -250,7 +248,7 @@ bool LongSuitAfterTransferSix(Step0Frame& f)
 bool WeakLongSuitInContractPass(Step0Frame& f)
 {
     if (!(NoAgreedStrain(f) && OppsSilent(f) && f.F.Strain < 'h' && ContractStrain() == f.m && !ReverseMade &&
-          f.N <= 6 && SeatAskedGerber() && LongScore(f) <= 9 && f.TA() <= 3 && !HasVoid() &&
+          f.N <= 6 && SeatAskedGerber() && LongSuitScore(f.N) <= 9 && f.TA() <= 3 && !HasVoid() &&
           NoSingletonOrHonourOne(HCP, 17)))
         return false;
     f.PassAndClose();

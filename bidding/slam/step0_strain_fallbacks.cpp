@@ -21,9 +21,6 @@ namespace kestrix::step0 {
 
 namespace {
 
-bool PartnerMadeFirstBid(const Step0Frame& f) { return MadeByPartner(f.F); }
-bool SeatMadeFirstBid(const Step0Frame& f) { return MadeByBidder(f.F); }
-
 // ---- After partner's jump shift ----
 
 // A long minor agreed in the contract, a strong hand with shortness and
@@ -52,7 +49,7 @@ bool ContractInThirdBidStrainPass(Step0Frame& f)
 bool PoorLongMajorLateSixNotrump(Step0Frame& f)
 {
     if (!(f.R == 7 && SeatAskedGerber() && f.F.Strain < 'e' && f.S3.Strain != 't' && CallIs(f.S5, '3', 't') &&
-          f.N >= 6 && LongSuitIsMajor(f) && LongScore(f) <= 9 && AdjPts >= 20 && CountAces() >= 2 && !HasVoid() &&
+          f.N >= 6 && LongSuitIsMajor(f) && LongSuitScore(f.N) <= 9 && AdjPts >= 20 && CountAces() >= 2 && !HasVoid() &&
           PartnerJumpShifted()))
         return false;
     Choose(f, '6', 't');
@@ -95,7 +92,7 @@ bool FitForFourthBidMajor(Step0Frame& f)
 bool StrongMajorWithVoidSix(Step0Frame& f)
 {
     if (!(f.S3.Strain == 't' && f.N >= 7 && LongSuitIsMajor(f) && f.R == 5 && IsBetween(AdjPts, 16, 19) &&
-          SeatAskedGerber() && (f.L.Strain == 's' || f.L.Strain == 't') && LongScore(f) >= 12 &&
+          SeatAskedGerber() && (f.L.Strain == 's' || f.L.Strain == 't') && LongSuitScore(f.N) >= 12 &&
           PartnerJumpShifted() && IsTwoNotrump(f.S3) && f.F.Strain < 'h' && f.TA() == 3 && HasVoid() &&
           CountKings() <= 2))
         return false;
@@ -152,7 +149,7 @@ bool LongMinorOverPartnersGame(Step0Frame& f)
 // raised: with a void and more shortness, six of it.
 bool OwnLongMinorWithVoidsSix(Step0Frame& f)
 {
-    if (!(PartnerHoldsContract() && f.m == f.F.Strain && f.N >= 7 && LongScore(f) >= 9 && SeatMadeFirstBid(f) &&
+    if (!(PartnerHoldsContract() && f.m == f.F.Strain && f.N >= 7 && LongSuitScore(f.N) >= 9 && SeatMadeFirstBid(f) &&
           f.L.Strain == f.F.Strain && ContractBelow('6') && SeatAskedGerber() && AdjPts >= 19 && SideTwoOverOne() &&
           PartnerBidFourthSuit() && HasVoid() && (HasSingleton() || TwoOrMoreVoids())))
         return false;
@@ -165,7 +162,7 @@ bool OwnLongMinorWithVoidsSix(Step0Frame& f)
 bool LongMajorOverPartnersGame(Step0Frame& f)
 {
     if (!(PartnerHoldsContract() && ContractBelow('5') && OppsSilent(f) && f.L.Strain == f.F.Strain &&
-          !SeatMadeFirstBid(f) && IsGameReached() && f.N >= 7 && LongSuitIsMajor(f) && LongScore(f) >= 10 &&
+          !SeatMadeFirstBid(f) && IsGameReached() && f.N >= 7 && LongSuitIsMajor(f) && LongSuitScore(f.N) >= 10 &&
           SeatAskedGerber() && f.L.Strain < f.m && SideFourthBidNow().Strain == f.S2.Strain))
         return false;
     f.Strain = f.m;
@@ -209,7 +206,7 @@ bool GerberKingAsk(Step0Frame& f)
 bool LongMajorOverPartnersMinorSix(Step0Frame& f)
 {
     if (!(SeatAskedGerber() && IsMinorStrain(f.F.Strain) && f.F.Strain != f.m && LongSuitIsMajor(f) &&
-          PartnerMadeFirstBid(f) && f.N >= 6 && LongScore(f) >= 10 && f.TA() >= 2 && HasShortSuit()))
+          PartnerMadeFirstBid(f) && f.N >= 6 && LongSuitScore(f.N) >= 10 && f.TA() >= 2 && HasShortSuit()))
         return false;
     CallNowAskingOn(f, '6', f.m);
     return true;
@@ -221,7 +218,7 @@ bool LongMajorOverPartnersMinorSix(Step0Frame& f)
 bool OwnMinorRebidOverOvercallSix(Step0Frame& f)
 {
     if (!(SeatAskedGerber() && f.F.Level == '1' && IsMinorStrain(f.F.Strain) && f.F.Strain == f.m && AdjPts >= 16 &&
-          SeatMadeFirstBid(f) && f.N >= 7 && LongScore(f) >= 11 && f.TA() >= 3 &&
+          SeatMadeFirstBid(f) && f.N >= 7 && LongSuitScore(f.N) >= 11 && f.TA() >= 3 &&
           (VoidIn(f.O.Strain) || SingletonIn(f.O.Strain)) && f.O.Level == '2' && f.S2.Level == '2' &&
           f.S2.Strain == f.F.Strain && MadeByBidder(f.S2) && OppsOvercalled() && OppSecondBidNow().By == f.O.By))
         return false;
@@ -322,7 +319,7 @@ bool HeartsAnsweredOneAcePass(Step0Frame& f)
 // A very long strong suit other than the agreed strain: six of it.
 bool VeryLongSuitSix(Step0Frame& f)
 {
-    if (!(f.N >= 8 && LongScore(f) >= 12 && f.m != f.T)) return false;
+    if (!(f.N >= 8 && LongSuitScore(f.N) >= 12 && f.m != f.T)) return false;
     CallNowAskingOn(f, '6', f.m);
     return true;
 }

@@ -11,6 +11,8 @@ namespace kestrix::step0 {
 
 // ---- Reads of the strain rules ----
 inline bool NoAgreedStrain(const Step0Frame& f) { return f.T == 'b'; }
+inline bool PartnerMadeFirstBid(const Step0Frame& f) { return MadeByPartner(f.F); }
+inline bool SeatMadeFirstBid(const Step0Frame& f) { return MadeByBidder(f.F); }
 inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 inline bool NoJumpShifts() { return !PartnerJumpShifted() && !HasJumpShifted(); }
 inline bool OppsSilent(const Step0Frame& f) { return CallIsBlank(f.O); }
@@ -19,7 +21,6 @@ inline bool LongSuitIsMajor(const Step0Frame& f) { return IsMajorSuit(f.M); }
 inline bool LongSuitIsMinor(const Step0Frame& f) { return IsMinorSuit(f.M); }
 // The k-th card of the strictly longest suit (0 when none is longest).
 inline i32 LongCard(const Step0Frame& f, i32 k) { return RankAt(f.M, k); }
-inline i32 LongScore(const Step0Frame& f) { return LongSuitScore(f.N); }
 // No singleton, or one of the jack, queen or king held with at most `cap`
 // points of the measure given.
 inline bool NoSingletonOrHonourOne(i32 points, i32 cap)

@@ -110,7 +110,7 @@ bool VeryLongSuitOverNotrumpSix(Step0Frame& f)
 {
     if (!(NoAgreedStrain(f) && AdjPts >= 22 && f.R == 3 && SeatAskedBlackwood() && f.Strain == f.F.Strain &&
           f.S2.Strain == 't' && CallIsBlank(f.S5) && !HasVoid() && CountAces() == 3 &&
-          HoldsAce(SideFirstBidSuit()) && f.N >= 8 && LongScore(f) >= 12))
+          HoldsAce(SideFirstBidSuit()) && f.N >= 8 && LongSuitScore(f.N) >= 12))
         return false;
     Choose(f, '6', f.m);
     return true;
@@ -134,7 +134,7 @@ bool LongSuitGameAfterTransferSix(Step0Frame& f)
 {
     if (!(NoAgreedStrain(f) && OppsSilent(f) && f.Strain == f.L.Strain && f.L.Strain == f.m && IsGameReached() &&
           !PartnerJumpShifted() && f.TA() == 3 && AdjPts >= 19 && f.F.Level == '1' && TransferDoneF && f.N >= 7 &&
-          LongScore(f) >= 12))
+          LongSuitScore(f.N) >= 12))
         return false;
     Auction.NewLevel = '6';
     SetSideAgreedSuit(f.Strain);
