@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bidding/slam/step0_frame.h"
+#include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
@@ -219,6 +220,9 @@ const Calls kPartnersSpadesRebidThenNotrump = {"1S", "P", "2C", "P", "2S", "P", 
 // North opened 1S, South jumped to 3H and North raised; 4NT, 5H.
 const Calls kHeartJumpRaised = {"1S", "P", "3H", "P", "4H", "P", "4N", "P", "5H", "P"};
 
+// North opened 1C, South raised to 3C, North bid 3D; 4NT, 5D.
+const Calls kClubsRaisedThenDiamonds = {"1C", "P", "3C", "P", "3D", "P", "4N", "P", "5D", "P"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, Step0StrainChoiceRows,
     ::testing::Values(
@@ -374,6 +378,11 @@ INSTANTIATE_TEST_SUITE_P(
         // queen third and no diamond ace: six hearts at once.
         Row{"JumpInHeartsWithTrumpHonourBidsSixAtOnce", "5.KQ8742.AKQ.K73", kHeartJumpRaised, 'h', 'B', 1, "6H", ' ',
             true, 0, '-', SideJumped},
+        // Clubs agreed and partner's 5D answer above them: a cue bid in the
+        // next suit the side has not shown, at the cheapest level, the next
+        // turn answering.
+        Row{"ClubsAgreedFiveDiamondAnswerCueBidsHearts", "K4.K52.AQJ74.Q73", kClubsRaisedThenDiamonds, 'c', 'B', 1,
+            "5H", '1', false},
         // Partner's game in the seat's long hearts after the transfer: six,
         // hearts agreed.
         Row{"LongHeartsGameAfterTransferRaisedToSix", "A3.AKQJ8764.K5.7", kTransferThenGerber, 'b', 'G', 1, "6H", ' ',
@@ -415,6 +424,26 @@ TEST(Step0StrainChoice, LongSpadesOverAgreedClubsBidInSpadesWithoutRecordingThem
     const Result got = Decide(r);
     EXPECT_EQ(got.T, 's');
     EXPECT_EQ(SideAgreedSuit(), 'c');
+}
+
+} // namespace
+
+namespace {
+
+// The cue bid over partner's five-level answer raises the consult-the-manual
+// alert only when the user asked for it.
+TEST(Step0StrainChoice, CueBidOverFiveLevelAnswerAlertsOnlyWhenAsked)
+{
+    for (const bool wanted : {false, true}) {
+        PrefsRestore keep;
+        Prefs.AConsultMF = wanted;
+        ConsultManualAlert = false;
+        const Row r{"Cue", "K4.K52.AQJ74.Q73", kClubsRaisedThenDiamonds, 'c', 'B', 1, "5H", '1', false};
+        const Result got = Decide(r);
+        EXPECT_EQ(got.Call, "5H");
+        EXPECT_EQ(ConsultManualAlert, wanted);
+        ConsultManualAlert = false;
+    }
 }
 
 } // namespace
