@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "bidding/common/auction_readings.h"
 #include "bidding/common/reads.h"
+#include "bidding/responses/entries.h"
 
 namespace kestrix {
 
@@ -14,10 +15,6 @@ namespace kestrix {
 // always makes exactly one call.
 void AnswerPartnerBid();
 
-// Suits headed by a card of `rank` outside the suit of partner's last call
-// (13: aces; 12: kings, first or second card). No suit is excluded when
-// partner did not make the side's last call.
-i32 CountHonoursOutsidePartnerSuit(i32 rank);
 // Suits of exactly `len` cards other than the strain of the side's last call.
 i32 CountSuitsOfLengthOutsideLastCall(i32 len);
 bool HasSecondRoundControl();

@@ -40,4 +40,9 @@ void AnswerPartnerBid();
 // none.
 WideChar SecondRoundCueBid();
 
+// Suits headed by a card of `rank` outside the suit of partner's last call
+// (13: aces; 12: kings, first or second card). No suit is excluded when
+// partner did not make the side's last call.
+i32 CountHonoursOutsidePartnerSuit(i32 rank);
+
 } // namespace kestrix
