@@ -8,7 +8,9 @@ namespace kestrix {
 
 i32 StoredKeyCardCount()
 {
-    if (KeycardAnswer.Seat != PartnerSeat()) return 0;
+    // Partner of the seat to bid: the card-play seat cursor is not kept in
+    // step with the bidding.
+    if (KeycardAnswer.Seat != LetterToSeat(PartnerLetter())) return 0;
     if (KeycardAnswer.Strain == 'c') return 3;
     if (KeycardAnswer.Strain == 'd') return 4;
     return 0;
