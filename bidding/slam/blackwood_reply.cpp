@@ -2,6 +2,7 @@
 // key-card steps, the plain ace steps, or the DOPI steps over the
 // opponents' bid.
 #include "bidding/slam/entries.h"
+#include "bidding/slam/dopi_answer.h"
 
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/next_suit_above_contract.h"
@@ -138,6 +139,8 @@ void PlainAnswer(WideChar& strain)
     strain = "cdhsc"[CountAndShowHonours(kAce)];
 }
 
+} // namespace
+
 // Over the opponents' bid: a double with no ace, a pass with one, the next
 // suit with two, two suits up with three. Four aces double like none, as
 // the plain steps group them. Over their notrump the steps count from
@@ -169,6 +172,8 @@ void DOPIAnswer(WideChar& strain, bool& called)
         if (strain == 'b') strain = StepAboveContract(2);
     }
 }
+
+namespace {
 
 bool KeyCardAnswerUsed(AceReply& r)
 {

@@ -43,6 +43,10 @@ void MinorKeyCardReply(WideChar& strain);
 // The answer to the king ask after the minor key-card answer: the strain;
 // the side's stage moves to '2'.
 void MinorKingReply(WideChar& strain);
+// The asker's call after partner's answer to the minor-suit key-card ask:
+// passWanted := false at entry; on return done is set with the level cell
+// and strain, or passWanted is set (the caller passes).
+void MinorKeyCardAskerDecision(bool& done, bool& passWanted, WideChar& strain);
 
 // The cue-bid record against the hand's controls. "King": the king first
 // or second in its suit.
