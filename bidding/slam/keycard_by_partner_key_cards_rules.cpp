@@ -39,10 +39,8 @@ bool TheyNamedNoSuit() { return OppLastSuit() == ' '; }
 // call goes in notrump: a bid in strain 'b' would be no call at all.
 WideChar AgreedOrNotrump(const KeycardFrame& f) { return IsSuitStrain(f.T) ? f.T : 't'; }
 
-// The k-th card of the agreed suit (0: none, and none with no strain
-// agreed). A rule that needs the agreed suit short does not fire without
+// A rule that needs the agreed suit short does not fire without
 // an agreed strain: there is no trump holding to weigh.
-i32 Trump(const KeycardFrame& f, i32 k) { return CardOfStrain(f.T, k); }
 bool TrumpHeld(const KeycardFrame& f, i32 k) { return Trump(f, k) != 0; }
 bool TrumpEmpty(const KeycardFrame& f, i32 k) { return IsSuitStrain(f.T) && Trump(f, k) == 0; }
 // The k-th card of the strictly longest suit (0 when none is strictly longest).

@@ -63,6 +63,9 @@ struct KeycardFrame {
 
 // Reads the rule groups share.
 inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
+// The k-th highest card of the agreed suit (0 none, and none with no strain
+// agreed).
+inline i32 Trump(const KeycardFrame& f, i32 k) { return CardOfStrain(f.T, k); }
 // The first singleton (or void) is in the suit `strain` names; never for a
 // strain that names no suit.
 inline bool SingletonIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(1) == strain; }

@@ -39,9 +39,8 @@ bool ShortnessSlam(MajorAnswer& a);
 
 // A strain is agreed. A rule that bids the agreed strain, or reads its
 // cards, needs one: with none agreed it does not fire.
-// The k-th highest card of the agreed suit and of the longest suit (0 for
-// no card, and for no such suit).
-inline i32 Trump(const KeycardFrame& f, i32 k) { return CardOfStrain(f.T, k); }
+// The k-th highest card of the longest suit (0 for no card, and for no
+// such suit).
 inline i32 LongCard(const KeycardFrame& f, i32 k) { return RankAt(f.M, k); }
 // Partner's answer was in spades (two key cards with the trump queen), or
 // the queen is known: held here or shown by that answer.

@@ -19,9 +19,8 @@ inline bool AskerMadeFirst(const KeycardFrame& f) { return BlackwoodAsker == f.F
 inline i32 AnswerStep() { return KeycardStep; }
 
 // ---- The hand ----
-// Card k of the agreed suit and of the longest suit (0: no such card, and
-// no card at all when there is no such suit).
-inline i32 Trump(const KeycardFrame& f, i32 k) { return RankAt(f.TNum, k); }
+// Card k of the longest suit (0: no such card, and no card at all when
+// there is no such suit).
 inline i32 Long(const KeycardFrame& f, i32 k) { return RankAt(f.M, k); }
 inline i32 LongScore(const KeycardFrame& f) { return LongSuitQuality() + f.N; }
 // The top card of the first doubleton (0 when there is none).

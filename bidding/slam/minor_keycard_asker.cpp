@@ -9,7 +9,7 @@
 #include "bidding/common/slam_answers.h"
 #include "bidding/slam/answer_steps.h"
 #include "bidding/slam/slam_dispatch.h"
-#include "bidding/slam/stored_answer_counts.h"
+#include "bidding/slam/second_slam_reads.h"
 #include "bidding/slam/trump_fit.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

@@ -4,6 +4,7 @@
 
 #include "bidding/common/reads.h"
 #include "bidding/slam/slam_dispatch.h"
+#include "bidding/slam/slam_hand_tests.h"
 #include "core/state.h"
 
 namespace kestrix::second_slam {
@@ -45,8 +46,6 @@ inline bool AgreedMinor(const SecondSlamFrame& f) { return f.AG == 'c' || f.AG =
 inline bool AgreedMajor(const SecondSlamFrame& f) { return f.AG == 'h' || f.AG == 's'; }
 inline bool PartnerOpened(const SecondSlamFrame& f) { return f.F.By == PartnerLetter(); }
 inline bool SeatOpened(const SecondSlamFrame& f) { return f.F.By == BidLetter; }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
 inline i32 TrumpCard(const SecondSlamFrame& f, i32 k) { return RankAt(f.AGNum, k); }
 inline i32 LongCard(const SecondSlamFrame& f, i32 k) { return RankAt(f.LS, k); }
 inline bool LongSuitIsAgreed(const SecondSlamFrame& f) { return f.LS != 0 && f.LS == f.AGNum; }

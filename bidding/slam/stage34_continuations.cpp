@@ -12,7 +12,7 @@
 #include "bidding/common/slam_answers.h"
 #include "bidding/slam/slam_dispatch.h"
 #include "bidding/slam/slam_marks.h"
-#include "bidding/slam/stored_answer_counts.h"
+#include "bidding/slam/second_slam_reads.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"

@@ -16,9 +16,8 @@
 namespace kestrix::step0::ace_missing {
 
 // ---- The hand ----
-// Card k of the agreed suit and of the strictly longest suit (0: no such
-// card, and no card at all when there is no such suit).
-inline i32 Trump(const Step0Frame& f, i32 k) { return RankAt(f.TNum, k); }
+// Card k of the strictly longest suit (0: no such card, and no card at
+// all when there is no such suit).
 inline i32 Long(const Step0Frame& f, i32 k) { return RankAt(f.M, k); }
 inline i32 LongScore(const Step0Frame& f) { return LongSuitScore(f.N); }
 // The top card of the first singleton (spades, hearts, clubs, diamonds) and
@@ -39,9 +38,6 @@ inline i32 FirstSuitLen() { return LengthOf(SideFirstBidSuit()); }
 inline i32 FirstSuitCard(i32 k) { return RankAt(SideFirstBidSuit(), k); }
 
 // ---- The auction ----
-inline bool Agreed(const Step0Frame& f) { return f.T != 'b'; }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 inline bool FirstIsTwoClubs(const Step0Frame& f) { return CallIs(f.F, '2', 'c'); }
 // A strong-two opening on its own track: a 2C opening with weak twos on and
 // no 2D waiting answer, or a strong two not answered in notrump with the

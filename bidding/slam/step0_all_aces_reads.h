@@ -24,16 +24,12 @@ namespace kestrix::step0::all_aces {
 // Kings held first or second in a suit; aces held.
 inline i32 Kings() { return CountKings(); }
 inline i32 Aces() { return CountAces(); }
-inline bool Agreed(const Step0Frame& f) { return f.T != 'b'; }
 inline bool MinorAgreed(const Step0Frame& f) { return f.T == 'c' || f.T == 'd'; }
 inline bool MajorAgreed(const Step0Frame& f) { return f.T == 'h' || f.T == 's'; }
-// The k-th highest card of the agreed suit and of the long suit (0 none).
-inline i32 Trump(const Step0Frame& f, i32 k) { return CardOfStrain(f.T, k); }
+// The k-th highest card of the long suit (0 none).
 inline i32 Long(const Step0Frame& f, i32 k) { return CardOfStrain(f.m, k); }
 inline bool SeatMadeFirst(const Step0Frame& f) { return f.F.By == BidLetter; }
 inline bool PartnerMadeFirst(const Step0Frame& f) { return f.F.By == PartnerLetter(); }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 inline bool BlackwoodOn() { return IsConvOn("BlackWoodF"); }
 inline bool GerberOn() { return IsConvOn("GerberF"); }
 inline bool NotrumpCall(const TCallRec& c, WideChar level) { return CallIs(c, level, 't'); }

@@ -53,6 +53,11 @@ struct Step0Frame {
     }
 };
 
+// A strain is agreed; the k-th highest card of the agreed suit (0 none, and
+// none with no strain agreed).
+inline bool Agreed(const Step0Frame& f) { return f.T != 'b'; }
+inline i32 Trump(const Step0Frame& f, i32 k) { return CardOfStrain(f.T, k); }
+
 // The cascade's shared actions, defined with the frame.
 void BidSixInAgreed(Step0Frame& f);
 void FiveOrSixFallback(Step0Frame& f);

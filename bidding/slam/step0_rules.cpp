@@ -28,9 +28,6 @@ namespace kestrix::step0 {
 
 namespace {
 
-bool Agreed(const Step0Frame& f) { return f.T != 'b'; }
-// The k-th card of the agreed suit (0: none, or no suit agreed).
-i32 Trump(const Step0Frame& f, i32 k) { return RankAt(f.TNum, k); }
 bool TrumpIsMajor(const Step0Frame& f) { return f.T == 'h' || f.T == 's'; }
 bool ShortSuit() { return HasSingleton() || HasVoid(); }
 

@@ -13,7 +13,6 @@ namespace kestrix::step0 {
 inline bool NoAgreedStrain(const Step0Frame& f) { return f.T == 'b'; }
 inline bool PartnerMadeFirstBid(const Step0Frame& f) { return MadeByPartner(f.F); }
 inline bool SeatMadeFirstBid(const Step0Frame& f) { return MadeByBidder(f.F); }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 inline bool NoJumpShifts() { return !PartnerJumpShifted() && !HasJumpShifted(); }
 inline bool OppsSilent(const Step0Frame& f) { return CallIsBlank(f.O); }
 inline bool SeatBidFourthSuit() { return FourthSuitBidder == BidLetter; }
@@ -27,9 +26,8 @@ inline bool NoSingletonOrHonourOne(i32 points, i32 cap)
 {
     return !HasSingleton() || (HasSingletonKQJ() && points <= cap);
 }
-// The first void, the first singleton in a strain's suit; the Blackwood
-// asker: the key-card decider's reads.
-using keycard::SeatAskedBlackwood;
+// The first void, the first singleton in a strain's suit: the key-card
+// decider's reads.
 using keycard::SingletonIn;
 using keycard::VoidIn;
 

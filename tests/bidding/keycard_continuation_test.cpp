@@ -9,6 +9,7 @@
 
 #include "bidding/common/keycard_marks.h"
 #include "bidding/common/slam_answers.h"
+#include "bidding/slam/slam_dispatch.h"
 #include "core/bid_memory.h"
 #include "core/prefs.h"
 #include "core/sides.h"
@@ -117,6 +118,33 @@ TEST(RaiseAfterSignOff, WithoutTheValuesThePassIsEntered)
     EXPECT_EQ(t.Call, "P");
     EXPECT_EQ(t.Stage, '2');
     EXPECT_TRUE(SlamConvUsedF);
+}
+
+// North answered 5C to its own key-card ask and then asked in hearts, its
+// long suit; South answers with the next step holding the heart king, else
+// signs off in the agreed spades. The ask is recognised as partner's from
+// the bidding seat, whatever seat the play cursor was left on.
+std::string AnswerToLongSuitAsk(const char* hand)
+{
+    SetConvs({{"RKCF", 1}});
+    SetUpTurn(hand, kNorth, {"1S", "P", "3S", "P", "4N", "P", "5C", "P", "5H", "P"});
+    SetSideAgreedSuit('s');
+    BlackwoodAsker = 'N';
+    AskAnswer.Strain = 'h';
+    AskAnswer.Seat = kNorth;
+    CurSeat = 0;
+    SetSideLevel1();
+    bool done = false;
+    ContinueSlamConv(done);
+    EXPECT_TRUE(done);
+    return LastCallText();
+}
+
+TEST(LongSuitAsk, KingOfTheAskedSuitShowsTheNextStep)
+{
+    PrefsRestore keep;
+    EXPECT_EQ(AnswerToLongSuitAsk("QJ84.K3.A853.Q32"), "5N");
+    EXPECT_EQ(AnswerToLongSuitAsk("QJ84.93.A853.K32"), "5S");
 }
 
 } // namespace

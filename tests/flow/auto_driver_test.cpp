@@ -368,8 +368,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // ace and king asks; then with the slam control tests filled in (the
     // later rounds' cue-bid rules now read them), the asker's decision after
     // a DOPI answer, the notrump-range continuation, and the jump to game
-    // over 2NT that needs the jack as the long suit's second card.
-    EXPECT_EQ(BehaviourFingerprint(), 0xe8c9b1dd7abd142dull);
+    // over 2NT that needs the jack as the long suit's second card; then with
+    // the asker's call after the answer to its ace ask (with the key-card
+    // decider), the second slam decider, the key-card follow-ups and the
+    // minor-suit key-card answers.
+    EXPECT_EQ(BehaviourFingerprint(), 0x6a82b7fe72d81d72ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -554,7 +557,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 4 once opener answers partner's direct ace ask (r2 5 -> 0); the asker's
     // next call after the answer, whose rules come later, leaves four turns
     // (r3 0 -> 4).
-    EXPECT_LE(s.CallGuardActivations, 4);
+    // 0 once the asker decides its call after the answer (r3 4 -> 0).
+    EXPECT_LE(s.CallGuardActivations, 0);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
