@@ -166,6 +166,47 @@ INSTANTIATE_TEST_SUITE_P(
             {{"RKCF", 1}}, {}, "6N", '3'}),
     RowNameOf<Row>);
 
+// South opened 3S after two passes; North asked at once.
+const Calls kPartnersPreempt = {"P", "P", "3S", "P", "4N", "P", "5H", "P", "5N", "P", "6D", "P"};
+// South opened 1H and answered North's asks with six notrump.
+const Calls kPartnersSixNotrump = {"P", "P", "1H", "P", "4N", "P", "5H", "P", "5N", "P", "6N", "P"};
+// North jump-shifted over South's 1H and asked with 4C after South's 3NT.
+const Calls kJumpShiftThenGerber = {"P", "P", "1H", "P", "3CJ", "P", "3N", "P", "4C", "P", "4S", "P"};
+const std::vector<ConvSetting> kGerber = {{"GerberF", 1}, {"BlackWoodF", 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    SixLevelWithAgreedSuit, Step2Call,
+    ::testing::Values(
+        Row{"SixOfTheAgreedSuitClosesTheSequence", "AKQ32.A32.AK2.32", kSpadeRaise, 's', 'N', 1, {}, {}, "6S", '3'},
+        Row{"SixSpadesAlreadyBidIsPassed", "AKQ32.A32.A32.K", kSixSpades, 's', 'N', 1, {}, {}, "P", ' '},
+        Row{"FourLosersOverPartnersOpeningBidTheGrand", "A.KQJ432.AK2.A32", kPartnersHeart, 'h', 'N', 1, {}, {},
+            "7H", '3'},
+        Row{"FiveLosersOverPartnersOpeningStayAtSix", "A2.KQJ43.AK2.A32", kPartnersHeart, 'h', 'N', 1, {}, {},
+            "6H", '3'}),
+    RowNameOf<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    SixLevelWithoutFit, Step2Call,
+    ::testing::Values(
+        Row{"StrongFlatHandOverPartnersOpeningSixNotrump", "AK32.K32.AJ32.A2", kPartnersHeart, 'b', 'N', 0, {}, {},
+            "6N", '3'},
+        Row{"PartnersSixNotrumpIsPassed", "AK32.K32.AJ32.A2", kPartnersSixNotrump, 'b', 'N', 0, {}, {}, "P", ' '},
+        Row{"PartnersThreeLevelMajorOpeningBecomesTrumps", "2.AKQ32.AKQ2.A32", kPartnersPreempt, 'b', 'N', 0, {}, {},
+            "6S", '3'},
+        Row{"OwnLongMajorRatherThanPartnersOpening", "AKJ432.A32.K2.32",
+            {"P", "P", "1H", "P", "1S", "P", "2H", "P", "4N", "P", "5H", "P", "5N", "P", "6D", "P"}, 'b', 'N', 1, {},
+            {}, "6S", '3'}),
+    RowNameOf<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    SixLevelJumpShifter, Step2Call,
+    ::testing::Values(
+        Row{"GerberAskerShortOfKingsBidsFiveOfItsSuit", "A2.A2.AKQJ32.K32", kJumpShiftThenGerber, 'b', 'N', 0,
+            kGerber, [] { GerberAsker = 'N'; }, "5C", '3'},
+        Row{"GerberAskerWithThreeKingsBidsSevenNotrump", "A2.A2.AKQJ32.K32", kJumpShiftThenGerber, 'b', 'N', 1,
+            kGerber, [] { GerberAsker = 'N'; }, "7N", '3'}),
+    RowNameOf<Row>);
+
 // Clubs agreed and partner's last call in notrump at the five level: the
 // seat passes, the dispatcher reports no call decided and the stage stays.
 TEST(Step2Pass, ClubsAgreedPassesPartnersFiveNotrump)
