@@ -63,7 +63,6 @@ struct KeycardFrame {
 
 // Reads the rule groups share.
 inline bool Agreed(const KeycardFrame& f) { return f.T != 'b'; }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
 // The first singleton (or void) is in the suit `strain` names; never for a
 // strain that names no suit.
 inline bool SingletonIn(WideChar strain) { return IsSuitStrain(strain) && SuitOfLength(1) == strain; }

@@ -29,7 +29,6 @@ i32 LongCard(const Gerber& g, i32 k) { return RankAt(g.f.M, k); }
 WideChar LastStrain(const Gerber& g) { return g.f.L.Strain; }
 bool LastSpadesOrNotrump(const Gerber& g) { return LastStrain(g) == 's' || LastStrain(g) == 't'; }
 bool LastHeartsSpadesOrNotrump(const Gerber& g) { return MajorOrNotrumpStrain(LastStrain(g)); }
-bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 bool TwoAcesShownBySpadesOrNotrump(const Gerber& g) { return g.A >= 2 && LastSpadesOrNotrump(g); }
 bool FourAcesOrTwoAndSpadesOrNotrump(const Gerber& g) { return g.A == 4 || TwoAcesShownBySpadesOrNotrump(g); }
 // The inverted minor raise to two of the first bid's strain.

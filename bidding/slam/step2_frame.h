@@ -56,10 +56,6 @@ struct Step2Frame {
 };
 
 // Reads the rules share.
-inline bool PartnerOpened(const Step2Frame& f) { return f.F.By == PartnerLetter(); }
-inline bool SeatOpened(const Step2Frame& f) { return f.F.By == BidLetter; }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
 // Card k of the longest suit (0 when it is shared or shorter than k).
 inline i32 LongCard(const Step2Frame& f, i32 k) { return RankAt(f.LS, k); }
 inline i32 LongScore(const Step2Frame& f) { return LongSuitQuality() + f.LL; }

@@ -104,7 +104,7 @@ bool AgreedSuitLongOrJumpShiftSupport(Step2Frame& f)
 {
     if (!f.Agreed()) return false;
     if (!(LengthOfStrain(f.AG) >= 7 ||
-          (PartnerOpened(f) && HasTrumpQueen() && PartnerJumpShifted() && Side4NTAfterSuitOpening())))
+          (MadeByPartner(f.F) && HasTrumpQueen() && PartnerJumpShifted() && Side4NTAfterSuitOpening())))
         return false;
     f.X = f.AG;
     return true;
@@ -135,7 +135,7 @@ bool FlatOverThreeLevelOpening(Step2Frame& f)
 
 bool NotrumpAfterAskOverPartnersOpening(Step2Frame& f)
 {
-    if (!(!f.Agreed() && (SideTwoOverOne() || f.T3.Strain == 't') && PartnerOpened(f) && CallIs(f.B4, '4', 't')))
+    if (!(!f.Agreed() && (SideTwoOverOne() || f.T3.Strain == 't') && MadeByPartner(f.F) && CallIs(f.B4, '4', 't')))
         return false;
     f.X = 't';
     return true;
@@ -154,7 +154,7 @@ bool SixWithoutQueensAfterNotrumpOrJumpShift(Step2Frame& f)
 
 bool LongSuitOverPartnersJumpShiftAndNotrump(Step2Frame& f)
 {
-    if (!(!f.Agreed() && PartnerJumpShifted() && PartnerOpened(f) && f.T3.Strain == 't' && f.T3.Level < '4' &&
+    if (!(!f.Agreed() && PartnerJumpShifted() && MadeByPartner(f.F) && f.T3.Strain == 't' && f.T3.Level < '4' &&
           LongSuitHasQueen() && f.LL >= 6 && LongScore(f) >= 10 && HasShortSuit()))
         return false;
     f.X = f.LSL;
@@ -199,7 +199,7 @@ bool GrandNotrumpOverTransferAndJumpShift(Step2Frame& f)
     const i32 queens = CountHonoursOfRank(kQueen);
     const bool queensOrDoubleton =
         queens == 4 || (HasDoubleton() && queens >= 2 && TopRankOfStrain(FirstDoubletonSuit()) != kQueen);
-    if (!(PartnerOpened(f) && TransferDoneF && PartnerJumpShifted() && IsOneNotrump(f.F) &&
+    if (!(MadeByPartner(f.F) && TransferDoneF && PartnerJumpShifted() && IsOneNotrump(f.F) &&
           AtLeastByRange(HCP, 19, 16, 15) && BalancedOr5422() && queensOrDoubleton))
         return false;
     Grand(f, 't');
@@ -227,14 +227,14 @@ bool AgreedStrainSevenWithTrumpQueen(Step2Frame& f)
 
 bool NotrumpOverPartnersMinor(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && f.F.Strain <= 'd' && HoldsQueen() && BalancedOr5422() && !Shape4333())) return false;
+    if (!(MadeByPartner(f.F) && f.F.Strain <= 'd' && HoldsQueen() && BalancedOr5422() && !Shape4333())) return false;
     f.X = 't';
     return true;
 }
 
 bool SixInPartnersMajorWithoutQueens(Step2Frame& f)
 {
-    if (!(!HoldsQueen() && NoShortSuit() && PartnerOpened(f) && (f.F.Strain == 'h' || f.F.Strain == 's') &&
+    if (!(!HoldsQueen() && NoShortSuit() && MadeByPartner(f.F) && (f.F.Strain == 'h' || f.F.Strain == 's') &&
           LenInSideFirstBidSuit() >= 3 && !IsConvOn("ACOLF")))
         return false;
     f.X = f.F.Strain;
@@ -253,7 +253,7 @@ bool SixNotrumpWithoutQueens(Step2Frame& f)
 
 bool LongSuitAfterPartnersNotrump(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && f.T3.Strain == 't' && f.T3.Level < '4' && f.LL >= 6 && LongScore(f) >= 10 &&
+    if (!(MadeByPartner(f.F) && f.T3.Strain == 't' && f.T3.Level < '4' && f.LL >= 6 && LongScore(f) >= 10 &&
           HasShortSuit() && LongSuitHasQueen()))
         return false;
     f.X = f.LSL;
@@ -262,7 +262,7 @@ bool LongSuitAfterPartnersNotrump(Step2Frame& f)
 
 bool LongSuitAfterGerberOverThreeNotrump(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && PartnerOpened(f) && CallIs(f.B5, '3', 't') && f.LL >= 6 && LongScore(f) >= 10 &&
+    if (!(SeatAskedGerber() && MadeByPartner(f.F) && CallIs(f.B5, '3', 't') && f.LL >= 6 && LongScore(f) >= 10 &&
           HasShortSuit() && LongSuitHasQueen()))
         return false;
     f.X = f.LSL;
@@ -274,7 +274,7 @@ bool LongSuitAfterGerberOverThreeNotrump(Step2Frame& f)
 bool FirstBidStrainOrOpenersNotrump(Step2Frame& f)
 {
     f.X = f.F.Strain;
-    if (SeatOpened(f) && SeatAskedGerber() && SideTwoOverOne() && SideJumpBid() && !HasVoid() && HoldsQueen()) {
+    if (MadeByBidder(f.F) && SeatAskedGerber() && SideTwoOverOne() && SideJumpBid() && !HasVoid() && HoldsQueen()) {
         f.X = 't';
         if (HCP < 23) Auction.NewLevel = '6';
         SetSideLevel3();
@@ -409,22 +409,22 @@ void BidAtStageThree(Step2Frame& f)
 // only in the sequences below.
 bool LateLongSuitSlamSequence(const Step2Frame& f)
 {
-    const bool a = IsConvOn("GerberF") && SeatOpened(f) && f.F.Strain == f.X &&
+    const bool a = IsConvOn("GerberF") && MadeByBidder(f.F) && f.F.Strain == f.X &&
                    ((SideJumpBid() && f.S2.Level == '2' && f.LL >= 7 && LongCard(f, 3) >= kJack) ||
                     (PartnerJumpShifted() && f.S2.Level == '1' && f.LL >= 6)) &&
                    CallIs(f.B4, '3', 't');
-    const bool b = SeatAskedGerber() && SeatOpened(f) && f.F.Strain == f.X && f.S2.Level == '1' && f.LL >= 6 &&
+    const bool b = SeatAskedGerber() && MadeByBidder(f.F) && f.F.Strain == f.X && f.S2.Level == '1' && f.LL >= 6 &&
                    CallIs(f.B4, '3', 't');
-    const bool c = SeatAskedGerber() && !SeatOpened(f) && f.F.Strain != f.X && FourthSuitBidder == BidLetter &&
+    const bool c = SeatAskedGerber() && !MadeByBidder(f.F) && f.F.Strain != f.X && FourthSuitBidder == BidLetter &&
                    PartnerJumpShifted() && f.S2.Level == '1' && f.LL >= 6 && CallIs(f.B5, '3', 't') &&
                    f.B4.Level == '2';
-    const bool d = SeatAskedGerber() && !SeatOpened(f) && (f.X == f.F.Strain || f.X == f.LSL);
+    const bool d = SeatAskedGerber() && !MadeByBidder(f.F) && (f.X == f.F.Strain || f.X == f.LSL);
     return a || b || c || d;
 }
 
 void LongSuitSlamWithoutAgreement(Step2Frame& f)
 {
-    if (SideRound() == 9 && SlamConvSave.SwitchedNS && !SeatOpened(f) && SeatAskedGerber() && f.LL >= 6 &&
+    if (SideRound() == 9 && SlamConvSave.SwitchedNS && !MadeByBidder(f.F) && SeatAskedGerber() && f.LL >= 6 &&
         AdjPts >= 20) {
         if (Auction.NewLevel == '7' && f.X < 't' && !HasTrumpQueen()) Auction.NewLevel = '1';
         BidAtStageThree(f);
@@ -451,7 +451,7 @@ void ClosingStep(Step2Frame& f)
         BidAtStageThree(f);
         return;
     }
-    if (SideRound() >= 8 && SeatAskedGerber() && FourthSuitBidder == BidLetter && PartnerOpened(f) &&
+    if (SideRound() >= 8 && SeatAskedGerber() && FourthSuitBidder == BidLetter && MadeByPartner(f.F) &&
         AdjPts >= 20 && HasShortSuit() && f.F.Strain == f.X && f.S2.Level == '1' && CallIs(f.B6, '4', 'c') &&
         HasEqualLongSuits() && CallIs(f.B5, '3', 't')) {
         Auction.NewLevel = '6';

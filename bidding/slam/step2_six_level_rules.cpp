@@ -42,7 +42,7 @@ void ChooseOrPassAtSix(Step2Frame& f)
 
 bool GrandAfterDopiOverForcingRaise(Step2Frame& f)
 {
-    if (!(DOPIBidder == PartnerLetter() && PartnerOpened(f) && f.Agreed() && ContractStrain() != f.AG &&
+    if (!(DOPIBidder == PartnerLetter() && MadeByPartner(f.F) && f.Agreed() && ContractStrain() != f.AG &&
           HasTrumpQueen() && SideMadeForcingRaise() && f.KT == 3 && HasTrumpKing() && f.T3.Level == '3' &&
           CardOfStrain(f.T3.Strain, 1) == kAce && CardOfStrain(f.T3.Strain, 2) < kKing))
         return false;
@@ -56,8 +56,8 @@ bool GrandAfterDopiOverForcingRaise(Step2Frame& f)
 bool JumpShifterBelowTwentyOne(Step2Frame& f)
 {
     if (TotalPts >= 21) return false;
-    const bool trumpGrand = f.Agreed() && PartnerOpened(f) && TotalPts >= 19 && HasTrumpQueen() && HasShortSuit();
-    const bool longSuitGrand = !f.Agreed() && PartnerOpened(f) && AdjPts >= 19 && f.LL >= 7 &&
+    const bool trumpGrand = f.Agreed() && MadeByPartner(f.F) && TotalPts >= 19 && HasTrumpQueen() && HasShortSuit();
+    const bool longSuitGrand = !f.Agreed() && MadeByPartner(f.F) && AdjPts >= 19 && f.LL >= 7 &&
                                KingFirstOrSecond(f.LS) && (LongCard(f, 2) == kQueen || LongCard(f, 3) == kQueen) &&
                                CountKings() >= 2 && ContractStrain() >= 'h' && HasShortSuit() &&
                                CallIs(f.B5, '3', 't');
@@ -78,7 +78,7 @@ bool JumpShifterShortOfKingsWithFit(Step2Frame& f)
 
 bool JumpShifterBalancedOverPartnersOpening(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && !f.Agreed() && f.LL < 5 && IsBalanced())) return false;
+    if (!(MadeByPartner(f.F) && !f.Agreed() && f.LL < 5 && IsBalanced())) return false;
     Auction.NewLevel = '1';
     f.X = 't';
     f.Done = true;
@@ -139,7 +139,7 @@ bool InvertedMinorGrand(const Step2Frame& f)
 bool FewLosersOverPartnersOpening(const Step2Frame& f)
 {
     const i32 losers = f.LTC2 / 2;
-    return !IsConvOn("SplinterF") && PartnerOpened(f) && 24 - (losers + 7) >= 13 && HasTrumpQueen();
+    return !IsConvOn("SplinterF") && MadeByPartner(f.F) && 24 - (losers + 7) >= 13 && HasTrumpQueen();
 }
 
 void AgreedStrainRules(Step2Frame& f)
@@ -157,7 +157,7 @@ void AgreedStrainRules(Step2Frame& f)
 
 bool OpenerLongSuitAfterPartnersFourthSuit(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && SeatOpened(f) && f.LL >= 6 && FourthSuitBidder == PartnerLetter() &&
+    if (!(SeatAskedGerber() && MadeByBidder(f.F) && f.LL >= 6 && FourthSuitBidder == PartnerLetter() &&
           CallIs(f.B6, '3', 't')))
         return false;
     f.X = f.LSL;
@@ -167,7 +167,7 @@ bool OpenerLongSuitAfterPartnersFourthSuit(Step2Frame& f)
 
 bool ResponderLongSuitAfterTransfer(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && !SeatOpened(f) && f.LL >= 6 && TransferDoneF)) return false;
+    if (!(SeatAskedGerber() && !MadeByBidder(f.F) && f.LL >= 6 && TransferDoneF)) return false;
     f.X = f.LSL;
     return true;
 }
@@ -191,7 +191,7 @@ bool PreemptiveMajorOpeningBecomesTrumps(Step2Frame& f)
 
 bool OpenersRebidLongSuit(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && SeatOpened(f) && f.LS != 0 && f.LSL == f.F.Strain && LongCard(f, 3) >= kJack &&
+    if (!(SeatAskedGerber() && MadeByBidder(f.F) && f.LS != 0 && f.LSL == f.F.Strain && LongCard(f, 3) >= kJack &&
           f.T3.Strain == f.F.Strain && f.T3.Level == '3' && SideJumpBid() && f.LSL != ContractStrain()))
         return false;
     f.X = f.LSL;
@@ -202,7 +202,7 @@ bool LongMajorSecondBidStrain(Step2Frame& f)
 {
     if (!(f.LL >= 6 && LongMajor(f) && !PartnerIsDrury())) return false;
     f.X = f.S2.Strain;
-    if (SeatAskedGerber() && !SeatOpened(f) && LongCard(f, 2) == kQueen && LongCard(f, 3) == kJack && f.LL >= 7 &&
+    if (SeatAskedGerber() && !MadeByBidder(f.F) && LongCard(f, 2) == kQueen && LongCard(f, 3) == kJack && f.LL >= 7 &&
         CountAces() == 3 && HasVoid() && LongScore(f) >= 10 && AdjPts >= 24 && ContractStrain() == 't')
         Auction.NewLevel = '7';
     return true;
@@ -210,14 +210,14 @@ bool LongMajorSecondBidStrain(Step2Frame& f)
 
 bool StrongBalancedOverPartnersMinor(Step2Frame& f)
 {
-    if (!(TotalPts >= 21 && PartnerOpened(f) && f.F.Strain <= 'd' && IsBalanced())) return false;
+    if (!(TotalPts >= 21 && MadeByPartner(f.F) && f.F.Strain <= 'd' && IsBalanced())) return false;
     f.X = 't';
     return true;
 }
 
 bool LongSuitOverWeakNotrump(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && f.LS != 0 && f.LSL == f.F.Strain && LongCard(f, 2) >= kJack && RangeIs12To14() &&
+    if (!(MadeByPartner(f.F) && f.LS != 0 && f.LSL == f.F.Strain && LongCard(f, 2) >= kJack && RangeIs12To14() &&
           IsOneNotrump(f.T3) && HasShortSuit()))
         return false;
     f.X = f.LSL;
@@ -238,7 +238,7 @@ bool GrandInOwnFirstSuitWithVoid(Step2Frame& f)
 
 bool NotrumpOverPartnersMinorWithoutLongMajor(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && f.F.Strain <= 'd' && f.LL <= 6)) return false;
+    if (!(MadeByPartner(f.F) && f.F.Strain <= 'd' && f.LL <= 6)) return false;
     if (!(f.LS == 0 || LongMinor(f) || (EqualLongSuitsBelowSix() && HasQueenInLongSuits()))) return false;
     f.X = 't';
     return true;
@@ -249,7 +249,7 @@ bool NotrumpOverPartnersMinorWithoutLongMajor(Step2Frame& f)
 bool PassPartnersSixInLongMinor(Step2Frame& f)
 {
     const i32 aces = CountAces();
-    if (!(PartnerOpened(f) && TotalPts >= 19 && f.LL >= 6 && LongMinor(f) && SeatAskedBlackwood() &&
+    if (!(MadeByPartner(f.F) && TotalPts >= 19 && f.LL >= 6 && LongMinor(f) && SeatAskedBlackwood() &&
           LongSuitQuality() + f.LL >= 11 && ContractByLetter() == PartnerLetter() && f.LSL == ContractStrain() &&
           SideOpenedWeakTwo() && !SideFirstBidStrongTwo() && (aces == 4 || (aces == 3 && FirstBidCard(f, 1) < kAce))))
         return false;
@@ -259,21 +259,21 @@ bool PassPartnersSixInLongMinor(Step2Frame& f)
 
 bool StrongOverPartnersOpeningNotrump(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && TotalPts >= 19 && f.LL <= 6)) return false;
+    if (!(MadeByPartner(f.F) && TotalPts >= 19 && f.LL <= 6)) return false;
     f.X = 't';
     return true;
 }
 
 bool BalancedOpenerAfterTwoOverOne(Step2Frame& f)
 {
-    if (!(SeatOpened(f) && SideTwoOverOne() && TotalPts >= 19 && HCP >= 18 && IsBalanced())) return false;
+    if (!(MadeByBidder(f.F) && SideTwoOverOne() && TotalPts >= 19 && HCP >= 18 && IsBalanced())) return false;
     f.X = 't';
     return true;
 }
 
 bool SevenCardSuitOverPartnersMinor(Step2Frame& f)
 {
-    if (!(PartnerOpened(f) && f.F.Strain <= 'd' && f.LL >= 7)) return false;
+    if (!(MadeByPartner(f.F) && f.F.Strain <= 'd' && f.LL >= 7)) return false;
     Auction.NewLevel = '7';
     if (f.LL < 9 && LongMinor(f) && HoldsQueen() && !HasVoid()) {
         f.X = 't';
@@ -288,7 +288,7 @@ bool SevenCardSuitOverPartnersMinor(Step2Frame& f)
 
 bool GerberLongSuitOverWeakNotrumpRebid(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && f.LL >= 6 && PartnerOpened(f) && SideTwoOverOne() && AdjPts >= 19 &&
+    if (!(SeatAskedGerber() && f.LL >= 6 && MadeByPartner(f.F) && SideTwoOverOne() && AdjPts >= 19 &&
           f.T3.Strain == 't' && LongScore(f) >= 10 && RangeIs12To14()))
         return false;
     const bool flatMinor = LongMinor(f) && f.LL < 8 && LongCard(f, 4) == kJack && HCP >= 17 && !HasVoid();
@@ -298,7 +298,7 @@ bool GerberLongSuitOverWeakNotrumpRebid(Step2Frame& f)
 
 bool GerberLongSuitWithTwoShortSuits(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && f.LL >= 6 && PartnerOpened(f) && AtLeastByRange(AdjPts, 21, 18, 17) &&
+    if (!(SeatAskedGerber() && f.LL >= 6 && MadeByPartner(f.F) && AtLeastByRange(AdjPts, 21, 18, 17) &&
           LongScore(f) >= 10 && (HasTwoSingletons() || (HasVoid() && HasSingleton()) || HasTwoVoids())))
         return false;
     f.X = f.LSL;
@@ -308,7 +308,7 @@ bool GerberLongSuitWithTwoShortSuits(Step2Frame& f)
 
 bool GerberLongSuitWithQueenThird(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && f.LL >= 6 && LongCard(f, 3) == kQueen && PartnerOpened(f) && AdjPts >= 19 &&
+    if (!(SeatAskedGerber() && f.LL >= 6 && LongCard(f, 3) == kQueen && MadeByPartner(f.F) && AdjPts >= 19 &&
           SideTwoOverOne() && f.T3.Strain == 't' && HCP < 22 && HasShortSuit() && CountAces() >= 2 &&
           LenInSideFirstBidSuit() < 4 && FirstBidCard(f, 3) < kJack))
         return false;
@@ -318,7 +318,7 @@ bool GerberLongSuitWithQueenThird(Step2Frame& f)
 
 bool NotrumpAfterForcingNotrumpAndTwoNotrump(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && PartnerOpened(f) && SideTwoOverOne() && ForcingNotrumpOn() && !IsConvOn("ACOLF") &&
+    if (!(SeatAskedGerber() && MadeByPartner(f.F) && SideTwoOverOne() && ForcingNotrumpOn() && !IsConvOn("ACOLF") &&
           IsTwoNotrump(f.T3) && !HasVoid()))
         return false;
     f.X = 't';
@@ -327,7 +327,7 @@ bool NotrumpAfterForcingNotrumpAndTwoNotrump(Step2Frame& f)
 
 bool StrongTwoOpenerFlatNotrump(Step2Frame& f)
 {
-    if (!(f.F.Strain < 'h' && SeatAskedBlackwood() && HCP >= 25 && SeatOpened(f) && SideOpenedWeakTwo() &&
+    if (!(f.F.Strain < 'h' && SeatAskedBlackwood() && HCP >= 25 && MadeByBidder(f.F) && SideOpenedWeakTwo() &&
           SideFirstBidStrongTwo() && NoShortSuit()))
         return false;
     f.X = 't';
@@ -337,7 +337,7 @@ bool StrongTwoOpenerFlatNotrump(Step2Frame& f)
 bool GerberInOneOfTwoLongSuits(Step2Frame& f)
 {
     const bool s2Good = CardOfStrain(f.S2.Strain, 3) >= kJack;
-    if (!(SeatAskedGerber() && PartnerOpened(f) && SideTwoOverOne() && f.B4.Strain != f.S2.Strain &&
+    if (!(SeatAskedGerber() && MadeByPartner(f.F) && SideTwoOverOne() && f.B4.Strain != f.S2.Strain &&
           f.B4.Strain < 't' && HasEqualLongSuits() && AdjPts >= 21 &&
           (s2Good || CardOfStrain(f.B4.Strain, 3) >= kJack)))
         return false;
@@ -349,7 +349,7 @@ bool GerberInOneOfTwoLongSuits(Step2Frame& f)
 
 bool OpenerWithThreeAcesAfterTwoOverOne(Step2Frame& f)
 {
-    if (!(SeatAskedGerber() && SeatOpened(f) && f.LL < 6 && SideTwoOverOne() && HCP >= 20 && f.T3.Strain == 't' &&
+    if (!(SeatAskedGerber() && MadeByBidder(f.F) && f.LL < 6 && SideTwoOverOne() && HCP >= 20 && f.T3.Strain == 't' &&
           NoShortSuit() && CountAces() >= 3))
         return false;
     f.X = f.LL >= 5 && LongCard(f, 3) < kQueen ? 't' : f.F.Strain;

@@ -83,6 +83,16 @@ Outcome RunStageTwoTurn(const Row& r)
     ContinueSlamConv(o.Done);
     o.Call = RecordedCallCount() > before ? LastCallText() : "";
     o.Stage = SideSlamStage();
+    // The marks a row set are not left for the next test.
+    TransferDoneF = false;
+    SplinterBid = {};
+    CallFlags[3] = false;
+    KeycardAnswer = {};
+    GerberAsker = 'b';
+    BlackwoodAsker = 'b';
+    SlamConvUsedF = false;
+    SetSideSlamStage(' ');
+    ResetDoubleState();
     return o;
 }
 
