@@ -217,6 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
             kGerber, [] { GerberAsker = 'N'; }, "7N", '3'}),
     RowNameOf<Row>);
 
+// South opened 1H, North responded 1S and asked with Gerber over South's
+// rebid; South's answer to the king ask is five hearts.
+const Calls kGerberAfterOneOverOne = {"P", "P", "1H", "P", "1S", "P", "2H", "P",
+                                      "4C", "P", "4S", "P", "5C", "P", "5H", "P"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosingStep, Step2Call,
+    ::testing::Values(
+        Row{"GerberAskerWithoutQueensBidsSixOfLongSuit", "AKJ432.K3.K32.K2", kGerberAfterOneOverOne, 'b', 'N', 0,
+            kGerber, [] { GerberAsker = 'N'; }, "6S", '3'},
+        Row{"BlackwoodAskerWithoutQueensBidsSixNotrump", "AKJ432.K3.K32.K2", kGerberAfterOneOverOne, 'b', 'N', 0,
+            {}, {}, "6N", '3'}),
+    RowNameOf<Row>);
+
 // Clubs agreed and partner's last call in notrump at the five level: the
 // seat passes, the dispatcher reports no call decided and the stage stays.
 TEST(Step2Pass, ClubsAgreedPassesPartnersFiveNotrump)
