@@ -138,6 +138,9 @@ inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bi
 inline bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 inline bool BidderSplintered() { return SplinterBid.Bidder == BidLetter; }
 inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
+// The seat to act asked for aces with Gerber / with Blackwood.
+inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
+inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
 // No negative double has been recorded; this seat made the one recorded.
 inline bool NoNegativeDouble() { return NegDoubler == ' '; }
 inline bool IsNegDoubler() { return NegDoubler == BidLetter; }

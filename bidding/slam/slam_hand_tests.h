@@ -2,6 +2,7 @@
 // void or DOPI answer and the key-card deciders read them.
 #pragma once
 
+#include "bidding/common/reads.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -13,9 +14,6 @@ void DecideAfterVoidAnswer(bool& done, bool& passNow, WideChar& strain);
 void DecideAfterDOPIAnswer(bool& done, bool& passNow, WideChar& strain);
 void VoidAnswerFallback(bool& done, bool& passNow, WideChar& strain);
 
-// The seat to act is its side's recorded 4NT (Blackwood) or Gerber asker.
-inline bool SeatAskedBlackwood() { return BlackwoodAsker == BidLetter; }
-inline bool SeatAskedGerber() { return GerberAsker == BidLetter; }
 
 bool FourDifferentSuitsBid();
 bool WeakUnshownSuit3();
