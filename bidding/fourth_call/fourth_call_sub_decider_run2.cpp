@@ -9,6 +9,7 @@
 #include "bidding/common/entry_calls.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
 #include "bidding/competitive/entries.h"
 #include "bidding/fourth_call/ace_reply.h"
 #include "bidding/fourth_call/entries.h"
@@ -609,6 +610,9 @@ bool BlackwoodFiveNotrumpStep(Frame& f)
     SlamConvStep2Rules(f.Decided);
     if (f.Decided) {
         StoreSideFourthBid();
+        f.StopNow = true;
+    } else if (SeatJustPassed()) {
+        // The step-2 rules passed for the seat: that is this turn's call.
         f.StopNow = true;
     }
     return true;

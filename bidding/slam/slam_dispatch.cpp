@@ -22,6 +22,7 @@
 #include "bidding/late_rounds/entries.h"
 #include "bidding/common/pass_and_mark.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/turn_reads.h"
 
 namespace kestrix {
 
@@ -65,13 +66,22 @@ SlamReads ReadSide()
 }
 
 
+// The step-2 rules make their pass without setting done (their callers
+// read it from the auction record); the dispatch counts that pass as the
+// turn's call, so no second call follows it.
+void Step2Rules(bool& done)
+{
+    SlamConvStep2Rules(done);
+    if (!done && SeatJustPassed()) done = true;
+}
+
 void DispatchStage(WideChar stage, bool& done)
 {
     const bool keyCards = IsConvOn("RKCF") && !SlamConvUsedF;
     switch (stage) {
     case '0': SlamConvStep0Rules(done); break;
     case '1': SlamStep1Answer(done); break;
-    case '2': SlamConvStep2Rules(done); break;
+    case '2': Step2Rules(done); break;
     case '3':
         if (!keyCards) break;
         if (MinorRaiseSequence()) MinorStage3Continue(done);
@@ -417,7 +427,7 @@ void ContinueSlamConvEx(bool tryCompetitive, bool& done)
             break;
         }
         case '1': SlamStep1AnswerEx(decided); break;
-        case '2': SlamConvStep2Rules(decided); break;
+        case '2': Step2Rules(decided); break;
         case '3':
             if (keyCards) Stage3Continue(decided);
             break;

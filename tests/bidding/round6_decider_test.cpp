@@ -131,14 +131,13 @@ const SixthRow kLongSuitRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LongSuitRows, RoundSix, ::testing::ValuesIn(kLongSuitRows), RowName);
 
-// A first-run row that hands over to a routine making no call leaves the
-// turn undecided: the later rows go on and the turn still ends with exactly
-// one call (here the late-auction decider's pass, which ends the turn: no
-// later rule adds a second call).
-TEST(RoundSixTail, AHandOverThatMakesNoCallStillEndsInOneCall)
+// A first-run row that hands over to the slam rules after partner's DOPI
+// answer: the asker's decision signs off in the agreed hearts, and the turn
+// ends with exactly one call (no later rule adds a second).
+TEST(RoundSixTail, AHandOverToTheSlamRulesEndsInOneCall)
 {
     SixthRow row{"partner's DOPI continuation", "AQ54.KQ3.KJ3.Q32",
-                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "P"};
+                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "5H"};
     ResetDoubleState();
     SetConvs(kDefaults);
     FreshDeal(1);

@@ -143,7 +143,9 @@ void OurSplinter() { SplinterBid = TSplinterRec{'N', 'd'}; }
 const DeepRow kSplinterSlams[] = {
     {"our splinter and three aces between us: six of the agreed suit", "A2.AQ432.K32.432", kAfterOurSplinter, {}, "6H",
      HeartsAfterAnAnswer(1), OurSplinter},
-    {"our splinter with two aces between us: no slam", "K2.AQ432.K32.432", kAfterOurSplinter, {}, "P",
+    // At stage '0' the asker's own cascade takes the turn first: with an ace
+    // missing and no rule for a slam it signs off at the five level.
+    {"our splinter with two aces between us: no slam", "K2.AQ432.K32.432", kAfterOurSplinter, {}, "5H",
      HeartsAfterAnAnswer(1), OurSplinter},
     {"three aces without our splinter: no slam", "A2.AQ432.K32.432", kAfterOurSplinter, {}, "P",
      HeartsAfterAnAnswer(1)},

@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
     RowNameOf<Row>);
 
 // Clubs agreed and partner's last call in notrump at the five level: the
-// seat passes, the dispatcher reports no call decided and the stage stays.
+// seat passes, the dispatcher counts that pass as the turn's call (no second
+// call follows) and the stage stays.
 TEST(Step2Pass, ClubsAgreedPassesPartnersFiveNotrump)
 {
     PrefsRestore keep;
@@ -240,7 +241,7 @@ TEST(Step2Pass, ClubsAgreedPassesPartnersFiveNotrump)
                 '2'};
     const Outcome o = RunStageTwoTurn(r);
     EXPECT_EQ(o.Call, "P");
-    EXPECT_FALSE(o.Done);
+    EXPECT_TRUE(o.Done);
     EXPECT_EQ(o.Stage, '2');
 }
 

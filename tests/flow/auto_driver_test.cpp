@@ -370,9 +370,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // a DOPI answer, the notrump-range continuation, and the jump to game
     // over 2NT that needs the jack as the long suit's second card; then with
     // the asker's call after the answer to its ace ask (with the key-card
-    // decider), the second slam decider, the key-card follow-ups and the
-    // minor-suit key-card answers.
-    EXPECT_EQ(BehaviourFingerprint(), 0x6a82b7fe72d81d72ull);
+    // decider), the second slam decider and the step-2 rules, the key-card
+    // follow-ups and the minor-suit key-card answers.
+    EXPECT_EQ(BehaviourFingerprint(), 0xd1cf7ece86e0ec5bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
