@@ -58,6 +58,8 @@ struct Step0Frame {
 inline bool Agreed(const Step0Frame& f) { return f.T != 'b'; }
 inline i32 Trump(const Step0Frame& f, i32 k) { return CardOfStrain(f.T, k); }
 
+// The working values as the cascade's entry reads them (Done cleared).
+void ReadStep0Values(Step0Frame& f);
 // The cascade's shared actions, defined with the frame.
 void BidSixInAgreed(Step0Frame& f);
 void FiveOrSixFallback(Step0Frame& f);

@@ -283,26 +283,6 @@ constexpr RuleOf<Step0Frame> kOpeningRules[] = {
     SixInOwnSuitAfterFourLevelRebid,
 };
 
-void ReadWorkingValues(Step0Frame& f)
-{
-    f.Done = false;
-    SideFirstBid(f.F);
-    GetKeyCardAnswer(f.AS);
-    f.T = SideAgreedSuit();
-    if (!IsSuitStrain(f.T)) f.T = 'b';
-    f.S3 = SideThirdBidNow();
-    f.L = SideLastCallNow();
-    f.S5 = SideFifthBidNow();
-    f.M = LongestSuit();
-    f.N = LongestSuitLen();
-    f.m = f.M == 0 ? 't' : SuitToLetter(f.M);
-    f.R = SideRound();
-    f.Strain = 'b';
-    f.OS = OppFirstBidSuit();
-    f.S2 = SideSecondBidNow();
-    f.TNum = Agreed(f) ? SideAgreedSuitNum() : -1;
-    f.O = OppFirstBidNow();
-}
 
 // The call goes in with Strain and the level cell; a contract bid in the
 // side's seventh round is kept as its seventh bid.
@@ -314,7 +294,7 @@ void ClosingStep(Step0Frame& f)
 
 void Decide(Step0Frame& f)
 {
-    ReadWorkingValues(f);
+    ReadStep0Values(f);
     HandOvers(f);
     if (f.Returned) return;
     if (!f.Done) {
@@ -334,6 +314,27 @@ void Decide(Step0Frame& f)
 }
 
 } // namespace
+
+void ReadStep0Values(Step0Frame& f)
+{
+    f.Done = false;
+    SideFirstBid(f.F);
+    GetKeyCardAnswer(f.AS);
+    f.T = SideAgreedSuit();
+    if (!IsSuitStrain(f.T)) f.T = 'b';
+    f.S3 = SideThirdBidNow();
+    f.L = SideLastCallNow();
+    f.S5 = SideFifthBidNow();
+    f.M = LongestSuit();
+    f.N = LongestSuitLen();
+    f.m = f.M == 0 ? 't' : SuitToLetter(f.M);
+    f.R = SideRound();
+    f.Strain = 'b';
+    f.OS = OppFirstBidSuit();
+    f.S2 = SideSecondBidNow();
+    f.TNum = Agreed(f) ? SideAgreedSuitNum() : -1;
+    f.O = OppFirstBidNow();
+}
 
 void BidSixInAgreed(Step0Frame& f)
 {

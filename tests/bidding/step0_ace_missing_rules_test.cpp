@@ -60,26 +60,6 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.Name; }
 
 std::string StrainText(WideChar s) { return std::string(1, s == 't' ? 'N' : static_cast<char>(s - 'a' + 'A')); }
 
-// The working values as the cascade's entry loads them.
-void LoadFrame(step0::Step0Frame& f)
-{
-    SideFirstBid(f.F);
-    GetKeyCardAnswer(f.AS);
-    f.T = SideAgreedSuit();
-    SideThirdBid(f.S3);
-    SideLastCall(f.L);
-    SideFifthBid(f.S5);
-    f.M = LongestSuit();
-    f.m = SuitToLetter(f.M);
-    f.N = LongestSuitLen();
-    f.R = SideRound();
-    f.Strain = 'b';
-    f.OS = OppFirstBidSuit();
-    SideSecondBid(f.S2);
-    f.TNum = SideAgreedSuitNum();
-    OppFirstBid(f.O);
-}
-
 Outcome Decide(const Row& r)
 {
     std::vector<ConvSetting> convs = {{"BlackWoodF", 1}, {"GerberF", 0}};
@@ -97,7 +77,7 @@ Outcome Decide(const Row& r)
 
     bool done = false;
     step0::Step0Frame f{done};
-    LoadFrame(f);
+    step0::ReadStep0Values(f);
     std::ostringstream values;
     values << "R " << f.R << ", TA " << f.TA() << ", aces " << CountAces() << ", kings " << CountKings() << ", HCP "
            << HCP << ", AdjPts " << AdjPts << ", TotalPts " << TotalPts << ", N " << f.N << ", m " << char(f.m) << ", seat " << char(BidLetter) << ", F " << char(f.F.Level) << char(f.F.Strain)

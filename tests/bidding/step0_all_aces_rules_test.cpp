@@ -73,21 +73,8 @@ Outcome Decide(const char* hand, i32 dealer, const Calls& calls, WideChar agreed
 
     bool done = false;
     step0::Step0Frame f{done};
-    SideFirstBid(f.F);
+    step0::ReadStep0Values(f);
     f.AS = 4 - CountAces();
-    f.T = SideAgreedSuit();
-    f.TNum = SideAgreedSuitNum();
-    SideThirdBid(f.S3);
-    SideLastCall(f.L);
-    SideFifthBid(f.S5);
-    f.M = LongestSuit();
-    f.m = SuitToLetter(f.M);
-    f.N = LongestSuitLen();
-    f.R = SideRound();
-    f.Strain = 'b';
-    f.OS = OppFirstBidSuit();
-    SideSecondBid(f.S2);
-    OppFirstBid(f.O);
     EXPECT_EQ(f.TA(), 4);
 
     EXPECT_TRUE(step0::Step0AllAcesRules(f));

@@ -76,20 +76,7 @@ step0::Step0Frame Prepare(const Row& r, bool& done)
     Auction.NewLevel = '-';  // stands for the level the last built call left
 
     step0::Step0Frame f{done};
-    SideFirstBid(f.F);
-    GetKeyCardAnswer(f.AS);
-    f.T = SideAgreedSuit();
-    SideThirdBid(f.S3);
-    SideLastCall(f.L);
-    SideFifthBid(f.S5);
-    f.M = LongestSuit();
-    f.m = SuitToLetter(f.M);
-    f.N = LongestSuitLen();
-    f.R = SideRound();
-    f.OS = OppFirstBidSuit();
-    SideSecondBid(f.S2);
-    f.TNum = SideAgreedSuitNum();
-    OppFirstBid(f.O);
+    step0::ReadStep0Values(f);
     return f;
 }
 

@@ -97,20 +97,8 @@ Result Decide(const Row& r)
 
     bool done = false;
     step0::Step0Frame f{done};
-    SideFirstBid(f.F);
+    step0::ReadStep0Values(f);
     f.AS = r.AcesShown;
-    f.T = SideAgreedSuit();
-    SideThirdBid(f.S3);
-    SideLastCall(f.L);
-    SideFifthBid(f.S5);
-    f.M = LongestSuit();
-    f.m = SuitToLetter(f.M);
-    f.N = LongestSuitLen();
-    f.R = SideRound();
-    OppFirstBid(f.O);
-    f.OS = OppFirstBidSuit();
-    SideSecondBid(f.S2);
-    f.TNum = SideAgreedSuitNum();
 
     const i32 before = RecordedCallCount();
     step0::Step0StrainChoice(f);
