@@ -31,7 +31,7 @@ void LoadFourthCallValues(FourthCallFrame& f)
     MarkSuitsShownBySide();
     f.LongSuit = LongestSuit();
     f.LongLen = LongestSuitLen();
-    GetKeyCardAnswer(f.KeyCards);
+    SideAcesShown(f.KeyCards);
     f.SideCue = SideCueBid();
     f.OppSuit = OppLastSuit();
     SideFirstBid(f.First);

@@ -62,7 +62,7 @@ void LoadSubFrame(FourthCallSubFrame& f)
     // cursor; -1 when the call names no strain.
     f.LastSuit = f.LastLen < 0 ? -1 : CurSuit;
     OppSecondBid(f.OppSecond);
-    GetKeyCardAnswer(f.KeyCards);
+    SideAcesShown(f.KeyCards);
     f.SlamStage = SideSlamStage();
     SideFourthBid(f.Fourth);
     GetSideFlag(f.SideFlag);

@@ -19,7 +19,7 @@ namespace {
 void LoadLateAuctionFrame(LateAuctionFrame& f)
 {
     f.TwoOverOneF = SideTwoOverOne();
-    GetKeyCardAnswer(f.KeyCardAnswer);
+    SideAcesShown(f.KeyCardAnswer);
     f.EnemyLastSuit = OppLastSuit();
     SideThirdBid(f.OwnThirdBid);
     SideLastCall(f.OwnLastCall);
@@ -46,7 +46,7 @@ void LoadLateAuctionFrame(LateAuctionFrame& f)
     MarkSuitsShownBySide();
     f.LongSuit = LongestSuit();
     f.LongSuitLen = LongestSuitLen();
-    GetAceAnswer(f.AceAnswer);
+    SideKingsShown(f.AceAnswer);
     f.Round = SideRound();
     f.BidStrain = 'b';
     f.PartnerJumpShiftF = PartnerJumpShifted();

@@ -41,7 +41,7 @@ void LoadRound4Values(Round4Frame& f)
     f.SecondSuit = f.Second.Strain == 't' ? 0 : LetterToSuit(f.Second.Strain);
     f.SecondSuitLen = LenInSideSecondBidSuit();
     f.Agreed = SideAgreedSuit();
-    GetKeyCardAnswer(f.KeyCards);
+    SideAcesShown(f.KeyCards);
     f.LongSuit = LongestSuit();
     f.LongLen = LongestSuitLen();
     f.LongLetter = f.LongSuit == 0 ? 't' : SuitToLetter(f.LongSuit);

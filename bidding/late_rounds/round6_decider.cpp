@@ -69,8 +69,8 @@ void Round6Decider()
     Round6FirstRun(f);
     if (f.ReturnNow) return;
 
-    GetKeyCardAnswer(f.KeyCards);
-    GetAceAnswer(f.ShownKings);
+    SideAcesShown(f.KeyCards);
+    SideKingsShown(f.ShownKings);
     if (!f.Decided && StaymanClubsF && SideSlamStage() == ' ') {
         f.PassAndSetDecided();
     } else {

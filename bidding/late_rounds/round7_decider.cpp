@@ -30,7 +30,7 @@ void LoadRound7Values(Round7Frame& f)
     StoreAdjustedPoints();
     LoadAdjustedPoints();
     f.Agreed = SideAgreedSuit();
-    GetKeyCardAnswer(f.AcesShown);
+    SideAcesShown(f.AcesShown);
     f.SideCue = SideCueBid();
     SideSecondBid(f.Second);
     SideFourthBid(f.Fourth);

@@ -23,7 +23,7 @@ void LoadRound8Values(Round8Frame& f)
     StoreAdjustedPoints();
     LoadAdjustedPoints();
     SideLastCall(f.Last);
-    GetAceAnswer(f.KingsShown);  // the side's kings-shown cell
+    SideKingsShown(f.KingsShown);  // the side's kings-shown cell
     f.StaymanUsed = SideUsedStayman();
     f.Agreed = SideAgreedSuit();
     f.AgreedNum = SideAgreedSuitNum();

@@ -32,8 +32,8 @@ void SlamConvStep0Rules(bool& done);
 // done is set when a call was made) and the side's answer cells.
 void ContinueSlamConv(bool& done);
 void ContinueSlamConvEx(bool tryCompetitive, bool& done);
-void GetKeyCardAnswer(i32& count);
-void GetAceAnswer(i32& count);
+void SideAcesShown(i32& count);
+void SideKingsShown(i32& count);
 
 // The slam conventions' tests and reply used by the later rounds.
 // Neither four cards nor three headed by the jack or better in the strain

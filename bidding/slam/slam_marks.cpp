@@ -26,12 +26,12 @@ void SetSideAcesShown(i32 count)
     else if (BidSeat == 2 || BidSeat == 4) Auction.AcesShownEW = count;
 }
 
-void GetKeyCardAnswer(i32& count)
+void SideAcesShown(i32& count)
 {
     count = (BidSeat == 1 || BidSeat == 3) ? Auction.AcesShownNS : Auction.AcesShownEW;
 }
 
-void GetAceAnswer(i32& count)
+void SideKingsShown(i32& count)
 {
     count = (BidSeat == 1 || BidSeat == 3) ? Auction.KingsShownNS : Auction.KingsShownEW;
 }

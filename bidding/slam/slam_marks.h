@@ -14,8 +14,8 @@ void SetSideAcesShown(i32 count);
 void SetSideKingsShown(i32 count);
 // Reads the side's answer cells: the aces shown to its ace ask, and the
 // kings-shown cell.
-void GetKeyCardAnswer(i32& count);
-void GetAceAnswer(i32& count);
+void SideAcesShown(i32& count);
+void SideKingsShown(i32& count);
 // Counts the aces (rank 13: the top card an ace) or kings (rank 12: the
 // king first or second) of BidHand and stores them as the side's aces or
 // kings shown; the count.

@@ -319,7 +319,7 @@ void ReadStep0Values(Step0Frame& f)
 {
     f.Done = false;
     SideFirstBid(f.F);
-    GetKeyCardAnswer(f.AS);
+    SideAcesShown(f.AS);
     f.T = SideAgreedSuit();
     if (!IsSuitStrain(f.T)) f.T = 'b';
     f.S3 = SideThirdBidNow();

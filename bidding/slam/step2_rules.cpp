@@ -493,7 +493,7 @@ void ReadWorkingValues(Step2Frame& f)
     SideFourthBid(f.B4);
     SideFifthBid(f.B5);
     SideSixthBid(f.B6);
-    GetAceAnswer(f.KP);
+    SideKingsShown(f.KP);
     f.KT = CountHonoursOfRank(kKing) + f.KP;
     f.LS = LongestSuit();
     f.LL = f.LS == 0 ? 0 : LongestSuitLen();

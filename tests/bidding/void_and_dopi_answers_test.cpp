@@ -220,7 +220,7 @@ TEST_P(DopiAnswerDecision, ChoosesTheCall)
     EXPECT_EQ(Describe(o), r.Expected);
     EXPECT_EQ(o.Stage, r.Stage);
     i32 recorded = 0;
-    GetKeyCardAnswer(recorded);
+    SideAcesShown(recorded);
     EXPECT_EQ(recorded, r.Record);
     EXPECT_EQ(DOPIBidder, ' ');
 }
