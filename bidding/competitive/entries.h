@@ -22,14 +22,12 @@ void AnswerPartnerTkOutDbl();
 // better; 'b' when none.
 WideChar HigherFourCardSuit();
 
-// ---- Deciders of later competitive rounds; each makes its own call. Their
-// rules come with the competitive bidding: until then each decides nothing.
+// ---- Deciders of later competitive rounds; each makes its own call.
 void TakeoutDblDecision();
 void CompetitiveTkOutDblCall();
-void AnswerAfterNTRunout();
-
-void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
-void BuildJumpOrPreemptCall(WideChar& strain, bool& done);
+// The call after the side doubled their 1NT and they bid again; no call
+// when they have not.
+void AdvanceAfterDoubledNT();
 
 void ChooseOvercall(bool& made, WideChar& strain);
 void ChooseOvercallOrDouble(bool& decided, WideChar& strain);

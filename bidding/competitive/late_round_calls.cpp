@@ -144,10 +144,4 @@ void AdvanceAfterDoubledNT()
     MakeBid(s);
 }
 
-// The later competitive deciders the responses hand a situation to come
-// with the competitive bidding; until then each decides nothing.
-void AnswerAfterNTRunout() {}
-void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
-void BuildJumpOrPreemptCall(WideChar&, bool&) {}
-
 } // namespace kestrix

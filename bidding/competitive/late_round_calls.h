@@ -8,8 +8,5 @@ namespace kestrix {
 
 // The hand holds n of the ace, king and queen of the agreed suit.
 bool HoldsTopTrumps(i32 n);
-// The call after the side doubled their 1NT and they bid again; no call
-// when they have not.
-void AdvanceAfterDoubledNT();
 
 } // namespace kestrix

@@ -353,7 +353,7 @@ bool JumpOverPartnersThreeNotrump(AdvanceFrame& f)
 {
     if (!Prefs.Advanced || f.OppWeakTwo || !CallIs(f.SideLast, '3', 't') || f.OppFirst.Level >= '3') return false;
     if (Intervener == PartnerLetter() && f.OppFirst.Level == '1' && IsPassedHand() && LhoIsPassedHand()) return false;
-    BuildJumpOrPreemptCall(f.Strain, f.Done);
+    AdvanceOverPartnerThreeNT(f.Strain, f.Done);
     if (PassChosenF) return Pass();
     // A double the builder made itself is the call: nothing more is bid.
     if (f.Done && !CallAlreadyMade()) {

@@ -33,7 +33,7 @@ bool LeavePartnersDoubleIn(SecondCallFrame& f)
 bool EnemyTransferPending(SecondCallFrame& f)
 {
     if (f.Done || OppOvercaller() == ' ' || !TheirOneNotrump(f) || !TheirTransferPending()) return f.Ended;
-    DefenceOverEnemyTransfer(f.Done, f.CallMadeF, f.Strain);
+    CallOverOppTransfer(f.Done, f.CallMadeF, f.Strain);
     if (!f.Done) DecidePass(f);
     if (f.CallMadeF) f.Ended = true;
     return f.Ended;
@@ -43,7 +43,7 @@ bool TheyRunFromDoubledNotrump(SecondCallFrame& f)
 {
     if (f.Done || Prefs.Basic || f.SideLast.By != 'D' || OppOvercaller() == ' ' || !TheirOneNotrump(f)) return f.Ended;
     if (f.OppSecond.Strain == ' ' || TheirTransferPending()) return f.Ended;
-    AnswerAfterNTRunout();
+    AdvanceAfterDoubledNT();
     StoreSideSecondBid(Auction.Contract);
     SaveLastBid();
     f.Ended = true;
