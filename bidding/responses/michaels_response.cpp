@@ -129,7 +129,7 @@ void ResponseAfterMichaelsCue(i32 stopperCount, bool& passWanted, bool& done, Wi
     const WideChar splinterer = SplinterBid.Bidder;
     if (MichaelsBidder == PartnerLetter() && splinterer != ' ' && splinterer != BidLetter &&
         splinterer != PartnerLetter() && oppSecond.Level >= '3')
-        MichaelsAnswerAfterSplinter(done, strain);
+        StrongHandOvercall(done, strain);
     else if (MichaelsBidder == PartnerLetter())
         AnswerPartnerMichaels(stopperCount, done, passWanted, strain);
     else if (MichaelsBidder == BidLetter && v.SideLast.Strain == 'b')
