@@ -74,6 +74,7 @@ const Row kCueBidderRows[] = {
     {"a minimum cue bid passes partner's two hearts", "QJ943.QJ82.4.J32", kWest, kHeartsAnswered, ' ', ' ', "P"},
     {"fourteen points and a singleton heart double their five hearts", "AKJ43.2.Q5.KJ432", kWest,
      kClubsThenFiveHearts, ' ', ' ', "X"},
+    {"four aces, five hearts and few losers ask for aces", "AK432.AKQ43.A2.A", kWest, kHeartsAnswered, ' ', ' ', "4N"},
 };
 INSTANTIATE_TEST_SUITE_P(CueBidder, MichaelsLaterCalls, ::testing::ValuesIn(kCueBidderRows), RowName);
 
@@ -89,6 +90,8 @@ const Row kAdvancerRows[] = {
      kPartnerPassedOverFourClubs, ' ', ' ', "4H"},
     {"six hearts and eleven points bid again over four clubs", "K2.AJ9432.32.K32", kWest, kPartnerPassedOverFourClubs,
      ' ', ' ', "4H"},
+    {"five hearts only: the advancer leaves three clubs to partner", "A2.KQ943.Q2.AK32", kWest,
+     kPartnerPassedOverThreeClubs, ' ', ' ', "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Advancer, MichaelsLaterCalls, ::testing::ValuesIn(kAdvancerRows), RowName);
 
