@@ -113,7 +113,6 @@ void ConsiderPenaltyDouble(bool& made);
 void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain);
 void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain);
 
-
 // The long-minor answers: true with Decided set when a call is built; the
 // two not-decided outcomes of the diamond rules give false; with no rule
 // the value Decided had on entry, unchanged. Strain may be left 'd'.
