@@ -111,11 +111,6 @@ void ConsiderPenaltyDouble(bool& made);
 void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain);
 void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain);
 
-// The Michaels bidder's rebid, and the answer of the Michaels bidder's
-// partner: each builds a call or asks for a pass.
-void MichaelsBidderRebid(bool& decided, bool& passNowF, WideChar& strain);
-void MichaelsAdvance(bool& decided, bool& passNowF, WideChar& strain);
-
 // The long-minor answers: true with Decided set when a call is built; the
 // two not-decided outcomes of the diamond rules give false; with no rule
 // the value Decided had on entry, unchanged. Strain may be left 'd'.

@@ -377,9 +377,4 @@ void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)
     OverOtherCalls();
 }
 
-// The Michaels bidder's later calls come with the competitive rounds that
-// build them; until then they choose nothing.
-void MichaelsBidderRebid(bool&, bool&, WideChar&) {}
-void MichaelsAdvance(bool&, bool&, WideChar&) {}
-
 } // namespace kestrix

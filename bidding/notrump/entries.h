@@ -30,6 +30,9 @@ void Def1NTContinuation(bool& flag, WideChar& strain);
 void DefenceContinuation(bool& passWanted);
 
 void ActOverOpposing3NT(bool& done, WideChar& strain);
+// The strong hand over the opponents' high bidding, also the advancer's
+// answer to partner's Michaels cue bid when the opponents splintered at the
+// three level or higher: always decides; a pass through PassChosenF.
 void StrongHandOvercall(bool& done, WideChar& strain);
 void ActionOverSplinter(bool& decided, WideChar& strain);
 void AfterEnemyJacoby2NT(bool& decided, bool& passF, WideChar& strain);
@@ -42,11 +45,6 @@ void Def1NTOvercallerRebid(bool& decided, bool& passNow, WideChar& strain);
 
 // NewLevel '4' or '3' for a long strong major by vulnerability and losers.
 bool LongMajorPreemptLevel();
-
-// The advancer's answer to partner's Michaels cue bid after an enemy
-// splinter. Its rules come with the notrump auctions: until then it
-// decides nothing.
-void MichaelsAnswerAfterSplinter(bool& done, WideChar& strain);
 
 void NTAuctionDecider();
 

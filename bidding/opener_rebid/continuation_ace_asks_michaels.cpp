@@ -143,9 +143,16 @@ void MichaelsBidders(ContinuationState& c)
             splinter != PartnerLetter() && !PartnerHoldsContract() && ContractByLetter() != 'D' && ContractLevelChar() <= '5' && v.OwnFirst.By != 'D')
             c.Bid(SplinterBid.Strain, '1');
         else
-            MichaelsBidderRebid(c.Decided, c.PassNowF, c.CallStrain);
+            RebidAfterOwnMichaels(c.Decided, c.PassNowF, c.CallStrain);
         if (c.PassNowF) {
             c.Ended = true;
+            return;
+        }
+        // The Michaels bidder's penalty double or redouble is made inside:
+        // it is booked here and ends the turn, so no bid follows it.
+        if (CallFlags[0]) {
+            FinishCall();
+            c.Made();
             return;
         }
     }
@@ -154,7 +161,7 @@ void MichaelsBidders(ContinuationState& c)
             c.BidNoLevel(v.OwnLast.Strain);
             SetSideAgreedSuit(c.CallStrain);
         } else {
-            MichaelsAdvance(c.Decided, c.PassNowF, c.CallStrain);
+            ContinueAdvancingMichaels(c.Decided, c.PassNowF, c.CallStrain);
         }
         if (c.PassNowF) c.Ended = true;
     }

@@ -127,9 +127,11 @@ void ResponseAfterMichaelsCue(i32 stopperCount, bool& passWanted, bool& done, Wi
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
     const WideChar splinterer = SplinterBid.Bidder;
+    // Over their splinter at the three level or higher only a strong hand
+    // acts for the advancer; the rest pass.
     if (MichaelsBidder == PartnerLetter() && splinterer != ' ' && splinterer != BidLetter &&
         splinterer != PartnerLetter() && oppSecond.Level >= '3')
-        MichaelsAnswerAfterSplinter(done, strain);
+        StrongHandOvercall(done, strain);
     else if (MichaelsBidder == PartnerLetter())
         AnswerPartnerMichaels(stopperCount, done, passWanted, strain);
     else if (MichaelsBidder == BidLetter && v.SideLast.Strain == 'b')
