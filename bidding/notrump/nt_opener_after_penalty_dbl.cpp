@@ -27,15 +27,16 @@ WideChar StandingTransferSuit()
 // opener keeps to it and passes, except:
 // - with transfers played, partner's two-level transfer still standing is
 //   completed at the cheapest level;
-// - the 1NT itself standing doubled with the opener at the bottom of the
-//   range and a five-card suit: the suit at the cheapest level plays better
+// - the 1NT itself standing doubled with the opener in the lower half of
+//   the range and a five-card suit: the suit at the cheapest level plays better
 //   than a minimum notrump doubled.
 // A double of the opponents' rescue is partner's to make, not the opener's.
 void NTOpenerAfterPenaltyDbl(bool& decided, bool& passWanted, WideChar& strain)
 {
     const WideChar shown = StandingTransferSuit();
     const bool oneNotrumpDoubled = ContractAt('1') && ContractStrain() == 't' && ContractDoubled();
-    const bool minimum = BelowForTheRange(TotalPts, 13, 16, 17);
+    // The lower half of the range: total points count the long suit's length.
+    const bool minimum = BelowForTheRange(TotalPts, 14, 17, 18);
     WideChar bid = 'b';
     if (shown != 'b')
         bid = shown;
