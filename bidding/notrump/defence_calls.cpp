@@ -12,12 +12,13 @@ namespace kestrix {
 // Over the opponents' splinter raise they are bound for game or more in
 // their first suit, so the side only shows a good long suit of its own:
 // six or more cards with length plus quality 10 or more, outside their
-// first and agreed suits, at the four level at most (higher is a blind sacrifice). Vulnerable
-// it also takes 10 HCP. The suit is bid at the cheapest level and the seat
-// becomes the side's overcaller; otherwise the first-call rules go on.
+// first and agreed suits, at the four level at most (higher is a blind
+// sacrifice). Vulnerable it also takes 10 HCP. The suit is bid at the
+// cheapest level and the seat becomes the side's overcaller; otherwise the
+// first-call rules go on.
 void ActionOverSplinter(bool& decided, WideChar& strain)
 {
-    if (NoSplinterBid() || SplinterBid.Bidder == BidLetter || PartnerSplintered()) return;
+    if (NoSplinterBid() || BidderSplintered() || PartnerSplintered()) return;
     const i32 suit = LongestSuit();
     if (suit == 0 || LongestSuitLen() < 6 || LongSuitScore(LongestSuitLen()) < 10) return;
     const WideChar s = SuitToLetter(suit);
