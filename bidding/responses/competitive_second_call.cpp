@@ -452,7 +452,39 @@ void CompetitiveSecondCall(bool& done, bool& passWanted, bool& minorF, WideChar&
     PassAfter1NTPenaltyDouble(v);
 }
 
-// The double after the opponents' two-bid and two suits comes with the slam bidding.
-void EnemyTwoBidCompetition(i32, bool&, WideChar&) {}
+namespace {
+
+// Three or more cards in each suit that neither the opponents (their first
+// suit and the contract's) nor the side (its first bid) has named.
+bool CoversTheUnbidSuits(i32 theirs)
+{
+    TCallRec sideFirst;
+    SideFirstBid(sideFirst);
+    const i32 ours = SuitOfCallOrNone(sideFirst);
+    const i32 theirFirst = SuitOfCallOrNone(OppFirstBidNow());
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != theirs && s != ours && s != theirFirst && HandSuitLen(s) < 3) return false;
+    return true;
+}
+
+} // namespace
+
+// Competes over the opponents' two-level suit bid when their card plays
+// two-bids (weak or strong): a take-out double with at most two cards in
+// their suit, three or more in each unbid suit and opening values with
+// extras (16 total points, 12 HCP). The stopper count does not enter the
+// double. With any other hand nothing is decided and the later rules go on.
+void EnemyTwoBidCompetition(i32, bool& done, WideChar&)
+{
+    if (done) return;
+    if (!IsEnemyConvOn("TwoWeakBidF") && !IsEnemyConvOn("TwoStrongBidF")) return;
+    if (!OpponentsHoldUndoubled() || !ContractAt('2') || !IsSuitStrain(ContractStrain())) return;
+    const i32 theirs = LetterToSuit(ContractStrain());
+    if (HandSuitLen(theirs) > 2 || TotalPts < 16 || HCP < 12 || !CoversTheUnbidSuits(theirs)) return;
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    done = true;
+}
 
 } // namespace kestrix
