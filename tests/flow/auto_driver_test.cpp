@@ -371,8 +371,12 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // over 2NT that needs the jack as the long suit's second card; then with
     // the asker's call after the answer to its ace ask (with the key-card
     // decider), the second slam decider and the step-2 rules, the key-card
-    // follow-ups and the minor-suit key-card answers.
-    EXPECT_EQ(BehaviourFingerprint(), 0xd1cf7ece86e0ec5bull);
+    // follow-ups and the minor-suit key-card answers; then with the calls
+    // over the opponents' notrump runout and transfer, over partner's 3NT,
+    // the Michaels bidder's and advancer's later calls, the call over their
+    // splinter, the competition over their two-bids and the doubled 1NT
+    // opener's call.
+    EXPECT_EQ(BehaviourFingerprint(), 0x48b2b8cf022c10d9ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

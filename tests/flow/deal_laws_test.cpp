@@ -179,9 +179,9 @@ TEST(DealLaws, SeededBoardsOnceUnfinishedArePlayedToTheEnd)
          "1C 1D 1H Pass 1S Pass 3H Pass Pass Pass", "3H", 'W'},
         {"seed 1003 board 105362", 1003, 105362, 4, {{'N', 2, 's', 1, 8}},
          "W:KQT4.AQ73.AQ73.9 A8.KJ862.KJT.A32 932.9.96542.8654 J765.T54.8.KQJT7",
-         // West's strong hand now passes the redouble, and North settles in
-         // three clubs.
-         "1D 1NT Pass 2C X Pass Pass XX Pass 3C Pass Pass Pass", "3C", 'S'},
+         // East now takes West's double of Stayman out to three clubs, and
+         // South competes in three spades.
+         "1D 1NT Pass 2C X Pass 3C 3S Pass Pass Pass", "3S", 'S'},
     };
     for (const Row& r : rows) {
         const DealRecord rec = PlayBoard(r.seed, r.board, r.dealer, r.earlier);
