@@ -184,8 +184,6 @@ bool BetterMinorVsMajors(const CompetitiveTkOutDblFrame& f);
 // Group 1: partner jump-shifted or the side jump-bid. Never falls through.
 void CompetitiveCallAfterJump(CompetitiveTkOutDblFrame& f);
 
-// The groups below come with the rest of the competitive call; until then
-// each decides nothing and the seat passes.
 // Groups 2 to 4: the intervener, two equal long suits, a passed partner.
 void CompetitiveIntervenerRules(CompetitiveTkOutDblFrame& f);
 void CompetitiveEqualLongSuitRules(CompetitiveTkOutDblFrame& f);

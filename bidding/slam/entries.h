@@ -9,8 +9,7 @@
 
 namespace kestrix {
 
-// ---- Deciders of the slam rules. Their rules come with the slam bidding:
-// until then each decides nothing (those that make a call make none).
+// ---- Deciders of the slam rules.
 void AnswerAceAsk();
 
 // Five of a strain by the aces held: none or four 'c', one 'd', two 'h',
