@@ -4,6 +4,7 @@
 // reverse; they end in the step that sets or clears the side's call flag.
 #include "bidding/common/response_choices.h"
 #include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/late_rounds/entries.h"
 #include "bidding/opener_rebid/rebid_services.h"
@@ -235,7 +236,7 @@ bool LongSuitRebid(RebidState& c)
         MarkSideJumpBid();
         c.CallFlagWanted = true;
         c.Decided = true;
-    } else if (TotalPts >= 19 && ContractLevelChar() <= '2' && ReverseBidChoice(c.Strain)) {
+    } else if (TotalPts >= 19 && ContractLevelChar() <= '2' && ChooseNewSuitRebid(c.Strain)) {
         c.Decided = true;
         c.CallFlagWanted = true;
     } else if ((TotalPts >= 19 && RankAt(firstSuit, 4) >= kTen) || v.LongLen >= 7) {

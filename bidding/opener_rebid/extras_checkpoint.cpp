@@ -4,6 +4,7 @@
 // and partner's 2NT and 3NT with a balanced or an unbalanced hand.
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/opening_hand_tests.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/raise_and_preference_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/slam_hand_tests.h"
@@ -456,7 +457,7 @@ bool UnbalancedAfterTwoNotrump(ExtrasState& x)
     if (v.OwnLast.By == v.OwnFirst.By && HCP < 6 && SideOvercaller() == PartnerLetter()) return true;
     if (v.LongLen < 6 && TotalPts >= 19 &&
         !(v.OppFirst.Level == '2' && OppOvercaller() != ' ' && CountStoppedSuits(true) >= 3) &&
-        ReverseBidChoice(x.CallStrain)) {
+        ChooseNewSuitRebid(x.CallStrain)) {
         x.Decided = true;
         x.CallFlagWanted = true;
         return true;

@@ -2,6 +2,7 @@
 // after partner's inverted raise of the opened minor, the opponents silent.
 #include "bidding/common/hand_tests.h"
 #include "bidding/common/opening_hand_tests.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/common/ace_asks.h"
@@ -71,7 +72,7 @@ bool OpeningRules(ForcingNotrumpRebid& f)
     if (HCP >= 16 && f.LongSuit == kHearts &&
         (TotalPts >= 17 || (f.LongLen >= 6 && f.LosersX2 < 10 && TotalPts >= 13) || (f.LosersX2 <= 8 && TotalPts >= 12))) {
         bool found = false;
-        NewSuitRebid(found, f.Decided, f.CallStrain);
+        ChooseFourCardSuitRebid(found, f.Decided, f.CallStrain);
         return true;
     }
     return false;

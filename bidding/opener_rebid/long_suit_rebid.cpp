@@ -3,6 +3,7 @@
 // level of the rebid and its strain.
 #include "bidding/common/opening_hand_tests.h"
 #include "bidding/common/preemptive_bid.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/common/ace_asks.h"
@@ -98,7 +99,7 @@ bool FirstStage(RebidState& r)
         (TotalPts >= 17 || (v.LongLen >= 6 && v.LosersX2 <= 10 && TotalPts >= 13) || (v.LosersX2 <= 8 && TotalPts >= 12)) &&
         ContractLevelChar() <= '2' && !(HCP <= 10 && LongScore(v) >= 10)) {
         bool found = false;
-        NewSuitRebid(found, r.Decided, r.Strain);
+        ChooseFourCardSuitRebid(found, r.Decided, r.Strain);
         if (!r.Decided) return false;
     }
     if (!r.Decided && v.OppFirst.Level >= '3' && ContractLevelChar() < '5' && v.LastSuitLen >= 4 &&

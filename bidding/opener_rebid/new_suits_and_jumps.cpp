@@ -3,6 +3,7 @@
 // partner's splinter and the side's strong two, and the strong
 // single-suiters.
 #include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/common/ace_asks.h"
@@ -132,7 +133,7 @@ void NewSuitOrJumpShift(RebidState& r)
     if (TotalPts < 19 && v.LongLen >= 6 && v.OppLastStrain == ' ' && HasVoid() && SuitOfLength(0) == v.OwnLast.Strain)
         return;
     bool found = false;
-    NewSuitRebid(found, r.Decided, r.Strain);
+    ChooseFourCardSuitRebid(found, r.Decided, r.Strain);
     if (!r.Decided) return;
     const bool strongEnough = r.Strain == 's' ? HCP >= 19 : (HCP >= 19 || AdjPts >= 22);
     if (r.Strain > ContractStrain() && ContractLevelChar() <= '2' && strongEnough) {

@@ -2,6 +2,7 @@
 // opener's notrump rebids, the answers after partner's jump, the slam moves
 // with a fit and the strong rebids of 19 points or more.
 #include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
 #include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/control_cue_bid.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
@@ -76,7 +77,7 @@ bool BalancedOpenerRules(RebidState& r)
         (TotalPts >= 17 || (v.LongLen >= 6 && v.LosersX2 <= 10 && TotalPts >= 13) ||
          (v.LosersX2 <= 8 && TotalPts >= 12))) {
         bool found = false;
-        NewSuitRebid(found, r.Decided, r.Strain);
+        ChooseFourCardSuitRebid(found, r.Decided, r.Strain);
         return true;
     }
     if (v.OwnLast.Level == '1' && AboveNotrumpRange() && v.OppLastStrain != ' ' && StopsOppSuit(true) && NoShortSuit()) {

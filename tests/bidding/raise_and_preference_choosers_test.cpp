@@ -229,8 +229,10 @@ TEST_P(ChoosersThroughTheDispatcher, CallsAsTheRulesSay)
 
 const DispatchedRow kDispatchedRows[] = {
     {"1C-1H, 20 points with four spades: the jump shift to 2S", "AK52..AKQ843.KJ6", 2, {"1C", "P", "1H", "P"}, "2S"},
-    {"1C-1H, a strong two-suiter with diamonds: the jump shift to 3D", "AJ.A.AQJ982.A432", 3,
-     {"P", "P", "1C", "P", "1H", "P"}, "3D"},
+    // The four-card new suit is chosen first, and with this strength it goes
+    // in as a reverse.
+    {"1C-1H, a strong two-suiter with diamonds: the reverse to 2D", "AJ.A.AQJ982.A432", 3,
+     {"P", "P", "1C", "P", "1H", "P"}, "2D"},
     {"1C-1D, four hearts and solid clubs: the jump shift to 2H", "AQ.A753.AKQJT7.T", 4, {"1C", "P", "1D", "P"}, "2H"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, ChoosersThroughTheDispatcher, ::testing::ValuesIn(kDispatchedRows), DispatchedName);

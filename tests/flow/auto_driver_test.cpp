@@ -375,8 +375,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // over the opponents' notrump runout and transfer, over partner's 3NT,
     // the Michaels bidder's and advancer's later calls, the call over their
     // splinter, the competition over their two-bids and the doubled 1NT
-    // opener's call.
-    EXPECT_EQ(BehaviourFingerprint(), 0x48b2b8cf022c10d9ull);
+    // opener's call; then with the calls over their Jacoby 2NT and after
+    // partner's negative double and cue bid, and the opener's new-suit and
+    // reverse rebids made by their defined choosers.
+    EXPECT_EQ(BehaviourFingerprint(), 0x4a2073fbca979addull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
