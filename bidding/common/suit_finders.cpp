@@ -1,7 +1,9 @@
 #include "bidding/common/suit_finders.h"
 
 #include "bidding/common/hand_tests.h"
+#include "core/cursor_scope.h"
 #include "core/hand_shape.h"
+#include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
 
@@ -80,9 +82,37 @@ WideChar FindOtherSuitToBid()
     return 'b';
 }
 
-// The choice of a fit, notrump or a cue bid after the side's third bid
-// comes with the competitive rules; until then it finds none.
-WideChar ChooseStrainAfterThirdBid() { return 'b'; }
+// A fit first: three cards in the side's third-bid suit (the suit partner
+// showed five of by transfer), then four in partner's last suit; with
+// neither, notrump below game when every other suit is stopped; then three
+// cards in partner's last suit. Cue bids and jumps are left to the callers,
+// which make the jump themselves where they want one.
+WideChar ChooseStrainAfterThirdBid()
+{
+    CursorScope keep(CurSuit);
+    TCallRec third, last;
+    SideThirdBid(third);
+    SideLastCall(last);
+    const i32 thirdSuit = LetterToSuit(third.Strain);
+    const i32 lastSuit = last.By == 'D' || last.By == 'Z' ? 0 : LetterToSuit(last.Strain);
+    WideChar pick = 'b';
+    if (IsSuit(thirdSuit) && HandSuitLen(thirdSuit) >= 3) {
+        pick = third.Strain;
+    } else if (IsSuit(lastSuit) && HandSuitLen(lastSuit) >= 4) {
+        pick = last.Strain;
+    } else if (IsSuit(lastSuit) && Auction.Contract.Level < '4') {
+        bool allStopped = true;
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != thirdSuit && s != lastSuit && !HasStopper(s)) allStopped = false;
+        if (allStopped) return 't';
+    }
+    if (pick == 'b' && IsSuit(lastSuit) && HandSuitLen(lastSuit) >= 3) pick = last.Strain;
+    if (pick != 'b') {
+        SetSideAgreedSuit('b');
+        SetSideAgreedSuit(pick);
+    }
+    return pick;
+}
 
 bool FindKingQueenSuit()
 {

@@ -17,7 +17,8 @@ WideChar FindNewSuitToBid();
 // or four with the jack or better second; 'b' when none.
 WideChar FindOtherSuitToBid();
 // The strain for the next call from the side's third-bid suit and
-// partner's last-call suit; 'b' when none.
+// partner's last-call suit: a fit in either, else notrump; 'b' when none.
+// A suit found becomes the side's agreed strain; CurSuit is kept.
 WideChar ChooseStrainAfterThirdBid();
 
 // The first of spades, hearts, diamonds and clubs that none of the side's
