@@ -1,6 +1,7 @@
 #include "bidding/common/side_call_tests.h"
 
 #include "core/calls.h"
+#include "core/conventions.h"
 #include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/sides.h"
@@ -36,11 +37,25 @@ WideChar MajorOtherThanOppFirst()
     return opp.Strain == 's' ? 'h' : 's';
 }
 
-// The length patterns over their minor come with the competitive rounds
-// that build them; until then no suit is found.
+// Over their minor a four-card suit to name: a major first (hearts before
+// spades with both, to bid up the line), then the other minor; never a
+// suit they have bid. Their 1NT opening on a weak range counts their
+// last suit instead.
 WideChar FourCardSuitOverOppMinor(bool& found)
 {
     found = false;
+    TCallRec first = kEmptyCall, second = kEmptyCall;
+    OppFirstBid(first);
+    OppSecondBid(second);
+    WideChar theirs = first.Strain;
+    if (theirs == 't' && first.Level == '1' && IsEnemyConvOn("T12_14")) theirs = OppLastSuit();
+    if (!IsMinorStrain(theirs)) return ' ';
+    const WideChar otherMinor = theirs == 'c' ? 'd' : 'c';
+    for (const WideChar s : {'h', 's', otherMinor}) {
+        if (s == second.Strain || HandSuitLen(LetterToSuit(s)) < 4) continue;
+        found = true;
+        return s;
+    }
     return ' ';
 }
 

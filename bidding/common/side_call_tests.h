@@ -17,8 +17,8 @@ WideChar UnbidSuitOverMichaels();
 // 'h' when the opponents' first bid is in spades, else 's'.
 WideChar MajorOtherThanOppFirst();
 
-// A four-card suit over the opponents' minor; ' ' with found clear when
-// none.
+// A four-card suit over the opponents' minor (a major, hearts first, then
+// the other minor; not their second suit); ' ' with found clear when none.
 WideChar FourCardSuitOverOppMinor(bool& found);
 
 } // namespace kestrix
