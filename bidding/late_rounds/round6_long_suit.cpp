@@ -1,6 +1,7 @@
 // The round-6 call on a long suit: the suit itself (at the five level with
 // a long strong minor), partner's major over 3NT, 6NT over partner's 4NT,
-// a pass of partner's 3NT, else the continuation strain.
+// a pass of partner's 3NT, else the preference or notrump by the side's
+// fourth bid.
 #include "bidding/late_rounds/round6_long_suit.h"
 
 #include "core/bid_evaluators.h"
@@ -11,6 +12,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/reads.h"
+#include "bidding/late_rounds/entries.h"
 
 namespace kestrix {
 
@@ -82,16 +84,8 @@ void Round6LongSuitBid(bool& Decided)
         PassPartnersNotrump(l))
         return;
     WideChar strain = 'b';
-    ContinuationStrainChoice(true, Decided, strain);
+    ChoosePreferenceOrNT(true, Decided, strain);
     if (Decided) MakeBid(strain);
-}
-
-// The later-round strain choice belongs to the late-round bidding, a later
-// piece of work: until then it chooses nothing.
-void ContinuationStrainChoice(bool, bool& Decided, WideChar& Strain)
-{
-    Strain = 'b';
-    (void)Decided;
 }
 
 } // namespace kestrix

@@ -9,8 +9,5 @@
 namespace kestrix {
 
 void Round6LongSuitBid(bool& Decided);
-// The strain of a later-round call by the side's bids, the bid lengths and
-// the hand: Strain ('b' first) and Decided, or PassChosenF for a pass.
-void ContinuationStrainChoice(bool useFourthBid, bool& Decided, WideChar& Strain);
 
 } // namespace kestrix

@@ -26,7 +26,10 @@ TEST(Round6LongSuitBid, NamedCases)
     } cases[] = {
         {"eight clubs to A-K-Q: the five level", "2.32.AKQJ9876.32", toTwoHearts, "5C", false},
         {"seven clubs to A-K-Q: the cheapest level", "32.32.AKQJ987.32", toTwoHearts, "3C", false},
-        {"seven clubs to A-K below the contract's strain: nothing", "32.32.AK98765.32", toTwoHearts, "", false},
+        {"seven clubs to A-K below the contract's strain: no club bid, the preference choice goes on",
+         "32.32.AK98765.32", toTwoHearts, "2N", false},
+        {"six clubs and three of partner's rebid hearts: the preference raises hearts", "K2.Q32.AKJ987.32", toTwoHearts,
+         "3H", false},
         {"balanced 14 points with three quick tricks over 4NT: 6NT", "AK2.KQ32.A32.432", toFourNotrump, "6N", false},
         {"no long suit, a void, two quick tricks over 3NT: pass", "AK432.Q5432.J43.", toThreeNotrump, "", true},
     };
