@@ -377,8 +377,10 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // splinter, the competition over their two-bids and the doubled 1NT
     // opener's call; then with the calls over their Jacoby 2NT and after
     // partner's negative double and cue bid, and the opener's new-suit and
-    // reverse rebids made by their defined choosers.
-    EXPECT_EQ(BehaviourFingerprint(), 0x4a2073fbca979addull);
+    // reverse rebids made by their defined choosers; then with the strain
+    // after the side's third bid, the four-card suit over their minor and
+    // the later-round preference made by its defined routine.
+    EXPECT_EQ(BehaviourFingerprint(), 0xf681df8a8e058339ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
