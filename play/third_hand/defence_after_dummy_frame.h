@@ -42,6 +42,31 @@ AfterDummyEnd DefAfterDummyOpeningGroup(bool& Done, DefAfterDummyFacts& f);
 // fired (the cascade then ends, whether or not a card was chosen).
 bool DefThirdAfterDummyLaterGroups(bool& Done, DefAfterDummyFacts& f);
 
+// The later groups, in the order the routine runs them. Each answers true
+// when one of its rules fired, which ends the cascade and leads to the
+// closing note; the trick-one honour group answers whether Done is set,
+// as two of its rules stop it without choosing and the cascade goes on.
+bool AfterDummyTrickOneHonourRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyNotrumpAndDummyKingRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyNotedSuitRuffDiscardRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummySignalUnderPartnerAceRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyCountSignalUnderAceRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyPartnerHonourWinsRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyAceHeadedHoldingRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummySequenceOverPartnerRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyRuffAndDiscardRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyHonoursAroundDummyRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyAdvancedLevelRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyPartnerLowCardRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyMasterOverDummyHonourRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyDiscardAndSequenceRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyPartnerWinningRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyDummyWinsAndRuffRules(bool& Done, DefAfterDummyFacts& f);
+bool AfterDummyBeatDummyWinnerRules(bool& Done, DefAfterDummyFacts& f);
+// The last rules; its closing fallback hands the choice to the defender's
+// last third-hand rules and answers true.
+bool AfterDummyLastRulesAndFallback(bool& Done, DefAfterDummyFacts& f);
+
 // At trick 2 of a suit contract: the master just played in place of a
 // switch to CurSeat's own defence suit keeps that suit out of the next lead.
 void DefAfterDummyClosingNote(const DefAfterDummyFacts& f);
