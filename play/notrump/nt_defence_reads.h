@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/dummy_top_choosers.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_shown_out_of_cur_suit.h"
 #include "play/predicates/played_cards.h"
@@ -43,23 +44,6 @@ inline bool PartnerShownOutOf(i32 s)
 // Trick 1 went to the defenders (OpeningLd.Seat holds its winner).
 inline bool DefendersWonTrickOne(const TNTLeadFrame& f) { return OpeningLd.Seat == f.Partner || OpeningLd.Seat == CurSeat; }
 inline bool OppsSecondWasThreeNT(const TNTLeadFrame& f) { return f.OppSecond.Level == '3' && f.OppSecond.Strain == 't'; }
-// CurSeat's strictly longest dealt suit, 0 on a tie.
-inline i32 StrictlyLongestDealtSuit()
-{
-    i32 best = 0, len = 0;
-    bool tie = false;
-    for (i32 s = 1; s <= 4; ++s) {
-        const i32 n = DealtCountOf(s);
-        if (n > len) {
-            best = s;
-            len = n;
-            tie = false;
-        } else if (n == len) {
-            tie = true;
-        }
-    }
-    return tie ? 0 : best;
-}
 // The aces CurSeat holds.
 inline i32 AcesHeld()
 {

@@ -52,4 +52,22 @@ inline bool IsAuctionSuit(i32 suit)
 // A letter cell of the auction record that names nobody or nothing.
 inline bool IsBlankCallLetter(WideChar c) { return c == ' ' || c == 0; }
 
+// CurSeat's strictly longest dealt suit, 0 on a tie.
+inline i32 StrictlyLongestDealtSuit()
+{
+    i32 best = 0, len = 0;
+    bool tie = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 n = DealtCountOf(s);
+        if (n > len) {
+            best = s;
+            len = n;
+            tie = false;
+        } else if (n == len) {
+            tie = true;
+        }
+    }
+    return tie ? 0 : best;
+}
+
 } // namespace kestrix

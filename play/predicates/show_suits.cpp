@@ -3,7 +3,10 @@
 // leader's other suit after a pre-empt.
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "core/sides.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 
 namespace kestrix {
@@ -54,8 +57,24 @@ i32 FindAceOrKingSuitToShow()
     return 0;
 }
 
-// The opening-lead rules after a pre-empt choose this suit; they come with
-// a later change, and until then no other suit is named.
-i32 OtherSuitAfterPreempt() { return 0; }
+// After leading the suit of its own pre-empt, the leader's other suit to
+// show partner: hearts, clubs or diamonds, in that order, that is not the
+// hand's strictly longest suit, that the dealt hand holds, and that is
+// neither the opponents' agreed strain, their second bid's strain nor
+// trumps (a suit they want, or trumps, is no suit to ask partner for).
+i32 OtherSuitAfterPreempt()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    const i32 longest = StrictlyLongestDealtSuit();
+    const i32 agreed = SuitOfStrainLetter(OppAgreedSuit());
+    TCallRec second = kEmptyCall;
+    OppSecondBid(second);
+    const i32 secondSuit = SuitOfStrainLetter(second.Strain);
+    for (i32 s = 2; s <= 4; ++s) {
+        if (s == longest || s == agreed || s == secondSuit || s == DealState.TrumpSuit) continue;
+        if (DealtCountOf(s) > 0) return s;
+    }
+    return 0;
+}
 
 } // namespace kestrix

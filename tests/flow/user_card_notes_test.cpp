@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
 #include "core/seats.h"
@@ -213,3 +214,37 @@ TEST(UserCardNotes, TrumpUnderPartnersDoubledPartScorePlansTheSuit)
     EXPECT_EQ(LeadPlan.DefSeat, 3);
     EXPECT_EQ(PlanSuits[1], kSpades);
 }
+
+// South pre-empted 3H; against 4S by East South leads a low heart and notes
+// the other suit it wants partner to think of: the first of hearts, clubs
+// and diamonds that is not its long suit, that it holds, and that the
+// opponents did not bid.
+struct PreemptCase {
+    const char* name;
+    const char* south;
+    WideChar oppSecondStrain;  // 'b' when they made no second bid
+    i32 expected;              // 0: nothing noted
+};
+
+class PreempterLead : public ::testing::TestWithParam<PreemptCase> {};
+
+TEST_P(PreempterLead, NotesTheOtherSuit)
+{
+    const PreemptCase& c = GetParam();
+    NotesTable t(c.south, "K54.A5.AK84.8743", 2, kFourSpadesByEast);
+    Auction.FirstBidNS = TCallRec{'3', 'h', 'S'};
+    PreemptBidder = 'S';
+    DealState.SecondBidEW = TCallRec{c.oppSecondStrain == 'b' ? ' ' : '4', c.oppSecondStrain, 'W'};
+    DefSuitSlotOf(3) = 0;
+    i32 lowest = 0;
+    while (lowest < 13 && Hands[3][kHearts][lowest + 1].Rank != 0) ++lowest;
+    ASSERT_TRUE(TakeUserCard(kHearts, lowest));
+    EXPECT_EQ(DefSuitSlotOf(3), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, PreempterLead,
+    ::testing::Values(PreemptCase{"clubs come first", "Q2.KJ98532.Q52.4", 'b', kClubs},
+                      PreemptCase{"a suit they bid is passed over", "Q2.KJ98532.Q52.4", 'c', kDiamonds},
+                      PreemptCase{"a void is no suit to show", "Q2.KJ985432.Q52.", 'c', 0}),
+    [](const auto& info) { return std::to_string(info.index); });
