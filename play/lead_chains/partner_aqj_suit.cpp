@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindPartnerAQJSuit.
 bool PartnerAQJSuit(bool allowLonger)
 {
     if (!IsSeat(CurSeat)) return false;
