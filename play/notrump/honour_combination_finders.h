@@ -26,7 +26,6 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "play/lead_chains/partner_aqj_suit.h"
 #include "play/notrump/dev_suit_block_services.h"
 #include "play/notrump/entries.h"
 #include "play/notrump/find_aq_over_partner_three_small.h"
@@ -40,12 +39,13 @@
 #include "play/notrump/short_honour_unblock_finders.h"
 #include "play/predicates/find_aq_over_partner_king_five.h"
 #include "play/predicates/find_aqx_opp_ten_four_suit.h"
-#include "play/predicates/find_six_fit_queen_doubleton_suit.h"
 #include "play/predicates/find_partner_ajx_opp_ten_nine.h"
 #include "play/predicates/find_queen_nine_four_suit.h"
 #include "play/predicates/find_queen_second_ace_out_suit.h"
 #include "play/predicates/find_side_akq_suit.h"
+#include "play/predicates/find_six_fit_queen_doubleton_suit.h"
 #include "play/predicates/king_jack_after_ace_played.h"
+#include "play/predicates/partner_aqj_suit.h"
 
 namespace kestrix {
 

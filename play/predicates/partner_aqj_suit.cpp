@@ -1,4 +1,4 @@
-#include "play/lead_chains/partner_aqj_suit.h"
+#include "play/predicates/partner_aqj_suit.h"
 
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
