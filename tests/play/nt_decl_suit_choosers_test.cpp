@@ -121,3 +121,58 @@ TEST(NtDeclSuitChoosers, MasterSevenFitWithMiddleCards)
         EXPECT_EQ(ChosenSuit, c.Want ? kSpades : kDiamonds) << c.Name;
     }
 }
+
+TEST(NtDeclSuitChoosers, WinnerMemoSuitWithPartnersWinner)
+{
+    struct Case {
+        const char* Name;
+        TWinnerMemoRec Memo, Prev;
+        bool Want;
+        i32 Chosen;
+    } cases[] = {
+        // Partner's hearts are headed by the ace, its clubs by the jack.
+        {"the last memo", {kSouth, kHearts, true}, {kSouth, kClubs, true}, true, kHearts},
+        {"the last memo not flagged: the one before", {kSouth, kHearts, false}, {kSouth, kClubs, true}, false, kClubs},
+        {"the last memo partner's: the one before", {kNorth, kClubs, true}, {kSouth, kHearts, true}, true, kHearts},
+        {"neither applies", {kNorth, kHearts, true}, {kSouth, kHearts, false}, false, kDiamonds},
+        {"partner with two top winners", {kSouth, kSpades, true}, {}, false, kSpades},
+    };
+    for (const Case& c : cases) {
+        Side("32.32.32.32", "AK.A4.J4.54");
+        WinnerMemo = c.Memo;
+        PrevWinnerMemo = c.Prev;
+        EXPECT_EQ(WinnerMemoSuitToPartner(), c.Want) << c.Name;
+        EXPECT_EQ(ChosenSuit, c.Chosen) << c.Name;
+    }
+    WinnerMemo = PrevWinnerMemo = {};
+}
+
+TEST(NtDeclSuitChoosers, SideNinesAndTheLongFitToRun)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        bool Four, Three;
+    } cases[] = {
+        {"four cards nine or higher", "AK2.32.32.32", "QJ.54.54.54", true, false},
+        {"three", "AK2.32.32.32", "Q5.54.54.54", false, true},
+        {"five: exactly four is asked", "AKT.32.32.32", "QJ.54.54.54", false, false},
+    };
+    for (const Case& c : cases) {
+        Side(c.South, c.North);
+        EXPECT_EQ(SideNinesInTopFour(kSpades, false), c.Four) << c.Name;
+        EXPECT_EQ(SideNinesInTopFour(kSpades, true), c.Three) << c.Name;
+    }
+
+    // CurSeat's A-x in the long fit, partner's K-J six long with the ace of
+    // hearts as its entry, the queen the one honour out: run from partner.
+    Side("A2.32.32.32", "KJ9876.A4.54.54", "T53");
+    LongFitSuit = kSpades;
+    EXPECT_TRUE(LongFitSuitReadyToRun());
+    EXPECT_EQ(ChosenSuit, kSpades);
+    // No long fit suit: nothing to run.
+    Side("A2.32.32.32", "KJ9876.A4.54.54", "T53");
+    EXPECT_FALSE(LongFitSuitReadyToRun());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+}

@@ -98,3 +98,29 @@ TEST(NtHonourCombinationFinders, ShortHonourOppositeLength)
         EXPECT_EQ(CurSuit, kClubs) << c.Name;
     }
 }
+
+TEST(NtHonourCombinationFinders, AceQueenDoubletonToPartnersKing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Want;
+    } cases[] = {
+        {"K-10-9-8-x with an entry in hearts", "KT983.A4.54.54", true},
+        {"partner's fourth card the seven", "KT973.A4.54.54", false},
+        {"partner's second card the queen, the nine fourth", "KQT93.A4.54.54", false},
+        {"partner's second card the jack", "KJ983.A4.54.54", false},
+        {"no entry to partner", "KT983.54.54.54", false},
+    };
+    for (const Case& c : cases) {
+        Side("AQ.32.32.32", c.North);
+        EXPECT_EQ(FindAQOverPartnerKingFive(), c.Want) << c.Name;
+        if (!c.Want) continue;
+        EXPECT_EQ(ChosenSuit, kSpades) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSeat, kNorth) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSuit, kSpades) << c.Name;
+        EXPECT_FALSE(LeadPlan.DeclMark) << c.Name;
+        EXPECT_EQ(PlanSuits[0], kSpades) << c.Name;
+        EXPECT_TRUE(PlanActiveF) << c.Name;
+    }
+}

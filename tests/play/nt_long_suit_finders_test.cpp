@@ -221,3 +221,48 @@ TEST(NtLongSuitFinders, DummyLongSuitBesideOurs)
     Side("AK2.32.9876.3", "Q43.54.65432.54");
     EXPECT_FALSE(DummyLongSuitBesideSideLong());
 }
+
+TEST(NtLongSuitFinders, PreferLongerAceMarkedSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        std::initializer_list<i32> Marks;
+        bool Want;
+        i32 Chosen;
+    } cases[] = {
+        // Spades (six together) are chosen; hearts come to four, clubs to eight.
+        {"the first marked suit shorter decides alone", "543.J4.T987.5", {kHearts, kClubs}, false, kSpades},
+        {"a longer marked suit", "543.J4.T987.5", {kClubs}, true, kClubs},
+        {"partner's ace heads the first marked suit", "543.A4.T987.5", {kHearts, kClubs}, true, kClubs},
+        {"no marked suit", "543.J4.T987.5", {}, false, kSpades},
+    };
+    for (const Case& c : cases) {
+        Side("AK2.Q3.QJ32.2", c.North);
+        AceSuitMarks = {};
+        for (i32 s : c.Marks) AceSuitMark(s) = true;
+        ChosenSuit = kSpades;
+        EXPECT_EQ(MoveToLongerAceMarkedSuit(), c.Want) << c.Name;
+        EXPECT_EQ(ChosenSuit, c.Chosen) << c.Name;
+    }
+    AceSuitMarks = {};
+}
+
+TEST(NtLongSuitFinders, SecondLongSuit)
+{
+    // Spades: seven together, four dealt here; hearts: eight together, five
+    // dealt here; both marked long.
+    Side("A432.AK432.32.3", "765.765.54.54", "", {kSpades, kHearts});
+    i32 first = -1;
+    EXPECT_TRUE(FindTwoMarkedFitSuits(first));
+    EXPECT_EQ(first, kSpades);
+    EXPECT_EQ(ChosenSuit, kHearts);
+    EXPECT_EQ(CurSuit, kClubs);
+
+    // Without a first suit there is no second pass.
+    Side("A432.AK432.32.3", "765.765.54.54", "", {kHearts});
+    first = -1;
+    EXPECT_FALSE(FindTwoMarkedFitSuits(first));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+}
