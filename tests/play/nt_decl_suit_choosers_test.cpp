@@ -176,3 +176,25 @@ TEST(NtDeclSuitChoosers, SideNinesAndTheLongFitToRun)
     EXPECT_FALSE(LongFitSuitReadyToRun());
     EXPECT_EQ(ChosenSuit, kDiamonds);
 }
+
+TEST(NtDeclSuitChoosers, PartnersFreshKingSuitNotBidOnTheLeft)
+{
+    struct Case {
+        const char* Name;
+        TCallRec OppFirst;
+        bool Want;
+    } cases[] = {
+        {"no opponents' bid", kEmptyCall, true},
+        {"the right-hand opponent bid hearts", {'1', 'h', 'E'}, true},
+        {"the left-hand opponent bid hearts", {'1', 'h', 'W'}, false},
+        {"the left-hand opponent bid spades", {'1', 's', 'W'}, true},
+    };
+    for (const Case& c : cases) {
+        // Hearts: partner's K-5 over CurSeat's 3-2.
+        Side("A2.32.32.32", "54.K5.54.54");
+        Auction.FirstBidEW = c.OppFirst;
+        EXPECT_EQ(FindPartnerKxxLowOppSuit(), c.Want) << c.Name;
+        EXPECT_EQ(ChosenSuit, c.Want ? kHearts : kDiamonds) << c.Name;
+    }
+    Auction.FirstBidEW = kEmptyCall;
+}

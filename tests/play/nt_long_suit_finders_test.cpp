@@ -266,3 +266,25 @@ TEST(NtLongSuitFinders, SecondLongSuit)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(ChosenSuit, kDiamonds);
 }
+
+TEST(NtLongSuitFinders, DummyLongSuitKingToDrive)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        {"dummy's K-Q-J-9-8 facing the ten, the ace of hearts outside", "T.A32.5432.5432", true},
+        {"declarer's spade the nine", "9.A32.5432.5432", false},
+        {"no sure winner outside", "T.Q32.5432.5432", false},
+    };
+    for (const Case& c : cases) {
+        // The dummy leads from its long spades.
+        Side(c.South, "KQJ98.54.876.76");
+        SeatToPlay(kNorth);
+        CurSuit = kClubs;
+        EXPECT_EQ(DummyLongSuitAceOutEntry(), c.Want) << c.Name;
+        EXPECT_EQ(ChosenSuit, c.Want ? kSpades : kDiamonds) << c.Name;
+        EXPECT_EQ(CurSuit, kClubs) << c.Name;
+    }
+}
