@@ -143,6 +143,53 @@ TEST(ConcludeAttackingRules, OnDeclarersRightThroughDummyWeakSuit)
     EXPECT_EQ(LeadPlan.DefSeat, kWest);
 }
 
+TEST(ConcludeAttackingRules, PartnersBidSuit)
+{
+    // Partner opened one heart: West, with long clubs of its own, leads the
+    // top of its small hearts; after partner's notrump opening it does not.
+    const LeadRow r{"partner's hearts from T-5-4", "A5.Q932.A4.K54", "32.T54.KQJ76.32", "HT"};
+    EXPECT_EQ(LeadOf(r, ConcludeAttackingRules, [] { Auction.FirstBidEW = TCallRec{'1', 'h', 'E'}; }), "HT");
+    EXPECT_NE(LeadOf(r, ConcludeAttackingRules, [] { Auction.FirstBidEW = TCallRec{'1', 't', 'E'}; }), "HT");
+}
+
+void PartnersKingUnderWestsAce()
+{
+    PlayedCards[kDiamonds][1] = TrickCard(kAce, kDiamonds, kWest);
+    PlayedCards[kDiamonds][2] = TrickCard(kKing, kDiamonds, kEast);
+}
+
+TEST(ConcludeClosingRules, ThroughDummysQueenInDeclarersSuit)
+{
+    // Partner's king fell under West's ace in diamonds, the suit declarer
+    // bid: West leads on from the jack through the dummy's queen and notes
+    // the suit for itself.
+    const LeadRow r{"the jack through the dummy's queen", "5.K4.K2.Q84", "32.5.A4.J73", "DJ"};
+    EXPECT_EQ(LeadOf(r, ConcludeClosingRules, [] {
+                  PartnersKingUnderWestsAce();
+                  Auction.FirstBidNS = TCallRec{'1', 'd', 'S'};
+              }),
+              "DJ");
+    EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+    // Declarer did not bid diamonds: not led on from here.
+    EXPECT_NE(LeadOf(r, ConcludeClosingRules, PartnersKingUnderWestsAce), "DJ");
+}
+
+TEST(ConcludeClosingRules, DummysWeakSuitAndLongMasters)
+{
+    const LeadRow rows[] = {
+        // West, not on declarer's right, dealt two of the dummy's weak
+        // diamonds: the top one.
+        {"the top of a dealt doubleton in the dummy's weak suit", "5.K4.K2.T84", "32.A5.K4.Q7", "DQ"},
+        {"three of the weak suit dealt: not the top", "5.K4.K2.T84", "32.A5.K4.Q73", "DQ", true},
+        // East, on declarer's right, the dummy out of trumps with A-Q-x-x-x
+        // of hearts: low into them.
+        {"low into the dummy's long master hearts", ".AQ543.K32.", "3.76.J4.", "H6", false, 6, 'W', kAce, 0, kEast},
+        {"the dummy's hearts headed A-K: not led into", ".AK543.K32.", "3.76.J4.", "H6", true, 6, 'W', kAce, 0, kEast},
+    };
+    ExpectRows(rows, std::size(rows), ConcludeClosingRules);
+}
+
 TEST(ConcludeClosingRules, PartnersTwoAndTheDummysWeakSuit)
 {
     const LeadRow rows[] = {
