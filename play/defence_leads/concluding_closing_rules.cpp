@@ -253,6 +253,7 @@ Step SuitAboveDummyTop(bool& Done, Facts& f)
 Step OnAfterSignalVsDummyMaster(bool& Done, Facts& f)
 {
     const i32 cs = CurSuit, p1 = PartnerCard(f, cs, 1), p2 = PartnerCard(f, cs, 2);
+    // A high-low needs both cards seen: a lone high card is no signal here.
     const bool signalled = ReverseSignalsOn() ? p1 != 0 && p1 <= kSix : p1 >= kSeven && p2 != 0 && p1 > p2;
     const i32 dLow = DummyTrumpLen();
     if (!signalled || !DummyHasTrumps() || dLow < 1 || dLow > 13 || DummyRank(f.Trumps, dLow) < kJack ||

@@ -130,6 +130,9 @@ bool LeadLongSuitWhenDummyNoTrumps()
     return ChooseLowOrTopCd() != 0;
 }
 
+// Only the dummy's balance and the trumps in hand are tested, and no
+// provisional trump is left when the top one is not the master: the lead
+// stays open for the later rules.
 bool LeadMasterTrumpWhenDummyBalanced()
 {
     const i32 t = TrumpSuitNow();

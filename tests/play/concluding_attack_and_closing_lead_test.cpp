@@ -186,6 +186,10 @@ TEST(ConcludeClosingRules, DummysWeakSuitAndLongMasters)
         // of hearts: low into them.
         {"low into the dummy's long master hearts", ".AQ543.K32.", "3.76.J4.", "H6", false, 6, 'W', kAce, 0, kEast},
         {"the dummy's hearts headed A-K: not led into", ".AK543.K32.", "3.76.J4.", "H6", true, 6, 'W', kAce, 0, kEast},
+        // East's Q-10-x over the dummy's A-J-x, the dummy out of trumps with
+        // long clubs: the ten.
+        {"the ten from Q-10-x over the dummy's A-J", ".AJ3.A5432.", "32.QT2..", "HT", false, 4, 'W', kAce, 0, kEast},
+        {"the dummy's A-10: not the ten", ".AT3.A5432.", "32.QT2..", "HT", true, 4, 'W', kAce, 0, kEast},
     };
     ExpectRows(rows, std::size(rows), ConcludeClosingRules);
 }
