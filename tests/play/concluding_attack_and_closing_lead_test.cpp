@@ -214,6 +214,17 @@ TEST(ConcludeClosingRules, DummyVoidWithoutTrumps)
     EXPECT_EQ(CurSuit, kHearts);
 }
 
+TEST(ConcludeClosingRules, DummyWithTrumpsSecondCardOverItsTop)
+{
+    // East, on declarer's right, the dummy still with a trump: the second
+    // card of hearts over the dummy's small ones.
+    const LeadRow rows[] = {
+        {"the nine from Q-9-5 over the dummy's 4-3", "2.43.K2.5", "3.Q95.J4.", "H9", false, 4, 'W', kAce, 0, kEast},
+        {"hearts kept out by the caller", "2.43.K2.5", "3.Q95.J4.", "H9", true, 4, 'W', kAce, kHearts, kEast},
+    };
+    ExpectRows(rows, std::size(rows), ConcludeClosingRules);
+}
+
 TEST(ConcludeClosingRules, WithdrawnWhenDummysLongSuitThreatens)
 {
     // Advanced, late, the dummy out of trumps: East's low heart is chosen
