@@ -1,0 +1,40 @@
+// The defender's third card after the dummy's card when the dummy's card
+// wins in the suit led and East can beat it. Each row reaches the rule it
+// names through the group's entry.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/after_dummy_group_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
+{
+    return AfterDummyGroupCard(AfterDummyBeatDummyWinnerRules, r, notes);
+}
+
+} // namespace
+
+// Three notrump, partner's four of spades beaten by the dummy.
+TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
+{
+    const AfterDummyRow rows[] = {
+        {"A-K-3 over the dummy's jack: the king, as good as the ace", "3n", "Q2.AK2.KQ42.K43", "AK3.QJ3.A953.JT9",
+         "T987.T987.JT8.AQ", "S4", "SJ", "SK"},
+        {"A-J-3 over the dummy's ten, the king left in the dummy: the jack", "3n", "K2.AK2.KQ42.K43",
+         "AJ3.QJ3.A953.JT9", "Q987.T987.JT8.AQ", "S4", "ST", "SJ"},
+        {"A-5-3 over the dummy's jack, Q-2 left: the cheapest winner", "3n", "Q2.AK2.KQ42.K43", "A53.QJ3.A976.JT9",
+         "KT98.T987.JT8.AQ", "S4", "SJ", "S3"},
+        {"K-Q-3 over the dummy's ten, J-2 left: the queen", "3n", "J2.AK2.KQ42.K43", "KQ3.QJ3.A953.JT9",
+         "A987.T987.JT8.AQ", "S4", "ST", "SQ"},
+    };
+    for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
+
+    // The jack under the dummy's king keeps the suit off the next lead.
+    Card(rows[1]);
+    EXPECT_EQ(AvoidSuit, kSpades);
+}
