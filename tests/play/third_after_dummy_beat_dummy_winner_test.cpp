@@ -31,6 +31,8 @@ TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
          "KT98.T987.JT8.AQ", "S4", "SJ", "S3"},
         {"K-Q-3 over the dummy's ten, J-2 left: the queen", "3n", "J2.AK2.KQ42.K43", "KQ3.QJ3.A953.JT9",
          "A987.T987.JT8.AQ", "S4", "ST", "SQ"},
+        {"K-Q-J over the dummy's nine, T-2 left: the second card goes in and the jack is played", "3n",
+         "T2.AK2.KQ42.K43", "KQJ.QJ3.A953.JT9", "A876.T987.JT8.AQ", "S4", "S9", "SJ"},
     };
     for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 

@@ -64,3 +64,13 @@ TEST(ThirdAfterDummyLastRules, OwnDefenceSuitThenFallback)
     EXPECT_NE(fallback, "no rule");
     EXPECT_EQ(SuitOf(fallback), "S");
 }
+
+// Spades noted as East's own suit but partner's king out of reach: no card
+// beats it, nothing is decided and the closing rules are not tried.
+TEST(ThirdAfterDummyLastRules, OwnDefenceSuitWithoutAWinner)
+{
+    const AfterDummyRow r{"Q-7-3 under partner's king", "3n", "J4.AK2.KQ42.K43", "Q73.QJ3.A953.JT9",
+                          "AT98.T987.JT8.AQ", "SK", "S2", "undecided"};
+    EXPECT_EQ(Card(r, OwnSpades), r.Want);
+    EXPECT_EQ(LeadPlan.DefSeat, 0);
+}
