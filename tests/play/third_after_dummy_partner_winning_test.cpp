@@ -28,6 +28,10 @@ TEST(ThirdAfterDummyPartnerWinning, PartnersCardWins)
          "K876.T987.JT8.AQ", "S4", "S2", "ST"},
         {"four hearts, partner's nine over a void dummy and East dealt K-10-4: the cheapest", "4h",
          ".AK42.KQ42.K432", "KT4.QJ3.A953.JT9", "AQJ876.T98.JT.AQ", "S9", "D6", "S4"},
+        {"K-Q-10 running past the dummy's jack: the ten", "3n", "J3.AK2.KQ42.K43", "KQT.QJ3.A953.JT9",
+         "A987.T987.JT8.AQ", "S4", "S2", "ST"},
+        {"K-Q-10-9 running past the dummy's jack: the nine", "3n", "J3.AK2.KQ42.K43", "KQT9.QJ3.A95.JT9",
+         "A876.T987.JT8.AQ", "S4", "S2", "S9"},
     };
     for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 }
@@ -57,4 +61,21 @@ TEST(ThirdAfterDummyPartnerWinning, VoidShowsLongSuit)
     ASSERT_EQ(signal.size(), 2u) << signal;
     EXPECT_EQ(signal[0], 'C');
     EXPECT_EQ(OwnSuitSlot(), 0);
+}
+
+// Three notrump bid by the opener after the right-hand opponent's diamond,
+// partner's ten winning trick 1 and East's K-Q-8-5-3 with the heart A-K
+// beside: the cash-or-return rule leads the way and the third spade goes,
+// never a card of another suit while East can follow.
+TEST(ThirdAfterDummyPartnerWinning, ThirdCardAgainstThreeNotrump)
+{
+    const AfterDummyRow r{"K-Q-8-5-3", "3n", "A4.QJ2.KQ42.K43", "KQ853.AK3.953.J9", "J976.T987.AJT.AQ", "ST", "S2",
+                          "S8"};
+    EXPECT_EQ(Card(r, [] {
+                  Auction.FirstBidNS = TCallRec{'1', 'd', 'N'};
+                  DealState.SecondBidNS = TCallRec{'3', 't', 'S'};
+              }),
+              r.Want);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kEast);
 }
