@@ -61,3 +61,12 @@ TEST(ThirdAfterDummyDummyWinsAndRuffs, NoOverruffWithHighTrumps)
                           "S4", "H2", "C9"};
     EXPECT_EQ(Card(r), r.Want);
 }
+
+// Four hearts, the dummy ruffs partner's spade with the two and keeps
+// A-J-10: East's Q-9-5 over-ruffs with the nine.
+TEST(ThirdAfterDummyDummyWinsAndRuffs, OverruffWithTheNine)
+{
+    const AfterDummyRow r{"Q-9-5 of trumps", "4h", ".AJT.KQ42.K5432", ".Q95.AJ9853.QJT9", "AKQJT9.K876.T.A8", "S4",
+                          "H2", "H9"};
+    EXPECT_EQ(Card(r), r.Want);
+}

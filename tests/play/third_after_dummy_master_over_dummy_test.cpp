@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conventions.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/after_dummy_group_fixture.h"
 
@@ -70,4 +71,18 @@ TEST(ThirdAfterDummyMasterOverDummy, ShortOwnSuitWithReverseSignals)
                   NoteOwnSuitSlot();
               }),
               "ST");
+}
+
+// Trick 2 of four diamonds after partner's opening two of hearts: the ace
+// of spades now, and back to partner's hearts.
+TEST(ThirdAfterDummyMasterOverDummy, PartnersLowOpeningLead)
+{
+    AfterDummyRow r{"A-9-3 over the dummy's J-5", "4d", "J5.AQ4.KQ4.K43", "A93.J76.A953.JT", "KQT8.T98.JT8.AQ",
+                    "S4", "S2", "SA"};
+    r.Played = ".K532..";
+    r.CardsPlayed = 1;
+    r.EastDealt = "A93.KJ76.A953.JT";
+    EXPECT_EQ(Card(r, [] { OpeningLd = TOpeningLdRec{kWest, 1, kHearts, 'W'}; }), r.Want);
+    EXPECT_EQ(LeadPlan.DefSuit, kHearts);
+    EXPECT_TRUE(LeadPlan.DefMark);
 }
