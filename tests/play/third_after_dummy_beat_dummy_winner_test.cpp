@@ -40,3 +40,11 @@ TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
     Card(rows[1]);
     EXPECT_EQ(AvoidSuit, kSpades);
 }
+
+// Four hearts, partner's eight beaten by the dummy's nine with the queen
+// behind: East's A-J-3 plays the jack.
+TEST(ThirdAfterDummyBeatDummyWinner, JackFromAceJackOverDummysQueen)
+{
+    const AfterDummyRow r{"A-J-3", "4h", "Q2.AK2.KQ42.K43", "AJ3.QJ3.A953.JT9", "KT76.T987.JT8.AQ", "S8", "S9", "SJ"};
+    EXPECT_EQ(Card(r), r.Want);
+}

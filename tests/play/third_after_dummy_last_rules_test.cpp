@@ -74,3 +74,15 @@ TEST(ThirdAfterDummyLastRules, OwnDefenceSuitWithoutAWinner)
     EXPECT_EQ(Card(r, OwnSpades), r.Want);
     EXPECT_EQ(LeadPlan.DefSeat, 0);
 }
+
+// Three notrump, the dummy's five winning with K-J-10 behind: East's
+// A-Q-3 plays the queen and keeps spades to lead again, without the mark.
+TEST(ThirdAfterDummyLastRules, QueenUnderDummysKingJackTen)
+{
+    const AfterDummyRow r{"A-Q-3", "3n", "KJT.AK2.KQ4.K43", "AQ3.QJ3.A953.JT9", "9876.T987.JT8.AQ", "S4", "S5",
+                          "SQ"};
+    EXPECT_EQ(Card(r), r.Want);
+    EXPECT_EQ(LeadPlan.DefSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    EXPECT_FALSE(LeadPlan.DefMark);
+}
