@@ -42,9 +42,12 @@ TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
 }
 
 // Four hearts, partner's eight beaten by the dummy's nine with the queen
-// behind: East's A-J-3 plays the jack.
+// behind: East's A-J-3 plays the jack, and spades stay open for later
+// leads (the jack under the dummy's top card after a low lead would close
+// them).
 TEST(ThirdAfterDummyBeatDummyWinner, JackFromAceJackOverDummysQueen)
 {
     const AfterDummyRow r{"A-J-3", "4h", "Q2.AK2.KQ42.K43", "AJ3.QJ3.A953.JT9", "KT76.T987.JT8.AQ", "S8", "S9", "SJ"};
     EXPECT_EQ(Card(r), r.Want);
+    EXPECT_EQ(AvoidSuit, 0);
 }
