@@ -51,3 +51,15 @@ TEST(ThirdAfterDummyBeatDummyWinner, JackFromAceJackOverDummysQueen)
     EXPECT_EQ(Card(r), r.Want);
     EXPECT_EQ(AvoidSuit, 0);
 }
+
+// Three notrump, the dummy's queen winning with only the jack behind it:
+// East's K-7-3 takes it cheaply later, so the cheapest card now, and
+// spades stay East's to lead again, without the mark.
+TEST(ThirdAfterDummyBeatDummyWinner, CheapestUnderDummysBareHonour)
+{
+    const AfterDummyRow r{"K-7-3", "3n", "J.AK2.KQ42.K432", "K73.QJ3.A953.JT9", "AT98.T987.JT8.AQ", "S4", "SQ", "S3"};
+    EXPECT_EQ(Card(r), r.Want);
+    EXPECT_EQ(LeadPlan.DefSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    EXPECT_FALSE(LeadPlan.DefMark);
+}
