@@ -23,4 +23,12 @@ void LongestSuitLeadRules(bool& Done);
 // suits of the opponents' first three bids.
 bool LongestSuitUnbidByOpps();
 
+// ---- Tests the defender's third card asks as well ----
+// CurSeat's A-J long in CurSuit against the dummy's ten.
+bool AceJackLongVsDummyTen();
+// By the Rule of Eleven one card above partner's lead is unseen.
+bool RuleOfElevenOneUnseen();
+// The dummy's aces and kings under them count exactly four.
+bool DummyHoldsFourTopControls();
+
 } // namespace kestrix

@@ -84,5 +84,9 @@ bool AQTenOverDummyKJNine();
 // doubleton under the dummy's ace-king, the dummy holding the master of no
 // other suit: CurSuit is left on it.
 bool FindDoubletonQueenUnderDummyAK();
+// Trick 1 of a suit contract, an ace winning a side suit: CurSeat has
+// fewer than 6 points, was dealt no ace and no king, and at most three
+// cards of the suit led, none above the nine.
+bool WeakHandUnderAceAtTrickOne(const DefAfterDummyFacts& f);
 
 } // namespace kestrix
