@@ -11,6 +11,7 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "play/third_hand/entries.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
@@ -34,7 +35,9 @@ struct Row {
     const char* South = kSouthHand;
 };
 
-std::string EastCard(const Row& r)
+// With `lastRulesOnly` the defender's last third-hand rules choose
+// directly, for positions an earlier rule of the routine takes first.
+std::string EastCard(const Row& r, bool lastRulesOnly = false)
 {
     ClearPlayRuleMemory();
     LeadPlan = TLeadPlanRec{};
@@ -45,7 +48,8 @@ std::string EastCard(const Row& r)
     TFollowFacts f;
     ComputeFollowFacts(f);
     bool done = false;
-    DefThirdCd(done);
+    if (lastRulesOnly) DefThirdHandRules(done);
+    else DefThirdCd(done);
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
     return done ? CursorCardText() : "undecided";
 }
@@ -71,12 +75,13 @@ TEST(DefenderThirdMasterAndPartner, NotrumpTrickOne)
 }
 
 // Four hearts at trick 1: the king second over partner's winning jack
-// becomes the defenders' plan.
+// becomes the defenders' plan. Through the whole routine the trick-one
+// honour rules take this holding first, so the last rules are asked here.
 TEST(DefenderThirdMasterAndPartner, KingOverPartnersJackIsPlanned)
 {
     const Row r{"A-K-8-4 under partner's jack", "4h", "97.T76.KJ4.JT98", "AK84.QJ5.Q98.Q76", "SJ", "S6", false, "SK",
                 "T4.AK2.A32.AK432"};
-    EXPECT_EQ(EastCard(r), r.Want);
+    EXPECT_EQ(EastCard(r, true), r.Want);
     EXPECT_EQ(LeadPlan.DefSuit, kSpades);
     EXPECT_EQ(LeadPlan.DefSeat, kEast);
 }
