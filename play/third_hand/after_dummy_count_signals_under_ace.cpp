@@ -15,51 +15,23 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool AceWins() { return WinningCard.Rank == kAce; }
-bool PartnersAceWins(const Facts& f) { return AceWins() && WinningCard.Seat == f.Partner; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
 bool FewerThanThreePlayed(const Facts& f) { return !PlayedAtLeast(f.LedSuit, 3); }
 // CurSeat holds the suit led with nothing above the ten.
 bool LowCardsOnly(const Facts& f) { return OwnHoldsAtLeast(f.LedSuit, 1) && Own(f, 1) <= kTen; }
 
-bool Signal(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    SignalOrWinCheaply(Done);
-    return true;
-}
-bool Cheapest(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
-bool Follow(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    FollowCardRules(Done);
-    return true;
-}
 bool CountSignal(bool& Done, const Facts& f)
 {
     CurSuit = f.LedSuit;
     GiveCountSignal(Done);
-    return true;
-}
-// CurSeat's k-th card of the suit led, the winning-card record kept: the
-// card does not win the trick.
-bool CardQuietly(bool& Done, const Facts& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    CurCardIdx = k;
-    Done = true;
     return true;
 }
 void NoteLedSuitAsOwn(const Facts& f)
@@ -75,7 +47,7 @@ bool EncourageWithKingBehindAce(bool& Done, Facts& f)
         f.CardsPlayed >= 6 || Own(f, OwnLowestSlot(s)) > kFive)
         return false;
     if (Own(f, 1) != kKing && !(Own(f, 1) == kQueen && PlayedRankOf(s, 2) == kKing)) return false;
-    Cheapest(Done, f);
+    AfterDummyCheapest(Done, f);
     NoteLedSuitAsOwn(f);
     return true;
 }
@@ -105,7 +77,7 @@ bool UnblockUnderDummysSingletonAce(bool& Done, Facts& f)
     if (SuitContract || f.CardsPlayed != 0 || WinningCard.Seat != f.Dummy || !AceWins() || Own(f, 2) < kJack ||
         DealtCountOf(s) != 3 || HoldsAtLeast(f.Dummy, s, 1) || LedCardRank() > kSix || HCP < 9)
         return false;
-    return CardQuietly(Done, f, 2);
+    return AfterDummyCardQuietly(Done, f, 2);
 }
 
 bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
@@ -114,7 +86,7 @@ bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
     if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsAtLeast(s, 2) || Own(f, 1) != kKing ||
         Own(f, 2) > kNine || LedCardRank() != kJack)
         return false;
-    Follow(Done, f);
+    AfterDummyFollow(Done, f);
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = ChosenSuit;
     return true;
@@ -123,7 +95,7 @@ bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
 bool SignalWithKingUnderAce(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || Own(f, 1) != kKing) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 // Notrump, K-x-10-x after partner's ten lost to the ace and the dummy out
@@ -134,7 +106,7 @@ bool UnblockKingFromKingTen(bool& Done, Facts& f)
     if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsExactly(s, 4) || Own(f, 1) != kKing ||
         Own(f, 3) != kTen || HoldsAtLeast(f.Dummy, s, 1) || LedCardRank() != kTen)
         return false;
-    CardQuietly(Done, f, 1);
+    AfterDummyCardQuietly(Done, f, 1);
     PlanSuits[1] = s;
     ChosenSuit = s;
     MarkChosenSuitForSeat();
@@ -146,7 +118,7 @@ bool ReverseCheapestKingUnderAce(bool& Done, Facts& f)
     if (!ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || !OwnHoldsAtLeast(f.LedSuit, 2) ||
         Own(f, 1) != kKing)
         return false;
-    Cheapest(Done, f);
+    AfterDummyCheapest(Done, f);
     NoteLedSuitAsOwn(f);
     return true;
 }
@@ -163,13 +135,13 @@ bool KeepEightInPartnersSuit(bool& Done, Facts& f)
         return false;
     CurSuit = s;
     if (IsRankPlayed(kQueen)) return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 bool CheapestWeakHand(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !WeakHandUnderAceAtTrickOne(f)) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool SignalWithDealtQueenSecond(bool& Done, Facts& f)
@@ -178,13 +150,13 @@ bool SignalWithDealtQueenSecond(bool& Done, Facts& f)
     if (ReverseSignalsOn() || !AceWins() || f.CardsPlayed != 0 || !SuitContract || WinningCard.Seat != f.Partner ||
         !OwnHoldsAtLeast(s, 3) || !HoldsAtLeast(f.Dummy, s, 1) || LhoShowedOutOfSuit() || DealtRankOf(s, 2) != kQueen)
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool LowCardsUnderPartnersAce(bool& Done, Facts& f)
 {
     if (!PartnersAceWins(f) || f.LedSuit == f.Trumps || f.CardsPlayed != 0 || Own(f, 1) > kJack) return false;
-    return ReverseSignalsOn() ? Cheapest(Done, f) : Signal(Done, f);
+    return ReverseSignalsOn() ? AfterDummyCheapest(Done, f) : AfterDummySignal(Done, f);
 }
 
 // The last word under an ace, but for two positions the later rules keep:
@@ -201,7 +173,7 @@ bool CatchAllUnderAce(bool& Done, Facts& f)
     if (shortWithTrumps || queenThirdUnderPartner) return false;
     if (!(OwnHoldsAtLeast(s, 3) || !OwnHoldsAtLeast(s, 2) || (OwnHoldsExactly(s, 2) && Own(f, 1) >= kQueen)))
         return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 constexpr RuleFn<Facts> kCountSignalUnderAceRules[] = {

@@ -22,6 +22,7 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -29,10 +30,8 @@ namespace kestrix {
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool PartnerWinsWith(const Facts& f, i32 rank) { return WinningCard.Seat == f.Partner && WinningCard.Rank == rank; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
-i32 Dum(const Facts& f, i32 k) { return RankOf(f.Dummy, f.LedSuit, k); }
 bool VoidInLed(const Facts& f) { return !OwnHoldsAtLeast(f.LedSuit, 1); }
 
 bool ReturnNotedSuitLow(bool& Done, Facts& f)

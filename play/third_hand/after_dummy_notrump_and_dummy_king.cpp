@@ -23,6 +23,7 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -30,20 +31,11 @@ namespace kestrix {
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool PartnerWinsWith(const Facts& f, i32 rank) { return WinningCard.Seat == f.Partner && WinningCard.Rank == rank; }
 bool DummyWins(const Facts& f) { return WinningCard.Seat != f.Partner; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
-i32 Dum(const Facts& f, i32 k) { return RankOf(f.Dummy, f.LedSuit, k); }
 bool LedIsTrumps(const Facts& f) { return f.LedSuit == f.Trumps; }
 
-// CurSeat's k-th card of the suit led as the trick's winner.
-bool CardAsWinner(bool& Done, const Facts& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    ChooseSlotAndUpdateWinner(Done, k);
-    return true;
-}
 
 // Trick 1 of the suit led: CurSeat's top card is the king (the dummy's top
 // is not the ace), partner led the six or lower, and by the Rule of Eleven
@@ -85,7 +77,7 @@ bool TakeAceWhenDummyMakesIt(bool& Done, Facts& f)
     if (SuitContract || !Prefs.Advanced || f.CardsPlayed != 0 || Own(f, 1) != kAce || LedCardRank() == kKing ||
         Own(f, 2) == kKing || !DummyTricksMakeContract())
         return false;
-    CardAsWinner(Done, f, 1);
+    AfterDummyCardAsWinner(Done, f, 1);
     SuitSeatNote.Suit = f.LedSuit;
     SuitSeatNote.Seat = CurSeat;
     return true;
@@ -113,7 +105,7 @@ bool RuleOfElevenInNotrump(bool& Done, Facts& f)
     // Guards against a card named from an empty slot: a dealt singleton has
     // no second card, so its only card goes.
     const i32 slot = std::min(RuleOfElevenSlot(f), OwnLowestSlot(s));
-    CardAsWinner(Done, f, slot);
+    AfterDummyCardAsWinner(Done, f, slot);
     if (HasMasterInAnySuit(false)) return true;
     LeadPlan.DefSuit = s;
     const bool forPartner = DummyWins(f) && WinningCard.Rank >= kQueen;
@@ -171,7 +163,7 @@ bool AceFromAceKingDoubleton(bool& Done, Facts& f)
     if (!LowWinnerFoundF || f.CardsPlayed != 0 || LedIsTrumps(f) || Own(f, 2) != kKing ||
         !OwnHoldsExactly(f.LedSuit, 2))
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // The ace over the dummy's king with partner's queen winning.
@@ -211,7 +203,7 @@ bool OvertakeQueenForRuffAgainstPreempt(bool& Done, Facts& f)
     if (theirs.Level < '4' || theirs.Level > '7' || HoldsAtLeast(f.Dummy, t, 1) || DealtCountOf(t) < 2 ||
         DealtCountOf(t) > 3 || !WeakHandDummyNoAce() || !FindSideSingleton() || OwnRank(ChosenSuit, 1) == kAce)
         return false;
-    CardAsWinner(Done, f, 1);
+    AfterDummyCardAsWinner(Done, f, 1);
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = ChosenSuit;
     return true;

@@ -22,6 +22,7 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -29,45 +30,18 @@ namespace kestrix {
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool PartnerWins(const Facts& f) { return WinningCard.Seat == f.Partner; }
-bool PartnerWinsWith(const Facts& f, i32 rank) { return PartnerWins(f) && WinningCard.Rank == rank; }
 i32 W() { return WinningCard.Rank; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
-i32 Dum(const Facts& f, i32 k) { return RankOf(f.Dummy, f.LedSuit, k); }
 i32 OwnLen(const Facts& f) { return OwnHeldCount(f.LedSuit); }
 
-bool Signal(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    SignalOrWinCheaply(Done);
-    return true;
-}
-bool Cheapest(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
-bool Follow(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    FollowCardRules(Done);
-    return true;
-}
-bool CardAsWinner(bool& Done, const Facts& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    ChooseSlotAndUpdateWinner(Done, k);
-    return true;
-}
 
 // ---- Partner's honour wins trick 1 of a suit contract ----
 
 bool FollowShortLowHolding(bool& Done, Facts& f)
 {
     if (OwnHoldsAtLeast(f.LedSuit, 3) || Own(f, 1) > kJack) return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 bool FollowLongKingSecondUnderJack(bool& Done, Facts& f)
@@ -76,19 +50,19 @@ bool FollowLongKingSecondUnderJack(bool& Done, Facts& f)
     if (W() != kJack || Own(f, 2) != kKing || Own(f, 3) == kQueen || !OwnHoldsAtLeast(f.LedSuit, 5) ||
         DummyStartSuitLen() < 2)
         return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 bool FollowKingSecondDummyVoid(bool& Done, Facts& f)
 {
     if (Own(f, 2) != kKing || HoldsAtLeast(f.Dummy, f.LedSuit, 1)) return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 bool ReverseSignal(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn()) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 // Partner's jack over the dummy's honour: the suit's count says the ace
@@ -98,7 +72,7 @@ bool FollowAceOverDummysHonourUnderJack(bool& Done, Facts& f)
     if (W() != kJack || Own(f, 1) != kAce || Dum(f, 1) < kQueen || Dum(f, 2) >= kJack ||
         PlayedRankOf(f.LedSuit, 2) >= kJack || CountedSuitLen(false) + OwnLen(f) + 5 < 12)
         return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 bool SignalAceNineUnderKing(bool& Done, Facts& f)
@@ -107,10 +81,10 @@ bool SignalAceNineUnderKing(bool& Done, Facts& f)
     if (W() != kKing || OwnHoldsAtLeast(f.LedSuit, 5) || Own(f, 1) != kAce || Own(f, 2) >= kQueen ||
         Own(f, 3) != kNine || DummyStartSuitLen() >= 5)
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
-bool CheapestOtherwise(bool& Done, Facts& f) { return Cheapest(Done, f); }
+bool CheapestOtherwise(bool& Done, Facts& f) { return AfterDummyCheapest(Done, f); }
 
 constexpr RuleFn<Facts> kPartnerHonourTrickOneBranches[] = {
     FollowShortLowHolding,    FollowLongKingSecondUnderJack,      FollowKingSecondDummyVoid, ReverseSignal,
@@ -166,7 +140,7 @@ bool OvertakeInOwnLongSuit(bool& Done, Facts& f)
     CurSuit = s;
     if (BottomOfTopSequence() == W() + 1) return false;
     const i32 slot = LongSuitOvertakeSlot(f);
-    return CardAsWinner(Done, f, slot);
+    return AfterDummyCardAsWinner(Done, f, slot);
 }
 
 // Partner's weak two: the master wins when the suit's count is known and
@@ -179,7 +153,7 @@ bool MasterInPartnersWeakTwoSuit(bool& Done, Facts& f)
     if (!HasMasterCard() || PlayedCountOf(s) + OwnLen(f) + CountedSuitLen(false) + 6 < 12 ||
         !PlanFourCardSuitOtherThanLed())
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 bool OvertakePartnersKing(bool& Done, Facts& f)
@@ -189,7 +163,7 @@ bool OvertakePartnersKing(bool& Done, Facts& f)
         Own(f, 1) != kAce)
         return false;
     if (OwnHoldsAtLeast(s, 3) && !FindAKSuit()) return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // J-10-x under partner's queen or better: a middle card, the suit planned.
@@ -201,7 +175,7 @@ bool MiddleCardFromJackTen(bool& Done, Facts& f)
         return false;
     CurSuit = s;
     if (HasMasterCard()) return false;
-    CardAsWinner(Done, f, OwnHoldsAtLeast(s, 4) && Own(f, 3) == kNine ? 4 : 3);
+    AfterDummyCardAsWinner(Done, f, OwnHoldsAtLeast(s, 4) && Own(f, 3) == kNine ? 4 : 3);
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = s;
     return true;
@@ -219,7 +193,7 @@ bool FollowInPartnersLongSuit(bool& Done, Facts& f)
     if (s != FindStartMarkedLongSuit() || LowWinnerFoundF || HoldsAtLeast(f.Dummy, s, 1) || DealtCountOf(s) < 4 ||
         !PlayedAtLeast(s, 9) || HasMasterInOtherSideSuit(false, false))
         return false;
-    return Follow(Done, f);
+    return AfterDummyFollow(Done, f);
 }
 
 // Three notrump, partner's king running in the suit planned for partner:
@@ -232,7 +206,7 @@ bool UnblockJackForPartnersKing(bool& Done, Facts& f)
         DealtRankOf(s, 1) != kQueen || DealtRankOf(s, 3) != kTen || Own(f, 1) != kJack || Dum(f, 1) > kNine ||
         RankPlayedIn(s, kAce))
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 bool PartnerWinsInMarkedLongSuit(bool& Done, Facts& f)
@@ -241,7 +215,7 @@ bool PartnerWinsInMarkedLongSuit(bool& Done, Facts& f)
     if (Prefs.Basic || !OwnHoldsAtLeast(s, 1) || !PartnerWins(f)) return false;
     CurSuit = s;
     if (s != FindStartMarkedLongSuit() || LowWinnerFoundF || (SuitContract && !f.TrumpsCounted)) return false;
-    return ReverseSignalsOn() ? Cheapest(Done, f) : Signal(Done, f);
+    return ReverseSignalsOn() ? AfterDummyCheapest(Done, f) : AfterDummySignal(Done, f);
 }
 
 bool JackFromKingJackOverDummysQueen(bool& Done, Facts& f)
@@ -263,7 +237,7 @@ bool UnblockDealtDoubletonInNotrump(bool& Done, Facts& f)
         (HoldsAtLeast(f.Dummy, s, 4) && Dum(f, 1) > kNine) || !PartnerWins(f) || LedCardRank() < kTen ||
         DealtCountOf(s) != 2 || DealtRankOf(s, 1) <= LedCardRank())
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // Declarer has shown out of the suit: win while the trumps are still out,
@@ -276,7 +250,7 @@ bool WinWhenDeclarerIsShort(bool& Done, Facts& f)
         OpeningLd.Rank <= kFour && DealtRankOf(s, 1) == kQueen && !HoldsAtLeast(f.Dummy, s, 1))
         return false;
     if (PairedOppOutOfTrumps()) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // The ace over partner's king with the ace of trumps: overtake and return
@@ -287,17 +261,7 @@ bool OvertakeKingForRuff(bool& Done, Facts& f)
     if (!Prefs.Advanced || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) || !SuitContract || Own(f, 1) != kAce ||
         OwnRank(t, 1) != kAce || s == t || !LowWinnerFoundF || !FindSideSingleton())
         return false;
-    const i32 slot = OwnSuitSlot();
-    if (slot != 0 && OwnHoldsAtLeast(slot, 1)) return false;
-    CurSuit = s;
-    CurCardIdx = 1;
-    SuitToNote = ChosenSuit;
-    NoteOwnSuitSlot();
-    LeadPlan.DefSeat = CurSeat;
-    LeadPlan.DefSuit = ChosenSuit;
-    UpdateTrickWinner();
-    Done = true;
-    return true;
+    return OvertakeForSingletonRuff(Done, f);
 }
 
 constexpr RuleFn<Facts> kPartnerHonourWinsRules[] = {

@@ -23,6 +23,7 @@
 #include "play/predicates/suit_preference_signal.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -30,11 +31,8 @@ namespace kestrix {
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool AceWins() { return WinningCard.Rank == kAce; }
-bool PartnersAceWins(const Facts& f) { return AceWins() && WinningCard.Seat == f.Partner; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
-i32 Dum(const Facts& f, i32 k) { return RankOf(f.Dummy, f.LedSuit, k); }
 i32 OwnTopTrump(const Facts& f) { return OwnRank(f.Trumps, 1); }
 i32 DummyTopTrump(const Facts& f) { return RankOf(f.Dummy, f.Trumps, 1); }
 bool DummyHoldsLed(const Facts& f) { return HoldsAtLeast(f.Dummy, f.LedSuit, 1); }
@@ -44,36 +42,12 @@ bool SideSuitTrickOne(const Facts& f) { return f.CardsPlayed == 0 && SuitContrac
 // Partner's suit can go on: notrump, or the dummy follows or cannot ruff.
 bool DummyCannotRuffAtOnce(const Facts& f) { return !SuitContract || DummyHoldsLed(f) || !DummyHoldsTrumps(f); }
 
-bool Signal(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    SignalOrWinCheaply(Done);
-    return true;
-}
-bool Cheapest(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
-bool SecondCard(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlaySecondCardDone(Done);
-    return true;
-}
-bool CardAsWinner(bool& Done, const Facts& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    ChooseSlotAndUpdateWinner(Done, k);
-    return true;
-}
 
 bool UnblockQueenJack(bool& Done, Facts& f)
 {
     if (Prefs.Basic || f.CardsPlayed != 0 || !PartnersAceWins(f) || Own(f, 1) != kQueen || Own(f, 2) != kJack)
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // A short holding under an ace, the dummy following, the dummy's trumps
@@ -98,14 +72,14 @@ bool ShortUnderAceGoodTrumps(const Facts& f)
 bool ReverseSignalDummyAx(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !ShortUnderAceDummyAx(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool ReverseSignalGoodTrumps(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !ShortUnderAceGoodTrumps(f)) return false;
     if (DealtCountOf(f.Trumps) == 3 && DealtRankOf(f.Trumps, 1) == kQueen) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 // Q-x or Q-x-x under partner's ace with two good side suits to play.
@@ -118,13 +92,13 @@ bool QueenShortWithTwoGoodSuits(const Facts& f)
 bool ReverseSignalQueenTwoGoodSuits(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !QueenShortWithTwoGoodSuits(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool CheapestQueenTwoGoodSuits(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !QueenShortWithTwoGoodSuits(f)) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // Q-x-x under partner's ace with A-Q-J-x over the dummy's K-x-x in an
@@ -141,7 +115,7 @@ bool QueenThirdWithUnbidTenace(const Facts& f)
 bool ReverseSignalQueenThirdTenace(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !QueenThirdWithUnbidTenace(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 // Q-x-x over the dummy's small cards under partner's ace: K, a king to
@@ -167,7 +141,7 @@ bool CheapestFromQueenThird(bool& Done, Facts& f)
     const QueenThird c = QueenThirdCase(f);
     const bool rev = ReverseSignalsOn();
     if (!((c == QueenThird::K && !rev) || (c == QueenThird::C && rev))) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool SecondFromQueenThird(bool& Done, Facts& f)
@@ -175,7 +149,7 @@ bool SecondFromQueenThird(bool& Done, Facts& f)
     const QueenThird c = QueenThirdCase(f);
     const bool rev = ReverseSignalsOn();
     if (!((c == QueenThird::K && rev) || (c == QueenThird::C && !rev))) return false;
-    return SecondCard(Done, f);
+    return AfterDummySecondCard(Done, f);
 }
 
 bool ReverseCheapestWithHonour(bool& Done, Facts& f)
@@ -183,7 +157,7 @@ bool ReverseCheapestWithHonour(bool& Done, Facts& f)
     if (Prefs.Basic || f.CardsPlayed >= 6 || !PartnersAceWins(f) || !ReverseSignalsOn() || Own(f, 1) < kQueen ||
         !DummyCannotRuffAtOnce(f))
         return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool CheapestWithAQTenOverDummy(bool& Done, Facts& f)
@@ -191,7 +165,7 @@ bool CheapestWithAQTenOverDummy(bool& Done, Facts& f)
     if (Prefs.Basic || !SuitContract || f.CardsPlayed != 0 || !PartnersAceWins(f)) return false;
     CurSuit = f.LedSuit;
     if (!HasAQTVsDummyKJx()) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // CurSeat opened the suit and rebid it at the three level or higher.
@@ -203,7 +177,7 @@ bool CheapestInOwnRebidSuit(bool& Done, Facts& f)
     TCallRec second = kEmptyCall;
     SideSecondBid(second);
     if (second.Strain != f.OwnFirstBid.Strain || second.Level < '3' || second.Level > '7') return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool CheapestQueenAgainstNotrumpOpener(bool& Done, Facts& f)
@@ -216,7 +190,7 @@ bool CheapestQueenAgainstNotrumpOpener(bool& Done, Facts& f)
     TCallRec theirs = kEmptyCall;
     OppFirstBid(theirs);
     if (theirs.Strain != 't' || CountAces() == 0 || !FindTenFourVsDummyAKJ() || ChosenSuit == s) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // Partner opened the suit at the one level: a short honour unblocks.
@@ -227,7 +201,7 @@ bool UnblockInPartnersSuit(bool& Done, Facts& f)
         LetterToSuit(f.OwnFirstBid.Strain) != s || s == f.Trumps || f.CardsPlayed != 0 || !PartnersAceWins(f) ||
         OwnHoldsAtLeast(s, 3) || Own(f, 1) < kJack || !DummyCannotRuffAtOnce(f))
         return false;
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // Partner's weak two: a card that points to the next suit. The routine
@@ -244,7 +218,7 @@ bool SuitPreferenceAfterWeakTwo(bool& Done, Facts& f)
         SuitToNote = ChosenSuit;
         NoteOwnSuitSlot();
     } else {
-        Signal(Done, f);
+        AfterDummySignal(Done, f);
         if (CurCardIdx < 3 && OwnHoldsAtLeast(CurSuit, 4)) CurCardIdx = 4;
     }
     AvoidSuit = 0;
@@ -254,7 +228,7 @@ bool SuitPreferenceAfterWeakTwo(bool& Done, Facts& f)
 bool CheapestQueenThirdTenace(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !QueenThirdWithUnbidTenace(f)) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool SignalWithLongHonour(bool& Done, Facts& f)
@@ -265,13 +239,13 @@ bool SignalWithLongHonour(bool& Done, Facts& f)
         return false;
     if (!SuitContract && DealtRankOf(s, 1) != kKing && PlayedRankOf(s, 2) != kKing) return false;
     if (SuitContract && !DummyHoldsLed(f) && DummyHoldsTrumps(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool ReverseSignalWeakHand(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !WeakHandUnderAceAtTrickOne(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 // A doubleton or singleton under partner's ace: the top card starts a
@@ -284,13 +258,13 @@ bool HighLowForRuff(bool& Done, Facts& f)
         return false;
     const bool doubleton = DealtCountOf(s) == 2 && OwnHoldsAtLeast(s, 2);
     if (doubleton && DealtCountOf(t) == 3 && DealtRankOf(t, 1) == kQueen && !ReverseSignalsOn())
-        return CardAsWinner(Done, f, 2);
+        return AfterDummyCardAsWinner(Done, f, 2);
     if (doubleton && DealtRankOf(t, 1) < RankOf(f.Dummy, t, 3) && DealtCountOf(t) <= 3) {
         const i32 master = FindDummyMasterSuit(s);
         if (master != 0 && RankOf(f.Dummy, master, 3) == kQueen && !FindDummyAceSuit(master, false))
-            return CardAsWinner(Done, f, 2);
+            return AfterDummyCardAsWinner(Done, f, 2);
     }
-    return CardAsWinner(Done, f, 1);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 bool ReverseSignalDummyLongerTrumps(bool& Done, Facts& f)
@@ -299,7 +273,7 @@ bool ReverseSignalDummyLongerTrumps(bool& Done, Facts& f)
         OwnTopTrump(f) >= DummyTopTrump(f) || !PartnersAceWins(f) || DummyTrumpLen() <= BidSeatTrumpLen() ||
         DealtCountOf(f.LedSuit) < 4)
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool ReverseSignalLowTrumps(bool& Done, Facts& f)
@@ -308,19 +282,19 @@ bool ReverseSignalLowTrumps(bool& Done, Facts& f)
         !AceWins() || OwnHoldsAtLeast(f.LedSuit, 3) || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
         DummyTopTrump(f) <= OwnTopTrump(f))
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool CheapestDummyAx(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !ShortUnderAceDummyAx(f)) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 bool SignalGoodTrumps(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !ShortUnderAceGoodTrumps(f)) return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool SignalShortUnderAce(bool& Done, Facts& f)
@@ -328,7 +302,7 @@ bool SignalShortUnderAce(bool& Done, Facts& f)
     if (f.CardsPlayed != 0 || !SuitContract || !OwnHoldsAtLeast(f.Trumps, 1) || !AceWins() ||
         OwnHoldsAtLeast(f.LedSuit, 3) || Own(f, 1) > kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 constexpr RuleFn<Facts> kSignalUnderPartnerAceRules[] = {

@@ -21,6 +21,7 @@
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
+#include "play/third_hand/defence_after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -28,11 +29,9 @@ namespace kestrix {
 namespace {
 
 using Facts = DefAfterDummyFacts;
+using namespace after_dummy;
 
-bool PartnerWins(const Facts& f) { return WinningCard.Seat == f.Partner; }
 bool PartnerWinsWithAtLeast(const Facts& f, i32 rank) { return PartnerWins(f) && WinningCard.Rank >= rank; }
-i32 Own(const Facts& f, i32 k) { return OwnRank(f.LedSuit, k); }
-i32 Dum(const Facts& f, i32 k) { return RankOf(f.Dummy, f.LedSuit, k); }
 bool LedIsTrumps(const Facts& f) { return f.LedSuit == f.Trumps; }
 bool FewerThanThreePlayed(const Facts& f) { return !PlayedAtLeast(f.LedSuit, 3); }
 
@@ -42,45 +41,6 @@ void RecordOwnPlan(i32 suit)
     LeadPlan.DefSeat = CurSeat;
 }
 
-// The card handed to a rule set, always in the suit led (an earlier
-// signal may have left CurSuit elsewhere).
-bool TopCard(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayTopCardDone(Done);
-    return true;
-}
-bool SecondCard(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlaySecondCardDone(Done);
-    return true;
-}
-bool Cheapest(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
-bool Signal(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    SignalOrWinCheaply(Done);
-    return true;
-}
-bool Follow(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    FollowCardRules(Done);
-    return true;
-}
-// CurSeat's top card of the suit led as the trick's winner.
-bool TopAsWinner(bool& Done, Facts& f)
-{
-    CurSuit = f.LedSuit;
-    ChooseSlotAndUpdateWinner(Done, 1);
-    return true;
-}
 
 // Dummy's bare ace fell under partner's lead: the king wins and a side suit
 // where the dummy is short is planned for the attack.
@@ -89,7 +49,7 @@ bool KingOverDummysBareAce(bool& Done, Facts& f)
     if (!SuitContract || f.CardsPlayed != 0 || Own(f, 1) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
         Dum(f, 1) != kAce || !PlanSuitAgainstDummyShort(3))
         return false;
-    return TopCard(Done, f);
+    return AfterDummyTopCard(Done, f);
 }
 
 // Partner's jack lead and A-Q: the ace, planned for a return when short.
@@ -102,7 +62,7 @@ bool AceFromAceQueenOverJackLead(bool& Done, Facts& f)
         WinningCard.Rank >= kAce || AceOverDummyKing())
         return false;
     if (WinningCard.Rank == kKing && !OwnHoldsExactly(s, 2)) return false;
-    TopCard(Done, f);
+    AfterDummyTopCard(Done, f);
     if (!OwnHoldsAtLeast(s, 3)) RecordOwnPlan(s);
     return true;
 }
@@ -124,7 +84,7 @@ bool OtherMajorSwitchInNotrump(bool& Done, Facts& f)
     const bool spadesSwitch = ours == 'h' && DealtCountOf(kSpades) == 3 && !HoldsAtLeast(f.Dummy, kSpades, 3);
     const bool heartsSwitch = ours == 's' && DealtCountOf(kHearts) == 3 && !HoldsAtLeast(f.Dummy, kHearts, 3);
     if (!spadesSwitch && !heartsSwitch) return false;
-    TopCard(Done, f);
+    AfterDummyTopCard(Done, f);
     RecordOwnPlan(spadesSwitch ? kSpades : kHearts);
     return true;
 }
@@ -133,7 +93,7 @@ bool ReverseSignalsOverDummyKJNine(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !FewerThanThreePlayed(f) || LedCardRank() < kJack || !AQTenOverDummyKJNine())
         return false;
-    return Signal(Done, f);
+    return AfterDummySignal(Done, f);
 }
 
 bool AceFromLongAceKing(bool& Done, Facts& f)
@@ -141,7 +101,7 @@ bool AceFromLongAceKing(bool& Done, Facts& f)
     if (!FewerThanThreePlayed(f) || Own(f, 2) != kKing || !OwnHoldsAtLeast(f.LedSuit, 5) ||
         !HoldsAtLeast(f.Dummy, f.LedSuit, 1) || LedCardRank() == kQueen)
         return false;
-    return TopCard(Done, f);
+    return AfterDummyTopCard(Done, f);
 }
 
 bool ReverseSignalsAceJackUnderKing(bool& Done, Facts& f)
@@ -152,7 +112,7 @@ bool ReverseSignalsAceJackUnderKing(bool& Done, Facts& f)
         return false;
     if (HoldsAtLeast(f.Dummy, s, 3) && !HoldsAtLeast(f.Dummy, s, 5)) return false;
     if (OwnHoldsAtLeast(f.Trumps, 3)) return false;
-    return TopCard(Done, f);
+    return AfterDummyTopCard(Done, f);
 }
 
 bool AceInAgreedSuitUnderKing(bool& Done, Facts& f)
@@ -161,7 +121,7 @@ bool AceInAgreedSuitUnderKing(bool& Done, Facts& f)
     if (s != SideAgreedSuitNum() || WinningCard.Rank != kKing || !HoldsAtLeast(f.Dummy, s, 2) ||
         DealtRankOf(s, 1) != kAce || DealtRankOf(s, 3) == kTen)
         return false;
-    return TopCard(Done, f);
+    return AfterDummyTopCard(Done, f);
 }
 
 bool AceOverPartnersJackKingSecond(bool& Done, Facts& f)
@@ -170,13 +130,13 @@ bool AceOverPartnersJackKingSecond(bool& Done, Facts& f)
     if (!FewerThanThreePlayed(f) || !HoldsAtLeast(f.Dummy, s, 2) || DealtRankOf(s, 2) != kKing ||
         WinningCard.Rank != kJack || LhoShowedOutOfSuit())
         return false;
-    return TopCard(Done, f);
+    return AfterDummyTopCard(Done, f);
 }
 
 bool ReverseSignalsCheapest(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn()) return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // A-J long against the dummy's ten: a card that asks for another suit.
@@ -190,7 +150,7 @@ bool SuitPreferenceWithAceJackLong(bool& Done, Facts& f)
         NoteOwnSuitSlot();
         CurCardIdx = ChosenCardIdx == 2 ? 3 : ChosenCardIdx;
     } else {
-        Signal(Done, f);
+        AfterDummySignal(Done, f);
     }
     AvoidSuit = 0;
     return true;
@@ -200,27 +160,18 @@ bool SuitPreferenceWithAceJackLong(bool& Done, Facts& f)
 // side singleton for a ruff.
 bool OvertakeForRuff(bool& Done, Facts& f)
 {
-    const i32 s = f.LedSuit, t = f.Trumps;
+    const i32 t = f.Trumps;
     if (!SuitContract || WinningCard.Rank != kQueen || !Prefs.Advanced || Own(f, 1) != kAce || Own(f, 2) != kKing ||
         OwnRank(t, 1) != kAce || !OwnHoldsAtLeast(t, 2) || LedIsTrumps(f) || !LowWinnerFoundF || !FindSideSingleton())
         return false;
-    const i32 slot = OwnSuitSlot();
-    if (slot != 0 && OwnHoldsAtLeast(slot, 1)) return false;
-    CurSuit = s;
-    CurCardIdx = 1;
-    SuitToNote = ChosenSuit;
-    NoteOwnSuitSlot();
-    UpdateTrickWinner();
-    RecordOwnPlan(ChosenSuit);
-    Done = true;
-    return true;
+    return OvertakeForSingletonRuff(Done, f);
 }
 
 bool UnblockKingOverDummysSingleton(bool& Done, Facts& f)
 {
     if (LedIsTrumps(f) || WinningCard.Rank < kTen || Own(f, 2) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1))
         return false;
-    return SecondCard(Done, f);
+    return AfterDummySecondCard(Done, f);
 }
 
 bool CheapestWithAceJackPlan(bool& Done, Facts& f)
@@ -228,7 +179,7 @@ bool CheapestWithAceJackPlan(bool& Done, Facts& f)
     if (LedIsTrumps(f) || WinningCard.Rank != kKing || Own(f, 1) != kAce || Own(f, 2) != kJack ||
         !PlanAceHonourSuitVsDummy())
         return false;
-    return Cheapest(Done, f);
+    return AfterDummyCheapest(Done, f);
 }
 
 // Notrump, CurSeat's own bid suit of five or more headed A-Q-10 or better
@@ -239,7 +190,7 @@ bool KeepOwnBidSuitInNotrump(bool& Done, Facts& f)
     if (SuitContract || f.OwnFirstBid.By != BidLetter || SideFirstBidSuit() != s || WinningCard.Rank < kQueen ||
         Own(f, 1) != kAce || Own(f, 2) < kQueen || Own(f, 3) < kTen || !OwnHoldsAtLeast(s, 5) || Dum(f, 1) < kJack)
         return false;
-    Follow(Done, f);
+    AfterDummyFollow(Done, f);
     RecordOwnPlan(s);
     return true;
 }
@@ -253,7 +204,7 @@ bool KeepLongFitUnderQueen(bool& Done, Facts& f)
     if ((!dummyIn && !dummyBare) || CountedSuitLen(false) + OwnHeldCount(s) < 8 || WinningCard.Rank != kQueen ||
         Own(f, 2) != kKing)
         return false;
-    Follow(Done, f);
+    AfterDummyFollow(Done, f);
     RecordOwnPlan(s);
     return true;
 }
@@ -269,17 +220,19 @@ bool TrumpSwitchFromShortTrumps(bool& Done, Facts& f)
         return false;
     CurSuit = s;
     if (!HasMasterCard()) return false;
-    TopAsWinner(Done, f);
+    AfterDummyCardAsWinner(Done, f, 1);
     RecordOwnPlan(t);
     return true;
 }
+
+bool SignalOtherwise(bool& Done, Facts& f) { return AfterDummySignal(Done, f); }
 
 constexpr RuleFn<Facts> kAceLongUnderHonourRules[] = {
     OtherMajorSwitchInNotrump,      ReverseSignalsOverDummyKJNine, AceFromLongAceKing,
     ReverseSignalsAceJackUnderKing, AceInAgreedSuitUnderKing,      AceOverPartnersJackKingSecond,
     ReverseSignalsCheapest,         SuitPreferenceWithAceJackLong, OvertakeForRuff,
     UnblockKingOverDummysSingleton, CheapestWithAceJackPlan,       KeepOwnBidSuitInNotrump,
-    KeepLongFitUnderQueen,          TrumpSwitchFromShortTrumps,    Signal,
+    KeepLongFitUnderQueen,          TrumpSwitchFromShortTrumps,    SignalOtherwise,
 };
 
 // Partner's jack or higher wins trick 1 and CurSeat holds the ace with the
@@ -304,7 +257,7 @@ bool QueenFromAceQueenInNotrump(bool& Done, Facts& f)
         !OwnHoldsExactly(s, 3) || Own(f, 1) != kAce || Own(f, 2) != kQueen || HoldsAtLeast(f.Dummy, s, 3) ||
         Dum(f, 1) > kJack)
         return false;
-    return SecondCard(Done, f);
+    return AfterDummySecondCard(Done, f);
 }
 
 // After a notrump opening the suit's count is known: partner is marked
@@ -323,7 +276,7 @@ bool LengthCountAgainstNotrumpOpener(bool& Done, Facts& f)
     CurSuit = s;
     if (SuitContract && HasMasterCard() &&
         (!AreRanksEquivalentWithDummy(Own(f, 1), Dum(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Own(f, 2))))
-        TopAsWinner(Done, f);
+        AfterDummyCardAsWinner(Done, f, 1);
     const auto shortLowIn = [&](i32 suit) {
         return !HoldsAtLeast(f.Dummy, suit, 3) && RankOf(f.Dummy, suit, 1) <= kJack;
     };
@@ -353,7 +306,7 @@ bool OvertakeWithSingletonTrump(bool& Done, Facts& f)
         return false;
     CurSuit = s;
     if (!CanAttackDummyLongSuit()) return false;
-    TopAsWinner(Done, f);
+    AfterDummyCardAsWinner(Done, f, 1);
     RecordOwnPlan(t);
     return true;
 }
@@ -366,7 +319,7 @@ bool UnblockUnderDummysCover(bool& Done, Facts& f)
     if (f.CardsPlayed != 0 || !BelowSixLevel() || LedCardRank() < kTen || PartnerWins(f) ||
         WinningCard.Rank < kJack || OwnHoldsAtLeast(s, 3) || (Own(f, 1) != kJack && Own(f, 1) != kQueen))
         return false;
-    return TopAsWinner(Done, f);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 bool JackFromJackTenInAgreedSuit(bool& Done, Facts& f)
@@ -376,7 +329,7 @@ bool JackFromJackTenInAgreedSuit(bool& Done, Facts& f)
         !OwnHoldsAtLeast(s, 4) || Own(f, 1) != kJack || Own(f, 2) != kTen || !HoldsAtLeast(f.Dummy, s, 1) ||
         s != SideAgreedSuitNum())
         return false;
-    return TopAsWinner(Done, f);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 // Trick 2, partner's opening suit continued and kept out of the next lead:
@@ -399,7 +352,7 @@ bool UnblockOverPartnersTopHonour(bool& Done, Facts& f)
         (Own(f, 1) != kAce && Own(f, 1) != kQueen) || Own(f, 2) != kJack || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
         HoldsAtLeast(f.Dummy, s, 2))
         return false;
-    return TopAsWinner(Done, f);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 bool AceInSlamForSwitch(bool& Done, Facts& f)
@@ -409,7 +362,7 @@ bool AceInSlamForSwitch(bool& Done, Facts& f)
         !OwnHoldsAtLeast(s, 4) || Own(f, 1) != kAce || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
         !PlanHonourSuitOverDummyShort())
         return false;
-    return TopAsWinner(Done, f);
+    return AfterDummyCardAsWinner(Done, f, 1);
 }
 
 constexpr RuleFn<Facts> kTrickOneHonourRules[] = {

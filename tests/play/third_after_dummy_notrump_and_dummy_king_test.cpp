@@ -26,3 +26,16 @@ TEST(AfterDummyNotrumpAndDummyKing, KingTenOverDummysHonour)
     EXPECT_EQ(EastCard(r), r.Want);
     EXPECT_EQ(AvoidSuit, kHearts);
 }
+
+// Notrump, partner's five and one higher card unseen by the Rule of
+// Eleven: A-9-x goes up with the ace; from the six the count shows two
+// unseen and the ace stays home.
+TEST(AfterDummyNotrumpAndDummyKing, RuleOfElevenInNotrump)
+{
+    const Row five{"A-9-x, partner's five", "3n", "K7.T76.KJ4.JT98", "A94.QJ5.Q98.Q765", "Q2.AK2.A32.AK432", "S5",
+                   "S8", "SA"};
+    EXPECT_EQ(EastCard(five), five.Want);
+    const Row six{"A-9-x, partner's six", "3n", "K7.T76.KJ4.JT98", "A94.QJ5.Q98.Q765", "Q2.AK2.A32.AK432", "S6", "S8",
+                  "S4"};
+    EXPECT_EQ(EastCard(six), six.Want);
+}

@@ -16,3 +16,12 @@ TEST(AfterDummySignalUnderPartnersAce, UnblockAndHighLow)
     };
     for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
 }
+
+// Q-x-x of trumps and a doubleton under partner's ace: the low card, so
+// the high-low waits for the trumps.
+TEST(AfterDummySignalUnderPartnersAce, LowFromDoubletonWithQueenThirdTrumps)
+{
+    const Row r{"9-4 doubleton, Q-x-x of trumps: the four", "4s", "KJ7.852.AQJ.K53", "Q53.94.T9862.J74",
+                "AT9864.T7.K73.AQ", "HA", "H3", "H4"};
+    EXPECT_EQ(EastCard(r), r.Want);
+}
