@@ -31,3 +31,16 @@ TEST(AfterDummyPartnerHonourWins, OvertakeKingForRuff)
     EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
     EXPECT_EQ(OwnSuitSlot(), kDiamonds);
 }
+
+// East's own six-card suit under partner's honour: the ace overtakes the
+// queen; over the dummy's guarded queen partner's jack is left to hold.
+TEST(AfterDummyPartnerHonourWins, OvertakeInOwnLongSuit)
+{
+    const Row rows[] = {
+        {"A-9-7-6-3-2 under partner's queen: the ace", "4s", "KQ7.85.AQJ4.K53", "J5.A97632.T98.74",
+         "AT9864.K.K73.AQJ", "HQ", "H4", "HA"},
+        {"A-9-7-6-3-2 under partner's jack, the dummy's Q-x: the lowest", "4s", "KQ7.Q5.AQJ4.K53", "J5.A97632.T98.74",
+         "AT9864.K.K73.AQJ", "HJ", "H4", "H2"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
+}
