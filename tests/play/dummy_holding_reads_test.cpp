@@ -98,3 +98,20 @@ TEST(DummyHoldingReads, DefendersOutOfTrumps)
     EXPECT_TRUE(DefendersOutOfTrumps());
     ShowedOutOf(kWest, kSpades) = false;
 }
+
+// Partner's queen of hearts wins over the dummy's low card; the dummy's
+// clubs run six long with the ten second and East holds four of them.
+// The attack on them needs hearts to be the side's suit.
+TEST(DummyHoldingReads, CanAttackDummyLongSuit)
+{
+    const Table4 t{"A-J-x under partner's queen", "K7.84.AT9654.K5", "Q52.AJ5.KJ32.J74", "AJT986.K2.Q7.AQ9", "HQ",
+                   "H3"};
+    SetEastToPlay(t);
+    EXPECT_FALSE(CanAttackDummyLongSuit());
+    Auction.FirstBidEW = TCallRec{'1', 'h', 'W'};
+    EXPECT_TRUE(CanAttackDummyLongSuit());
+    AgreedStrainNS = 'c';
+    EXPECT_FALSE(CanAttackDummyLongSuit());
+    AgreedStrainNS = 'b';
+    Auction.FirstBidEW = kEmptyCall;
+}
