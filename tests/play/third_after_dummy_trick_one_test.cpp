@@ -60,3 +60,15 @@ TEST(AfterDummyTrickOneHonours, JackFromJackTenInAgreedSuit)
     const Row nine{"J-10-9-x", "4s", "KQ72.52.AQJ.K53", "853.JT94.T98.J74", "AJT96.K6.K72.AQ9", "HA", "H3", "HJ"};
     EXPECT_EQ(EastCard(nine, agreed), nine.Want);
 }
+
+// After South's notrump opening partner's two shows the count: partner is
+// marked out of hearts beyond it, and East's master ace wins while the
+// king, queen and ten are unseen.
+TEST(AfterDummyTrickOneHonours, LengthCountAgainstNotrumpOpener)
+{
+    const Row r{"A-J-9-7 over the dummy's 8-6-5-4", "4s", "KQ7.8654.AQJ.K5", "853.AJ97.T98.J74", "AJT964.KQ.K73.AQ",
+                "H2", "H3", "HA"};
+    const Options notrumpOpened{[] { Auction.FirstBidNS = TCallRec{'1', 't', 'S'}; }};
+    EXPECT_EQ(EastCard(r, notrumpOpened), r.Want);
+    EXPECT_TRUE(ShowedOutOf(kWest, kHearts));
+}
