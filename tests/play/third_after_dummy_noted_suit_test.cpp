@@ -44,3 +44,14 @@ TEST(AfterDummyNotedSuitRuffDiscard, NotedSuitReturnsLow)
     }};
     EXPECT_EQ(EastCard(r, noted), r.Want);
 }
+
+// The side's agreed hearts at trick 1, partner's five winning over the
+// dummy's two: K-Q-10-9 over the dummy's J-x wins with the ten, the card
+// above the cheapest, as the dummy's second card is low.
+TEST(AfterDummyNotedSuitRuffDiscard, LowestWinnerInAgreedSuit)
+{
+    const Row r{"K-Q-10-9 over J-x", "4s", "KQ7.J3.AQJ4.K53", "853.KQT9.T98.J74", "AJT964.A4.K73.AQ", "H5", "H2",
+                "HT"};
+    const Options agreed{[] { AgreedStrainEW = 'h'; }};
+    EXPECT_EQ(EastCard(r, agreed), r.Want);
+}
