@@ -23,4 +23,10 @@ void LongestSuitLeadRules(bool& Done);
 // suits of the opponents' first three bids.
 bool LongestSuitUnbidByOpps();
 
+// ---- Tests the defender's third card asks as well ----
+// CurSeat's A-J long in CurSuit against the dummy's ten.
+bool AceJackLongVsDummyTen();
+// The dummy's aces and kings under them count exactly four.
+bool DummyHoldsFourTopControls();
+
 } // namespace kestrix
