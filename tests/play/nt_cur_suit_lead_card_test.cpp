@@ -11,6 +11,7 @@
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "tests/support/nt_defence_fixture.h"
 #include "tests/support/play_fixture.h"
 
@@ -40,6 +41,7 @@ TEST(NTCurSuitLeadCard, DeclaringSide)
         const char* North;
         i32 TricksLost;  // tricks the defenders have taken (South played as many)
         const char* Want;
+        bool LoserSuit = false;  // spades noted as a suit to lose a trick in, no ace held
     } cases[] = {
         {"the master leads the top card", "3t", "AK2.432.432.432", "543.765.765.765", 0, "SA"},
         {"the master with the king, partner's shorter queen: low", "3t", "AK32.432.432.43", "Q4.765.765.7654", 0, "S2"},
@@ -48,6 +50,7 @@ TEST(NTCurSuitLeadCard, DeclaringSide)
         {"at the seven level partner void, hearts to cash: no top card", "7t", "K2.A432.5432.32", ".8765.8765.7654", 0, "none"},
         {"touching tops, the longer hand on lead, one trick from defeat", "3t", "Q432.432.432.32", "K54.765.765.765", 4, "S2"},
         {"one trick from defeat, nothing else fits: no card", "3t", "Q432.432.432.32", "954.765.765.765", 4, "none"},
+        {"the noted loser suit, one trick from defeat: low", "3t", "Q432.432.432.32", "954.765.765.765", 4, "S2", true},
         {"level spades, a middle-honour heart suit both hold: low heart", "3t", "432.QT32.432.32", "765.J54.765.7654", 0, "H2"},
     };
     for (const Case& c : cases) {
@@ -56,6 +59,8 @@ TEST(NTCurSuitLeadCard, DeclaringSide)
         PlayCounts.PlayedS = c.TricksLost;
         PlayCounts.PlayedN = c.TricksLost;
         DefLdDoneF = false;
+        NoAceLoserSuits = {};
+        NoAceLoserSuit(kSpades) = c.LoserSuit;
         EXPECT_EQ(RunLeadCard(kSouth), c.Want);
     }
 }
