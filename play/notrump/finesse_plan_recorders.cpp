@@ -22,10 +22,6 @@ namespace {
 
 bool Out(i32 s, i32 rank) { return RankStillOutIn(s, rank); }
 
-// The trump suit of a suit contract is looked at only once every trump is
-// accounted for.
-bool TrumpSkipped(i32 s) { return TrumpSuitIs(s) && !TrumpsAllAccounted(); }
-
 // CurSeat's top card is the master in some suit other than `except`.
 bool OwnMasterElsewhere(i32 except)
 {
@@ -97,29 +93,6 @@ bool StrandedDummySuitSecondCard()
     ChosenCardIdx = 2;
     PlanLeadF = true;
     return true;
-}
-
-bool TwoHonourFinessePlanNoEntry()
-{
-    if (!IsSeat(CurSeat)) return false;
-    const i32 entry = CurSuit;
-    ChosenSuit = entry;
-    if (FindPartnerEntry(true)) return false;
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (s == entry) continue;
-        CurSuit = s;
-        if (!PartnerHoldsAtLeast(s, 4) || PartnerTop(s, 4) < kSeven) continue;
-        if (!OwnHoldsExactly(s, 2) || OwnRank(s, 2) < kSeven) continue;
-        if (OwnRank(s, 1) < kQueen || PartnerTop(s, 1) < kQueen || SideHasMasterCard()) continue;
-        SetDeclarerLeadPlan(CurSeat, s, true);
-        PlanSuits[0] = s;
-        FinesseSuit = s;
-        PlanLeadF = true;
-        PlanActiveF = true;
-        return true;
-    }
-    return false;
 }
 
 bool TenHighFourCardSuitAceKingOut()
@@ -208,25 +181,6 @@ bool PartnerAceKingJackFinesse()
     });
 }
 
-bool AceKingFiveCardSuitWithEntry(bool ofPartner)
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSeat, CurSuit);
-    if (ofPartner) CurSeat = PartnerOf(CurSeat);
-    const i32 h = CurSeat, q = PartnerOf(h);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (!NothingPlayedInSuit(s) || RankOf(h, s, 1) != kAce || RankOf(h, s, 2) != kKing || RankOf(h, s, 5) < kSix) continue;
-        if (RankOf(h, s, 3) >= kQueen || RankOf(q, s, 3) < kSix || RankOf(q, s, 1) >= kQueen) continue;
-        ChosenSuit = s;
-        if (!HasEntrySuitOutside(true)) continue;
-        PlanSuits[0] = s;
-        PlanActiveF = true;
-        return true;
-    }
-    return false;
-}
-
 bool TwoHonourFiveCardSuitPlan()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -281,36 +235,6 @@ bool PartnerAceSuitKingQueenOutPlan()
         LeadPlan.DeclSuit = s;
         return true;
     });
-}
-
-bool AceSuitJackOutFinessePlan()
-{
-    if (!IsSeat(CurSeat)) return false;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (TrumpSkipped(s) || OwnRank(s, 1) != kAce || !OwnHoldsAtLeast(s, 2) || PartnerTop(s, 1) < kNine) continue;
-        if (PlayedRankOf(s, 2) != kQueen || !PlayedAtLeast(s, 7) || CombinedSuitLenOf(s) < 8 || !Out(s, kJack)) continue;
-        PlanSuits[0] = s;
-        FinesseSuit = s;
-        PlanActiveF = true;
-        LeadPlan.DeclSuit = s;
-        return true;
-    }
-    return false;
-}
-
-bool AceOppositeJackShortFitPlan()
-{
-    if (!IsSeat(CurSeat)) return false;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (TrumpSkipped(s) || !NothingPlayedInSuit(s) || OwnRank(s, 1) != kAce || !OwnHoldsAtLeast(s, 2)) continue;
-        if (PartnerTop(s, 1) != kJack || !PartnerHoldsAtLeast(s, 2) || CombinedSuitLenOf(s) > 6) continue;
-        if (!Out(s, kQueen) || !Out(s, kKing)) continue;
-        PlanSuits[0] = s;
-        PlanActiveF = true;
-        LeadPlan.DeclSuit = s;
-        return true;
-    }
-    return false;
 }
 
 } // namespace kestrix

@@ -5,7 +5,11 @@
 // LdToPartnerF). Finders try spades, hearts, clubs, diamonds and take the
 // first suit that qualifies unless said otherwise; CurSuit and CurSeat come
 // back as they were. "Out" means with the opponents: neither in the side's
-// hands nor played.
+// hands nor played. Four more of the family stand where they were first
+// written: FindUnblockSuitNoEntry (the finesse plan when partner has no
+// entry), FindKingSecondFiveCardSuit (the A-K five-card suit with an entry),
+// PlanAceQueenPlayedFinesse (the ace's suit after the queen fell) and
+// AceJackSuitPlan (the ace opposite the jack in a short fit).
 #pragma once
 
 #include "core/vocabulary.h"
@@ -30,11 +34,6 @@ bool FreshAceSuitSevenFitPlan();
 // three of (second the nine or higher) opposite the dummy's three (second the
 // nine or higher), the master out: the second card, PlanLeadF.
 bool StrandedDummySuitSecondCard();
-// ChosenSuit := CurSuit; with no entry to partner outside it, another suit
-// with partner's four (fourth the seven or higher) opposite CurSeat's
-// doubleton (second the seven or higher), both tops the queen or higher and
-// the master out becomes the planned finesse suit.
-bool TwoHonourFinessePlanNoEntry();
 // At most one card gone; CurSeat's four or more topped by the ten or higher
 // with the second the nine or lower, seven or more together, A and K out,
 // exactly three cards of the nine or higher at the side's tops: ChosenSuit
@@ -65,12 +64,6 @@ bool PartnerKingSuitAfterRhoSignal();
 // CurSeat's doubleton topped by the eight or higher, Q and T out:
 // ChosenSuit, PlanLeadF and a lead plan from CurSeat.
 bool PartnerAceKingJackFinesse();
-// An untouched A-K five-card suit (fifth the six or higher, third below the
-// queen) of CurSeat's (partner's with `ofPartner`) opposite three or more
-// (third the six or higher, top below the queen), with an entry to the
-// holder outside it: the active plan suit. ChosenSuit stays on the last
-// candidate even when the entry is missing.
-bool AceKingFiveCardSuitWithEntry(bool ofPartner);
 // Every untouched suit with CurSeat's Q-or-better and a nine or higher
 // second (three or more) opposite partner's five or more (second the queen or
 // higher, third the nine or higher), the jack out and CurSeat holding a
@@ -90,14 +83,5 @@ bool PartnerAceKingQueenLongUnblock();
 // top the nine or higher, K and Q out, seven or more together, partner
 // longer: ChosenSuit, the active plan suit and the lead plan's suit.
 bool PartnerAceSuitKingQueenOutPlan();
-// CurSeat's ace on top (two or more) opposite partner's nine or higher, the
-// queen second highest of seven or more cards gone, eight or more together,
-// the jack out: the plan and finesse suit (ChosenSuit untouched). Trumps
-// only once all are accounted for.
-bool AceSuitJackOutFinessePlan();
-// An untouched short fit (six or fewer together): CurSeat's ace on top of two
-// or more opposite partner's jack on top of two or more, Q and K out: the
-// active plan suit (ChosenSuit untouched). Trumps as above.
-bool AceOppositeJackShortFitPlan();
 
 } // namespace kestrix

@@ -8,7 +8,11 @@
 #include "core/conventions.h"
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/lead_chains/ace_jack_suit_plan.h"
+#include "play/notrump/find_king_second_five_card_suit.h"
+#include "play/notrump/find_unblock_suit_no_entry.h"
 #include "play/notrump/finesse_plan_recorders.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
@@ -139,9 +143,9 @@ TEST(NTFinessePlanRecorders, PlanOnlyFindersLeaveChosenSuit)
     } cases[] = {
         {"dealt A-K-Q-9 six", "AKQ932", "54", PlanSolidSixCardSuit, true},
         {"the fourth card the eight", "AKQ832", "54", PlanSolidSixCardSuit, false},
-        {"A-x opposite J-x-x, five together", "A3", "J54", AceOppositeJackShortFitPlan, true},
-        {"seven together", "A3", "J5432", AceOppositeJackShortFitPlan, false},
-        {"the queen with partner", "A3", "QJ4", AceOppositeJackShortFitPlan, false},
+        {"A-x opposite J-x-x, five together", "A3", "J54", AceJackSuitPlan, true},
+        {"seven together", "A3", "J5432", AceJackSuitPlan, false},
+        {"the queen with partner", "A3", "QJ4", AceJackSuitPlan, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -172,10 +176,15 @@ TEST(NTFinessePlanRecorders, AceSuitJackOutAfterSevenGone)
         SpadesDeal("A3", "T9", c.Played);
         CombinedLens[kSpades] = c.Combined;
         ClearPlan();
-        EXPECT_EQ(AceSuitJackOutFinessePlan(), c.Want);
+        EXPECT_EQ(PlanAceQueenPlayedFinesse(), c.Want);
         EXPECT_EQ(FinesseSuit, c.Want ? kSpades : 0);
         EXPECT_EQ(ChosenSuit, kDiamonds);
     }
+    // Spades as trumps with the jack and the two still out: passed over.
+    SouthLeadsAsDeclarer("4s", "A3.32.432.32", "T9.765.765.54", "KQ87654...", 2);
+    CombinedLens[kSpades] = 11;
+    ClearPlan();
+    EXPECT_FALSE(PlanAceQueenPlayedFinesse());
 }
 
 TEST(NTFinessePlanRecorders, PartnerKingSuitReadsTheRhoSignal)
@@ -244,7 +253,7 @@ TEST(NTFinessePlanRecorders, TwoHonourFinesseKeepsTheCalledSuit)
     SouthLeadsAsDeclarer("3t", "432.Q7.A432.432", "765.KJ98.K65.65");
     ClearPlan();
     CurSuit = kClubs;
-    EXPECT_TRUE(TwoHonourFinessePlanNoEntry());
+    EXPECT_TRUE(FindUnblockSuitNoEntry());
     EXPECT_EQ(ChosenSuit, kClubs);
     EXPECT_EQ(CurSuit, kClubs);
     EXPECT_EQ(PlanSuits[0], kHearts);
@@ -257,7 +266,7 @@ TEST(NTFinessePlanRecorders, TwoHonourFinesseKeepsTheCalledSuit)
     SouthLeadsAsDeclarer("3t", "432.Q7.A432.432", "765.KJ98.K65.A5");
     ClearPlan();
     CurSuit = kClubs;
-    EXPECT_FALSE(TwoHonourFinessePlanNoEntry());
+    EXPECT_FALSE(FindUnblockSuitNoEntry());
     EXPECT_EQ(PlanSuits[0], 0);
 }
 
@@ -298,7 +307,7 @@ TEST(NTFinessePlanRecorders, AceKingFiveCardSuitNeedsAnEntry)
         SCOPED_TRACE(c.Name);
         SouthLeadsAsDeclarer("3t", c.South, c.North);
         ClearPlan();
-        EXPECT_EQ(AceKingFiveCardSuitWithEntry(c.OfPartner), c.Want);
+        EXPECT_EQ(FindKingSecondFiveCardSuit(c.OfPartner), c.Want);
         EXPECT_EQ(ChosenSuit, c.WantChosen);
         EXPECT_EQ(PlanSuits[0], c.Want ? kSpades : 0);
         EXPECT_EQ(CurSeat, kSouth);
