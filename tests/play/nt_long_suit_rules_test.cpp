@@ -50,3 +50,16 @@ TEST(NTLongSuitRules, NoLongSuitEndsOnTheLastTricksSuit)
     EXPECT_EQ(CurSuit, kHearts);
     EXPECT_FALSE(NTAddSuitF);
 }
+
+TEST(NTLongSuitRules, MasterInTheLongSuit)
+{
+    // A-J-x-x with the king out, partner short and weak with no way over:
+    // duck with the jack, keeping the ace over the king.
+    EXPECT_EQ(RunLongSuit("AJ32.432.5432.43", "54.765.876.76543", kSpades, false), "SJ");
+    // With the ten third the third card goes instead.
+    EXPECT_EQ(RunLongSuit("AJT2.432.5432.43", "54.765.876.76543", kSpades, false), "ST");
+    // No master and nothing to lead toward: no card, the last trick's suit
+    // looked at next.
+    EXPECT_EQ(RunLongSuit("432.432.5432.432", "765.765.876.765", kSpades, false), "none");
+    EXPECT_EQ(CurSuit, kHearts);
+}
