@@ -148,7 +148,7 @@ constexpr RuleFn<CloseFacts> kTrumpAceGroup[] = {
 bool HandOverToLongSuitRules(bool& Done, CloseFacts& c)
 {
     if (!c.f.TrumpsGone || !LongSuitMissingHonour() || PlayedCountOf(ChosenSuit) >= 4) return false;
-    ChosenLongSuitRules(Done);
+    ChosenSuitLeadCardRules(Done);
     return true;
 }
 

@@ -64,8 +64,15 @@ bool PartnerStrandedSingletonWinner();
 // its ace, king and queen, in which CurSeat holds the master, partner is
 // void and no opponent has shown out: ChosenSuit := it, true.
 bool FindMasterLongSuitPartnerVoid();
-// Continues the long suit in ChosenSuit: cash, duck, finesse or reach it.
-void ChosenLongSuitRules(bool& Decided);
+// The declaring side's lead once a suit is in ChosenSuit: its top or lowest
+// card, a plan that starts another suit, or a hand-over to another rule
+// chain; a few rules end with no lead at all (Done left clear).
+void ChosenSuitLeadCardRules(bool& Done);
+// The declaring side's play of its notrump long suit (LongSuitNT): cash or
+// unblock it, cross to partner, set it up, or lead another suit first; a few
+// endings leave no decision (Done clear, CurSuit possibly the last trick's
+// suit).
+void NTLongSuitRules(bool& Done);
 
 // The declaring side's second notrump lead cascade: the plan suit's master,
 // the winner memo's suit and the revision of the extra rules' choice, then

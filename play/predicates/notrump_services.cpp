@@ -250,6 +250,8 @@ bool PlanAceQueenPlayedFinesse()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
+        // The trump suit only once every trump is accounted for.
+        if (SuitContract && s == DealState.TrumpSuit && !TrumpsAllAccounted()) continue;
         CurSuit = s;
         if (OwnRank(s, 1) != kAce || OwnRank(s, 2) == 0 || PartnerRankOf(s, 1) < kNine) continue;
         if (PlayedRankOf(s, 2) != kQueen || PlayedCountOf(s) < 7 || CombinedSuitLenOf(s) < 8 || RankAccountedFor(kJack))

@@ -5,4 +5,9 @@
 
 namespace kestrix {
 
+// ---- declared ahead by s55-n3 ----
+// The opponents hold at least as many cards of CurSuit (ChosenSuit with
+// `useChosen`) as partner does.
+bool OppsHoldAtLeastPartnerLen(bool useChosen);
+
 } // namespace kestrix

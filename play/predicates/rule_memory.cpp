@@ -14,6 +14,7 @@ bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
 bool TrumpLedF = false;
 bool NTSlamLdMadeF = false;
+bool NTAddSuitF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
 i32 TrickMargin = 0;
@@ -37,7 +38,7 @@ void ClearRuleMemory()
     ClearFollowUpLead();
     SuitPlanSet = DummyTopCdPlayed = false;
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
-    TrumpLedF = SuitPlanSet = NTSlamLdMadeF = false;
+    TrumpLedF = SuitPlanSet = NTSlamLdMadeF = NTAddSuitF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = NotedSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};

@@ -36,6 +36,7 @@ extern bool ThreeHighTrumpsF;      // three high trumps were left to the side
 extern bool SkipLongFitF;          // the finders pass over LongFitSuit
 extern bool TrumpLedF;             // a trump has been led to the dummy's second-hand card
 extern bool NTSlamLdMadeF;         // the notrump slam's planned lead has been made
+extern bool NTAddSuitF;            // the long-suit rules have acted on LongSuitNT with the side's ace
 extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score
 extern bool SuitPlanSet;           // ChosenSuit was recorded as the declaring side's plan suit

@@ -149,8 +149,8 @@ TEST(NTDeclDefenceAwareBlock, LongestMarkedSuitAndLastLeads)
     } cases[] = {
         {"late, spades marked long with dummy the long hand: the top spade",
          {"AK32...", "Q5.2.3.", "...A875", 10, false, kSpades}, "SQ"},
-        {"late, spades marked long with this hand the long hand: the suit's own low-or-top lead",
-         {"5.2.3.4", "AK32...", "...A875", 10, false, kSpades}, "S2"},
+        {"late, spades marked long with this hand the long hand: the suit's own lead card, its master ace",
+         {"5.2.3.4", "AK32...", "...A875", 10, false, kSpades}, "SA"},
         {"A-Q-J-10 of hearts here, the king played: the ace",
          {"765.654.765.543", "J32.AQJT.43.K43", ".K..A875", 2, false}, "HA"},
         {"A-K-x of hearts opposite dummy's Q-x: low toward the queen",
