@@ -108,13 +108,16 @@ void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done)
     f.Avoided = avoidedSuit;
     CurSuit = f.LastWin;
 
-    if (FirstThatFires(kOpeningRules, Done, f) && Done) return;
+    FirstThatFires(kOpeningRules, Done, f);
     for (GroupFn group : kGroups) {
-        group(f, Done);
-        if (Done) return;
+        if (f.Ended) return;
+        // The dummy-short group runs after a decision too: two of its rules
+        // may replace an earlier choice; every other group runs only while
+        // nothing is decided.
+        if (!Done || group == ConcludeDummyShortRules) group(f, Done);
     }
     // Nothing decided: the last trick's suit is the suit in hand again.
-    CurSuit = f.LastWin;
+    if (!Done && !f.Ended) CurSuit = f.LastWin;
 }
 
 } // namespace kestrix

@@ -30,6 +30,7 @@ struct ConcludeRow {
     i32 Avoided = 0;
     std::string Lead;        // the card led, "none" undecided
     i32 CurAfter = kDiamonds;
+    void (*Extra)() = nullptr;  // further state a row needs
 };
 
 void SetUpLead(const ConcludeRow& r)
@@ -57,7 +58,11 @@ void SetUpLead(const ConcludeRow& r)
     ChosenSuit = 0;
     ChosenCardIdx = 0;
     CurSuit = kDiamonds;
+    if (r.Extra) r.Extra();
 }
+
+// The opponents bid clubs first: the ace of clubs is not cashed at trick 3.
+void OppsOpenedClubs() { Auction.FirstBidNS = TCallRec{'1', 'c', 'S'}; }
 
 TEST(ConcludeDefLeadRules, OpeningRules)
 {
@@ -65,7 +70,7 @@ TEST(ConcludeDefLeadRules, OpeningRules)
         {"queen doubleton under the dummy's A-J", "5.AJ3..", ".Q4..2", "", 2, 'E', 0, 0, 0, "HQ"},
         {"partner discouraged: the singleton under the dummy's master", "5.A2..", "2.3..K54", "", 2, 'W', kThree, 0,
          0, "H3", kHearts},
-        {"partner encouraged: no switch", "5.A2..", "2.3..K54", "", 2, 'W', kEight, 0, 0, "none"},
+        {"partner encouraged: no switch", "5.A2..3", "2.3..K54", "", 2, 'W', kEight, 0, 0, "none"},
     };
     for (const ConcludeRow& r : rows) {
         SetUpLead(r);
@@ -85,10 +90,11 @@ TEST(ConcludeDefLeadRules, OpeningRules)
 TEST(ConcludeDefLeadRules, LongSuitGroup)
 {
     const ConcludeRow rows[] = {
-        {"the master over the dummy's queen: withheld", "5..Q32.", "..AJ32.2", "", 2, 'E', 0, kClubs, 0, "none"},
+        {"the master over the dummy's queen: withheld", "5..Q32.3", "..AJ32.2", "", 2, 'E', 0, kClubs, 0, "none",
+         kDiamonds, OppsOpenedClubs},
         {"the ace gone: the top over the dummy", "54..J4.", "..K32.2", "..A.", 2, 'E', 0, kClubs, 0, "CK", kClubs},
         {"king-queen on top: the king", "5..J32.", "..KQ32.2", "", 2, 'E', 0, kClubs, 0, "CK", kClubs},
-        {"the long suit kept out by the caller", "5..J32.", "..KQ32.2", "", 2, 'E', 0, kClubs, kClubs, "none"},
+        {"the long suit kept out by the caller", "5..J32.3", "..KQ32.2", "", 2, 'E', 0, kClubs, kClubs, "none"},
         {"Q-10-x over three small: the second card", "5..832.", "..QT32.2", "", 2, 'E', 0, kClubs, 0, "CT",
          kClubs},
         {"the second card over the dummy: low", "5..832.", "..KT32.2", "", 2, 'E', 0, kClubs, 0, "C2", kClubs},
@@ -123,6 +129,8 @@ TEST(ConcludeDefLeadRules, SingletonAfterPartnersTwo)
     for (const Row& r : rows) {
         ConcludeRow pos{"", "5...A8732", "32.5..KQJ654", "", 1, 'W', 0, 0, 0, ""};
         SetUpLead(pos);
+        // The queen led from the top of K-Q-J: no cashing of an ace or king led.
+        OpeningLd.Rank = kQueen;
         AllTricks.Tricks[1][3].Suit = kDiamonds;
         AllTricks.Tricks[1][3].Rank = r.PartnerCard;
         bool done = false;
