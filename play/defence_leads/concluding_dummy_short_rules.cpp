@@ -36,19 +36,6 @@ namespace {
 
 using Facts = const ConcludeFacts;
 
-i32 OpenSuit() { return OpeningLd.Suit; }
-bool PartnerMadeOpeningLead() { return OpeningLd.Leader == PartnerLetter(); }
-bool LeaderMadeOpeningLead() { return OpeningLd.Leader == BidLetter; }
-bool DummyHoldsAtLeast(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, n); }
-bool DummyHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(DummySeat(), s, n); }
-bool OppOutOf(i32 s) { return IsSuit(s) && OppOutOfSuitOf(s); }
-// The suit a finder names in ChosenSuit, the choice so far and CurSuit kept; 0 when none.
-template <class Finder>
-i32 SuitNamedBy(Finder finder)
-{
-    CursorScope keep(CurSuit, ChosenSuit);
-    return finder() ? ChosenSuit : 0;
-}
 // The trumps are accounted for, or else the suit is unruffed and the dummy follows.
 bool GateG(Facts& f) { return f.TrumpsDone || (OppRuffedSuit() != CurSuit && DummyHoldsAtLeast(CurSuit, 1)); }
 // Neither follower to the last trick played the card just under its winner.
@@ -85,9 +72,9 @@ bool LowUnderDummyAceInSlam(bool& Done, Facts& f)
 bool LowInPartnerSuitToForce(bool& Done, Facts& f)
 {
     const i32 sl = f.StartLong, t = f.Trumps;
-    if (f.Played < 6 || !PartnerMadeOpeningLead() || sl != OpenSuit() || !IsSuit(sl) || sl == t || sl == f.Avoided ||
+    if (f.Played < 6 || !PartnerLedFirst() || sl != OpeningLd.Suit || !IsSuit(sl) || sl == t || sl == f.Avoided ||
         !PlayedAtLeast(sl, 7) || !HasMasterIn(sl) || DealtCountOf(t) < 4 || !OwnHoldsAtLeast(t, 1) ||
-        !OwnHoldsAtLeast(sl, 2) || !PlayedAtLeast(t, 11) || !BelowSixLevel() || f.TrumpsDone || !OppOutOf(sl))
+        !OwnHoldsAtLeast(sl, 2) || !PlayedAtLeast(t, 11) || !BelowSixLevel() || f.TrumpsDone || !OppOutOfSuitOf(sl))
         return false;
     return DecideLowestOf(sl, Done);
 }
@@ -140,8 +127,8 @@ bool LowFromQueenSecondUnderDummyAJ(bool& Done, Facts& f)
 // opening suit under the dummy's honour while partner follows.
 bool OpeningSuitWhenTrumpsOut(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), t = f.Trumps;
-    if (f.Played < 6 || f.Played > 10 || f.TrumpsDone || AvoidSuit == os || !LeaderMadeOpeningLead() || OpeningLd.Rank >= kQueen ||
+    const i32 os = OpeningLd.Suit, t = f.Trumps;
+    if (f.Played < 6 || f.Played > 10 || f.TrumpsDone || AvoidSuit == os || !LedFirst() || OpeningLd.Rank >= kQueen ||
         DummyHoldsAtLeast(t, 1) || OwnHoldsAtLeast(t, 1) || DummyRank(os, 1) < kQueen || !OwnHoldsAtLeast(os, 1) ||
         !PlayedAtLeast(t, 8) || !PlayedAtLeast(os, 8) || os == t || DummyStartTrumpLen() != 2)
         return false;
@@ -156,7 +143,7 @@ bool OpeningSuitWhenTrumpsOut(bool& Done, Facts& f)
 bool OnAfterAceAndPartnerQueen(bool& Done, Facts& f)
 {
     const i32 s = CurSuit;
-    if (f.Played >= 4 || !IsSuit(s) || s == f.Trumps || s == AvoidSuit || s == f.Avoided || s == OpenSuit() ||
+    if (f.Played >= 4 || !IsSuit(s) || s == f.Trumps || s == AvoidSuit || s == f.Avoided || s == OpeningLd.Suit ||
         LastTrick[1].Seat != CurSeat || LastTrick[1].Suit != s || LastTrick[1].Rank != kAce || DealtRankOf(s, 2) != kKing ||
         PlayedRankOf(s, 2) != kQueen || SeatThatPlayed(s, kQueen) != f.Partner || s != DummyShortestSuit() ||
         !DummyHoldsAtLeast(s, 1) || DummyRank(s, 1) >= kJack || IsAuctionSuit(s))
@@ -203,8 +190,8 @@ constexpr RuleFn<Facts> kDummySingletonRules[] = {
 // trumps: cash the queen, partner to take over the suit.
 bool QueenAfterKingEncouraged(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), t = f.Trumps;
-    if (!f.Trick(2) || !SuitContract || f.LastWin == t || !LeaderMadeOpeningLead() || OpeningLd.Rank != kKing ||
+    const i32 os = OpeningLd.Suit, t = f.Trumps;
+    if (!f.Trick(2) || !SuitContract || f.LastWin == t || !LedFirst() || OpeningLd.Rank != kKing ||
         !AttitudeCardEncourages(LastTrick[3].Rank) || !OwnHoldsExactly(os, 2) || OwnRank(os, 1) != kQueen ||
         OwnRank(t, 1) < kTen || OwnRank(t, 1) <= DummyRank(t, 1) || !OwnHoldsAtLeast(t, 3) || !DummyHoldsAtLeast(os, 2) ||
         os == DummyLongSuit())
@@ -222,8 +209,8 @@ bool QueenAfterKingEncouraged(bool& Done, Facts& f)
 bool NotedSuitAfterPartnerAce(bool& Done, Facts& f)
 {
     const i32 n = OwnSuitSlot();
-    if (!f.Trick(3) || !PartnerMadeOpeningLead() || OpeningLd.Rank != kAce || !NoFollowerJustUnderWinner() ||
-        OppAgreedSuit() == 'b' || !IsSuit(n) || OpenSuit() != AvoidSuit || (DummyHasTrumps() && !DummyHoldsAtLeast(n, 1)))
+    if (!f.Trick(3) || !PartnerLedFirst() || OpeningLd.Rank != kAce || !NoFollowerJustUnderWinner() ||
+        OppAgreedSuit() == 'b' || !IsSuit(n) || OpeningLd.Suit != AvoidSuit || (DummyHasTrumps() && !DummyHoldsAtLeast(n, 1)))
         return false;
     ChosenSuit = n;
     if (!OwnHoldsAtLeast(n, 1)) return false;
@@ -245,7 +232,7 @@ bool LowInSecondDummySingleton(bool& Done, Facts& f)
 // the dummy's top: lead partner's suit from the top.
 bool TopOfPartnerSuitUnderDummyMaster(bool& Done, Facts&)
 {
-    CurSuit = OpenSuit();
+    CurSuit = OpeningLd.Suit;
     if (!DummyHasMasterCard()) return false;
     const i32 x = SuitNamedBy(FindSuitTopOverDummyTop);
     if (x == 0 || (DummyRank(x, 1) >= kQueen && OwnRank(x, 1) == kAce && x == DummyLongSuit())) return false;
@@ -256,10 +243,10 @@ bool TopOfPartnerSuitUnderDummyMaster(bool& Done, Facts&)
 // last trick's suit live in both hands: go on low in that suit.
 bool LowInLastSuitAfterPartnerSuitRunOut(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), lw = f.LastWin;
+    const i32 os = OpeningLd.Suit, lw = f.LastWin;
     if (!Prefs.Advanced || !BelowSixLevel() || !DummyTopIsMasterInSuit(os) || lw == os || DummyCanRuffSuit(os) ||
-        !PartnerMadeOpeningLead() || !PlayedAtLeast(os, 8) || OwnHoldsAtLeast(os, 2) || !OwnHoldsAtLeast(lw, 1) ||
-        !DummyHoldsAtLeast(lw, 1) || PlayedAtLeast(lw, 8) || DummyTopIsMasterInSuit(lw) || OppOutOf(lw))
+        !PartnerLedFirst() || !PlayedAtLeast(os, 8) || OwnHoldsAtLeast(os, 2) || !OwnHoldsAtLeast(lw, 1) ||
+        !DummyHoldsAtLeast(lw, 1) || PlayedAtLeast(lw, 8) || DummyTopIsMasterInSuit(lw) || OppOutOfSuitOf(lw))
         return false;
     return DecideLowestOf(lw, Done);
 }
@@ -268,7 +255,7 @@ bool LowInLastSuitAfterPartnerSuitRunOut(bool& Done, Facts& f)
 // partner's suit: lead it again.
 bool BackToPartnerSuit(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     if (!DummyTopIsMasterInSuit(os) || f.LastWin == os || (LeadCard.Seat != CurSeat && LeadCard.Seat != f.Partner) ||
         DummyCanRuffSuit(os))
         return false;
@@ -281,7 +268,7 @@ bool BackToPartnerSuit(bool& Done, Facts& f)
 // the dummy's void suit.
 bool BareTrumpWithDummyVoidSuit(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), t = f.Trumps;
+    const i32 os = OpeningLd.Suit, t = f.Trumps;
     if (OpeningLd.Rank == kAce || OwnRank(os, 1) != kAce || DummyRank(os, 1) != kKing || !OwnHoldsExactly(t, 1) ||
         OwnRank(t, 1) >= kTen || !DummyHoldsAtLeast(t, 3) || !FindSuitCountedHandVoid() || OwnRankInCurSuit(1) < kJack ||
         !OwnHoldsAtLeast(CurSuit, 4))
@@ -318,11 +305,11 @@ void TopWhereDummyVoidOverItsLongSuit(Facts& f, bool& Done)
 
 void PartnerOpeningLeadGroup(Facts& f, bool& Done)
 {
-    if (f.Played > 4 || !PartnerMadeOpeningLead() || OpeningLd.Rank < kTen || !NoFollowerJustUnderWinner()) return;
+    if (f.Played > 4 || !PartnerLedFirst() || OpeningLd.Rank < kTen || !NoFollowerJustUnderWinner()) return;
     if (!Done) {
         if (LowInSecondDummySingleton(Done, f)) return;
         if (!FirstThatFires(kPartnerSuitSwitches, Done, f)) {
-            CurSuit = OpenSuit();
+            CurSuit = OpeningLd.Suit;
             if (OnInPartnerSuit(Done, f)) return;
         }
     }
@@ -335,8 +322,8 @@ void PartnerOpeningLeadGroup(Facts& f, bool& Done)
 // under the dummy's honour: a trump.
 bool TrumpBackAfterPartnerLed(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
-    if (!f.Trick(3) || LastTrick[1].Seat != f.Partner || IsGameReached() || !LeaderMadeOpeningLead() || OpeningLd.Rank > kSix ||
+    const i32 os = OpeningLd.Suit;
+    if (!f.Trick(3) || LastTrick[1].Seat != f.Partner || IsGameReached() || !LedFirst() || OpeningLd.Rank > kSix ||
         os != f.Avoided || DummyRank(os, 1) < kKing)
         return false;
     return LowOrTopInCurSuit(Done);
@@ -417,9 +404,9 @@ bool PlannedSuitAfterDiscouragement(bool& Done, Facts& f)
 // five: lead low in it. True when the conditions hold (the group ends).
 bool LowInDummyLongSuitAfterSwitch(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), x = AllTricks.Tricks[3][1].Suit;
+    const i32 os = OpeningLd.Suit, x = AllTricks.Tricks[3][1].Suit;
     const i32 w3 = AllTricks.Winner[3];
-    if (!f.Trick(6) || !PartnerMadeOpeningLead() || !ContractLevelBelow('4') || HCP >= 3 || AllTricks.Winner[1] != f.Partner ||
+    if (!f.Trick(6) || !PartnerLedFirst() || !ContractLevelBelow('4') || HCP >= 3 || AllTricks.Winner[1] != f.Partner ||
         AllTricks.Winner[2] != f.Partner || w3 == f.Partner || w3 == CurSeat || AllTricks.Tricks[2][1].Suit != os ||
         AllTricks.Tricks[5][1].Suit != os || !IsSuit(x) || x == os || os == f.Trumps || x != DummyLongSuit() ||
         DealtCountOf(x) < 5 || DealtCountOf(f.Trumps) < 2 || DealtCountOf(f.Trumps) > 3)

@@ -39,11 +39,6 @@ namespace {
 
 using Facts = const ConcludeFacts;
 
-i32 OpenSuit() { return OpeningLd.Suit; }
-bool PartnerMadeOpeningLead() { return OpeningLd.Leader == PartnerLetter(); }
-bool LeaderMadeOpeningLead() { return OpeningLd.Leader == BidLetter; }
-bool DummyHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(DummySeat(), s, n); }
-bool DummyHoldsAtLeast(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, n); }
 // The rank of the leader's chosen card.
 i32 ChosenRank() { return OwnRankChecked(ChosenSuit, ChosenCardIdx); }
 // The lowest card of the chosen suit in place of the chosen one.
@@ -51,28 +46,21 @@ void LowestInstead() { ChosenCardIdx = OwnLowestSlot(ChosenSuit); }
 // The strain of a bid as a suit, 0 for notrump or none.
 i32 BidSuit(const TCallRec& c) { return SuitOfStrainLetter(c.Strain); }
 i32 ContractSuit() { return SuitOfStrainLetter(Auction.Contract.Strain); }
-// The suit a finder names in ChosenSuit, the choice so far and CurSuit kept; 0 when none.
-template <class Finder>
-i32 SuitNamedBy(Finder finder)
-{
-    CursorScope keep(CurSuit, ChosenSuit);
-    return finder() ? ChosenSuit : 0;
-}
 
 // Rule 6's first conditions: early, the opening suit not held off, the dummy
 // down to one card of it, the last trick led elsewhere, partner's queen led.
 bool PartnerQueenDummyNowShort(Facts& f, i32 lastTrick)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     return f.Played >= 1 && f.Played <= lastTrick - 1 && AvoidSuit != os && DummyHoldsExactly(os, 1) &&
-           LastTrick[1].Suit != os && PartnerMadeOpeningLead() && OpeningLd.Rank == kQueen;
+           LastTrick[1].Suit != os && PartnerLedFirst() && OpeningLd.Rank == kQueen;
 }
 
 // Ace led from the other side at trick 2 after the leader's opening king:
 // return the opening suit. The cascade ends with that routine's answer.
 bool ReturnKingSuitAfterAce(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     if (!Prefs.Advanced || !f.Trick(3) || AvoidSuit == os || !OwnHoldsAtLeast(os, 1) || LastTrick[1].Rank != kAce ||
         LastTrick[1].Suit == os || OpeningLd.Rank != kKing)
         return false;
@@ -95,10 +83,10 @@ bool LowFromKQxAfterPartnerQueen(bool& Done, Facts& f)
 // dealt doubleton over the dummy's small cards, for a ruff.
 bool DoubletonTopWithTrumpAce(bool& Done, Facts& f)
 {
-    if (!f.Trick(3) || !PartnerQueenDummyNowShort(f, 3) || OwnRank(f.Trumps, 1) != kAce || DealtRankOf(OpenSuit(), 2) == kKing)
+    if (!f.Trick(3) || !PartnerQueenDummyNowShort(f, 3) || OwnRank(f.Trumps, 1) != kAce || DealtRankOf(OpeningLd.Suit, 2) == kKing)
         return false;
     const i32 d = LetterToSuit(FirstDoubletonSuit());
-    if (!IsSuit(d) || d == ContractSuit() || d == OpenSuit() || !DummyHoldsAtLeast(d, 3) || DummyRank(d, 1) >= kJack ||
+    if (!IsSuit(d) || d == ContractSuit() || d == OpeningLd.Suit || !DummyHoldsAtLeast(d, 3) || DummyRank(d, 1) >= kJack ||
         DealtRankOf(d, 1) >= kJack)
         return false;
     return DecideHeldSlot(d, 1, Done);
@@ -117,7 +105,7 @@ bool ReturnPartnerQueenSuit(bool& Done, Facts& f)
 // leader's hand: go on low in the opening suit and plan it.
 bool LowUnderInterior(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     if (!f.Trick(3) || AvoidSuit == os || !DummyHoldsAtLeast(os, 2) || OpeningLd.Rank < kJack ||
         OwnRank(os, 2) != OpeningLd.Rank - 2 || PartnerShowedOutOfTrumps())
         return false;
@@ -131,7 +119,7 @@ bool LowUnderInterior(bool& Done, Facts& f)
 // the top card now.
 bool CashTopAgainstDummyLength(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     if (!f.Trick(2) || !DummyHoldsAtLeast(os, 5) || OpeningLd.Rank < kKing || OwnRank(os, 1) < kKing || PartnerShowedOutOfTrumps())
         return false;
     ChosenSuit = CurSuit;
@@ -142,7 +130,7 @@ bool CashTopAgainstDummyLength(bool& Done, Facts& f)
 bool BareHonourTrumpAfterTrumpLead(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSixLevel() || !f.Trick(2) || !PartnerMadeOpeningLead() || OpenSuit() != t || OpeningLd.Rank > kFive ||
+    if (!BelowSixLevel() || !f.Trick(2) || !PartnerLedFirst() || OpeningLd.Suit != t || OpeningLd.Rank > kFive ||
         DummyRank(t, 1) >= OwnRank(t, 1) || !OwnHoldsExactly(t, 1) || OwnRank(t, 1) < kJack)
         return false;
     ChosenSuit = t;
@@ -167,7 +155,7 @@ bool KeepMasterSuitOut(bool&, Facts& f)
 // in it again.
 bool LowAgainWhenDummyShort(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
+    const i32 os = OpeningLd.Suit;
     if (CurSuit != os || IsGameReached() || !f.Trick(3) || f.TrumpsDone || HasMasterCard() || os == f.Trumps ||
         AllTricks.Tricks[2][1].Suit != AllTricks.Tricks[1][1].Suit || !DummyHoldsExactly(os, 1) || !OwnHoldsAtLeast(os, 1) ||
         OppOutOfCurSuit())
@@ -179,8 +167,8 @@ bool LowAgainWhenDummyShort(bool& Done, Facts& f)
 // low trump through the dummy's short trumps.
 bool LowTrumpAfterPartnerJack(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit(), t = f.Trumps;
-    if (!Prefs.Advanced || !f.Trick(2) || CurSuit != os || !LeaderMadeOpeningLead() || IsGameReached() || f.TrumpsDone ||
+    const i32 os = OpeningLd.Suit, t = f.Trumps;
+    if (!Prefs.Advanced || !f.Trick(2) || CurSuit != os || !LedFirst() || IsGameReached() || f.TrumpsDone ||
         DealtRankOf(os, 2) != kKing || DealtRankOf(os, 3) == kQueen || DummyRank(os, 1) >= kQueen ||
         !DummyHoldsAtLeast(os, 3) || os == t || OppOutOfCurSuit() || AllTricks.Tricks[1][3].Rank != kJack ||
         DealtCountOf(t) < 3 || DealtRankOf(t, 1) > kNine || DummyHoldsAtLeast(t, 4) || DummyRank(t, 1) >= kAce ||
@@ -193,8 +181,8 @@ bool LowTrumpAfterPartnerJack(bool& Done, Facts& f)
 // in the other major towards the dummy's A-x-10.
 bool OtherMajorThroughDummyAce(bool& Done, Facts& f)
 {
-    const i32 os = OpenSuit();
-    if (!Prefs.Advanced || !f.Trick(2) || CurSuit != os || !LeaderMadeOpeningLead() || !IsGameReached() || f.TrumpsDone ||
+    const i32 os = OpeningLd.Suit;
+    if (!Prefs.Advanced || !f.Trick(2) || CurSuit != os || !LedFirst() || !IsGameReached() || f.TrumpsDone ||
         os == f.Trumps || DummyShape.LongSuit != 0 || !OppsFirstBidThreePlus())
         return false;
     i32 m = 0;
@@ -304,7 +292,7 @@ void CheckKingAfterPartnerQueen(Facts& f, bool&)
 {
     const i32 s = ChosenSuit;
     if (Prefs.Basic != 0 || f.Played >= 4 || PlayedRankOf(s, 2) != kQueen || PlayedRankOf(s, 3) >= kJack ||
-        ChosenRank() != kKing || !DummyHoldsExactly(s, 1) || s != OpenSuit() || !LeaderMadeOpeningLead() ||
+        ChosenRank() != kKing || !DummyHoldsExactly(s, 1) || s != OpeningLd.Suit || !LedFirst() ||
         OpeningLd.Rank < kKing || AllTricks.Tricks[1][3].Rank != kQueen || !VoidSideSuitLedAtTrick2() ||
         !OwnHoldsAtLeast(f.Trumps, 1))
         return;
@@ -434,8 +422,8 @@ void CheckSwitchToShortDummySuit(Facts& f, bool&)
 void CheckSwitchAfterPartnerQueen(Facts& f, bool&)
 {
     const i32 s = ChosenSuit, sh = DummyShortestSuit();
-    if (f.Played >= 3 || s == f.Trumps || !BelowSixLevel() || !RankPlayedIn(s, kAce) || s != OpenSuit() ||
-        !LeaderMadeOpeningLead() || OpeningLd.Seat == CurSeat || OpeningLd.Seat == f.Partner || s != f.StartLong ||
+    if (f.Played >= 3 || s == f.Trumps || !BelowSixLevel() || !RankPlayedIn(s, kAce) || s != OpeningLd.Suit ||
+        !LedFirst() || OpeningLd.Seat == CurSeat || OpeningLd.Seat == f.Partner || s != f.StartLong ||
         f.StartLong == f.Avoided || s == f.LastWin || OwnHoldsAtLeast(s, 4) || OwnRank(s, 1) != kKing || OwnRank(s, 2) != kTen ||
         AllTricks.Tricks[1][3].Rank != kQueen || !IsSuit(sh) || sh == f.Trumps || DummyHoldsAtLeast(sh, 3) ||
         !OwnHoldsAtLeast(sh, 3) || OwnRank(sh, 1) >= kTen)

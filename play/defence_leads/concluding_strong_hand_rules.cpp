@@ -43,19 +43,7 @@ namespace {
 
 using Facts = const ConcludeFacts;
 
-i32 OpenSuit() { return OpeningLd.Suit; }
-bool PartnerMadeOpeningLead() { return OpeningLd.Leader == PartnerLetter(); }
-bool DummyHoldsAtLeast(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, n); }
-bool DummyHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(DummySeat(), s, n); }
-bool OppOutOf(i32 s) { return IsSuit(s) && OppOutOfSuitOf(s); }
 bool NoTrumpPlayed(Facts& f) { return !PlayedAtLeast(f.Trumps, 1); }
-// The suit a finder names in ChosenSuit, the choice so far and CurSuit kept; 0 when none.
-template <class Finder>
-i32 SuitNamedBy(Finder finder)
-{
-    CursorScope keep(CurSuit, ChosenSuit);
-    return finder() ? ChosenSuit : 0;
-}
 // The top card of a suit the leader holds.
 bool TopOf(i32 s, bool& Done)
 {
@@ -74,7 +62,7 @@ bool LowOrTopIn(i32 s, bool& Done)
 bool TopIntoDummyWeakThree(bool& Done, Facts& f)
 {
     const i32 w = f.DummyWeak;
-    if (!NoTrumpPlayed(f) || HCP < 13 || !IsSuit(w) || DealtRankOf(w, 3) != kQueen || DummyStartSuitLenOf(w) != 3 || OppOutOf(w) ||
+    if (!NoTrumpPlayed(f) || HCP < 13 || !IsSuit(w) || DealtRankOf(w, 3) != kQueen || DummyStartSuitLenOf(w) != 3 || OppOutOfSuitOf(w) ||
         PartnerShowedOutOfTrumps() || FindSuitToCash(w) != 0)
         return false;
     if (!TopOf(w, Done)) return false;
@@ -161,7 +149,7 @@ bool TrumpWhenOverDummyLongSuit(bool& Done, Facts& f)
 // go on in the suit the dummy ruffs.
 bool OnAfterPartnerAceForcingDummy(bool& Done, Facts& f)
 {
-    if (!Prefs.Advanced || !PartnerMadeOpeningLead() || OpeningLd.Rank != kAce || OpenSuit() != CurSuit || !CurSuitHeld() ||
+    if (!Prefs.Advanced || !PartnerLedFirst() || OpeningLd.Rank != kAce || OpeningLd.Suit != CurSuit || !CurSuitHeld() ||
         HCP + DummyShape.HCP + 4 < 25 || OwnRank(f.Trumps, 3) < kNine)
         return false;
     return LowOrTopInCurSuit(Done);
@@ -233,7 +221,7 @@ bool TopOfTouchingHonoursOverDummy(bool& Done, Facts& f)
 // and two side aces there: go on forcing the dummy.
 bool ForceDummyInPartnerSuit(bool& Done, Facts& f)
 {
-    if (!Prefs.Advanced || !PartnerMadeOpeningLead() || CurSuit != OpenSuit() || !CurSuitHeld() || OwnHoldsAtLeast(f.Trumps, 4) ||
+    if (!Prefs.Advanced || !PartnerLedFirst() || CurSuit != OpeningLd.Suit || !CurSuitHeld() || OwnHoldsAtLeast(f.Trumps, 4) ||
         !PlayedAtLeast(CurSuit, 11) || DummyRank(f.Trumps, 1) >= kTen || PartnerShowedOutOfTrumps() || IsGameReached() ||
         !DummyHoldsTwoSideAces())
         return false;
@@ -373,7 +361,7 @@ Step TrumpUnderDummyTopTrump(Facts& f, bool& Done)
 Step ForceDummyAgainstLongSuit(Facts& f, bool& Done)
 {
     const i32 l = DummyLongSuit();
-    if (f.Played >= 5 || f.LastWin != OpenSuit() || !IsSuit(l) || l == f.Trumps || !DummyHoldsAtLeast(l, 6) || DummyRank(l, 2) != kKing ||
+    if (f.Played >= 5 || f.LastWin != OpeningLd.Suit || !IsSuit(l) || l == f.Trumps || !DummyHoldsAtLeast(l, 6) || DummyRank(l, 2) != kKing ||
         !OwnHoldsAtLeast(f.Trumps, 3))
         return Step::GoOn;
     return EndsIf(LowOrTopIn(f.LastWin, Done));
@@ -390,7 +378,7 @@ Step SecondUnderAceOverDummyLongSuit(Facts&, bool& Done)
 Step DoubletonUnderDummyHonours(Facts& f, bool& Done)
 {
     const i32 s = CurSuit, t = f.Trumps;
-    if (HCP < 14 || s == f.Avoided || OpenSuit() != f.Avoided || !OwnHoldsExactly(s, 4) || OwnRank(s, 1) != kKing ||
+    if (HCP < 14 || s == f.Avoided || OpeningLd.Suit != f.Avoided || !OwnHoldsExactly(s, 4) || OwnRank(s, 1) != kKing ||
         !DummyHoldsAtLeast(s, 2) || DummyRank(s, 1) != kQueen || DummyRank(t, 1) >= kTen || !NoTrumpPlayed(f))
         return Step::GoOn;
     const i32 d = SuitNamedBy(FindDoubletonUnderDummyAKQJ);
@@ -414,7 +402,7 @@ Step KingInShortSuit(Facts& f, bool& Done)
     const i32 s = CurSuit;
     const bool kingSecond = OwnRank(s, 2) == kKing && DummyHoldsAtLeast(s, 3) && OwnHoldsAtLeast(s, 3);
     const bool kingTop = OwnRank(s, 1) == kKing && DummyHoldsAtLeast(s, 2) && OwnHoldsAtLeast(s, 2);
-    if (!(kingSecond || kingTop) || PlayedAtLeast(s, 6) || !NoTrumpPlayed(f) || OppOutOf(s) || !TopOf(s, Done)) return Step::GoOn;
+    if (!(kingSecond || kingTop) || PlayedAtLeast(s, 6) || !NoTrumpPlayed(f) || OppOutOfSuitOf(s) || !TopOf(s, Done)) return Step::GoOn;
     RecordDefenderPlan(s, RankPlayedIn(s, kAce));
     return Step::Ends;
 }
