@@ -151,6 +151,11 @@ TEST(ConcludeLaterLeads, ContinuationLoop)
          "J432.4.876.T9", "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "S2"},
     };
     ExpectRows(rows);
+    // The king of trumps after the ace fell, no higher trump left with the
+    // opponents: the loop's trump is withdrawn.
+    const LeadRow trumpKing{"the king of trumps with nothing above it out", "872.983.J54.J92", "K3.Q4.876.T9", "A...", 4,
+                            kDiamonds, kTen, 'E', kDiamonds, kFive, "any"};
+    EXPECT_NE(LeadOf(trumpKing), "SK");
     // The loop's ace in the dummy's long suit is withdrawn with fewer than
     // three aces, and the suit is kept out of the later rules.
     const LeadRow longSuit{"the dummy's untouched long suit", "872.98.J5432.J9", "54.Q4.A76.T9", "", 4, kDiamonds,
@@ -193,6 +198,19 @@ TEST(ConcludeLaterLeads, DummyShortSwitches)
     EXPECT_EQ(PlanSuits[1], kHearts);
 }
 
+void OppsOpenedHearts() { Auction.FirstBidNS = TCallRec{'1', 'h', 'S'}; }
+
+TEST(ConcludeLaterLeads, DummySingletonSuit)
+{
+    const LeadRow rows[] = {
+        {"the master against the dummy's singleton: cash it", "872.5.J54.J92", "54.A84.8763.T9", "", 3, kDiamonds,
+         kTen, 'E', kDiamonds, kFive, "HA", OppsOpenedHearts},
+        {"no master there: nothing from the singleton rule", "872.5.J54.J92", "54.Q84.8763.T9", "", 3, kDiamonds,
+         kTen, 'E', kDiamonds, kFive, "none", OppsOpenedHearts},
+    };
+    ExpectRows(rows);
+}
+
 TEST(ConcludeLaterLeads, AfterTrumpWonTheTrick)
 {
     const LeadRow rows[] = {
@@ -218,6 +236,8 @@ TEST(ConcludeLaterLeads, StrongHandAndDummyRuffs)
     const LeadRow rows[] = {
         {"a singleton of the dummy's long suit while the dummy ruffs: lead it", "K98.AQJ876.54.", "J32.5.8765.T9",
          "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "H5"},
+        {"a strong hand low towards the dummy's A-K", "K98.AK6.T54.A", "432.875.Q76.KJ76", "", 4, kDiamonds, kTen,
+         'E', kDiamonds, kFive, "H5", StrongLeaderClubsHeldOff},
         {"a strong hand dealt A-K-Q against the dummy's three small: the top", "K98.A76.T54.A", "432.K5.AKQ.KJ76",
          "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "CA", StrongLeaderClubsHeldOff},
     };
