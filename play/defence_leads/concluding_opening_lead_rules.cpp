@@ -449,7 +449,8 @@ bool ContinuationLoop(bool& Done, Facts& f)
             if (s == f.Remembered || s == AvoidSuit || s == f.Avoided) continue;
             ContinueSuitRules(false, s, rank, Done);
         }
-    CurSeat = SavedSeat;
+    // The pickers the loop ran work from SavedSeat: the leader is on lead again.
+    if (IsSeat(SavedSeat)) CurSeat = SavedSeat;
     for (CheckFn check : kContinuationChecks)
         if (Done) check(f, Done);
     if (!Done) CurSuit = f.LastWin;
