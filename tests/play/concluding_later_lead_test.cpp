@@ -220,6 +220,15 @@ TEST(ConcludeLaterLeads, AfterTrumpWonTheTrick)
          kAce, 'E', kDiamonds, kFive, "none"},
     };
     ExpectRows(rows);
+    // The ace of the dummy's long suit on declarer's right with partner's
+    // clubs bid: the ace, noted as the defence's suit with the mark.
+    const LeadRow ace{"the ace over the dummy's long suit, partner bid clubs", "872.QJ9876.J4.9", "54.A6.T32.T9", "A...",
+                      4, kSpades, kAce, 'W', kDiamonds, kFive, "HA", [] { Auction.FirstBidEW = TCallRec{'1', 'c', 'W'}; },
+                      kEast};
+    EXPECT_EQ(LeadOf(ace), "HA");
+    EXPECT_EQ(LeadPlan.DefSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    EXPECT_TRUE(LeadPlan.DefMark);
 }
 
 // ---- a strong hand and the dummy that can ruff ----
@@ -236,6 +245,10 @@ TEST(ConcludeLaterLeads, StrongHandAndDummyRuffs)
     const LeadRow rows[] = {
         {"a singleton of the dummy's long suit while the dummy ruffs: lead it", "K98.AQJ876.54.", "J32.5.8765.T9",
          "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "H5"},
+        {"a short weak holding in the dummy's long suit while it ruffs: the top", "AK.Q8765.8765.", "QJ32.43.43.T752",
+         "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "H4"},
+        {"a short unplayed suit against the dummy's length while it ruffs: low there", "AK.Q8765.8765.",
+         "QJ32.432.4.T75", "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "C4"},
         {"a strong hand low towards the dummy's A-K", "K98.AK6.T54.A", "432.875.Q76.KJ76", "", 4, kDiamonds, kTen,
          'E', kDiamonds, kFive, "H5", StrongLeaderClubsHeldOff},
         {"a strong hand dealt A-K-Q against the dummy's three small: the top", "K98.A76.T54.A", "432.K5.AKQ.KJ76",
