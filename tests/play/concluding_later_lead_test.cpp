@@ -151,6 +151,11 @@ TEST(ConcludeLaterLeads, ContinuationLoop)
          "J432.4.876.T9", "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "S2"},
     };
     ExpectRows(rows);
+    // Every suit is tried at the ace before any at the king: the diamond ace
+    // goes before the club queen left master by the ace and king.
+    const LeadRow aceFirst{"the ace of diamonds before the master queen of clubs", "872.983.J54.J92", "54.Q4.Q76.A98",
+                           "..AK.", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "DA"};
+    EXPECT_EQ(LeadOf(aceFirst), "DA");
     // The king of trumps after the ace fell, no higher trump left with the
     // opponents: the loop's trump is withdrawn.
     const LeadRow trumpKing{"the king of trumps with nothing above it out", "872.983.J54.J92", "K3.Q4.876.T9", "A...", 4,
@@ -255,6 +260,11 @@ TEST(ConcludeLaterLeads, StrongHandAndDummyRuffs)
          "", 4, kDiamonds, kTen, 'E', kDiamonds, kFive, "CA", StrongLeaderClubsHeldOff},
     };
     ExpectRows(rows);
+    // The dummy void in the last trick's suit but without trumps cannot
+    // ruff: the singleton of its long suit is not led for that.
+    const LeadRow noTrumps{"the dummy void without trumps", ".AQJ876.54.", "J32.5.8765.T9", "", 4, kDiamonds, kTen,
+                           'E', kDiamonds, kFive, "any"};
+    EXPECT_NE(LeadOf(noTrumps), "H5");
 }
 
 } // namespace
