@@ -47,7 +47,7 @@ void LowestInstead() { ChosenCardIdx = OwnLowestSlot(ChosenSuit); }
 i32 BidSuit(const TCallRec& c) { return SuitOfStrainLetter(c.Strain); }
 i32 ContractSuit() { return SuitOfStrainLetter(Auction.Contract.Strain); }
 
-// Rule 6's first conditions: early, the opening suit not held off, the dummy
+// After partner's queen lead: early, the opening suit not held off, the dummy
 // down to one card of it, the last trick led elsewhere, partner's queen led.
 bool PartnerQueenDummyNowShort(Facts& f, i32 lastTrick)
 {
