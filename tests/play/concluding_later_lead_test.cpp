@@ -216,6 +216,19 @@ TEST(ConcludeLaterLeads, DummySingletonSuit)
     ExpectRows(rows);
 }
 
+// Partner led the king of hearts; the dummy's bare ace is the master there.
+TEST(ConcludeLaterLeads, PartnersOpeningLeadSuit)
+{
+    const LeadRow rows[] = {
+        {"the defence won elsewhere and the dummy cannot ruff hearts: back to them, declarer out of them",
+         "K72.A.QJ54.KQ92", "54.J4.8763.J9", ".K32..", 3, kClubs, kTen, 'E', kHearts, kKing, "H4",
+         [] { ShowedOutOf(kSouth, kHearts) = true; }},
+        {"partner led a low heart: not partner's honour suit", "K72.A.QJ54.KQ92", "54.J4.8763.J9", ".K32..", 3, kClubs,
+         kTen, 'E', kHearts, kNine, "none"},
+    };
+    ExpectRows(rows);
+}
+
 TEST(ConcludeLaterLeads, AfterTrumpWonTheTrick)
 {
     const LeadRow rows[] = {
