@@ -8,6 +8,7 @@
 #include "core/sides.h"
 #include "play/defence_leads/concluding_lead_frame.h"
 #include "play/defence_leads/defence_leads.h"
+#include "play/predicates/attitude_bands.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/closing_defender_holdings.h"
 #include "play/predicates/counting.h"
@@ -24,15 +25,6 @@ namespace kestrix {
 
 namespace {
 
-// Partner's first card of `suit` asked the leader to stop: a low card, or
-// with reverse signals a middle one (six to jack).
-bool PartnerDiscouraged(i32 partner, i32 suit)
-{
-    const i32 r = FirstPlays[partner][suit][1].Rank;
-    if (r == 0) return false;
-    return ReverseSignalsOn() ? r >= kSix && r <= kJack : r <= kFive;
-}
-
 // Q-x dealt under the dummy's A-J: lead the queen while the trumps are out.
 bool QueenDoubletonUnderDummyAJ(bool& Done, ConcludeFacts& f)
 {
@@ -48,7 +40,7 @@ bool QueenDoubletonUnderDummyAJ(bool& Done, ConcludeFacts& f)
 bool SingletonAfterDiscouragement(bool& Done, ConcludeFacts& f)
 {
     if (OpeningLd.Leader != BidLetter || OpeningLd.Suit != f.LastWin || !IsSuit(CurSuit) ||
-        !PartnerDiscouraged(f.Partner, CurSuit) || !FindSideSingleton())
+        !FirstCardDiscouraged(f.Partner, CurSuit) || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
     if (!NothingPlayedInSuit(s) || !OwnHoldsAtLeast(f.Trumps, 1) || !DummyTopIsMasterInSuit(s) ||
@@ -113,13 +105,16 @@ void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done)
     ConcludeFacts f;
     GatherConcludeFacts(avoidedSuit, f);
 
-    if (FirstThatFires(kOpeningRules, Done, f) && Done) return;
+    FirstThatFires(kOpeningRules, Done, f);
     for (GroupFn group : kGroups) {
-        group(f, Done);
-        if (Done) return;
+        if (f.Ended) return;
+        // The dummy-short group runs after a decision too: two of its rules
+        // may replace an earlier choice; every other group runs only while
+        // nothing is decided.
+        if (!Done || group == ConcludeDummyShortRules) group(f, Done);
     }
     // Nothing decided: the last trick's suit is the suit in hand again.
-    CurSuit = f.LastWin;
+    if (!Done && !f.Ended) CurSuit = f.LastWin;
 }
 
 } // namespace kestrix

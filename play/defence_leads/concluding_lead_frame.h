@@ -27,9 +27,13 @@ struct ConcludeFacts {
     TCallRec OwnFirst = kEmptyCall;
     i32 StartLong = 0;       // the leader's long suit marked at the start, still held
     i32 DummyWeak = 0;
-    i32 Avoided = 0;         // the suit the caller keeps out
+    // The suit the caller keeps out; a rule may keep one more suit out for
+    // the rest of the call.
+    mutable i32 Avoided = 0;
 
     bool Trick(i32 n) const { return Played == n - 1; }
+    // A rule handed the lead to another routine: no later rule runs, decided or not.
+    mutable bool Ended = false;
 };
 
 // The leader's marked long suit: continue it, or lead through it.

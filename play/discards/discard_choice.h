@@ -5,12 +5,12 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/discards/entries.h"
 
 namespace kestrix {
 
-// Set by the defenders' lead rules when the suit led is to be kept marked
-// through the discard search.
-extern bool DefLeadMarkF;
+// DefLeadMarkF, set by the defenders' lead rules, is declared with the
+// entries.
 
 namespace discard {
 

@@ -23,6 +23,10 @@ void LowestTrumpRuffRules(bool& Done);
 // The discard of a seat void in the suit led: ChosenSuit and ChosenCardIdx; false when it found none.
 bool ChooseDiscard();
 
+// Set by the defenders' lead rules when the suit led is to be kept marked
+// through the discard search.
+extern bool DefLeadMarkF;
+
 // A seat that does not try to win the trick: a low card, the doubleton echo or a discard.
 void LowCardOrDiscardRules(bool& Done);
 

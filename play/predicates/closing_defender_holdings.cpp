@@ -1,5 +1,7 @@
 #include "play/predicates/closing_defender_holdings.h"
 
+#include "core/bid_memory.h"
+#include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
@@ -232,6 +234,16 @@ bool VoidSideSuitLedAtTrick2()
     if (!IsSeat(CurSeat) || !FindVoidSideSuit()) return false;
     const TCardRec& led = AllTricks.Tricks[2][1];
     return led.Rank != 0 && led.Suit == ChosenSuit;
+}
+
+bool OppsPreempted()
+{
+    if (IsBlankCallLetter(OppOvercaller())) return false;
+    TCallRec first = kEmptyCall;
+    OppFirstBid(first);
+    if (LevelNum(first.Level) >= 3) return true;
+    return LevelNum(first.Level) == 2 &&
+           ((IsEnemyConvOn("TwoWeakBidF") && first.Strain != 'c') || !IsBlankCallLetter(WeakJumpOvercaller));
 }
 
 } // namespace kestrix

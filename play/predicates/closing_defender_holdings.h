@@ -75,4 +75,9 @@ bool TrumpTrickAfterOwnOpeningLead();
 // The leader is void in a side suit that was led to trick 2 (ChosenSuit kept).
 bool VoidSideSuitLedAtTrick2();
 
+// The opponents pre-empted: with an overcaller among them, their first bid
+// at the three level or higher, or at the two level when it was a weak two
+// not in clubs or a weak jump overcall was made.
+bool OppsPreempted();
+
 } // namespace kestrix

@@ -48,6 +48,17 @@ inline bool DummyIsToPlay() { return BidLetter == DummyLetter; }
 inline i32 DummyLongSuit() { return DummyShape.LongSuit; }
 inline i32 DummyRank(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
 inline bool DummyHoldsSuit(i32 s) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, 1); }
+// The dummy holds n or more, or exactly n, cards of s; false without a suit.
+inline bool DummyHoldsAtLeast(i32 s, i32 n) { return IsSuit(s) && HoldsAtLeast(DummySeat(), s, n); }
+inline bool DummyHoldsExactly(i32 s, i32 n) { return IsSuit(s) && HoldsExactly(DummySeat(), s, n); }
+// The suit a finder names in ChosenSuit, with CurSuit and the choice so far
+// kept; 0 when it finds none.
+template <class Finder>
+i32 SuitNamedBy(Finder finder)
+{
+    CursorScope keep(CurSuit, ChosenSuit);
+    return finder() ? ChosenSuit : 0;
+}
 inline i32 HeldByRanks(i32 seat, i32 s) { i32 n = 0; while (n < 13 && RankOf(seat, s, n + 1) != 0) ++n; return n; }
 inline i32 HeldCountChecked(i32 seat, i32 s) { return IsSuit(s) ? HeldCount(seat, s) : 0; }
 inline bool HoldsTwoSuitsWithTrumps() { i32 a = 0, b = 0; return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b); }

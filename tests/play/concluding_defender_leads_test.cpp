@@ -31,6 +31,7 @@ struct ConcludeRow {
     i32 Avoided = 0;
     std::string Lead;        // the card led, "none" undecided
     i32 CurAfter = kDiamonds;
+    void (*Extra)() = nullptr;  // further state a row needs
 };
 
 void SetUpLead(const ConcludeRow& r)
@@ -58,7 +59,11 @@ void SetUpLead(const ConcludeRow& r)
     ChosenSuit = 0;
     ChosenCardIdx = 0;
     CurSuit = kDiamonds;
+    if (r.Extra) r.Extra();
 }
+
+// The opponents bid clubs first: the ace of clubs is not cashed at trick 3.
+void OppsOpenedClubs() { Auction.FirstBidNS = TCallRec{'1', 'c', 'S'}; }
 
 TEST(ConcludeDefLeadRules, OpeningRules)
 {
@@ -86,10 +91,11 @@ TEST(ConcludeDefLeadRules, OpeningRules)
 TEST(ConcludeDefLeadRules, LongSuitGroup)
 {
     const ConcludeRow rows[] = {
-        {"the master over the dummy's queen: withheld", "5..Q32.", "..AJ32.2", "", 2, 'E', 0, kClubs, 0, "none"},
+        {"the master over the dummy's queen: withheld", "5..Q32.3", "..AJ32.2", "", 2, 'E', 0, kClubs, 0, "none",
+         kDiamonds, OppsOpenedClubs},
         {"the ace gone: the top over the dummy", "54..J4.", "..K32.2", "..A.", 2, 'E', 0, kClubs, 0, "CK", kClubs},
         {"king-queen on top: the king", "5..J32.", "..KQ32.2", "", 2, 'E', 0, kClubs, 0, "CK", kClubs},
-        {"the long suit kept out by the caller", "5..J32.", "..KQ32.2", "", 2, 'E', 0, kClubs, kClubs, "none"},
+        {"the long suit kept out by the caller", "5..J32.3", "..KQ32.2", "", 2, 'E', 0, kClubs, kClubs, "none"},
         {"Q-10-x over three small: the second card", "5..832.", "..QT32.2", "", 2, 'E', 0, kClubs, 0, "CT",
          kClubs},
         {"the second card over the dummy: low", "5..832.", "..KT32.2", "", 2, 'E', 0, kClubs, 0, "C2", kClubs},
@@ -128,6 +134,8 @@ TEST(ConcludeDefLeadRules, SingletonAfterPartnersTwo)
     for (const Row& r : rows) {
         ConcludeRow pos{"", "5...A8732", "32.5..KQJ654", "", 1, 'W', 0, 0, 0, ""};
         SetUpLead(pos);
+        // The queen led from the top of K-Q-J: no cashing of an ace or king led.
+        OpeningLd.Rank = kQueen;
         AllTricks.Tricks[1][3].Suit = kDiamonds;
         AllTricks.Tricks[1][3].Rank = r.PartnerCard;
         bool done = false;
