@@ -22,5 +22,8 @@ void LongestSuitLeadRules(bool& Done);
 // The leader's strictly longest suit is none of trumps, AvoidSuit and the
 // suits of the opponents' first three bids.
 bool LongestSuitUnbidByOpps();
+// The first side suit other than CurSuit where the dummy's ace-jack (or
+// better second) sits over CurSeat's king: ChosenSuit.
+bool FindKingUnderDummyAceJack();
 
 } // namespace kestrix

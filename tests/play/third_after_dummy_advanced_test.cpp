@@ -1,0 +1,42 @@
+// East third after the dummy's card at the Advanced level: each row
+// reaches the rule it names through the defender's third-hand routine.
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "play/predicates/predicates.h"
+#include "core/prefs.h"
+#include "tests/support/after_dummy_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+// Four spades, partner's low heart and the dummy's low card from A-J-x.
+TEST(ThirdAfterDummyAdvanced, AgainstDummysBareAceJack)
+{
+    const char* north = "KQ7.AJ.KQ73.Q54";
+    const AfterDummyRow rows[] = {
+        {"K-10-x, nothing between the king and the ace: the king", "4s", north, "852.KT5.A986.J98",
+         "AJT963.Q96.J5.AK", "H4", "H3", "HK"},
+        {"Q-10-x with the king out: the ten", "4s", north, "852.QT5.A986.J98", "AJT963.K96.J5.AK", "H4", "H3",
+         "HT"},
+    };
+    for (const AfterDummyRow& r : rows) {
+        EXPECT_EQ(EastAfterDummy(r), r.Want) << r.Name;
+        EXPECT_EQ(LeadPlan.DefSuit, kHearts) << r.Name;
+        EXPECT_EQ(LeadPlan.DefSeat, kEast) << r.Name;
+    }
+    // Below the Advanced level the plan is not made.
+    AfterDummyScene intermediate;
+    intermediate.Notes = [] { Prefs.Advanced = 0; };
+    EastAfterDummy(rows[0], intermediate);
+    EXPECT_NE(LeadPlan.DefSuit, kHearts);
+}
+
+// Partner's ten wins under the dummy's A-J-x and East's king: the
+// cheapest card.
+TEST(ThirdAfterDummyAdvanced, CheapWinOverTenUnderDummyJack)
+{
+    const AfterDummyRow r{"K-7-4", "4s", "KQ7.AJ5.KQ7.Q54", "852.K74.A986.J98", "AJT963.Q96.J5.AK", "HT", "H2",
+                          "H4"};
+    EXPECT_EQ(EastAfterDummy(r), r.Want);
+}

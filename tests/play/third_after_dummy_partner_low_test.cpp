@@ -1,0 +1,30 @@
+// East third after the dummy's card when partner's low card wins at
+// trick 1: each row reaches the rule it names through the defender's
+// third-hand routine.
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/after_dummy_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+TEST(ThirdAfterDummyPartnerLow, TrickOneHoldings)
+{
+    const AfterDummyRow rows[] = {
+        {"3NT, K-x-x over the dummy's bare A-Q: the second card", "3n", "KQ7.AQ.KQ73.Q54", "852.K85.A986.J98",
+         "AJT96.J96.J54.AK", "H4", "H3", "H8"},
+        {"4S, K-J-x under the dummy's A-Q-x: the jack", "4s", "KQ7.AQ5.KQ7.Q54", "852.KJ6.A986.J98",
+         "AJT963.T98.J5.AK", "H4", "H3", "HJ"},
+        {"4S, K-x-x under the dummy's Q-J-x: the cheapest card", "4s", "KQ7.QJ5.KQ7.Q54", "852.K84.A986.J98",
+         "AJT963.AT9.J5.AK", "H6", "H3", "H4"},
+        {"3NT, K-Q-J-x-x over partner's eight: the fourth card", "3n", "A74.73.KQ73.Q54", "85.KQJ54.A86.J98",
+         "KQJT9.A96.J54.AK", "H8", "H2", "H5"},
+    };
+    for (const AfterDummyRow& r : rows) EXPECT_EQ(EastAfterDummy(r), r.Want) << r.Name;
+    // The duck keeps hearts as the defenders' plan.
+    EastAfterDummy(rows[3]);
+    EXPECT_EQ(LeadPlan.DefSuit, kHearts);
+    EXPECT_FALSE(LeadPlan.DefMark);
+}
