@@ -32,11 +32,13 @@ TEST(ThirdAfterDummyAdvanced, AgainstDummysBareAceJack)
     EXPECT_NE(LeadPlan.DefSuit, kHearts);
 }
 
-// Partner's ten wins under the dummy's A-J-x and East's king: the
+// Trick 2, partner's ten wins under the dummy's A-J-x and East's king: the
 // cheapest card.
 TEST(ThirdAfterDummyAdvanced, CheapWinOverTenUnderDummyJack)
 {
-    const AfterDummyRow r{"K-7-4", "4s", "KQ7.AJ5.KQ7.Q54", "852.K74.A986.J98", "AJT963.Q96.J5.AK", "HT", "H2",
-                          "H4"};
-    EXPECT_EQ(EastAfterDummy(r), r.Want);
+    AfterDummyScene trickTwo;
+    trickTwo.Played = "KJ42...";
+    trickTwo.CardsPlayed = 1;
+    const AfterDummyRow r{"K-7-4", "4s", "Q7.AJ5.KQ7.Q54", "85.K74.A986.J98", "AT963.Q96.J5.AK", "HT", "H2", "H4"};
+    EXPECT_EQ(EastAfterDummy(r, trickTwo), r.Want);
 }

@@ -21,6 +21,8 @@ TEST(ThirdAfterDummyPartnerLow, TrickOneHoldings)
          "AJT963.AT9.J5.AK", "H6", "H3", "H4"},
         {"3NT, K-Q-J-x-x over partner's eight: the fourth card", "3n", "A74.73.KQ73.Q54", "85.KQJ54.A86.J98",
          "KQJT9.A96.J54.AK", "H8", "H2", "H5"},
+        {"3NT, K-J-9-8-x-x over the dummy's bare ace, a club ace beside: the jack", "3n", "KQ74.A.KQ73.Q54",
+         "85.KJ9853.A86.J9", "AJT96.Q4.J54.AKT", "H7", "H2", "HJ"},
     };
     for (const AfterDummyRow& r : rows) EXPECT_EQ(EastAfterDummy(r), r.Want) << r.Name;
     // The duck keeps hearts as the defenders' plan.

@@ -42,3 +42,12 @@ TEST(ThirdAfterDummyRuffDiscard, RuffAgainstHighContract)
     EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
     EXPECT_EQ(LeadPlan.DeclSeat, kEast);
 }
+
+// Four spades, partner's queen of diamonds with the ace still to play
+// behind: East, void, discards rather than ruffs.
+TEST(ThirdAfterDummyRuffDiscard, DiscardUnderPartnersHonour)
+{
+    const AfterDummyRow r{"void in diamonds", "4s", "KQ7.854.KQ73.T5", "852.A7632.A9862.", "AJT963.KJ9.J5.AK", "DQ",
+                          "D4", "H7"};
+    EXPECT_EQ(EastAfterDummy(r), r.Want);
+}

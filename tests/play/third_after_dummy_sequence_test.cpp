@@ -17,6 +17,8 @@ TEST(ThirdAfterDummySequence, BranchesAtTrickOne)
          "KQ7.85.KQ73.Q54", "852.A76.A86.J987", "AJT963.J94.J54.A", "HK", "H3", "H7"},
         {"K-10-x over partner's queen at three notrump: the king", "3n", "A74.85.KQ73.Q54", "852.KT4.A86.J987",
          "KQJT9.A97.J54.AK", "HQ", "H3", "HK"},
+        {"K-x-x over partner's queen at three notrump: a signal", "3n", "A74.85.KQ73.Q54", "852.K74.A86.J987",
+         "KQJT9.AJ9.J54.AK", "HQ", "H3", "H7"},
         {"K-Q-J-x-x over partner's ten with a second king: the top card", "3n", "A74.86.Q973.Q54",
          "85.KQJ54.A8.K987", "KQJT9.A97.KJ4.AJ", "HT", "H2", "HK"},
     };
