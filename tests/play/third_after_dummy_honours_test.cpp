@@ -21,6 +21,10 @@ TEST(ThirdAfterDummyHonours, FinesseAgainstDummysHonour)
          "AJT963.K86.J5.AK", "H4", "H3", "H9"},
     };
     for (const AfterDummyRow& r : rows) EXPECT_EQ(EastAfterDummy(r), r.Want) << r.Name;
+    // Dealt seven hearts, East leaves the finesse to the general rules.
+    const AfterDummyRow longSuit{"A-K-10-8-7-6-2 under the dummy's Q-J-x", "4s", "KQ7.QJ5.KQ7.Q54",
+                                 "85.AKT8762.A9.J9", "AJT9632.9.J65.AK", "H4", "H3", "HK"};
+    EXPECT_EQ(EastAfterDummy(longSuit), longSuit.Want);
 }
 
 // K-J-x round the dummy's Q-8: the jack; the third card where it sits just

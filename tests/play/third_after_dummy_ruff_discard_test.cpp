@@ -51,3 +51,16 @@ TEST(ThirdAfterDummyRuffDiscard, DiscardUnderPartnersHonour)
                           "D4", "H7"};
     EXPECT_EQ(EastAfterDummy(r), r.Want);
 }
+
+// Trick 4 of four spades: eight diamonds and the top clubs are gone,
+// partner leads the diamond two and the dummy, out of trumps and
+// diamonds, throws a club. East ruffs with its top trump, the ten.
+TEST(ThirdAfterDummyRuffDiscard, RuffHighLateInSuit)
+{
+    AfterDummyScene trickFour;
+    trickFour.Played = "..AKQJ.AKQJT987";
+    trickFour.CardsPlayed = 3;
+    const AfterDummyRow r{"T-8-3 of trumps", "4s", ".AKQJ.T9876.", "T83.T987.543.", "AKQJ976542...", "D2", "C2",
+                          "ST"};
+    EXPECT_EQ(EastAfterDummy(r, trickFour), r.Want);
+}
