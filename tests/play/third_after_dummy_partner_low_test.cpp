@@ -30,3 +30,22 @@ TEST(ThirdAfterDummyPartnerLow, TrickOneHoldings)
     EXPECT_EQ(LeadPlan.DefSuit, kHearts);
     EXPECT_FALSE(LeadPlan.DefMark);
 }
+
+// Three notrump after East opened one heart: partner's low heart, East's
+// K-J-10-x-x and the club ace-king to come back with. The ten, or the
+// seven when the cards between it and the jack are all seen.
+TEST(ThirdAfterDummyPartnerLow, MiddleCardInOwnBidSuit)
+{
+    AfterDummyScene eastOpened;
+    eastOpened.Notes = [] { Auction.FirstBidEW = TCallRec{'1', 'h', 'E'}; };
+    const AfterDummyRow rows[] = {
+        {"the nine with South: the ten", "3n", "A74.86.Q973.Q54", "85.KJT75.AK8.987", "KQJT9.AQ9.J54.AK", "H4", "H3",
+         "HT"},
+        {"the nine and eight in the dummy: the seven", "3n", "A74.98.Q973.Q54", "85.KJT75.AK8.987",
+         "KQJT9.AQ6.J54.AK", "H4", "H3", "H7"},
+    };
+    for (const AfterDummyRow& r : rows) {
+        EXPECT_EQ(EastAfterDummy(r, eastOpened), r.Want) << r.Name;
+        EXPECT_EQ(OwnSuitSlot(), kHearts) << r.Name;
+    }
+}
