@@ -12,6 +12,7 @@
 #include "core/sides.h"
 #include "flow/user_card_note_terms.h"
 #include "play/defence_leads/defence_leads.h"
+#include "play/predicates/third_fourth_services.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/defence_holding_tests.h"

@@ -87,10 +87,8 @@ constexpr GroupFn kGroups[] = {
 
 } // namespace
 
-void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done)
+void GatherConcludeFacts(i32 avoidedSuit, ConcludeFacts& f)
 {
-    if (Done || !IsSeat(CurSeat) || !SuitContract) return;
-    ConcludeFacts f;
     f.Played = CardsPlayedByCurSeat();
     f.Dummy = DummySeat();
     f.Trumps = TrumpSuitNow();
@@ -107,6 +105,13 @@ void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done)
     f.DummyWeak = FindDummyWeakSuit();
     f.Avoided = avoidedSuit;
     CurSuit = f.LastWin;
+}
+
+void ConcludeDefLeadRules(i32 avoidedSuit, bool& Done)
+{
+    if (Done || !IsSeat(CurSeat) || !SuitContract) return;
+    ConcludeFacts f;
+    GatherConcludeFacts(avoidedSuit, f);
 
     if (FirstThatFires(kOpeningRules, Done, f) && Done) return;
     for (GroupFn group : kGroups) {

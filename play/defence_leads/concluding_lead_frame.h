@@ -4,6 +4,12 @@
 
 #include "core/state.h"
 #include "core/vocabulary.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/played_cards.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -38,5 +44,24 @@ void ConcludeStrongHandRules(const ConcludeFacts& f, bool& Done);
 void ConcludeAttackingRules(const ConcludeFacts& f, bool& Done);
 // The leads while the dummy holds trumps and the closing exits.
 void ConcludeClosingRules(const ConcludeFacts& f, bool& Done);
+// The facts fixed once on entry, in their order, for the seat on lead;
+// CurSuit is then the last trick's suit.
+void GatherConcludeFacts(i32 avoidedSuit, ConcludeFacts& f);
+
+// Short reads the later groups share.
+namespace conclude {
+// Partner made the opening lead; the leader made it.
+inline bool PartnerLed(const ConcludeFacts& f) { return OpeningLd.Leader == SeatToLetter(f.Partner); }
+inline bool LeaderLed() { return OpeningLd.Leader == BidLetter; }
+// No opponent of the leader has shown out of `s`.
+inline bool NoOppOutOf(i32 s) { return !OppOutOfSuitOf(s); }
+// Partner's k-th card of `s` in the first plays.
+inline i32 PartnerCard(const ConcludeFacts& f, i32 s, i32 k) { return IsSuit(s) ? FirstPlays[f.Partner][s][k].Rank : 0; }
+// The dummy's strictly longest suit by its counted lengths, 0 on a tie.
+inline i32 DummyLongest() { return CountedHandLongestSuit(); }
+// The leader's lowest or top card of `s`, when it holds one.
+inline bool LeadLowestOf(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, OwnLowestSlot(s), Done); }
+inline bool LeadTopOf(i32 s, bool& Done) { return DecideHeldSlot(s, 1, Done); }
+} // namespace conclude
 
 } // namespace kestrix

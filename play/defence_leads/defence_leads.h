@@ -16,7 +16,6 @@ bool LastTrickAceThenQueen();
 // partner's first lead was low: ChosenSuit.
 bool FindPartnerLowLeadSuit();
 bool AceJackLongVsDummyTen();
-bool RuleOfElevenOneUnseen();
 // The dummy holds cards in all three suits other than CurSuit.
 bool DummyHoldsOtherThreeSuits();
 

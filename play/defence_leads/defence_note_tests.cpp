@@ -29,25 +29,6 @@ bool AceJackLongVsDummyTen()
     return HoldsAtLeast(DummySeat(), CurSuit, 3) && DummyRank(CurSuit, 2) >= kTen;
 }
 
-bool RuleOfElevenOneUnseen()
-{
-    const i32 r = LedCardRank();
-    if (r < 1 || r >= kJack) return false;  // no higher card can be the only one unseen
-    const i32 d = DummySeat();
-    const i32 second = SecondCardOfTrick().Rank;
-    i32 seen = 0;
-    for (i32 rank = r + 1; rank <= kAce; ++rank)
-        if (SeatHoldsRank(CurSeat, CurSuit, rank) || SeatHoldsRank(d, CurSuit, rank) || rank == second) ++seen;
-    if (seen + 1 != 10 - r) return false;
-    const i32 dummyLen = HeldByRanks(d, CurSuit);
-    if (HoldsExactly(CurSeat, CurSuit, 3) && OwnRankInCurSuit(1) >= kTen && dummyLen <= 5) return true;
-    if (HoldsExactly(CurSeat, CurSuit, 2) && OwnRankInCurSuit(1) == kKing && OwnRankInCurSuit(2) >= kTen &&
-        dummyLen <= 1)
-        return true;
-    return OwnRankInCurSuit(2) >= kTen && OwnRankInCurSuit(3) < kTen && DummyRank(CurSuit, 1) >= kTen &&
-           DummyRank(CurSuit, 2) < kTen;
-}
-
 bool DummyHoldsOtherThreeSuits()
 {
     const i32 d = DummySeat();

@@ -11,7 +11,7 @@
 #include "play/lead_chains/find_aq_suit_for_finesse.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/lead_chains/partner_aqj_suit.h"
+#include "play/predicates/partner_aqj_suit.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/facts_reads.h"
 #include "play/predicates/finesse.h"

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as HonoursBothAfterTopOpeningLead.
 bool CurSuitSplitHonoursNoMaster()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;

@@ -1,4 +1,5 @@
 #include "play/notrump/dev_suit_block_services.h"
+#include "play/notrump/long_suit_finders.h"
 
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
@@ -32,26 +33,33 @@ bool CurSuitIsOpeningLdSuit()
     return true;
 }
 
+// The dummy's long suit with its king to drive out the ace (also asked as
+// DummyLongSuitKingToDrive).
 bool DummyLongSuitAceOutEntry()
 {
     const i32 d = DummyShape.LongSuit;
     if (!IsSuit(d) || !IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     CurSuit = d;
-    if (!RankStillOutIn(d, kAce) || CombinedSuitLenOf(d) != 6) return false;
-    if (Own(d, 5) == 0 || Own(d, 1) != kKing || Own(d, 4) != kNine || Pt(d, 1) <= kNine) return false;
+    if (!RankStillOutIn(d, kAce) || !KingFiveWithNineFacingTen()) return false;
+    // Partner's sure winner outside trumps, the trick's suit and this suit.
     if (!PartnerHasWinnerElsewhere()) return false;
     ChosenSuit = d;
     return true;
 }
 
+// The dummy's long suit beside the side's own strong long suit (also asked
+// as DummyLongSuitBesideOurs).
 bool DummyLongSuitBesideSideLong()
 {
     CursorScope keep(CurSuit);
     const i32 l = LongestSideLongSuit(false);
     const i32 d = DummyShape.LongSuit;
-    if (!IsSuit(l) || !SuitMarkedLong(l) || !SideDealtTopHonours(l, false)) return false;
-    return IsSuit(d) && d != l && HoldsAtLeast(DummySeat(), d, 5) && CombinedSuitLenOf(d) >= 9;
+    if (!IsSuit(l)) return false;
+    CurSuit = l;
+    if (!IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return false;
+    // The dummy's length as it started: cards it has played still count.
+    return IsSuit(d) && d != l && DummyStartSuitLenOf(d) >= 5 && CombinedSuitLenOf(d) >= 9;
 }
 
 bool EverySuitLeadsToPartner()
@@ -69,6 +77,7 @@ bool EverySuitLeadsToPartner()
     return true;
 }
 
+// Also asked as AceThreeOppositePartnerQueenThree.
 bool FindAceThirdOppQueenThird()
 {
     for (i32 s = 1; s <= 4; ++s) {
@@ -81,6 +90,8 @@ bool FindAceThirdOppQueenThird()
     return false;
 }
 
+// A nine-card suit headed by the side's top honours (also asked as
+// FindNineCardSuitWithTopHonours).
 bool FindNineCardSuitWithTops()
 {
     CursorScope keep(CurSuit);
@@ -94,6 +105,7 @@ bool FindNineCardSuitWithTops()
     return false;
 }
 
+// Also asked as PartnerAceSuitTenThirdSixFit.
 bool FindPartnerAceTenThirdSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
@@ -144,14 +156,18 @@ i32 PickLongSuitBySeatMarks()
     return first;
 }
 
+// The lead of the side's longest long suit (also asked as
+// LeadLongestSideLongSuit).
 void RunSideLongSuitRules(bool& Done)
 {
     CursorScope keep(CurSuit);
     const i32 l = LongestSideLongSuit(false);
+    // Without a long suit ChosenSuit is left as the caller had it.
+    if (!IsSuit(l)) return;
     ChosenSuit = l;
-    if (!IsSuit(l) || PlayedCountOf(l) >= 4 || !SuitMarkedLong(l) || !SideDealtTopHonours(l, false)) return;
-    PlanSuits[0] = l;
     CurSuit = l;
+    if (PlayedCountOf(l) >= 4 || !IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return;
+    PlanSuits[0] = l;
     if (Own(l, 1) >= kQueen && Own(l, 2) < kQueen && PartnerShorterInSuit())
         ChooseTopCd(Done);
     else

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceFiveSuitWithCombinedLen.
 bool FindAceFiveSuitOfCombinedLen(i32 len)
 {
     if (!IsSeat(CurSeat)) return false;

@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceLongSuitNoSecondHonour.
 bool FindAceFiveSuitToDuck()
 {
     if (!IsSeat(CurSeat)) return false;

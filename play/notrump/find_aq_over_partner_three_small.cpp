@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceQueenOppositeSmallThree.
 bool FindAQOverPartnerThreeSmall()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindDoubletonHonoursToCash.
 bool FindDealtHonourPairShortSuit()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -6,10 +6,11 @@ namespace kestrix {
 
 namespace {
 
-bool MidCard(i32 rank) { return rank == kEight || rank == kNine || rank == kTen; }
+bool MidCard(i32 rank) { return rank == kEight || rank == kNine; }
 
 } // namespace
 
+// Also asked as MasterSuitSevenFitMiddleCards.
 bool FindMasterSevenFitMidSuit()
 {
     if (!IsSeat(CurSeat)) return false;

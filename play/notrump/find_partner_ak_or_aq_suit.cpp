@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as FindPartnerAKOrAQ.
 bool FindPartnerAKOrAQSuit()
 {
     if (!IsSeat(CurSeat)) return false;

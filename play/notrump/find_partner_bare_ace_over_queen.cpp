@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as PartnerSingletonAceSuit.
 i32 FindPartnerBareAceOverQueen()
 {
     if (!IsSeat(CurSeat)) return 0;

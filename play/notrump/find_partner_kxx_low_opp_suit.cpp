@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as PartnerKingFreshSuitNotLhoBid.
 bool FindPartnerKxxLowOppSuit()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as QueenJackSuitAceKingOut.
 bool FindQJHeldAKOutSuit()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindWeakHeldSuitPartnerVoid.
 bool FindShortSuitPartnerVoid()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -3,6 +3,7 @@
 
 namespace kestrix {
 
+// Also asked as FindSingletonAceUnblock.
 bool FindSingletonAceToUnblock()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -8,6 +8,7 @@
 
 namespace kestrix {
 
+// Also asked as FindSecondLongSuit.
 bool FindTwoMarkedFitSuits(i32& FirstSuit)
 {
     CursorScope keep(CurSuit);

@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as IsSideLongSuitWithTopHonours.
 bool IsStrongSideLongSuit(i32 suit)
 {
     if (!IsSuit(suit)) return false;

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as KingQueenWithPartnerNineFive.
 bool KQxOppositeNineFive()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;

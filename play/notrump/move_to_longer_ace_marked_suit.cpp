@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as PreferLongerAceMarkedSuit.
 bool MoveToLongerAceMarkedSuit()
 {
     if (!IsSeat(CurSeat)) return false;

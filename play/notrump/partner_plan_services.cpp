@@ -71,6 +71,7 @@ bool HasFinessePositionInSuit()
                && RankStillOut(kAce) && len <= 9);
 }
 
+// Also asked as FindAceTenJackCombination.
 bool FindAceSuitOppositeTenThree()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as SideHoldsTwoTensPlus.
 bool SevenFitSuitTenHeldLate()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;

@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as FindHonourDoubletonToUnblock.
 bool FindAceGoneHonourDoubletonSuit()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -19,6 +20,7 @@ bool FindAceGoneHonourDoubletonSuit()
     return false;
 }
 
+// Also asked as FindPartnerAceJackFourth.
 bool FindPartnerAceTJFourSuit()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -4,6 +4,7 @@
 
 namespace kestrix {
 
+// Also asked as SideNinePlusCountIs.
 bool SideNinesInTopFour(i32 suit, bool three)
 {
     if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;

@@ -8,6 +8,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceOutSuitWithTwoHonoursEach.
 bool FindAceOutNineSecondsSuit()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -15,7 +16,7 @@ bool FindAceOutNineSecondsSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (RankAccountedForInSuit(s, kAce) || RankOf(CurSeat, s, 2) < kNine || RankOf(p, s, 2) < kNine ||
+        if (RankAccountedForInSuit(s, kAce) || RankOf(CurSeat, s, 2) < kTen || RankOf(p, s, 2) < kTen ||
             !HoldsAtLeast(p, s, 3) || IsCurSuitSideLong() || IsSolidMidFitSuit())
             continue;
         ChosenSuit = s;

@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceQueenDoubletonToPartnerKing.
 bool FindAQOverPartnerKingFive()
 {
     const bool found = FirstSuitWhere([](i32 s) {

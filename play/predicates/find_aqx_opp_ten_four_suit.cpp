@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as FindAceQueenOverPartnerTen.
 bool FindAQxOppTenFourSuit()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -7,6 +7,7 @@
 
 namespace kestrix {
 
+// Also asked as DealtHonourDoubletonFitSuit.
 bool FindDealtHonourDoubletonSuit()
 {
     return FirstSuitWhere([](i32 s) {

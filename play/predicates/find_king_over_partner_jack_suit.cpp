@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as KingOppositeJackSevenFit.
 bool FindKingOverPartnerJackSuit()
 {
     if (!IsSeat(CurSeat)) return false;

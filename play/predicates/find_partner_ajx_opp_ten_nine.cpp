@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindTenNineOppositeAceJack.
 bool FindPartnerAJxOppTenNine()
 {
     if (!IsSeat(CurSeat)) return false;

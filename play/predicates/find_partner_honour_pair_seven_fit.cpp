@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as PartnerHonourDoubletonFitSuit.
 bool FindPartnerHonourPairSevenFit()
 {
     return FirstSuitWhere([](i32 s) {

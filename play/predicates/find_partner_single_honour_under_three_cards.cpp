@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as PartnerSingletonHonourUnderThree.
 bool FindPartnerSingleHonourUnderThreeCards()
 {
     if (!IsSeat(CurSeat)) return false;

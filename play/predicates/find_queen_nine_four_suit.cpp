@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as FindQueenNineFourthSuit.
 bool FindQueenNineFourSuit()
 {
     const bool found = FirstSuitWhere([](i32 s) {

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindQueenSecondAceOut.
 bool FindQueenSecondAceOutSuit()
 {
     if (!IsSeat(CurSeat)) return false;

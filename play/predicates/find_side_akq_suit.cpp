@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as FindSuitSideHoldsAKQ.
 bool FindSideAKQSuit()
 {
     if (!IsSeat(CurSeat)) return false;

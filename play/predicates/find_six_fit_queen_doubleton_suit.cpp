@@ -6,14 +6,20 @@
 
 namespace kestrix {
 
+// Also asked as FindShortHonourOppositeLength.
 bool FindSixFitQueenDoubletonSuit()
 {
+    // The entry to partner is looked for outside the suit CurSuit was on.
+    const i32 kept = ChosenSuit;
     ChosenSuit = CurSuit;
-    return FirstSuitWhere([](i32 s) {
+    const bool found = FirstSuitWhere([](i32 s) {
+        const i32 top = OwnRank(s, 1);
         return NothingPlayedInSuit(s) && CombinedSuitLen() == 6 && !RankAccountedFor(kAce) && !RankAccountedFor(kJack) &&
-               !OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) >= kQueen && OwnRank(s, 2) < kJack && PartnerTop(s, 4) == kSeven &&
-               PartnerEntryOutsideSuit(false);
+               !OwnHoldsAtLeast(s, 3) && (top == kQueen || top == kKing) && OwnRank(s, 2) < kJack &&
+               PartnerTop(s, 4) == kSeven && PartnerEntryOutsideSuit(false);
     });
+    if (!found) ChosenSuit = kept;
+    return found;
 }
 
 } // namespace kestrix

@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as SixCardFitSuitWithoutMaster.
 bool FindSixFitSuitNoMaster()
 {
     return FirstSuitWhere([](i32 s) {

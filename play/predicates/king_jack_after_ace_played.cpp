@@ -6,6 +6,7 @@
 
 namespace kestrix {
 
+// Also asked as KingJackAfterAceQueenTenOut.
 bool KingJackAfterAcePlayed()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;

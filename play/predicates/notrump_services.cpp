@@ -455,6 +455,7 @@ bool FindDoubletonHonourFitSuit()
     return false;
 }
 
+// Also asked as FindSecondLongSuitMidOut.
 bool PlanSevenCardFitSuit(i32& firstSuit)
 {
     firstSuit = 0;

@@ -10,6 +10,7 @@
 
 namespace kestrix {
 
+// Also asked as ChosenSuitTenCardQueenOut.
 bool TenCardFitJackSecondQueenOut()
 {
     if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return false;
@@ -17,7 +18,7 @@ bool TenCardFitJackSecondQueenOut()
     const i32 s = ChosenSuit;
     CurSuit = s;
     if (!(CombinedSuitLen() == 10 && !RankAccountedFor(kQueen)) || RankOf(CurSeat, s, 2) != kJack || RankOf(CurSeat, s, 1) < kKing) return false;
-    return RankOf(PartnerOf(CurSeat), s, 1) >= kKing && PartnerLongerInSuit();
+    return RankOf(PartnerOf(CurSeat), s, 1) >= kKing && PartnerMatchesLength();
 }
 
 } // namespace kestrix

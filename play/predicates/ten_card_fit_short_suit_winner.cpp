@@ -10,6 +10,7 @@
 
 namespace kestrix {
 
+// Also asked as ChosenSuitTenCardQueenOutLong.
 bool TenCardFitShortSuitWinner()
 {
     if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return false;

@@ -60,6 +60,10 @@ bool DevSuitLedLowCardsTest();
 // Every card above the led card outside the leader's hand is seen: in
 // CurSeat's hand, partner's, or played.
 bool RuleOfElevenAccounts();
+// The led spot card leaves exactly one higher card unseen by CurSeat (its
+// own, the dummy's and the second card counted), with the holdings where
+// that card cannot matter.
+bool RuleOfElevenOneUnseen();
 // The winning card of the suit led beats CurSeat's second card, so only its
 // top card can win (with the holdings that keep a second chance excepted).
 bool OnlyTopCardWins();

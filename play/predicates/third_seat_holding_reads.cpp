@@ -5,7 +5,6 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/defence_services.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
@@ -63,12 +62,6 @@ bool PlanDummyWeakSuitAttack()
     LeadPlan.DefSuit = weak;
     LeadPlan.DefMark = true;
     return true;
-}
-
-bool DefendersOutOfTrumps()
-{
-    const i32 t = DealState.TrumpSuit;
-    return BidSeatIsDefender() && !(IsSuit(t) && OwnHoldsAtLeast(t, 1)) && PartnerShowedOutOfTrumps();
 }
 
 bool SecondCardUnderThirdPlayed()

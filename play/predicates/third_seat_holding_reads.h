@@ -1,7 +1,7 @@
 // Reads of the third seat's holding against the dummy's, and the small
 // finders and plans the defender's third card after the dummy asks: a
-// singleton master to ruff from, the dummy's long suit, a weak dummy suit
-// to attack, and whether the defenders are out of trumps.
+// singleton master to ruff from, the dummy's long suit and a weak dummy
+// suit to attack.
 #pragma once
 
 #include "core/state.h"
@@ -21,8 +21,6 @@ bool NoTenOrBetterDealt();
 // the side's first-bid suit, and another unbid side suit headed below the
 // ten: that weak suit becomes the defenders' plan.
 bool PlanDummyWeakSuitAttack();
-// CurSeat, a defender, holds no trump and partner has shown out of trumps.
-bool DefendersOutOfTrumps();
 // CurSeat holds three or more of CurSuit, and the third-highest card played
 // is the queen over its nine second, or the jack over its ten second.
 bool SecondCardUnderThirdPlayed();

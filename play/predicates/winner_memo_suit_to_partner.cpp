@@ -5,6 +5,7 @@
 
 namespace kestrix {
 
+// Also asked as WinnerMemoSuitPartnerOneWinner.
 bool WinnerMemoSuitToPartner()
 {
     if (!IsSeat(CurSeat)) return false;

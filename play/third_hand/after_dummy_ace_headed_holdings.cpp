@@ -11,6 +11,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/third_seat_holding_reads.h"
 #include "play/second_hand/entries.h"
@@ -31,24 +32,24 @@ bool Top(bool& Done, const Facts& f)
 }
 
 // Ace-headed, the second card below the ten.
-bool AceOverSmall(const Facts& f) { return My(f, 1) == kAce && My(f, 2) < kTen; }
+bool AceOverSmall(const Facts& f) { return Mine(f, 1) == kAce && Mine(f, 2) < kTen; }
 
 // A-K-x over partner's winning queen, the dummy short: win with the ace
 // while a singleton master waits to be cashed next.
 bool WinWithAceKingForSingletonMaster(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !SuitContract || !PartnerWinsWith(f, kQueen) || My(f, 2) != kKing || !MyAtLeast(f, 3) ||
+    if (f.CardsPlayed != 0 || !SuitContract || !PartnerWinsWith(f, kQueen) || Mine(f, 2) != kKing || !MineAtLeast(f, 3) ||
         DummyStartSuitLenOf(f.LedSuit) > 2 || !FindSingletonMasterSideSuit())
         return false;
-    return PlaySlot(Done, f, 1);
+    return SlotFires(Done, f, 1);
 }
 
 // Q-10 and length in notrump over partner's jack, the dummy's long suit
 // held by CurSeat's king second: the general rules, the suit kept as plan.
 bool QueenTenLengthAgainstDummyLongSuit(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || SuitContract || !PartnerWinsWith(f, kJack) || My(f, 1) != kQueen || My(f, 2) != kTen ||
-        !MyAtLeast(f, 6) || My(f, 4) < kSix || DumCounted(f) < 1 || DummyLongSuit() == 0 ||
+    if (f.CardsPlayed != 0 || SuitContract || !PartnerWinsWith(f, kJack) || Mine(f, 1) != kQueen || Mine(f, 2) != kTen ||
+        !MineAtLeast(f, 6) || Mine(f, 4) < kSix || DumCounted(f) < 1 || DummyLongSuit() == 0 ||
         !KingSecondInDummyLongSuit())
         return false;
     HandTo(Done, f, FollowCardRules);
@@ -63,7 +64,7 @@ bool QueenTenLengthAgainstDummyLongSuit(bool& Done, Facts& f)
 bool CashAceKingBeforeDummyLongSuit(bool& Done, Facts& f)
 {
     const i32 l = DummyLongSuit();
-    if (f.CardsPlayed != 0 || WinningCard.Suit != f.LedSuit || !SuitContract || My(f, 2) != kKing ||
+    if (f.CardsPlayed != 0 || WinningCard.Suit != f.LedSuit || !SuitContract || Mine(f, 2) != kKing ||
         DumCounted(f) != 1 || !IsSuit(l) || DummyRank(l, 2) != kKing || !DummyHoldsTrumps(f))
         return false;
     return Top(Done, f);
@@ -73,8 +74,8 @@ bool CashAceKingBeforeDummyLongSuit(bool& Done, Facts& f)
 // or signal where the reverse signals do not call for the winner.
 bool AceWithNineThird(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !PartnerWins(f) || WinningCard.Rank < kQueen || My(f, 1) != kAce ||
-        My(f, 3) != kNine || DumCounted(f) > 2 || (SuitContract && !DumAtLeast(f, 1)))
+    if (f.CardsPlayed != 0 || !PartnerWinning(f) || WinningCard.Rank < kQueen || Mine(f, 1) != kAce ||
+        Mine(f, 3) != kNine || DumCounted(f) > 2 || (SuitContract && !DumAtLeast(f, 1)))
         return false;
     return HandTo(Done, f, ReverseSignalsOn() ? PlayLowInLedSuit : SignalOrWinCheaply);
 }
@@ -84,8 +85,8 @@ bool AceWithNineThird(bool& Done, Facts& f)
 bool AceNineAfterTransfer(bool& Done, Facts& f)
 {
     if (SuitContract || f.CardsPlayed != 0 || !TransferDoneF || (f.LedSuit != 1 && f.LedSuit != 2) ||
-        WinningCard.Seat != f.Dummy || WinningCard.Rank < kTen || !MyAtLeast(f, 5) || My(f, 1) != kAce ||
-        My(f, 2) != kNine || My(f, 4) != kSeven || DumCounted(f) != 1)
+        WinningCard.Seat != f.Dummy || WinningCard.Rank < kTen || !MineAtLeast(f, 5) || Mine(f, 1) != kAce ||
+        Mine(f, 2) != kNine || Mine(f, 4) != kSeven || DumCounted(f) != 1)
         return false;
     return HandTo(Done, f, SignalOrWinCheaply);
 }
@@ -93,8 +94,8 @@ bool AceNineAfterTransfer(bool& Done, Facts& f)
 // The jack and small cards under partner's queen in notrump.
 bool JackUnderPartnersQueen(bool& Done, Facts& f)
 {
-    if (Prefs.Basic || SuitContract || f.CardsPlayed != 0 || !PartnerWinsWith(f, kQueen) || My(f, 1) != kJack ||
-        My(f, 2) > kNine)
+    if (Prefs.Basic || SuitContract || f.CardsPlayed != 0 || !PartnerWinsWith(f, kQueen) || Mine(f, 1) != kJack ||
+        Mine(f, 2) > kNine)
         return false;
     return HandTo(Done, f, FollowCardRules);
 }
@@ -103,7 +104,7 @@ bool JackUnderPartnersQueen(bool& Done, Facts& f)
 bool TwoAcesAndSingletonAce(bool& Done, Facts& f)
 {
     if (!SideSuitLed(f) || f.CardsPlayed != 0 || !SuitContract || !PartnerWinsWith(f, kKing) ||
-        My(f, 2) == kQueen || Dum(f, 1) == kQueen || !AceOverSmall(f) || DumCounted(f) < 2 || CountAces() < 2 ||
+        Mine(f, 2) == kQueen || Dum(f, 1) == kQueen || !AceOverSmall(f) || DumCounted(f) < 2 || CountAces() < 2 ||
         !HasSingleton())
         return false;
     const i32 single = LetterToSuit(SuitOfLength(1));
@@ -116,7 +117,7 @@ bool TwoAcesAndSingletonAce(bool& Done, Facts& f)
 // again.
 bool PartnersSuitAgainstTwoSuiter(bool& Done, Facts& f)
 {
-    if (!SideSuitLed(f) || f.CardsPlayed != 0 || !MyAtLeast(f, 4) || My(f, 1) != kAce || DumCounted(f) != 2 ||
+    if (!SideSuitLed(f) || f.CardsPlayed != 0 || !MineAtLeast(f, 4) || Mine(f, 1) != kAce || DumCounted(f) != 2 ||
         f.OwnFirstBid.By != PartnerLetter() || LetterToSuit(f.OwnFirstBid.Strain) != f.LedSuit)
         return false;
     TCallRec first = kEmptyCall, second = kEmptyCall;
@@ -135,7 +136,7 @@ bool PartnersSuitAgainstTwoSuiter(bool& Done, Facts& f)
 bool PartnersKingLedWithSwitchPlan(bool& Done, Facts& f)
 {
     if (!SideSuitLed(f) || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) ||
-        f.OwnFirstBid.By != PartnerLetter() || LetterToSuit(f.OwnFirstBid.Strain) != f.LedSuit || !MyAtLeast(f, 4) ||
+        f.OwnFirstBid.By != PartnerLetter() || LetterToSuit(f.OwnFirstBid.Strain) != f.LedSuit || !MineAtLeast(f, 4) ||
         !AceOverSmall(f) || !DumAtLeast(f, 2) || !PlanSuitAgainstDummyShort(2))
         return false;
     return HandTo(Done, f, FollowCardRules);
@@ -146,7 +147,7 @@ bool PartnersKingLedWithSwitchPlan(bool& Done, Facts& f)
 bool ReverseSignalUnderKingDummyLong(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !SideSuitLed(f) || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) ||
-        !MyAtLeast(f, 3) || !AceOverSmall(f) || DumCounted(f) < 2)
+        !MineAtLeast(f, 3) || !AceOverSmall(f) || DumCounted(f) < 2)
         return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
@@ -157,7 +158,7 @@ bool ReverseSignalUnderKingDummyLong(bool& Done, Facts& f)
 bool TrumpSwitchAgainstDummyLongSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, l = DummyLongSuit();
-    if (!SuitContract || !BelowSixLevel() || !SideSuitLed(f) || !MyAtLeast(f, 3) || My(f, 1) != kAce ||
+    if (!SuitContract || !BelowSixLevel() || !SideSuitLed(f) || !MineAtLeast(f, 3) || Mine(f, 1) != kAce ||
         PlayedAtLeast(f.LedSuit, 3) || DumAtLeast(f, 1) || !IsSuit(l) || l == f.LedSuit ||
         !HoldsAtLeast(f.Dummy, l, 6) || DummyRank(l, 2) < kJack || OwnRank(l, 3) < kTen || !HoldsTrumps(f) ||
         HoldsAtLeast(f.Dummy, t, 3) || DummyStartSuitLenOf(t) > 2 || DealtCountOf(t) > 2 ||
@@ -190,7 +191,7 @@ bool AceInWeakTwoSuitWithSwitch(bool& Done, Facts& f)
 bool ReverseSignalUnderKingDummyShort(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !SuitContract || !SideSuitLed(f) || f.CardsPlayed != 0 ||
-        !PartnerWinsWith(f, kKing) || !MyAtLeast(f, 3) || !AceOverSmall(f) || DumCounted(f) > 2)
+        !PartnerWinsWith(f, kKing) || !MineAtLeast(f, 3) || !AceOverSmall(f) || DumCounted(f) > 2)
         return false;
     return HandTo(Done, f, SignalOrWinCheaply);
 }
@@ -198,7 +199,7 @@ bool ReverseSignalUnderKingDummyShort(bool& Done, Facts& f)
 // K-x-x-9 and more over partner's winning queen.
 bool KingOverPartnersQueenWithLength(bool& Done, Facts& f)
 {
-    if (!PartnerWinsWith(f, kQueen) || My(f, 1) != kKing || My(f, 4) != kNine || !MyAtLeast(f, 5)) return false;
+    if (!PartnerWinsWith(f, kQueen) || Mine(f, 1) != kKing || Mine(f, 4) != kNine || !MineAtLeast(f, 5)) return false;
     return HandTo(Done, f, FollowCardRules);
 }
 
@@ -206,8 +207,8 @@ bool KingOverPartnersQueenWithLength(bool& Done, Facts& f)
 // ace of the suit led first, then the singleton ace, ruffing after.
 bool CashAceForSingletonAceRuff(bool& Done, Facts& f)
 {
-    if (!SuitContract || f.CardsPlayed != 0 || !HoldsTrumps(f) || !PartnerWinsWith(f, kKing) || !MyAtLeast(f, 2) ||
-        My(f, 1) != kAce || !DumAtLeast(f, 1) || !FindSideSingleton())
+    if (!SuitContract || f.CardsPlayed != 0 || !HoldsTrumps(f) || !PartnerWinsWith(f, kKing) || !MineAtLeast(f, 2) ||
+        Mine(f, 1) != kAce || !DumAtLeast(f, 1) || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
     if (DealtRankOf(s, 1) != kAce || s == f.LedSuit || !HoldsAtLeast(f.Dummy, s, 2)) return false;

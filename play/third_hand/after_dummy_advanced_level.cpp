@@ -8,6 +8,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
@@ -27,11 +28,11 @@ bool Eq(i32 high, i32 low) { return AreRanksEquivalentWithDummy(high, low); }
 bool AgainstDummysBareAceJack(bool& Done, Facts& f)
 {
     if (f.CardsPlayed > 4 || LedCardRank() >= kNine || CurrentTrick[2].Rank >= kNine ||
-        !HoldsExactly(f.Dummy, f.LedSuit, 2) || Dum(f, 1) != kAce || Dum(f, 2) != kJack || My(f, 1) < kJack ||
-        My(f, 2) != kTen)
+        !HoldsExactly(f.Dummy, f.LedSuit, 2) || Dum(f, 1) != kAce || Dum(f, 2) != kJack || Mine(f, 1) < kJack ||
+        Mine(f, 2) != kTen)
         return false;
     CurSuit = f.LedSuit;
-    CurCardIdx = Eq(kAce, My(f, 1)) && !LhoShowedOutOfSuit() ? 1 : 2;
+    CurCardIdx = Eq(kAce, Mine(f, 1)) && !LhoShowedOutOfSuit() ? 1 : 2;
     Done = true;
     SetWinningCard();
     LeadPlan.DefSuit = f.LedSuit;
@@ -43,7 +44,7 @@ bool AgainstDummysBareAceJack(bool& Done, Facts& f)
 // all equals.
 bool ThirdCardDoes(const Facts& f)
 {
-    const i32 w = WinningCard.Rank, top = My(f, 1), second = My(f, 2), third = My(f, 3);
+    const i32 w = WinningCard.Rank, top = Mine(f, 1), second = Mine(f, 2), third = Mine(f, 3);
     const i32 dTop = Dum(f, 1), dSecond = Dum(f, 2);
     if (MasterAfterTwoTopsAndDummy()) return true;
     if (DummyTopIsMasterInSuit(f.LedSuit) && Eq(dTop, third) && third > w) return true;
@@ -60,7 +61,7 @@ bool SecondOrThirdOfSequence(bool& Done, Facts& f)
     CurSuit = f.LedSuit;
     i32 k = ThirdCardDoes(f) ? 3 : 2;
     // Guards against naming a card from an empty slot.
-    while (k > 1 && My(f, k) == 0) --k;
+    while (k > 1 && Mine(f, k) == 0) --k;
     ChooseSlotAndUpdateWinner(Done, k);
     return true;
 }
@@ -69,7 +70,7 @@ bool SecondOrThirdOfSequence(bool& Done, Facts& f)
 // ace: win cheaply.
 bool CheapWinOverTenUnderDummyJack(bool& Done, Facts& f)
 {
-    if (!PartnerWinsWith(f, kTen) || Dum(f, 2) != kJack || My(f, 1) < kKing || PlayedAtLeast(f.LedSuit, 4))
+    if (!PartnerWinsWith(f, kTen) || Dum(f, 2) != kJack || Mine(f, 1) < kKing || PlayedAtLeast(f.LedSuit, 4))
         return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
@@ -80,7 +81,7 @@ bool CheapWinOverTenUnderDummyJack(bool& Done, Facts& f)
 bool SignalForSuitUnderDummyAceJack(bool& Done, Facts& f)
 {
     if (!SuitContract || !SideSuitLed(f) || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) ||
-        !MyAtLeast(f, 1) || My(f, 1) >= kQueen || DumAtLeast(f, 1) || !FindKingUnderDummyAceJack())
+        !MineAtLeast(f, 1) || Mine(f, 1) >= kQueen || DumAtLeast(f, 1) || !FindKingUnderDummyAceJack())
         return false;
     const i32 s = ChosenSuit;
     if (DealtCountOf(s) < 2 || DealtRankOf(s, 2) < kJack) return false;
@@ -98,7 +99,7 @@ bool SignalForSuitUnderDummyAceJack(bool& Done, Facts& f)
 // under the dummy's ace-jack elsewhere.
 bool SmallCardsUnderPartnersKing(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) || !MyAtLeast(f, 1) || My(f, 1) >= kJack ||
+    if (f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) || !MineAtLeast(f, 1) || Mine(f, 1) >= kJack ||
         !DumAtLeast(f, 1) || !FindKingUnderDummyAceJack())
         return false;
     return HandTo(Done, f, ReverseSignalsOn() ? FollowCardRules : PlayLowInLedSuit);
@@ -109,9 +110,9 @@ bool SmallCardsUnderPartnersKing(bool& Done, Facts& f)
 bool CheapWinWithLengthAndAces(bool& Done, Facts& f)
 {
     const i32 previousLed = LastTrick[1].Rank;
-    if (!LowWinnerFoundF || SuitContract || f.CardsPlayed != 1 || !PartnerWins(f) ||
-        WinningCard.Suit != LeadCard.Suit || !MyAtLeast(f, 5) || DumAtLeast(f, 1) ||
-        previousLed == WinningCard.Rank + 1 || previousLed == My(f, 1) + 1 || CountAces() < 2)
+    if (!LowWinnerFoundF || SuitContract || f.CardsPlayed != 1 || !PartnerWinning(f) ||
+        WinningCard.Suit != LeadCard.Suit || !MineAtLeast(f, 5) || DumAtLeast(f, 1) ||
+        previousLed == WinningCard.Rank + 1 || previousLed == Mine(f, 1) + 1 || CountAces() < 2)
         return false;
     HandTo(Done, f, PlayLowInLedSuit);
     ChosenSuit = f.LedSuit;

@@ -8,6 +8,7 @@
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/third_seat_holding_reads.h"
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/entries.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace after_dummy;
 using Facts = DefAfterDummyFacts;
 
-bool PartnerWinsJackUp(const Facts& f) { return PartnerWins(f) && WinningCard.Rank >= kJack; }
+bool PartnerWinsJackUp(const Facts& f) { return PartnerWinning(f) && WinningCard.Rank >= kJack; }
 // The dummy followed to this trick with a card below the nine.
 bool DummyPlayedSmallInSuit(const Facts& f)
 {
@@ -45,7 +46,7 @@ bool PartnersHonourWhenOneTrickDefeats(bool& Done, Facts& f)
     if (!PartnerWinsJackUp(f) || !LowWinnerFoundF || !DefeatsContractWith(1)) return false;
     const i32 topPlayed = PlayedRankOf(f.LedSuit, 1);
     const bool declarerRuffs = SuitContract && !f.TrumpsCounted && LhoShowedOutOfSuit() && !LhoOutOfTrumps();
-    if (!declarerRuffs && !HasMasterCard() && AreRanksEquivalentWithDummy(My(f, 1), topPlayed) &&
+    if (!declarerRuffs && !HasMasterCard() && AreRanksEquivalentWithDummy(Mine(f, 1), topPlayed) &&
         AreRanksEquivalentWithDummy(topPlayed, WinningCard.Rank))
         return false;
     return HandTo(Done, f, FollowCardRules);
@@ -70,14 +71,14 @@ bool KingTenWithLongSuit(bool& Done, Facts& f)
 bool FinesseAgainstDummysHonour(bool& Done, Facts& f)
 {
     if (!AKTenOrJackOverDummy() && !(WinningCard.Rank != kKing && AJNineOverDummyQTen())) return false;
-    return PlaySlot(Done, f, 3);
+    return SlotFires(Done, f, 3);
 }
 
 // Partner's ten is the top card played, CurSeat and the dummy both holding
 // an honour: win cheaply, unless the dummy's ace sits over CurSeat's king.
 bool CheapWinOverPartnersTen(bool& Done, Facts& f)
 {
-    if (!PartnerTenTopPlayed() || (Dum(f, 1) == kAce && My(f, 1) == kKing)) return false;
+    if (!PartnerTenTopPlayed() || (Dum(f, 1) == kAce && Mine(f, 1) == kKing)) return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
 
@@ -85,7 +86,7 @@ bool CheapWinOverPartnersTen(bool& Done, Facts& f)
 // plan against a dummy doubleton and follow by the general rules.
 bool MasterWithPlanAgainstDummyDoubleton(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || SuitContract || My(f, 1) <= WinningCard.Rank || !HasMasterCard() ||
+    if (f.CardsPlayed != 0 || SuitContract || Mine(f, 1) <= WinningCard.Rank || !HasMasterCard() ||
         !FindDummyLongSuitHeld() || !PlanSuitAgainstDummyDoubleton())
         return false;
     return HandTo(Done, f, FollowCardRules);
@@ -95,23 +96,23 @@ bool MasterWithPlanAgainstDummyDoubleton(bool& Done, Facts& f)
 // below it, the dummy following small: the third card.
 bool ThirdCardUnderDummysTop(bool& Done, Facts& f)
 {
-    const i32 top = My(f, 1), second = My(f, 2), dummyTop = Dum(f, 1);
+    const i32 top = Mine(f, 1), second = Mine(f, 2), dummyTop = Dum(f, 1);
     if (!DummyPlayedSmallInSuit(f) || second < kNine || dummyTop != second + 1 || dummyTop != top - 1 ||
-        My(f, 3) != second - 1)
+        Mine(f, 3) != second - 1)
         return false;
-    return PlaySlot(Done, f, 3);
+    return SlotFires(Done, f, 3);
 }
 
 // Honours split around the dummy's top card: the second card, or a lower
 // card where it holds as well.
 bool SplitHonoursAroundDummysTop(bool& Done, Facts& f)
 {
-    const i32 top = My(f, 1), second = My(f, 2), dummyTop = Dum(f, 1), led = LedCardRank();
+    const i32 top = Mine(f, 1), second = Mine(f, 2), dummyTop = Dum(f, 1), led = LedCardRank();
     if (dummyTop != top - 1) return false;
-    if (PartnerWins(f) && (second == led + 1 || second == led - 1)) return false;
+    if (PartnerWinning(f) && (second == led + 1 || second == led - 1)) return false;
     if (!DummyPlayedSmallInSuit(f) || second < kNine || second != dummyTop - 1) return false;
     CurSuit = f.LedSuit;
-    if (dummyTop == kQueen && Dum(f, 2) == kTen && top == kKing && second == kJack && MyAtLeast(f, 3) &&
+    if (dummyTop == kQueen && Dum(f, 2) == kTen && top == kKing && second == kJack && MineAtLeast(f, 3) &&
         PartnerWinsWith(f, kNine)) {
         CurCardIdx = OwnLowestSlot(f.LedSuit);
         AvoidSuit = f.LedSuit;
@@ -119,7 +120,7 @@ bool SplitHonoursAroundDummysTop(bool& Done, Facts& f)
         return true;
     }
     PlaySecondCardDone(Done);
-    if (My(f, 3) != 0 && My(f, 3) == Dum(f, 2) - 1) {
+    if (Mine(f, 3) != 0 && Mine(f, 3) == Dum(f, 2) - 1) {
         CurCardIdx = 3;
         AvoidSuit = f.LedSuit;
     }

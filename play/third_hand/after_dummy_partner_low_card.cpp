@@ -7,10 +7,11 @@
 #include "core/sides.h"
 #include "play/following/entries.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/following_plans.h"
+#include "play/predicates/defender_plan_reads.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/top_sequences.h"
 #include "play/third_hand/after_dummy_reads.h"
@@ -25,8 +26,8 @@ using Facts = DefAfterDummyFacts;
 
 i32 W() { return WinningCard.Rank; }
 i32 Dealt(const Facts& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-bool PartnerWinsBelow(const Facts& f, i32 rank) { return PartnerWins(f) && W() < rank; }
-bool PartnerWinsBetween(const Facts& f, i32 lo, i32 hi) { return PartnerWins(f) && W() >= lo && W() <= hi; }
+bool PartnerWinsBelow(const Facts& f, i32 rank) { return PartnerWinning(f) && W() < rank; }
+bool PartnerWinsBetween(const Facts& f, i32 lo, i32 hi) { return PartnerWinning(f) && W() >= lo && W() <= hi; }
 // With trumps led, CurSeat does not hold the ace of trumps.
 bool NoTrumpAceOnTrumpLead(const Facts& f)
 {
@@ -37,7 +38,7 @@ bool NoTrumpAceOnTrumpLead(const Facts& f)
 // slot (the rule then does not fire).
 bool Second(bool& Done, const Facts& f)
 {
-    if (My(f, 2) == 0) return false;
+    if (Mine(f, 2) == 0) return false;
     CurSuit = f.LedSuit;
     PlaySecondCardDone(Done);
     return true;
@@ -48,8 +49,8 @@ bool Second(bool& Done, const Facts& f)
 bool SecondCardOverDummysHonourLate(bool& Done, Facts& f)
 {
     if (!PartnerWinsBelow(f, kJack) || !PlayedAtLeast(f.LedSuit, 4) || PlayedRankOf(f.LedSuit, 1) == kAce ||
-        !MyAtLeast(f, 2) || My(f, 1) == kAce || Dum(f, 1) < kJack ||
-        (SuitContract && DummyHoldsTrumps(f) && !DumAtLeast(f, 2)) || My(f, 1) <= Dum(f, 1) ||
+        !MineAtLeast(f, 2) || Mine(f, 1) == kAce || Dum(f, 1) < kJack ||
+        (SuitContract && DummyHoldsTrumps(f) && !DumAtLeast(f, 2)) || Mine(f, 1) <= Dum(f, 1) ||
         (SuitContract && !SideSuitLed(f)))
         return false;
     return Second(Done, f);
@@ -60,7 +61,7 @@ bool SecondCardOverDummysHonourLate(bool& Done, Facts& f)
 bool DuckWithJackThirdLength(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !PartnerWinsBetween(f, kSeven, kTen) || SuitContract || !DumAtLeast(f, 1) ||
-        Dum(f, 1) >= kTen || !MyAtLeast(f, 5) || My(f, 1) == kAce || My(f, 3) != kJack)
+        Dum(f, 1) >= kTen || !MineAtLeast(f, 5) || Mine(f, 1) == kAce || Mine(f, 3) != kJack)
         return false;
     PlaySlot(Done, f, 4);
     RecordLedSuitPlan(f, false);
@@ -73,7 +74,7 @@ bool AceQueenLengthWithoutOtherWinners(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !ContractLevelBelow('6') || !PartnerWinsBelow(f, kJack) || SuitContract ||
         DealtCountOf(f.LedSuit) < 6 || Dealt(f, 1) != kAce || Dealt(f, 2) != kQueen || Dum(f, 1) == kKing ||
-        PlanSuitWithWinners())
+        PlanFirstWinningSuit())
         return false;
     return HandTo(Done, f, SignalOrWinCheaply);
 }
@@ -81,8 +82,8 @@ bool AceQueenLengthWithoutOtherWinners(bool& Done, Facts& f)
 // K-J over the dummy's queen second and length: the jack.
 bool KingJackOverDummysQueen(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !PartnerWinsBelow(f, kJack) || !NoTrumpAceOnTrumpLead(f) || My(f, 1) != kKing ||
-        My(f, 2) != kJack || !DumAtLeast(f, 3) || Dum(f, 2) != kQueen)
+    if (f.CardsPlayed != 0 || !PartnerWinsBelow(f, kJack) || !NoTrumpAceOnTrumpLead(f) || Mine(f, 1) != kKing ||
+        Mine(f, 2) != kJack || !DumAtLeast(f, 3) || Dum(f, 2) != kQueen)
         return false;
     return Second(Done, f);
 }
@@ -92,7 +93,7 @@ bool KingJackOverDummysQueen(bool& Done, Facts& f)
 bool KingQueenUnderDummysAce(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !SuitContract || DealtCountOf(f.Trumps) > 2 || !PartnerWinsBetween(f, kSix, kJack) ||
-        !SideSuitLed(f) || My(f, 1) != kKing || My(f, 2) != kQueen || !MyAtLeast(f, 3) || !DumAtLeast(f, 3) ||
+        !SideSuitLed(f) || Mine(f, 1) != kKing || Mine(f, 2) != kQueen || !MineAtLeast(f, 3) || !DumAtLeast(f, 3) ||
         Dum(f, 1) != kAce || Dum(f, 2) < kJack)
         return false;
     return HandTo(Done, f, FollowCardRules);
@@ -102,7 +103,7 @@ bool KingQueenUnderDummysAce(bool& Done, Facts& f)
 bool KingUnderDummysHonourSecond(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !ContractLevelBelow('6') || !PartnerWinsBelow(f, kJack) ||
-        !NoTrumpAceOnTrumpLead(f) || My(f, 1) != kKing || !DumAtLeast(f, 3) || Dum(f, 2) < kJack)
+        !NoTrumpAceOnTrumpLead(f) || Mine(f, 1) != kKing || !DumAtLeast(f, 3) || Dum(f, 2) < kJack)
         return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
@@ -112,7 +113,7 @@ bool KingUnderDummysHonourSecond(bool& Done, Facts& f)
 bool AceJackThirdOverDummysVoid(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !PartnerWinsWith(f, kSix) || SuitContract || !OwnHoldsExactly(f.LedSuit, 3) ||
-        My(f, 1) != kAce || My(f, 2) != kJack || My(f, 3) < kSeven || DumAtLeast(f, 1) ||
+        Mine(f, 1) != kAce || Mine(f, 2) != kJack || Mine(f, 3) < kSeven || DumAtLeast(f, 1) ||
         !TwoAcesOrStopsDummyLongSuit())
         return false;
     return Second(Done, f);
@@ -122,7 +123,7 @@ bool AceJackThirdOverDummysVoid(bool& Done, Facts& f)
 // top: win cheaply.
 bool CheapWinOverPartnersHighCard(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !PartnerWins(f) || W() < kTen || Dum(f, 2) <= W() || My(f, 1) <= W()) return false;
+    if (f.CardsPlayed != 0 || !PartnerWinning(f) || W() < kTen || Dum(f, 2) <= W() || Mine(f, 1) <= W()) return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
 
@@ -131,7 +132,7 @@ bool CheapWinOverPartnersHighCard(bool& Done, Facts& f)
 bool KingOverDummysBareAceQueen(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || LedCardRank() > kSix || SuitContract || !HoldsExactly(f.Dummy, f.LedSuit, 2) ||
-        Dum(f, 1) != kAce || Dum(f, 2) != kQueen || My(f, 1) != kKing)
+        Dum(f, 1) != kAce || Dum(f, 2) != kQueen || Mine(f, 1) != kKing)
         return false;
     return Second(Done, f);
 }
@@ -149,7 +150,7 @@ bool AceFourInMajorAfterStayman(bool& Done, Facts& f)
         return false;
     TCallRec first = kEmptyCall;
     OppFirstBid(first);
-    if (first.Strain != 't' || !OppUsedStayman() || !(ReverseSignalsOn() || My(f, 2) >= kSix) ||
+    if (first.Strain != 't' || !OppUsedStayman() || !(ReverseSignalsOn() || Mine(f, 2) >= kSix) ||
         HasMasterInOtherSideSuit(false, false))
         return false;
     if (ReverseSignalsOn()) HandTo(Done, f, PlayLowInLedSuit);
@@ -168,7 +169,7 @@ bool MiddleCardInOwnBidSuit(bool& Done, Facts& f)
         Dealt(f, 2) < kJack || Dealt(f, 3) != kTen || !DumAtLeast(f, 2) || Dum(f, 2) >= kTen ||
         f.OwnFirstBid.By != BidLetter || SideFirstBidSuit() != f.LedSuit || FindSuitToCash(f.LedSuit) == 0)
         return false;
-    PlaySlot(Done, f, AreRanksEquivalentWithDummy(My(f, 2), My(f, 4)) ? 4 : 3);
+    PlaySlot(Done, f, AreRanksEquivalentWithDummy(Mine(f, 2), Mine(f, 4)) ? 4 : 3);
     SuitToNote = f.LedSuit;
     NoteOwnSuitSlot();
     return true;
@@ -200,7 +201,7 @@ bool KingJackLengthOverDummysSingleton(bool& Done, Facts& f)
 {
     const i32 led = LedCardRank();
     if (f.CardsPlayed != 0 || SuitContract || DealtCountOf(f.LedSuit) < 6 || Dealt(f, 1) != kKing ||
-        Dealt(f, 2) != kJack || Dealt(f, 4) < kEight || !PartnerWins(f) || led < kSix || led > kJack ||
+        Dealt(f, 2) != kJack || Dealt(f, 4) < kEight || !PartnerWinning(f) || led < kSix || led > kJack ||
         !HoldsExactly(f.Dummy, f.LedSuit, 1) || Dum(f, 1) < kQueen || (CountAces() < 1 && CountKings() < 2))
         return false;
     return Second(Done, f);

@@ -8,10 +8,11 @@
 #include "play/following/entries.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/following_plans.h"
+#include "play/predicates/defender_plan_reads.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/third_seat_holding_reads.h"
 #include "play/third_hand/after_dummy_reads.h"
@@ -23,9 +24,9 @@ namespace {
 using namespace after_dummy;
 using Facts = DefAfterDummyFacts;
 
-bool VoidInLed(const Facts& f) { return !MyAtLeast(f, 1); }
+bool VoidInLed(const Facts& f) { return !MineAtLeast(f, 1); }
 // Partner wins with the queen or better.
-bool PartnerWinsHigh(const Facts& f) { return PartnerWins(f) && WinningCard.Rank >= kQueen; }
+bool PartnerWinsHigh(const Facts& f) { return PartnerWinning(f) && WinningCard.Rank >= kQueen; }
 // The cards of the suit led the dummy is counted with, CurSeat holds and
 // have been played come short of thirteen: the declarer still follows.
 bool DeclarerStillFollows(const Facts& f)
@@ -64,7 +65,7 @@ bool RuffAndAttackDummyWeakSuit(bool& Done, Facts& f)
     if (IsBlankCallLetter(strain) || strain == 't') return false;
     const i32 bid = SideFirstBidSuit();
     if (!IsSuit(bid) || HoldsAtLeast(f.Dummy, bid, 2) || !DummyHoldsTrumps(f) || !NoTenOrBetterDealt() ||
-        !PartnerWins(f) || !PlanDummyWeakSuitAttack())
+        !PartnerWinning(f) || !PlanDummyWeakSuitAttack())
         return false;
     return LowRuff(Done, f);
 }
@@ -96,7 +97,7 @@ bool RuffWithLoneLowTrump(bool& Done, Facts& f)
 bool RuffRulesAgainstHighContract(bool& Done, Facts& f)
 {
     if (!SuitContract || ContractLevelBelow('5') || f.CardsPlayed != 0 || !VoidInLed(f) || !HoldsTrumps(f) ||
-        !PartnerWinsWith(f, kKing) || Dum(f, 1) == kAce || !PlanSuitWithWinners())
+        !PartnerWinsWith(f, kKing) || Dum(f, 1) == kAce || !PlanFirstWinningSuit())
         return false;
     ChooseRuffRules(Done);
     return true;
@@ -170,11 +171,11 @@ bool DiscardUnderPartnersHonour(bool& Done, Facts& f)
 // under partner's king at trick 1 to ask for a switch.
 bool SmallDoubleton(bool& Done, Facts& f)
 {
-    if (!SuitContract || f.CardsPlayed > 4 || !OwnHoldsExactly(f.LedSuit, 2) || My(f, 1) > kTen || !HoldsTrumps(f))
+    if (!SuitContract || f.CardsPlayed > 4 || !OwnHoldsExactly(f.LedSuit, 2) || Mine(f, 1) > kTen || !HoldsTrumps(f))
         return false;
-    const bool low = LedCardRank() == kKing && f.CardsPlayed == 0 && SideSuitLed(f) && PartnerWins(f) &&
+    const bool low = LedCardRank() == kKing && f.CardsPlayed == 0 && SideSuitLed(f) && PartnerWinning(f) &&
                      Dum(f, 1) <= kTen && DealtRankOf(f.LedSuit, 1) < kJack && !ReverseSignalsOn();
-    return PlaySlot(Done, f, low ? 2 : 1);
+    return SlotFires(Done, f, low ? 2 : 1);
 }
 
 // Late in the suit, the dummy out of trumps and trumps still out: ruff
@@ -193,7 +194,7 @@ bool RuffHighLateInSuit(bool& Done, Facts& f)
 // safe.
 bool DiscardWhilePartnerWinsTrick(bool& Done, Facts& f)
 {
-    if (!SuitContract || DefendersOutOfTrumps() || !PartnerWins(f) || !VoidInLed(f) || !PartnerWinsTrick() ||
+    if (!SuitContract || DefendersOutOfTrumps() || !PartnerWinning(f) || !VoidInLed(f) || !PartnerWinsTrick() ||
         !(f.TrumpsCounted || !LhoShowedOutOfSuit() || PairedOppOutOfTrumps()))
         return false;
     return DiscardAndPlay(Done);
@@ -201,7 +202,7 @@ bool DiscardWhilePartnerWinsTrick(bool& Done, Facts& f)
 
 bool LowCardOrDiscardWhilePartnerWins(bool& Done, Facts& f)
 {
-    if (!SuitContract || !PartnerWins(f) || !VoidInLed(f) || !PartnerWinsTrick()) return false;
+    if (!SuitContract || !PartnerWinning(f) || !VoidInLed(f) || !PartnerWinsTrick()) return false;
     LowCardOrDiscardRules(Done);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/third_hand/after_dummy_reads.h"
 
@@ -47,16 +48,16 @@ bool TopAndPlan(bool& Done, const Facts& f)
 // winning card, with the cards above it touching.
 bool SequenceJustAbovePartner(const Facts& f)
 {
-    if (!PartnerWins(f)) return false;
+    if (!PartnerWinning(f)) return false;
     const i32 above = W() + 1;
     const i32 s = f.LedSuit;
-    return My(f, 1) == above || (TopTwoTouch(CurSeat, s) && My(f, 2) == above) ||
-           (TopThreeTouch(CurSeat, s) && My(f, 3) == above);
+    return Mine(f, 1) == above || (TopTwoTouch(CurSeat, s) && Mine(f, 2) == above) ||
+           (TopThreeTouch(CurSeat, s) && Mine(f, 3) == above);
 }
 
 bool AllCardsPlaced(bool& Done, Facts& f)
 {
-    if (!AllPlacedView(f) || !MyAtLeast(f, 2) || PlayedInLed(f) + OwnLen(f) != 13) return false;
+    if (!AllPlacedView(f) || !MineAtLeast(f, 2) || PlayedInLed(f) + OwnLen(f) != 13) return false;
     return Top(Done, f);
 }
 
@@ -133,7 +134,7 @@ bool AceFourUnderKingWithControls(bool& Done, Facts& f)
 // A-x-x under partner's king: the second card, partner's king left winning.
 bool SecondCardUnderPartnersKing(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || W() != kKing || !MyAtLeast(f, 3) || My(f, 1) != kAce || My(f, 2) >= kTen ||
+    if (f.CardsPlayed != 0 || W() != kKing || !MineAtLeast(f, 3) || Mine(f, 1) != kAce || Mine(f, 2) >= kTen ||
         ReverseSignalsOn())
         return false;
     CurSuit = f.LedSuit;
@@ -145,8 +146,8 @@ bool SecondCardUnderPartnersKing(bool& Done, Facts& f)
 // K-x-x under partner's queen in notrump: signal or win cheaply.
 bool KingSmallUnderPartnersQueen(bool& Done, Facts& f)
 {
-    if (SuitContract || f.CardsPlayed != 0 || W() != kQueen || !MyAtLeast(f, 3) || My(f, 1) != kKing ||
-        My(f, 2) >= kTen)
+    if (SuitContract || f.CardsPlayed != 0 || W() != kQueen || !MineAtLeast(f, 3) || Mine(f, 1) != kKing ||
+        Mine(f, 2) >= kTen)
         return false;
     HandTo(Done, f, ReverseSignalsOn() ? PlayLowInLedSuit : SignalOrWinCheaply);
     UpdateTrickWinner();
@@ -158,7 +159,7 @@ bool KingSmallUnderPartnersQueen(bool& Done, Facts& f)
 bool TakeControlInAgreedSuit(bool& Done, Facts& f)
 {
     if (!SuitContract || f.CardsPlayed != 0 || W() != kKing ||
-        OwnLen(f) + 4 + DummyStartSuitLenOf(f.LedSuit) < 12 || My(f, 1) != kAce ||
+        OwnLen(f) + 4 + DummyStartSuitLenOf(f.LedSuit) < 12 || Mine(f, 1) != kAce ||
         SideAgreedSuitNum() != f.LedSuit || HCP < 12)
         return false;
     TCallRec second = kEmptyCall;
@@ -176,7 +177,7 @@ bool TakeControlInAgreedSuit(bool& Done, Facts& f)
 bool KingTenThirdOverQueen(bool& Done, Facts& f)
 {
     if (SuitContract || !ContractLevelBelow('4') || f.CardsPlayed != 0 || W() != kQueen ||
-        !OwnHoldsExactly(f.LedSuit, 3) || My(f, 1) != kKing || My(f, 2) != kTen)
+        !OwnHoldsExactly(f.LedSuit, 3) || Mine(f, 1) != kKing || Mine(f, 2) != kTen)
         return false;
     return Top(Done, f);
 }
@@ -185,7 +186,7 @@ bool KingTenThirdOverQueen(bool& Done, Facts& f)
 // opponent (the left-hand opponent of CurSeat) out: overtake.
 bool DeclarerOutOfSuit(bool& Done, Facts& f)
 {
-    if (!AllPlacedView(f) || !MyAtLeast(f, 2) || Dum(f, 1) >= My(f, 2) ||
+    if (!AllPlacedView(f) || !MineAtLeast(f, 2) || Dum(f, 1) >= Mine(f, 2) ||
         PlayedInLed(f) + OwnLen(f) + DumCounted(f) != 13 || !LhoOutOfSuit())
         return false;
     return Top(Done, f);
@@ -211,9 +212,9 @@ bool SwitchPlanAgainstDummyLongSuit(bool& Done, Facts& f)
 bool UnblockAceTenLength(bool& Done, Facts& f)
 {
     if (!Prefs.Advanced || f.CardsPlayed != 0 || SuitContract || !LowWinnerFoundF || BeatsWinnerF ||
-        My(f, 1) != kAce || W() != kKing || DealtLen(f) < 5 || Dealt(f, 2) != kTen || My(f, 2) <= Dum(f, 1))
+        Mine(f, 1) != kAce || W() != kKing || DealtLen(f) < 5 || Dealt(f, 2) != kTen || Mine(f, 2) <= Dum(f, 1))
         return false;
-    if (!HoldsExactly(f.Dummy, f.LedSuit, 1) || My(f, 3) < kEight || FindSuitToCash(f.LedSuit) == 0) return false;
+    if (!HoldsExactly(f.Dummy, f.LedSuit, 1) || Mine(f, 3) < kEight || FindSuitToCash(f.LedSuit) == 0) return false;
     CurSuit = f.LedSuit;
     if (ReverseSignalsOn()) PlayLowInLedSuit(Done);
     else CurCardIdx = 4;
@@ -228,7 +229,7 @@ bool UnblockAceTenLength(bool& Done, Facts& f)
 bool MasterWithLength(bool& Done, Facts& f)
 {
     CurSuit = f.LedSuit;
-    if (!AllPlacedView(f) || !LowWinnerFoundF || !HasMasterCard() || !MyAtLeast(f, 2) || DumAtLeast(f, 1) ||
+    if (!AllPlacedView(f) || !LowWinnerFoundF || !HasMasterCard() || !MineAtLeast(f, 2) || DumAtLeast(f, 1) ||
         PlayedInLed(f) + OwnLen(f) < 12)
         return false;
     return Top(Done, f);

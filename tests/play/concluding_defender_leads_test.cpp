@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "play/defence_leads/concluding_lead_frame.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
@@ -65,7 +66,7 @@ TEST(ConcludeDefLeadRules, OpeningRules)
         {"queen doubleton under the dummy's A-J", "5.AJ3..", ".Q4..2", "", 2, 'E', 0, 0, 0, "HQ"},
         {"partner discouraged: the singleton under the dummy's master", "5.A2..", "2.3..K54", "", 2, 'W', kThree, 0,
          0, "H3", kHearts},
-        {"partner encouraged: no switch", "5.A2..", "2.3..K54", "", 2, 'W', kEight, 0, 0, "none"},
+        {"partner encouraged: no switch, a diamond goes on", "5.A2..3", "2.3..K54", "", 2, 'W', kEight, 0, 0, "D5"},
     };
     for (const ConcludeRow& r : rows) {
         SetUpLead(r);
@@ -93,10 +94,14 @@ TEST(ConcludeDefLeadRules, LongSuitGroup)
          kClubs},
         {"the second card over the dummy: low", "5..832.", "..KT32.2", "", 2, 'E', 0, kClubs, 0, "C2", kClubs},
     };
+    // Through the group's own entry: where it leads nothing, the later
+    // groups of the routine may lead.
     for (const ConcludeRow& r : rows) {
         SetUpLead(r);
+        ConcludeFacts f;
+        GatherConcludeFacts(r.Avoided, f);
         bool done = false;
-        ConcludeDefLeadRules(r.Avoided, done);
+        ConcludeLongSuitRules(f, done);
         EXPECT_EQ(ChosenLeadOf(kWest, done), r.Lead) << r.Name;
         EXPECT_EQ(CurSuit, r.CurAfter) << r.Name;
     }
@@ -118,7 +123,7 @@ TEST(ConcludeDefLeadRules, SingletonAfterPartnersTwo)
     };
     const Row rows[] = {
         {"partner's two: the singleton", kTwo, "H5"},
-        {"partner's three: no switch", kThree, "none"},
+        {"partner's three: no switch, the long diamonds go on", kThree, "DK"},
     };
     for (const Row& r : rows) {
         ConcludeRow pos{"", "5...A8732", "32.5..KQJ654", "", 1, 'W', 0, 0, 0, ""};
@@ -128,7 +133,7 @@ TEST(ConcludeDefLeadRules, SingletonAfterPartnersTwo)
         bool done = false;
         ConcludeDefLeadRules(0, done);
         EXPECT_EQ(ChosenLeadOf(kWest, done), r.Lead) << r.Name;
-        if (done) {
+        if (r.PartnerCard == kTwo) {
             EXPECT_EQ(LeadPlan.DefSuit, kDiamonds) << r.Name;
             EXPECT_TRUE(LeadPlan.DefMark) << r.Name;
         }

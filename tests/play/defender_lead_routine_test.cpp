@@ -83,8 +83,10 @@ TEST(DefenderLeadRoutine, KingLeadHeld)
         {"at the Basic level the trump switch is not tried: the low spade", "85.T7.AKQ95.K72",
          "JT2.43.JT7.J985", "A.AKQ986.62.AQ3", "Q73.J52.843.T64", "KQ73.J52.843.T64", kKingLeadPlayed, kKingLead,
          "S3", false, true},
-        {"with reverse signals the nine discourages: no low spade", "85.T7.AKQ95.K72", "JT2.43.JT7.J985",
-         "A.AKQJ86.62.AQ3", "Q73.952.843.T64", "KQ73.952.843.T64", kKingLeadPlayed, kKingLead, "!S3", true},
+        {"with reverse signals the nine discourages: the spade only from the last rules, low through the dummy's "
+         "small spades",
+         "85.T7.AKQ95.K72", "JT2.43.JT7.J985", "A.AKQJ86.62.AQ3", "Q73.952.843.T64", "KQ73.952.843.T64",
+         kKingLeadPlayed, kKingLead, "S3", true},
     };
     for (const RoutineRow& r : rows) Check(r);
 }

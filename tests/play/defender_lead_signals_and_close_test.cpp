@@ -337,9 +337,9 @@ TEST(DefenderLeadSignalsAndClose, LastRulesOfTheCascade)
          }},
         // South opened three hearts, the dummy has two trumps, West Q-J-9 of
         // trumps, an unled ace and partner's encouraging eight: West keeps
-        // its last spade and the closing rules lead.
-        {"a diamond, not the last spade", "KJ5.32.KQ4.AKQ9", "QT976.4.JT9.JT4", ".AKT8765.832.32", "4.QJ9.A765.8765",
-         "A4.QJ9.A765.8765", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}}, "D5", 2,
+        // its last spade and the last rules lead the discard choice's club.
+        {"a low club, not the last spade", "KJ5.32.KQ4.AKQ9", "QT976.4.JT9.JT4", ".AKT8765.832.32", "4.QJ9.A765.8765",
+         "A4.QJ9.A765.8765", "A832...", {{kWest, "SA"}, {kNorth, "S2"}, {kEast, "S8"}, {kSouth, "S3"}}, "C5", 2,
          {0, ""},
          [] {
              ClearDefenderLeadMemos();

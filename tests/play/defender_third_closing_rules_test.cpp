@@ -1,7 +1,7 @@
 // The defender's last third-hand rules after the dummy's card: South
 // declares, West leads, the dummy (North) plays second and East, third,
-// chooses through the defender's third-hand routine. Each row reaches the
-// rule it names.
+// chooses through these rules themselves (the routine's earlier rules
+// decide many of these tables first). Each row reaches the rule it names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "play/third_hand/entries.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
@@ -40,7 +41,7 @@ std::string EastCard(const Row& r)
     TFollowFacts f;
     ComputeFollowFacts(f);
     bool done = false;
-    DefThirdCd(done);
+    DefThirdHandRules(done);
     return done ? CursorCardText() : "undecided";
 }
 
@@ -90,7 +91,7 @@ TEST(DefenderThirdClosingRules, MasterAgainstDummysHonour)
         TFollowFacts f;
         ComputeFollowFacts(f);
         bool done = false;
-        DefThirdCd(done);
+        DefThirdHandRules(done);
         EXPECT_EQ(done ? CursorCardText() : "undecided", c.Want);
         EXPECT_EQ(OwnSuitSlot(), c.WantNoted);
         ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;

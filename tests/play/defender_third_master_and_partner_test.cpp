@@ -1,7 +1,8 @@
 // The defender's last third-hand rules after the dummy's card, second half:
 // South declares, West leads, the dummy (North) plays second and East, third,
-// chooses through the defender's third-hand routine. West holds every card
-// the other hands and the trick leave. Each row reaches the rule it names.
+// chooses through these rules themselves (the routine's earlier rules
+// decide many of these tables first). West holds every card the other hands
+// and the trick leave. Each row reaches the rule it names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "play/third_hand/entries.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
@@ -45,7 +47,7 @@ std::string EastCard(const Row& r)
     TFollowFacts f;
     ComputeFollowFacts(f);
     bool done = false;
-    DefThirdCd(done);
+    DefThirdHandRules(done);
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
     return done ? CursorCardText() : "undecided";
 }

@@ -9,6 +9,7 @@
 
 #include "core/play_state.h"
 #include "play/defence_leads/defence_leads.h"
+#include "play/predicates/third_fourth_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/third_hand/third_hand_holding_tests.h"

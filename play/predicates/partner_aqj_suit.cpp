@@ -1,10 +1,11 @@
-#include "play/lead_chains/partner_aqj_suit.h"
+#include "play/predicates/partner_aqj_suit.h"
 
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 
+// Also asked as FindPartnerAQJSuit.
 bool PartnerAQJSuit(bool allowLonger)
 {
     if (!IsSeat(CurSeat)) return false;
