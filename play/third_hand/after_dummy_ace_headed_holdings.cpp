@@ -24,13 +24,6 @@ namespace {
 using namespace after_dummy;
 using Facts = DefAfterDummyFacts;
 
-bool Top(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayTopCardDone(Done);
-    return true;
-}
-
 // Ace-headed, the second card below the ten.
 bool AceOverSmall(const Facts& f) { return Mine(f, 1) == kAce && Mine(f, 2) < kTen; }
 
@@ -67,7 +60,7 @@ bool CashAceKingBeforeDummyLongSuit(bool& Done, Facts& f)
     if (f.CardsPlayed != 0 || WinningCard.Suit != f.LedSuit || !SuitContract || Mine(f, 2) != kKing ||
         DumCounted(f) != 1 || !IsSuit(l) || DummyRank(l, 2) != kKing || !DummyHoldsTrumps(f))
         return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 // A-x-9 under partner's queen or better, the dummy short: win cheaply,
@@ -179,7 +172,7 @@ bool AceInWeakTwoSuitWithSwitch(bool& Done, Facts& f)
         return false;
     CurSuit = f.LedSuit;
     if (!FindSwitchSuitOverDummy()) return false;
-    Top(Done, f);
+    TopFires(Done, f);
     LeadPlan.DefSuit = ChosenSuit;
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefMark = false;
@@ -212,7 +205,7 @@ bool CashAceForSingletonAceRuff(bool& Done, Facts& f)
         return false;
     const i32 s = ChosenSuit;
     if (DealtRankOf(s, 1) != kAce || s == f.LedSuit || !HoldsAtLeast(f.Dummy, s, 2)) return false;
-    Top(Done, f);
+    TopFires(Done, f);
     SuitToNote = s;
     NoteOwnSuitSlot();
     return true;

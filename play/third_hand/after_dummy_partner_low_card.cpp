@@ -24,10 +24,8 @@ namespace {
 using namespace after_dummy;
 using Facts = DefAfterDummyFacts;
 
-i32 W() { return WinningCard.Rank; }
-i32 Dealt(const Facts& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-bool PartnerWinsBelow(const Facts& f, i32 rank) { return PartnerWinning(f) && W() < rank; }
-bool PartnerWinsBetween(const Facts& f, i32 lo, i32 hi) { return PartnerWinning(f) && W() >= lo && W() <= hi; }
+bool PartnerWinsBelow(const Facts& f, i32 rank) { return PartnerWinning(f) && WinRank() < rank; }
+bool PartnerWinsBetween(const Facts& f, i32 lo, i32 hi) { return PartnerWinning(f) && WinRank() >= lo && WinRank() <= hi; }
 // With trumps led, CurSeat does not hold the ace of trumps.
 bool NoTrumpAceOnTrumpLead(const Facts& f)
 {
@@ -73,7 +71,7 @@ bool DuckWithJackThirdLength(bool& Done, Facts& f)
 bool AceQueenLengthWithoutOtherWinners(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !ContractLevelBelow('6') || !PartnerWinsBelow(f, kJack) || SuitContract ||
-        DealtCountOf(f.LedSuit) < 6 || Dealt(f, 1) != kAce || Dealt(f, 2) != kQueen || Dum(f, 1) == kKing ||
+        DealtCountOf(f.LedSuit) < 6 || DealtLed(f, 1) != kAce || DealtLed(f, 2) != kQueen || Dum(f, 1) == kKing ||
         PlanFirstWinningSuit())
         return false;
     return HandTo(Done, f, SignalOrWinCheaply);
@@ -123,7 +121,7 @@ bool AceJackThirdOverDummysVoid(bool& Done, Facts& f)
 // top: win cheaply.
 bool CheapWinOverPartnersHighCard(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !PartnerWinning(f) || W() < kTen || Dum(f, 2) <= W() || Mine(f, 1) <= W()) return false;
+    if (f.CardsPlayed != 0 || !PartnerWinning(f) || WinRank() < kTen || Dum(f, 2) <= WinRank() || Mine(f, 1) <= WinRank()) return false;
     return HandTo(Done, f, PlayLowInLedSuit);
 }
 
@@ -145,7 +143,7 @@ bool AceFourInMajorAfterStayman(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     const i32 led = LedCardRank();
     if (f.CardsPlayed != 0 || !SuitContract || DealtCountOf(f.Trumps) < 2 || DealtCountOf(s) != 4 ||
-        Dealt(f, 1) != kAce || (s != 1 && s != 2) || led < kSeven || led > kTen || !SideSuitLed(f) ||
+        DealtLed(f, 1) != kAce || (s != 1 && s != 2) || led < kSeven || led > kTen || !SideSuitLed(f) ||
         CurrentTrick[2].Rank >= kJack || !HoldsExactly(f.Dummy, s, 2) || Dum(f, 2) < kJack)
         return false;
     TCallRec first = kEmptyCall;
@@ -165,8 +163,8 @@ bool AceFourInMajorAfterStayman(bool& Done, Facts& f)
 // the ten third, and a suit to cash: a middle card to keep the suit going.
 bool MiddleCardInOwnBidSuit(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || SuitContract || W() >= kTen || DealtCountOf(f.LedSuit) < 5 || Dealt(f, 1) == kAce ||
-        Dealt(f, 2) < kJack || Dealt(f, 3) != kTen || !DumAtLeast(f, 2) || Dum(f, 2) >= kTen ||
+    if (f.CardsPlayed != 0 || SuitContract || WinRank() >= kTen || DealtCountOf(f.LedSuit) < 5 || DealtLed(f, 1) == kAce ||
+        DealtLed(f, 2) < kJack || DealtLed(f, 3) != kTen || !DumAtLeast(f, 2) || Dum(f, 2) >= kTen ||
         f.OwnFirstBid.By != BidLetter || SideFirstBidSuit() != f.LedSuit || FindSuitToCash(f.LedSuit) == 0)
         return false;
     PlaySlot(Done, f, AreRanksEquivalentWithDummy(Mine(f, 2), Mine(f, 4)) ? 4 : 3);
@@ -180,7 +178,7 @@ bool MiddleCardInOwnBidSuit(bool& Done, Facts& f)
 // the suit as plan.
 bool AceEightCardSuitAfterStayman(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || !SuitContract || DealtCountOf(f.LedSuit) < 3 || Dealt(f, 1) != kAce ||
+    if (f.CardsPlayed != 0 || !SuitContract || DealtCountOf(f.LedSuit) < 3 || DealtLed(f, 1) != kAce ||
         DealtCountOf(f.Trumps) > 2 || !ContractLevelBelow('6') || !OppUsedStayman())
         return false;
     TCallRec third = kEmptyCall;
@@ -200,8 +198,8 @@ bool AceEightCardSuitAfterStayman(bool& Done, Facts& f)
 bool KingJackLengthOverDummysSingleton(bool& Done, Facts& f)
 {
     const i32 led = LedCardRank();
-    if (f.CardsPlayed != 0 || SuitContract || DealtCountOf(f.LedSuit) < 6 || Dealt(f, 1) != kKing ||
-        Dealt(f, 2) != kJack || Dealt(f, 4) < kEight || !PartnerWinning(f) || led < kSix || led > kJack ||
+    if (f.CardsPlayed != 0 || SuitContract || DealtCountOf(f.LedSuit) < 6 || DealtLed(f, 1) != kKing ||
+        DealtLed(f, 2) != kJack || DealtLed(f, 4) < kEight || !PartnerWinning(f) || led < kSix || led > kJack ||
         !HoldsExactly(f.Dummy, f.LedSuit, 1) || Dum(f, 1) < kQueen || (CountAces() < 1 && CountKings() < 2))
         return false;
     return Second(Done, f);

@@ -104,6 +104,20 @@ inline void RecordLedSuitPlan(const Facts& f, bool mark)
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefMark = mark;
 }
+// The rank of the card now winning, and CurSeat's k-th dealt card of the
+// suit led.
+inline i32 WinRank() { return WinningCard.Rank; }
+inline i32 DealtLed(const Facts& f, i32 k)
+{
+    return IsSuit(f.LedSuit) && k >= 1 && k <= 13 ? BidHand[f.LedSuit][k].Rank : 0;
+}
+// The top card of the suit led as the trick's winner, as a rule that fires.
+inline bool TopFires(bool& Done, const Facts& f)
+{
+    CurSuit = f.LedSuit;
+    PlayTopCardDone(Done);
+    return true;
+}
 // Slot k of the suit led as a rule that fires.
 inline bool SlotFires(bool& Done, const Facts& f, i32 k)
 {

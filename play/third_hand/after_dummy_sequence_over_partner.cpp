@@ -23,23 +23,14 @@ namespace {
 using namespace after_dummy;
 using Facts = DefAfterDummyFacts;
 
-i32 W() { return WinningCard.Rank; }
-i32 Dealt(const Facts& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
 i32 DealtLen(const Facts& f) { return DealtCountOf(f.LedSuit); }
 i32 OwnLen(const Facts& f) { return OwnHeldCount(f.LedSuit); }
 i32 PlayedInLed(const Facts& f) { return PlayedCountOf(f.LedSuit); }
 bool AllPlacedView(const Facts& f) { return !SuitContract || f.TrumpsCounted; }
 
-bool Top(bool& Done, const Facts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayTopCardDone(Done);
-    return true;
-}
-
 bool TopAndPlan(bool& Done, const Facts& f)
 {
-    Top(Done, f);
+    TopFires(Done, f);
     RecordLedSuitPlan(f, false);
     return true;
 }
@@ -49,7 +40,7 @@ bool TopAndPlan(bool& Done, const Facts& f)
 bool SequenceJustAbovePartner(const Facts& f)
 {
     if (!PartnerWinning(f)) return false;
-    const i32 above = W() + 1;
+    const i32 above = WinRank() + 1;
     const i32 s = f.LedSuit;
     return Mine(f, 1) == above || (TopTwoTouch(CurSeat, s) && Mine(f, 2) == above) ||
            (TopThreeTouch(CurSeat, s) && Mine(f, 3) == above);
@@ -58,7 +49,7 @@ bool SequenceJustAbovePartner(const Facts& f)
 bool AllCardsPlaced(bool& Done, Facts& f)
 {
     if (!AllPlacedView(f) || !MineAtLeast(f, 2) || PlayedInLed(f) + OwnLen(f) != 13) return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 // Another suit whose dealt top two touch can be cashed.
@@ -72,8 +63,8 @@ bool TouchingSuitToCash(const Facts& f)
 // cash beside it: take the lead and keep the suit as plan.
 bool KingTenNineLengthOverQueen(bool& Done, Facts& f)
 {
-    if (SuitContract || f.CardsPlayed != 0 || W() != kQueen || DealtLen(f) < 6 || Dealt(f, 1) != kKing ||
-        Dealt(f, 2) != kTen || Dealt(f, 3) != kNine || DumCounted(f) < 2 || !TouchingSuitToCash(f))
+    if (SuitContract || f.CardsPlayed != 0 || WinRank() != kQueen || DealtLen(f) < 6 || DealtLed(f, 1) != kKing ||
+        DealtLed(f, 2) != kTen || DealtLed(f, 3) != kNine || DumCounted(f) < 2 || !TouchingSuitToCash(f))
         return false;
     return TopAndPlan(Done, f);
 }
@@ -81,8 +72,8 @@ bool KingTenNineLengthOverQueen(bool& Done, Facts& f)
 // Five or more with the ten third in notrump, an entry elsewhere.
 bool LengthWithEntryOverPartner(bool& Done, Facts& f)
 {
-    if (SuitContract || f.CardsPlayed != 0 || W() < kTen || DealtLen(f) < 5 || Dealt(f, 3) < kTen ||
-        Dealt(f, 1) == kAce || LedCardRank() == kAce || !DumAtLeast(f, 2) ||
+    if (SuitContract || f.CardsPlayed != 0 || WinRank() < kTen || DealtLen(f) < 5 || DealtLed(f, 3) < kTen ||
+        DealtLed(f, 1) == kAce || LedCardRank() == kAce || !DumAtLeast(f, 2) ||
         (FindSuitToCash(f.LedSuit) == 0 && CountKings() < 2))
         return false;
     return TopAndPlan(Done, f);
@@ -93,9 +84,9 @@ bool LengthWithEntryOverPartner(bool& Done, Facts& f)
 // fourth: overtake and run the suit.
 bool OvertakeToRunSuitInThreeNotrump(bool& Done, Facts& f)
 {
-    const i32 top = Dealt(f, 1), third = Dealt(f, 3), fourth = Dealt(f, 4), dummyTop = Dum(f, 1);
-    if (SuitContract || !ContractLevelIs('3') || f.CardsPlayed != 0 || W() < kJack || DealtLen(f) < 5 ||
-        top == kAce || top <= W() || LedCardRank() == kAce || dummyTop >= third || third < kNine ||
+    const i32 top = DealtLed(f, 1), third = DealtLed(f, 3), fourth = DealtLed(f, 4), dummyTop = Dum(f, 1);
+    if (SuitContract || !ContractLevelIs('3') || f.CardsPlayed != 0 || WinRank() < kJack || DealtLen(f) < 5 ||
+        top == kAce || top <= WinRank() || LedCardRank() == kAce || dummyTop >= third || third < kNine ||
         !(dummyTop < fourth || dummyTop == fourth + 1))
         return false;
     return TopAndPlan(Done, f);
@@ -105,12 +96,12 @@ bool OvertakeToRunSuitInThreeNotrump(bool& Done, Facts& f)
 // in notrump: the cheapest card, or a middle card to show the length.
 bool LengthUnderPartnersHonour(bool& Done, Facts& f)
 {
-    if (SuitContract || f.CardsPlayed != 0 || W() < kJack || DealtLen(f) < 5 || Dealt(f, 1) < kJack ||
-        Dealt(f, 1) == kAce || LedCardRank() == kAce)
+    if (SuitContract || f.CardsPlayed != 0 || WinRank() < kJack || DealtLen(f) < 5 || DealtLed(f, 1) < kJack ||
+        DealtLed(f, 1) == kAce || LedCardRank() == kAce)
         return false;
     CurSuit = f.LedSuit;
     if (ReverseSignalsOn()) PlayLowInLedSuit(Done);
-    else CurCardIdx = Dealt(f, 3) < kQueen ? 3 : 4;
+    else CurCardIdx = DealtLed(f, 3) < kQueen ? 3 : 4;
     Done = true;
     UpdateTrickWinner();
     return true;
@@ -121,8 +112,8 @@ bool LengthUnderPartnersHonour(bool& Done, Facts& f)
 bool AceFourUnderKingWithControls(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!SuitContract || !SideSuitLed(f) || f.CardsPlayed != 0 || W() != kKing || DealtLen(f) != 4 ||
-        Dealt(f, 1) != kAce || DumCounted(f) != 3 ||
+    if (!SuitContract || !SideSuitLed(f) || f.CardsPlayed != 0 || WinRank() != kKing || DealtLen(f) != 4 ||
+        DealtLed(f, 1) != kAce || DumCounted(f) != 3 ||
         !(CountAces() >= 2 || (DealtCountOf(t) >= 3 && DealtRankOf(t, 1) >= kJack)))
         return false;
     HandTo(Done, f, ReverseSignalsOn() ? PlayLowInLedSuit : SignalOrWinCheaply);
@@ -134,7 +125,7 @@ bool AceFourUnderKingWithControls(bool& Done, Facts& f)
 // A-x-x under partner's king: the second card, partner's king left winning.
 bool SecondCardUnderPartnersKing(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || W() != kKing || !MineAtLeast(f, 3) || Mine(f, 1) != kAce || Mine(f, 2) >= kTen ||
+    if (f.CardsPlayed != 0 || WinRank() != kKing || !MineAtLeast(f, 3) || Mine(f, 1) != kAce || Mine(f, 2) >= kTen ||
         ReverseSignalsOn())
         return false;
     CurSuit = f.LedSuit;
@@ -146,7 +137,7 @@ bool SecondCardUnderPartnersKing(bool& Done, Facts& f)
 // K-x-x under partner's queen in notrump: signal or win cheaply.
 bool KingSmallUnderPartnersQueen(bool& Done, Facts& f)
 {
-    if (SuitContract || f.CardsPlayed != 0 || W() != kQueen || !MineAtLeast(f, 3) || Mine(f, 1) != kKing ||
+    if (SuitContract || f.CardsPlayed != 0 || WinRank() != kQueen || !MineAtLeast(f, 3) || Mine(f, 1) != kKing ||
         Mine(f, 2) >= kTen)
         return false;
     HandTo(Done, f, ReverseSignalsOn() ? PlayLowInLedSuit : SignalOrWinCheaply);
@@ -158,7 +149,7 @@ bool KingSmallUnderPartnersQueen(bool& Done, Facts& f)
 // the dummy's start, CurSeat's ace and an opening hand: take control.
 bool TakeControlInAgreedSuit(bool& Done, Facts& f)
 {
-    if (!SuitContract || f.CardsPlayed != 0 || W() != kKing ||
+    if (!SuitContract || f.CardsPlayed != 0 || WinRank() != kKing ||
         OwnLen(f) + 4 + DummyStartSuitLenOf(f.LedSuit) < 12 || Mine(f, 1) != kAce ||
         SideAgreedSuitNum() != f.LedSuit || HCP < 12)
         return false;
@@ -168,7 +159,7 @@ bool TakeControlInAgreedSuit(bool& Done, Facts& f)
     const bool ownFirstPartnerGame =
         f.OwnFirstBid.By == BidLetter && second.By == PartnerLetter() && second.Level == '4';
     if (!partnerFirst && !ownFirstPartnerGame) return false;
-    Top(Done, f);
+    TopFires(Done, f);
     AvoidSuit = f.LedSuit;
     return true;
 }
@@ -176,10 +167,10 @@ bool TakeControlInAgreedSuit(bool& Done, Facts& f)
 // K-10-x over partner's queen below 4NT: overtake.
 bool KingTenThirdOverQueen(bool& Done, Facts& f)
 {
-    if (SuitContract || !ContractLevelBelow('4') || f.CardsPlayed != 0 || W() != kQueen ||
+    if (SuitContract || !ContractLevelBelow('4') || f.CardsPlayed != 0 || WinRank() != kQueen ||
         !OwnHoldsExactly(f.LedSuit, 3) || Mine(f, 1) != kKing || Mine(f, 2) != kTen)
         return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 // Every card but the declarer's placed and the declarer's left-hand
@@ -189,7 +180,7 @@ bool DeclarerOutOfSuit(bool& Done, Facts& f)
     if (!AllPlacedView(f) || !MineAtLeast(f, 2) || Dum(f, 1) >= Mine(f, 2) ||
         PlayedInLed(f) + OwnLen(f) + DumCounted(f) != 13 || !LhoOutOfSuit())
         return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 // The dummy ruffs the suit led and has a long side suit CurSeat holds two
@@ -204,7 +195,7 @@ bool SwitchPlanAgainstDummyLongSuit(bool& Done, Facts& f)
     if (!IsSuit(weak) || weak == f.LedSuit || DealtCountOf(weak) < 3 || DealtRankOf(weak, 1) == kAce ||
         DealtRankOf(weak, 2) < kJack)
         return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 // The ace over partner's king with five to the ten second and an entry,
@@ -212,7 +203,7 @@ bool SwitchPlanAgainstDummyLongSuit(bool& Done, Facts& f)
 bool UnblockAceTenLength(bool& Done, Facts& f)
 {
     if (!Prefs.Advanced || f.CardsPlayed != 0 || SuitContract || !LowWinnerFoundF || BeatsWinnerF ||
-        Mine(f, 1) != kAce || W() != kKing || DealtLen(f) < 5 || Dealt(f, 2) != kTen || Mine(f, 2) <= Dum(f, 1))
+        Mine(f, 1) != kAce || WinRank() != kKing || DealtLen(f) < 5 || DealtLed(f, 2) != kTen || Mine(f, 2) <= Dum(f, 1))
         return false;
     if (!HoldsExactly(f.Dummy, f.LedSuit, 1) || Mine(f, 3) < kEight || FindSuitToCash(f.LedSuit) == 0) return false;
     CurSuit = f.LedSuit;
@@ -232,7 +223,7 @@ bool MasterWithLength(bool& Done, Facts& f)
     if (!AllPlacedView(f) || !LowWinnerFoundF || !HasMasterCard() || !MineAtLeast(f, 2) || DumAtLeast(f, 1) ||
         PlayedInLed(f) + OwnLen(f) < 12)
         return false;
-    return Top(Done, f);
+    return TopFires(Done, f);
 }
 
 bool CheapestOtherwise(bool& Done, Facts& f) { return HandTo(Done, f, PlayLowInLedSuit); }
