@@ -26,7 +26,6 @@ using Facts = DefAfterDummyFacts;
 i32 DealtLen(const Facts& f) { return DealtCountOf(f.LedSuit); }
 i32 OwnLen(const Facts& f) { return OwnHeldCount(f.LedSuit); }
 i32 PlayedInLed(const Facts& f) { return PlayedCountOf(f.LedSuit); }
-bool AllPlacedView(const Facts& f) { return !SuitContract || f.TrumpsCounted; }
 
 bool TopAndPlan(bool& Done, const Facts& f)
 {
@@ -48,7 +47,7 @@ bool SequenceJustAbovePartner(const Facts& f)
 
 bool AllCardsPlaced(bool& Done, Facts& f)
 {
-    if (!AllPlacedView(f) || !MineAtLeast(f, 2) || PlayedInLed(f) + OwnLen(f) != 13) return false;
+    if (!NotrumpOrCounted(f) || !MineAtLeast(f, 2) || PlayedInLed(f) + OwnLen(f) != 13) return false;
     return TopFires(Done, f);
 }
 
@@ -177,7 +176,7 @@ bool KingTenThirdOverQueen(bool& Done, Facts& f)
 // opponent (the left-hand opponent of CurSeat) out: overtake.
 bool DeclarerOutOfSuit(bool& Done, Facts& f)
 {
-    if (!AllPlacedView(f) || !MineAtLeast(f, 2) || Dum(f, 1) >= Mine(f, 2) ||
+    if (!NotrumpOrCounted(f) || !MineAtLeast(f, 2) || Dum(f, 1) >= Mine(f, 2) ||
         PlayedInLed(f) + OwnLen(f) + DumCounted(f) != 13 || !LhoOutOfSuit())
         return false;
     return TopFires(Done, f);
@@ -220,7 +219,7 @@ bool UnblockAceTenLength(bool& Done, Facts& f)
 bool MasterWithLength(bool& Done, Facts& f)
 {
     CurSuit = f.LedSuit;
-    if (!AllPlacedView(f) || !LowWinnerFoundF || !HasMasterCard() || !MineAtLeast(f, 2) || DumAtLeast(f, 1) ||
+    if (!NotrumpOrCounted(f) || !LowWinnerFoundF || !HasMasterCard() || !MineAtLeast(f, 2) || DumAtLeast(f, 1) ||
         PlayedInLed(f) + OwnLen(f) < 12)
         return false;
     return TopFires(Done, f);
