@@ -56,3 +56,22 @@ TEST(ThirdAfterDummyAceHeaded, KingOverPartnersQueenWithLength)
                           "HK"};
     EXPECT_EQ(EastAfterDummy(r), r.Want);
 }
+
+// Partner opened two hearts and leads the king; East's A-x-x-x over the
+// dummy's singleton overtakes, with clubs (its king over the dummy's
+// queen) planned as the switch.
+TEST(ThirdAfterDummyAceHeaded, AceInWeakTwoSuitWithSwitch)
+{
+    AfterDummyScene weakTwo;
+    weakTwo.Notes = [] {
+        Auction.FirstBidEW = TCallRec{'2', 'h', 'W'};
+        WkTwoOpenedEW = true;
+    };
+    const AfterDummyRow r{"A-7-6-2", "4s", "KQ74.5.Q53.AQ54", "852.A762.K86.J98", "AJT963.QJ9.AJ4.K", "HK", "H3",
+                          "HA"};
+    EXPECT_EQ(EastAfterDummy(r, weakTwo), r.Want);
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    EXPECT_FALSE(LeadPlan.DefMark);
+    WkTwoOpenedEW = false;
+}

@@ -38,6 +38,7 @@ std::string EastAfterDummy(const AfterDummyRow& r, const AfterDummyScene& scene)
     AvoidSuit = 0;
     SuitToNote = 0;
     TransferDoneF = false;
+    WkTwoOpenedNS = WkTwoOpenedEW = false;
     SetDefendersReverseSignals(false);
     const std::string west = CardsLeftOver({r.North, r.East, r.South, scene.Played}, {r.Lead, r.DummyCard});
     const i32 gone = scene.CardsPlayed;
