@@ -42,3 +42,18 @@ TEST(ThirdAfterDummyAdvanced, CheapWinOverTenUnderDummyJack)
     const AfterDummyRow r{"K-7-4", "4s", "Q7.AJ5.KQ7.Q54", "85.K74.A986.J98", "AT963.Q96.J5.AK", "HT", "H2", "H4"};
     EXPECT_EQ(EastAfterDummy(r, trickTwo), r.Want);
 }
+
+// Four spades, partner's king of hearts winning over the dummy's club
+// discard (the dummy has neither hearts nor trumps), East's K-J-x of
+// diamonds under the dummy's A-Q: diamonds are noted and planned as the
+// suit for partner to lead through.
+TEST(ThirdAfterDummyAdvanced, SignalForSuitUnderDummyAceQueen)
+{
+    const AfterDummyRow r{"8-6-4-2 of hearts", "4s", "..KQT98763.AQ54", "7532.8642.A4.KJ3", "AKQJT96.AQ.J.T97", "HK",
+                          "C2", "H8"};
+    EXPECT_EQ(EastAfterDummy(r), r.Want);
+    EXPECT_EQ(OwnSuitSlot(), kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSuit, kDiamonds);
+    EXPECT_EQ(LeadPlan.DefSeat, kEast);
+    EXPECT_TRUE(LeadPlan.DefMark);
+}
