@@ -75,3 +75,15 @@ TEST(ThirdAfterDummyAceHeaded, AceInWeakTwoSuitWithSwitch)
     EXPECT_FALSE(LeadPlan.DefMark);
     WkTwoOpenedEW = false;
 }
+
+// Three notrump after a transfer: the dummy's king wins partner's low heart
+// and East holds A-9-8-7-2 over the dummy's last heart: the nine signals
+// rather than the ace taking the trick.
+TEST(ThirdAfterDummyAceHeaded, AceNineAfterTransfer)
+{
+    AfterDummyScene transfer;
+    transfer.Notes = [] { TransferDoneF = true; };
+    const AfterDummyRow r{"A-9-8-7-2", "3n", "A74.5.KQ73.Q854", "852.A9872.A8.J96", "KQJT9.QJ6.J54.AK", "H3", "HK",
+                          "H9"};
+    EXPECT_EQ(EastAfterDummy(r, transfer), r.Want);
+}
