@@ -15,7 +15,6 @@ bool LastTrickAceThenQueen();
 // The first suit, not trumps nor bid by the declaring side, where
 // partner's first lead was low: ChosenSuit.
 bool FindPartnerLowLeadSuit();
-bool AceJackLongVsDummyTen();
 // The dummy holds cards in all three suits other than CurSuit.
 bool DummyHoldsOtherThreeSuits();
 

@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "play/defence_leads/defender_lead_frame.h"
+#include "play/defence_leads/entries.h"
 
 namespace kestrix {
 
@@ -44,8 +45,6 @@ bool HasUnbidKxxOverDummy();
 // Partner discarded a seven to jack at the last trick, read as a request:
 // ChosenSuit, changed only when found.
 bool PartnerMiddleDiscardSuit();
-// The dummy's aces and kings under them count exactly four.
-bool DummyHoldsFourTopControls();
 // A side suit, not CurSuit, the leader was dealt headed by ace and queen
 // over the dummy's two or three headed below the jack: ChosenSuit when asked.
 bool FindAQSuitOverDummyShort(bool setChosen);

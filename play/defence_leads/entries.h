@@ -26,4 +26,10 @@ bool LongestSuitUnbidByOpps();
 // better second) sits over CurSeat's king: ChosenSuit.
 bool FindKingUnderDummyAceJack();
 
+// ---- Tests the defender's third card asks as well ----
+// CurSeat's A-J long in CurSuit against the dummy's ten.
+bool AceJackLongVsDummyTen();
+// The dummy's aces and kings under them count exactly four.
+bool DummyHoldsFourTopControls();
+
 } // namespace kestrix

@@ -21,6 +21,12 @@ bool DummyHoldsRank(i32 rank)
 }
 
 bool PartnerShowedOutOfTrumps() { return IsSuit(DealState.TrumpSuit) && PartnerShowedOut(DealState.TrumpSuit); }
+
+bool DefendersOutOfTrumps()
+{
+    const i32 t = DealState.TrumpSuit;
+    return BidSeatIsDefender() && IsSuit(t) && !HoldsAtLeast(CurSeat, t, 1) && PartnerShowedOutOfTrumps();
+}
 namespace {
 
 // Every rank above `rank` in `suit` is played or in the dummy.

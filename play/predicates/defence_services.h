@@ -14,6 +14,10 @@ bool PartnerShowedOutOfTrumps();
 // CurSeat's partner has shown out of trumps.
 bool PartnerShowedOutOfTrumps();
 
+// The seat to play is a defender out of trumps whose partner has shown out
+// of them too.
+bool DefendersOutOfTrumps();
+
 // Dummy's top card is a sure trick (safe from a ruff) in exactly one suit
 // besides the suit led.
 bool DummyHasOneWinningSuit();

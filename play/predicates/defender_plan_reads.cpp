@@ -11,13 +11,6 @@
 
 namespace kestrix {
 
-bool DefendersOutOfTrumps()
-{
-    const i32 t = DealState.TrumpSuit;
-    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat) || !BidSeatIsDefender()) return false;
-    return !OwnHoldsAtLeast(t, 1) && PartnerShowedOutOfTrumps();
-}
-
 namespace {
 
 // CurSeat's tricks in CurSuit: the master with a second winner under it

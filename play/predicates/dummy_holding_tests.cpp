@@ -95,4 +95,53 @@ bool SideBidSuitOverDummyLong()
     return sideSuit && DummyRank(ls, 2) >= kTen;
 }
 
+bool CanAttackDummyLongSuit()
+{
+    const i32 dummy = DummySeat();
+    const i32 own = OwnRankInCurSuit(1);
+    if (WinningCard.Rank < kQueen || WinningCard.Rank >= own || D(1) > kNine) return false;
+    const i32 ls = DummyShape.LongSuit;
+    if (!IsSuit(ls) || !HoldsAtLeast(dummy, ls, 6) || RankOf(dummy, ls, 2) < kTen) return false;
+    if (OwnRank(ls, 2) != kKing && !OwnHoldsAtLeast(ls, 4)) return false;
+    if (SuitToLetter(ls) == OppAgreedSuit() || OwnHoldsAtLeast(CurSuit, 4)) return false;
+    TCallRec first = kEmptyCall;
+    SideFirstBid(first);
+    const bool partnersSuit = first.By == PartnerLetter() && LetterToSuit(first.Strain) == CurSuit;
+    return CurSuit == SideAgreedSuitNum() || partnersSuit;
+}
+
+bool AQOverDummyKing() { return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kQueen && D(1) == kKing; }
+
+bool AJOverDummyKQ()
+{
+    return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kJack && D(1) == kKing && D(2) == kQueen;
+}
+
+bool HasSideSuitHonourSecond()
+{
+    const i32 dummy = DummySeat(), led = CurrentTrick[1].Suit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit || s == led) continue;
+        if (HoldsAtLeast(dummy, s, 2) && OwnRank(s, 2) == kKing) return true;
+        if (HoldsAtLeast(dummy, s, 3) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 2) >= kQueen) return true;
+    }
+    return false;
+}
+
+bool PlanShortSideSuitVsDummy()
+{
+    const i32 dummy = DummySeat();
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit || s == CurSuit) continue;
+        // Guards against planning a lead from a suit CurSeat does not hold.
+        if (RankOf(dummy, s, 1) > kJack || !OwnHoldsAtLeast(s, 1) || OwnHoldsAtLeast(s, 3) || PlayedAtLeast(s, 2))
+            continue;
+        ChosenSuit = s;
+        LeadPlan.DefSuit = s;
+        LeadPlan.DefSeat = CurSeat;
+        return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

@@ -36,4 +36,26 @@ bool SideBidSuitOverDummyLong();
 
 bool DummyGuardedKingOrRuff();
 
+// Partner's or the side's agreed suit led, the winning card the queen or
+// higher under CurSeat's top card and the dummy's top card the nine or
+// lower, CurSeat holding at most three there: the dummy's long suit of six
+// or more with the ten or higher second, which CurSeat holds with the king
+// second or four or more cards and the opponents did not agree, can be
+// attacked.
+bool CanAttackDummyLongSuit();
+// CurSeat's top two cards of CurSuit are the ace and queen, the dummy's top
+// card the king.
+bool AQOverDummyKing();
+// CurSeat's top two cards of CurSuit are the ace and jack, the dummy's top
+// two the king and queen.
+bool AJOverDummyKQ();
+// In some suit other than trumps and the suit led, the dummy holds two or
+// more and CurSeat's second card is the king, or both hold three or more
+// and CurSeat's second card is the queen or higher.
+bool HasSideSuitHonourSecond();
+// The first suit, not trumps nor CurSuit, where the dummy's top card is
+// the jack or lower, CurSeat holds one or two cards and at most one card
+// has gone: ChosenSuit, planned as the defenders' next lead from CurSeat.
+bool PlanShortSideSuitVsDummy();
+
 } // namespace kestrix

@@ -154,6 +154,15 @@ i32 TopSequenceLowRank()
     return last;
 }
 
+i32 BottomOfTopSequence()
+{
+    i32 k = 1;
+    while (k < 13 && RankOf(CurSeat, CurSuit, k + 1) != 0 &&
+           RankOf(CurSeat, CurSuit, k + 1) + 1 == RankOf(CurSeat, CurSuit, k))
+        ++k;
+    return RankOf(CurSeat, CurSuit, k);
+}
+
 i32 PlayedRunFromAceEnd()
 {
     if (!IsSuit(CurSuit) || PlayedRankOf(CurSuit, 1) != kAce) return 0;

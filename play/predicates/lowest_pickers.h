@@ -37,6 +37,10 @@ bool BelowDummyTopSequence(i32& nextRank);
 // The lowest card of CurSeat's top sequence in CurSuit (its rank alone for
 // a singleton; 0 when the top two do not touch).
 i32 TopSequenceLowRank();
+// The rank of the lowest card of the run heading CurSeat's holding of
+// CurSuit (the top card itself when the second does not touch it); 0 when
+// void.
+i32 BottomOfTopSequence();
 // The bottom of the run of played cards from the ace (13 when the king is
 // not the second played card); 0 when the ace has not been played.
 i32 PlayedRunFromAceEnd();

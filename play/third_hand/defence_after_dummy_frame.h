@@ -84,5 +84,27 @@ bool AQTenOverDummyKJNine();
 // doubleton under the dummy's ace-king, the dummy holding the master of no
 // other suit: CurSuit is left on it.
 bool FindDoubletonQueenUnderDummyAK();
+// Trick 1 of a suit contract, an ace winning a side suit: CurSeat has
+// fewer than 6 points, was dealt no ace and no king, and at most three
+// cards of the suit led, none above the nine.
+bool WeakHandUnderAceAtTrickOne(const DefAfterDummyFacts& f);
+
+// The cards the later groups hand over, always in the suit led (an earlier
+// signal may have left CurSuit elsewhere); each answers true, as the rule
+// that calls it has fired.
+bool AfterDummyTopCard(bool& Done, const DefAfterDummyFacts& f);
+bool AfterDummySecondCard(bool& Done, const DefAfterDummyFacts& f);
+bool AfterDummyCheapest(bool& Done, const DefAfterDummyFacts& f);
+bool AfterDummySignal(bool& Done, const DefAfterDummyFacts& f);
+bool AfterDummyFollow(bool& Done, const DefAfterDummyFacts& f);
+// CurSeat's k-th card of the suit led as the trick's winner.
+bool AfterDummyCardAsWinner(bool& Done, const DefAfterDummyFacts& f, i32 k);
+// CurSeat's k-th card of the suit led, the winning-card record kept.
+bool AfterDummyCardQuietly(bool& Done, const DefAfterDummyFacts& f, i32 k);
+// With the side singleton found (ChosenSuit) and CurSeat's own defence suit
+// slot empty or naming a suit it is out of: the top card of the suit led
+// wins, and the singleton is noted and planned for a ruff. False when the
+// slot names a suit CurSeat still holds.
+bool OvertakeForSingletonRuff(bool& Done, const DefAfterDummyFacts& f);
 
 } // namespace kestrix

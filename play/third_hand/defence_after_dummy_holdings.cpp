@@ -1,7 +1,9 @@
 // The holding tests the later groups of the defender's third card after the
 // dummy's card ask: a switch suit over the dummy, A-Q-10 over the dummy's
 // K-J-9, and a queen doubleton under the dummy's ace-king.
+#include "core/bid_evaluators.h"
 #include "core/cursor_scope.h"
+#include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/holding_terms.h"
@@ -45,6 +47,13 @@ bool FindDoubletonQueenUnderDummyAK()
     if (found == 0) return false;
     CurSuit = found;
     return true;
+}
+
+bool WeakHandUnderAceAtTrickOne(const DefAfterDummyFacts& f)
+{
+    const i32 s = f.LedSuit;
+    return WinningCard.Rank == kAce && f.CardsPlayed == 0 && SuitContract && s != f.Trumps && HCP < 6 &&
+           CountAces() == 0 && CountKings() == 0 && DealtCountOf(s) <= 3 && DealtRankOf(s, 1) <= kNine;
 }
 
 } // namespace kestrix

@@ -56,7 +56,7 @@ TEST(DefenderThirdClosingRules, AceOverDummysKing)
         {"A-T-x under the dummy's winning jack, K-Q behind it: the ten", "4h", "KQ.T76.KJ4.JT98", "AT4.QJ5.Q98.Q765",
          "", "S5", "SJ", "ST"},
         {"notrump, the dummy's king still guarded: the cheapest card", "3n", "K7.T76.KJ4.JT98", "A94.QJ5.Q98.Q765", "",
-         "S5", "S8", "S4"},
+         "S6", "S8", "S4"},
         {"notrump, the dummy's bare king over a winning queen: the nine signals", "3n", "K.T762.KJ4.JT98",
          "A94.QJ5.Q98.Q765", "", "S5", "SQ", "S9"},
     };
@@ -103,7 +103,7 @@ TEST(DefenderThirdClosingRules, NotrumpSingleRules)
 {
     const Row rows[] = {
         {"Q-x-x behind the dummy's king over its winning ten: the cheapest card", "3n", "KJ.T762.KJ4.JT98",
-         "Q83.J5.Q9876.Q7", "", "S5", "ST", "S3"},
+         "Q83.J5.Q9876.Q7", "", "S6", "ST", "S3"},
     };
     for (const Row& r : rows) EXPECT_EQ(EastCard(r), r.Want) << r.Name;
 }

@@ -36,6 +36,8 @@ struct Row {
     const char* South = kSouthHand;
 };
 
+// The defender's last third-hand rules choose directly: the earlier rules
+// of the routine take many of these positions first.
 std::string EastCard(const Row& r)
 {
     ClearPlayRuleMemory();
@@ -73,7 +75,8 @@ TEST(DefenderThirdMasterAndPartner, NotrumpTrickOne)
 }
 
 // Four hearts at trick 1: the king second over partner's winning jack
-// becomes the defenders' plan.
+// becomes the defenders' plan. Through the whole routine the trick-one
+// honour rules take this holding first, so the last rules are asked here.
 TEST(DefenderThirdMasterAndPartner, KingOverPartnersJackIsPlanned)
 {
     const Row r{"A-K-8-4 under partner's jack", "4h", "97.T76.KJ4.JT98", "AK84.QJ5.Q98.Q76", "SJ", "S6", false, "SK",
