@@ -11,6 +11,7 @@
 #include "core/sides.h"
 #include "play/defence_leads/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/third_fourth_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
