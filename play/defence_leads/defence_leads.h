@@ -10,9 +10,6 @@
 namespace kestrix {
 
 // ---- Tests the notes on the user's card share with the defence rules ----
-// The first side suit other than CurSuit where the dummy's ace-jack (or
-// better second) sits over CurSeat's king: ChosenSuit.
-bool FindKingUnderDummyAceJack();
 // The last trick's first card is an ace and its third a queen.
 bool LastTrickAceThenQueen();
 // The first suit, not trumps nor bid by the declaring side, where

@@ -22,6 +22,9 @@ void LongestSuitLeadRules(bool& Done);
 // The leader's strictly longest suit is none of trumps, AvoidSuit and the
 // suits of the opponents' first three bids.
 bool LongestSuitUnbidByOpps();
+// The first side suit other than CurSuit where the dummy's ace-jack (or
+// better second) sits over CurSeat's king: ChosenSuit.
+bool FindKingUnderDummyAceJack();
 
 // ---- Tests the defender's third card asks as well ----
 // CurSeat's A-J long in CurSuit against the dummy's ten.

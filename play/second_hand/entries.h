@@ -36,6 +36,10 @@ bool FindSideSuitDummyVoid();
 // below the nine.
 bool PlanSuitAgainstDummyShort(i32 slot);
 
+// The defenders' plan against a dummy doubleton below the nine where CurSeat
+// holds three or more headed by the queen or better.
+bool PlanSuitAgainstDummyDoubleton();
+
 // The first side suit where CurSeat holds two or three cards headed by the
 // king or ace and the dummy at most two headed below the queen: recorded in
 // the defenders' plan with its mark.

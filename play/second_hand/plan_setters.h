@@ -16,7 +16,6 @@ bool PlanSuitPartnerShortWeak();
 bool PlanSwitchAwayFromDummyStrength();
 bool PlanAceOverDummyQueenLong();
 bool PlanHonourSuitVsDummySmall();
-bool PlanSuitAgainstDummyDoubleton();
 bool PlanShortSuitVsDummyWeak();
 
 // ---- The declaring side's plans ----

@@ -88,4 +88,49 @@ inline bool Follow(bool& Done, const Facts& f)
     return true;
 }
 
+// The holding counts, who wins with what, and the steps the groups from
+// the ace-headed holdings to partner's low card share.
+inline bool MineAtLeast(const Facts& f, i32 n) { return HoldsAtLeast(CurSeat, f.LedSuit, n); }
+inline bool DumAtLeast(const Facts& f, i32 n) { return HoldsAtLeast(f.Dummy, f.LedSuit, n); }
+// The dummy's counted length of the suit led.
+inline i32 DumCounted(const Facts& f) { return IsSuit(f.LedSuit) ? CountedLenRef(f.LedSuit) : 0; }
+inline bool PartnerWinsWith(const Facts& f, i32 rank) { return PartnerWinning(f) && WinningCard.Rank == rank; }
+inline bool HoldsTrumps(const Facts& f) { return IsSuit(f.Trumps) && HoldsAtLeast(CurSeat, f.Trumps, 1); }
+inline bool DummyHoldsTrumps(const Facts& f) { return IsSuit(f.Trumps) && HoldsAtLeast(f.Dummy, f.Trumps, 1); }
+inline bool SideSuitLed(const Facts& f) { return f.LedSuit != f.Trumps; }
+inline void RecordLedSuitPlan(const Facts& f, bool mark)
+{
+    LeadPlan.DefSuit = f.LedSuit;
+    LeadPlan.DefSeat = CurSeat;
+    LeadPlan.DefMark = mark;
+}
+// The rank of the card now winning, and CurSeat's k-th dealt card of the
+// suit led.
+inline i32 WinRank() { return WinningCard.Rank; }
+inline i32 DealtLed(const Facts& f, i32 k)
+{
+    return IsSuit(f.LedSuit) && k >= 1 && k <= 13 ? BidHand[f.LedSuit][k].Rank : 0;
+}
+// The top card of the suit led as the trick's winner, as a rule that fires.
+inline bool TopFires(bool& Done, const Facts& f)
+{
+    CurSuit = f.LedSuit;
+    PlayTopCardDone(Done);
+    return true;
+}
+// Slot k of the suit led as a rule that fires.
+inline bool SlotFires(bool& Done, const Facts& f, i32 k)
+{
+    PlaySlot(Done, f, k);
+    return true;
+}
+// A hand-over to a chooser in the suit led; the group ends whatever it
+// decided.
+inline bool HandTo(bool& Done, const Facts& f, void (*chooser)(bool&))
+{
+    CurSuit = f.LedSuit;
+    chooser(Done);
+    return true;
+}
+
 } // namespace kestrix::after_dummy
