@@ -15,7 +15,7 @@
 #include "play/defence_leads/concluding_lead_frame.h"
 #include "play/defence_leads/entries.h"
 #include "play/discards/entries.h"
-#include "play/notrump/defender_dummy_holding_tests.h"
+#include "play/predicates/defender_dummy_holding_tests.h"
 #include "play/predicates/attitude_bands.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"

@@ -5,7 +5,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/defender_dummy_holding_tests.h"
+#include "play/predicates/defender_dummy_holding_tests.h"
 #include "play/notrump/find_suit_under_dummy_ace_x.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"

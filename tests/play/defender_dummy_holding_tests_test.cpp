@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "play/notrump/defender_dummy_holding_tests.h"
+#include "play/predicates/defender_dummy_holding_tests.h"
 #include "play/predicates/dummy_and_opening_suit_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"

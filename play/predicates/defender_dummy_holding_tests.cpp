@@ -1,4 +1,4 @@
-#include "play/notrump/defender_dummy_holding_tests.h"
+#include "play/predicates/defender_dummy_holding_tests.h"
 
 #include "core/seats.h"
 #include "core/vocabulary.h"
