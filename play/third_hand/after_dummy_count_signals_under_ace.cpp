@@ -15,7 +15,7 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 
 namespace kestrix {
 
@@ -26,7 +26,7 @@ using namespace after_dummy;
 
 bool FewerThanThreePlayed(const Facts& f) { return !PlayedAtLeast(f.LedSuit, 3); }
 // CurSeat holds the suit led with nothing above the ten.
-bool LowCardsOnly(const Facts& f) { return OwnHoldsAtLeast(f.LedSuit, 1) && Own(f, 1) <= kTen; }
+bool LowCardsOnly(const Facts& f) { return OwnHoldsAtLeast(f.LedSuit, 1) && Mine(f, 1) <= kTen; }
 
 bool CountSignal(bool& Done, const Facts& f)
 {
@@ -44,10 +44,10 @@ bool EncourageWithKingBehindAce(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!ReverseSignalsOn() || Prefs.Basic || !PartnersAceWins(f) || !OwnHoldsAtLeast(s, 1) || s == f.Trumps ||
-        f.CardsPlayed >= 6 || Own(f, OwnLowestSlot(s)) > kFive)
+        f.CardsPlayed >= 6 || Mine(f, OwnLowestSlot(s)) > kFive)
         return false;
-    if (Own(f, 1) != kKing && !(Own(f, 1) == kQueen && PlayedRankOf(s, 2) == kKing)) return false;
-    AfterDummyCheapest(Done, f);
+    if (Mine(f, 1) != kKing && !(Mine(f, 1) == kQueen && PlayedRankOf(s, 2) == kKing)) return false;
+    Cheapest(Done, f);
     NoteLedSuitAsOwn(f);
     return true;
 }
@@ -74,7 +74,7 @@ bool CountSignalInSuitContract(bool& Done, Facts& f)
 bool UnblockUnderDummysSingletonAce(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || f.CardsPlayed != 0 || WinningCard.Seat != f.Dummy || !AceWins() || Own(f, 2) < kJack ||
+    if (SuitContract || f.CardsPlayed != 0 || WinningCard.Seat != f.Dummy || !AceWins() || Mine(f, 2) < kJack ||
         DealtCountOf(s) != 3 || HoldsAtLeast(f.Dummy, s, 1) || LedCardRank() > kSix || HCP < 9)
         return false;
     return AfterDummyCardQuietly(Done, f, 2);
@@ -83,10 +83,10 @@ bool UnblockUnderDummysSingletonAce(bool& Done, Facts& f)
 bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsAtLeast(s, 2) || Own(f, 1) != kKing ||
-        Own(f, 2) > kNine || LedCardRank() != kJack)
+    if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsAtLeast(s, 2) || Mine(f, 1) != kKing ||
+        Mine(f, 2) > kNine || LedCardRank() != kJack)
         return false;
-    AfterDummyFollow(Done, f);
+    Follow(Done, f);
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = ChosenSuit;
     return true;
@@ -94,7 +94,7 @@ bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
 
 bool SignalWithKingUnderAce(bool& Done, Facts& f)
 {
-    if (ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || Own(f, 1) != kKing) return false;
+    if (ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || Mine(f, 1) != kKing) return false;
     return AfterDummySignal(Done, f);
 }
 
@@ -103,8 +103,8 @@ bool SignalWithKingUnderAce(bool& Done, Facts& f)
 bool UnblockKingFromKingTen(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsExactly(s, 4) || Own(f, 1) != kKing ||
-        Own(f, 3) != kTen || HoldsAtLeast(f.Dummy, s, 1) || LedCardRank() != kTen)
+    if (SuitContract || f.CardsPlayed != 0 || !AceWins() || !OwnHoldsExactly(s, 4) || Mine(f, 1) != kKing ||
+        Mine(f, 3) != kTen || HoldsAtLeast(f.Dummy, s, 1) || LedCardRank() != kTen)
         return false;
     AfterDummyCardQuietly(Done, f, 1);
     PlanSuits[1] = s;
@@ -116,9 +116,9 @@ bool UnblockKingFromKingTen(bool& Done, Facts& f)
 bool ReverseCheapestKingUnderAce(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || !OwnHoldsAtLeast(f.LedSuit, 2) ||
-        Own(f, 1) != kKing)
+        Mine(f, 1) != kKing)
         return false;
-    AfterDummyCheapest(Done, f);
+    Cheapest(Done, f);
     NoteLedSuitAsOwn(f);
     return true;
 }
@@ -130,18 +130,18 @@ bool KeepEightInPartnersSuit(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (SuitContract || Prefs.Basic) return false;
     const bool highWins = AceWins() || (WinningCard.Rank == kKing && PlayedRankOf(s, 2) == kKing);
-    if (!highWins || PlayedRankOf(s, 3) < kTen || OpeningLd.Suit != s || !PartnerLedFirst() || Own(f, 1) != kEight ||
+    if (!highWins || PlayedRankOf(s, 3) < kTen || OpeningLd.Suit != s || !PartnerLedFirst() || Mine(f, 1) != kEight ||
         DealtRankOf(s, 2) != kNine || HoldsAtLeast(f.Dummy, s, 1) || f.CardsPlayed < 2)
         return false;
     CurSuit = s;
     if (IsRankPlayed(kQueen)) return false;
-    return AfterDummyFollow(Done, f);
+    return Follow(Done, f);
 }
 
 bool CheapestWeakHand(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !WeakHandUnderAceAtTrickOne(f)) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool SignalWithDealtQueenSecond(bool& Done, Facts& f)
@@ -155,8 +155,8 @@ bool SignalWithDealtQueenSecond(bool& Done, Facts& f)
 
 bool LowCardsUnderPartnersAce(bool& Done, Facts& f)
 {
-    if (!PartnersAceWins(f) || f.LedSuit == f.Trumps || f.CardsPlayed != 0 || Own(f, 1) > kJack) return false;
-    return ReverseSignalsOn() ? AfterDummyCheapest(Done, f) : AfterDummySignal(Done, f);
+    if (!PartnersAceWins(f) || f.LedSuit == f.Trumps || f.CardsPlayed != 0 || Mine(f, 1) > kJack) return false;
+    return ReverseSignalsOn() ? Cheapest(Done, f) : AfterDummySignal(Done, f);
 }
 
 // The last word under an ace, but for two positions the later rules keep:
@@ -167,13 +167,13 @@ bool CatchAllUnderAce(bool& Done, Facts& f)
     if (!AceWins()) return false;
     const bool trickOneSuit = f.CardsPlayed == 0 && SuitContract;
     const bool shortWithTrumps =
-        trickOneSuit && !OwnHoldsAtLeast(s, 3) && Own(f, 1) >= kSeven && OwnHoldsAtLeast(f.Trumps, 1);
+        trickOneSuit && !OwnHoldsAtLeast(s, 3) && Mine(f, 1) >= kSeven && OwnHoldsAtLeast(f.Trumps, 1);
     const bool queenThirdUnderPartner =
-        WinningCard.Seat == f.Partner && trickOneSuit && OwnHoldsAtLeast(s, 3) && Own(f, 1) == kQueen;
+        WinningCard.Seat == f.Partner && trickOneSuit && OwnHoldsAtLeast(s, 3) && Mine(f, 1) == kQueen;
     if (shortWithTrumps || queenThirdUnderPartner) return false;
-    if (!(OwnHoldsAtLeast(s, 3) || !OwnHoldsAtLeast(s, 2) || (OwnHoldsExactly(s, 2) && Own(f, 1) >= kQueen)))
+    if (!(OwnHoldsAtLeast(s, 3) || !OwnHoldsAtLeast(s, 2) || (OwnHoldsExactly(s, 2) && Mine(f, 1) >= kQueen)))
         return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 constexpr RuleFn<Facts> kCountSignalUnderAceRules[] = {

@@ -22,7 +22,7 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -102,13 +102,13 @@ bool LowestWinnerInAgreedSuit(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (f.CardsPlayed != 0 || s != SideAgreedSuitNum() || !HoldsAtLeast(f.Dummy, s, 2) || !OwnHoldsAtLeast(s, 4) ||
-        Own(f, 4) < kEight || LedCardRank() > kSix)
+        Mine(f, 4) < kEight || LedCardRank() > kSix)
         return false;
     CurSuit = s;
     if (!FourTensPlusWithDummy() || !LowestCdAboveWinner() || !LowWinnerFoundF || BeatsWinnerF) return false;
     Done = true;
     CurCardIdx = ChosenCardIdx;
-    if (Dum(f, 1) > Own(f, 2) && OwnHeldCount(s) + 4 + DummyStartSuitLen() >= 12) {
+    if (Dum(f, 1) > Mine(f, 2) && OwnHeldCount(s) + 4 + DummyStartSuitLen() >= 12) {
         CurCardIdx = 2;
         AvoidSuit = s;
     } else if (Dum(f, 2) < kTen && CurCardIdx > 1) {
@@ -167,7 +167,7 @@ bool CheapestAceKingOverDummysQueen(bool& Done, Facts& f)
 bool CheapestAceOverKingQueenGone(bool& Done, Facts& f)
 {
     if (!PartnerWinsWith(f, kJack) || Dum(f, 1) != kKing || PlayedRankOf(f.LedSuit, 1) != kQueen ||
-        Own(f, 1) != kAce)
+        Mine(f, 1) != kAce)
         return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(Done);

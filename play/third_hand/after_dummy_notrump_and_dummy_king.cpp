@@ -24,7 +24,7 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -75,8 +75,8 @@ bool RuffHighAtTrickFour(bool& Done, Facts& f)
 // Notrump: the dummy's tricks make the contract, so the ace goes now.
 bool TakeAceWhenDummyMakesIt(bool& Done, Facts& f)
 {
-    if (SuitContract || !Prefs.Advanced || f.CardsPlayed != 0 || Own(f, 1) != kAce || LedCardRank() == kKing ||
-        Own(f, 2) == kKing || !DummyTricksMakeContract())
+    if (SuitContract || !Prefs.Advanced || f.CardsPlayed != 0 || Mine(f, 1) != kAce || LedCardRank() == kKing ||
+        Mine(f, 2) == kKing || !DummyTricksMakeContract())
         return false;
     AfterDummyCardAsWinner(Done, f, 1);
     SuitSeatNote.Suit = f.LedSuit;
@@ -138,8 +138,8 @@ bool StrongHandFollowsWithMaster(bool& Done, Facts& f)
 bool KingUnderOneUnseenCard(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.CardsPlayed != 0 || LedIsTrumps(f) || LedCardRank() > kSix || !DummyWins(f) || Own(f, 1) != kKing ||
-        Own(f, 2) > kNine || Own(f, 2) <= WinningCard.Rank || !HoldsAtLeast(f.Dummy, s, 1))
+    if (f.CardsPlayed != 0 || LedIsTrumps(f) || LedCardRank() > kSix || !DummyWins(f) || Mine(f, 1) != kKing ||
+        Mine(f, 2) > kNine || Mine(f, 2) <= WinningCard.Rank || !HoldsAtLeast(f.Dummy, s, 1))
         return false;
     CurSuit = s;
     if (!RuleOfElevenThirdHand() || CountAces() == 0) return false;
@@ -150,8 +150,8 @@ bool KingUnderOneUnseenCard(bool& Done, Facts& f)
 bool KingTenOverDummysHonour(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || LedCardRank() < kSix || f.CardsPlayed != 0 || !OwnHoldsExactly(s, 3) || Own(f, 1) != kKing ||
-        Own(f, 2) < kTen || Dum(f, 1) <= Own(f, 2) || Dum(f, 1) >= Own(f, 1))
+    if (SuitContract || LedCardRank() < kSix || f.CardsPlayed != 0 || !OwnHoldsExactly(s, 3) || Mine(f, 1) != kKing ||
+        Mine(f, 2) < kTen || Dum(f, 1) <= Mine(f, 2) || Dum(f, 1) >= Mine(f, 1))
         return false;
     CurSuit = s;
     PlaySecondCardDone(Done);
@@ -161,7 +161,7 @@ bool KingTenOverDummysHonour(bool& Done, Facts& f)
 
 bool AceFromAceKingDoubleton(bool& Done, Facts& f)
 {
-    if (!LowWinnerFoundF || f.CardsPlayed != 0 || LedIsTrumps(f) || Own(f, 2) != kKing ||
+    if (!LowWinnerFoundF || f.CardsPlayed != 0 || LedIsTrumps(f) || Mine(f, 2) != kKing ||
         !OwnHoldsExactly(f.LedSuit, 2))
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -170,13 +170,13 @@ bool AceFromAceKingDoubleton(bool& Done, Facts& f)
 // The ace over the dummy's king with partner's queen winning.
 bool AceOverKingUnderQueen(const Facts& f)
 {
-    return LowWinnerFoundF && f.CardsPlayed == 0 && !LedIsTrumps(f) && Own(f, 1) == kAce && Dum(f, 1) == kKing &&
+    return LowWinnerFoundF && f.CardsPlayed == 0 && !LedIsTrumps(f) && Mine(f, 1) == kAce && Dum(f, 1) == kKing &&
            PartnerWinsWith(f, kQueen);
 }
 
 bool SignalFromLongAceTen(bool& Done, Facts& f)
 {
-    if (ReverseSignalsOn() || !AceOverKingUnderQueen(f) || Own(f, 3) != kTen || !OwnHoldsAtLeast(f.LedSuit, 5))
+    if (ReverseSignalsOn() || !AceOverKingUnderQueen(f) || Mine(f, 3) != kTen || !OwnHoldsAtLeast(f.LedSuit, 5))
         return false;
     CurSuit = f.LedSuit;
     SignalOrWinCheaply(Done);
@@ -223,7 +223,7 @@ bool SecondCardFromLongAce(bool& Done, Facts& f)
 bool CheapestShortAceAgainstDummysOpening(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || !LowWinnerFoundF || f.CardsPlayed != 0 || OwnHoldsAtLeast(s, 3) || Own(f, 1) != kAce ||
+    if (SuitContract || !LowWinnerFoundF || f.CardsPlayed != 0 || OwnHoldsAtLeast(s, 3) || Mine(f, 1) != kAce ||
         Dum(f, 1) != kKing || DummyShape.HCP + HCP < 27)
         return false;
     TCallRec theirs = kEmptyCall;

@@ -22,7 +22,7 @@
 #include "play/predicates/signal_or_win_cheaply.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -40,23 +40,23 @@ i32 OwnLen(const Facts& f) { return OwnHeldCount(f.LedSuit); }
 
 bool FollowShortLowHolding(bool& Done, Facts& f)
 {
-    if (OwnHoldsAtLeast(f.LedSuit, 3) || Own(f, 1) > kJack) return false;
-    return AfterDummyFollow(Done, f);
+    if (OwnHoldsAtLeast(f.LedSuit, 3) || Mine(f, 1) > kJack) return false;
+    return Follow(Done, f);
 }
 
 bool FollowLongKingSecondUnderJack(bool& Done, Facts& f)
 {
     CurSuit = f.LedSuit;
-    if (W() != kJack || Own(f, 2) != kKing || Own(f, 3) == kQueen || !OwnHoldsAtLeast(f.LedSuit, 5) ||
+    if (W() != kJack || Mine(f, 2) != kKing || Mine(f, 3) == kQueen || !OwnHoldsAtLeast(f.LedSuit, 5) ||
         DummyStartSuitLen() < 2)
         return false;
-    return AfterDummyFollow(Done, f);
+    return Follow(Done, f);
 }
 
 bool FollowKingSecondDummyVoid(bool& Done, Facts& f)
 {
-    if (Own(f, 2) != kKing || HoldsAtLeast(f.Dummy, f.LedSuit, 1)) return false;
-    return AfterDummyFollow(Done, f);
+    if (Mine(f, 2) != kKing || HoldsAtLeast(f.Dummy, f.LedSuit, 1)) return false;
+    return Follow(Done, f);
 }
 
 bool ReverseSignal(bool& Done, Facts& f)
@@ -69,22 +69,22 @@ bool ReverseSignal(bool& Done, Facts& f)
 // need not go yet.
 bool FollowAceOverDummysHonourUnderJack(bool& Done, Facts& f)
 {
-    if (W() != kJack || Own(f, 1) != kAce || Dum(f, 1) < kQueen || Dum(f, 2) >= kJack ||
+    if (W() != kJack || Mine(f, 1) != kAce || Dum(f, 1) < kQueen || Dum(f, 2) >= kJack ||
         PlayedRankOf(f.LedSuit, 2) >= kJack || CountedSuitLen(false) + OwnLen(f) + 5 < 12)
         return false;
-    return AfterDummyFollow(Done, f);
+    return Follow(Done, f);
 }
 
 bool SignalAceNineUnderKing(bool& Done, Facts& f)
 {
     CurSuit = f.LedSuit;
-    if (W() != kKing || OwnHoldsAtLeast(f.LedSuit, 5) || Own(f, 1) != kAce || Own(f, 2) >= kQueen ||
-        Own(f, 3) != kNine || DummyStartSuitLen() >= 5)
+    if (W() != kKing || OwnHoldsAtLeast(f.LedSuit, 5) || Mine(f, 1) != kAce || Mine(f, 2) >= kQueen ||
+        Mine(f, 3) != kNine || DummyStartSuitLen() >= 5)
         return false;
     return AfterDummySignal(Done, f);
 }
 
-bool CheapestOtherwise(bool& Done, Facts& f) { return AfterDummyCheapest(Done, f); }
+bool CheapestOtherwise(bool& Done, Facts& f) { return Cheapest(Done, f); }
 
 constexpr RuleFn<Facts> kPartnerHonourTrickOneBranches[] = {
     FollowShortLowHolding,    FollowLongKingSecondUnderJack,      FollowKingSecondDummyVoid, ReverseSignal,
@@ -93,7 +93,7 @@ constexpr RuleFn<Facts> kPartnerHonourTrickOneBranches[] = {
 
 bool PartnersHonourWinsTrickOne(bool& Done, Facts& f)
 {
-    if (!SuitContract || !PartnerWins(f) || WinningCard.Suit == f.Trumps || f.CardsPlayed != 0 || W() < kJack ||
+    if (!SuitContract || !PartnerWinning(f) || WinningCard.Suit == f.Trumps || f.CardsPlayed != 0 || W() < kJack ||
         !OwnHoldsAtLeast(f.LedSuit, 1) || !HasSideSuitHonourSecond())
         return false;
     FirstThatFires(kPartnerHonourTrickOneBranches, Done, f);
@@ -106,18 +106,18 @@ bool PartnersHonourWinsTrickOne(bool& Done, Facts& f)
 i32 LongSuitOvertakeSlot(const Facts& f)
 {
     const i32 s = f.LedSuit, t = f.Trumps;
-    if (Own(f, 2) > W() && HoldsExactly(f.Dummy, s, 1) && Dum(f, 1) + 1 == Own(f, 1)) {
-        if (OwnHoldsAtLeast(s, 6) && Own(f, 4) >= kEight && OwnHoldsAtLeast(t, 4) && OwnRank(t, 1) >= kJack) {
+    if (Mine(f, 2) > W() && HoldsExactly(f.Dummy, s, 1) && Dum(f, 1) + 1 == Mine(f, 1)) {
+        if (OwnHoldsAtLeast(s, 6) && Mine(f, 4) >= kEight && OwnHoldsAtLeast(t, 4) && OwnRank(t, 1) >= kJack) {
             LeadPlan.DefSuit = s;
             LeadPlan.DefSeat = CurSeat;
             DefPlanRecFlag = true;
         }
         return 2;
     }
-    if (!PlayedAtLeast(s, 4) && Dum(f, 2) == kQueen && Own(f, 1) == kAce && OwnHoldsAtLeast(t, 1) &&
+    if (!PlayedAtLeast(s, 4) && Dum(f, 2) == kQueen && Mine(f, 1) == kAce && OwnHoldsAtLeast(t, 1) &&
         PlanShortSideSuitVsDummy() && ChosenSuit != t && !PlayedAtLeast(ChosenSuit, 4))
         return 1;
-    if (HoldsExactly(f.Dummy, s, 2) && Dum(f, 2) == kQueen && Own(f, 1) == kAce) {
+    if (HoldsExactly(f.Dummy, s, 2) && Dum(f, 2) == kQueen && Mine(f, 1) == kAce) {
         const bool topAbove = FindSuitTopAboveDummy() && ChosenSuit != t;
         const i32 topSuit = ChosenSuit;
         if (topAbove || (PlanSuitAgainstDummyShort(3) && LeadPlan.DefSuit != t)) {
@@ -128,14 +128,14 @@ i32 LongSuitOvertakeSlot(const Facts& f)
             return 1;
         }
     }
-    if (Dum(f, 1) > W() && HoldsAtLeast(f.Dummy, s, 2) && Own(f, 1) == kAce) return OwnLowestSlot(s);
+    if (Dum(f, 1) > W() && HoldsAtLeast(f.Dummy, s, 2) && Mine(f, 1) == kAce) return OwnLowestSlot(s);
     return 1;
 }
 
 bool OvertakeInOwnLongSuit(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || !PartnerWins(f) || f.CardsPlayed != 0 || W() < kJack || s != f.LongSuit || Own(f, 1) <= W())
+    if (!SuitContract || !PartnerWinning(f) || f.CardsPlayed != 0 || W() < kJack || s != f.LongSuit || Mine(f, 1) <= W())
         return false;
     CurSuit = s;
     if (BottomOfTopSequence() == W() + 1) return false;
@@ -160,7 +160,7 @@ bool OvertakePartnersKing(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Prefs.Advanced || f.CardsPlayed != 0 || !SuitContract || s == f.Trumps || !PartnerWinsWith(f, kKing) ||
-        Own(f, 1) != kAce)
+        Mine(f, 1) != kAce)
         return false;
     if (OwnHoldsAtLeast(s, 3) && !FindAKSuit()) return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -170,12 +170,12 @@ bool OvertakePartnersKing(bool& Done, Facts& f)
 bool MiddleCardFromJackTen(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.CardsPlayed != 0 || !PartnerWins(f) || W() < kQueen || !OwnHoldsAtLeast(s, 3) || Own(f, 1) != kJack ||
-        Own(f, 2) != kTen || Dum(f, 1) > kJack)
+    if (f.CardsPlayed != 0 || !PartnerWinning(f) || W() < kQueen || !OwnHoldsAtLeast(s, 3) || Mine(f, 1) != kJack ||
+        Mine(f, 2) != kTen || Dum(f, 1) > kJack)
         return false;
     CurSuit = s;
     if (HasMasterCard()) return false;
-    AfterDummyCardAsWinner(Done, f, OwnHoldsAtLeast(s, 4) && Own(f, 3) == kNine ? 4 : 3);
+    AfterDummyCardAsWinner(Done, f, OwnHoldsAtLeast(s, 4) && Mine(f, 3) == kNine ? 4 : 3);
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = s;
     return true;
@@ -187,13 +187,13 @@ bool FollowInPartnersLongSuit(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (Prefs.Basic || OpeningLd.Rank > kSeven || s != OpeningLd.Suit || !PartnerLedFirst() ||
-        !ContractLevelBelow('4') || SuitContract || !OwnHoldsAtLeast(s, 1) || !PartnerWins(f))
+        !ContractLevelBelow('4') || SuitContract || !OwnHoldsAtLeast(s, 1) || !PartnerWinning(f))
         return false;
     CurSuit = s;
     if (s != FindStartMarkedLongSuit() || LowWinnerFoundF || HoldsAtLeast(f.Dummy, s, 1) || DealtCountOf(s) < 4 ||
         !PlayedAtLeast(s, 9) || HasMasterInOtherSideSuit(false, false))
         return false;
-    return AfterDummyFollow(Done, f);
+    return Follow(Done, f);
 }
 
 // Three notrump, partner's king running in the suit planned for partner:
@@ -203,7 +203,7 @@ bool UnblockJackForPartnersKing(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (SuitContract || !ContractLevelIs('3') || AvoidSuit != s || !PartnerWinsWith(f, kKing) || PlanSuits[1] != s ||
         LeadPlan.DefSuit != s || LeadPlan.DefSeat != f.Partner || LeadPlan.DefMark || DealtCountOf(s) < 5 ||
-        DealtRankOf(s, 1) != kQueen || DealtRankOf(s, 3) != kTen || Own(f, 1) != kJack || Dum(f, 1) > kNine ||
+        DealtRankOf(s, 1) != kQueen || DealtRankOf(s, 3) != kTen || Mine(f, 1) != kJack || Dum(f, 1) > kNine ||
         RankPlayedIn(s, kAce))
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -212,17 +212,17 @@ bool UnblockJackForPartnersKing(bool& Done, Facts& f)
 bool PartnerWinsInMarkedLongSuit(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (Prefs.Basic || !OwnHoldsAtLeast(s, 1) || !PartnerWins(f)) return false;
+    if (Prefs.Basic || !OwnHoldsAtLeast(s, 1) || !PartnerWinning(f)) return false;
     CurSuit = s;
     if (s != FindStartMarkedLongSuit() || LowWinnerFoundF || (SuitContract && !f.TrumpsCounted)) return false;
-    return ReverseSignalsOn() ? AfterDummyCheapest(Done, f) : AfterDummySignal(Done, f);
+    return ReverseSignalsOn() ? Cheapest(Done, f) : AfterDummySignal(Done, f);
 }
 
 bool JackFromKingJackOverDummysQueen(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!Prefs.Advanced || Own(f, 1) != kKing || Own(f, 2) != kJack || Dum(f, 1) != kQueen ||
-        (SuitContract && PlayedAtLeast(s, 3)) || !PartnerWins(f) || LedCardRank() < kTen || DealtCountOf(s) > 2 ||
+    if (!Prefs.Advanced || Mine(f, 1) != kKing || Mine(f, 2) != kJack || Dum(f, 1) != kQueen ||
+        (SuitContract && PlayedAtLeast(s, 3)) || !PartnerWinning(f) || LedCardRank() < kTen || DealtCountOf(s) > 2 ||
         DealtRankOf(s, 1) <= LedCardRank())
         return false;
     CurSuit = s;
@@ -234,7 +234,7 @@ bool UnblockDealtDoubletonInNotrump(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Prefs.Advanced || !OwnHoldsAtLeast(s, 1) || SuitContract ||
-        (HoldsAtLeast(f.Dummy, s, 4) && Dum(f, 1) > kNine) || !PartnerWins(f) || LedCardRank() < kTen ||
+        (HoldsAtLeast(f.Dummy, s, 4) && Dum(f, 1) > kNine) || !PartnerWinning(f) || LedCardRank() < kTen ||
         DealtCountOf(s) != 2 || DealtRankOf(s, 1) <= LedCardRank())
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -245,12 +245,12 @@ bool UnblockDealtDoubletonInNotrump(bool& Done, Facts& f)
 bool WinWhenDeclarerIsShort(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!LowWinnerFoundF || !SuitContract || f.TrumpsCounted || !LhoShowedOutOfSuit() || !PartnerWins(f)) return false;
+    if (!LowWinnerFoundF || !SuitContract || f.TrumpsCounted || !LhoShowedOutOfSuit() || !PartnerWinning(f)) return false;
     if (f.CardsPlayed == 2 && !PlayedAtLeast(s, 7) && s != OpeningLd.Suit && PartnerLedFirst() &&
         OpeningLd.Rank <= kFour && DealtRankOf(s, 1) == kQueen && !HoldsAtLeast(f.Dummy, s, 1))
         return false;
     if (PairedOppOutOfTrumps()) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // The ace over partner's king with the ace of trumps: overtake and return
@@ -258,7 +258,7 @@ bool WinWhenDeclarerIsShort(bool& Done, Facts& f)
 bool OvertakeKingForRuff(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit, t = f.Trumps;
-    if (!Prefs.Advanced || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) || !SuitContract || Own(f, 1) != kAce ||
+    if (!Prefs.Advanced || f.CardsPlayed != 0 || !PartnerWinsWith(f, kKing) || !SuitContract || Mine(f, 1) != kAce ||
         OwnRank(t, 1) != kAce || s == t || !LowWinnerFoundF || !FindSideSingleton())
         return false;
     return OvertakeForSingletonRuff(Done, f);

@@ -95,6 +95,9 @@ inline bool DumAtLeast(const Facts& f, i32 n) { return HoldsAtLeast(f.Dummy, f.L
 // The dummy's counted length of the suit led.
 inline i32 DumCounted(const Facts& f) { return IsSuit(f.LedSuit) ? CountedLenRef(f.LedSuit) : 0; }
 inline bool PartnerWinsWith(const Facts& f, i32 rank) { return PartnerWinning(f) && WinningCard.Rank == rank; }
+// An ace wins the trick, whoever played it.
+inline bool AceWins() { return WinningCard.Rank == kAce; }
+inline bool PartnersAceWins(const Facts& f) { return AceWins() && PartnerWinning(f); }
 inline bool HoldsTrumps(const Facts& f) { return IsSuit(f.Trumps) && HoldsAtLeast(CurSeat, f.Trumps, 1); }
 inline bool DummyHoldsTrumps(const Facts& f) { return IsSuit(f.Trumps) && HoldsAtLeast(f.Dummy, f.Trumps, 1); }
 inline bool SideSuitLed(const Facts& f) { return f.LedSuit != f.Trumps; }

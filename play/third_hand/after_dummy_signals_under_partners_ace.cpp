@@ -23,7 +23,7 @@
 #include "play/predicates/suit_preference_signal.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -45,7 +45,7 @@ bool DummyCannotRuffAtOnce(const Facts& f) { return !SuitContract || DummyHoldsL
 
 bool UnblockQueenJack(bool& Done, Facts& f)
 {
-    if (Prefs.Basic || f.CardsPlayed != 0 || !PartnersAceWins(f) || Own(f, 1) != kQueen || Own(f, 2) != kJack)
+    if (Prefs.Basic || f.CardsPlayed != 0 || !PartnersAceWins(f) || Mine(f, 1) != kQueen || Mine(f, 2) != kJack)
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
 }
@@ -86,7 +86,7 @@ bool ReverseSignalGoodTrumps(bool& Done, Facts& f)
 bool QueenShortWithTwoGoodSuits(const Facts& f)
 {
     return !Prefs.Basic && SuitContract && f.CardsPlayed == 0 && PartnersAceWins(f) &&
-           !OwnHoldsAtLeast(f.LedSuit, 4) && Own(f, 1) == kQueen && Own(f, 2) < kJack && HasTwoGoodSideSuits();
+           !OwnHoldsAtLeast(f.LedSuit, 4) && Mine(f, 1) == kQueen && Mine(f, 2) < kJack && HasTwoGoodSideSuits();
 }
 
 bool ReverseSignalQueenTwoGoodSuits(bool& Done, Facts& f)
@@ -98,7 +98,7 @@ bool ReverseSignalQueenTwoGoodSuits(bool& Done, Facts& f)
 bool CheapestQueenTwoGoodSuits(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !QueenShortWithTwoGoodSuits(f)) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // Q-x-x under partner's ace with A-Q-J-x over the dummy's K-x-x in an
@@ -106,7 +106,7 @@ bool CheapestQueenTwoGoodSuits(bool& Done, Facts& f)
 bool QueenThirdWithUnbidTenace(const Facts& f)
 {
     if (Prefs.Basic || !SuitContract || f.CardsPlayed != 0 || !PartnersAceWins(f) ||
-        !OwnHoldsExactly(f.LedSuit, 3) || Own(f, 1) != kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
+        !OwnHoldsExactly(f.LedSuit, 3) || Mine(f, 1) != kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
         return false;
     CurSuit = f.LedSuit;
     return AQJxOverDummyKxx();
@@ -126,7 +126,7 @@ enum class QueenThird { Neither, K, C };
 QueenThird QueenThirdCase(const Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!PartnersAceWins(f) || !SideSuitTrickOne(f) || !OwnHoldsExactly(s, 3) || Own(f, 1) != kQueen ||
+    if (!PartnersAceWins(f) || !SideSuitTrickOne(f) || !OwnHoldsExactly(s, 3) || Mine(f, 1) != kQueen ||
         !HoldsAtLeast(f.Dummy, s, 2) || Dum(f, 1) >= kQueen || Dum(f, 2) >= kQueen)
         return QueenThird::Neither;
     const i32 counted = CountedSuitLen(false);
@@ -141,7 +141,7 @@ bool CheapestFromQueenThird(bool& Done, Facts& f)
     const QueenThird c = QueenThirdCase(f);
     const bool rev = ReverseSignalsOn();
     if (!((c == QueenThird::K && !rev) || (c == QueenThird::C && rev))) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool SecondFromQueenThird(bool& Done, Facts& f)
@@ -154,10 +154,10 @@ bool SecondFromQueenThird(bool& Done, Facts& f)
 
 bool ReverseCheapestWithHonour(bool& Done, Facts& f)
 {
-    if (Prefs.Basic || f.CardsPlayed >= 6 || !PartnersAceWins(f) || !ReverseSignalsOn() || Own(f, 1) < kQueen ||
+    if (Prefs.Basic || f.CardsPlayed >= 6 || !PartnersAceWins(f) || !ReverseSignalsOn() || Mine(f, 1) < kQueen ||
         !DummyCannotRuffAtOnce(f))
         return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool CheapestWithAQTenOverDummy(bool& Done, Facts& f)
@@ -165,7 +165,7 @@ bool CheapestWithAQTenOverDummy(bool& Done, Facts& f)
     if (Prefs.Basic || !SuitContract || f.CardsPlayed != 0 || !PartnersAceWins(f)) return false;
     CurSuit = f.LedSuit;
     if (!HasAQTVsDummyKJx()) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // CurSeat opened the suit and rebid it at the three level or higher.
@@ -177,20 +177,20 @@ bool CheapestInOwnRebidSuit(bool& Done, Facts& f)
     TCallRec second = kEmptyCall;
     SideSecondBid(second);
     if (second.Strain != f.OwnFirstBid.Strain || second.Level < '3' || second.Level > '7') return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool CheapestQueenAgainstNotrumpOpener(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Prefs.Advanced || f.CardsPlayed != 0 || WinningCard.Seat != f.Partner || WinningCard.Rank < kKing ||
-        ReverseSignalsOn() || Own(f, 1) != kQueen || !OwnHoldsAtLeast(s, 3) || !SuitContract ||
+        ReverseSignalsOn() || Mine(f, 1) != kQueen || !OwnHoldsAtLeast(s, 3) || !SuitContract ||
         !(DummyHoldsLed(f) || !DummyHoldsTrumps(f)))
         return false;
     TCallRec theirs = kEmptyCall;
     OppFirstBid(theirs);
     if (theirs.Strain != 't' || CountAces() == 0 || !FindTenFourVsDummyAKJ() || ChosenSuit == s) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // Partner opened the suit at the one level: a short honour unblocks.
@@ -199,7 +199,7 @@ bool UnblockInPartnersSuit(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (Prefs.Basic || f.OwnFirstBid.By != PartnerLetter() || f.OwnFirstBid.Level != '1' ||
         LetterToSuit(f.OwnFirstBid.Strain) != s || s == f.Trumps || f.CardsPlayed != 0 || !PartnersAceWins(f) ||
-        OwnHoldsAtLeast(s, 3) || Own(f, 1) < kJack || !DummyCannotRuffAtOnce(f))
+        OwnHoldsAtLeast(s, 3) || Mine(f, 1) < kJack || !DummyCannotRuffAtOnce(f))
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
 }
@@ -228,13 +228,13 @@ bool SuitPreferenceAfterWeakTwo(bool& Done, Facts& f)
 bool CheapestQueenThirdTenace(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !QueenThirdWithUnbidTenace(f)) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool SignalWithLongHonour(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (ReverseSignalsOn() || Prefs.Basic || f.CardsPlayed >= 6 || !PartnersAceWins(f) || Own(f, 1) < kQueen ||
+    if (ReverseSignalsOn() || Prefs.Basic || f.CardsPlayed >= 6 || !PartnersAceWins(f) || Mine(f, 1) < kQueen ||
         DealtCountOf(s) < 4 || PlayedAtLeast(s, 3))
         return false;
     if (!SuitContract && DealtRankOf(s, 1) != kKing && PlayedRankOf(s, 2) != kKing) return false;
@@ -288,7 +288,7 @@ bool ReverseSignalLowTrumps(bool& Done, Facts& f)
 bool CheapestDummyAx(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !ShortUnderAceDummyAx(f)) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 bool SignalGoodTrumps(bool& Done, Facts& f)
@@ -300,7 +300,7 @@ bool SignalGoodTrumps(bool& Done, Facts& f)
 bool SignalShortUnderAce(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !SuitContract || !OwnHoldsAtLeast(f.Trumps, 1) || !AceWins() ||
-        OwnHoldsAtLeast(f.LedSuit, 3) || Own(f, 1) > kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
+        OwnHoldsAtLeast(f.LedSuit, 3) || Mine(f, 1) > kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
         return false;
     return AfterDummySignal(Done, f);
 }

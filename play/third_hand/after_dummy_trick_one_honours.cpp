@@ -21,7 +21,7 @@
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
-#include "play/third_hand/defence_after_dummy_reads.h"
+#include "play/third_hand/after_dummy_reads.h"
 #include "play/third_hand/third_hand_holding_tests.h"
 
 namespace kestrix {
@@ -31,7 +31,7 @@ namespace {
 using Facts = DefAfterDummyFacts;
 using namespace after_dummy;
 
-bool PartnerWinsWithAtLeast(const Facts& f, i32 rank) { return PartnerWins(f) && WinningCard.Rank >= rank; }
+bool PartnerWinsWithAtLeast(const Facts& f, i32 rank) { return PartnerWinning(f) && WinningCard.Rank >= rank; }
 bool LedIsTrumps(const Facts& f) { return f.LedSuit == f.Trumps; }
 bool FewerThanThreePlayed(const Facts& f) { return !PlayedAtLeast(f.LedSuit, 3); }
 
@@ -46,7 +46,7 @@ void RecordOwnPlan(i32 suit)
 // where the dummy is short is planned for the attack.
 bool KingOverDummysBareAce(bool& Done, Facts& f)
 {
-    if (!SuitContract || f.CardsPlayed != 0 || Own(f, 1) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
+    if (!SuitContract || f.CardsPlayed != 0 || Mine(f, 1) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
         Dum(f, 1) != kAce || !PlanSuitAgainstDummyShort(3))
         return false;
     return AfterDummyTopCard(Done, f);
@@ -58,7 +58,7 @@ bool AceFromAceQueenOverJackLead(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (f.CardsPlayed != 0 || (!SuitContract && OwnHoldsAtLeast(s, 3))) return false;
     if (!LedIsTrumps(f) && SuitContract && WinningCard.Suit == f.Trumps) return false;
-    if (LedCardRank() != kJack || Own(f, 1) != kAce || Own(f, 2) != kQueen || WinningCard.Suit != s ||
+    if (LedCardRank() != kJack || Mine(f, 1) != kAce || Mine(f, 2) != kQueen || WinningCard.Suit != s ||
         WinningCard.Rank >= kAce || AceOverDummyKing())
         return false;
     if (WinningCard.Rank == kKing && !OwnHoldsExactly(s, 2)) return false;
@@ -98,7 +98,7 @@ bool ReverseSignalsOverDummyKJNine(bool& Done, Facts& f)
 
 bool AceFromLongAceKing(bool& Done, Facts& f)
 {
-    if (!FewerThanThreePlayed(f) || Own(f, 2) != kKing || !OwnHoldsAtLeast(f.LedSuit, 5) ||
+    if (!FewerThanThreePlayed(f) || Mine(f, 2) != kKing || !OwnHoldsAtLeast(f.LedSuit, 5) ||
         !HoldsAtLeast(f.Dummy, f.LedSuit, 1) || LedCardRank() == kQueen)
         return false;
     return AfterDummyTopCard(Done, f);
@@ -107,8 +107,8 @@ bool AceFromLongAceKing(bool& Done, Facts& f)
 bool ReverseSignalsAceJackUnderKing(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!ReverseSignalsOn() || !SuitContract || LedIsTrumps(f) || !PartnerWins(f) || WinningCard.Rank != kKing ||
-        Own(f, 1) != kAce || Own(f, 2) != kJack || Own(f, 4) < kEight)
+    if (!ReverseSignalsOn() || !SuitContract || LedIsTrumps(f) || !PartnerWinning(f) || WinningCard.Rank != kKing ||
+        Mine(f, 1) != kAce || Mine(f, 2) != kJack || Mine(f, 4) < kEight)
         return false;
     if (HoldsAtLeast(f.Dummy, s, 3) && !HoldsAtLeast(f.Dummy, s, 5)) return false;
     if (OwnHoldsAtLeast(f.Trumps, 3)) return false;
@@ -136,7 +136,7 @@ bool AceOverPartnersJackKingSecond(bool& Done, Facts& f)
 bool ReverseSignalsCheapest(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn()) return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // A-J long against the dummy's ten: a card that asks for another suit.
@@ -161,7 +161,7 @@ bool SuitPreferenceWithAceJackLong(bool& Done, Facts& f)
 bool OvertakeForRuff(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
-    if (!SuitContract || WinningCard.Rank != kQueen || !Prefs.Advanced || Own(f, 1) != kAce || Own(f, 2) != kKing ||
+    if (!SuitContract || WinningCard.Rank != kQueen || !Prefs.Advanced || Mine(f, 1) != kAce || Mine(f, 2) != kKing ||
         OwnRank(t, 1) != kAce || !OwnHoldsAtLeast(t, 2) || LedIsTrumps(f) || !LowWinnerFoundF || !FindSideSingleton())
         return false;
     return OvertakeForSingletonRuff(Done, f);
@@ -169,17 +169,17 @@ bool OvertakeForRuff(bool& Done, Facts& f)
 
 bool UnblockKingOverDummysSingleton(bool& Done, Facts& f)
 {
-    if (LedIsTrumps(f) || WinningCard.Rank < kTen || Own(f, 2) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1))
+    if (LedIsTrumps(f) || WinningCard.Rank < kTen || Mine(f, 2) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1))
         return false;
     return AfterDummySecondCard(Done, f);
 }
 
 bool CheapestWithAceJackPlan(bool& Done, Facts& f)
 {
-    if (LedIsTrumps(f) || WinningCard.Rank != kKing || Own(f, 1) != kAce || Own(f, 2) != kJack ||
+    if (LedIsTrumps(f) || WinningCard.Rank != kKing || Mine(f, 1) != kAce || Mine(f, 2) != kJack ||
         !PlanAceHonourSuitVsDummy())
         return false;
-    return AfterDummyCheapest(Done, f);
+    return Cheapest(Done, f);
 }
 
 // Notrump, CurSeat's own bid suit of five or more headed A-Q-10 or better
@@ -188,9 +188,9 @@ bool KeepOwnBidSuitInNotrump(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (SuitContract || f.OwnFirstBid.By != BidLetter || SideFirstBidSuit() != s || WinningCard.Rank < kQueen ||
-        Own(f, 1) != kAce || Own(f, 2) < kQueen || Own(f, 3) < kTen || !OwnHoldsAtLeast(s, 5) || Dum(f, 1) < kJack)
+        Mine(f, 1) != kAce || Mine(f, 2) < kQueen || Mine(f, 3) < kTen || !OwnHoldsAtLeast(s, 5) || Dum(f, 1) < kJack)
         return false;
-    AfterDummyFollow(Done, f);
+    Follow(Done, f);
     RecordOwnPlan(s);
     return true;
 }
@@ -202,9 +202,9 @@ bool KeepLongFitUnderQueen(bool& Done, Facts& f)
     const bool dummyIn = HoldsAtLeast(f.Dummy, s, 1);
     const bool dummyBare = !dummyIn && !HoldsAtLeast(f.Dummy, f.Trumps, 1);
     if ((!dummyIn && !dummyBare) || CountedSuitLen(false) + OwnHeldCount(s) < 8 || WinningCard.Rank != kQueen ||
-        Own(f, 2) != kKing)
+        Mine(f, 2) != kKing)
         return false;
-    AfterDummyFollow(Done, f);
+    Follow(Done, f);
     RecordOwnPlan(s);
     return true;
 }
@@ -214,7 +214,7 @@ bool KeepLongFitUnderQueen(bool& Done, Facts& f)
 bool TrumpSwitchFromShortTrumps(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit, t = f.Trumps;
-    if (!SuitContract || !BelowSixLevel() || s != CountedShortestSideSuit() || Dum(f, 1) >= Own(f, 2) ||
+    if (!SuitContract || !BelowSixLevel() || s != CountedShortestSideSuit() || Dum(f, 1) >= Mine(f, 2) ||
         RankOf(f.Dummy, t, 1) > kJack || WinningCard.Rank < kQueen || !OwnHoldsAtLeast(t, 1) ||
         OwnHoldsAtLeast(t, 3) || OwnRank(t, 1) > kTen)
         return false;
@@ -243,7 +243,7 @@ bool AceLongUnderPartnersHonour(bool& Done, Facts& f)
     const i32 s = f.LedSuit;
     if (f.CardsPlayed != 0 || !PartnerWinsWithAtLeast(f, kJack) || !LowWinnerFoundF) return false;
     if (SuitContract && !HoldsAtLeast(f.Dummy, s, 1) && HoldsAtLeast(f.Dummy, f.Trumps, 1)) return false;
-    if (!OwnHoldsAtLeast(s, 4) || Own(f, 1) != kAce || Own(f, 2) < kJack) return false;
+    if (!OwnHoldsAtLeast(s, 4) || Mine(f, 1) != kAce || Mine(f, 2) < kJack) return false;
     FirstThatFires(kAceLongUnderHonourRules, Done, f);
     return true;
 }
@@ -254,7 +254,7 @@ bool QueenFromAceQueenInNotrump(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!Prefs.Advanced || SuitContract || f.CardsPlayed != 0 || HCP < 13 || LedCardRank() > kFive ||
-        !OwnHoldsExactly(s, 3) || Own(f, 1) != kAce || Own(f, 2) != kQueen || HoldsAtLeast(f.Dummy, s, 3) ||
+        !OwnHoldsExactly(s, 3) || Mine(f, 1) != kAce || Mine(f, 2) != kQueen || HoldsAtLeast(f.Dummy, s, 3) ||
         Dum(f, 1) > kJack)
         return false;
     return AfterDummySecondCard(Done, f);
@@ -275,7 +275,7 @@ bool LengthCountAgainstNotrumpOpener(bool& Done, Facts& f)
     CurSeat = BidSeat;
     CurSuit = s;
     if (SuitContract && HasMasterCard() &&
-        (!AreRanksEquivalentWithDummy(Own(f, 1), Dum(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Own(f, 2))))
+        (!AreRanksEquivalentWithDummy(Mine(f, 1), Dum(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Mine(f, 2))))
         AfterDummyCardAsWinner(Done, f, 1);
     const auto shortLowIn = [&](i32 suit) {
         return !HoldsAtLeast(f.Dummy, suit, 3) && RankOf(f.Dummy, suit, 1) <= kJack;
@@ -302,7 +302,7 @@ bool OvertakeWithSingletonTrump(bool& Done, Facts& f)
     const i32 s = f.LedSuit, t = f.Trumps;
     if (!SuitContract || f.CardsPlayed != 0 || DummyShape.LongSuit == 0 || HoldsAtLeast(f.Dummy, t, 3) ||
         RankOf(f.Dummy, t, 1) > kNine || !OwnHoldsExactly(t, 1) || OwnRank(t, 1) >= kAce || TopTwoTouch(CurSeat, s) ||
-        !PartnerWins(f))
+        !PartnerWinning(f))
         return false;
     CurSuit = s;
     if (!CanAttackDummyLongSuit()) return false;
@@ -316,8 +316,8 @@ bool OvertakeWithSingletonTrump(bool& Done, Facts& f)
 bool UnblockUnderDummysCover(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (f.CardsPlayed != 0 || !BelowSixLevel() || LedCardRank() < kTen || PartnerWins(f) ||
-        WinningCard.Rank < kJack || OwnHoldsAtLeast(s, 3) || (Own(f, 1) != kJack && Own(f, 1) != kQueen))
+    if (f.CardsPlayed != 0 || !BelowSixLevel() || LedCardRank() < kTen || PartnerWinning(f) ||
+        WinningCard.Rank < kJack || OwnHoldsAtLeast(s, 3) || (Mine(f, 1) != kJack && Mine(f, 1) != kQueen))
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
 }
@@ -325,8 +325,8 @@ bool UnblockUnderDummysCover(bool& Done, Facts& f)
 bool JackFromJackTenInAgreedSuit(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
-    if (!Prefs.Advanced || !SuitContract || f.CardsPlayed != 0 || !PartnerWins(f) || WinningCard.Rank != kAce ||
-        !OwnHoldsAtLeast(s, 4) || Own(f, 1) != kJack || Own(f, 2) != kTen || !HoldsAtLeast(f.Dummy, s, 1) ||
+    if (!Prefs.Advanced || !SuitContract || f.CardsPlayed != 0 || !PartnerWinning(f) || WinningCard.Rank != kAce ||
+        !OwnHoldsAtLeast(s, 4) || Mine(f, 1) != kJack || Mine(f, 2) != kTen || !HoldsAtLeast(f.Dummy, s, 1) ||
         s != SideAgreedSuitNum())
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -349,7 +349,7 @@ bool UnblockOverPartnersTopHonour(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!SuitContract || f.CardsPlayed != 0 || !PartnerWinsWithAtLeast(f, kKing) ||
-        (Own(f, 1) != kAce && Own(f, 1) != kQueen) || Own(f, 2) != kJack || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
+        (Mine(f, 1) != kAce && Mine(f, 1) != kQueen) || Mine(f, 2) != kJack || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
         HoldsAtLeast(f.Dummy, s, 2))
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);
@@ -359,7 +359,7 @@ bool AceInSlamForSwitch(bool& Done, Facts& f)
 {
     const i32 s = f.LedSuit;
     if (!SuitContract || BelowSixLevel() || f.CardsPlayed != 0 || !PartnerWinsWithAtLeast(f, kQueen) ||
-        !OwnHoldsAtLeast(s, 4) || Own(f, 1) != kAce || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
+        !OwnHoldsAtLeast(s, 4) || Mine(f, 1) != kAce || !HoldsAtLeast(f.Dummy, f.Trumps, 1) ||
         !PlanHonourSuitOverDummyShort())
         return false;
     return AfterDummyCardAsWinner(Done, f, 1);

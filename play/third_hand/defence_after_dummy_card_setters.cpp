@@ -24,24 +24,10 @@ bool AfterDummySecondCard(bool& Done, const DefAfterDummyFacts& f)
     return true;
 }
 
-bool AfterDummyCheapest(bool& Done, const DefAfterDummyFacts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
 bool AfterDummySignal(bool& Done, const DefAfterDummyFacts& f)
 {
     CurSuit = f.LedSuit;
     SignalOrWinCheaply(Done);
-    return true;
-}
-
-bool AfterDummyFollow(bool& Done, const DefAfterDummyFacts& f)
-{
-    CurSuit = f.LedSuit;
-    FollowCardRules(Done);
     return true;
 }
 
