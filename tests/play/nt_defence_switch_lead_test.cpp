@@ -34,6 +34,8 @@ struct Row {
     i32 Avoid = 0;                        // the suit East means to avoid
     i32 WantAvoid = -1;                   // AvoidSuit after the call, when checked
     i32 WantPlan = -1;                    // the defenders' planned suit after the call, when checked
+    i32 WantDefSuit = -1;                 // the defenders' lead plan suit (partner to return it), when checked
+    i32 LhoOut = 0;                       // a suit South has shown out of
 };
 
 std::string Lead(const Row& r)
@@ -68,6 +70,7 @@ std::string GroupLead(const Row& r, bool& decided)
     BidLetter = SeatToLetter(kEast);
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
     AvoidSuit = r.Avoid;
+    if (r.LhoOut != 0) ShowedOutOf(kSouth, r.LhoOut) = true;
     CurSuit = kHearts;
     decided = false;
     DefNTLeadExtraRules(decided);
@@ -112,13 +115,23 @@ TEST(NTDefenceSwitchLeads, GroupRules)
          "JT..JT.JT"}, diamondTrick, 8, {kWest, "D3"}, "none"},
         {"after the opening king, low in dummy's other low suit", {"65.AK2.AKQ2.876", "QJT9.543.543.54",
          "A7.QJT9.JT9.AKQ", "W"}, {{kEast, "SK"}, {kSouth, "S3"}, {kWest, "S2"}, {kNorth, "S4"}}, 2, {0, ""}, "D4",
-         kSpades, 0, kSpades},
+         kSpades, 0, kSpades, kSpades},
         {"after an opening queen no switch", {"65.AK2.AKQ2.876", "KJT9.543.543.54", "A7.QJT9.JT9.AKQ", "W"},
-         {{kEast, "SQ"}, {kSouth, "S3"}, {kWest, "S2"}, {kNorth, "S4"}}, 2, {0, ""}, "none", kSpades, kSpades, 0},
+         {{kEast, "SQ"}, {kSouth, "S3"}, {kWest, "S2"}, {kNorth, "S4"}}, 2, {0, ""}, "none", kSpades, kSpades, 0, 0},
         {"through dummy's singleton club", {"KQ2.KQ2.4.K932", "543.543.32.QJT", "A7.A7.AKQJT.A4", "JT.JT.98765.87"},
          {{kWest, "S6"}, {kNorth, "S8"}, {kEast, "S9"}, {kSouth, "H6"}}, 3, {kWest, "H9"}, "C2", kClubs},
         {"two suits, low in A when B is all seen", {"K2.4..", "5.76..", ".AQ.A.", "..K.KQ"},
          {{kWest, "D3"}, {kNorth, "D4"}, {kEast, "DA"}, {kSouth, "D5"}}, 11, {kWest, "C4"}, "H6", kHearts},
+        {"the last suit's master over dummy's low cards: the top", {"K2.54..", ".A7..", "A3.K..", "Q..K.K"},
+         diamondTrick, 11, {kWest, "C4"}, "HA"},
+        {"the second card under dummy's master", {"A2.K2.K2.K2", "K98.543.54.5", "76.AQ.AQ.AQ", "543.JT9.JT9.JT9"},
+         diamondTrick, 6, {kWest, "C4"}, "S9"},
+        {"low behind dummy's club ace, the suit planned", {"K2.K2.A32.KQ32", "Q54.Q54.K54.54", "A76.A76.QJT.AJ",
+         "JT98.JT98.9876.T"}, {{kWest, "D6"}, {kNorth, "D7"}, {kEast, "D9"}, {kSouth, "D8"}}, 3, {kWest, "H3"}, "C4", 0,
+         -1, kClubs},
+        {"through dummy's K-J after partner's low lead, South out", {"KJ6.KQ2.KQ3.K32", "Q53.543.654.654",
+         ".AJT9.AJT9.AQJT", "A987.76.872.987"}, {{kWest, "S4"}, {kNorth, "S2"}, {kEast, "ST"}, {kSouth, "H8"}}, 2,
+         {0, ""}, "S3", 0, -1, -1, -1, kSpades},
         {"two suits won low, neither topped: nothing", {"5.4.2.2", "QJ.KQ..", "A.A.A.A", "K.J.K.K"},
          {{kWest, "D3"}, {kNorth, "D4"}, {kEast, "DQ"}, {kSouth, "D5"}}, 10, {kWest, "C4"}, "none", kSpades},
     };
@@ -135,8 +148,10 @@ TEST(NTDefenceSwitchLeads, GroupRules)
         }
         if (r.WantPlan >= 0) {
             EXPECT_EQ(PlanSuits[1], r.WantPlan);
-            EXPECT_EQ(LeadPlan.DefSuit, r.WantPlan);
-            EXPECT_EQ(LeadPlan.DefSeat, r.WantPlan != 0 ? kWest : 0);
+        }
+        if (r.WantDefSuit >= 0) {
+            EXPECT_EQ(LeadPlan.DefSuit, r.WantDefSuit);
+            EXPECT_EQ(LeadPlan.DefSeat, r.WantDefSuit != 0 ? kWest : 0);
         }
     }
 }
