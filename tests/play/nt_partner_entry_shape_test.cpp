@@ -150,3 +150,29 @@ TEST(NTPartnerEntryTests, PartnerWinnersAndMasters)
     EXPECT_TRUE(PartnerWinnersOutsideAtLeast(3));
     EXPECT_FALSE(PartnerWinnersOutsideAtLeast(4));
 }
+
+TEST(NTPartnerEntryTests, PartnersTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* Hands[4];
+        const char* Played;
+        bool Want;
+    } cases[] = {
+        {"partner's A-K of trumps", {"AK2.32.32.32", "QJ.KQ.KQ.KQ", "43.54.54.54", "T9.JT.JT.JT"}, "", true},
+        {"partner's ace with the king out", {"A32.32.32.32", "KJ.KQ.KQ.KQ", "54.54.54.54", "QT.JT.JT.JT"}, "", false},
+        {"partner's K-Q once the ace has gone", {"KQ2.32.32.32", "J.KQ.KQ.KQ", "54.54.54.54", "T9.JT.JT.JT"}, "A",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetTable({"4s", kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {}, kSouth});
+        CurSuit = kClubs;
+        EXPECT_EQ(PartnerTwoMasterTrumps(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs);
+        EXPECT_EQ(CurSeat, kSouth);
+    }
+    // In notrump there are no trumps to count.
+    SetTable({"3t", kSouth, {"AK2.32.32.32", "QJ.KQ.KQ.KQ", "43.54.54.54", "T9.JT.JT.JT"}, "", {}, kSouth});
+    EXPECT_FALSE(PartnerTwoMasterTrumps());
+}

@@ -173,3 +173,36 @@ TEST(NTBlockedSuitTests, CashAwayFromASplitSuit)
         EXPECT_EQ(CurSuit, kDiamonds);
     }
 }
+
+TEST(NTCashingTests, PartnersLongSuitAndSingletonTops)
+{
+    const Row rows[] = {
+        {"South void in partner's long hearts, partner's spade ace the way in",
+         {"3t", 3, {"A2.AKQ32.2.2", "KQ.J.KQ.KQ", "543..543.543", "JT.T9.JT.JT"}, "", {}, 3},
+         [] {
+             MarkLongSuit(kHearts);
+             PlanSuits[0] = 0;
+         },
+         [] { return i32(FindVoidLongSuitToPartner() && PlanSuits[0] == kHearts); }, 1, kSpades, kDiamonds},
+        {"hearts not marked long: nothing planned",
+         {"3t", 3, {"A2.AKQ32.2.2", "KQ.J.KQ.KQ", "543..543.543", "JT.T9.JT.JT"}, "", {}, 3},
+         [] {
+             CurSuit = kHearts;
+             UnmarkSideLongSuit();
+             CurSuit = kDiamonds;
+             PlanSuits[0] = 0;
+         },
+         [] { return i32(FindVoidLongSuitToPartner() || PlanSuits[0] != 0); }, 0, kDiamonds,
+         kDiamonds},
+        {"no way to partner outside hearts",
+         {"3t", 3, {"32.AKQ32.2.2", "KQ.J.KQ.KQ", "54..543.543", "AJ.T9.JT.JT"}, "", {}, 3},
+         [] { MarkLongSuit(kHearts); }, [] { return i32(FindVoidLongSuitToPartner()); }, 0, kDiamonds, kDiamonds},
+        {"the heart ace alone here, partner's K-Q: the top three the side's",
+         {"3t", 3, {"54.KQ2.A.A", "KQ.J4.KQ.KQ", "32.A.5432.5432", "JT.T9.JT.JT"}, "", {}, 3}, nullptr,
+         [] { return i32(SideOwnsTopThreeInSingletonSuit()); }, 1, kDiamonds, kDiamonds},
+        {"the heart queen with an opponent",
+         {"3t", 3, {"54.K32.A.A", "KQ.QJ.KQ.KQ", "32.A.5432.5432", "JT.T9.JT.JT"}, "", {}, 3}, nullptr,
+         [] { return i32(SideOwnsTopThreeInSingletonSuit()); }, 0, kDiamonds, kDiamonds},
+    };
+    RunRows(rows, std::size(rows));
+}
