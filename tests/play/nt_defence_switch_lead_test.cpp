@@ -55,8 +55,8 @@ std::string Lead(const Row& r)
 }
 
 // The group on its own, with the entry values the lead routine loads:
-// East on lead, the dummy's present lengths counted. CurSuit starts on
-// hearts so that the last trick's suit shows when nothing decides.
+// East on lead, the dummy's present lengths counted, CurSuit on the last
+// trick's suit.
 std::string GroupLead(const Row& r, bool& decided)
 {
     std::vector<std::string> trick;
@@ -71,7 +71,7 @@ std::string GroupLead(const Row& r, bool& decided)
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
     AvoidSuit = r.Avoid;
     if (r.LhoOut != 0) ShowedOutOf(kSouth, r.LhoOut) = true;
-    CurSuit = kHearts;
+    CurSuit = LeadCard.Suit;
     decided = false;
     DefNTLeadExtraRules(decided);
     return ChosenLeadOf(kEast, decided);
@@ -122,6 +122,8 @@ TEST(NTDefenceSwitchLeads, GroupRules)
          {{kWest, "S6"}, {kNorth, "S8"}, {kEast, "S9"}, {kSouth, "H6"}}, 3, {kWest, "H9"}, "C2", kClubs},
         {"two suits, low in A when B is all seen", {"K2.4..", "5.76..", ".AQ.A.", "..K.KQ"},
          {{kWest, "D3"}, {kNorth, "D4"}, {kEast, "DA"}, {kSouth, "D5"}}, 11, {kWest, "C4"}, "H6", kHearts},
+        {"a short unbid honour: its top", {"K2.K2.K2.K2", "543.Q5.543.5", "A6.A6.A6.A6", "QJT.JT9.QJT.QJT"},
+         diamondTrick, 6, {kWest, "C4"}, "HQ"},
         {"the last suit's master over dummy's low cards: the top", {"K2.54..", ".A7..", "A3.K..", "Q..K.K"},
          diamondTrick, 11, {kWest, "C4"}, "HA"},
         {"the second card under dummy's master", {"A2.K2.K2.K2", "K98.543.54.5", "76.AQ.AQ.AQ", "543.JT9.JT9.JT9"},
