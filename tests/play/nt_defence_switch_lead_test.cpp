@@ -38,9 +38,10 @@ struct Row {
     i32 LhoOut = 0;                       // a suit South has shown out of
 };
 
-std::string Lead(const Row& r)
+// The row's position: "W" for West gives it every card not in the other
+// hands nor the last trick; the cards in no hand have been played.
+void SetPosition(const Row& r)
 {
-    // "W" for West: every card not in the other hands nor the last trick.
     std::vector<std::string> trick;
     for (const auto& c : r.Last) trick.push_back(c.second);
     const std::string west = std::string(r.Hands[3]) == "W" ? CardsLeftOver({r.Hands[0], r.Hands[1], r.Hands[2]}, trick)
@@ -48,6 +49,11 @@ std::string Lead(const Row& r)
     const std::string played = CardsLeftOver({r.Hands[0], r.Hands[1], r.Hands[2], west}, {});
     SetNTDefence({{r.Hands[0], r.Hands[1], r.Hands[2], west.c_str()}, played.c_str(), r.Last, kEast, r.TrickNo},
                  r.Opening);
+}
+
+std::string Lead(const Row& r)
+{
+    SetPosition(r);
     AvoidSuit = r.Avoid;
     bool closing = true;
     const bool decided = ChooseLeadCd(&closing);
@@ -59,13 +65,7 @@ std::string Lead(const Row& r)
 // trick's suit.
 std::string GroupLead(const Row& r, bool& decided)
 {
-    std::vector<std::string> trick;
-    for (const auto& c : r.Last) trick.push_back(c.second);
-    const std::string west = std::string(r.Hands[3]) == "W" ? CardsLeftOver({r.Hands[0], r.Hands[1], r.Hands[2]}, trick)
-                                                             : std::string(r.Hands[3]);
-    const std::string played = CardsLeftOver({r.Hands[0], r.Hands[1], r.Hands[2], west}, {});
-    SetNTDefence({{r.Hands[0], r.Hands[1], r.Hands[2], west.c_str()}, played.c_str(), r.Last, kEast, r.TrickNo},
-                 r.Opening);
+    SetPosition(r);
     CurSeat = BidSeat = SavedSeat = kEast;
     BidLetter = SeatToLetter(kEast);
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(kNorth, s);
