@@ -12,6 +12,7 @@
 #include "play/predicates/other_master_suit.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/lead_chains/side_winner_tests.h"
+#include "play/predicates/notrump_winner_tests.h"
 #include "play/lead_chains/trump_lead_plans.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/lead_finders.h"
@@ -144,7 +145,7 @@ bool CashTheKQJSuitOverPartnersWinningTrump(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (!BelowSlamWithEightSolidTrumps() || Top(v.P, t, 2) != 0 || OwnTop(t, 1) == 0 || !PartnerTopTrumpIsWinner() ||
-        !OppsHoldTrumpCount(BidSeatTrumpLen()) || !OppOutOfSuitOf(t) || !OppsSuitThreatensDefeat() ||
+        !OppsHoldTrumpCount(BidSeatTrumpLen()) || !OppOutOfSuitOf(t) || !OppsCanRunSuitWeLack() ||
         !FindKQJThreeAceOut())
         return false;
     LeadTop(ChosenSuit, Done);

@@ -1,24 +1,13 @@
 #include "play/notrump/cash_master_beside_honour_suit.h"
 
+#include "play/predicates/notrump_winner_tests.h"
+
 #include "core/cursor_scope.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-
-// The two hands share the honours of s: one hand's second card the jack or
-// higher over the other's low top, or each topped by the jack or higher
-// with a low second card.
-bool SplitHonours(i32 s, i32 p)
-{
-    const i32 o1 = OwnRank(s, 1), o2 = OwnRank(s, 2), p1 = RankOf(p, s, 1), p2 = RankOf(p, s, 2);
-    return (p2 >= kJack && o1 < kJack) || (o2 >= kJack && p1 < kJack) || (o1 >= kJack && p1 >= kJack && o2 < kJack && p2 < kJack);
-}
-
-} // namespace
 
 bool CashMasterBesideHonourSuit(bool& Done)
 {
@@ -27,7 +16,8 @@ bool CashMasterBesideHonourSuit(bool& Done)
     CursorScope keep(CurSuit, SavedSeat);
     SavedSeat = CurSeat;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SplitHonours(s, p) || PlayedRankOf(s, 2) >= kJack) continue;
+        CurSuit = s;
+        if (!HonoursSplitInCurSuit()) continue;
         for (i32 t = 1; t <= 4; ++t) {
             if (t == s) continue;
             CurSuit = t;

@@ -78,7 +78,7 @@ void NTLeadDispatch(bool& Done)
     SideFirstBid(f.SideFirst);
     NTDefenceEarlyRules(Done, f);
     NTDefenceLaterRules(Done, f);
-    if (!Done) DefNTLeadFallback(Done);
+    if (!Done) DefNTLeadExtraRules(Done);
 }
 
 } // namespace kestrix

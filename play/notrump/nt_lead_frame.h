@@ -65,7 +65,10 @@ void NTLeadRules(bool& Done);
 // last trick's suit, or finesse in CurSuit through the hand whose opponent
 // has shown out of it. CurSuit restored.
 void PrevSuitFinesseRules(bool& Done);
-// The defenders' closing notrump lead rules.
-void DefNTLeadFallback(bool& Done);
+// The defenders' last notrump lead rules, run when nothing earlier decided:
+// ChosenSuit, ChosenCardIdx and Done when one fires (and the defenders'
+// plan after the opening king's switch or behind dummy's ace); otherwise
+// CurSuit := the last trick's suit.
+void DefNTLeadExtraRules(bool& Done);
 
 } // namespace kestrix

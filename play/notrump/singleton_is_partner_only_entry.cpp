@@ -12,7 +12,6 @@ bool SingletonIsPartnerOnlyEntry()
 {
     const bool trumpsKnown = TrumpsAllAccounted();
     if (!IsSeat(CurSeat)) return false;
-    const i32 before = ChosenSuit;
     CursorScope keep(CurSuit, HeldSpadeLen, HeldHeartLen, HeldClubLen, HeldDiamondLen);
     for (i32 s = 1; s <= 4; ++s) {
         if (!NotTheTrumpSuit(s) || !HoldsExactly(CurSeat, s, 1) || !PartnerHoldsAtLeast(s, 2)) continue;
@@ -22,11 +21,11 @@ bool SingletonIsPartnerOnlyEntry()
         const bool touching = his == own + 1 || his == own - 1;
         if (!HasMasterCard() && !(touching && PartnerTopIsWinner(false))) continue;
         ChosenSuit = s;
-        if (FindPartnerEntry(true)) continue;
+        const bool entry = FindPartnerEntry(true);
+        // The entry search moves ChosenSuit: it stays on the singleton tried.
         ChosenSuit = s;
-        return true;
+        if (!entry) return true;
     }
-    ChosenSuit = before;
     return false;
 }
 

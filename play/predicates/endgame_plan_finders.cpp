@@ -1,5 +1,6 @@
 #include "play/predicates/endgame_plan_finders.h"
 
+#include "play/predicates/partner_entry_tests.h"
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
@@ -157,12 +158,8 @@ bool HasSplitHonoursSuit()
 bool PlanPartnerMasterWhereVoid()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 p = PartnerOf(CurSeat);
-    i32 kq = 0;
-    for (i32 s = 1; s <= 4 && kq == 0; ++s)
-        if (RankOf(p, s, 1) == kKing && RankOf(p, s, 2) == kQueen) kq = s;
-    if (kq == 0) return false;
-    ChosenSuit = kq;
+    if (!FindPartnerKingQueenSuit()) return false;
+    const i32 kq = ChosenSuit;
     const i32 seat = LeadPlan.DeclSeat, suit = LeadPlan.DeclSuit;
     if (PlanPartnerMasterSuit() && Count(CurSeat, ChosenSuit) == 0 && PlayedRankOf(ChosenSuit, 1) != kAce) {
         ChosenSuit = kq;

@@ -72,15 +72,70 @@ bool MasterAfterTwoTopsAndDummy()
     return c3 == HighestOut(CurSuit, {c1, c2, dummyTop});
 }
 
+namespace {
+
+// The card of `rank` in `suit` has been played.
+bool Gone(i32 suit, i32 rank) { return RankPlayedIn(suit, rank); }
+
+// An honour of partner's lower top card stands once each higher honour in
+// `above` has gone, or CurSeat tops the suit with it (with `ownTwo`, two or
+// more cards) while partner holds 2+ and every other honour in `above` has
+// gone.
+bool HonoursAboveClear(i32 suit, std::initializer_list<i32> above, bool (*ownTwo)(i32 honour))
+{
+    const i32 p = PartnerOf(CurSeat);
+    for (i32 h : above) {
+        if (Gone(suit, h)) continue;
+        if (RankOf(CurSeat, suit, 1) != h || !HoldsAtLeast(p, suit, 2)) return false;
+        if (ownTwo(h) && !HoldsAtLeast(CurSeat, suit, 2)) return false;
+        for (i32 o : above)
+            if (o != h && !Gone(suit, o)) return false;
+    }
+    return true;
+}
+
+// Suit s leads from CurSeat to partner's hand, the tests tried in order.
+bool EntryToPartnerIn(i32 s)
+{
+    const i32 p = PartnerOf(CurSeat);
+    const i32 own = RankOf(CurSeat, s, 1), ptop = RankOf(p, s, 1);
+    const bool holds = own != 0;
+    // Every card of the suit is seen: partner's top above CurSeat's, or a
+    // ruff for partner in a suit contract.
+    if (CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCountOf(s) == 13 && holds &&
+        (ptop > own || (SuitContract && ptop == 0 && HoldsAtLeast(p, DealState.TrumpSuit, 1))))
+        return true;
+    if (ptop == kQueen && HoldsAtLeast(p, s, 3) && RankOf(CurSeat, s, 2) == kKing && HoldsAtLeast(CurSeat, s, 3))
+        return true;
+    if (!holds) return false;
+    const bool ownTopTwo = HoldsAtLeast(CurSeat, s, 2);
+    switch (ptop) {
+    case kAce: return true;
+    case kKing: return Gone(s, kAce) || (own == kAce && ownTopTwo);
+    case kQueen: return (Gone(s, kKing) || (own == kKing && ownTopTwo)) && Gone(s, kAce);
+    case kJack: return HonoursAboveClear(s, {kKing, kAce, kQueen}, [](i32) { return true; });
+    case kTen:
+        return HonoursAboveClear(s, {kKing, kAce, kQueen, kJack}, [](i32 h) { return h == kQueen || h == kJack; });
+    default: return false;
+    }
+}
+
+} // namespace
+
 bool PartnerEntryOutsideSuit(bool setChosen)
 {
-    if (!IsSeat(CurSeat) || (SuitContract && !TrumpsAllAccounted())) return false;
+    if (!IsSeat(CurSeat)) return false;
+    // With trumps still out in a suit contract no suit is a sure way across.
+    if (SuitContract && !TrumpsAllAccounted()) return false;
+    i32 skip = 0;
+    if (TrickPos == 1) skip = ChosenSuit;
+    else if (TrickPos >= 2 && TrickPos <= 4) skip = CurrentTrick[1].Suit;
+    else return false;
     CursorScope keep(CurSuit);
-    const i32 led = TrickPos == 1 ? ChosenSuit : CurrentTrick[1].Suit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == led || !HoldsAtLeast(CurSeat, s, 1)) continue;
+        if (s == skip) continue;
         CurSuit = s;
-        if (PartnerTopIsWinner(false)) {
+        if (EntryToPartnerIn(s)) {
             if (setChosen) ChosenSuit = s;
             return true;
         }
@@ -241,7 +296,9 @@ bool PartnerWinnersOutsideAtLeast(i32 n)
     for (i32 s = 1; s <= 4; ++s) {
         if (s == ChosenSuit) continue;
         CurSuit = s;
-        if (HasMasterCard() || HasTwoTopWinners()) ++count;
+        // A master counts once, two top winners once more.
+        if (HasMasterCard()) ++count;
+        if (HasTwoTopWinners()) ++count;
     }
     return count >= n;
 }

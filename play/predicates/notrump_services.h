@@ -19,8 +19,11 @@ bool SecondBecomesMasterAfterTop();
 // as played, CurSeat's top remaining card is the master.
 bool MasterAfterTwoTopsAndDummy();
 // In notrump or with every trump accounted for, some suit other than the
-// suit led (other than ChosenSuit on lead) that CurSeat holds leads to a
-// winner in partner's hand; ChosenSuit := it when `setChosen`.
+// suit led (other than ChosenSuit on lead) leads from CurSeat to partner's
+// hand: every card of it seen and partner's top above CurSeat's, partner's
+// Q-x-x under CurSeat's K second, or partner's ace to the ten standing
+// once the honours above it have gone or unblock from CurSeat's hand.
+// ChosenSuit := it when `setChosen`. CurSuit restored.
 bool PartnerEntryOutsideSuit(bool setChosen);
 // CurSuit becomes the suit remembered for CurSeat's side.
 void RememberSuitForSide();
@@ -91,8 +94,8 @@ bool PartnerHasTwoSuitsNoTrump();
 bool PartnerHoldsTwoSuits(i32& a, i32& b);
 // The one suit partner still holds, 0 when it holds more or none.
 i32 PartnerOnlySuit();
-// Partner holds the master or two top winners in `n` or more suits other
-// than ChosenSuit.
+// Partner's masters (one each) and two-top-winner suits (one more each) in
+// the suits other than ChosenSuit reach `n`.
 bool PartnerWinnersOutsideAtLeast(i32 n);
 // A finesse plan after the ace-queen: the suit becomes the declaring
 // side's plan and finesse suit.

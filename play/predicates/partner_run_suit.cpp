@@ -146,25 +146,25 @@ bool SingletonToPartnerWinners()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
-    const i32 partner = PartnerOf(CurSeat);
-    const bool trumpsOut = SuitContract && !OppsHoldTrumpCount(0);
+    const i32 partner = PartnerOf(CurSeat), entry = ChosenSuit;
+    i32 last = 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (SuitContract && s == DealState.TrumpSuit) continue;
         if (HeldCount(CurSeat, s) != 1 || HeldCount(partner, s) < 2) continue;
         CurSuit = s;
-        if (trumpsOut && OppOutOfCurSuit()) continue;
+        // In notrump, or with trumps still out, a suit an opponent has shown
+        // out of is no safe way to partner.
+        if (!TrumpsAllAccounted() && OppOutOfCurSuit()) continue;
         const i32 mine = Top(CurSeat, s, 1), his = Top(partner, s, 1);
-        const bool touching = mine == his + 1 || his == mine + 1;
         const bool runs = HasMasterCard() ||
-                          (PartnerTopIsWinner(false) && (touching || AreRanksEquivalentIn(his, mine, s))) ||
+                          (PartnerTopIsWinner(false) && (RanksTouch(mine, his) || AreRanksEquivalentIn(his, mine, s))) ||
                           (mine >= kQueen && Top(partner, s, 2) >= kQueen && HeldCount(partner, s) >= 3);
-        if (!runs) continue;
-        ChosenSuit = s;
-        if (!FindPartnerEntry(true)) return false;
-        ChosenSuit = s;
-        return true;
+        if (runs && FindPartnerEntry(false)) last = s;
     }
-    return false;
+    // The entry search moves ChosenSuit: the last suit found is kept, or
+    // ChosenSuit as it was.
+    ChosenSuit = last != 0 ? last : entry;
+    return last != 0;
 }
 
 void SafePlayLowToPartner(bool& Done)

@@ -27,12 +27,13 @@ void ChooseCardInChosenSuit(bool& Done);
 // tests left it. CurSuit restored.
 bool VoidPartnerSingletonWithEntry();
 
-// The first side suit where CurSeat holds a singleton and partner two or
-// more, safe from a ruff while trumps are out, whose card is the master or
-// lets partner's winners run (partner's top a sure winner touching or
-// equal to it, or both it and partner's second the queen or better with
-// partner holding three): ChosenSuit := that suit when partner has an entry
-// in another suit. CurSuit restored.
+// The last side suit where CurSeat holds a singleton and partner two or
+// more, skipping a suit an opponent has shown out of unless every trump is
+// accounted for, whose card is the master or lets partner's winners run
+// (partner's top a sure winner touching or equal to it, or both it and
+// partner's second the queen or better with partner holding three), while
+// partner has an entry: ChosenSuit := that suit (as it was when none).
+// CurSuit restored.
 bool SingletonToPartnerWinners();
 
 // The safety play's low card toward partner: when partner is the plan's

@@ -86,6 +86,9 @@ bool FindSingletonOppositeAce();
 // ChosenCardIdx name the card; `done` stays false only when CurSeat holds
 // no card of the suit.
 void LeadCdInSuitRules(bool& done);
+// When CurSeat holds CurSuit and partner has not shown out of it, the
+// card to lead there (LeadCdInSuitRules); otherwise nothing.
+void CurSuitLeadRules(bool& Done);
 
 // True exactly when it chose the card (Done set).
 bool LongAKSuitLeadRule(bool& Done);

@@ -306,4 +306,10 @@ void LeadCdInSuitRules(bool& done)
     done = true;
 }
 
+void CurSuitLeadRules(bool& Done)
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || !HoldsAtLeast(CurSeat, CurSuit, 1) || PartnerShowedOut(CurSuit)) return;
+    LeadCdInSuitRules(Done);
+}
+
 } // namespace kestrix

@@ -12,6 +12,7 @@
 #include "play/lead_chains/other_five_card_suit_leads.h"
 #include "play/predicates/other_master_suit.h"
 #include "play/lead_chains/side_winner_tests.h"
+#include "play/predicates/notrump_winner_tests.h"
 #include "play/lead_chains/trump_lead_plans.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/partner_fit_finders.h"
@@ -236,7 +237,7 @@ TEST(SideWinnerTests, OpponentsSuitThreatensTheDefeat)
         PlayCounts.TricksNS = 2 - c.Theirs;
         for (i32 k = 1; k <= c.DiamondsGone; ++k) PlayedCards[kDiamonds][k] = TCardRec{kAce + 1 - k, kDiamonds};
         ShowedOutOf(kEast, kDiamonds) = ShowedOutOf(kWest, kDiamonds) = c.BothShowedOut;
-        EXPECT_EQ(OppsSuitThreatensDefeat(), c.Want);
+        EXPECT_EQ(OppsCanRunSuitWeLack(), c.Want);
     }
 }
 
