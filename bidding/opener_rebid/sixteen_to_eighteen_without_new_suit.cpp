@@ -6,6 +6,7 @@
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
 
 #include "bidding/first_call/entries.h"
+#include "core/auction_record.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -89,10 +90,12 @@ bool DefenceOverTheirOneNotrump(RebidState& r)
     const RebidValues& v = r.V;
     if (ContractLevelChar() != '1' || ContractStrain() != 't' || PartnerHoldsContract() || ContractDoubled()) return false;
     if (OppOvercaller() == ' ' || v.OppFirst.Strain == 't') return false;
-    // The block has decided already, so the defence may make no call; the
-    // rebid ends here all the same and the seat's turn is left to the loop.
+    // The block has decided already, so the defence may make no call. The
+    // rebid ends here only when it made one; otherwise the closing steps make
+    // the call the block decided, rather than leave the seat without a call.
+    const i32 callsBefore = RecordedCallCount();
     DefendAgainst1NT(r.Decided, r.Strain);
-    r.Ended = true;
+    if (RecordedCallCount() != callsBefore) r.Ended = true;
     return true;
 }
 

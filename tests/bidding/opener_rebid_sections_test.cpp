@@ -318,3 +318,12 @@ TEST(HelpSuitTries, ShortnessPointsCountOnlyTheRecordedSuit)
 }
 
 } // namespace
+
+// Partner's one-level answer overcalled, their 1NT on the right: the new-suit
+// block of a 16-point opener has decided its 2S before the defence against
+// their notrump is asked, which then makes no call. The seat still calls:
+// the block's bid, not a pass put in by the auction's guard.
+TEST(RebidOverTheirNotrump, TheDecidedCallIsMadeWhenTheDefenceMakesNone)
+{
+    EXPECT_EQ(CallAfter("T982.A.KQJ862.AT", 1, {"P", "1C", "1D", "1H", "1N"}, false, true), "2S");
+}
