@@ -379,8 +379,12 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // partner's negative double and cue bid, and the opener's new-suit and
     // reverse rebids made by their defined choosers; then with the strain
     // after the side's third bid, the four-card suit over their minor and
-    // the later-round preference made by its defined routine.
-    EXPECT_EQ(BehaviourFingerprint(), 0xf681df8a8e058339ull);
+    // the later-round preference made by its defined routine; then with the
+    // defenders' concluding lead rules, the third hand's groups after the
+    // dummy's card, the notrump finders, lead-card and long-suit rules and
+    // the defenders' notrump switches, and the 16-to-18 opener's decided
+    // rebid made when the defence against their 1NT makes no call.
+    EXPECT_EQ(BehaviourFingerprint(), 0x40b7dd06924553e6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
