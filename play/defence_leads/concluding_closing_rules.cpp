@@ -13,6 +13,7 @@
 #include "play/defence_leads/entries.h"
 #include "play/defence_leads/small_lead_groups.h"
 #include "play/discards/entries.h"
+#include "play/suit_leads/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/closing_defender_holdings.h"
 #include "play/predicates/contract_counts.h"
@@ -342,7 +343,7 @@ bool DummyStillHoldsTrumps(bool& Done, Facts& f)
 // it (CurSuit stays on it).
 bool DummyVoidSuitNoTrumps(bool& Done, Facts& f)
 {
-    const i32 s = SuitDummyVoidNoTrumps();
+    const i32 s = SuitNamedBy(FindSuitDummyVoidNoTrumps);
     if (s == 0) return false;
     CurSuit = s;
     if (HasMasterIn(s) && !PlayedAtLeast(s, 9) && DummyStartSuitLenOf(s) <= 2 && DealtCountOf(s) <= 5 &&
@@ -414,7 +415,7 @@ bool DummyOutOfTrumpsSuit(bool& Done, Facts& f)
 
 bool MasterTrumpVsBalancedDummy(bool& Done, Facts&)
 {
-    if (!LeadMasterTrumpWhenDummyBalanced()) return false;
+    if (!LeadTrumpNoLongSuit()) return false;
     Done = true;
     return true;
 }

@@ -65,13 +65,6 @@ bool LeadHonourThirdVsDummyWeak()
     return true;
 }
 
-i32 SuitDummyVoidNoTrumps()
-{
-    if (!IsSeat(CurSeat) || DummyTrumpLen() != 0) return 0;
-    return FirstSuitPassing([](i32 s) { return DummySuitLenOf(s) == 0 && OwnHoldsAtLeast(s, 1); },
-                            ScanSuits::SideOnly);
-}
-
 bool DummyNoTrumpsSuitLead()
 {
     if (!IsSeat(CurSeat) || DummyTrumpLen() != 0) return false;
@@ -128,20 +121,6 @@ bool LeadLongSuitWhenDummyNoTrumps()
     CursorScope keep(CurSuit);
     CurSuit = s;
     return ChooseLowOrTopCd() != 0;
-}
-
-// Only the dummy's balance and the trumps in hand are tested, and no
-// provisional trump is left when the top one is not the master: the lead
-// stays open for the later rules.
-bool LeadMasterTrumpWhenDummyBalanced()
-{
-    const i32 t = TrumpSuitNow();
-    if (!IsSeat(CurSeat) || !IsSuit(t) || CountedHandLongestSuit() != 0 || !OwnHoldsAtLeast(t, 1)) return false;
-    CurSuit = t;
-    if (!HasMasterIn(t)) return false;
-    ChosenSuit = t;
-    ChosenCardIdx = 1;
-    return true;
 }
 
 } // namespace kestrix

@@ -21,9 +21,6 @@ bool FindRuffableSingletonSuit();
 // queen or jack: ChosenSuit and the card (the lowest when two more tricks
 // beat the contract, else the top, noted as the defence's plan).
 bool LeadHonourThirdVsDummyWeak();
-// With the dummy out of trumps, the first side suit the dummy is void in
-// and CurSeat holds; 0 when none.
-i32 SuitDummyVoidNoTrumps();
 // With the dummy out of trumps: a card in the first suit the dummy still
 // holds (not its longest, not AvoidSuit) whose master it lacks; the top
 // card from a dealt doubleton. CurSuit stays on the last suit tried.
@@ -42,8 +39,5 @@ bool FindDummyLongMasterSuit();
 // trumps, is headed by the queen or higher and its second card beats the
 // dummy's second card.
 bool LeadLongSuitWhenDummyNoTrumps();
-// With no strictly longest counted suit in the dummy and trumps in hand:
-// CurSuit := trumps, and the master trump is chosen (true).
-bool LeadMasterTrumpWhenDummyBalanced();
 
 } // namespace kestrix

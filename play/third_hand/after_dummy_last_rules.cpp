@@ -9,7 +9,7 @@
 #include "play/discards/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/defence_services.h"
-#include "play/predicates/defender_plan_reads.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_table.h"
@@ -52,7 +52,7 @@ bool CashOrReturnOverPartnersTwo(bool& Done, Facts& f)
         !SuitContract || f.CardsPlayed != 0)
         return false;
     if (led != kTwo && !(Dum(f, 1) == kTwo && Equiv(led, kTwo))) return false;
-    if (HasMasterCard() || !PlanFirstWinningSuit()) return false;
+    if (HasMasterCard() || !PlanSuitWithWinners()) return false;
     DefCashAceOrReturnLead(Done);
     PreferLowInLedSuit(Done);
     UpdateTrickWinner();

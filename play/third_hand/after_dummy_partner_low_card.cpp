@@ -7,7 +7,7 @@
 #include "core/sides.h"
 #include "play/following/entries.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/defender_plan_reads.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_table.h"
@@ -72,7 +72,7 @@ bool AceQueenLengthWithoutOtherWinners(bool& Done, Facts& f)
 {
     if (f.CardsPlayed != 0 || !ContractLevelBelow('6') || !PartnerWinsBelow(f, kJack) || SuitContract ||
         DealtCountOf(f.LedSuit) < 6 || DealtLed(f, 1) != kAce || DealtLed(f, 2) != kQueen || Dum(f, 1) == kKing ||
-        PlanFirstWinningSuit())
+        PlanSuitWithWinners())
         return false;
     return HandTo(Done, f, SignalOrWinCheaply);
 }

@@ -9,7 +9,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/defence_services.h"
-#include "play/predicates/defender_plan_reads.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
@@ -170,7 +170,7 @@ bool ThirdCardAgainstThreeNotrump(bool& Done, Facts& f)
     OppFirstBid(first);
     OppSecondBid(second);
     if (first.Strain == 't' || second.Level != '3' || second.Strain != 't' || first.By != RhoLetter() ||
-        !PlanFirstWinningSuit())
+        !PlanSuitWithWinners())
         return false;
     DefCashAceOrReturnLead(Done);
     // CurSeat holds five of the suit led: the third card is played in it
@@ -194,7 +194,7 @@ bool CheapestWithAceQueenFourOverDummysJack(bool& Done, Facts& f)
         return false;
     TCallRec first = kEmptyCall;
     OppFirstBid(first);
-    if (first.By != LhoLetter() || PlanFirstWinningSuit()) return false;
+    if (first.By != LhoLetter() || PlanSuitWithWinners()) return false;
     return Cheapest(Done, f);
 }
 

@@ -6,9 +6,10 @@
 #include "core/sides.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/defence_services.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/defender_plan_reads.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_table.h"
@@ -97,7 +98,7 @@ bool RuffWithLoneLowTrump(bool& Done, Facts& f)
 bool RuffRulesAgainstHighContract(bool& Done, Facts& f)
 {
     if (!SuitContract || ContractLevelBelow('5') || f.CardsPlayed != 0 || !VoidInLed(f) || !HoldsTrumps(f) ||
-        !PartnerWinsWith(f, kKing) || Dum(f, 1) == kAce || !PlanFirstWinningSuit())
+        !PartnerWinsWith(f, kKing) || Dum(f, 1) == kAce || !PlanSuitWithWinners())
         return false;
     ChooseRuffRules(Done);
     return true;

@@ -383,8 +383,11 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
     // defenders' concluding lead rules, the third hand's groups after the
     // dummy's card, the notrump finders, lead-card and long-suit rules and
     // the defenders' notrump switches, and the 16-to-18 opener's decided
-    // rebid made when the defence against their 1NT makes no call.
-    EXPECT_EQ(BehaviourFingerprint(), 0x40b7dd06924553e6ull);
+    // rebid made when the defence against their 1NT makes no call; then
+    // with the third hand's winning-suit plan, the lead from a suit the
+    // trumpless dummy is void in and the trump lead against a balanced
+    // dummy read through their defined routines.
+    EXPECT_EQ(BehaviourFingerprint(), 0x5fc1e48d28e80dfaull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -12,10 +12,12 @@
 #include "core/prefs.h"
 #include "core/state.h"
 #include "play/defence_leads/concluding_lead_frame.h"
+#include "play/predicates/defender_suit_finders.h"
 #include "play/predicates/defender_switch_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -250,7 +252,7 @@ TEST(DefenderSwitchFinders, SuitsAgainstTheDummy)
         const char* Name;
         const char* North;
         const char* West;
-        i32 VoidNoTrumps;   // SuitDummyVoidNoTrumps
+        i32 VoidNoTrumps;   // FindSuitDummyVoidNoTrumps
         bool Tenace;        // FindTenaceOverDummyAceSecond
         bool RuffSingleton; // FindRuffableSingletonSuit
     };
@@ -262,7 +264,7 @@ TEST(DefenderSwitchFinders, SuitsAgainstTheDummy)
     };
     for (const Row& r : rows) {
         SetTable({"4s", kSouth, {r.North, "...", "...", r.West}, "", {}, kWest});
-        EXPECT_EQ(SuitDummyVoidNoTrumps(), r.VoidNoTrumps) << r.Name;
+        EXPECT_EQ(SuitNamedBy(FindSuitDummyVoidNoTrumps), r.VoidNoTrumps) << r.Name;
         const i32 cur = CurSuit;
         EXPECT_EQ(FindTenaceOverDummyAceSecond(), r.Tenace) << r.Name;
         EXPECT_EQ(FindRuffableSingletonSuit(), r.RuffSingleton) << r.Name;

@@ -210,8 +210,8 @@ TEST(ConcludeLaterLeads, DummySingletonSuit)
     const LeadRow rows[] = {
         {"the master against the dummy's singleton: cash it", "872.5.J54.J92", "54.A84.8763.T9", "", 3, kDiamonds,
          kTen, 'E', kDiamonds, kFive, "HA", OppsOpenedHearts},
-        {"no master there: nothing from the singleton rule", "872.5.J54.J92", "54.Q84.8763.T9", "", 3, kDiamonds,
-         kTen, 'E', kDiamonds, kFive, "none", OppsOpenedHearts},
+        {"no master there: no heart from the singleton rule, a later rule's club", "872.5.J54.J92", "54.Q84.8763.T9",
+         "", 3, kDiamonds, kTen, 'E', kDiamonds, kFive, "C3", OppsOpenedHearts},
     };
     ExpectRows(rows);
 }
@@ -223,8 +223,8 @@ TEST(ConcludeLaterLeads, PartnersOpeningLeadSuit)
         {"the defence won elsewhere and the dummy cannot ruff hearts: back to them, declarer out of them",
          "K72.A.QJ54.KQ92", "54.J4.8763.J9", ".K32..", 3, kClubs, kTen, 'E', kHearts, kKing, "H4",
          [] { ShowedOutOf(kSouth, kHearts) = true; }},
-        {"partner led a low heart: not partner's honour suit", "K72.A.QJ54.KQ92", "54.J4.8763.J9", ".K32..", 3, kClubs,
-         kTen, 'E', kHearts, kNine, "none"},
+        {"partner led a low heart: not partner's honour suit, a later rule's club", "K72.A.QJ54.KQ92",
+         "54.J4.8763.J9", ".K32..", 3, kClubs, kTen, 'E', kHearts, kNine, "C3"},
     };
     ExpectRows(rows);
 }
@@ -234,8 +234,8 @@ TEST(ConcludeLaterLeads, AfterTrumpWonTheTrick)
     const LeadRow rows[] = {
         {"over the dummy's long suit on declarer's right: low through", "872.QJ9876.J4.9", "54.K76.T32.T9", "A...", 4,
          kSpades, kAce, 'W', kDiamonds, kFive, "H6", NoTweak, kEast},
-        {"an honour over the dummy on its left: nothing led", "872.QJ9876.J4.9", "54.K76.T32.T9", "A...", 4, kSpades,
-         kAce, 'E', kDiamonds, kFive, "none"},
+        {"an honour over the dummy on its left: no heart through, a later rule's diamond", "872.QJ9876.J4.9",
+         "54.K76.T32.T9", "A...", 4, kSpades, kAce, 'E', kDiamonds, kFive, "D9"},
     };
     ExpectRows(rows);
     // The ace of the dummy's long suit on declarer's right with partner's

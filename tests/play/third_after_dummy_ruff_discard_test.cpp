@@ -31,15 +31,16 @@ TEST(ThirdAfterDummyRuffDiscard, SmallDoubleton)
     EXPECT_EQ(EastAfterDummy(revKing, reverse), revKing.Want);
 }
 
-// Five spades, partner's king of diamonds winning and East void: a lone
-// heart ace with the trumps still out is no suit to win tricks in yet, so
-// East does not ruff but discards, and no plan is made.
-TEST(ThirdAfterDummyRuffDiscard, NoRuffAgainstHighContractWithoutWinningSuit)
+// Five spades, partner's king of diamonds winning and East void with the
+// heart ace to cash later: the ruffing rules ruff low, and hearts
+// are kept in the plan.
+TEST(ThirdAfterDummyRuffDiscard, RuffAgainstHighContract)
 {
     const AfterDummyRow r{"void in diamonds with the heart ace", "5s", "KQ7.85.KQ73.Q54", "8652.A762.A9862.",
-                          "AJT93.KJ94.J5.AJ", "DK", "D3", "H7"};
+                          "AJT93.KJ94.J5.AJ", "DK", "D3", "S2"};
     EXPECT_EQ(EastAfterDummy(r), r.Want);
-    EXPECT_EQ(LeadPlan.DeclSeat, 0);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kEast);
 }
 
 // Four spades, partner's queen of diamonds with the ace still to play

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/predicates/defender_plan_reads.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/third_seat_holding_reads.h"
 #include "tests/support/hands.h"
