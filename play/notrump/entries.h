@@ -80,8 +80,7 @@ void NTLongSuitRules(bool& Done);
 // handed to the extra rules; the cascade ends when either comes back set.
 void FurtherOffNTLeadRules(bool& Done, bool& StopF, bool& SkipF);
 
-// The declaring side's notrump lead cascades, each a stand-in in its own
-// pending_*.cpp file until it is built: it decides nothing.
+// The declaring side's notrump lead cascades.
 // The first cascade: opening rules, main block, closing rules.
 void NTInit2Rules(bool& Done);
 // The extra rules of the declaring side, with their stop and skip hand-overs.

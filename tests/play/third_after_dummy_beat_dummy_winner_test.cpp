@@ -12,7 +12,7 @@ using namespace kestrix::test;
 
 namespace {
 
-std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
+std::string Card(const AfterDummyGroupRow& r, AfterDummyNotes notes = nullptr)
 {
     return AfterDummyGroupCard(AfterDummyBeatDummyWinnerRules, r, notes);
 }
@@ -22,7 +22,7 @@ std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
 // Three notrump, partner's four of spades beaten by the dummy.
 TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
 {
-    const AfterDummyRow rows[] = {
+    const AfterDummyGroupRow rows[] = {
         {"A-K-3 over the dummy's jack: the king, as good as the ace", "3n", "Q2.AK2.KQ42.K43", "AK3.QJ3.A953.JT9",
          "T987.T987.JT8.AQ", "S4", "SJ", "SK"},
         {"A-J-3 over the dummy's ten, the king left in the dummy: the jack", "3n", "K2.AK2.KQ42.K43",
@@ -34,7 +34,7 @@ TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
         {"K-Q-J over the dummy's nine, T-2 left: the second card goes in and the jack is played", "3n",
          "T2.AK2.KQ42.K43", "KQJ.QJ3.A953.JT9", "A876.T987.JT8.AQ", "S4", "S9", "SJ"},
     };
-    for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
+    for (const AfterDummyGroupRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 
     // The jack under the dummy's king keeps the suit off the next lead.
     Card(rows[1]);
@@ -47,7 +47,7 @@ TEST(ThirdAfterDummyBeatDummyWinner, NotrumpTrickOne)
 // them).
 TEST(ThirdAfterDummyBeatDummyWinner, JackFromAceJackOverDummysQueen)
 {
-    const AfterDummyRow r{"A-J-3", "4h", "Q2.AK2.KQ42.K43", "AJ3.QJ3.A953.JT9", "KT76.T987.JT8.AQ", "S8", "S9", "SJ"};
+    const AfterDummyGroupRow r{"A-J-3", "4h", "Q2.AK2.KQ42.K43", "AJ3.QJ3.A953.JT9", "KT76.T987.JT8.AQ", "S8", "S9", "SJ"};
     EXPECT_EQ(Card(r), r.Want);
     EXPECT_EQ(AvoidSuit, 0);
 }
@@ -57,7 +57,7 @@ TEST(ThirdAfterDummyBeatDummyWinner, JackFromAceJackOverDummysQueen)
 // spades stay East's to lead again, without the mark.
 TEST(ThirdAfterDummyBeatDummyWinner, CheapestUnderDummysBareHonour)
 {
-    const AfterDummyRow r{"K-7-3", "3n", "J.AK2.KQ42.K432", "K73.QJ3.A953.JT9", "AT98.T987.JT8.AQ", "S4", "SQ", "S3"};
+    const AfterDummyGroupRow r{"K-7-3", "3n", "J.AK2.KQ42.K432", "K73.QJ3.A953.JT9", "AT98.T987.JT8.AQ", "S4", "SQ", "S3"};
     EXPECT_EQ(Card(r), r.Want);
     EXPECT_EQ(LeadPlan.DefSuit, kSpades);
     EXPECT_EQ(LeadPlan.DefSeat, kEast);

@@ -14,7 +14,7 @@ using namespace kestrix::test;
 
 namespace {
 
-std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
+std::string Card(const AfterDummyGroupRow& r, AfterDummyNotes notes = nullptr)
 {
     return AfterDummyGroupCard(AfterDummyDiscardAndSequenceRules, r, notes);
 }
@@ -24,7 +24,7 @@ std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
 // Three notrump at trick 1: the card East plays from honours it was dealt.
 TEST(ThirdAfterDummyDiscardsAndSequences, FirstTrickHonourHoldings)
 {
-    const AfterDummyRow rows[] = {
+    const AfterDummyGroupRow rows[] = {
         {"K-Q-5-4 under partner's nine and the dummy's ten: the third card", "3n", "T2.AK2.KQ42.K32",
          "KQ54.QJ3.A95.JT9", "AJ.T987.JT8.AQ87", "S9", "S3", "S5"},
         {"K-Q-9-8-5-3, the longest suit, under partner's seven: the fourth card", "3n", "J4.AK2.KQ42.K32",
@@ -32,7 +32,7 @@ TEST(ThirdAfterDummyDiscardsAndSequences, FirstTrickHonourHoldings)
         {"A-K-6 over the dummy's bare eight: the ace", "3n", "8.AK2.KQ42.K432", "AK6.QJ3.A953.JT9",
          "QJT9.T987.JT8.AQ", "S4", "S2", "SA"},
     };
-    for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
+    for (const AfterDummyGroupRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 
     Card(rows[2]);
     EXPECT_EQ(LeadPlan.DefSuit, kSpades);
@@ -43,7 +43,7 @@ TEST(ThirdAfterDummyDiscardsAndSequences, FirstTrickHonourHoldings)
 // With reverse signals the low card under partner's nine is the lowest.
 TEST(ThirdAfterDummyDiscardsAndSequences, ReverseSignalsUnderPartnersNine)
 {
-    const AfterDummyRow r{"K-Q-5-4 with reverse signals", "3n", "T2.AK2.KQ42.K32", "KQ54.QJ3.A95.JT9",
+    const AfterDummyGroupRow r{"K-Q-5-4 with reverse signals", "3n", "T2.AK2.KQ42.K32", "KQ54.QJ3.A95.JT9",
                           "AJ.T987.JT8.AQ87", "S9", "S3", "S4"};
     EXPECT_EQ(Card(r, [] { ConvCards.EnemyRevSignF = 1; }), r.Want);
 }
@@ -52,20 +52,20 @@ TEST(ThirdAfterDummyDiscardsAndSequences, ReverseSignalsUnderPartnersNine)
 // good as partner's nine, else the ten.
 TEST(ThirdAfterDummyDiscardsAndSequences, SandwichedBetweenDummysTopTwo)
 {
-    const AfterDummyRow rows[] = {
+    const AfterDummyGroupRow rows[] = {
         {"partner's nine, the ten and jack placed: the cheapest", "3n", "KJ.AK2.KQ42.K43", "QT3.QJ3.A953.JT9",
          "A876.T987.JT8.AQ", "S9", "S2", "S3"},
         {"partner's four: the ten", "3n", "KJ.AK2.KQ42.K43", "QT3.QJ3.A953.JT9", "A876.T987.JT8.AQ", "S4", "S2",
          "ST"},
     };
-    for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
+    for (const AfterDummyGroupRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 }
 
 // Four hearts, East void in spades with Q-5-3 of trumps over the dummy's
 // J-10-2: a discard when South pre-empted, nothing from this group else.
 TEST(ThirdAfterDummyDiscardsAndSequences, DiscardAfterLeftHandPreempt)
 {
-    const AfterDummyRow r{"void in spades", "4h", "KJ.JT2.KQ4.AQ43", ".Q53.AJ9532.KJT9", "AQT9876.AK98.T.2", "S4",
+    const AfterDummyGroupRow r{"void in spades", "4h", "KJ.JT2.KQ4.AQ43", ".Q53.AJ9532.KJT9", "AQT9876.AK98.T.2", "S4",
                           "S2", ""};
     const std::string discard = Card(r, [] { PreemptBidder = 'S'; });
     ASSERT_EQ(discard.size(), 2u) << discard;

@@ -12,7 +12,7 @@ using namespace kestrix::test;
 
 namespace {
 
-std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
+std::string Card(const AfterDummyGroupRow& r, AfterDummyNotes notes = nullptr)
 {
     return AfterDummyGroupCard(AfterDummyPartnerWinningRules, r, notes);
 }
@@ -21,7 +21,7 @@ std::string Card(const AfterDummyRow& r, AfterDummyNotes notes = nullptr)
 
 TEST(ThirdAfterDummyPartnerWinning, PartnersCardWins)
 {
-    const AfterDummyRow rows[] = {
+    const AfterDummyGroupRow rows[] = {
         {"notrump, partner's queen over a void dummy and East's king as good: the cheapest", "3n",
          ".AK72.KQ42.K432", "K73.QJ3.A953.JT9", "AJT98.T98.JT8.AQ", "SQ", "H4", "S3"},
         {"Q-10-3 under partner's four and the dummy's A-J: the ten", "3n", "AJ.AK2.KQ42.K43", "QT3.QJ3.A953.JT9",
@@ -33,14 +33,14 @@ TEST(ThirdAfterDummyPartnerWinning, PartnersCardWins)
         {"K-Q-10-9 running past the dummy's jack: the nine", "3n", "J3.AK2.KQ42.K43", "KQT9.QJ3.A95.JT9",
          "A876.T987.JT8.AQ", "S4", "S2", "S9"},
     };
-    for (const AfterDummyRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
+    for (const AfterDummyGroupRow& r : rows) EXPECT_EQ(Card(r), r.Want) << r.Name;
 }
 
 // Every other case of partner's low card winning goes to the following
 // rules, which play a spade.
 TEST(ThirdAfterDummyPartnerWinning, OtherLowWinnersFollowSuit)
 {
-    const AfterDummyRow r{"A-6-3 under partner's four and the dummy's K-5", "3n", "K5.AK2.KQ42.K43",
+    const AfterDummyGroupRow r{"A-6-3 under partner's four and the dummy's K-5", "3n", "K5.AK2.KQ42.K43",
                           "A63.QJ3.A953.JT9", "QJ87.T987.JT8.AQ", "S4", "S2", ""};
     const std::string card = Card(r);
     ASSERT_EQ(card.size(), 2u) << card;
@@ -52,7 +52,7 @@ TEST(ThirdAfterDummyPartnerWinning, OtherLowWinnersFollowSuit)
 // without them.
 TEST(ThirdAfterDummyPartnerWinning, VoidShowsLongSuit)
 {
-    const AfterDummyRow r{"void under the dummy's king", "3n", "Q3.AK2.T43.K432", ".QJ3.AKQJ52.JT98",
+    const AfterDummyGroupRow r{"void under the dummy's king", "3n", "Q3.AK2.T43.K432", ".QJ3.AKQJ52.JT98",
                           "AJT98.T987.97.AQ", "S4", "SK", "C2"};
     EXPECT_EQ(Card(r, [] { ConvCards.EnemyRevSignF = 1; }), r.Want);
     EXPECT_EQ(OwnSuitSlot(), kClubs);
@@ -69,7 +69,7 @@ TEST(ThirdAfterDummyPartnerWinning, VoidShowsLongSuit)
 // never a card of another suit while East can follow.
 TEST(ThirdAfterDummyPartnerWinning, ThirdCardAgainstThreeNotrump)
 {
-    const AfterDummyRow r{"K-Q-8-5-3", "3n", "A4.QJ2.KQ42.K43", "KQ853.AK3.953.J9", "J976.T987.AJT.AQ", "ST", "S2",
+    const AfterDummyGroupRow r{"K-Q-8-5-3", "3n", "A4.QJ2.KQ42.K43", "KQ853.AK3.953.J9", "J976.T987.AJT.AQ", "ST", "S2",
                           "S8"};
     EXPECT_EQ(Card(r, [] {
                   Auction.FirstBidNS = TCallRec{'1', 'd', 'N'};

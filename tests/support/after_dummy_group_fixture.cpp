@@ -26,7 +26,7 @@ i32 CardCount(const std::string& hand)
 
 } // namespace
 
-std::string AfterDummyGroupCard(AfterDummyGroupFn group, const AfterDummyRow& r, AfterDummyNotes notes)
+std::string AfterDummyGroupCard(AfterDummyGroupFn group, const AfterDummyGroupRow& r, AfterDummyNotes notes)
 {
     ClearPlayRuleMemory();
     ClearDefenceSuitSlots();

@@ -14,7 +14,7 @@ namespace kestrix::test {
 
 using AfterDummyGroupFn = bool (*)(bool&, DefAfterDummyFacts&);
 
-struct AfterDummyRow {
+struct AfterDummyGroupRow {
     const char* Name;
     const char* Call;
     const char* North;  // after its card to this trick
@@ -33,6 +33,6 @@ struct AfterDummyRow {
 using AfterDummyNotes = void (*)();
 
 // Runs the group for East and names its card.
-std::string AfterDummyGroupCard(AfterDummyGroupFn group, const AfterDummyRow& r, AfterDummyNotes notes = nullptr);
+std::string AfterDummyGroupCard(AfterDummyGroupFn group, const AfterDummyGroupRow& r, AfterDummyNotes notes = nullptr);
 
 } // namespace kestrix::test
