@@ -145,7 +145,7 @@ void LowInShortWeakSuit(bool& Done)
     Done = true;
 }
 
-void LastDiscardStep(bool& Done, const F& f, i32 ds)
+void LastDiscardStep(bool& Done, const F& f, i32 ds, i32 dsIdx)
 {
     ChosenSuit = ds;
     if (!f.Defending && IsTrumpSideLongSuit() && FindLongFitSuitWithHonours() == ds && OtherSuitWithAceOppKing()) {
@@ -177,19 +177,28 @@ void LastDiscardStep(bool& Done, const F& f, i32 ds)
         LowInShortWeakSuit(Done);
         return;
     }
-    if (DiscardSuit == 0)
+    if (DiscardSuit == 0) {
+        // The partner-entry test above may leave ChosenSuit on a suit this
+        // hand is void in: the discard chosen is played then, rather than a
+        // card from an empty slot.
+        if (!IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, ChosenCardIdx) == 0) {
+            ChosenSuit = ds;
+            ChosenCardIdx = dsIdx;
+        }
         PlayChosenCard(Done);
-    else
+    } else {
         DiscardAndPlay(Done);
+    }
 }
 
 bool DiscardWhilePartnerWins(bool& Done, const F& f)
 {
     if (!PartnerVoidWhilePartnerWins(f) || !ChooseDiscard()) return false;
     const i32 ds = ChosenSuit;
+    const i32 dsIdx = ChosenCardIdx;
     FirstDiscardStep(Done, f, ds);
     if (!Done) SingletonDiscardStep(Done, f, ds);
-    if (!Done) LastDiscardStep(Done, f, ds);
+    if (!Done) LastDiscardStep(Done, f, ds, dsIdx);
     // Never a card outside the hand: a cursor out of range leaves it undecided.
     if (!IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13) Done = false;
     return true;

@@ -717,6 +717,10 @@ TEST(AutoDriver, DealsThatOnceNeededTheCardGuardPlayLegally)
         // a card an earlier rule had chosen to partner's suit, where dummy
         // was void.
         {"a chosen lead moved to a suit the leader is void in", 3, 317},
+        // A defender at fourth hand, void in the trumps led while partner
+        // won, had its discard moved by a partner-entry test to the trump
+        // suit and named a trump it did not hold.
+        {"a discard moved to the trump suit the seat is void in", 7, 9526},
     };
     for (const Case& c : cases) {
         AutoSummary s;
