@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conventions.h"
+#include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/follow_dispatch/follow_dispatch.h"
@@ -25,6 +26,14 @@ i32 CardCount(const std::string& hand)
     return n;
 }
 
+// The high-card points of an "S.H.C.D" hand.
+i32 HandPoints(const std::string& hand)
+{
+    i32 n = 0;
+    for (char c : hand) n += c == 'A' ? 4 : c == 'K' ? 3 : c == 'Q' ? 2 : c == 'J' ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 void SetDefendersReverseSignals(bool on) { ConvCards.EnemyRevSignF = on ? 1 : 0; }
@@ -37,9 +46,10 @@ std::string EastAfterDummy(const AfterDummyRow& r, const AfterDummyScene& scene)
     PlanSuits[1] = 0;
     AvoidSuit = 0;
     SuitToNote = 0;
+    ShortWeakSuit = 0;
+    SuitSeatNote = {};
     TransferDoneF = false;
     WkTwoOpenedNS = WkTwoOpenedEW = false;
-    SetDefendersReverseSignals(false);
     const std::string west = CardsLeftOver({r.North, r.East, r.South, scene.Played}, {r.Lead, r.DummyCard});
     const i32 gone = scene.CardsPlayed;
     EXPECT_EQ(CardCount(r.North), 12 - gone) << r.Name << ": " << r.North;
@@ -50,7 +60,11 @@ std::string EastAfterDummy(const AfterDummyRow& r, const AfterDummyScene& scene)
               {{4, r.Lead}, {1, r.DummyCard}}, 2});
     Auction.StaymanNS = Auction.StaymanEW = false;
     AgreedStrainNS = AgreedStrainEW = 'b';
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = scene.Reverse ? 1 : 0;
     CardsPlayedBy(kEast) = gone;
+    // East's points as the deal's start counts them (its hand as dealt at
+    // trick 1); the total stands in as the same count.
+    PointsOf(PointKind::HCP, kEast) = PointsOf(PointKind::Total, kEast) = HandPoints(r.East);
     OpeningLd = TOpeningLdRec{};
     if (gone == 0) {
         OpeningLd.Rank = CurrentTrick[1].Rank;

@@ -21,13 +21,15 @@ struct AfterDummyRow {
     const char* Want;
 };
 
-// What a row sets beyond the table: the cards gone before this trick and
-// the number East has played, and notes set after the table (the auction,
-// the dealt hand, the signals and levels).
+// What a row sets beyond the table: notes set after the table (the
+// auction, the dealt hand, the signals and levels), the cards gone before
+// this trick and the number East has played, and the defenders' reverse
+// signals.
 struct AfterDummyScene {
+    void (*Notes)() = nullptr;
     const char* Played = "";
     i32 CardsPlayed = 0;
-    void (*Notes)() = nullptr;
+    bool Reverse = false;
 };
 
 // East's card ("HK"), or "undecided".
