@@ -95,7 +95,7 @@ bool KingSmallUnderAceAfterJackLead(bool& Done, Facts& f)
 bool SignalWithKingUnderAce(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !AceWins() || !FewerThanThreePlayed(f) || Mine(f, 1) != kKing) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // Notrump, K-x-10-x after partner's ten lost to the ace and the dummy out
@@ -150,13 +150,13 @@ bool SignalWithDealtQueenSecond(bool& Done, Facts& f)
     if (ReverseSignalsOn() || !AceWins() || f.CardsPlayed != 0 || !SuitContract || WinningCard.Seat != f.Partner ||
         !OwnHoldsAtLeast(s, 3) || !HoldsAtLeast(f.Dummy, s, 1) || LhoShowedOutOfSuit() || DealtRankOf(s, 2) != kQueen)
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool LowCardsUnderPartnersAce(bool& Done, Facts& f)
 {
     if (!PartnersAceWins(f) || f.LedSuit == f.Trumps || f.CardsPlayed != 0 || Mine(f, 1) > kJack) return false;
-    return ReverseSignalsOn() ? Cheapest(Done, f) : AfterDummySignal(Done, f);
+    return ReverseSignalsOn() ? Cheapest(Done, f) : HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // The last word under an ace, but for two positions the later rules keep:

@@ -62,7 +62,7 @@ bool FollowKingSecondDummyVoid(bool& Done, Facts& f)
 bool ReverseSignal(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn()) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // Partner's jack over the dummy's honour: the suit's count says the ace
@@ -81,7 +81,7 @@ bool SignalAceNineUnderKing(bool& Done, Facts& f)
     if (W() != kKing || OwnHoldsAtLeast(f.LedSuit, 5) || Mine(f, 1) != kAce || Mine(f, 2) >= kQueen ||
         Mine(f, 3) != kNine || DummyStartSuitLen() >= 5)
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool CheapestOtherwise(bool& Done, Facts& f) { return Cheapest(Done, f); }
@@ -215,7 +215,7 @@ bool PartnerWinsInMarkedLongSuit(bool& Done, Facts& f)
     if (Prefs.Basic || !OwnHoldsAtLeast(s, 1) || !PartnerWinning(f)) return false;
     CurSuit = s;
     if (s != FindStartMarkedLongSuit() || LowWinnerFoundF || (SuitContract && !f.TrumpsCounted)) return false;
-    return ReverseSignalsOn() ? Cheapest(Done, f) : AfterDummySignal(Done, f);
+    return ReverseSignalsOn() ? Cheapest(Done, f) : HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool JackFromKingJackOverDummysQueen(bool& Done, Facts& f)

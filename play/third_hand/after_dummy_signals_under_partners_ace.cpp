@@ -72,14 +72,14 @@ bool ShortUnderAceGoodTrumps(const Facts& f)
 bool ReverseSignalDummyAx(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !ShortUnderAceDummyAx(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool ReverseSignalGoodTrumps(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !ShortUnderAceGoodTrumps(f)) return false;
     if (DealtCountOf(f.Trumps) == 3 && DealtRankOf(f.Trumps, 1) == kQueen) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // Q-x or Q-x-x under partner's ace with two good side suits to play.
@@ -92,7 +92,7 @@ bool QueenShortWithTwoGoodSuits(const Facts& f)
 bool ReverseSignalQueenTwoGoodSuits(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !QueenShortWithTwoGoodSuits(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool CheapestQueenTwoGoodSuits(bool& Done, Facts& f)
@@ -115,7 +115,7 @@ bool QueenThirdWithUnbidTenace(const Facts& f)
 bool ReverseSignalQueenThirdTenace(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !QueenThirdWithUnbidTenace(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // Q-x-x over the dummy's small cards under partner's ace: K, a king to
@@ -218,7 +218,7 @@ bool SuitPreferenceAfterWeakTwo(bool& Done, Facts& f)
         SuitToNote = ChosenSuit;
         NoteOwnSuitSlot();
     } else {
-        AfterDummySignal(Done, f);
+        HandTo(Done, f, SignalOrWinCheaply);
         if (CurCardIdx < 3 && OwnHoldsAtLeast(CurSuit, 4)) CurCardIdx = 4;
     }
     AvoidSuit = 0;
@@ -239,13 +239,13 @@ bool SignalWithLongHonour(bool& Done, Facts& f)
         return false;
     if (!SuitContract && DealtRankOf(s, 1) != kKing && PlayedRankOf(s, 2) != kKing) return false;
     if (SuitContract && !DummyHoldsLed(f) && DummyHoldsTrumps(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool ReverseSignalWeakHand(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !WeakHandUnderAceAtTrickOne(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 // A doubleton or singleton under partner's ace: the top card starts a
@@ -273,7 +273,7 @@ bool ReverseSignalDummyLongerTrumps(bool& Done, Facts& f)
         OwnTopTrump(f) >= DummyTopTrump(f) || !PartnersAceWins(f) || DummyTrumpLen() <= BidSeatTrumpLen() ||
         DealtCountOf(f.LedSuit) < 4)
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool ReverseSignalLowTrumps(bool& Done, Facts& f)
@@ -282,7 +282,7 @@ bool ReverseSignalLowTrumps(bool& Done, Facts& f)
         !AceWins() || OwnHoldsAtLeast(f.LedSuit, 3) || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
         DummyTopTrump(f) <= OwnTopTrump(f))
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool CheapestDummyAx(bool& Done, Facts& f)
@@ -294,7 +294,7 @@ bool CheapestDummyAx(bool& Done, Facts& f)
 bool SignalGoodTrumps(bool& Done, Facts& f)
 {
     if (ReverseSignalsOn() || !ShortUnderAceGoodTrumps(f)) return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool SignalShortUnderAce(bool& Done, Facts& f)
@@ -302,7 +302,7 @@ bool SignalShortUnderAce(bool& Done, Facts& f)
     if (f.CardsPlayed != 0 || !SuitContract || !OwnHoldsAtLeast(f.Trumps, 1) || !AceWins() ||
         OwnHoldsAtLeast(f.LedSuit, 3) || Mine(f, 1) > kQueen || !HoldsAtLeast(f.Dummy, f.LedSuit, 2))
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 constexpr RuleFn<Facts> kSignalUnderPartnerAceRules[] = {

@@ -49,7 +49,7 @@ bool KingOverDummysBareAce(bool& Done, Facts& f)
     if (!SuitContract || f.CardsPlayed != 0 || Mine(f, 1) != kKing || !HoldsExactly(f.Dummy, f.LedSuit, 1) ||
         Dum(f, 1) != kAce || !PlanSuitAgainstDummyShort(3))
         return false;
-    return AfterDummyTopCard(Done, f);
+    return TopFires(Done, f);
 }
 
 // Partner's jack lead and A-Q: the ace, planned for a return when short.
@@ -62,7 +62,7 @@ bool AceFromAceQueenOverJackLead(bool& Done, Facts& f)
         WinningCard.Rank >= kAce || AceOverDummyKing())
         return false;
     if (WinningCard.Rank == kKing && !OwnHoldsExactly(s, 2)) return false;
-    AfterDummyTopCard(Done, f);
+    TopFires(Done, f);
     if (!OwnHoldsAtLeast(s, 3)) RecordOwnPlan(s);
     return true;
 }
@@ -84,7 +84,7 @@ bool OtherMajorSwitchInNotrump(bool& Done, Facts& f)
     const bool spadesSwitch = ours == 'h' && DealtCountOf(kSpades) == 3 && !HoldsAtLeast(f.Dummy, kSpades, 3);
     const bool heartsSwitch = ours == 's' && DealtCountOf(kHearts) == 3 && !HoldsAtLeast(f.Dummy, kHearts, 3);
     if (!spadesSwitch && !heartsSwitch) return false;
-    AfterDummyTopCard(Done, f);
+    TopFires(Done, f);
     RecordOwnPlan(spadesSwitch ? kSpades : kHearts);
     return true;
 }
@@ -93,7 +93,7 @@ bool ReverseSignalsOverDummyKJNine(bool& Done, Facts& f)
 {
     if (!ReverseSignalsOn() || !FewerThanThreePlayed(f) || LedCardRank() < kJack || !AQTenOverDummyKJNine())
         return false;
-    return AfterDummySignal(Done, f);
+    return HandTo(Done, f, SignalOrWinCheaply);
 }
 
 bool AceFromLongAceKing(bool& Done, Facts& f)
@@ -101,7 +101,7 @@ bool AceFromLongAceKing(bool& Done, Facts& f)
     if (!FewerThanThreePlayed(f) || Mine(f, 2) != kKing || !OwnHoldsAtLeast(f.LedSuit, 5) ||
         !HoldsAtLeast(f.Dummy, f.LedSuit, 1) || LedCardRank() == kQueen)
         return false;
-    return AfterDummyTopCard(Done, f);
+    return TopFires(Done, f);
 }
 
 bool ReverseSignalsAceJackUnderKing(bool& Done, Facts& f)
@@ -112,7 +112,7 @@ bool ReverseSignalsAceJackUnderKing(bool& Done, Facts& f)
         return false;
     if (HoldsAtLeast(f.Dummy, s, 3) && !HoldsAtLeast(f.Dummy, s, 5)) return false;
     if (OwnHoldsAtLeast(f.Trumps, 3)) return false;
-    return AfterDummyTopCard(Done, f);
+    return TopFires(Done, f);
 }
 
 bool AceInAgreedSuitUnderKing(bool& Done, Facts& f)
@@ -121,7 +121,7 @@ bool AceInAgreedSuitUnderKing(bool& Done, Facts& f)
     if (s != SideAgreedSuitNum() || WinningCard.Rank != kKing || !HoldsAtLeast(f.Dummy, s, 2) ||
         DealtRankOf(s, 1) != kAce || DealtRankOf(s, 3) == kTen)
         return false;
-    return AfterDummyTopCard(Done, f);
+    return TopFires(Done, f);
 }
 
 bool AceOverPartnersJackKingSecond(bool& Done, Facts& f)
@@ -130,7 +130,7 @@ bool AceOverPartnersJackKingSecond(bool& Done, Facts& f)
     if (!FewerThanThreePlayed(f) || !HoldsAtLeast(f.Dummy, s, 2) || DealtRankOf(s, 2) != kKing ||
         WinningCard.Rank != kJack || LhoShowedOutOfSuit())
         return false;
-    return AfterDummyTopCard(Done, f);
+    return TopFires(Done, f);
 }
 
 bool ReverseSignalsCheapest(bool& Done, Facts& f)
@@ -150,7 +150,7 @@ bool SuitPreferenceWithAceJackLong(bool& Done, Facts& f)
         NoteOwnSuitSlot();
         CurCardIdx = ChosenCardIdx == 2 ? 3 : ChosenCardIdx;
     } else {
-        AfterDummySignal(Done, f);
+        HandTo(Done, f, SignalOrWinCheaply);
     }
     AvoidSuit = 0;
     return true;
@@ -225,7 +225,7 @@ bool TrumpSwitchFromShortTrumps(bool& Done, Facts& f)
     return true;
 }
 
-bool SignalOtherwise(bool& Done, Facts& f) { return AfterDummySignal(Done, f); }
+bool SignalOtherwise(bool& Done, Facts& f) { return HandTo(Done, f, SignalOrWinCheaply); }
 
 constexpr RuleFn<Facts> kAceLongUnderHonourRules[] = {
     OtherMajorSwitchInNotrump,      ReverseSignalsOverDummyKJNine, AceFromLongAceKing,

@@ -5,29 +5,14 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
-#include "play/predicates/signal_or_win_cheaply.h"
 #include "play/third_hand/defence_after_dummy_frame.h"
 
 namespace kestrix {
-
-bool AfterDummyTopCard(bool& Done, const DefAfterDummyFacts& f)
-{
-    CurSuit = f.LedSuit;
-    PlayTopCardDone(Done);
-    return true;
-}
 
 bool AfterDummySecondCard(bool& Done, const DefAfterDummyFacts& f)
 {
     CurSuit = f.LedSuit;
     PlaySecondCardDone(Done);
-    return true;
-}
-
-bool AfterDummySignal(bool& Done, const DefAfterDummyFacts& f)
-{
-    CurSuit = f.LedSuit;
-    SignalOrWinCheaply(Done);
     return true;
 }
 

@@ -91,11 +91,10 @@ bool WeakHandUnderAceAtTrickOne(const DefAfterDummyFacts& f);
 
 // The cards the later groups hand over, always in the suit led (an earlier
 // signal may have left CurSuit elsewhere); each answers true, as the rule
-// that calls it has fired. The cheapest card and the follow rules' choice
-// are handed over through the shared reads of these groups.
-bool AfterDummyTopCard(bool& Done, const DefAfterDummyFacts& f);
+// that calls it has fired. The top card, the cheapest card, the signal and
+// the follow rules' choice are handed over through the shared reads of
+// these groups.
 bool AfterDummySecondCard(bool& Done, const DefAfterDummyFacts& f);
-bool AfterDummySignal(bool& Done, const DefAfterDummyFacts& f);
 // CurSeat's k-th card of the suit led as the trick's winner.
 bool AfterDummyCardAsWinner(bool& Done, const DefAfterDummyFacts& f, i32 k);
 // CurSeat's k-th card of the suit led, the winning-card record kept.
