@@ -9,6 +9,7 @@ namespace kestrix {
 
 // CurSeat's second card is the king, with the ten third over the dummy's
 // jack second, or the jack third over the dummy's queen on top.
+// Also asked as AKTenOrJackOverDummy.
 bool AKTenOverDummyJack();
 // CurSeat's ace and king over the dummy's queen on top.
 bool AKOverDummyQueen();
@@ -16,6 +17,7 @@ bool AKOverDummyQueen();
 // A-Q-J-x and the dummy K-x-x.
 bool AQJxOverDummyKxx();
 // CurSeat's A-J-9 over the dummy's Q-10.
+// Also asked as AJNineOverDummyQTen.
 bool AJ9OverDummyQ10();
 // In the dummy's long suit, CurSeat's king second and three or more cards
 // over the dummy's jack second.

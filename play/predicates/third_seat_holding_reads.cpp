@@ -72,20 +72,6 @@ bool SecondCardUnderThirdPlayed()
     return (third == kQueen && second == kNine) || (third == kJack && second == kTen);
 }
 
-bool AKTenOrJackOverDummy()
-{
-    const i32 s = CurSuit;
-    if (OwnRank(s, 2) != kKing) return false;
-    return (OwnRank(s, 3) == kTen && DummyRank(s, 2) == kJack) || (OwnRank(s, 3) == kJack && DummyRank(s, 1) == kQueen);
-}
-
-bool AJNineOverDummyQTen()
-{
-    const i32 s = CurSuit;
-    return OwnRank(s, 1) == kAce && OwnRank(s, 2) == kJack && OwnRank(s, 3) == kNine && DummyRank(s, 1) == kQueen &&
-           DummyRank(s, 2) == kTen;
-}
-
 bool PartnerTenTopPlayed()
 {
     const i32 s = CurSuit;

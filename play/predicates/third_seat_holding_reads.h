@@ -24,11 +24,6 @@ bool PlanDummyWeakSuitAttack();
 // CurSeat holds three or more of CurSuit, and the third-highest card played
 // is the queen over its nine second, or the jack over its ten second.
 bool SecondCardUnderThirdPlayed();
-// CurSeat's second card of CurSuit is the king, with the ten third under
-// the dummy's jack second, or the jack third under the dummy's queen top.
-bool AKTenOrJackOverDummy();
-// CurSeat's top three of CurSuit are A-J-9 and the dummy's top two Q-10.
-bool AJNineOverDummyQTen();
 // Partner's ten wins, the highest card played in CurSuit, fewer than eight
 // played, with CurSeat's and the dummy's tops the queen or better.
 bool PartnerTenTopPlayed();

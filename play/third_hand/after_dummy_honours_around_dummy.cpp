@@ -5,6 +5,7 @@
 #include "core/seats.h"
 #include "play/following/entries.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/dummy_holding_tests.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_table.h"
@@ -55,7 +56,7 @@ bool PartnersHonourWhenOneTrickDefeats(bool& Done, Facts& f)
 // A low lead in notrump and the king-ten or king-jack over a short dummy.
 bool KingTenOverShortDummyInNotrump(bool& Done, Facts& f)
 {
-    if (SuitContract || LedCardRank() > kSix || f.CardsPlayed != 0 || !AKTenOrJackOverDummy() || DumAtLeast(f, 3))
+    if (SuitContract || LedCardRank() > kSix || f.CardsPlayed != 0 || !AKTenOverDummyJack() || DumAtLeast(f, 3))
         return false;
     return HandTo(Done, f, FollowCardRules);
 }
@@ -63,14 +64,14 @@ bool KingTenOverShortDummyInNotrump(bool& Done, Facts& f)
 // Seven or more dealt with the king-ten or king-jack over the dummy.
 bool KingTenWithLongSuit(bool& Done, Facts& f)
 {
-    if (f.CardsPlayed != 0 || DealtCountOf(f.LedSuit) < 7 || !AKTenOrJackOverDummy()) return false;
+    if (f.CardsPlayed != 0 || DealtCountOf(f.LedSuit) < 7 || !AKTenOverDummyJack()) return false;
     return HandTo(Done, f, FollowCardRules);
 }
 
 // Finesse against the dummy's honour: the ten, the jack or the nine.
 bool FinesseAgainstDummysHonour(bool& Done, Facts& f)
 {
-    if (!AKTenOrJackOverDummy() && !(WinningCard.Rank != kKing && AJNineOverDummyQTen())) return false;
+    if (!AKTenOverDummyJack() && !(WinningCard.Rank != kKing && AJ9OverDummyQ10())) return false;
     return SlotFires(Done, f, 3);
 }
 
