@@ -13,6 +13,7 @@
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/build_paths.h"
 
 using namespace kestrix;
 
@@ -20,7 +21,7 @@ namespace {
 
 std::string TempPath(const std::string& name)
 {
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "test-prefs";
+    auto dir = std::filesystem::path(kestrix::test::BuildDir()) / "test-prefs";
     std::filesystem::create_directories(dir);
     auto p = dir / name;
     std::filesystem::remove(p);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/support/child_process.h"
+#include "tests/support/build_paths.h"
 
 using namespace kestrix::test;
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ TEST(StartUp, MissingDataFilesEndTheProgramWithTheReasonOnStandardError)
     char tmpl[] = "/tmp/kestrix-start-XXXXXX";
     const fs::path folder = mkdtemp(tmpl);
     // The card font without the wallpaper.
-    fs::copy_file(fs::path(KESTRIX_BUILD_DIR) / "data" / "QELTORF.TTF", folder / "QELTORF.TTF");
+    fs::copy_file(fs::path(BuildDir()) / "data" / "QELTORF.TTF", folder / "QELTORF.TTF");
     struct Case {
         std::string data;
         std::string reason;

@@ -27,6 +27,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/score_window.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/build_paths.h"
 
 using namespace kestrix;
 
@@ -34,7 +35,7 @@ namespace {
 
 void UsePrefs(const std::string& name)
 {
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    auto dir = std::filesystem::path(kestrix::test::BuildDir()) / "screenshots";
     std::filesystem::create_directories(dir);
     auto p = dir / (name + ".ini");
     std::ofstream f(p);

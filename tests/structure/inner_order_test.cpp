@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/support/build_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -142,7 +143,7 @@ std::vector<Breach> FindBreaches(const fs::path& root, const std::string& ruleFo
 
 void ExpectInOrder(const std::string& ruleFolder, const FolderMap& map)
 {
-    const std::vector<Breach> breaches = FindBreaches(KESTRIX_SOURCE_DIR, ruleFolder, map);
+    const std::vector<Breach> breaches = FindBreaches(kestrix::test::SourceDir(), ruleFolder, map);
     for (const Breach& b : breaches) ADD_FAILURE() << b.File << " includes " << b.Included;
     EXPECT_TRUE(breaches.empty());
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/support/build_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,7 @@ std::vector<Breach> FindBreaches(const fs::path& root)
 
 TEST(Layers, EveryIncludeGoesDownTheLayers)
 {
-    const std::vector<Breach> breaches = FindBreaches(KESTRIX_SOURCE_DIR);
+    const std::vector<Breach> breaches = FindBreaches(kestrix::test::SourceDir());
     for (const Breach& b : breaches) ADD_FAILURE() << b.File << " includes " << b.Included;
     EXPECT_TRUE(breaches.empty());
 }

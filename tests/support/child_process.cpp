@@ -13,12 +13,13 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include "tests/support/build_paths.h"
 
 extern char** environ;
 
 namespace kestrix::test {
 
-std::string BuildProgram(const std::string& name) { return std::string(KESTRIX_BUILD_DIR) + "/" + name; }
+std::string BuildProgram(const std::string& name) { return std::string(BuildDir()) + "/" + name; }
 
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& opts)
 {

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "core/deal_flags.h"
+#include "tests/support/build_paths.h"
 
 namespace kestrix::test {
 
 // The build's screenshots folder, made when missing.
 inline std::string ScreenshotDir()
 {
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    auto dir = std::filesystem::path(BuildDir()) / "screenshots";
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -25,7 +26,7 @@ inline std::string ScreenshotDir()
 inline QString TestDataFolder()
 {
     const QByteArray env = qgetenv("KESTRIX_DATA");
-    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
+    return env.isEmpty() ? QString::fromLocal8Bit(BuildDir()) + QStringLiteral("/data") : QString::fromLocal8Bit(env);
 }
 
 // Ends the game loop: the running auction and deal stop and the program exits.

@@ -25,12 +25,13 @@
 #include "tests/support/decks.h"
 #include "ui/play_markers.h"
 #include "ui/user_call_state.h"
+#include "tests/support/build_paths.h"
 
 namespace kestrix::test {
 
 inline std::string OutDir()
 {
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    auto dir = std::filesystem::path(BuildDir()) / "screenshots";
     std::filesystem::create_directories(dir);
     return dir.string();
 }

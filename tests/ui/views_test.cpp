@@ -23,6 +23,7 @@
 #include "ui/table_layout.h"
 #include "ui/trick_review.h"
 #include "ui/user_call_state.h"
+#include "tests/support/build_paths.h"
 
 using namespace kestrix;
 using kestrix::testing::DrawingLog;
@@ -324,7 +325,7 @@ TEST(RichText, ReadsTheSubsetTheRulesTextUses)
 
     // The rules text that ships with the program reads.
     std::vector<TextRun> rules;
-    ASSERT_TRUE(ReadRichTextFile(std::string(KESTRIX_SOURCE_DIR) + "/data/MyRules.RTF", rules));
+    ASSERT_TRUE(ReadRichTextFile(std::string(kestrix::test::SourceDir()) + "/data/MyRules.RTF", rules));
     std::string all;
     for (const auto& r : rules) all += r.Text;
     EXPECT_NE(all.find("rubber bridge"), std::string::npos);
