@@ -86,8 +86,9 @@ TEST(PrefsFile, FirstRunGivesTheDefaultsAndAChangeSurvivesARestart)
 TEST(PrefsFile, DamagedFileReadsDefaultsAndLosesNothingWhenWrittenBack)
 {
     const std::string path = TempPath("damaged.ini");
-    WriteText(path, std::string("\x01\x02 not an ini line\r\n", 20) +
-                        "[Prefs]\r\n"
+    // Built by appending: GCC 12 warns falsely about a string plus a literal.
+    std::string damaged("\x01\x02 not an ini line\r\n", 20);
+    damaged.append("[Prefs]\r\n"
                         "chicago=maybe\r\n"
                         "NY=2\r\n"
                         "ACOLF=1\r\n"
@@ -98,6 +99,7 @@ TEST(PrefsFile, DamagedFileReadsDefaultsAndLosesNothingWhenWrittenBack)
                         "Unknown=keep me\r\n"
                         "\r\n"
                         "[SavedHd1]\r\nCardNums1=12\r\n");
+    WriteText(path, damaged);
     IniFile ini(path);
     IniFile1 = &ini;
     SetUpPrefs();
