@@ -55,6 +55,11 @@ inline bool OpponentsHoldUndoubledOrRedoubled()
     const WideChar by = Auction.Contract.By;
     return by != PartnerLetter() && by != BidLetter && by != 'D';
 }
+// The contract is not the side's: neither partner's nor the seat's (its
+// bidder cell may also hold a double or redouble mark).
+inline bool NotOurSidesContract() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
+// The side has agreed no strain.
+inline bool SideHasNoAgreedStrain() { return SideAgreedSuit() == 'b'; }
 
 // A call cell and the calls of the auction.
 inline bool CallIs(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }

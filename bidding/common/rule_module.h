@@ -42,4 +42,35 @@ inline void RunWhileOpen(Frame& f, bool (*open)(const Frame&), const Rule (&rule
     }
 }
 
+// Parts a rule set's frame starts with, each bound to the caller's cells it
+// writes. The caller's decided flag and strain: Choose names the strain and
+// decides the turn.
+struct StrainChoice {
+    bool& Decided;
+    WideChar& Strain;
+
+    bool Choose(WideChar strain)
+    {
+        Strain = strain;
+        Decided = true;
+        return true;
+    }
+};
+// The caller's pass wish: WantPass asks the caller to pass.
+struct PassWish {
+    bool& PassWanted;
+
+    bool WantPass()
+    {
+        PassWanted = true;
+        return true;
+    }
+};
+// The side's agreed strain as the set read it at entry, 'b' when none.
+struct AgreedStrainRead {
+    WideChar AgreedSuit = 'b';
+
+    bool NoAgreedSuit() const { return AgreedSuit == 'b'; }
+};
+
 } // namespace kestrix

@@ -40,7 +40,6 @@ bool ThreeLevelStarts(const Frame& f)
 {
     return f.OppFirst.Level == '3' && f.First.Level == '3' && OppsOvercalled() && MadeByPartner(f.Last);
 }
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 
 // Returns true when the routine ends.
 using Row = bool (*)(Frame&);
@@ -50,7 +49,7 @@ bool SlamInPartnersMajorOverTheirPreempt(Frame& f)
     if (!Open(f) || !ThreeLevelStarts(f) || f.Second.Strain != f.OppFirst.Strain || f.Second.Strain > 'd') return false;
     const i32 aces = CountAces();
     if (AdjPts >= 28 && f.Last.Strain >= 'h' && (aces == 4 || (aces == 3 && RankAt(f.LastSuit, 1) != kAce))) {
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         f.BidAt('6', f.Last.Strain);
         return true;
     }
@@ -232,14 +231,14 @@ bool AfterPartnersRedouble(Frame& f)
         return false;
     const WideChar opp = f.OppSecond.Strain;
     if (f.First.Strain >= 'h' && LenInSideFirstBidSuit() >= 3 && f.Second.Strain < 'h') {
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
         f.BidKeptLevel(f.First.Strain);
     } else if (AdjPts < 16 && f.LongLen >= 6 && f.LongSuit < 3 && RankAt(f.LongSuit, 1) >= kQueen &&
                RealCallStrain(opp) && SuitOfLength(0) == opp) {
         f.BidAt('4', f.Second.Strain);
     } else if (AdjPts < 16 && ContractLevelChar() <= '2' && f.LongLen >= 5 && f.LongLetter == f.First.Strain &&
                RankAt(f.LongSuit, 1) >= kQueen && RealCallStrain(opp) && (SuitOfLength(1) == opp || SuitOfLength(0) == opp)) {
-        Agree(f.First.Strain);
+        SetSideAgreedSuit(f.First.Strain);
         LevelFixedF = true;
         f.BidKeptLevel(f.First.Strain);
     } else if (HCP >= 10 && Partner(Doubler) && f.First.Strain < 'h' && f.LongSuit >= 3 && ContractLevelChar() <= '2' &&
@@ -498,13 +497,13 @@ bool AfterPartnersFourLevelMinor(Frame& f)
     const bool acesFit = aces >= 3 || (aces == 2 && (f.Agreed > 'c' || (f.Agreed == 'c' && KingFirstOrSecond(3)))) ||
                          (aces == 1 && f.Agreed > 'c' && KingFirstOrSecond(f.LastSuit));
     if (AdjPts >= 11 && f.LastLen >= 3 && !AceAskUnsuitable() && acesFit) {
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         StartAceAsk(f.Decided, f.Strain);
         f.BidStrainAndStop();
         return true;
     }
     if (f.LastLen >= 5) {
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         f.BidKeptLevel(f.Last.Strain);
         return true;
     }

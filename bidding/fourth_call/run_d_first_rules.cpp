@@ -11,7 +11,6 @@ namespace kestrix::fourth_call::run_d {
 
 namespace {
 
-i32 LongScore(const Frame& f) { return LongSuitScore(f.LongLen); }
 
 // Over partner's 3NT a six-card major with a short suit: a cue bid.
 bool CueBidOverThreeNotrump(Frame& f)
@@ -56,7 +55,7 @@ bool SlamInLongSuitOverThreeNotrump(Frame& f)
     const bool shape = (HasVoid() && HasSingleton() && !HasSingletonKQJ()) || TwoOrMoreVoids() ||
                        (TwoOrMoreSingletons() && !HasTwoSingletonKQJ());
     if (!(CallIs(f.Last, '3', 't') && f.Second.Level == '1' && f.OppSuit == ' ' && AdjPts >= 15 && f.LongLen >= 7 &&
-          LongScore(f) >= 11 && IsConvOn("ACOLF") && shape))
+          LongSuitScore(f.LongLen) >= 11 && IsConvOn("ACOLF") && shape))
         return false;
     f.CallNow('6', f.LongLetter);
     return true;
@@ -77,7 +76,7 @@ bool MajorOverThreeNotrump(Frame& f)
 bool FourthSuitWithVeryStrongHand(Frame& f)
 {
     if (IsPassedHand() || Prefs.Basic || f.Agreed != 'b' || f.Second.Strain == 't' || f.LongLen < 8 ||
-        LongScore(f) < 12 || f.Last.Level > '3' || AdjPts < 22 || !MadeByPartner(f.First) ||
+        LongSuitScore(f.LongLen) < 12 || f.Last.Level > '3' || AdjPts < 22 || !MadeByPartner(f.First) ||
         f.First.Strain == f.Last.Strain || f.Last.Strain == 't')
         return false;
     if (!(TwoOrMoreVoids() || (HasVoid() && HasSingleton() && !HasSingletonKQJ())) || CountAces() < 2) return false;
@@ -96,17 +95,17 @@ bool FourthSuitWithVeryStrongHand(Frame& f)
 // A long strong suit after partner's opening: bid it, at a level by strength.
 bool LongSuitAfterPartnersOpening(Frame& f)
 {
-    if (!(f.LongLen >= 8 && LongScore(f) >= 11 && f.Last.Level <= '4' && AdjPts >= 13 && MadeByPartner(f.First)))
+    if (!(f.LongLen >= 8 && LongSuitScore(f.LongLen) >= 11 && f.Last.Level <= '4' && AdjPts >= 13 && MadeByPartner(f.First)))
         return false;
     WideChar level = '1';
     if (AdjPts >= 21 && ContractLevelChar() < '3' && CountAces() == 2 && TwoOrMoreVoids() && f.LongLen >= 10 &&
-        LongScore(f) >= 12) {
+        LongSuitScore(f.LongLen) >= 12) {
         level = '6';
     } else if (AdjPts >= 16 && ContractLevelChar() < '3') {
         level = f.Second.Level == '2' ? '4' : '3';
         MarkSideJumpBid();
-    } else if (LongInMinor(f) && LongScore(f) >= 10 && f.LastLen <= 2 && ContractLevelChar() == '3' &&
-               (!PartnerHoldsContract() || (f.First.Strain != f.Last.Strain && LongScore(f) >= 11))) {
+    } else if (LongInMinor(f) && LongSuitScore(f.LongLen) >= 10 && f.LastLen <= 2 && ContractLevelChar() == '3' &&
+               (!PartnerHoldsContract() || (f.First.Strain != f.Last.Strain && LongSuitScore(f.LongLen) >= 11))) {
         level = '5';
         if (f.Second.Strain == f.LongLetter && PartnerHoldsContract())
             MarkSideJumpBid();

@@ -18,11 +18,6 @@ namespace kestrix::fourth_call {
 
 namespace {
 
-// The contract is the opponents' (doubled or not): neither partner's nor ours.
-bool NotOurSidesContract()
-{
-    return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter;
-}
 bool AgreedHasFive(const FourthCallSubFrame& f) { return RankAt(f.AgreedNum, 5) != 0; }
 bool LastIsDoubleOrRedouble(const FourthCallSubFrame& f) { return IsDoubledMark(f.Last); }
 bool SlamValues() { return AdjPts >= 19 || (AdjPts >= 16 && HasSingleton()); }

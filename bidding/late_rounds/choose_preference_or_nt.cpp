@@ -15,11 +15,9 @@ namespace kestrix {
 
 namespace {
 
-struct PreferenceFrame {
-    PreferenceFrame(bool& decided, WideChar& strain) : Decided(decided), Strain(strain) {}
+struct PreferenceFrame : StrainChoice {
+    PreferenceFrame(bool& decided, WideChar& strain) : StrainChoice{decided, strain} {}
 
-    bool& Decided;
-    WideChar& Strain;
     TCallRec OwnFirstBid{};
     i32 SecondSuitLen = 0;
     TCallRec OwnSecondBid{};
@@ -53,12 +51,6 @@ struct PreferenceFrame {
     bool ChoosePass()
     {
         PassChosenF = true;
-        return true;
-    }
-    bool Choose(WideChar strain)
-    {
-        Strain = strain;
-        Decided = true;
         return true;
     }
 

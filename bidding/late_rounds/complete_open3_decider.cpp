@@ -30,6 +30,7 @@ bool ShortInLastCallSuit(const CompleteOpen3Frame& f)
 i32 LastSuitCard(const CompleteOpen3Frame& f, i32 slot) { return RankAt(LetterToSuit(f.OwnLastCall.Strain), slot); }
 
 bool NoEnemyLastSuit(const CompleteOpen3Frame& f) { return f.EnemyLastSuit == ' ' || f.EnemyLastSuit == 0; }
+bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
 bool NothingAgreed(const CompleteOpen3Frame& f) { return f.AgreedSuit == 'b'; }
 bool OppsBidNothing(const CompleteOpen3Frame& f) { return StrainIsBlank(f.EnemyFirstBid); }
 bool OppsSilent(const CompleteOpen3Frame& f) { return CallIsBlank(f.EnemyFirstBid); }

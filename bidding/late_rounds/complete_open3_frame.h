@@ -121,6 +121,10 @@ inline WideChar FirstStrain(const CompleteOpen3Frame& f) { return f.OwnFirstBid.
 inline WideChar SecondStrain(const CompleteOpen3Frame& f) { return f.OwnSecondBid.Strain; }
 inline WideChar ThirdStrain(const CompleteOpen3Frame& f) { return f.OwnThirdBid.Strain; }
 inline WideChar LastStrain(const CompleteOpen3Frame& f) { return f.OwnLastCall.Strain; }
+// The side's last call is 3NT.
+bool LastIsThreeNotrump(const CompleteOpen3Frame& f);
+// The last rule of a group's table: the seat passes and the group ends.
+inline bool PassToEndTheGroup(CompleteOpen3Frame& f) { return f.DoPassBid(); }
 // No agreed suit, no jump by the side, no jump shift by either hand, no
 // suit of the opponents' and no game reached.
 bool QuietAuction(const CompleteOpen3Frame& f);

@@ -30,7 +30,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
 i32 LongSuitSum(const CompleteOpen3Frame& f) { return f.LongSuitLen + LongSuitQuality(); }
 bool IsKQJ(i32 rank) { return rank == kJack || rank == kQueen || rank == kKing; }
 // A void, or a singleton that is not the jack, queen or king.

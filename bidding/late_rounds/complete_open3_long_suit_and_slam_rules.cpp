@@ -24,7 +24,6 @@ namespace {
 
 using Row = RuleOf<CompleteOpen3Frame>;
 
-bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
 bool OppsHaveBid(const CompleteOpen3Frame& f) { return HasCall(f.EnemyFirstBid); }
 i32 LongSuitCard(const CompleteOpen3Frame& f, i32 k) { return RankAt(f.LongSuit, k); }
 bool AcesOrHonourInLastSuit(const CompleteOpen3Frame& f)

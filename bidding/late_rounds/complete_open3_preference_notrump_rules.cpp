@@ -329,10 +329,8 @@ bool NotrumpWithSideFlag(CompleteOpen3Frame& f)
     return f.BidAt('1', 't');
 }
 
-bool PassThePreference(CompleteOpen3Frame& f) { return f.DoPassBid(); }
-
 constexpr Row kPreferenceAfterReverse[] = {
-    NotrumpWithFiveFourTwoTwo, RaiseWithDoubleton, NotrumpWithSideFlag, PassThePreference,
+    NotrumpWithFiveFourTwoTwo, RaiseWithDoubleton, NotrumpWithSideFlag, PassToEndTheGroup,
 };
 static_assert(std::size(kPreferenceAfterReverse) == 4);
 

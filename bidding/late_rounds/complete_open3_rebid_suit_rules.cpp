@@ -33,7 +33,6 @@ bool SecondIsMajorOtherThanLast(const CompleteOpen3Frame& f)
 {
     return IsMajorStrain(f.OwnSecondBid.Strain) && f.OwnSecondBid.Strain != f.OwnLastCall.Strain;
 }
-bool LastIsThreeNotrump(const CompleteOpen3Frame& f) { return CallIs(f.OwnLastCall, '3', 't'); }
 
 bool NotrumpWithUnshownSuitStopped(CompleteOpen3Frame& f)
 {

@@ -81,8 +81,6 @@ bool HerbertSupportForNewSuit(CompleteOpen3Frame& f)
     return true;
 }
 
-bool PassToEndTheGroup(CompleteOpen3Frame& f) { return f.DoPassBid(); }
-
 constexpr Row kStrongTwo[] = {
     PassAtGameInFirstSuit, LongMajorGame,           AcolAceAskWithFit, GameRaiseWithFit,
     NotrumpWithoutSupport, HerbertSupportForNewSuit, PassToEndTheGroup,

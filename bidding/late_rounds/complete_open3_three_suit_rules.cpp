@@ -171,13 +171,11 @@ bool PenaltyDoubleOfTheirLongSuit(CompleteOpen3Frame& f)
     return f.PenaltyDouble();
 }
 
-bool PassToEndTheThreeSuitGroup(CompleteOpen3Frame& f) { return f.DoPassBid(); }
-
 constexpr Row kThreeSuits[] = {
     GerberWithLongSuitAndShortness, AceAskWithSingletonInTheirSuit,  PassOfThreeLevelNotrump,
     PreferenceWithThreeCardSupport, NotrumpWithoutShortness,         JumpInSixCardFirstSuit,
     NotrumpWithLongMinorNoShortness, OtherFiveCardMajorWithVoid,     NotrumpOverPartnersTwoNotrump,
-    PenaltyDoubleOfTheirLongSuit,   PassToEndTheThreeSuitGroup,
+    PenaltyDoubleOfTheirLongSuit,   PassToEndTheGroup,
 };
 static_assert(std::size(kThreeSuits) == 11);
 
@@ -216,10 +214,8 @@ bool SecondMajorWithSupport(CompleteOpen3Frame& f)
     return true;
 }
 
-bool PassToEndTheJumpShiftGroup(CompleteOpen3Frame& f) { return f.DoPassBid(); }
-
 constexpr Row kJumpShiftIntoNotrump[] = {
-    NotrumpWithUnshownSuitStopped, SecondMajorWithSupport, PassToEndTheJumpShiftGroup,
+    NotrumpWithUnshownSuitStopped, SecondMajorWithSupport, PassToEndTheGroup,
 };
 static_assert(std::size(kJumpShiftIntoNotrump) == 3);
 

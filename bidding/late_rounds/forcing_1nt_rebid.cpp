@@ -15,35 +15,24 @@ namespace kestrix {
 
 namespace {
 
-struct Forcing1NTFrame {
+struct Forcing1NTFrame : StrainChoice, PassWish, AgreedStrainRead {
     Forcing1NTFrame(bool& decided, bool& passWanted, WideChar& strain)
-        : Decided(decided), PassWanted(passWanted), Strain(strain)
+        : StrainChoice{decided, strain}, PassWish{passWanted}
     {
     }
 
-    bool& Decided;
-    bool& PassWanted;
-    WideChar& Strain;
     TCallRec OwnFirstBid{};
     TCallRec OwnThirdBid{};
     TCallRec OwnLastCall{};
     TCallRec OwnFourthBid{};
     i32 LastCallSuitLen = -1;
     i32 FirstSuitLen = 0;
-    WideChar AgreedSuit = 'b';
 
     WideChar First() const { return OwnFirstBid.Strain; }
     WideChar Third() const { return OwnThirdBid.Strain; }
     WideChar Last() const { return OwnLastCall.Strain; }
-    bool NoAgreedSuit() const { return AgreedSuit == 'b'; }
     bool FirstAndThirdDiffer() const { return OwnFirstBid.Strain != OwnThirdBid.Strain; }
 
-    bool Choose(WideChar strain)
-    {
-        Strain = strain;
-        Decided = true;
-        return true;
-    }
     // The cheapest level, written out.
     bool ChooseCheapest(WideChar strain)
     {
@@ -54,11 +43,6 @@ struct Forcing1NTFrame {
     {
         SetSideAgreedSuit(strain);
         return Choose(strain);
-    }
-    bool WantPass()
-    {
-        PassWanted = true;
-        return true;
     }
     bool WantPassDecided()
     {

@@ -18,15 +18,11 @@ namespace kestrix {
 
 namespace {
 
-struct ForcingNTFrame {
+struct ForcingNTFrame : StrainChoice, PassWish, AgreedStrainRead {
     ForcingNTFrame(bool& decided, bool& passWanted, WideChar& strain)
-        : Decided(decided), PassWanted(passWanted), Strain(strain)
+        : StrainChoice{decided, strain}, PassWish{passWanted}
     {
     }
-
-    bool& Decided;
-    bool& PassWanted;
-    WideChar& Strain;
 
     // Read once at entry; the suit cursor stays on partner's last-call suit.
     TCallRec FirstBid{};
@@ -34,41 +30,27 @@ struct ForcingNTFrame {
     TCallRec ThirdBid{};   // our own rebid
     i32 LastCallSuitLen = -1;
     i32 LongSuitLen = 0;   // 0 when the greatest length is shared
-    WideChar AgreedSuit = 'b';
 
     WideChar First() const { return FirstBid.Strain; }
     WideChar Last() const { return LastCall.Strain; }
     WideChar Third() const { return ThirdBid.Strain; }
     bool Agreed() const { return AgreedSuit != 'b'; }
-    bool NoneAgreed() const { return AgreedSuit == 'b'; }
     bool BidderOpened() const { return FirstBid.By == BidLetter; }
 
-    // A bid at the cheapest level: no level is written.
-    bool Bid(WideChar strain)
-    {
-        Strain = strain;
-        Decided = true;
-        return true;
-    }
     bool BidAt(WideChar level, WideChar strain)
     {
         Auction.NewLevel = level;
-        return Bid(strain);
+        return Choose(strain);
     }
     // The strain becomes the side's agreed suit too.
     bool BidAgreeing(WideChar strain)
     {
         SetSideAgreedSuit(strain);
-        return Bid(strain);
+        return Choose(strain);
     }
     bool Ask()
     {
         StartAceAsk(Decided, Strain);
-        return true;
-    }
-    bool Pass()
-    {
-        PassWanted = true;
         return true;
     }
     // The routine ends with nothing decided and no pass: the caller's chain
@@ -79,9 +61,9 @@ struct ForcingNTFrame {
     bool CueOr(WideChar fallback)
     {
         const WideChar cue = AceControlCueBid();
-        if (cue == '0') return Bid(fallback);
+        if (cue == '0') return Choose(fallback);
         MarkSideCueBid();
-        return Bid(cue);
+        return Choose(cue);
     }
 };
 
@@ -115,7 +97,7 @@ bool AgreedMajorWithFiveFour(ForcingNTFrame& f)
 {
     if (!IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.First() || f.Third() >= f.AgreedSuit) return false;
     if (f.LastCallSuitLen != 5 || HCP >= 19 || !ContractAt('2') || !IsFiveFour() || !HasSingleton()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 bool ShortnessWithAgreedMajor(ForcingNTFrame& f)
@@ -123,14 +105,14 @@ bool ShortnessWithAgreedMajor(ForcingNTFrame& f)
     if (!IsMajorStrain(f.AgreedSuit) || HCP < 18 || !HasShortSuit()) return false;
     const WideChar shortSuit = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
     MarkSideCueBid();
-    return f.Bid(shortSuit);
+    return f.Choose(shortSuit);
 }
 
 bool ContinueCueBidding(ForcingNTFrame& f)
 {
     if (!SideCueBid()) return false;
-    if (ChooseCueBid(false, false) == '0') return f.Bid(f.AgreedSuit);
-    return f.Bid(ChooseCueBid(false, true));
+    if (ChooseCueBid(false, false) == '0') return f.Choose(f.AgreedSuit);
+    return f.Choose(ChooseCueBid(false, true));
 }
 
 // ---- Group Y.
@@ -140,33 +122,33 @@ bool UnshownSuitAfterOwnJumpShift(ForcingNTFrame& f)
     if (HCP < 19 || !f.Agreed() || f.LastCall.Level != '3' || !HasJumpShifted() || !IsFiveFourFourVoid()) return false;
     const WideChar suit = UnshownFourCardSuit();
     if (suit == 'b') return false;
-    return f.Bid(suit);
+    return f.Choose(suit);
 }
 
 bool NotrumpOverTwoSpades(ForcingNTFrame& f)
 {
     if (!CallIs(f.LastCall, '2', 's') || !ContractAt('2') || f.First() != 's' || f.Third() != 'h') return false;
     if (TotalPts < 15 || HCP > 19 || SideJumpBid() || !NoShortSuit() || !IsFiveFour()) return false;
-    return f.Bid('t');
+    return f.Choose('t');
 }
 
 bool PassPreferenceWithMinimum(ForcingNTFrame& f)
 {
     if (!SpadesHeartsSpades(f) || SpadeLen >= 6 || HeartLen >= 5 || TotalPts >= 15 || SideJumpBid()) return false;
-    return f.Pass();
+    return f.WantPass();
 }
 
 bool PassPreferenceWithFewStoppers(ForcingNTFrame& f)
 {
     if (!SpadesHeartsSpades(f) || SpadeLen >= 6 || HeartLen >= 6) return false;
     if (CountStoppedSuits(false) >= 3 || TotalPts >= 13 || SideJumpBid()) return false;
-    return f.Pass();
+    return f.WantPass();
 }
 
 bool HeartsWithFive(ForcingNTFrame& f)
 {
     if (!SpadesHeartsSpades(f) || SpadeLen >= 6 || HeartLen < 5) return false;
-    return f.Bid('h');
+    return f.Choose('h');
 }
 
 bool AskWithSixSpades(ForcingNTFrame& f)
@@ -179,7 +161,7 @@ bool AskWithSixSpades(ForcingNTFrame& f)
 bool SpadesWithSix(ForcingNTFrame& f)
 {
     if (!SpadesHeartsSpades(f) || SpadeLen < 6 || HeartLen > 4) return false;
-    return f.Bid('s');
+    return f.Choose('s');
 }
 
 // Partner's major, other than ours.
@@ -212,13 +194,13 @@ bool OwnSuitAfterOwnJumpShift(ForcingNTFrame& f)
 {
     if (f.Third() != f.Last() || f.LastCallSuitLen >= 4 || !HasJumpShifted() || f.LongSuitLen < 6) return false;
     if (IsGameReached()) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool HeartsAtThreeLevel(ForcingNTFrame& f)
 {
     if (f.First() != 's' || f.Third() != 'h' || f.Last() != 'h' || AdjPts < 16 || !ContractAt('3')) return false;
-    return f.Bid('h');
+    return f.Choose('h');
 }
 
 // Partner raised the suit we opened and rebid.
@@ -253,7 +235,7 @@ bool LongMajorOverTwoNotrump(ForcingNTFrame& f)
     if (!IsTwoNotrump(f.LastCall)) return false;
     const bool game = AdjPts >= 15 && !(f.LongSuitLen == 6 && f.First() > f.Third());
     if (game) return f.BidAt('4', f.First());
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool NothingAfterOwnJumpShift(ForcingNTFrame&)
@@ -273,11 +255,11 @@ bool SlamMoveAfterJumpRebid(ForcingNTFrame& f)
 
 bool NewSuitWithFiveFour(ForcingNTFrame& f)
 {
-    if (ReverseMade || !f.NoneAgreed() || SideJumpBid() || !ContractAt('2') || !IsMinorStrain(f.Third())) return false;
+    if (ReverseMade || !f.NoAgreedSuit() || SideJumpBid() || !ContractAt('2') || !IsMinorStrain(f.Third())) return false;
     if (HCP >= 19 || PartnerJumpShifted() || f.LastCallSuitLen != 0 || !IsFiveFour()) return false;
     const WideChar suit = NewBiddableSuit();
     if (!NamesABidStrain(suit) || suit <= f.Last() || suit == f.First() || !IsBlankLetter(OppLastSuit())) return false;
-    return f.Bid(suit);
+    return f.Choose(suit);
 }
 
 bool NotrumpWithUnshownSuitStopped(ForcingNTFrame& f)
@@ -295,7 +277,7 @@ bool RebidMajorRaisedWithSixCards(ForcingNTFrame& f)
 {
     if (!ContractBelow('4') || f.Last() != f.First() || !IsMajorStrain(f.First()) || f.LastCallSuitLen < 6) return false;
     if (!IsMinorStrain(f.Third()) || AdjPts < 16) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool AskWithTwoSingletons(ForcingNTFrame& f)
@@ -332,7 +314,7 @@ bool NotrumpOverMinorRaise(ForcingNTFrame& f)
 {
     if (!ContractAtMost('3') || !IsBetween(HCP, 19, 21) || f.Last() != f.Third() || !IsMinorStrain(f.Last())) return false;
     if (!IsBalanced() || CountStoppedSuits(true) < 4) return false;
-    return f.Bid('t');
+    return f.Choose('t');
 }
 
 bool GameOverMinorRaise(ForcingNTFrame& f)
@@ -341,7 +323,7 @@ bool GameOverMinorRaise(ForcingNTFrame& f)
     if (f.Last() != f.Third() || !IsMinorStrain(f.Last())) return false;
     if (f.Last() == 'd' && RankAt(kClubs, 1) == kAce) {
         MarkSideCueBid();
-        return f.Bid('c');
+        return f.Choose('c');
     }
     if (ContractAt('3')) MarkSideJumpBid();
     return f.BidAt('5', f.Last());
@@ -356,20 +338,20 @@ bool HeartsMinorSpades(const ForcingNTFrame& f)
 bool NotrumpOverSpades(ForcingNTFrame& f)
 {
     if (!HeartsMinorSpades(f) || !BalancedOr5422() || !FirstUnshownSuitStopped()) return false;
-    return f.Bid('t');
+    return f.Choose('t');
 }
 
 bool RebidSixCardMajor(ForcingNTFrame& f)
 {
-    if (!ContractAt('2') || !f.NoneAgreed() || !IsMajorStrain(f.First()) || !IsMinorStrain(f.Third())) return false;
+    if (!ContractAt('2') || !f.NoAgreedSuit() || !IsMajorStrain(f.First()) || !IsMinorStrain(f.Third())) return false;
     if (!IsMajorStrain(f.Last()) || f.LongSuitLen < 6 || f.LastCallSuitLen >= 4) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool RebidMinorOverSpades(ForcingNTFrame& f)
 {
     if (!HeartsMinorSpades(f) || f.LongSuitLen >= 6) return false;
-    return f.Bid(f.Third());
+    return f.Choose(f.Third());
 }
 
 bool AgreedSuitOverTheirGame(ForcingNTFrame& f)
@@ -377,7 +359,7 @@ bool AgreedSuitOverTheirGame(ForcingNTFrame& f)
     if (!ContractAt('4') || !OpponentsHoldUndoubled() || !f.Agreed()) return false;
     if (LengthOfStrain(f.AgreedSuit) < 6 || RankInStrain(f.AgreedSuit, 2) < kQueen) return false;
     if (f.FirstBid.By != PartnerLetter() || f.AgreedSuit == f.First()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 bool NothingOverStrongRaise(ForcingNTFrame& f)
@@ -388,18 +370,18 @@ bool NothingOverStrongRaise(ForcingNTFrame& f)
 
 bool PassThirdSuitWithMinimum(ForcingNTFrame& f)
 {
-    if (!ContractAt('3') || !ThreeStrains(f) || f.LastCallSuitLen < 1 || !f.NoneAgreed() || HCP > 13 || !NoJumpBySide())
+    if (!ContractAt('3') || !ThreeStrains(f) || f.LastCallSuitLen < 1 || !f.NoAgreedSuit() || HCP > 13 || !NoJumpBySide())
         return false;
     // A two-suiter with a higher five-card suit over partner's contract
     // goes on to the next rules.
     if (TopOfEqualLongSuits() != '0' && PartnerHoldsContract() && OtherFiveCardSuit() > ContractStrain()) return false;
-    return f.Pass();
+    return f.WantPass();
 }
 
 bool RebidOwnSecondSuit(ForcingNTFrame& f)
 {
     if (!ThreeStrains(f) || f.LastCallSuitLen > 1 || f.Last() >= f.Third() || !NoJumpBySide()) return false;
-    return f.Bid(f.Third());
+    return f.Choose(f.Third());
 }
 
 bool AskOverPartnersJumpShift(ForcingNTFrame& f)
@@ -423,28 +405,28 @@ bool PartnersGoodSuitAfterJump(ForcingNTFrame& f)
     if (!PartnerContractAt('3') || AdjPts < 15 || !f.Agreed() || f.AgreedSuit != ContractStrain()) return false;
     if (f.LastCallSuitLen < 5 || CursorRank(1) < kQueen || !f.BidderOpened() || LosingTricksX2() >= 14) return false;
     if (!SideJumpBid()) return false;
-    return f.Bid(f.Last());
+    return f.Choose(f.Last());
 }
 
 bool NotrumpWithoutFit(ForcingNTFrame& f)
 {
     if (!PartnerContractAt('3') || f.Last() >= 't' || f.Third() == f.First() || f.Third() == 't') return false;
-    if (TotalPts < 15 || !f.NoneAgreed() || !f.BidderOpened() || !NoShortSuit()) return false;
-    return f.Bid('t');
+    if (TotalPts < 15 || !f.NoAgreedSuit() || !f.BidderOpened() || !NoShortSuit()) return false;
+    return f.Choose('t');
 }
 
 bool NotrumpOverTwoNotrumpAfterHearts(ForcingNTFrame& f)
 {
     if (!IsTwoNotrump(f.LastCall) || f.First() != 's' || f.Third() != 'h' || SpadeLen >= 6 || HeartLen > 4) return false;
-    if (!IsBetween(HCP, 15, 18) || !f.NoneAgreed() || HasVoid()) return false;
-    return f.Bid('t');
+    if (!IsBetween(HCP, 15, 18) || !f.NoAgreedSuit() || HasVoid()) return false;
+    return f.Choose('t');
 }
 
 bool AgreedMajorAfterNotrumpRebid(ForcingNTFrame& f)
 {
     if (!IsMajorStrain(f.AgreedSuit) || !PartnerContractAt('3') || f.Third() != 't' || AdjPts < 19) return false;
     if (!f.BidderOpened()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 bool AgreedMajorWithShortnessAfterJump(ForcingNTFrame& f)
@@ -452,7 +434,7 @@ bool AgreedMajorWithShortnessAfterJump(ForcingNTFrame& f)
     if (!ContractBelow('4') || f.Last() != f.First() || AdjPts < 15 || !SideJumpBid() || !IsMajorStrain(f.AgreedSuit))
         return false;
     if (LongSuitScore(f.LongSuitLen) < 8 || !HasShortSuit()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 // ---- The rules for the seat that opened (Y53 excepted).
@@ -468,14 +450,14 @@ bool NotrumpWithFiveThreeThreeTwo(ForcingNTFrame& f)
 {
     if (!f.BidderOpened() || !IsMinorStrain(f.Third()) || TotalPts < 15 || !QuietAuction()) return false;
     if (!IsTwoNotrump(f.LastCall) || !Shape5332()) return false;
-    return f.Bid('t');
+    return f.Choose('t');
 }
 
 bool OwnSuitOverTwoNotrump(ForcingNTFrame& f)
 {
     if (!f.BidderOpened() || f.LongSuitLen < 5 || RankAt(LongestSuit(), 2) < kJack || !IsMinorStrain(f.Third())) return false;
     if (TotalPts < 15 || !QuietAuction() || !IsTwoNotrump(f.LastCall)) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 // Y43's and Y44's shared start: a good agreed suit, partner's four-level
@@ -502,26 +484,26 @@ bool CueOverMinorRaise(ForcingNTFrame& f)
 bool AgreedOverMinorRaise(ForcingNTFrame& f)
 {
     if (!MinorRaisedToFour(f) || !SideJumpBid()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 bool GoodLongSuitOverTwoNotrump(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || !f.NoneAgreed() || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 9) return false;
+    if (!f.BidderOpened() || !f.NoAgreedSuit() || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 9) return false;
     if (!IsTwoNotrump(f.LastCall) || AdjPts < 16 || !QuietAuction()) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool BalancedAgreedMajor(ForcingNTFrame& f)
 {
     if (!f.BidderOpened() || !ContractBelow('4') || !IsMajorStrain(f.AgreedSuit)) return false;
     if (f.Last() != f.First() || !IsMajorStrain(f.First()) || AdjPts < 15 || !IsBalanced() || !SideJumpBid()) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 bool RaisePartnersMajorWithValues(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || !ContractBelow('4') || !f.NoneAgreed() || AdjPts < 18 || SideJumpBid()) return false;
+    if (!f.BidderOpened() || !ContractBelow('4') || !f.NoAgreedSuit() || AdjPts < 18 || SideJumpBid()) return false;
     if (!IsMajorStrain(f.Last()) || TransferDoneF) return false;
     if (!(f.LastCallSuitLen >= 3 || (f.LastCallSuitLen == 2 && CursorRank(1) >= kQueen))) return false;
     return f.BidAgreeing(f.Last());
@@ -529,14 +511,14 @@ bool RaisePartnersMajorWithValues(ForcingNTFrame& f)
 
 bool OtherFiveCardSuitOfTwoSuiter(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || !ContractBelow('4') || !PartnerHoldsContract() || !f.NoneAgreed() || f.Last() == 't')
+    if (!f.BidderOpened() || !ContractBelow('4') || !PartnerHoldsContract() || !f.NoAgreedSuit() || f.Last() == 't')
         return false;
     if (TopOfEqualLongSuits() == '0') return false;
     // A two-suiter whose other suit cannot be named is left to the next
     // rules: a decided choice with no strain would be no call.
     const WideChar other = OtherFiveCardSuit();
     if (!NamesABidStrain(other)) return false;
-    return f.Bid(other);
+    return f.Choose(other);
 }
 
 bool OwnSuitOverMinorPreference(ForcingNTFrame& f)
@@ -544,12 +526,12 @@ bool OwnSuitOverMinorPreference(ForcingNTFrame& f)
     if (!f.BidderOpened() || f.LongSuitLen < 5 || RankAt(LongestSuit(), 2) < kTen || !IsMinorStrain(f.Third())) return false;
     if (TotalPts < 14 || !QuietAuction() || f.LastCall.Level != '2' || !IsMinorStrain(f.Last())) return false;
     if (f.LastCallSuitLen >= 4) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool SlamInPartnersMinor(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || !f.NoneAgreed() || !PartnerContractAt('4') || HCP < 21 || AdjPts < 23) return false;
+    if (!f.BidderOpened() || !f.NoAgreedSuit() || !PartnerContractAt('4') || HCP < 21 || AdjPts < 23) return false;
     if (f.LastCallSuitLen < 2 || f.LongSuitLen < 6 || LongestSuit() == CurSuit || !IsMinorStrain(f.Third())) return false;
     if (TransferDoneF || !IsMinorStrain(f.Last()) || SecondSuitChar() != 'b') return false;
     const i32 aces = CountAces();
@@ -566,28 +548,28 @@ bool RaiseAgreedMajorWithFive(ForcingNTFrame& f)
         MarkSideJumpBid();
         return f.BidAt('4', f.Last());
     }
-    return f.Bid(f.Last());
+    return f.Choose(f.Last());
 }
 
 bool LongMajorOverMinorPreference(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || !f.NoneAgreed() || !ContractBelow('4') || !PartnerHoldsContract()) return false;
+    if (!f.BidderOpened() || !f.NoAgreedSuit() || !ContractBelow('4') || !PartnerHoldsContract()) return false;
     if (f.LongSuitLen < 6 || !IsMajorSuit(LongestSuit()) || LongestSuit() == CurSuit || AdjPts < 18) return false;
     if (f.LastCallSuitLen >= 4 || !IsMinorStrain(f.Third()) || TransferDoneF || !IsMinorStrain(f.Last())) return false;
     if (SecondSuitChar() >= f.First()) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool UnshownSuitOverThreeNotrump(ForcingNTFrame& f)
 {
-    if (HCP < 16 || !f.NoneAgreed() || f.LastCall.Level != '3' || ContractStrain() != 't' || !IsFiveFourFourVoid())
+    if (HCP < 16 || !f.NoAgreedSuit() || f.LastCall.Level != '3' || ContractStrain() != 't' || !IsFiveFourFourVoid())
         return false;
     const WideChar suit = UnshownFourCardSuit();
     if (suit == 'b') return false;
-    return f.Bid(suit);
+    return f.Choose(suit);
 }
 
-bool PartnersThreeNotrump(const ForcingNTFrame& f) { return f.NoneAgreed() && CallIs(CurrentContract(), '3', 't') && PartnerHoldsContract(); }
+bool PartnersThreeNotrump(const ForcingNTFrame& f) { return f.NoAgreedSuit() && CallIs(CurrentContract(), '3', 't') && PartnerHoldsContract(); }
 bool LongestHeadedAKQ() { return RankAt(LongestSuit(), 1) == kAce && RankAt(LongestSuit(), 2) == kKing && RankAt(LongestSuit(), 3) == kQueen; }
 
 bool GerberOverThreeNotrump(ForcingNTFrame& f)
@@ -604,7 +586,7 @@ bool SolidMajorOverThreeNotrump(ForcingNTFrame& f)
 {
     if (!f.BidderOpened() || !PartnersThreeNotrump(f) || f.LongSuitLen < 6 || !IsMajorSuit(LongestSuit())) return false;
     if (!LongestHeadedAKQ() || AdjPts < 19 || f.LastCallSuitLen >= 4 || f.Third() != f.First()) return false;
-    return f.Bid(f.First());
+    return f.Choose(f.First());
 }
 
 bool AgreedMinorAtFour(ForcingNTFrame& f)
@@ -612,7 +594,7 @@ bool AgreedMinorAtFour(ForcingNTFrame& f)
     if (!f.BidderOpened() || !IsMinorStrain(f.AgreedSuit) || !ContractAt('4') || ContractStrain() != f.AgreedSuit) return false;
     if (!SideJumpBid() || CursorRank(3) < kJack || AdjPts < 19 || f.LastCallSuitLen < 4 || f.Third() == f.First()) return false;
     if (TransferDoneF) return false;
-    return f.Bid(f.AgreedSuit);
+    return f.Choose(f.AgreedSuit);
 }
 
 // The last rule: a pass, except a 5-4 opener with sixteen and a singleton
@@ -620,12 +602,12 @@ bool AgreedMinorAtFour(ForcingNTFrame& f)
 // cheap or partner's suit is stopped.
 bool LastRule(ForcingNTFrame& f)
 {
-    if (!f.BidderOpened() || HCP < 16 || !f.NoneAgreed() || !ContractAt('3') || !IsFiveFour() || !HasSingleton())
-        return f.Pass();
+    if (!f.BidderOpened() || HCP < 16 || !f.NoAgreedSuit() || !ContractAt('3') || !IsFiveFour() || !HasSingleton())
+        return f.WantPass();
     const WideChar suit = PickThreeCardSuit(f.Decided);
-    if (!f.Decided) return f.Pass();
-    if (suit <= f.Last() || (IsSuit(CurSuit) && HasStopper(CurSuit))) return f.Bid(suit);
-    return f.Pass();
+    if (!f.Decided) return f.WantPass();
+    if (suit <= f.Last() || (IsSuit(CurSuit) && HasStopper(CurSuit))) return f.Choose(suit);
+    return f.WantPass();
 }
 
 constexpr Rule kFirstRules[] = {AgreedMajorWithFiveFour, ShortnessWithAgreedMajor, ContinueCueBidding};

@@ -63,7 +63,6 @@ struct JacobyFrame {
 using Rule = RuleOf<JacobyFrame>;
 
 bool ContractBelowFour() { return ContractLevelChar() < '4'; }
-bool HoldsAceOf(i32 suit) { return RankAt(suit, 1) == kAce; }
 bool TrumpHonour() { return HasTrumpKing() || HasTrumpQueen(); }
 i32 CursorRank(i32 slot) { return RankAt(CurSuit, slot); }
 // Our third bid at the three level, in a strain other than `strain`.
@@ -231,7 +230,7 @@ bool AskOverFourWithKingAndSingleton(JacobyFrame& f)
 bool CueMinorAceOverFour(JacobyFrame& f)
 {
     if (!FourLevelRaise(f) || AdjPts < 19 || CountAces() < 2 || f.LastCallSuitLen < 5) return false;
-    if (!HoldsAceOf(kClubs) && !HoldsAceOf(kDiamonds)) return false;
+    if (!HoldsAce(kClubs) && !HoldsAce(kDiamonds)) return false;
     return f.CueOrAgreed();
 }
 
@@ -280,7 +279,7 @@ i32 MissingAceDoubleton()
     const WideChar s = last.Strain;
     if (CountAces() < 2 || IsSuitUncued(s)) return 0;
     for (const MissingAceRow& row : kMissingAceRows) {
-        if (!HoldsAceOf(row.AceA) || !HoldsAceOf(row.AceB) || row.LastStrain != s) continue;
+        if (!HoldsAce(row.AceA) || !HoldsAce(row.AceB) || row.LastStrain != s) continue;
         return LengthOf(row.Missing) == 2 ? row.Missing : 0;
     }
     return 0;

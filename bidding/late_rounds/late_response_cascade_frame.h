@@ -97,6 +97,7 @@ bool RunCascadeRules(LateResponseCascadeFrame& f, CascadeRule const (&rules)[N])
 // The shared words of the cascade's conditions.
 inline bool NoAgreedSuit(const LateResponseCascadeFrame& f) { return f.AgreedSuit == 'b'; }
 inline bool SixthCall(const LateResponseCascadeFrame& f) { return f.Round == 5; }
+inline bool SeventhCall(const LateResponseCascadeFrame& f) { return f.Round == 6; }
 inline bool OpponentsSilent(const LateResponseCascadeFrame& f) { return CallIsBlank(f.EnemyFirstBid); }
 inline bool PartnerMadeFirstBid(const LateResponseCascadeFrame& f) { return MadeByPartner(f.OwnFirstBid); }
 // First, third and last calls in one strain.

@@ -25,7 +25,6 @@ using F = LateResponseCascadeFrame;
 
 bool SecondIsNotFourth(const F& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }
 bool SecondIsFourth(const F& f) { return f.OwnSecondBid.Strain == f.OwnFourthBid.Strain; }
-bool SeventhCall(const F& f) { return f.Round == 6; }
 bool LongSuitCard(const F& f, i32 slot, i32 rank) { return CardOfStrain(f.LongSuitLetter, slot) == rank; }
 // A singleton not a bare honour, any singleton with the points, or failing
 // a singleton, a void.

@@ -24,7 +24,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool SeventhCall(const LateResponseCascadeFrame& f) { return f.Round == 6; }
 bool EighthCall(const LateResponseCascadeFrame& f) { return f.Round == 7; }
 bool OpponentsHaveBid(const LateResponseCascadeFrame& f) { return !OpponentsSilent(f); }
 bool AgreedMinorIsLast(const LateResponseCascadeFrame& f) { return IsMinorStrain(f.AgreedSuit) && f.AgreedSuit == f.OwnLastCall.Strain; }

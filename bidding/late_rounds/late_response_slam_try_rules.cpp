@@ -21,7 +21,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool SeventhCall(const LateResponseCascadeFrame& f) { return f.Round == 6; }
 bool NoSidePartsOfJumps(const LateResponseCascadeFrame& f) { return !f.TwoOverOneF && !f.JumpBidF && !f.PartnerJumpShiftF; }
 bool NoTwoSuits() { return TopOfEqualLongSuits() == '0' && TwoSuiterLongSuit() == '0'; }
 bool SecondAndFourthDiffer(const LateResponseCascadeFrame& f) { return f.OwnSecondBid.Strain != f.OwnFourthBid.Strain; }

@@ -21,7 +21,6 @@ namespace kestrix::late_rounds {
 
 namespace {
 
-bool SeventhCall(const LateResponseCascadeFrame& f) { return f.Round == 6; }
 bool SuitAgreed(const LateResponseCascadeFrame& f) { return !NoAgreedSuit(f); }
 bool OpponentsHaveBid(const LateResponseCascadeFrame& f) { return !OpponentsSilent(f); }
 // The opponents' first bid named a strain (or was a pass by its letter).

@@ -16,12 +16,6 @@ namespace {
 
 using Rule = void (*)(LateAuctionFrame&);
 
-bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
-bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
-i32 AgreedLen(const LateAuctionFrame& f) { return LengthOf(f.AgreedSuitNum); }
-i32 AgreedCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.AgreedSuitNum, k); }
-// The k-th card of the suit under the cursor; 0 when it stands on no suit.
-i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
 i32 LongSuitCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.LongSuit, k); }
 i32 Lsq(const LateAuctionFrame& f) { return LongSuitScore(f.LongSuitLen); }
 bool ThreeOrTwoWithTrumpHonour(i32 aces) { return aces >= 3 || (aces == 2 && (HasTrumpKing() || HasTrumpQueen())); }
@@ -61,29 +55,29 @@ void SlamTryAfterOwnJumpShift(LateAuctionFrame& f)
         f.BidAt('6', f.AgreedSuit);
         return;
     }
-    if (MajorAgreed(f) && CallIs(f.OwnLastCall, '5', f.AgreedSuit) && EnemySilent(f) &&
-        f.OwnSecondBid.Strain == f.OwnFourthBid.Strain && aces >= 2 && LastSuitCard(2) >= kJack &&
+    if (IsMajorStrain(f.AgreedSuit) && CallIs(f.OwnLastCall, '5', f.AgreedSuit) && LetterIsNone(f.EnemyLastSuit) &&
+        f.OwnSecondBid.Strain == f.OwnFourthBid.Strain && aces >= 2 && RankAt(CurSuit, 2) >= kJack &&
         f.PartnerJumpShiftF && !IsConvOn("NwMinorF")) {
         f.BidKept(f.AgreedSuit);
         return;
     }
-    if (MajorAgreed(f) && f.AgreedSuit == f.OwnFourthBid.Strain && f.AgreedSuit == f.OwnLastCall.Strain &&
-        f.AgreedSuit != f.OwnSecondBid.Strain && f.AgreedSuit != first && EnemySilent(f) &&
+    if (IsMajorStrain(f.AgreedSuit) && f.AgreedSuit == f.OwnFourthBid.Strain && f.AgreedSuit == f.OwnLastCall.Strain &&
+        f.AgreedSuit != f.OwnSecondBid.Strain && f.AgreedSuit != first && LetterIsNone(f.EnemyLastSuit) &&
         ContractLevelChar() < '5' && AdjPts >= 22 && ThreeOrTwoWithTrumpHonour(aces) && HasSingleton() &&
         SuitOfLength(1) == first && !HasVoid()) {
         AskForAces(f);
         return;
     }
-    const bool voidAllowed = !HasVoid() || EnemySilent(f) || SuitOfLength(0) == f.EnemyLastSuit;
-    if (AgreedCard(f, 4) >= kTen && AgreedCard(f, 1) < kAce && IsMinorStrain(first) && MadeByPartner(f.OwnFirstBid) &&
+    const bool voidAllowed = !HasVoid() || LetterIsNone(f.EnemyLastSuit) || SuitOfLength(0) == f.EnemyLastSuit;
+    if (RankAt(f.AgreedSuitNum, 4) >= kTen && RankAt(f.AgreedSuitNum, 1) < kAce && IsMinorStrain(first) && MadeByPartner(f.OwnFirstBid) &&
         f.AgreedSuit == f.OwnFourthBid.Strain && f.AgreedSuit == f.OwnLastCall.Strain &&
         f.AgreedSuit == f.OwnSecondBid.Strain && f.AgreedSuit != first && ContractLevelChar() < '5' && AdjPts >= 22 &&
         (ThreeOrTwoWithTrumpHonour(aces) || (aces == 1 && HasTrumpKing())) && voidAllowed) {
         f.BidAt('6', f.AgreedSuit);
         return;
     }
-    const bool acolSlam = IsConvOn("ACOLF") && MajorAgreed(f) && CallIs(f.OwnLastCall, '5', f.AgreedSuit) &&
-                          EnemySilent(f) && AgreedCard(f, 3) == kQueen && f.AgreedSuit == f.OwnFourthBid.Strain &&
+    const bool acolSlam = IsConvOn("ACOLF") && IsMajorStrain(f.AgreedSuit) && CallIs(f.OwnLastCall, '5', f.AgreedSuit) &&
+                          LetterIsNone(f.EnemyLastSuit) && RankAt(f.AgreedSuitNum, 3) == kQueen && f.AgreedSuit == f.OwnFourthBid.Strain &&
                           f.AgreedSuit == f.OwnSecondBid.Strain && f.AgreedSuit != first && aces >= 2;
     if (acolSlam) f.BidKept(f.AgreedSuit);
     else f.ChoosePass();
@@ -134,7 +128,7 @@ void PreferenceToStrongTwoSuit(LateAuctionFrame& f)
 // The modern take-out answer's weak raise: it does not count as support.
 bool WeakRaiseAfterTakeout(const LateAuctionFrame& f)
 {
-    return IsConvOn("ModernTkOutResponseF") && SideDblF && AdjPts < 15 && AgreedLen(f) < 3 && !f.SideFlag &&
+    return IsConvOn("ModernTkOutResponseF") && SideDblF && AdjPts < 15 && LengthOf(f.AgreedSuitNum) < 3 && !f.SideFlag &&
            MadeByBidder(f.OwnFirstBid);
 }
 
@@ -151,7 +145,7 @@ void RaiseAfterSupportDouble(LateAuctionFrame& f)
 
 void RaiseOverOpponentsSuit(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || !MajorAgreed(f) || f.AgreedSuit != f.OwnLastCall.Strain) return;
+    if (f.Round != 5 || !IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnLastCall.Strain) return;
     if (f.EnemyFirstBid.Strain != f.OwnThirdBid.Strain || f.OwnSecondBid.Strain != f.OwnFourthBid.Strain) return;
     if (AdjPts < 6 || IsGameReached()) return;
     if (WeakRaiseAfterTakeout(f) && f.OwnThirdBid.By == 'D') return;
@@ -207,7 +201,7 @@ void OwnLongSuitOverRepeatedSuit(LateAuctionFrame& f)
 {
     if (f.Round != 5 || f.LongSuitLen < 6 || TotalPts < 16 || ContractLevelChar() > '4') return;
     if (!(LongSuitCard(f, 1) >= kKing && LongSuitCard(f, 2) >= kJack)) return;
-    if (!(f.LastCallSuitLen == 0 || (f.LastCallSuitLen == 1 && LastSuitCard(1) < kJack))) return;
+    if (!(f.LastCallSuitLen == 0 || (f.LastCallSuitLen == 1 && RankAt(CurSuit, 1) < kJack))) return;
     if (!PartnerHoldsContract() || f.OwnSecondBid.Strain == f.OwnFourthBid.Strain || Agreed(f)) return;
     if (f.OwnFirstBid.Strain != f.OwnThirdBid.Strain || f.OwnThirdBid.Strain != f.OwnLastCall.Strain) return;
     f.Decided = true;

@@ -20,16 +20,9 @@ namespace {
 
 using Rule = void (*)(LateAuctionFrame&);
 
-bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
 bool BothStagesBlank() { return IsBlankLetter(SideSlamStage()) && IsBlankLetter(OppSlamStage()); }
 bool ShortSuitNotHonour() { return HasVoid() || HasSingletonNotHonour(); }
-// The k-th card of the suit under the cursor (0 after a notrump last call,
-// so that a test of it fails) and of the agreed suit.
-i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
-i32 AgreedCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.AgreedSuitNum, k); }
-i32 AgreedLen(const LateAuctionFrame& f) { return LengthOf(f.AgreedSuitNum); }
 // The side's first, third and last calls in one strain (partner repeated
 // the first-bid strain).
 bool FirstSuitRepeated(const LateAuctionFrame& f)
@@ -58,7 +51,7 @@ void LebensohlRaiseOfPartnersSuit(LateAuctionFrame& f)
 {
     if (!IsConvOn("LebensohlF") || !NotTheDoubler() || !f.StaymanUsedF || !StageBlank(f)) return;
     if (!MajorOrNotrumpStrain(f.OwnLastCall.Strain) || f.LastCallSuitLen < 4 || f.OwnSecondBid.Strain != 't') return;
-    if (EnemySilent(f) || f.Round != 5 || ContractLevelChar() >= '4') return;
+    if (LetterIsNone(f.EnemyLastSuit) || f.Round != 5 || ContractLevelChar() >= '4') return;
     if (f.OwnFirstBid.Strain != 't' || !MadeByPartner(f.OwnFirstBid) || Agreed(f)) return;
     if (!AtLeastByRange(AdjPts, 13, 10, 9)) return;
     f.BidKept(f.OwnLastCall.Strain);
@@ -68,18 +61,18 @@ void LebensohlRaiseOfPartnersSuit(LateAuctionFrame& f)
 void AceAskOverFourOfPartnersSuit(LateAuctionFrame& f)
 {
     if (f.OwnLastCall.Level != '4' || !MajorOrNotrumpStrain(f.OwnLastCall.Strain)) return;
-    if (f.OwnLastCall.Strain == f.OwnThirdBid.Strain || !EnemySilent(f) || !f.StaymanUsedF || !StageBlank(f)) return;
+    if (f.OwnLastCall.Strain == f.OwnThirdBid.Strain || !LetterIsNone(f.EnemyLastSuit) || !f.StaymanUsedF || !StageBlank(f)) return;
     if (AdjPts < 14 || f.OwnFirstBid.Level != '2' || LengthOfStrain(OtherMajor()) < 4) return;
     // After a notrump last call the cursor stands on no suit: the card test
     // fails and the rule does not fire.
-    if (LastSuitCard(2) < kJack || HasVoid()) return;
+    if (RankAt(CurSuit, 2) < kJack || HasVoid()) return;
     SetSideAgreedSuit(f.OwnLastCall.Strain);
     AskForAces(f);
 }
 
 void AceAskAfterOwnSplinter(LateAuctionFrame& f)
 {
-    if (!MajorAgreed(f) || f.AgreedSuit != f.OwnLastCall.Strain || !EnemySilent(f) || !NotTheDoubler()) return;
+    if (!IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnLastCall.Strain || !LetterIsNone(f.EnemyLastSuit) || !NotTheDoubler()) return;
     if (!f.StaymanUsedF || !StageBlank(f) || f.OwnFirstBid.Level != '1') return;
     if (!AtLeastByRange(AdjPts, 19, 16, 15) || !BidderSplintered() || CountAces() < 2) return;
     AskForAces(f);
@@ -132,8 +125,8 @@ void PassOfPassedOrOwnLastCall(LateAuctionFrame& f)
 void SlamOverPartnersSplinter(LateAuctionFrame& f)
 {
     if (!Agreed(f) || f.AgreedSuit == f.OwnLastCall.Strain || f.LastCallSuitLen >= 2) return;
-    if (AgreedCard(f, 2) < kJack || !f.TwoOverOneF || !PartnerSplintered() || ContractLevelChar() >= '7') return;
-    if (!AdvancedLevel() || !f.PartnerJumpShiftF || AdjPts < 13 || !EnemySilent(f)) return;
+    if (RankAt(f.AgreedSuitNum, 2) < kJack || !f.TwoOverOneF || !PartnerSplintered() || ContractLevelChar() >= '7') return;
+    if (!AdvancedLevel() || !f.PartnerJumpShiftF || AdjPts < 13 || !LetterIsNone(f.EnemyLastSuit)) return;
     if (UnbidSuitHasHonour()) return;
     f.BidAt('6', f.AgreedSuit);
 }
@@ -142,7 +135,7 @@ void SlamInLastSuitAfterSplinter(LateAuctionFrame& f)
 {
     if (!PartnerSplintered() && !BidderSplintered()) return;
     if (ContractLevelChar() >= '7' || !AdvancedLevel() || !f.PartnerJumpShiftF || TotalPts < 6) return;
-    if (!EnemySilent(f) || !(f.JumpBidF || f.OwnLastCall.Strain == f.OwnFirstBid.Strain)) return;
+    if (!LetterIsNone(f.EnemyLastSuit) || !(f.JumpBidF || f.OwnLastCall.Strain == f.OwnFirstBid.Strain)) return;
     // With no strain agreed this read moves the suit cursor to an unbid
     // suit, and the later rules read that suit.
     if (UnbidSuitHasHonour()) return;
@@ -151,7 +144,7 @@ void SlamInLastSuitAfterSplinter(LateAuctionFrame& f)
 
 void SlamOverSplinterAtFive(LateAuctionFrame& f)
 {
-    if (!MajorAgreed(f) || f.AgreedSuit != f.OwnLastCall.Strain || !StageBlank(f) || !PartnerSplintered()) return;
+    if (!IsMajorStrain(f.AgreedSuit) || f.AgreedSuit != f.OwnLastCall.Strain || !StageBlank(f) || !PartnerSplintered()) return;
     if (ContractLevelChar() != '5' || !AdvancedLevel() || AdjPts < 11) return;
     f.BidAt('6', f.AgreedSuit);
 }
@@ -186,7 +179,7 @@ void LongMinorOverRepeatedSuit(LateAuctionFrame& f)
     if (!FirstSuitRepeated(f) || f.OwnThirdBid.Level != '2' || !f.JumpBidF) return;
     if (f.LongSuitLen < 7 || !IsMinorSuit(f.LongSuit) || LongSuitScore(f.LongSuitLen) < 11 || CountAces() >= 3) return;
     const bool holdsPartnersMajor = ContractAt('4') && AdjPts <= 18 && f.LastCallSuitLen == 1 &&
-                                    LastSuitCard(1) >= kQueen && f.LongSuitLen < 9 && IsMajorSuit(CurSuit);
+                                    RankAt(CurSuit, 1) >= kQueen && f.LongSuitLen < 9 && IsMajorSuit(CurSuit);
     if (holdsPartnersMajor) return;
     f.BidKept(f.LongSuit == kClubs ? 'c' : 'd');
 }
@@ -206,7 +199,7 @@ void ShortnessAfterOwnJumpShift(LateAuctionFrame& f)
     if (!HasJumpShifted() || Agreed(f) || !HasShortSuit()) return;
     const WideChar unbid = UnbidSuitNotShort();
     if (unbid == 'b') return;
-    if (f.LastCallSuitLen >= 1 && LastSuitCard(1) >= kJack) {
+    if (f.LastCallSuitLen >= 1 && RankAt(CurSuit, 1) >= kJack) {
         f.BidAt('1', f.OwnLastCall.Strain);
         SetSideAgreedSuit(f.OwnLastCall.Strain);
         return;
@@ -228,7 +221,7 @@ void NotrumpAfterReverseWithMinorAgreed(LateAuctionFrame& f)
 void VoidCueOverPartnersJumpShift(LateAuctionFrame& f)
 {
     if (!MadeByPartner(f.OwnFirstBid) || !(ContractAt('4') || ContractAt('5')) || f.Round != 5) return;
-    if (!AdvancedLevel() || !f.PartnerJumpShiftF || !Agreed(f) || AgreedCard(f, 1) != kAce || HCP < 16) return;
+    if (!AdvancedLevel() || !f.PartnerJumpShiftF || !Agreed(f) || RankAt(f.AgreedSuitNum, 1) != kAce || HCP < 16) return;
     if (!IsGameReached() || ContractStrain() != f.AgreedSuit || CountAces() != 2 || !HasVoid()) return;
     f.BidKept(SuitOfLength(0));
     MarkSideCueBid();
@@ -238,7 +231,7 @@ void SlamOverPartnersJumpShiftWithShortness(LateAuctionFrame& f)
 {
     if (!MadeByPartner(f.OwnFirstBid) || ContractLevelChar() >= '6' || f.Round >= 6 || !AdvancedLevel()) return;
     if (f.OwnSecondBid.Strain == f.OwnFourthBid.Strain || !f.PartnerJumpShiftF) return;
-    if (!Agreed(f) || AgreedCard(f, 1) != kAce || AdjPts < 13 || !IsGameReached() || CountAces() < 2) return;
+    if (!Agreed(f) || RankAt(f.AgreedSuitNum, 1) != kAce || AdjPts < 13 || !IsGameReached() || CountAces() < 2) return;
     if (!ShortSuitNotHonour()) return;
     const bool newMinorJumpShift =
         !IsConvOn("NwMinorF") && f.OwnThirdBid.Level == '1' && HCP >= 10 && HasJumpShifted();
@@ -311,7 +304,7 @@ void CueBidOverTwoOverOneGame(LateAuctionFrame& f)
             ContractAt('5') && ContractStrain() == f.AgreedSuit && MadeByPartner(f.OwnFirstBid) && MinorAgreed(f) &&
             ((AdjPts < 20 && f.OwnThirdBid.Level < '3' && !HasVoid()) ||
              (AdjPts < 21 && f.OwnThirdBid.Level == '3' && HasVoid()));
-        if (minorGameMinimum || AgreedLen(f) < 4) {
+        if (minorGameMinimum || LengthOf(f.AgreedSuitNum) < 4) {
             f.ChoosePass();
             return;
         }
@@ -339,20 +332,20 @@ void PassOfAgreedFirstSuitInRoundSix(LateAuctionFrame& f)
 
 bool AgreedMajorOutsideFirstTwo(const LateAuctionFrame& f)
 {
-    return MajorAgreed(f) && f.AgreedSuit != f.OwnFirstBid.Strain && f.AgreedSuit != f.OwnSecondBid.Strain;
+    return IsMajorStrain(f.AgreedSuit) && f.AgreedSuit != f.OwnFirstBid.Strain && f.AgreedSuit != f.OwnSecondBid.Strain;
 }
 
 void NotrumpWithThreeCardMajorInRoundSix(LateAuctionFrame& f)
 {
     if (f.Round != 6 || !f.TwoOverOneF || !IsTwoNotrump(f.OwnFourthBid) || !AgreedMajorOutsideFirstTwo(f)) return;
-    if (HCP < 15 || ContractLevelChar() > '3' || AgreedLen(f) >= 5 || !NoShortSuit()) return;
+    if (HCP < 15 || ContractLevelChar() > '3' || LengthOf(f.AgreedSuitNum) >= 5 || !NoShortSuit()) return;
     f.BidAt('1', 't');
 }
 
 void PassOfThreeNotrumpInRoundSeven(LateAuctionFrame& f)
 {
     if (f.Round != 7 || !f.TwoOverOneF || f.OwnFourthBid.Strain != 't' || !AgreedMajorOutsideFirstTwo(f)) return;
-    if (!ContractAt('3') || !CallIs(f.OwnLastCall, '3', 't') || AgreedLen(f) >= 4 || !NoShortSuit()) return;
+    if (!ContractAt('3') || !CallIs(f.OwnLastCall, '3', 't') || LengthOf(f.AgreedSuitNum) >= 4 || !NoShortSuit()) return;
     f.ChoosePass();
 }
 
@@ -367,7 +360,7 @@ void SpadesWhenEverySuitShown(LateAuctionFrame& f)
 
 void SlamInMajorAfterOwnJumpShift(LateAuctionFrame& f)
 {
-    if (f.LongSuitLen < 6 || f.Round != 5 || !MajorAgreed(f)) return;
+    if (f.LongSuitLen < 6 || f.Round != 5 || !IsMajorStrain(f.AgreedSuit)) return;
     if (SideSecondBidNow().Level == '1' || !HasJumpShifted()) return;
     if (!CallIs(f.OwnLastCall, '4', f.AgreedSuit) || CountAces() < 2 || !HasVoid()) return;
     f.Decided = true;

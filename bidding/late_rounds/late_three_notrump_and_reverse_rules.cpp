@@ -15,13 +15,7 @@ namespace {
 
 using Rule = void (*)(LateAuctionFrame&);
 
-bool MajorAgreed(const LateAuctionFrame& f) { return IsMajorStrain(f.AgreedSuit); }
 bool MinorAgreed(const LateAuctionFrame& f) { return IsMinorStrain(f.AgreedSuit); }
-bool EnemySilent(const LateAuctionFrame& f) { return LetterIsNone(f.EnemyLastSuit); }
-i32 AgreedLen(const LateAuctionFrame& f) { return LengthOf(f.AgreedSuitNum); }
-i32 AgreedCard(const LateAuctionFrame& f, i32 k) { return RankAt(f.AgreedSuitNum, k); }
-// The k-th card of the suit under the cursor; 0 when it stands on no suit.
-i32 LastSuitCard(i32 k) { return RankAt(CurSuit, k); }
 bool OneLevelByPartner(const TCallRec& c) { return c.Level == '1' && MadeByPartner(c); }
 bool NoSideOvercaller() { return IsBlankLetter(SideOvercaller()); }
 // The side's first bid names a suit, and the hand holds two or more of it.
@@ -37,7 +31,7 @@ void ThreeNotrumpWithStrainAgreed(LateAuctionFrame& f)
 {
     if (f.Round != 5 || !Agreed(f) || !CallIs(f.OwnLastCall, '3', 't') || ContractLevelChar() >= '4') return;
     const WideChar first = f.OwnFirstBid.Strain, third = f.OwnThirdBid.Strain;
-    const i32 agreedLen = AgreedLen(f);
+    const i32 agreedLen = LengthOf(f.AgreedSuitNum);
 
     if (f.AgreedSuit == first && MinorAgreed(f) && AdjPts < 16 && IsOneNotrump(f.OwnThirdBid) && !HasVoid() &&
         SideJumpBid()) {
@@ -47,7 +41,7 @@ void ThreeNotrumpWithStrainAgreed(LateAuctionFrame& f)
     if (f.AgreedSuit == first && agreedLen >= (first == 'c' ? 6 : 5) && AdjPts >= 13) {
         const WideChar level = MinorAgreed(f) ? '5' : '1';
         const i32 aces = CountAces();
-        const bool acolLength = f.FirstSuitLen >= 5 && AgreedCard(f, 2) >= kTen && IsConvOn("ACOLF");
+        const bool acolLength = f.FirstSuitLen >= 5 && RankAt(f.AgreedSuitNum, 2) >= kTen && IsConvOn("ACOLF");
         if (first != 'c' && first != third && AdjPts >= 19 && AcesForSlamWithTrumpKing() &&
             (HasSingletonNotHonour() || acolLength) && !AceAskUnsuitable()) {
             AskForAces(f);
@@ -80,7 +74,7 @@ void ThreeNotrumpWithStrainAgreed(LateAuctionFrame& f)
         return;
     }
     const bool supportDoubles = IsConvOn("SupportDbF");
-    if (MajorAgreed(f) && agreedLen < 5 && supportDoubles && StrainIsBlank(f.OwnThirdBid) && NoSideOvercaller() &&
+    if (IsMajorStrain(f.AgreedSuit) && agreedLen < 5 && supportDoubles && StrainIsBlank(f.OwnThirdBid) && NoSideOvercaller() &&
         IsMinorStrain(first) && OneLevelByPartner(f.OwnFirstBid)) {
         f.ChoosePass();
         return;
@@ -93,11 +87,11 @@ void ThreeNotrumpWithStrainAgreed(LateAuctionFrame& f)
     const bool raisedOurSecondSuit = IsTwoNotrump(f.OwnFourthBid) && agreedLen < 5 && AdjPts <= 12 &&
                                      f.OwnSecondBid.Strain != first && f.OwnSecondBid.Strain == f.AgreedSuit &&
                                      OneLevelByPartner(f.OwnFirstBid);
-    if (raisedOurSecondSuit && !EnemySilent(f) && !supportDoubles && NoSideOvercaller()) {
+    if (raisedOurSecondSuit && !LetterIsNone(f.EnemyLastSuit) && !supportDoubles && NoSideOvercaller()) {
         f.ChoosePass();
         return;
     }
-    if (f.TwoOverOneF && MajorAgreed(f) && agreedLen < 4 && IsBalanced() && IsBetween(HCP, 15, 18) &&
+    if (f.TwoOverOneF && IsMajorStrain(f.AgreedSuit) && agreedLen < 4 && IsBalanced() && IsBetween(HCP, 15, 18) &&
         !IsConvOn("ACOLF")) {
         f.ChoosePass();
         return;
@@ -107,7 +101,7 @@ void ThreeNotrumpWithStrainAgreed(LateAuctionFrame& f)
         f.ChoosePass();
         return;
     }
-    if (MajorAgreed(f) && (agreedLen >= 4 || AdjPts >= 16)) {
+    if (IsMajorStrain(f.AgreedSuit) && (agreedLen >= 4 || AdjPts >= 16)) {
         f.Decided = true;
         f.BidAt('1', f.AgreedSuit);
         return;
@@ -186,7 +180,7 @@ bool GoodFiveCardMajor(i32 suit)
 
 void MajorsOverOneNotrumpRebid(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || !EnemySilent(f) || !IsBetween(TotalPts, 12, 18) || Agreed(f)) return;
+    if (f.Round != 5 || !LetterIsNone(f.EnemyLastSuit) || !IsBetween(TotalPts, 12, 18) || Agreed(f)) return;
     if (!IsOneNotrump(f.OwnThirdBid) || f.OwnLastCall.Strain != 't' || IsBalanced()) return;
     if (!GoodFiveCardMajor(kSpades) || !GoodFiveCardMajor(kHearts)) return;
     // A fourth bid that names no strain leaves nothing to repeat.
@@ -203,20 +197,20 @@ bool AfterOwnJumpShiftAndOneNotrump(const LateAuctionFrame& f)
 
 void RaiseOfMajorWithoutShortness(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || !IsBetween(AdjPts, 13, 18) || !MajorAgreed(f) || IsGameReached() || !NoShortSuit()) return;
+    if (f.Round != 5 || !IsBetween(AdjPts, 13, 18) || !IsMajorStrain(f.AgreedSuit) || IsGameReached() || !NoShortSuit()) return;
     f.BidAt('1', f.AgreedSuit);
 }
 
 bool MinorAgreedAtFourOutsideOurSuits(const LateAuctionFrame& f, i32 points)
 {
-    return EnemySilent(f) && AdjPts >= points && MinorAgreed(f) && CallIs(f.OwnLastCall, '4', f.AgreedSuit) &&
+    return LetterIsNone(f.EnemyLastSuit) && AdjPts >= points && MinorAgreed(f) && CallIs(f.OwnLastCall, '4', f.AgreedSuit) &&
            f.AgreedSuit != f.OwnFirstBid.Strain && f.AgreedSuit != f.OwnSecondBid.Strain;
 }
 
 void MinorSlamWithAceQueen(LateAuctionFrame& f)
 {
     if (!MinorAgreedAtFourOutsideOurSuits(f, 20) || CountAces() < 2) return;
-    if (LastSuitCard(1) != kAce || LastSuitCard(2) != kQueen || !VoidOrSmallSingleton()) return;
+    if (RankAt(CurSuit, 1) != kAce || RankAt(CurSuit, 2) != kQueen || !VoidOrSmallSingleton()) return;
     f.BidAt('6', f.AgreedSuit);
 }
 
@@ -248,14 +242,14 @@ void NotrumpWithMinorLongSuit(LateAuctionFrame& f)
     if (f.Round != 5 || !IsMinorSuit(f.LongSuit)) return;
     const WideChar first = f.OwnFirstBid.Strain, fourth = f.OwnFourthBid.Strain;
     if (first >= 'h' || fourth >= 'h' || first == fourth || !f.SideFlag || HCP < 13 || AdjPts >= 19) return;
-    if (!MajorAgreed(f) || IsGameReached() || HasVoid()) return;
-    if (f.LastCallSuitLen > 4 || LastSuitCard(1) >= kJack || !IsBlankLetter(f.EnemyFirstBid.By)) return;
+    if (!IsMajorStrain(f.AgreedSuit) || IsGameReached() || HasVoid()) return;
+    if (f.LastCallSuitLen > 4 || RankAt(CurSuit, 1) >= kJack || !IsBlankLetter(f.EnemyFirstBid.By)) return;
     f.BidKept('t');
 }
 
 void AgreedMajorWithSideFlag(LateAuctionFrame& f)
 {
-    if (!f.SideFlag || AdjPts >= 19 || !MajorAgreed(f) || IsGameReached()) return;
+    if (!f.SideFlag || AdjPts >= 19 || !IsMajorStrain(f.AgreedSuit) || IsGameReached()) return;
     f.BidKept(f.AgreedSuit);
 }
 
@@ -263,7 +257,7 @@ void AcolMajorAtFiveWithVoid(LateAuctionFrame& f)
 {
     const WideChar first = f.OwnFirstBid.Strain;
     if (first >= 'h' || first != f.OwnFourthBid.Strain || f.LastCallSuitLen < 5 || AdjPts < 16) return;
-    if (!IsConvOn("ACOLF") || !RangeIs12To14() || !MajorAgreed(f) || !HasVoid() || CountAces() < 1) return;
+    if (!IsConvOn("ACOLF") || !RangeIs12To14() || !IsMajorStrain(f.AgreedSuit) || !HasVoid() || CountAces() < 1) return;
     f.BidAt('5', f.AgreedSuit);
 }
 
@@ -289,7 +283,7 @@ void PassOfReturnAfterReverse(LateAuctionFrame& f)
 {
     if (!ReverseMade || f.Round != 5 || Agreed(f) || TotalPts >= 9) return;
     if (f.OwnFirstBid.Strain != f.OwnLastCall.Strain || f.OwnFirstBid.Strain == f.OwnSecondBid.Strain) return;
-    if (f.LastCallSuitLen >= 2 || LastSuitCard(1) >= kJack) f.ChoosePass();
+    if (f.LastCallSuitLen >= 2 || RankAt(CurSuit, 1) >= kJack) f.ChoosePass();
 }
 
 void RaiseOfRepeatedFirstSuit(LateAuctionFrame& f)
@@ -319,7 +313,7 @@ void AceAskOverTwiceRepeatedSuit(LateAuctionFrame& f)
 void PassOfTwiceRepeatedSuitWhenShort(LateAuctionFrame& f)
 {
     if (Agreed(f) || f.Round != 6 || !SecondSuitRepeatedTwice(f)) return;
-    if (f.LastCallSuitLen == 0 || (f.LastCallSuitLen == 1 && LastSuitCard(1) < kJack)) f.ChoosePass();
+    if (f.LastCallSuitLen == 0 || (f.LastCallSuitLen == 1 && RankAt(CurSuit, 1) < kJack)) f.ChoosePass();
 }
 
 void FirstSuitOverMinorAgreed(LateAuctionFrame& f)
@@ -373,7 +367,7 @@ void PassOfAgreedSuitInRoundSix(LateAuctionFrame& f)
 
 void SixOfMajorOverFive(LateAuctionFrame& f)
 {
-    if (f.Round != 5 || !MajorAgreed(f) || !PartnerHoldsContract() || !CallIs(f.OwnLastCall, '5', f.AgreedSuit)) return;
+    if (f.Round != 5 || !IsMajorStrain(f.AgreedSuit) || !PartnerHoldsContract() || !CallIs(f.OwnLastCall, '5', f.AgreedSuit)) return;
     if (!f.TwoOverOneF || !f.PartnerJumpShiftF || AdjPts < 12 || f.LastCallSuitLen < 3) return;
     // The stopper search leaves the cursor where it stopped.
     if (FirstUnbidStoppedSuit() == '0') return;
@@ -385,7 +379,7 @@ void AfterOwnSplinter(LateAuctionFrame& f)
     if (f.Round != 5 || !StageBlank(f) || !Agreed(f)) return;
     if (f.OwnFourthBid.Strain != f.OwnFirstBid.Strain || f.OwnFourthBid.Level < '3') return;
     if (SplinterBid.Bidder != BidLetter) return;
-    if (CountAces() == 2 && HasVoid() && ContractLevelChar() <= '4' && LastSuitCard(1) < kAce && HCP >= 19 &&
+    if (CountAces() == 2 && HasVoid() && ContractLevelChar() <= '4' && RankAt(CurSuit, 1) < kAce && HCP >= 19 &&
         AdjPts >= 25) {
         AskForAces(f);
         return;
@@ -414,7 +408,7 @@ void FirstMajorOverNotrumpGame(LateAuctionFrame& f)
 
 bool MajorRaisedAfterJumpOverMinor(const LateAuctionFrame& f)
 {
-    return MajorAgreed(f) && f.AgreedSuit != f.OwnThirdBid.Strain && f.AgreedSuit == f.OwnLastCall.Strain &&
+    return IsMajorStrain(f.AgreedSuit) && f.AgreedSuit != f.OwnThirdBid.Strain && f.AgreedSuit == f.OwnLastCall.Strain &&
            f.JumpBidF && f.OwnFourthBid.Strain == 't' && IsMinorStrain(f.OwnFirstBid.Strain);
 }
 
@@ -435,7 +429,7 @@ void SuitOverOpponentsGameInRoundSix(LateAuctionFrame& f)
     if (f.Round != 6 || Agreed(f) || AdjPts < 16 || !SecondSuitRepeatedTwice(f)) return;
     const WideChar last = f.OwnLastCall.Strain;
     if (!MajorOrNotrumpStrain(last)) return;
-    if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && LastSuitCard(1) >= kJack))) return;
+    if (!(f.LastCallSuitLen >= 2 || (f.LastCallSuitLen == 1 && RankAt(CurSuit, 1) >= kJack))) return;
     if (!IsMinorStrain(f.OwnFirstBid.Strain) || f.OwnFirstBid.Strain >= f.OwnThirdBid.Strain) return;
     if (!IsGameReached() || ContractLevelChar() > '5' || BidderHoldsContract() || PartnerHoldsContract()) return;
     f.Decided = true;

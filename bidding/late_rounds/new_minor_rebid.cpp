@@ -15,7 +15,7 @@ namespace kestrix {
 
 namespace {
 
-struct NewMinorFrame {
+struct NewMinorFrame : AgreedStrainRead {
     explicit NewMinorFrame(WideChar& strain) : Strain(strain) {}
 
     WideChar& Strain;
@@ -23,11 +23,9 @@ struct NewMinorFrame {
     TCallRec OwnSecondBid{};
     TCallRec OwnLastCall{};
     i32 LastCallSuitLen = -1;
-    WideChar AgreedSuit = 'b';
 
     WideChar First() const { return OwnFirstBid.Strain; }
     WideChar Second() const { return OwnSecondBid.Strain; }
-    bool NoAgreedSuit() const { return AgreedSuit == 'b'; }
     bool AgreedMajorOrNT() const { return AgreedSuit >= 'h'; }
     // Partner's last call repeats our second-bid strain at the level given
     // ("below the three level" is tested with '1' .. '2').

@@ -30,7 +30,6 @@ using Frame = Round4Frame;
 bool AtMostSixInLongSuit(const Frame& f) { return f.LongLen <= 6; }
 // A-K-Q-J-10 on top: the fifth card is the ten.
 bool LongSuitSolidToTen(const Frame& f) { return RankAt(f.LongSuit, 5) == kTen; }
-i32 LongSuitScoreOf(const Frame& f) { return LongSuitScore(f.LongLen); }
 bool ContractInSuitAtMost(WideChar level) { return ContractAtMost(level) && IsSuitStrain(ContractStrain()); }
 bool ContractIsThreeNotrump() { return CallIs(CurrentContract(), '3', 't'); }
 // The call strain is still this hand's long major.
@@ -174,7 +173,7 @@ bool PassTheNaturalSpot(Frame& f)
         return f.Pass();
     if (!FirstIsThird(f) || f.SecondSuitLen < 2 || !SecondIsPartners(f)) return false;
     const bool strongMajor =
-        f.LongLen == 6 && LongSuitScoreOf(f) >= 10 && f.First.Strain > f.Last.Strain && f.First.Strain >= 'h';
+        f.LongLen == 6 && LongSuitScore(f.LongLen) >= 10 && f.First.Strain > f.Last.Strain && f.First.Strain >= 'h';
     return !strongMajor && f.Pass();
 }
 
@@ -216,7 +215,7 @@ bool SupportSecondSuitWithTopHonour(Frame& f)
 {
     if (!AtMostSixInLongSuit(f) || f.SecondSuitLen != 3 || RankAt(f.SecondSuit, 1) < kQueen) return false;
     if (!ContractBelow('3') || PartnerLastInNotrump(f) || TotalPts < 18 || !FirstIsThird(f) || SecondIsPartners(f)) return false;
-    if (LongSuitScoreOf(f) > 9 || !ForcingNotrumpOn() || !IsSuitStrain(f.Second.Strain)) return false;
+    if (LongSuitScore(f.LongLen) > 9 || !ForcingNotrumpOn() || !IsSuitStrain(f.Second.Strain)) return false;
     return AgreeAndBidKept(f, f.Second.Strain);
 }
 
@@ -249,7 +248,7 @@ bool SecondSuitInGameForce(Frame& f)
 
 bool AceAskOverPartnersFourLevelMinor(Frame& f)
 {
-    if (LongSuitScoreOf(f) < 10 || ForcingNotrumpOn() || f.Last.Level != '4' || f.Last.Strain >= 'h') return false;
+    if (LongSuitScore(f.LongLen) < 10 || ForcingNotrumpOn() || f.Last.Level != '4' || f.Last.Strain >= 'h') return false;
     if (!f.PartnerCallIsContract() || AdjPts < 20 || HCP < 19 || SecondIsPartners(f)) return false;
     if (!OtherTwoSuitsStopped() || CountAces() < 2 || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.Last.Strain);
@@ -289,7 +288,7 @@ bool NotrumpShortInBothAtTwoLevel(Frame& f)
 bool KeepStrongLongSuitShortElsewhere(Frame& f)
 {
     return f.SecondSuitLen <= 2 && f.PartnerSuitLen <= 2 && !PartnerLastInNotrump(f) && f.Strain == f.LongLetter &&
-           LongSuitScoreOf(f) >= 10;
+           LongSuitScore(f.LongLen) >= 10;
 }
 
 bool SecondSuitAtLeastAsLong(Frame& f)
@@ -302,7 +301,7 @@ bool SecondSuitAtLeastAsLong(Frame& f)
 bool KeepLongSuitAbovePartners(Frame& f)
 {
     if (f.SecondSuitLen > 2 || !OppsHaveNotBid(f) || f.PartnerSuitLen > 3) return false;
-    return f.Last.Strain < f.LongLetter && f.Strain == f.LongLetter && LongSuitScoreOf(f) >= 10;
+    return f.Last.Strain < f.LongLetter && f.Strain == f.LongLetter && LongSuitScore(f.LongLen) >= 10;
 }
 
 bool NotrumpOverPartnersMinor(Frame& f)
@@ -438,7 +437,7 @@ bool SecondSuitWithoutStoppers(Frame& f)
 
 bool AceAskInPartnersMinor(Frame& f)
 {
-    if (!AtMostSixInLongSuit(f) || LongSuitScoreOf(f) < 10 || f.PartnerSuitLen < 2 || f.Last.Strain >= 'h') return false;
+    if (!AtMostSixInLongSuit(f) || LongSuitScore(f.LongLen) < 10 || f.PartnerSuitLen < 2 || f.Last.Strain >= 'h') return false;
     if (!f.PartnerCallIsContract() || AdjPts < 20 || HCP < 18 || !FirstIsThird(f) || !SecondIsPartners(f)) return false;
     if (!OtherTwoSuitsStopped() || CountAces() < 3 || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.Last.Strain);
@@ -449,7 +448,7 @@ bool SecondSuitWithHonourSingleton(Frame& f)
 {
     if (PartnerLastInNotrump(f) || SecondIsPartners(f) || f.Last.Level != '2' || !f.SideFlag || f.LongLen != 6) return false;
     if (!OppsHaveNotBid(f) || AdjPts < 14 || !FirstIsThird(f) || !HasSingletonKQJ() || f.SecondSuitLen < 3) return false;
-    if (LongSuitScoreOf(f) > 9 || !IsSuitStrain(f.Second.Strain)) return false;
+    if (LongSuitScore(f.LongLen) > 9 || !IsSuitStrain(f.Second.Strain)) return false;
     return AgreeAndBidKept(f, f.Second.Strain);
 }
 

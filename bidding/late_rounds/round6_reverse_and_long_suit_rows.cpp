@@ -36,7 +36,6 @@ using Row = RuleOf<Round6Frame>;
 bool FourthSuitBySelf() { return FourthSuitBidder == BidLetter; }
 // Partner's suit of the side's second bid, in the hand.
 i32 SecondLen(const Round6Frame& f) { return LengthOfStrain(f.Second.Strain); }
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 
 // The seat's own grand slam force: the continuation after the six level.
 bool OwnGrandSlamForce(Round6Frame& f, bool advancedOnly)
@@ -97,7 +96,7 @@ bool ReversePartnersRepeatedSuitWithHonours(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || f.Last.Strain != f.Second.Strain || !IsSuitStrain(f.Last.Strain)) return false;
     if (CardOfStrain(f.Last.Strain, 2) < kJack) return false;
-    Agree(f.Second.Strain);
+    SetSideAgreedSuit(f.Second.Strain);
     BidAt(f, '1', f.Second.Strain);
     return true;
 }
@@ -131,7 +130,7 @@ bool ReverseNoFitPreference(Round6Frame& f)
     if (f.Decided || !f.SideFlag || !ReverseMade || f.Agreed != 'b' || IsGameReached() || !CallIs(f.Fifth, '3', 't')) return false;
     if (f.Second.Strain == f.Fourth.Strain || f.Fourth.Strain != f.Last.Strain) return false;
     const WideChar strain = LenInSideSecondBidSuit() >= f.LastLen ? f.Second.Strain : f.Last.Strain;
-    Agree(strain);
+    SetSideAgreedSuit(strain);
     BidKept(f, strain);
     return true;
 }
@@ -232,7 +231,7 @@ bool ReverseRaiseOfPartnersNewSuit(Round6Frame& f)
 {
     if (f.Decided || !ReverseMade || f.SideFlag || IsGameReached() || f.Second.Strain != f.Fourth.Strain) return false;
     if (f.Agreed != 'b' || AdjPts < 22 || LenInSideSecondBidSuit() >= 2 || f.LastLen < 3) return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     BidKept(f, f.Last.Strain);
     return true;
 }
@@ -380,7 +379,7 @@ bool SlamInPartnersFourthSuit(Round6Frame& f)
     if (!(CountAces() == 4 || (CountAces() == 3 && CardOfStrain(f.Second.Strain, 1) != kAce)) || f.First.Strain > 'd') return false;
     const WideChar shortSuit = SuitOfLength(0) != 'b' ? SuitOfLength(0) : SuitOfLength(1);
     if (shortSuit != f.Second.Strain) return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     BidAt(f, '6', f.Last.Strain);
     return true;
 }
@@ -618,7 +617,7 @@ bool MajorFitInPartnersFourthSuit(Round6Frame& f)
     if (f.Decided || !f.SideFlag || f.SideCue || !LastIsAgreed(f) || f.Agreed != f.First.Strain || f.Agreed != f.Third.Strain) return false;
     if (f.Last.Level >= '4' || !f.TwoOverOne || f.First.Strain >= 'h' || f.Fifth.Strain == f.Agreed) return false;
     if (!IsMajorStrain(f.Fourth.Strain) || f.Fourth.Strain == f.Agreed || LengthOfStrain(f.Fourth.Strain) < 3) return false;
-    Agree(f.Fourth.Strain);
+    SetSideAgreedSuit(f.Fourth.Strain);
     BidKept(f, f.Fourth.Strain);
     return true;
 }
@@ -645,7 +644,7 @@ bool PartnersRepeatedMinorAtFour(Round6Frame& f)
     if (f.Decided || !PartnerHoldsContract() || f.SideCue || !f.TwoOverOne || f.Agreed != 'b' || !NoAceAskUnderWay()) return false;
     if (f.Second.Strain != f.Last.Strain || !IsMinorStrain(f.Last.Strain) || CardOfStrain(f.Last.Strain, 1) < kTen) return false;
     if (f.Last.Level != '4' || f.LastLen >= 2) return false;
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     BidKept(f, f.Last.Strain);
     return true;
 }
@@ -695,7 +694,7 @@ bool PreferenceForPartnersFirstSuit(Round6Frame& f)
     if (f.Last.Strain != f.Fourth.Strain || f.Last.Strain == 't' || f.Second.Strain >= f.Last.Strain) return false;
     const i32 len = LenInSideSecondBidSuit();
     if (len < 2 || len <= f.LastLen) return false;
-    Agree(f.Second.Strain);
+    SetSideAgreedSuit(f.Second.Strain);
     if (AdjPts >= 22 && CountAces() >= 3 && HasTrumpKing() && VoidOrSmallSingleton()) Auction.NewLevel = '6';
     BidKept(f, f.Second.Strain);
     return true;
@@ -838,7 +837,7 @@ bool NewMinorBackToPartnersMajor(Round6Frame& f)
     if (!IsMajorStrain(f.Second.Strain) || f.Second.Level != '1' || HCP < 10 || !PartnerBidFourthSuit()) return false;
     if (f.Third.Strain == f.First.Strain || SecondLen(f) < 2 || SecondSuitChar() == 'b') return false;
     if ((IsSuitStrain(f.Fourth.Strain) && HasStopper(LetterToSuit(f.Fourth.Strain))) || !IsBalanced()) return false;
-    Agree(f.Second.Strain);
+    SetSideAgreedSuit(f.Second.Strain);
     BidKept(f, f.Second.Strain);
     return true;
 }

@@ -40,7 +40,6 @@ bool MinorAgreed()
     const WideChar a = SideAgreedSuit();
     return a != 'b' && a < 'h';
 }
-bool NoAgreed() { return SideAgreedSuit() == 'b'; }
 bool OppSecondEmpty() { return A.OppSecond.By == ' ' || A.OppSecond.By == 0; }
 i32 RebidSuit() { return LetterToSuit(RS()); }
 
@@ -132,23 +131,23 @@ void CappellettiBlock()
         }
         SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'c' && IsMinorStrain(RS()) && ContractLevelChar() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
-               AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && NoAgreed() &&
+               AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && SideHasNoAgreedStrain() &&
                HasStopper(kSpades) && HasStopper(kHearts) && IsPassedHand()) {
         Auction.NewLevel = '3';
         *A.Strain = 't';
     } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != SuitToLetter(A.Long) && ContractLevelChar() <= '3' && TotalPts >= 10 &&
                A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && SuitToLetter(A.Long) > 'c' && A.Long != 0 &&
-               NoAgreed() && PartnerHoldsContract()) {
+               SideHasNoAgreedStrain() && PartnerHoldsContract()) {
         *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() > 'c' && ContractLevelChar() <= '4' && TotalPts >= 10 &&
-               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract()) {
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && SideHasNoAgreedStrain() && PartnerHoldsContract()) {
         *A.Strain = AS();
     } else if (FS() == 'c' && IsMajorStrain(RS()) && ContractLevelChar() <= '3' && HCP >= 17 && A.Support < 3 && A.Weak &&
-               OppSecondEmpty() && AS() == 'd' && NoAgreed() && IsBalanced() && PartnerHoldsContract() && IsPassedHand() &&
+               OppSecondEmpty() && AS() == 'd' && SideHasNoAgreedStrain() && IsBalanced() && PartnerHoldsContract() && IsPassedHand() &&
                CountStoppedSuits(true) == 3 && !HasStopper(rs)) {
         Auction.NewLevel = '3';
         *A.Strain = 't';
-    } else if (FS() == 'c' && RS() != 'b' && ContractLevelChar() <= '3' && A.Support < 3 && A.Weak && NoAgreed() &&
+    } else if (FS() == 'c' && RS() != 'b' && ContractLevelChar() <= '3' && A.Support < 3 && A.Weak && SideHasNoAgreedStrain() &&
                PartnerHoldsContract() && IsPassedHand() && A.Long != 0 && SuitToLetter(A.Long) > ContractStrain() && A.Quality >= 10) {
         *A.Strain = SuitToLetter(A.Long);
     } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && ContractLevelChar() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
@@ -156,11 +155,11 @@ void CappellettiBlock()
         *A.Strain = RS();
         SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'c' && IsMinorStrain(RS()) && RS() != 'c' && AS() != 't' && ContractLevelChar() < '4' && TotalPts >= 16 &&
-               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && NoAgreed() &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && SideHasNoAgreedStrain() &&
                PartnerHoldsContract() && A.Long != 0) {
         *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 'c' && RS() == 'c' && IsMajorStrain(AS()) && ContractLevelChar() < '4' && TotalPts >= 15 && A.LongLen >= 6 &&
-               A.Quality >= 9 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract() && StopsOppSuit(true) &&
+               A.Quality >= 9 && A.Support < 2 && A.Weak && SideHasNoAgreedStrain() && PartnerHoldsContract() && StopsOppSuit(true) &&
                A.Long != 0) {
         *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 't' && MinorGameFit('4')) {

@@ -27,7 +27,6 @@ bool AskForPass(bool& passWanted)
     return true;
 }
 
-bool NoAgreedSuit() { return SideAgreedSuit() == 'b'; }
 bool OverTwoDiamonds(const NTRangeValues& r) { return r.P.Level == '2' && r.P.Strain == 'd'; }
 bool OneNotrumpAuction() { return NTLevel == 1; }
 // The opponents' first call was a double and their card plays Brozel.
@@ -40,7 +39,7 @@ bool OppsDoubledWithBrozel()
 
 bool FiveNotrumpOverThreeNotrump(const NTRangeValues& r, bool&)
 {
-    if (!IsConvOn("RKCF") || !OneNotrumpAuction() || !IsGameReached() || !NoAgreedSuit() || !ContractAt('3')) return false;
+    if (!IsConvOn("RKCF") || !OneNotrumpAuction() || !IsGameReached() || !SideHasNoAgreedStrain() || !ContractAt('3')) return false;
     if (SideThirdBidNow().Strain != 'd') return false;
     const bool range = (r.T12 && IsBetween(HCP, 19, 21)) || (r.T15 && IsBetween(HCP, 16, 18)) || (r.T16 && IsBetween(HCP, 17, 19));
     if (!range || !IsFiveFour() || !(r.LS == 0 || IsMajorSuit(r.LS)) || UnbidBiddableSuit() < 'h') return false;
@@ -56,7 +55,7 @@ bool FiveNotrumpOverThreeNotrump(const NTRangeValues& r, bool&)
 
 bool GerberOverThreeNotrump(const NTRangeValues& r, bool&)
 {
-    if (!OneNotrumpAuction() || !IsGameReached() || !NoAgreedSuit() || !ContractAt('3')) return false;
+    if (!OneNotrumpAuction() || !IsGameReached() || !SideHasNoAgreedStrain() || !ContractAt('3')) return false;
     if (!AtLeastForTheRange(TotalPts, 19, 16, 17)) return false;
     SwitchSideToGerber();
     NTRangeAceAskEnding(r, 'b', true);
@@ -65,7 +64,7 @@ bool GerberOverThreeNotrump(const NTRangeValues& r, bool&)
 
 bool GrandTryOverSixNotrump(const NTRangeValues& r, bool&)
 {
-    if (!OneNotrumpAuction() || !NoAgreedSuit() || r.P.Level != '6' || r.P.Strain != 't') return false;
+    if (!OneNotrumpAuction() || !SideHasNoAgreedStrain() || r.P.Level != '6' || r.P.Strain != 't') return false;
     if (!AtLeastByRange(HCP, 22, 19, 18)) return false;
     return NTRangeBids(r, 't');
 }

@@ -33,13 +33,11 @@ namespace kestrix {
 
 namespace {
 
-struct LastRules {
+struct LastRules : RebidCall {
     i32 StoppersHeld;
     i32 SuitsToStop;
-    bool& Decided;
     bool& CallMadeF;
     bool& PassNowF;
-    WideChar& CallStrain;
     TCallRec OwnLast{};
     TCallRec OwnFirst{};
     TCallRec OppFirst{};
@@ -50,8 +48,6 @@ struct LastRules {
     bool Ended = false;
 
     bool Open() const { return !Decided && !Ended; }
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void PassNow()
     {
         PassNowF = true;
@@ -264,7 +260,7 @@ void SlamDoubleAndLastMoves(LastRules& r)
 
 void OpenRad5RulesC(i32 stoppersHeld, i32 suitsToStop, bool& decided, bool& callMadeF, bool& passNowF, WideChar& strain)
 {
-    LastRules r{stoppersHeld, suitsToStop, decided, callMadeF, passNowF, strain};
+    LastRules r{{decided, strain}, stoppersHeld, suitsToStop, callMadeF, passNowF};
     SideLastCall(r.OwnLast);
     SideFirstBid(r.OwnFirst);
     OppFirstBid(r.OppFirst);

@@ -6,26 +6,21 @@
 
 namespace kestrix {
 
-struct ContinuationState {
+struct ContinuationState : RebidCall {
     ContinuationState(i32 toStop, i32 held, bool& decided, bool& callMade, bool& passNow, WideChar& strain)
-        : SuitsToStop(toStop), StoppersHeld(held), Decided(decided), CallMadeF(callMade), PassNowF(passNow),
-          CallStrain(strain)
+        : RebidCall{decided, strain}, SuitsToStop(toStop), StoppersHeld(held), CallMadeF(callMade), PassNowF(passNow)
     {
     }
     i32 SuitsToStop;
     i32 StoppersHeld;
-    bool& Decided;
     bool& CallMadeF;
     bool& PassNowF;
-    WideChar& CallStrain;
     RebidValues V{};
     TCallRec OwnSecond{};
     bool Ended = false;  // a pass asked for at once, or the call made
     bool SkipHighLevelBlock = false;
 
     bool Open() const { return !Decided && !Ended; }
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void PassNow()
     {
         PassNowF = true;

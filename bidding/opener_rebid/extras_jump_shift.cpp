@@ -25,17 +25,13 @@ namespace kestrix {
 
 namespace {
 
-struct JumpState {
+struct JumpState : RebidCall {
     i32 StoppersHeld;
     i32 SuitsToStop;
-    bool& Decided;
     bool& ExtrasPassF;
-    WideChar& CallStrain;
     RebidValues V{};
 
     void Pass() { ExtrasPassF = true; }
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
 };
 
 // ---- A passed partner, fewer than 16 total points. Always ends the first stage.
@@ -498,7 +494,7 @@ void SecondStage(JumpState& j)
 
 void NonTwoOverOneExtras2(i32 stoppersHeld, i32 suitsToStop, bool& decided, bool& extrasPassF, WideChar& strain)
 {
-    JumpState j{stoppersHeld, suitsToStop, decided, extrasPassF, strain};
+    JumpState j{{decided, strain}, stoppersHeld, suitsToStop, extrasPassF};
     LoadRebidValues(j.V);
     if (SideOvercaller() != ' ' && j.V.OwnLast.Level >= '6' && SideSlamStage() == ' ') {
         j.Pass();

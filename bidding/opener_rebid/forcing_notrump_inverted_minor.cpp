@@ -21,9 +21,7 @@ namespace kestrix {
 
 namespace {
 
-struct ForcingNotrumpRebid {
-    bool& Decided;
-    WideChar& CallStrain;
+struct ForcingNotrumpRebid : RebidCall {
     i32 LongLen = 0;
     i32 PlayingTricks = 0;
     bool Vul = false;
@@ -31,8 +29,6 @@ struct ForcingNotrumpRebid {
     i32 LongSuit = 0;
     TCallRec OwnFirst{};
 
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void JumpShift(WideChar strain, bool callFlag)
     {
         Auction.NewLevel = '3';
@@ -272,7 +268,7 @@ void DefaultRebid(ForcingNotrumpRebid& f)
 
 void Complete5RulesA(bool& decided, WideChar& strain)
 {
-    ForcingNotrumpRebid f{decided, strain};
+    ForcingNotrumpRebid f{{decided, strain}};
     f.LongLen = LongestSuitLen();
     f.PlayingTricks = HalfPlayingTricks(true);
     f.Vul = IsSideVul();
@@ -292,13 +288,9 @@ void Complete5RulesA(bool& decided, WideChar& strain)
 
 namespace {
 
-struct InvertedMinorRebid {
-    bool& Decided;
-    WideChar& CallStrain;
+struct InvertedMinorRebid : RebidCall {
     WideChar AgreedStrain = 'b';
 
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    i32 MinorCard(i32 k) const { return RankAt(CurSuit, k); }
     i32 MinorLen() const { return LenIn(AgreedStrain); }
     // Four of the minor asks for key cards.
     void AskWithFourOfMinor()
@@ -343,14 +335,14 @@ void ControlCueBid(InvertedMinorRebid& m)
 
 void OpenRad5RulesB(bool& decided, WideChar& strain)
 {
-    InvertedMinorRebid m{decided, strain};
+    InvertedMinorRebid m{{decided, strain}};
     m.AgreedStrain = SideAgreedSuit();
     const i32 aces = CountAces();
     const bool trumpControl = aces >= 2 || (aces == 1 && HasTrumpKing());
     if ((HCP == 18 || HCP == 19) && IsBalanced() && !HasStopper(kSpades) && !HasStopper(kHearts)) {
         m.Bid('t', '3');
         if (ContractLevelChar() == '2') MarkJumpShift('t');
-    } else if (AdjPts >= 20 && m.MinorCard(2) == kKing && m.MinorLen() >= 5 && aces >= 3 && IsBalanced() &&
+    } else if (AdjPts >= 20 && RankAt(CurSuit, 2) == kKing && m.MinorLen() >= 5 && aces >= 3 && IsBalanced() &&
                BothMajorsStopped() && !HasVoid()) {
         StartAceAsk(m.Decided, m.CallStrain);
     } else if ((HCP == 18 || HCP == 19) && IsBalanced() && BothMajorsStopped()) {
@@ -369,19 +361,19 @@ void OpenRad5RulesB(bool& decided, WideChar& strain)
         m.Bid('t', '1');
     } else if (AdjPts >= 18 && (aces >= 3 || (m.AgreedStrain == 'd' && aces >= 2)) && IsConvOn("RKCF")) {
         m.AskWithFourOfMinor();
-    } else if (IsConvOn("RKCF") && m.MinorCard(2) >= kTen && RankAt(kSpades, 1) < kAce && RankAt(kHearts, 1) < kAce &&
+    } else if (IsConvOn("RKCF") && RankAt(CurSuit, 2) >= kTen && RankAt(kSpades, 1) < kAce && RankAt(kHearts, 1) < kAce &&
                ((m.AgreedStrain == 'd' && DiamondLen >= 5) || (m.AgreedStrain == 'c' && ClubLen >= 6) ||
                 (m.AgreedStrain == 'c' && ClubLen == 5 && IsConvOn("ACOLF"))) &&
                HCP >= 16 && AdjPts >= 19 && trumpControl) {
         m.AskWithFourOfMinor();
     } else if (HCP < 12 && PartnerIsPassedHand()) {
         PassChosenF = true;
-    } else if (m.MinorCard(1) >= kQueen && m.MinorLen() >= 4 && AdjPts >= 18 && aces >= 1 && (HasSingleton() || HasVoid()) &&
+    } else if (RankAt(CurSuit, 1) >= kQueen && m.MinorLen() >= 4 && AdjPts >= 18 && aces >= 1 && (HasSingleton() || HasVoid()) &&
                AceControlCueBid() != '0') {
         ControlCueBid(m);
     } else if (TotalPts >= 14 || IsBalanced()) {
         StopperShowingRebid(m);
-    } else if (m.MinorCard(1) >= kQueen && m.MinorLen() >= 4 && AdjPts >= 16 && aces >= 2 && AceControlCueBid() != '0') {
+    } else if (RankAt(CurSuit, 1) >= kQueen && m.MinorLen() >= 4 && AdjPts >= 16 && aces >= 2 && AceControlCueBid() != '0') {
         ControlCueBid(m);
     } else {
         m.Bid(m.AgreedStrain, '1');

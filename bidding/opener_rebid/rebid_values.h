@@ -62,4 +62,14 @@ inline void NameCallStrain(bool& decided, WideChar& callStrain, WideChar strain)
     decided = true;
 }
 
+// The caller's decided flag and call strain a rule set writes, with the two
+// ways of naming the call as its own steps; a rule set's state starts with it.
+struct RebidCall {
+    bool& Decided;
+    WideChar& CallStrain;
+
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
+};
+
 } // namespace kestrix

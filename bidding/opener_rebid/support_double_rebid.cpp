@@ -23,11 +23,9 @@ namespace kestrix {
 
 namespace {
 
-struct SupportDoubleRebid {
-    bool& Decided;
+struct SupportDoubleRebid : RebidCall {
     bool& PassNowF;
     bool& CallMadeF;
-    WideChar& CallStrain;
     i32 LastSuitLen = 0;
     TCallRec OppFirst{};
     TCallRec OwnLast{};
@@ -35,8 +33,6 @@ struct SupportDoubleRebid {
     i32 LongSuit = 0;
     i32 LongLen = 0;
 
-    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
-    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     WideChar LongLetter() const { return LongSuit > 0 ? SuitToLetter(LongSuit) : 't'; }
 };
 
@@ -211,7 +207,7 @@ bool NotrumpByStrength(SupportDoubleRebid& k)
 
 void Complete5RulesC(bool& decided, bool& passNowF, bool& callMadeF, WideChar& strain)
 {
-    SupportDoubleRebid k{decided, passNowF, callMadeF, strain};
+    SupportDoubleRebid k{{decided, strain}, passNowF, callMadeF};
     LenInSideLastCallSuit(k.LastSuitLen);
     OppFirstBid(k.OppFirst);
     SideLastCall(k.OwnLast);

@@ -24,7 +24,6 @@ namespace {
 using NotrumpRule = bool (*)(Force2Frame&);
 
 bool ContractBelowFour() { return ContractLevelChar() < '4'; }
-bool OppsHaveNoLastSuit(const Force2Frame& f) { return f.OppLastSuit == ' '; }
 bool OppsMadeSecondBid(const TCallRec& oppSecond) { return !StrainIsBlank(oppSecond); }
 
 bool PassIt(Force2Frame& f)

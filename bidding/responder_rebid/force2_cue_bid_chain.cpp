@@ -23,7 +23,6 @@ namespace {
 using CueRule = bool (*)(Force2Frame&);
 
 bool OwnSplinter() { return SplinterBid.Bidder == BidLetter; }
-bool TopIsAce(i32 suit) { return RankAt(suit, 1) == kAce; }
 bool JumpSplinterOrTransfer() { return SideJumpBid() || OwnSplinter() || TransferDoneF; }
 // A row that bids the agreed strain needs one: with none agreed it decides
 // nothing, so that no call goes out without a strain.
@@ -70,7 +69,7 @@ bool CueFacingOvercallerAfterJump(Force2Frame& f)
 
 bool AceAskAfterOwnSplinter(Force2Frame& f)
 {
-    const bool agreedAce = TopIsAce(LetterToSuit(f.Agreed));
+    const bool agreedAce = HoldsAce(LetterToSuit(f.Agreed));
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && !agreedAce && HasTrumpKing());
     if (!(AdjPts >= 17 && OwnSplinter() && IsMajorStrain(f.Agreed) && aces && !AceAskUnsuitable())) return false;
     AceAskAndClearCue(f);
@@ -99,10 +98,10 @@ bool MinorCueAtFreeLevel(Force2Frame& f)
 bool SlamOverTheirMichaels(Force2Frame& f)
 {
     const WideChar single = SuitOfLength(1);
-    const bool shortness = HasVoid() || (HasSingleton() && !TopIsAce(LetterToSuit(single)));
+    const bool shortness = HasVoid() || (HasSingleton() && !HoldsAce(LetterToSuit(single)));
     if (!(OwnSplinter() && IsMajorStrain(f.Agreed) && CountAces() >= 2 && shortness &&
           f.OppFirst.Strain == f.First.Strain && IsEnemyConvOn("MichaelsCueBF") && f.Last.Strain == OtherMajor() &&
-          !TopIsAce(f.LastSuit)))
+          !HoldsAce(f.LastSuit)))
         return false;
     Auction.NewLevel = '6';
     Decide(f, kLevelKept, f.Agreed);
@@ -112,7 +111,7 @@ bool SlamOverTheirMichaels(Force2Frame& f)
 bool KingCueWithTrumpAce(Force2Frame& f)
 {
     const bool outsideKing = (CountKings() >= 2 && HasTrumpKing()) || (CountKings() >= 1 && !HasTrumpKing());
-    if (!(IsMajorStrain(f.Agreed) && CountAces() == 1 && TopIsAce(LetterToSuit(f.Agreed)) && outsideKing &&
+    if (!(IsMajorStrain(f.Agreed) && CountAces() == 1 && HoldsAce(LetterToSuit(f.Agreed)) && outsideKing &&
           !HasAceInUncuedSuit()))
         return false;
     const WideChar king = KingControlSuitPeek();
@@ -124,7 +123,7 @@ bool KingCueWithTrumpAce(Force2Frame& f)
 bool SlamAfterOwnSplinter(Force2Frame& f)
 {
     if (!(AdjPts >= 20 && ContractLevelChar() <= '5' && OwnSplinter() && !HasAceInUncuedSuit() &&
-          CountAces() >= 2 && !TopIsAce(f.LastSuit) && !TopIsAce(f.SecondSuit) && f.LastSuit != f.SecondSuit &&
+          CountAces() >= 2 && !HoldsAce(f.LastSuit) && !HoldsAce(f.SecondSuit) && f.LastSuit != f.SecondSuit &&
           StrainAgreed(f)))
         return false;
     Auction.NewLevel = '6';
@@ -150,7 +149,7 @@ bool AgreedWithAllAcesCued(Force2Frame& f)
 bool AceAskWithMinorAces(Force2Frame& f)
 {
     if (Prefs.Advanced || f.Agreed != 'h' || f.Last.Strain != 's') return false;
-    if (!(TopIsAce(kDiamonds) && TopIsAce(kClubs) && !HasVoid() && SideJumpBid() && HasAceInUncuedSuit())) return false;
+    if (!(HoldsAce(kDiamonds) && HoldsAce(kClubs) && !HasVoid() && SideJumpBid() && HasAceInUncuedSuit())) return false;
     AceAskAndClearCue(f);
     return true;
 }
@@ -182,7 +181,7 @@ bool AceAskAfterOwnSplinterWithUncuedAce(Force2Frame& f)
 {
     const i32 aces = CountAces();
     const bool enough = aces >= 3 || (f.Agreed >= 'd' && (aces >= 2 || (aces == 1 && HasTrumpKing())));
-    if (!(OwnSplinter() && !TopIsAce(f.LastSuit) && f.Last.Strain != f.First.Strain && HasAceInUncuedSuit() &&
+    if (!(OwnSplinter() && !HoldsAce(f.LastSuit) && f.Last.Strain != f.First.Strain && HasAceInUncuedSuit() &&
           enough && !AceAskUnsuitable()))
         return false;
     AceAskAndClearCue(f);
@@ -268,7 +267,7 @@ bool TheirSuitOpenAndOurAcesAround(const Force2Frame& f, WideChar cue)
     OppSecondBid(oppSecond);
     const i32 theirTop = RankAt(OppFirstBidSuit(), 1);
     return AdjPts >= 18 && ContractLevelChar() == '4' && cue < f.Agreed && CallIsBlank(oppSecond) &&
-           OppsOvercalled() && !StopsOppSuit(true) && TopIsAce(SideFirstBidSuit()) && theirTop > 0 &&
+           OppsOvercalled() && !StopsOppSuit(true) && HoldsAce(SideFirstBidSuit()) && theirTop > 0 &&
            theirTop <= kTen && IsBalanced() && f.LongLen <= 4 && CountAces() >= 2 && CountQueens() >= 2 &&
            CountKings() >= 2;
 }

@@ -22,7 +22,6 @@ namespace {
 
 using StageRule = bool (*)(Force2Frame&);
 
-bool NoOppSuit(const Force2Frame& f) { return f.OppLastSuit == ' '; }
 bool BothSidesJumped() { return JumpBidMade[0] && JumpBidMade[1]; }
 // A long major of five or more after a one-level answer with opening values:
 // the notrump and game rows leave it to the later rows.
@@ -102,7 +101,7 @@ bool AceAskAfterTwoOverOneJump(Force2Frame& f)
     const i32 aces = CountAces();
     if (!(SideJumpBid() && f.TwoOverOne && AdjPts >= 16 &&
           (aces >= 2 || (aces == 1 && KingFirstOrSecond(f.LastSuit))) && f.LongLen <= 6 &&
-          ContractLevelChar() <= '4' && f.LastLen >= 2 && NoOppSuit(f) && !AceAskUnsuitable()))
+          ContractLevelChar() <= '4' && f.LastLen >= 2 && OppsHaveNoLastSuit(f) && !AceAskUnsuitable()))
         return false;
     AgreeThenAskForAces(f, f.Last.Strain);
     return true;
@@ -111,7 +110,7 @@ bool AceAskAfterTwoOverOneJump(Force2Frame& f)
 bool CueBidInAgreedMajor(Force2Frame& f)
 {
     if (!(SideJumpBid() && f.TwoOverOne && IsMajorStrain(f.Agreed) && f.First.Strain >= 'h' && CountAces() >= 2 &&
-          ContractLevelChar() == '3' && f.LastLen >= 2 && NoOppSuit(f) && ForcingNotrumpOn()))
+          ContractLevelChar() == '3' && f.LastLen >= 2 && OppsHaveNoLastSuit(f) && ForcingNotrumpOn()))
         return false;
     CueOrAgreed(f, ChooseCueBid(true, true));
     return true;
@@ -153,7 +152,7 @@ bool AceAskInRaisedMinor(Force2Frame& f)
     const bool enough = aces >= 3 || (aces >= 2 && f.LastSuit != kClubs) ||
                         (aces == 1 && f.LastSuit == kDiamonds && KingFirstOrSecond(f.LastSuit));
     if (!(SideJumpBid() && AdjPts >= 16 && f.Last.Strain < 'h' && enough && f.LongLen <= 6 && f.LastLen >= 3 &&
-          NoOppSuit(f) && !AceAskUnsuitable()))
+          OppsHaveNoLastSuit(f) && !AceAskUnsuitable()))
         return false;
     AgreeThenAskForAces(f, f.Last.Strain);
     return true;
@@ -164,7 +163,7 @@ bool AceAskInRaisedMinor(Force2Frame& f)
 bool BalancedMinorRaise(Force2Frame& f)
 {
     if (!(!IsGameReached() && SideJumpBid() && AdjPts >= 12 && ContractLevelChar() == '3' && f.LastLen == 3 &&
-          f.First.Strain <= 'd' && NoOppSuit(f) && !LongMajorToShow(f) && IsBalanced()))
+          f.First.Strain <= 'd' && OppsHaveNoLastSuit(f) && !LongMajorToShow(f) && IsBalanced()))
         return false;
     SetSideAgreedSuit(f.Last.Strain);
     if (AdjPts >= 13 && CountAces() >= 3 && !AceAskUnsuitable()) {
@@ -181,7 +180,7 @@ bool BalancedMinorRaise(Force2Frame& f)
 bool MinorRaiseWithFewStoppers(Force2Frame& f)
 {
     if (!(f.Second.Level == '1' && !IsGameReached() && SideJumpBid() && AdjPts >= 11 && ContractLevelChar() == '3' &&
-          f.LastLen >= 3 && f.First.Strain <= 'd' && NoOppSuit(f) && NoShortSuit() && CountStoppedSuits(false) <= 2))
+          f.LastLen >= 3 && f.First.Strain <= 'd' && OppsHaveNoLastSuit(f) && NoShortSuit() && CountStoppedSuits(false) <= 2))
         return false;
     if (f.LongLen >= 6 && LongSuitIsMajor(f) && LongSuitScore(f.LongLen) >= 10 && AdjPts >= 13 && f.LastLen <= 3)
         Decide(f, kLevelKept, f.LongStrain);
@@ -193,7 +192,7 @@ bool MinorRaiseWithFewStoppers(Force2Frame& f)
 bool CheapestNotrumpOverRaisedMinor(Force2Frame& f)
 {
     if (!(!IsGameReached() && SideJumpBid() && TotalPts >= 10 && ContractLevelChar() < '4' && f.LastLen <= 3 &&
-          f.First.Strain <= 'd' && NoOppSuit(f) && !LongMajorToShow(f) && IsBalanced()))
+          f.First.Strain <= 'd' && OppsHaveNoLastSuit(f) && !LongMajorToShow(f) && IsBalanced()))
         return false;
     Decide(f, '1', 't');
     return true;
@@ -203,7 +202,7 @@ bool JumpShiftWithTwoLongSuits(Force2Frame& f)
 {
     const WideChar equal = TopOfEqualLongSuits();
     if (!(ContractLevelChar() < '3' && f.First.Strain <= 'd' && f.Second.Level == '1' && f.LastLen >= 5 && HCP >= 19 &&
-          NoOppSuit(f) && equal != '0' && equal != f.First.Strain && PickJumpShiftSuit() != 'b'))
+          OppsHaveNoLastSuit(f) && equal != '0' && equal != f.First.Strain && PickJumpShiftSuit() != 'b'))
         return false;
     // The picker sets the jump level and its marks; asked again it gives the
     // same suit and the same marks.
@@ -217,7 +216,7 @@ bool AceAskWithLongSupportAfterJump(Force2Frame& f)
     const bool enough = aces >= 3 || (aces == 2 && (f.LastSuit != kClubs || HasSingletonNotHonour() ||
                                                     (HasSingleton() && AdjPts >= 21)));
     if (!(AdjPts >= 19 && SideJumpBid() && f.Last.Strain != f.Second.Strain && enough && f.LongLen <= 6 &&
-          f.LastLen >= 4 && NoOppSuit(f) && !AceAskUnsuitable()))
+          f.LastLen >= 4 && OppsHaveNoLastSuit(f) && !AceAskUnsuitable()))
         return false;
     AgreeThenAskForAces(f, f.Last.Strain);
     return true;
@@ -230,7 +229,7 @@ bool AceAskWithSingletonAce(Force2Frame& f)
     const bool aceSingleton = IsSuitStrain(single) && RankAt(LetterToSuit(single), 1) == kAce;
     if (!(!IsGameReached() && ContractLevelChar() == '3' && f.First.Strain <= 'd' && f.Second.Level == '1' &&
           f.LastLen >= 5 && AdjPts >= 17 && aceSingleton &&
-          (aces >= 3 || (aces >= 2 && LastSuitRank(f, 1) == kKing)) && NoOppSuit(f) && !HasVoid()))
+          (aces >= 3 || (aces >= 2 && LastSuitRank(f, 1) == kKing)) && OppsHaveNoLastSuit(f) && !HasVoid()))
         return false;
     AgreeThenAskForAces(f, f.Last.Strain);
     return true;

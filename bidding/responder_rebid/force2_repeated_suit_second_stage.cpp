@@ -25,7 +25,6 @@ namespace {
 
 using StageRule = bool (*)(Force2Frame&);
 
-bool NoOppSuit(const Force2Frame& f) { return f.OppLastSuit == ' '; }
 bool OppsSilent(const Force2Frame& f) { return CallIsBlank(f.OppFirst); }
 bool SecondIsOneNotrump(const Force2Frame& f) { return IsOneNotrump(f.Second); }
 // Their first bid was in the suit of our second, below its level: partner
@@ -218,7 +217,7 @@ bool PassWeakAfterOneNotrump(Force2Frame& f)
 bool NotrumpOverMinorsBalanced(Force2Frame& f)
 {
     if (!(f.First.Strain < 'h' && ContractLevelChar() < '3' && TotalPts >= 12 && HCP <= 15 && f.Second.Strain < 'h' &&
-          f.LastLen <= 3 && NoOppSuit(f) && IsBalanced()))
+          f.LastLen <= 3 && OppsHaveNoLastSuit(f) && IsBalanced()))
         return false;
     return Choose(f, 't');
 }
@@ -227,7 +226,7 @@ bool NotrumpFlatAfterOneNotrump(Force2Frame& f)
 {
     if (!(f.First.Strain < 'h' && ContractLevelChar() == '3' && f.Agreed == 'b' && PartnerHoldsContract() &&
           IsBetween(HCP, 8, 10) && SecondIsOneNotrump(f) && f.LongStrain != f.Last.Strain && f.LongStrain < 'h' &&
-          !NoOppSuit(f) && SideJumpBid() && Shape4333()))
+          !OppsHaveNoLastSuit(f) && SideJumpBid() && Shape4333()))
         return false;
     return Choose(f, 't');
 }
@@ -273,7 +272,7 @@ bool PassMinorGameAsPassedHand(Force2Frame& f)
 
 bool AceAskInMinorWithSevenCards(Force2Frame& f)
 {
-    if (!(MinorAgreedThroughout(f) && f.SevenCardStrain != '0' && NoOppSuit(f) && AdjPts >= 16 && CountAces() >= 2 &&
+    if (!(MinorAgreedThroughout(f) && f.SevenCardStrain != '0' && OppsHaveNoLastSuit(f) && AdjPts >= 16 && CountAces() >= 2 &&
           HasTrumpKing() && HasSingletonNotHonour() && !AceAskUnsuitable()))
         return false;
     StartAceAsk(f.Done, f.Strain);
@@ -285,9 +284,9 @@ bool CueInAgreedMinor(Force2Frame& f)
     const i32 aces = CountAces();
     const bool enough = aces >= 2 || (!IsConvOn("LmtRF") && f.Second.Level == '3' && !IsConvOn("VelInvMinorR") &&
                                       aces >= 1 && f.Agreed == 'd');
-    if (!(MinorAgreedThroughout(f) && NoOppSuit(f) && AdjPts >= 15 && enough)) return false;
+    if (!(MinorAgreedThroughout(f) && OppsHaveNoLastSuit(f) && AdjPts >= 15 && enough)) return false;
     const WideChar cue = AceControlCueBid();
-    if (cue != '0' && (NoOppSuit(f) || f.OppLastSuit != cue)) {
+    if (cue != '0' && (OppsHaveNoLastSuit(f) || f.OppLastSuit != cue)) {
         MarkSideCueBid();
         return Choose(f, cue);
     }
@@ -297,7 +296,7 @@ bool CueInAgreedMinor(Force2Frame& f)
 bool NewSuitWithNineteen(Force2Frame& f)
 {
     const WideChar newSuit = UnbidBiddableSuit();
-    if (!(AdjPts >= 19 && !f.TwoOverOne && f.Strain < 'h' && NoOppSuit(f) && newSuit != 'b' && AcesOrKingOnLast(f)))
+    if (!(AdjPts >= 19 && !f.TwoOverOne && f.Strain < 'h' && OppsHaveNoLastSuit(f) && newSuit != 'b' && AcesOrKingOnLast(f)))
         return false;
     SetSideCallFlag();
     return Choose(f, newSuit);
@@ -305,7 +304,7 @@ bool NewSuitWithNineteen(Force2Frame& f)
 
 bool AceAskAfterOwnJumpShift(Force2Frame& f)
 {
-    if (!(AdjPts >= 19 && !f.TwoOverOne && f.Strain == 'b' && f.Last.Strain >= 'h' && NoOppSuit(f) && f.LastLen >= 4 &&
+    if (!(AdjPts >= 19 && !f.TwoOverOne && f.Strain == 'b' && f.Last.Strain >= 'h' && OppsHaveNoLastSuit(f) && f.LastLen >= 4 &&
           AcesOrKingOnLast(f) && HasJumpShifted() && IsConvOn("ACOLF") && ContractLevelChar() <= '4' && !HasVoid()))
         return false;
     return AskAgreeingLast(f);
@@ -323,7 +322,7 @@ bool DoubleTheirContract(const Force2Frame& f)
 
 bool LongSuitAfterStrongTwo(Force2Frame& f)
 {
-    if (!(NoOppSuit(f) && SideOpenedStrongTwo() && ContractLevelChar() < '4' && f.LastLen <= 3 && f.LongLen >= 6 &&
+    if (!(OppsHaveNoLastSuit(f) && SideOpenedStrongTwo() && ContractLevelChar() < '4' && f.LastLen <= 3 && f.LongLen >= 6 &&
           LongSuitScore(f.LongLen) >= 9 && f.LongStrain < ContractStrain() && IsConvOn("ACOLF")))
         return false;
     return Choose(f, f.LongStrain);
@@ -333,7 +332,7 @@ bool RaiseInGameForceWithLongSuit(Force2Frame& f)
 {
     if (!(f.TwoOverOne && f.SideFlag && !SideJumpBid() && AdjPts >= 20 && f.LongLen >= 6 &&
           LongSuitScore(f.LongLen) >= 10 && ContractLevelChar() == '2' && MadeByPartner(f.First) && f.LastLen >= 3 &&
-          NoOppSuit(f) && f.Agreed == 'b' && CountAces() >= 2))
+          OppsHaveNoLastSuit(f) && f.Agreed == 'b' && CountAces() >= 2))
         return false;
     return ChooseAgreed(f, f.Last.Strain);
 }
@@ -403,7 +402,7 @@ bool AceAskAfterJumpAtThree(Force2Frame& f)
 {
     const i32 top = LastSuitRank(f, 1);
     const i32 aces = CountAces();
-    if (!(SideJumpBid() && f.Last.Level == '3' && f.Agreed == 'b' && NoOppSuit(f) && AdjPts >= 18 &&
+    if (!(SideJumpBid() && f.Last.Level == '3' && f.Agreed == 'b' && OppsHaveNoLastSuit(f) && AdjPts >= 18 &&
           (aces >= 2 || (aces == 1 && top >= kJack && top <= kKing)) && !AceAskUnsuitable()))
         return false;
     return AskAgreeingLast(f);
@@ -462,7 +461,7 @@ constexpr StageRule kAfterTheDouble[] = {
 
 bool NotrumpWithTheirSuitStopped(Force2Frame& f)
 {
-    if (!(HCP >= 13 && ContractLevelChar() <= '3' && IsBalanced() && !NoOppSuit(f) && StopsOppSuit(false)))
+    if (!(HCP >= 13 && ContractLevelChar() <= '3' && IsBalanced() && !OppsHaveNoLastSuit(f) && StopsOppSuit(false)))
         return false;
     f.Strain = 't';
     SetSideAgreedSuit('b');
@@ -472,7 +471,7 @@ bool NotrumpWithTheirSuitStopped(Force2Frame& f)
 bool SlamWithVoidAndThreeAces(Force2Frame& f)
 {
     if (!(HCP >= 16 && MadeByPartner(f.First) && f.Last.Strain == f.Agreed && ContractLevelChar() == '4' &&
-          NoOppSuit(f) && f.Agreed != 'b' && HasVoid() && CountAces() == 3))
+          OppsHaveNoLastSuit(f) && f.Agreed != 'b' && HasVoid() && CountAces() == 3))
         return false;
     Auction.NewLevel = '6';
     return true;
@@ -489,7 +488,7 @@ bool PassFacingOvercallerOverTheirSuit(Force2Frame& f)
 bool OneRoundForceAceAsk(Force2Frame& f)
 {
     if (!(!SideJumpBid() && AdjPts >= 20 && f.LongLen == 6 && ContractLevelChar() == '2' && MadeByPartner(f.First) &&
-          f.LastLen >= 3 && f.TwoOverOne && NoOppSuit(f) && f.Agreed == 'b' && !HasVoid() && CountAces() >= 2 &&
+          f.LastLen >= 3 && f.TwoOverOne && OppsHaveNoLastSuit(f) && f.Agreed == 'b' && !HasVoid() && CountAces() >= 2 &&
           !ForcingNotrumpOn()))
         return false;
     return AskAgreeingLast(f);
@@ -534,7 +533,7 @@ bool FixLevelAfterJump(Force2Frame& f)
 {
     if (!SideJumpBid()) return false;
     LevelFixedF = true;
-    if (AdjPts >= 13 && f.LastLen >= 3 && !f.TwoOverOne && f.Strain < 'h' && !NoOppSuit(f) &&
+    if (AdjPts >= 13 && f.LastLen >= 3 && !f.TwoOverOne && f.Strain < 'h' && !OppsHaveNoLastSuit(f) &&
         SuitOfLength(0) == f.OppLastSuit) {
         Auction.NewLevel = '5';
         if (f.Last.Level == '3') MarkSideJumpBid();

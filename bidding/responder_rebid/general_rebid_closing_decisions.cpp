@@ -31,12 +31,6 @@ bool Decide(GeneralRebidFrame& f)
     f.Done = true;
     return true;
 }
-bool PassAndFreeTheLevel(GeneralRebidFrame& f)
-{
-    DecidePass(f.Done);
-    LevelFixedF = false;
-    return true;
-}
 
 // Four of partner's minor at the four level in competition: it stands.
 bool KeepPartnersMinorAtFour(GeneralRebidFrame& f)

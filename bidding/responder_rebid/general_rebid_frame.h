@@ -94,9 +94,11 @@ void BidJumpIn(WideChar strain);
 bool FourthSuitExists(const GeneralRebidFrame& f);
 // Shared endings of the final rows: a pass chosen and the decider left
 // with Done as it was (the caller passes); a pass decided with the agreed
-// strain and the level freed; three with the side's jump marked.
+// strain and the level freed; a pass decided with the level freed; three
+// with the side's jump marked.
 bool ChoosePassAndReturn(GeneralRebidFrame& f);
 bool PassAndReset(GeneralRebidFrame& f);
+bool PassAndFreeTheLevel(GeneralRebidFrame& f);
 bool JumpToThree(GeneralRebidFrame& f);
 // The final rows for a strain that is not the side's (or is theirs), and
 // for the side's own strain once agreed.

@@ -9,7 +9,6 @@ namespace kestrix::responder_rebid {
 
 namespace {
 
-bool NoAgreedStrain() { return SideAgreedSuit() == 'b'; }
 bool SpadesThenHeartsAfterJumpShift(const GeneralRebidFrame& f)
 {
     return f.First.Strain == 's' && f.Last.Strain == 'h' && PartnerJumpShifted();
@@ -19,7 +18,7 @@ bool SpadesThenHeartsAfterJumpShift(const GeneralRebidFrame& f)
 bool NotrumpForMinimumRaise(GeneralRebidFrame& f)
 {
     if (ContractLevelChar() > '3' || f.Strain != f.Last.Strain || f.First.Strain == f.Last.Strain ||
-        f.OppLast == ' ' || !StopsOppSuit(true) || f.LongLen > 6 || !NoAgreedStrain() || PartnerJumpShifted() ||
+        f.OppLast == ' ' || !StopsOppSuit(true) || f.LongLen > 6 || !SideHasNoAgreedStrain() || PartnerJumpShifted() ||
         HCP < 10 || TotalPts > 12 || f.LastLen > 3)
         return false;
     f.Strain = 't';
@@ -32,13 +31,13 @@ bool MinorPreferenceStands(GeneralRebidFrame& f)
 {
     return ContractLevelChar() <= '2' && f.OppLast != ' ' && StopsOppSuit(true) &&
            (f.Strain == 'c' || f.Strain == 'd') && f.Strain == f.First.Strain && f.LongLen <= 6 &&
-           NoAgreedStrain() && !PartnerJumpShifted() && TotalPts >= 12 && AdjPts <= 18 && f.LastLen <= 3;
+           SideHasNoAgreedStrain() && !PartnerJumpShifted() && TotalPts >= 12 && AdjPts <= 18 && f.LastLen <= 3;
 }
 
 bool NotrumpOverMinorOrNothing(GeneralRebidFrame& f)
 {
     if (ContractLevelChar() > '3' || f.OppLast == ' ' || !StopsOppSuit(true) || f.Strain > 'd' || f.LongLen > 6 ||
-        !NoAgreedStrain() || PartnerJumpShifted() || TotalPts < 12 || f.LastLen > 3)
+        !SideHasNoAgreedStrain() || PartnerJumpShifted() || TotalPts < 12 || f.LastLen > 3)
         return false;
     f.Strain = 't';
     return true;
@@ -48,7 +47,7 @@ bool NotrumpOverMinorOrNothing(GeneralRebidFrame& f)
 // with three spades.
 bool GameAfterJumpShiftWithThreeSpades(GeneralRebidFrame& f)
 {
-    if (ContractLevelChar() != '3' || IsGameReached() || f.LongLen > 6 || !NoAgreedStrain() ||
+    if (ContractLevelChar() != '3' || IsGameReached() || f.LongLen > 6 || !SideHasNoAgreedStrain() ||
         !SpadesThenHeartsAfterJumpShift(f) || TotalPts > 9 || f.FirstLen != 3)
         return false;
     Auction.NewLevel = '4';
@@ -57,7 +56,7 @@ bool GameAfterJumpShiftWithThreeSpades(GeneralRebidFrame& f)
 
 bool NotrumpAfterJumpShiftWeak(GeneralRebidFrame& f)
 {
-    if (ContractLevelChar() > '3' || IsGameReached() || f.LongLen > 6 || !NoAgreedStrain() ||
+    if (ContractLevelChar() > '3' || IsGameReached() || f.LongLen > 6 || !SideHasNoAgreedStrain() ||
         !SpadesThenHeartsAfterJumpShift(f) || TotalPts > 9 || f.LastLen > 3)
         return false;
     f.Strain = 't';
@@ -67,7 +66,7 @@ bool NotrumpAfterJumpShiftWeak(GeneralRebidFrame& f)
 bool NotrumpAfterSideJump(GeneralRebidFrame& f)
 {
     if (ContractLevelChar() > '3' || f.OppLast != ' ' || OppMadeTakeoutDbl() || f.LongLen > 6 ||
-        !NoAgreedStrain() || !SideJumpBid() || HCP < 10 || f.LastLen > 2 || CountStoppedUnshownSuits() < 2)
+        !SideHasNoAgreedStrain() || !SideJumpBid() || HCP < 10 || f.LastLen > 2 || CountStoppedUnshownSuits() < 2)
         return false;
     f.Strain = 't';
     return true;
@@ -76,7 +75,7 @@ bool NotrumpAfterSideJump(GeneralRebidFrame& f)
 bool NotrumpAfterJumpShiftStrong(GeneralRebidFrame& f)
 {
     if (ContractLevelChar() > '3' || f.OppLast != ' ' || OppMadeTakeoutDbl() || IsGameReached() || f.LongLen > 6 ||
-        !NoAgreedStrain() || !SpadesThenHeartsAfterJumpShift(f) || HCP < 10 || f.LastLen > 2 ||
+        !SideHasNoAgreedStrain() || !SpadesThenHeartsAfterJumpShift(f) || HCP < 10 || f.LastLen > 2 ||
         CountStoppedUnshownSuits() < 2 || HasVoid() || HasSingleton())
         return false;
     f.Strain = 't';
@@ -89,7 +88,7 @@ bool RaisePartnersOneNotrump(GeneralRebidFrame& f)
 {
     if (!IsOneNotrump(f.Last) || f.OppLast != ' ' || OppMadeTakeoutDbl()) return false;
     if (!(IsBalanced() || (Shape4441() && SuitOfLength(1) == f.First.Strain))) return false;
-    if (!NoAgreedStrain() || !IsBetween(HCP, 10, 12) || !FirstUnshownSuitStopped()) return false;
+    if (!SideHasNoAgreedStrain() || !IsBetween(HCP, 10, 12) || !FirstUnshownSuitStopped()) return false;
     f.Strain = 't';
     if (HCP == 12 && CountStoppedUnshownSuits() >= 2 &&
         (!Shape4441() || f.First.Strain == 'h' || f.First.Strain == 's')) {
@@ -111,19 +110,12 @@ bool ChosenSuitGoesOn(GeneralRebidFrame& f)
     return true;
 }
 
-bool PassAtThreeLevel(GeneralRebidFrame& f)
-{
-    DecidePass(f.Done);
-    LevelFixedF = false;
-    return true;
-}
-
 constexpr std::array<GeneralRebidRule, 10> kNotrumpChoiceRows = {
     NotrumpForMinimumRaise,       MinorPreferenceStands,
     NotrumpOverMinorOrNothing,    GameAfterJumpShiftWithThreeSpades,
     NotrumpAfterJumpShiftWeak,    NotrumpAfterSideJump,
     NotrumpAfterJumpShiftStrong,  RaisePartnersOneNotrump,
-    ChosenSuitGoesOn,             PassAtThreeLevel,
+    ChosenSuitGoesOn,             PassAndFreeTheLevel,
 };
 
 } // namespace

@@ -26,6 +26,13 @@ bool PassAndReset(GeneralRebidFrame& f)
     return true;
 }
 
+bool PassAndFreeTheLevel(GeneralRebidFrame& f)
+{
+    DecidePass(f.Done);
+    LevelFixedF = false;
+    return true;
+}
+
 bool JumpToThree(GeneralRebidFrame&)
 {
     Auction.NewLevel = '3';
@@ -35,12 +42,6 @@ bool JumpToThree(GeneralRebidFrame&)
 
 namespace {
 
-bool PassFreeingTheLevel(GeneralRebidFrame& f)
-{
-    DecidePass(f.Done);
-    LevelFixedF = false;
-    return true;
-}
 bool ChooseNotrump(GeneralRebidFrame& f)
 {
     f.Strain = 't';
@@ -75,7 +76,7 @@ bool WouldAgreePartnersMajor(const GeneralRebidFrame& f)
 bool PassShortInPartnersSuits(GeneralRebidFrame& f)
 {
     if (HCP > 8 || !ShortInBothOfPartnersSuits(f) || f.LongLen > 6 || f.Strain == f.LongStrain) return false;
-    return PassFreeingTheLevel(f);
+    return PassAndFreeTheLevel(f);
 }
 
 bool LongSuitShortInPartnersSuits(GeneralRebidFrame& f)
@@ -168,7 +169,7 @@ bool PassFourNotrumpWithoutAceAsk(GeneralRebidFrame& f)
     if (f.Strain != f.First.Strain || !CallIs(f.Second, '2', 't') || !CallIs(f.Last, '4', 't') ||
         BlackwoodAsker != 'b' || HCP > 13 || HasVoid())
         return false;
-    return PassFreeingTheLevel(f);
+    return PassAndFreeTheLevel(f);
 }
 
 bool MajorInPlaceOfMinor(GeneralRebidFrame& f)

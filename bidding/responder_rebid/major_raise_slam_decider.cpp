@@ -55,22 +55,21 @@ struct SlamFrame {
     i32 PartnerCard(i32 k) const { return RankAt(PartnerSuit, k); }
 };
 
-bool AceOf(i32 suit) { return RankAt(suit, 1) == kAce; }
-bool AceOfMajor(WideChar strain) { return AceOf(LetterToSuit(strain)); }
+bool AceOfMajor(WideChar strain) { return HoldsAce(LetterToSuit(strain)); }
 // The first bid's major held with (or without) its ace.
 bool FirstMajorWithAce(const SlamFrame& f) { return IsMajorStrain(f.First.Strain) && AceOfMajor(f.First.Strain); }
 bool FirstMajorWithoutAce(const SlamFrame& f) { return IsMajorStrain(f.First.Strain) && !AceOfMajor(f.First.Strain); }
 bool AcesOrAceAndTrumpKing(i32 aces) { return aces >= 2 || (aces >= 1 && HasTrumpKing()); }
 bool MinorAcesBalanced()
 {
-    return ContractLevelChar() == '4' && !HasVoid() && !HasSingleton() && AceOf(kClubs) && AceOf(kDiamonds);
+    return ContractLevelChar() == '4' && !HasVoid() && !HasSingleton() && HoldsAce(kClubs) && HoldsAce(kDiamonds);
 }
 // The ace of the other major than `major`; the ace of the minor partner did
 // not bid.
-bool AceOfOtherMajor(WideChar major) { return (major == 'h' && AceOf(kSpades)) || (major == 's' && AceOf(kHearts)); }
+bool AceOfOtherMajor(WideChar major) { return (major == 'h' && HoldsAce(kSpades)) || (major == 's' && HoldsAce(kHearts)); }
 bool AceOfOtherMinor(WideChar partnersMinor)
 {
-    return (partnersMinor == 'd' && AceOf(kClubs)) || (partnersMinor == 'c' && AceOf(kDiamonds));
+    return (partnersMinor == 'd' && HoldsAce(kClubs)) || (partnersMinor == 'c' && HoldsAce(kDiamonds));
 }
 
 // Partner rebid or raised the agreed strain, or bid notrump.

@@ -23,7 +23,6 @@ bool ThirdBidNewSuit(const NewSuitFrame& f) { return f.Third.Strain != f.First.S
 // A void, or a singleton that is not an honour (or is, with 19 or more).
 bool ShortSuitToShow() { return HasVoid() || (HasSingleton() && (!HasSingletonKQJ() || AdjPts >= 19)); }
 
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
 
 // The fourth suit forcing; without a fourth suit the picked suit stands.
 bool Force(NewSuitFrame& f)
@@ -51,7 +50,7 @@ bool RaisePartnersLastSuit(NewSuitFrame& f)
         level = '3';
     f.Bid(level, f.Strain);
     if (level == '3') MarkSideJumpBid();
-    Agree(f.Strain);
+    SetSideAgreedSuit(f.Strain);
     return true;
 }
 
@@ -136,7 +135,7 @@ bool GameInPartnersMajorRebid(NewSuitFrame& f)
           f.First.Strain < 'h' && f.LastLen >= 4 && f.Strain == f.First.Strain))
         return false;
     f.Bid('4', f.Last.Strain);
-    Agree(f.Last.Strain);
+    SetSideAgreedSuit(f.Last.Strain);
     return true;
 }
 
@@ -157,7 +156,7 @@ bool RaiseFirstSuitAfterLowerRebid(NewSuitFrame& f)
           f.Last.Strain < f.First.Strain && (f.First.Strain != 'c' || IsConvOn("ACOLF")) && f.FirstLen >= 4 &&
           f.Strain == f.First.Strain))
         return false;
-    Agree(f.Strain);
+    SetSideAgreedSuit(f.Strain);
     if (AdjPts >= 15 && f.FirstLen >= 6 && f.First.Strain < 'h' && f.LongStrain == f.First.Strain) {
         f.Bid(AdjPts >= 17 && LongSuitScore(f.LongLen) >= 10 ? '5' : '4', f.Strain);
         return true;
@@ -269,7 +268,7 @@ bool TwoOverOneBackToFirstMajor(NewSuitFrame& f)
           f.Last.Strain != 't' && f.FirstLen >= 4))
         return false;
     f.Bid('1', f.First.Strain);
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     return true;
 }
 
@@ -324,7 +323,7 @@ bool TwoOverOneFirstMajorWithDoubleton(NewSuitFrame& f)
           !f.SideFlag && f.FirstLen <= 2 && f.FirstLen > f.LastLen))
         return false;
     f.Bid('1', f.First.Strain);
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     return true;
 }
 
@@ -353,7 +352,7 @@ bool TwoOverOneFirstMajorWithThree(NewSuitFrame& f)
           f.FirstLen > f.LastLen))
         return false;
     f.Bid('1', f.First.Strain);
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     return true;
 }
 
@@ -414,14 +413,14 @@ bool OpeningValuesChoice(NewSuitFrame& f)
             f.Bid('3', f.Last.Strain);
             MarkSideJumpBid();
         }
-        Agree(f.Last.Strain);
+        SetSideAgreedSuit(f.Last.Strain);
         return true;
     }
     if (!BasicPlayerLevel() && ContractLevelChar() == '2' && ThirdBidNewSuit(f) && f.Agreed == 'b' &&
         f.Last.Strain < 'h' && f.First.Strain < 'h' && f.FirstLen <= 4 && f.Strain != f.First.Strain &&
         f.Strain != f.Second.Strain && f.FourthSuit() != 'b')
         return Force(f);
-    if (f.Strain == f.First.Strain) Agree(f.First.Strain);
+    if (f.Strain == f.First.Strain) SetSideAgreedSuit(f.First.Strain);
     return true;
 }
 
@@ -432,7 +431,7 @@ bool TwoOverOneBackToFirstMinor(NewSuitFrame& f)
           f.Strain == f.First.Strain))
         return false;
     f.Bid('1', f.First.Strain);
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     return true;
 }
 
@@ -471,7 +470,7 @@ bool ShortInPartnersFirstSuit(NewSuitFrame& f)
 // long minor with 16, else the cheapest level.
 bool BackToPartnersFirstSuit(NewSuitFrame& f)
 {
-    Agree(f.First.Strain);
+    SetSideAgreedSuit(f.First.Strain);
     f.Strain = f.First.Strain;
     const WideChar level = ContractLevelChar();
     const bool jump = f.Strain != ContractStrain() &&

@@ -28,7 +28,6 @@ bool Vulnerable() { return IsSideVul(); }
 bool TheyOvercalled() { return OppOvercaller() != ' '; }
 bool BothOpponentsPassed() { return LhoIsPassedHand() && RhoIsPassedHand(); }
 i32 LongCard(const Frame& f, i32 slot) { return RankAt(f.LongSuit, slot); }
-i32 LongScore(const Frame& f) { return LongSuitScore(f.LongLen); }
 bool PartnerCalledAt(const TCallRec& c, WideChar level) { return MadeByPartner(c) && c.Level == level; }
 // The top card of a strain's suit (0 for notrump or none).
 i32 TopOf(WideChar strain) { return IsSuitStrain(strain) ? RankAt(LetterToSuit(strain), 1) : 0; }
@@ -267,7 +266,7 @@ bool LongMinorAfterNegativeDouble(Frame& f)
 {
     if (!NegDoublerIsPartner() || f.Agreed != 'b' || f.LongLen < 7 || !MadeByBidder(f.First) ||
         ContractLevelChar() != '3' || !NotTheSidesNotRedoubled() || AdjPts < 19 || !IsMinorSuit(f.LongSuit) ||
-        LongScore(f) < 10 || Vulnerable())
+        LongSuitScore(f.LongLen) < 10 || Vulnerable())
         return false;
     f.Bid(f.LongStrain);
     return true;
@@ -288,7 +287,7 @@ bool OtherMajorAtGameAfterNegativeDouble(Frame& f)
 bool LongMajorAtThreeOverPartnersOpening(Frame& f)
 {
     if (ContractLevelChar() != '3' || f.Agreed != 'b' || !MadeByPartner(f.First) || !NotTheSides() || f.LongLen < 7 ||
-        !IsMajorSuit(f.LongSuit) || LongScore(f) < 10 || Vulnerable())
+        !IsMajorSuit(f.LongSuit) || LongSuitScore(f.LongLen) < 10 || Vulnerable())
         return false;
     f.Bid(f.LongStrain);
     return true;
@@ -347,7 +346,7 @@ bool PartnersThreeLevelSuitWithSingletonInTheirs(Frame& f)
 
 bool LongSuitOverPartnersNotrump(Frame& f)
 {
-    if (f.LongLen < 6 || LongScore(f) < 10 || f.Agreed != 'b' || !StrongRebidRoom(f) || !TheyOvercalled() ||
+    if (f.LongLen < 6 || LongSuitScore(f.LongLen) < 10 || f.Agreed != 'b' || !StrongRebidRoom(f) || !TheyOvercalled() ||
         !IsOneNotrump(f.Second) || !MadeByPartner(f.Second) || !ContractBelow('3', f.LongStrain))
         return false;
     f.Bid(f.LongStrain);
@@ -378,7 +377,7 @@ bool EightCardSuitShortInTheirs(Frame& f)
 
 bool LongSuitAfterSupportDouble(Frame& f)
 {
-    if (HCP < 15 || !NotTheSidesNotDoubled() || ContractLevelChar() != '2' || f.LongLen < 7 || LongScore(f) < 9 ||
+    if (HCP < 15 || !NotTheSidesNotDoubled() || ContractLevelChar() != '2' || f.LongLen < 7 || LongSuitScore(f.LongLen) < 9 ||
         !TheyOvercalled() || !MadeByBidder(f.First) || !PartnerCalledAt(f.Second, '1') || !IsMajorStrain(f.Agreed) ||
         f.Third.By != 'D' || !IsConvOn("SupportDbF") || !RhoIsPassedHand())
         return false;
@@ -415,7 +414,7 @@ bool DoubleTheirGrandSlam(Frame& f)
 
 bool SixFourAfterPartnersTwoLevelAnswer(Frame& f)
 {
-    if (HCP < 18 || !NotTheSidesNotDoubled() || ContractLevelChar() >= '5' || f.LongLen < 6 || LongScore(f) < 9 ||
+    if (HCP < 18 || !NotTheSidesNotDoubled() || ContractLevelChar() >= '5' || f.LongLen < 6 || LongSuitScore(f.LongLen) < 9 ||
         !TheyOvercalled() || !MadeByBidder(f.First) || !PartnerCalledAt(f.Second, '2') || f.Agreed != 'b' ||
         !IsMajorStrain(f.Third.Strain) || !RhoIsPassedHand() || !IsSixFour())
         return false;
@@ -425,7 +424,7 @@ bool SixFourAfterPartnersTwoLevelAnswer(Frame& f)
 
 bool SevenCardSuitAfterSupportDouble(Frame& f)
 {
-    if (HCP < 16 || !NotTheSidesNotDoubled() || ContractLevelChar() >= '3' || f.LongLen < 7 || LongScore(f) < 9 ||
+    if (HCP < 16 || !NotTheSidesNotDoubled() || ContractLevelChar() >= '3' || f.LongLen < 7 || LongSuitScore(f.LongLen) < 9 ||
         !TheyOvercalled() || !MadeByBidder(f.First) || !MadeByPartner(f.Second) || f.Second.Level < '1' ||
         f.Second.Level > '7' || f.Agreed == 'b' || f.Agreed == f.LongStrain || f.Third.Strain < 'h' ||
         f.Third.By != 'D' || !LhoIsPassedHand() || !IsConvOn("SupportDbF"))
@@ -438,7 +437,7 @@ bool LongMinorAgainAfterNegativeDouble(Frame& f)
 {
     if (!NegDoublerIsPartner() || f.Agreed != 'b' || f.LongLen < 5 || !MadeByBidder(f.First) ||
         ContractLevelChar() >= '3' || !NotTheSidesNotRedoubled() || AdjPts < 19 || !IsMinorSuit(f.LongSuit) ||
-        f.LongStrain != f.Third.Strain || LongScore(f) < 8 || Vulnerable())
+        f.LongStrain != f.Third.Strain || LongSuitScore(f.LongLen) < 8 || Vulnerable())
         return false;
     f.AgreeAndBid(0, f.LongStrain);
     return true;
@@ -457,7 +456,7 @@ bool LongSuitOrPassAfterSupportDouble(Frame& f)
     if (NegDoubler != ' ' || !AfterSupportDoubleNotVulnerable(f) || f.Third.By != 'D' || !IsConvOn("SupportDbF"))
         return false;
     const bool longSuit = AdjPts >= 16 && f.LongSuit != 0 && f.LongStrain != f.Second.Strain &&
-                          OppAgreedSuit() != f.Second.Strain && f.LongLen >= 6 && LongScore(f) >= 8 &&
+                          OppAgreedSuit() != f.Second.Strain && f.LongLen >= 6 && LongSuitScore(f.LongLen) >= 8 &&
                           ShortIn(f.OppFirst.Strain);
     if (longSuit)
         f.Bid(f.LongStrain);
@@ -500,7 +499,7 @@ bool NewSuitAgainWithNineteen(Frame& f)
 
 bool LongSuitWithTheirSuitStopped(Frame& f)
 {
-    if (HCP < 13 || !OneLevelAnswerTheirSuitStopped(f) || !OppsAgreedAStrain() || f.LongLen < 6 || LongScore(f) < 10)
+    if (HCP < 13 || !OneLevelAnswerTheirSuitStopped(f) || !OppsAgreedAStrain() || f.LongLen < 6 || LongSuitScore(f.LongLen) < 10)
         return false;
     f.Bid(f.LongStrain);
     return true;
@@ -541,7 +540,7 @@ bool MajorOverTheirMinorRaise(Frame& f)
 
 bool EightCardMinorOverTheirRaise(Frame& f)
 {
-    if (f.Agreed != 'b' || f.LongLen < 8 || LongScore(f) < 11 || AdjPts < 19 || f.First.Strain >= 'h' ||
+    if (f.Agreed != 'b' || f.LongLen < 8 || LongSuitScore(f.LongLen) < 11 || AdjPts < 19 || f.First.Strain >= 'h' ||
         !NotTheSidesNotDoubled() || ContractLevelChar() >= '5' || !TheyOvercalled() || !MadeByBidder(f.First) ||
         !OppsAgreedAStrain() || !MadeByBidder(f.Third) || OppAgreedSuit() != f.Third.Strain)
         return false;

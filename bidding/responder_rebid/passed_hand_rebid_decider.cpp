@@ -20,9 +20,8 @@ namespace responder_rebid {
 
 namespace {
 
-struct PassedHandFrame {
+struct PassedHandFrame : PassWish {
     bool& Done;
-    bool& PassWanted;
     bool& HandedOn;
     WideChar& Strain;
     WideChar Agreed = 'b';
@@ -53,11 +52,6 @@ struct PassedHandFrame {
     {
         Done = true;
         return Call(level, strain);
-    }
-    bool Pass()
-    {
-        PassWanted = true;
-        return true;
     }
 
     i32 FirstLen() const { return LenInSideFirstBidSuit(); }
@@ -111,10 +105,10 @@ bool OverPartnersNotrumpJumpShift(Frame& f)
     const WideChar level = ContractLevelChar();
     if (level < '4' && f.Last.Level == '2') return f.Decide('1', 't');
     const bool threeLevel = level == '3' && f.Last.Level == '3';
-    if (threeLevel && HCP >= 9 && !HasVoid() && IsPassedHand()) return f.Pass();
+    if (threeLevel && HCP >= 9 && !HasVoid() && IsPassedHand()) return f.WantPass();
     if (threeLevel && !IsBalanced() && f.LongLen >= 5 && AdjPts >= 12 && IsConvOn("ACOLF"))
         return f.Decide('5', f.LongStrain);
-    return f.Pass();
+    return f.WantPass();
 }
 
 bool RaisePartnersMajor(Frame& f)
@@ -129,7 +123,7 @@ bool RaisePartnersMajor(Frame& f)
 
 bool PassThreeNotrumpWithSixCards(Frame& f)
 {
-    return f.Agreed == 'b' && f.LongLen == 6 && f.LastIs('3', 't') && HCP <= 8 && f.Pass();
+    return f.Agreed == 'b' && f.LongLen == 6 && f.LastIs('3', 't') && HCP <= 8 && f.WantPass();
 }
 
 bool LongMajorGameOverNotrumpJumpShift(Frame& f)
@@ -143,7 +137,7 @@ bool LongMajorGameOverNotrumpJumpShift(Frame& f)
 bool PassThreeNotrumpWithSixClubs(Frame& f)
 {
     return f.Agreed == 'b' && f.LongLen == 6 && f.LongSuit == kClubs && TotalPts >= 9 && HCP <= 12 &&
-           f.First.Strain == 'd' && f.LastIs('3', 't') && !HasVoid() && f.Pass();
+           f.First.Strain == 'd' && f.LastIs('3', 't') && !HasVoid() && f.WantPass();
 }
 
 bool FirstSuitOverThreeLevelRebid(Frame& f)
@@ -289,7 +283,7 @@ bool NotrumpOrMinorOverTheirSuit(Frame& f)
 bool PassPartnersNotrumpOverMinorRaise(Frame& f)
 {
     return IsMinorStrain(f.Agreed) && SideSecondBidNow().Level == '2' && f.Last.Strain == 't' && f.PartnerLastHolds() &&
-           PartnerJumpShifted() && !IsConvOn("VelInvMinorR") && AdjPts < 12 && f.LongLen < 5 && f.Pass();
+           PartnerJumpShifted() && !IsConvOn("VelInvMinorR") && AdjPts < 12 && f.LongLen < 5 && f.WantPass();
 }
 
 bool AgreedStrainAgain(Frame& f)
@@ -433,7 +427,7 @@ void Decide(Frame& f)
     if (f.Done) return;
     for (RuleOf<Frame> rule : kRules)
         if (rule(f)) return;
-    f.Pass();
+    f.WantPass();
 }
 
 } // namespace
@@ -444,7 +438,7 @@ void PassedHandRebidDecider(bool& done, bool& passWanted, bool& handedOn, WideCh
 {
     using namespace responder_rebid;
     handedOn = false;
-    PassedHandFrame f{done, passWanted, handedOn, strain};
+    PassedHandFrame f{{passWanted}, done, handedOn, strain};
     LoadValues(f);
     Decide(f);
 }

@@ -51,6 +51,8 @@ inline void Decide(Force2Frame& f, WideChar level, WideChar strain)
 }
 
 inline i32 FirstSuit(const Force2Frame& f) { return LetterToSuit(f.First.Strain); }
+// The opponents' last call named no suit.
+inline bool OppsHaveNoLastSuit(const Force2Frame& f) { return f.OppLastSuit == ' '; }
 
 // Two aces, or one with the king of the long suit (not clubs, which the
 // Gerber answer would take).

@@ -38,8 +38,7 @@ using Rule = RuleOf<CompletionFrame>;
 WideChar SL(const CompletionFrame& f) { return f.SideLast.Strain; }
 WideChar SF(const CompletionFrame& f) { return f.SideFirst.Strain; }
 bool OppNamedASuit(const CompletionFrame& f) { return f.OppLastSuitCh != ' '; }
-bool NotOurs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
-bool NotOursOrDoubled() { return NotOurs() && ContractByLetter() != 'D'; }
+bool NotOursOrDoubled() { return NotOurSidesContract() && ContractByLetter() != 'D'; }
 TCallRec TheirSecond()
 {
     TCallRec second;
@@ -96,7 +95,7 @@ bool LongSuitOverOvercall(CompletionFrame& f)
 
 bool DoubleOverPartnersPreempt(CompletionFrame& f)
 {
-    if (f.SideFirst.Level < '3' || f.OppFirst.Strain == 't' || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5')) return false;
+    if (f.SideFirst.Level < '3' || f.OppFirst.Strain == 't' || !NotOurSidesContract() || (ContractLevelChar() != '4' && ContractLevelChar() != '5')) return false;
     if (!MadeByPartner(f.SideFirst) || !IsBidLevel(f.OppLast.Level) || !AtMost(OppFirstBidSuit(), 2) || HCPWithShortPts() < 15)
         return false;
     return PenaltyDouble(f);
@@ -104,7 +103,7 @@ bool DoubleOverPartnersPreempt(CompletionFrame& f)
 
 bool DoubleOverTheirWeakTwo(CompletionFrame& f)
 {
-    if (f.SideFirst.Level < '3' || TotalPts < 6 || !StopsOppSuit(false) || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5'))
+    if (f.SideFirst.Level < '3' || TotalPts < 6 || !StopsOppSuit(false) || !NotOurSidesContract() || (ContractLevelChar() != '4' && ContractLevelChar() != '5'))
         return false;
     if (!MadeByPartner(f.SideFirst) || !IsCallStrainLetter(f.OppLast.Strain) || f.OppFirst.Strain == 'c' || !OppOpenedWeakTwo()) return false;
     return PenaltyDouble(f);
@@ -433,7 +432,7 @@ bool DoubleTheirThreeNotrump(CompletionFrame& f)
 
 bool CueBidOverPreemptiveOvercall(CompletionFrame& f)
 {
-    if (HCP < 13 || f.LongSuitLen >= 6 || f.Len < 5 || ContractLevelChar() != '3' || !NotOurs() || PreemptBidder == ' ') return false;
+    if (HCP < 13 || f.LongSuitLen >= 6 || f.Len < 5 || ContractLevelChar() != '3' || !NotOurSidesContract() || PreemptBidder == ' ') return false;
     if (!OvercallOpened(f) || !AtMost(OppFirstBidSuit(), 2)) return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     SetSideCallFlag();

@@ -33,7 +33,6 @@ struct PreemptFrame {
     TCallRec OppFirst{}, OppSecond{}, SideLast{};
 };
 
-bool NotOurs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
 bool Balanced() { return Shape5332() || Is4432() || Shape4333(); }
 
 bool Decide(PreemptFrame& f, WideChar strain)
@@ -45,7 +44,7 @@ bool Decide(PreemptFrame& f, WideChar strain)
 
 // The doubles of these rules: never a second call of the turn, and never of
 // a contract the side holds.
-bool MayDouble() { return !CallAlreadyMade() && NotOurs(); }
+bool MayDouble() { return !CallAlreadyMade() && NotOurSidesContract(); }
 
 bool PenaltyDouble(PreemptFrame& f)
 {
@@ -68,7 +67,7 @@ bool TakeoutDouble(PreemptFrame& f)
 
 bool MajorOverWeakDiamonds(PreemptFrame& f)
 {
-    if (f.Done || ContractLevelChar() < '3' || HCP < 19 || !NotOurs() || !OppOpenedWeakTwo() || f.OppFirst.Strain != 'd') return false;
+    if (f.Done || ContractLevelChar() < '3' || HCP < 19 || !NotOurSidesContract() || !OppOpenedWeakTwo() || f.OppFirst.Strain != 'd') return false;
     if (!(SpadeLen >= 5 || HeartLen >= 5)) return false;
     const i32 ofs = OppFirstBidSuit();
     if (!(HandSuitLen(ofs) == 0 || (HandSuitLen(ofs) == 1 && !HasSingletonKQJ()))) return false;
@@ -77,7 +76,7 @@ bool MajorOverWeakDiamonds(PreemptFrame& f)
 
 bool DoubleAtFourLevel(PreemptFrame& f)
 {
-    if (f.Done || ContractLevelChar() < '4' || HCP < 19 || !NotOurs() || ContractByLetter() == 'Z' || !StopsOppSuit(false)) return false;
+    if (f.Done || ContractLevelChar() < '4' || HCP < 19 || !NotOurSidesContract() || ContractByLetter() == 'Z' || !StopsOppSuit(false)) return false;
     if (!(TotalPts < 19 || f.LongSuitLen < 6)) return false;
     return PenaltyDouble(f);
 }
@@ -134,7 +133,7 @@ bool LongSuitWith19(PreemptFrame& f)
                HandRank(OppFirstBidSuit(), 1) == kAce && MayDouble()) {
         f.Strain = 'b';
         TakeoutDouble(f);
-    } else if (ContractLevelChar() >= '4' && HCP >= 20 && NotOurs() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && MayDouble()) {
+    } else if (ContractLevelChar() >= '4' && HCP >= 20 && NotOurSidesContract() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && MayDouble()) {
         f.Strain = 'b';
         PenaltyDouble(f);
     } else if (ContractLevelChar() >= '4' && f.LongSuitNo > 0 && LongSuitQuality() + f.LongSuitLen < 11) {
@@ -149,7 +148,7 @@ bool LongSuitWith19(PreemptFrame& f)
 bool DoubleWithBalancedTwenty(PreemptFrame& f)
 {
     if (ContractLevelChar() < '3' || !StopsOppSuit(false) || !StopsOppSuit(true) || HCP < 20 || HCP > 24 || !IsBalanced()) return false;
-    if (ContractByLetter() == 'D' || ContractByLetter() == 'Z' || !NotOurs()) return false;
+    if (ContractByLetter() == 'D' || ContractByLetter() == 'Z' || !NotOurSidesContract()) return false;
     return PenaltyDouble(f);
 }
 
@@ -185,7 +184,7 @@ bool PreemptWithSevenCards(PreemptFrame& f)
 
 bool FiveCardSuitAtLowLevel(PreemptFrame& f)
 {
-    if (f.Done || !NotOurs() || ContractLevelChar() > '2' || f.LongSuitNo == 0 || HandSuitLen(f.LongSuitNo) < 5 ||
+    if (f.Done || !NotOurSidesContract() || ContractLevelChar() > '2' || f.LongSuitNo == 0 || HandSuitLen(f.LongSuitNo) < 5 ||
         f.OppSecond.Strain == f.LongSuitCh)
         return false;
     Auction.NewLevel = '1';
