@@ -24,8 +24,6 @@ namespace {
 
 using Facts = DefenderLeadFacts;
 
-i32 PartnersTrickOneCard() { return LastTrick[3].Rank; }
-
 // The dummy keeps one or two cards of CurSuit, neither of them the jack.
 bool DummyShortWithoutJack(const Facts& f)
 {
@@ -83,7 +81,7 @@ bool CashMasterOverShortDummy(bool& Done, const Facts& f)
 bool LowFromKingSixth(bool& Done, const Facts& f)
 {
     const i32 s = CurSuit;
-    if (f.AgreedSuit >= 1 || !BelowSixLevel() || PartnersTrickOneCard() != kTwo || DealtCountOf(s) < 6 ||
+    if (f.AgreedSuit >= 1 || !BelowSixLevel() || ThirdCardOfLastTrick() != kTwo || DealtCountOf(s) < 6 ||
         DealtRankOf(s, 2) != kKing || DealtRankOf(s, 3) == kQueen || !HoldsAtLeast(f.Dummy, s, 2) ||
         RankOf(f.Dummy, s, 1) == kQueen)
         return false;
@@ -110,7 +108,7 @@ void SignalWithSuitCounted(bool& Done, const Facts& f)
 
 bool SwitchToUnbidSuitVsKxx(bool& Done, const Facts&)
 {
-    const i32 r = PartnersTrickOneCard();
+    const i32 r = ThirdCardOfLastTrick();
     const bool discouraged = ReverseSignalsOn() ? r >= kSix : r <= kFive;
     if (Done || !HasMasterCard() || !discouraged || !FindUnbidSuitVsDummyKxx()) return false;
     return DecideLowestCard(Done);
@@ -121,7 +119,7 @@ bool LowFromAceKingFourth(bool& Done, const Facts& f)
     const i32 s = CurSuit;
     if (!ContractLevelIs('4') || DummyShape.LongSuit != s || HoldsAtLeast(f.Dummy, s, 5) || DealtCountOf(s) != 4 ||
         DealtRankOf(s, 1) != kAce || DealtRankOf(s, 2) != kKing || DealtRankOf(s, 3) >= kTen ||
-        DealtCountOf(f.Trump) > 2 || !NoOppOut() || PartnersTrickOneCard() > kFive || ReverseSignalsOn() ||
+        DealtCountOf(f.Trump) > 2 || !NoOppOut() || ThirdCardOfLastTrick() > kFive || ReverseSignalsOn() ||
         !HoldsExactly(f.Dummy, s, 3) || RankOf(f.Dummy, s, 1) != kJack || RankOf(f.Dummy, s, 2) != kNine ||
         FindSuitToCash(s) == 0)
         return false;
@@ -192,7 +190,7 @@ using BlockRule = bool (*)(bool&, const Facts&);
 
 bool DefenderAceLeadBlock(DefenderLeadFacts& f, bool& Done)
 {
-    const i32 r = PartnersTrickOneCard();
+    const i32 r = ThirdCardOfLastTrick();
     const bool discouraged = ReverseSignalsOn() ? r >= kSix && r <= kJack : r != 0 && r <= kFive;
     if (!AdvancedLevel() || f.Played != 1 || !HoldsAtLeast(f.Dummy, OpeningLd.Suit, 2) || !LedFirst() ||
         OpeningLd.Rank != kAce || DealtCountOf(CurSuit) < 3 || !discouraged)

@@ -34,7 +34,6 @@ namespace {
 
 using Facts = DefenderLeadFacts;
 
-i32 ThirdCardOfLastTrick() { return LastTrick[3].Rank; }
 i32 PartnersCardOf(const Facts& f, i32 s, i32 k) { return FirstPlays[f.Partner][s][k].Rank; }
 bool PartnerWentHighLow(const Facts& f, i32 s) { return PartnersCardOf(f, s, 1) > PartnersCardOf(f, s, 2); }
 i32 DummyHeld(const Facts& f, i32 s) { return HeldCount(f.Dummy, s); }
@@ -44,12 +43,6 @@ i32 DummyHeld(const Facts& f, i32 s) { return HeldCount(f.Dummy, s); }
 i32 CurSuitPlayedAndHeld(bool countedOfCurSuit)
 {
     return PlayedCountOf(CurSuit) + OwnHeld(CurSuit) + CountedSuitLen(countedOfCurSuit);
-}
-
-bool TopOfCurSuit(bool& Done)
-{
-    ChosenSuit = CurSuit;
-    return DecideHeldTop(Done);
 }
 
 // The leader won partner's low opening lead and switched: back to partner's
@@ -279,7 +272,7 @@ bool ContinueOnPartnersAttitude(bool& Done, Facts& f)
         on = LeadCard.Rank < kJack || PlayedAtLeast(s, 6) || PartnerEncouragedCurSuit(f);
         if (f.Played == 1 && LedFirst() && ThirdCardOfLastTrick() >= kQueen && OwnHeld(f.Trump) <= 2) on = false;
     }
-    return on && TopOfCurSuit(Done);
+    return on && DecideHeldTopOfCurSuit(Done);
 }
 
 // Partner's low lead won cheaply by the leader's king second: the top.
@@ -290,7 +283,7 @@ bool ContinueAfterLowLeadWonCheaply(bool& Done, Facts& f)
         ReverseSignalsOn() || !PartnerLedFirst() || DealtRankOf(s, 2) != kKing || !HoldsAtLeast(f.Dummy, s, 2) ||
         ThirdCardOfLastTrick() < kQueen || LeadCard.Rank > kSix)
         return false;
-    return TopOfCurSuit(Done);
+    return DecideHeldTopOfCurSuit(Done);
 }
 
 // Partner's noted suit, the leader's opening one-bid, still cards out: cash.
@@ -299,7 +292,7 @@ bool CashPartnersSuit(bool& Done, Facts& f)
     if (CurSuit != f.PartnerNotedSuit || f.Played != 2 || !HasMasterCard() || !PlayedAtLeast(CurSuit, 8) ||
         f.OwnFirst.By != BidLetter || f.OwnFirst.Level != '1' || CurSuitPlayedAndHeld(false) >= 13)
         return false;
-    return TopOfCurSuit(Done);
+    return DecideHeldTopOfCurSuit(Done);
 }
 
 // The leader's opening suit, partner's eight or higher second card: cash.
@@ -309,7 +302,7 @@ bool CashOpeningSuitAfterHighSecond(bool& Done, Facts& f)
     if (!HasMasterCard() || HoldsAtLeast(f.Dummy, s, 2) || !PlayedAtLeast(s, 8) || s != OpeningLd.Suit ||
         !LedFirst() || CurSuitPlayedAndHeld(false) != 11 || PartnersCardOf(f, s, 2) < kEight)
         return false;
-    return TopOfCurSuit(Done);
+    return DecideHeldTopOfCurSuit(Done);
 }
 
 // The queen or king won, partner discouraging: the dummy's weak suit, else

@@ -36,9 +36,6 @@ namespace {
 
 using Facts = DefenderLeadFacts;
 
-// Partner's card to the last trick when the leader led it (card 3).
-i32 ThirdCardOfLastTrick() { return LastTrick[3].Rank; }
-
 bool HoldsTrumps(const Facts& f) { return OwnHoldsAtLeast(f.Trump, 1); }
 
 // The leader made the opening lead with the king or the ace.

@@ -8,6 +8,7 @@
 #include "core/seats.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/second_trump_beats_opps.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/decl_lead_finders.h"
@@ -37,15 +38,10 @@ struct LowestRuff {
     i32 Partner = 0, Dummy = 0, T = 0, Led = 0;
 
     bool Declaring() const { return !Defending; }
-    bool PartnerWinning() const { return WinningCard.Seat == Partner; }
-    bool WinnerIsTrump() const { return WinningCard.Suit == T; }
     bool TrumpsLed() const { return Led == T; }
     bool Pos(i32 a, i32 b = 0) const { return TrickPos == a || TrickPos == b; }
-    i32 t(i32 k) const { return RankOf(CurSeat, T, k); }
-    i32 pt(i32 k) const { return RankOf(Partner, T, k); }
     i32 Len() const { return LowestSlotOf(CurSeat, T); }
-    i32 LowTrump() const { return t(Len()); }
-    i32 PlayedLed() const { return PlayedCountOf(Led); }
+    i32 LowTrump() const { return OwnRank(T, Len()); }
     bool OnTrumps() const { return CurSuit == T; }
 };
 
@@ -60,7 +56,7 @@ bool EquivalentTrumps(i32 a, i32 b)
 
 bool TopToStayAbovePartner()
 {
-    if (!(L.Declaring() && !L.TAA && IsTrumpSideLongSuit() && L.PlayedLed() >= 10)) return false;
+    if (!(L.Declaring() && !L.TAA && IsTrumpSideLongSuit() && PlayedCountOf(L.Led) >= 10)) return false;
     if (!PartnerTrumpAboveOwnTop() && !DropPartnerSafePlayPlan()) return false;
     CurCardIdx = 1;
     return true;
@@ -68,7 +64,7 @@ bool TopToStayAbovePartner()
 
 bool RaiseOverPartnersTrump()
 {
-    if (Prefs.Advanced && !RuffPlanF && !L.WinnerIsTrump() && ContractLevelLetter() < '6' && RuffOrDrawTrumps()) {
+    if (Prefs.Advanced && !RuffPlanF && WinningCard.Suit != L.T && ContractLevelLetter() < '6' && RuffOrDrawTrumps()) {
         RaiseRuffOverPartnerTrump();
         return true;
     }
@@ -88,10 +84,10 @@ bool FollowUpPlanStands()
 // planned in the suit chosen before.
 bool SecondLowestForRuffPlan(bool& Done, i32 planSuit)
 {
-    if (!(L.OnTrumps() && !L.WinnerIsTrump() && !L.TrumpsLed() && L.Declaring() &&
+    if (!(L.OnTrumps() && WinningCard.Suit != L.T && !L.TrumpsLed() && L.Declaring() &&
           !HoldsAtLeast(CurSeat, L.Led, 1) && PartnerTopIsWinner(false) &&
-          (L.TAA || (OppsHoldTrumpCount(1) && L.t(3) != 0)) && L.t(2) != 0 && !(L.Pos(2) && CurSeat == L.Dummy) &&
-          L.t(L.Len() - 1) < L.pt(1) && L.LowTrump() < L.pt(2)))
+          (L.TAA || (OppsHoldTrumpCount(1) && OwnRank(L.T, 3) != 0)) && OwnRank(L.T, 2) != 0 && !(L.Pos(2) && CurSeat == L.Dummy) &&
+          OwnRank(L.T, L.Len() - 1) < RankOf(L.Partner, L.T, 1) && L.LowTrump() < RankOf(L.Partner, L.T, 2)))
         return false;
     if (!FindPartnerEntry(false) || FollowUpPlanStands()) return false;
     CurSuit = L.T;
@@ -109,62 +105,64 @@ bool SecondLowestForRuffPlan(bool& Done, i32 planSuit)
 
 bool TopForLongSuitDefeat()
 {
-    const bool noTrumpOnTrick = CurrentTrick[1].Suit != L.T && !L.WinnerIsTrump();
+    const bool noTrumpOnTrick = CurrentTrick[1].Suit != L.T && WinningCard.Suit != L.T;
     return L.Declaring() && L.OnTrumps() &&
-           (HoldsAtLeast(L.Partner, L.Led, 1) || L.pt(1) == 0) && L.Pos(2, 3) && SolidTrumps && L.t(1) >= kJack &&
-           noTrumpOnTrick && L.PlayedLed() >= 9 && SideTrumpLen >= 9 &&
+           (HoldsAtLeast(L.Partner, L.Led, 1) || RankOf(L.Partner, L.T, 1) == 0) && L.Pos(2, 3) && SolidTrumps &&
+           OwnRank(L.T, 1) >= kJack && noTrumpOnTrick && PlayedCountOf(L.Led) >= 9 && SideTrumpLen >= 9 &&
            (OppsDefeatWith(1, false) || (OppsDefeatWith(2, false) && FindSharedSuitLackingMaster(false)));
 }
 
 bool TopBesideUnplayedSuit()
 {
     return !L.TAA && L.Pos(2, 3) && L.Declaring() && L.OnTrumps() && !L.TrumpsLed() && SolidTrumps &&
-           SideTrumpLen >= 9 && (L.PlayedLed() >= 8 || OppOutOfSuitOf(L.Led)) && !LhoOutOfTrumps() &&
+           SideTrumpLen >= 9 && (PlayedCountOf(L.Led) >= 8 || OppOutOfSuitOf(L.Led)) && !LhoOutOfTrumps() &&
            FindUnplayedSuitNotMaster();
 }
 
 bool TopInSlam()
 {
     return !L.TAA && ContractLevelLetter() >= '6' && SideTrumpHonourCount() == 5 && L.Pos(2, 3) && L.Declaring() && L.OnTrumps() &&
-           !L.TrumpsLed() && SolidTrumps && SideTrumpLen >= 9 && L.PlayedLed() >= 8 && !LhoOutOfTrumps();
+           !L.TrumpsLed() && SolidTrumps && SideTrumpLen >= 9 && PlayedCountOf(L.Led) >= 8 && !LhoOutOfTrumps();
 }
 
 bool SecondLowestBesidePartnersEqual()
 {
-    return L.Declaring() && L.OnTrumps() && !L.TAA && !Prefs.Basic && !RuffPlanF && !L.WinnerIsTrump() &&
-           !SolidTrumps && IsTrumpSideLongSuit() && HasMasterCard() && L.pt(1) >= kJack && L.pt(2) <= kTen &&
-           L.t(2) >= kJack && L.LowTrump() < L.pt(2) && EquivalentTrumps(L.t(2), L.pt(2)) && OppTopTrumpJackPlus();
+    return L.Declaring() && L.OnTrumps() && !L.TAA && !Prefs.Basic && !RuffPlanF && WinningCard.Suit != L.T &&
+           !SolidTrumps && IsTrumpSideLongSuit() && HasMasterCard() && RankOf(L.Partner, L.T, 1) >= kJack &&
+           RankOf(L.Partner, L.T, 2) <= kTen && OwnRank(L.T, 2) >= kJack && L.LowTrump() < RankOf(L.Partner, L.T, 2) &&
+           EquivalentTrumps(OwnRank(L.T, 2), RankOf(L.Partner, L.T, 2)) && OppTopTrumpJackPlus();
 }
 
 bool TopWithRuffPlanAndSuitOurs()
 {
-    if (!(L.Declaring() && L.OnTrumps() && !L.TAA && RuffPlanF && !L.WinnerIsTrump() && !L.TrumpsLed() &&
+    if (!(L.Declaring() && L.OnTrumps() && !L.TAA && RuffPlanF && WinningCard.Suit != L.T && !L.TrumpsLed() &&
           IsOneOfTopFiveOut(L.T) && SecondTrumpBeatsOpps()))
         return false;
     const i32 out = 13 - PlayedCountOf(L.T) - SideSuitLenOf(L.T);
-    return EquivalentTrumps(L.t(1), L.t(out)) && SideSuitLenOf(L.Led) + PlayedCountOf(L.Led) == 13;
+    return EquivalentTrumps(OwnRank(L.T, 1), OwnRank(L.T, out)) && SideSuitLenOf(L.Led) + PlayedCountOf(L.Led) == 13;
 }
 
 bool TopInShortWeakSuit()
 {
-    return L.Declaring() && L.OnTrumps() && !L.TAA && !L.WinnerIsTrump() && !L.TrumpsLed() && L.Led == ShortWeakSuit &&
-           L.t(1) >= kJack && L.t(2) <= kEight && SideTrumpHonourCount() == 5 && ContractLevelLetter() < '6' && SideTrumpLen == 8;
+    return L.Declaring() && L.OnTrumps() && !L.TAA && WinningCard.Suit != L.T && !L.TrumpsLed() && L.Led == ShortWeakSuit &&
+           OwnRank(L.T, 1) >= kJack && OwnRank(L.T, 2) <= kEight && SideTrumpHonourCount() == 5 &&
+           ContractLevelLetter() < '6' && SideTrumpLen == 8;
 }
 
 bool TopFourthBesidePlanSuit()
 {
     const i32 plan = PlanSuits[0];
-    return L.Declaring() && L.Pos(4) && L.OnTrumps() && !L.TAA && !L.WinnerIsTrump() && !L.TrumpsLed() &&
+    return L.Declaring() && L.Pos(4) && L.OnTrumps() && !L.TAA && WinningCard.Suit != L.T && !L.TrumpsLed() &&
            SolidTrumps && IsTrumpSideLongSuit() && HasMasterCard() && HasTwoTopWinners() && HasThreeTopWinners() &&
-           !OppOutOfCurSuit() && SideTrumpHonourCount() >= 4 && L.pt(1) >= kTen && L.pt(2) != 0 &&
-           L.LowTrump() < L.pt(1) && IsSuit(plan) && !HoldsAtLeast(CurSeat, plan, 1) && PartnerHoldsMasterIn(plan);
+           !OppOutOfCurSuit() && SideTrumpHonourCount() >= 4 && RankOf(L.Partner, L.T, 1) >= kTen && RankOf(L.Partner, L.T, 2) != 0 &&
+           L.LowTrump() < RankOf(L.Partner, L.T, 1) && IsSuit(plan) && !HoldsAtLeast(CurSeat, plan, 1) && PartnerHoldsMasterIn(plan);
 }
 
 bool TopInSixAgainstOpeningSuit()
 {
     if (!(L.Declaring() && ContractLevelLetter() == '6' && L.OnTrumps() && PlayedCountOf(L.T) == 0 &&
           SideTrumpHonourCount() == 4 && TrickMargin > 0 && PlanSuits[0] == OpeningLd.Suit && L.Len() <= 3 &&
-          L.t(1) >= kQueen && !RankAccountedForInSuit(L.T, kAce) && EitherHandTrumpsAndOneSideSuit()))
+          OwnRank(L.T, 1) >= kQueen && !RankAccountedForInSuit(L.T, kAce) && EitherHandTrumpsAndOneSideSuit()))
         return false;
     const i32 chosen = ChosenSuit;
     i32 other = 0;
@@ -173,9 +171,9 @@ bool TopInSixAgainstOpeningSuit()
 
 bool TopFourthWithLongTrumps()
 {
-    if (!(L.Declaring() && L.Pos(4) && L.OnTrumps() && PlayedCountOf(L.T) == 0 && !L.WinnerIsTrump() && !L.TAA &&
-          !L.PartnerWinning() && !L.TrumpsLed() && HoldsExactly(L.Partner, L.T, 3) && L.LowTrump() < L.pt(1) &&
-          L.t(L.Len() - 1) < L.pt(2) && SideTrumpHonourCount() == 5 && BidHand[L.T][6].Rank != 0 &&
+    if (!(L.Declaring() && L.Pos(4) && L.OnTrumps() && PlayedCountOf(L.T) == 0 && WinningCard.Suit != L.T && !L.TAA &&
+          !PartnerWinningIn(L) && !L.TrumpsLed() && HoldsExactly(L.Partner, L.T, 3) && L.LowTrump() < RankOf(L.Partner, L.T, 1) &&
+          OwnRank(L.T, L.Len() - 1) < RankOf(L.Partner, L.T, 2) && SideTrumpHonourCount() == 5 && BidHand[L.T][6].Rank != 0 &&
           ContractLevelLetter() < '6' && SideTrumpLen >= 10 && EitherHandTrumpsAndOneSideSuit()))
         return false;
     const i32 c = ChosenSuit;
@@ -187,7 +185,8 @@ bool SecondLowestForDummysLongSuit()
 {
     const i32 ls = DummyShape.LongSuit;
     if (!(Prefs.Advanced && SolidTrumps && L.OnTrumps() && L.Partner == L.Dummy && HasMasterCard() &&
-          L.pt(1) >= kJack && L.pt(2) <= kTen && L.t(3) >= kTen && L.LowTrump() < L.pt(2) && IsSuit(ls) && ls != L.T &&
+          RankOf(L.Partner, L.T, 1) >= kJack && RankOf(L.Partner, L.T, 2) <= kTen && OwnRank(L.T, 3) >= kTen &&
+          L.LowTrump() < RankOf(L.Partner, L.T, 2) && IsSuit(ls) && ls != L.T &&
           !L.TAA && !L.TrumpsLed() && PlayedCountOf(L.T) == 0 && HasTrumpsAndOneSideSuit(true) && ChosenSuit == ls))
         return false;
     return HoldsExactly(CurSeat, ls, 3) && RankOf(CurSeat, ls, 2) == kKing &&
@@ -256,7 +255,7 @@ void LowestTrumpRuffRules(bool& Done)
     if (SecondLowestForRuffPlan(Done, planSuit)) return;
 
     CurSuit = L.T;
-    if (L.WinnerIsTrump() && L.t(CurCardIdx) < WinningCard.Rank && !HoldsOnlyTrumps(false)) {
+    if (WinningCard.Suit == L.T && OwnRank(L.T, CurCardIdx) < WinningCard.Rank && !HoldsOnlyTrumps(false)) {
         Done = false;
         if (IsSuit(L.Led)) RuffedBy(CurSeat, L.Led) = ruffedBefore;
         TrumpTryClosingRules(Done);

@@ -11,6 +11,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_plans.h"
 #include "play/predicates/following_reads.h"
@@ -39,18 +40,13 @@ struct Ruffing {
     bool TAA = false;
     i32 Partner = 0, Dummy = 0, N = 0, T = 0, Led = 0;
 
-    bool PartnerWinning() const { return WinningCard.Seat == Partner; }
-    bool WinnerIsTrump() const { return WinningCard.Suit == T; }
     bool TrumpsLed() const { return Led == T; }
     bool Declaring() const { return !Defending; }
     bool IsDummy() const { return CurSeat == Dummy; }
-    i32 t(i32 k) const { return RankOf(CurSeat, T, k); }
-    i32 pt(i32 k) const { return RankOf(Partner, T, k); }
-    i32 LowTrump() const { return t(LowestSlotOf(CurSeat, T)); }
-    i32 PlayedLed() const { return PlayedCountOf(Led); }
+    i32 LowTrump() const { return OwnRank(T, LowestSlotOf(CurSeat, T)); }
     i32 PlayedTrumps() const { return PlayedCountOf(T); }
-    bool HoldsTrumps() const { return t(1) != 0; }
-    bool PartnerHoldsTrumps() const { return pt(1) != 0; }
+    bool HoldsTrumps() const { return OwnRank(T, 1) != 0; }
+    bool PartnerHoldsTrumps() const { return RankOf(Partner, T, 1) != 0; }
     bool Pos(i32 a, i32 b = 0) const { return TrickPos == a || TrickPos == b; }
     bool OppOutOfLed() const { return OppOutOfSuitOf(Led); }
 };
@@ -112,7 +108,7 @@ bool LowRuff(bool& Done)
 bool DiscardUnderTrumpWinner(bool& Done)
 {
     CurSuit = R.T;
-    if (R.TrumpsLed() || !R.WinnerIsTrump() || R.PartnerWinning() || R.t(1) >= WinningCard.Rank) return false;
+    if (R.TrumpsLed() || WinningCard.Suit != R.T || PartnerWinningIn(R) || OwnRank(R.T, 1) >= WinningCard.Rank) return false;
     if (!SuitContract) return false;
     return TakeTheDiscard(Done);
 }
@@ -125,16 +121,16 @@ bool OnlyTrumpsSecondHand(bool& Done)
 
 bool RuffThirdWithLhoOut(bool& Done)
 {
-    if (R.Pos(3) && !R.TAA && !R.PartnerWinning() && LhoOutOfTrumps() &&
-        (R.TrumpsLed() || (R.WinnerIsTrump() && R.LowTrump() > WinningCard.Rank)))
+    if (R.Pos(3) && !R.TAA && !PartnerWinningIn(R) && LhoOutOfTrumps() &&
+        (R.TrumpsLed() || (WinningCard.Suit == R.T && R.LowTrump() > WinningCard.Rank)))
         return RuffByChoice(Done);
     return false;
 }
 
 bool RuffWithKingSecond(bool& Done)
 {
-    if (R.Pos(2, 3) && !R.TAA && !R.PartnerHoldsTrumps() && R.PlayedTrumps() < 6 && R.PlayedLed() < 7 &&
-        !R.OppOutOfLed() && !IsTrumpSideLongSuit() && OppsDefeatWith(1, false) && R.t(2) == kKing)
+    if (R.Pos(2, 3) && !R.TAA && !R.PartnerHoldsTrumps() && R.PlayedTrumps() < 6 && PlayedCountOf(R.Led) < 7 &&
+        !R.OppOutOfLed() && !IsTrumpSideLongSuit() && OppsDefeatWith(1, false) && OwnRank(R.T, 2) == kKing)
         return RuffByChoice(Done);
     return false;
 }
@@ -144,9 +140,10 @@ bool RuffWithKingSecond(bool& Done)
 bool FourLevelPlannedTopRuff(bool& Done)
 {
     const i32 led = R.Led;
-    if (!(Prefs.Advanced && ContractLevelLetter() == '4' && R.Pos(4) && !R.PartnerWinning() && !R.WinnerIsTrump() &&
-          R.Declaring() && !RuffPlanF && !R.TAA && R.PlayedLed() < 4 && CombinedSuitLenOf(led) < 5 &&
-          !R.OppOutOfLed() && R.t(2) == kKing && SideTrumpHonourCount() == 5 && R.pt(2) >= kNine && R.pt(3) <= kEight &&
+    if (!(Prefs.Advanced && ContractLevelLetter() == '4' && R.Pos(4) && !PartnerWinningIn(R) && WinningCard.Suit != R.T &&
+          R.Declaring() && !RuffPlanF && !R.TAA && PlayedCountOf(R.Led) < 4 && CombinedSuitLenOf(led) < 5 &&
+          !R.OppOutOfLed() && OwnRank(R.T, 2) == kKing && SideTrumpHonourCount() == 5 &&
+          RankOf(R.Partner, R.T, 2) >= kNine && RankOf(R.Partner, R.T, 3) <= kEight &&
           HoldsExactly(R.Partner, led, 3) && RankOf(R.Partner, led, 1) >= kJack && RankOf(R.Partner, led, 3) == kNine &&
           PlayedRankOf(led, 1) >= kQueen && !PartnerLacksMasterOutside(led, false) && SideTrumpLen == 10 &&
           FindLongSuitOneTopWinner() && LowLdInAceSmallSuit()))
@@ -159,15 +156,15 @@ bool FourLevelPlannedTopRuff(bool& Done)
 
 bool ShortSuitBaseConditions()
 {
-    return !R.PartnerWinning() && !R.WinnerIsTrump() && R.Declaring() && !RuffPlanF && R.Pos(3, 4) && !R.TAA &&
-           R.PlayedLed() < 8 && CombinedSuitLenOf(R.Led) < 6 && !R.OppOutOfLed();
+    return !PartnerWinningIn(R) && WinningCard.Suit != R.T && R.Declaring() && !RuffPlanF && R.Pos(3, 4) && !R.TAA &&
+           PlayedCountOf(R.Led) < 8 && CombinedSuitLenOf(R.Led) < 6 && !R.OppOutOfLed();
 }
 
 bool TopRuffBesideTouchingSuit(bool& Done)
 {
     if (!(ShortSuitBaseConditions() && SideTrumpHonourCount() == 5 && CountTopHonours() == 3 &&
-          CountSideNinesUp(R.T) == 6 && R.pt(2) >= kEight && R.pt(1) >= kQueen && R.LowTrump() < R.pt(2) &&
-          FindSecondTouchSuit()))
+          CountSideNinesUp(R.T) == 6 && RankOf(R.Partner, R.T, 2) >= kEight && RankOf(R.Partner, R.T, 1) >= kQueen &&
+          R.LowTrump() < RankOf(R.Partner, R.T, 2) && FindSecondTouchSuit()))
         return false;
     CurSuit = R.T;
     MarkRuffedLedSuit();
@@ -186,7 +183,7 @@ bool TopRuffPartnerWithoutTrumps(bool& Done)
           OppsDefeatWith(1, false)))
         return false;
     const i32 led = R.Led;
-    if (!(R.Pos(3) || R.PlayedLed() >= 10 || ContractLevelLetter() >= '4' || CombinedSuitLenOf(led) >= 8 || R.OppOutOfLed()))
+    if (!(R.Pos(3) || PlayedCountOf(R.Led) >= 10 || ContractLevelLetter() >= '4' || CombinedSuitLenOf(led) >= 8 || R.OppOutOfLed()))
         return false;
     CurSuit = R.T;
     if (!HasMasterCard()) return false;
@@ -197,8 +194,8 @@ bool TopRuffPartnerWithoutTrumps(bool& Done)
 
 bool RuffOverPartnerToDraw(bool& Done)
 {
-    if (!(R.PartnerWinning() && R.t(1) >= kQueen && !RuffPlanF && R.t(2) != 0 && R.Pos(3) && R.Declaring() && !R.TAA &&
-          !PartnerWinsTrick() && SolidTrumps))
+    if (!(PartnerWinningIn(R) && OwnRank(R.T, 1) >= kQueen && !RuffPlanF && OwnRank(R.T, 2) != 0 && R.Pos(3) &&
+          R.Declaring() && !R.TAA && !PartnerWinsTrick() && SolidTrumps))
         return false;
     CurSuit = R.T;
     if (!SideTrumpsDrawOppTrumps() || R.TrumpsLed() || !LhoOutOfSuitOf(R.Led) || LhoOutOfTrumps()) return false;
@@ -212,7 +209,7 @@ bool DummyTopRuffForDeclarersPlan(bool& Done)
         return false;
     const i32 t = R.T;
     const bool dealt = BidHand[t][5].Rank == 0 && BidHand[t][2].Rank == kKing && BidHand[t][3].Rank < kQueen;
-    if (!dealt || R.pt(3) != kNine || R.PlayedTrumps() >= 6 || SideTrumpHonourCount() != 4) return false;
+    if (!dealt || RankOf(R.Partner, R.T, 3) != kNine || R.PlayedTrumps() >= 6 || SideTrumpHonourCount() != 4) return false;
     if (PlanSuits[0] != LeadPlan.DeclSuit || LeadPlan.DeclSeat != R.Partner || !LeadPlan.DeclMark) return false;
     if (FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, false)) return false;
     if (!FindVoidSideSuit() || ChosenSuit != R.Led) return false;
@@ -221,7 +218,7 @@ bool DummyTopRuffForDeclarersPlan(bool& Done)
 
 bool PartnerWinningCanDraw()
 {
-    if (!(Prefs.Advanced && !OppsDefeatWith(1, false) && R.PartnerWinning() && !RuffPlanF && R.HoldsTrumps() &&
+    if (!(Prefs.Advanced && !OppsDefeatWith(1, false) && PartnerWinningIn(R) && !RuffPlanF && R.HoldsTrumps() &&
           R.Pos(2, 3) && R.Declaring() && !R.TAA))
         return false;
     return true;
@@ -250,14 +247,14 @@ bool TopRuffWithSideTopHonours(bool& Done)
 {
     const i32 led = R.Led;
     if (!(Prefs.Advanced && !RuffPlanF && SideDealtTopHonours(R.T, false) && R.HoldsTrumps() && R.Pos(2, 3) &&
-          R.Declaring() && !R.TAA && !R.TrumpsLed() && HoldsAtLeast(R.Partner, led, 1) && R.PlayedLed() >= 10 &&
-          !R.WinnerIsTrump() && (R.pt(1) == kAce || R.t(1) == kAce)))
+          R.Declaring() && !R.TAA && !R.TrumpsLed() && HoldsAtLeast(R.Partner, led, 1) && PlayedCountOf(R.Led) >= 10 &&
+          WinningCard.Suit != R.T && (RankOf(R.Partner, R.T, 1) == kAce || OwnRank(R.T, 1) == kAce)))
         return false;
     const i32 ws = WinningCard.Suit;
-    const bool holdUp = ContractLevelLetter() < '6' && R.PlayedLed() < 11 && !LhoOutOfSuitOf(led) && R.N < 4 &&
+    const bool holdUp = ContractLevelLetter() < '6' && PlayedCountOf(R.Led) < 11 && !LhoOutOfSuitOf(led) && R.N < 4 &&
                         OpeningLd.Suit == led && OpeningLd.Seat == WinningCard.Seat && SideTrumpLen <= 8 &&
                         CombinedSuitLenOf(ws) < 7 && SideSuitLenOf(ws) < 2;
-    const bool shortFit = R.PlayedLed() < 11 && !R.OppOutOfLed() && SideTrumpLen == 8 &&
+    const bool shortFit = PlayedCountOf(R.Led) < 11 && !R.OppOutOfLed() && SideTrumpLen == 8 &&
                           ((SuitMemo == R.T && ContractLevelLetter() < '6' && HoldsExactly(R.Partner, led, 1)) ||
                            (ContractLevelLetter() < '4' && !HoldsAtLeast(R.Partner, led, 3) && !OppsDefeatWith(1, false)));
     if (holdUp || shortFit) return false;
@@ -267,7 +264,7 @@ bool TopRuffWithSideTopHonours(bool& Done)
 bool SecondTrumpForLastTricks(bool& Done)
 {
     const bool leadOrSecondTrump = CurrentTrick[1].Suit == R.T || CurrentTrick[2].Suit == R.T;
-    if (!(R.Pos(3) && !leadOrSecondTrump && R.N == 10 && MakesContractWith(3) && !RuffPlanF && R.t(2) != 0 &&
+    if (!(R.Pos(3) && !leadOrSecondTrump && R.N == 10 && MakesContractWith(3) && !RuffPlanF && OwnRank(R.T, 2) != 0 &&
           R.Declaring() && !R.TAA))
         return false;
     CurSuit = R.T;
@@ -297,7 +294,7 @@ bool TopRuffWhenTrumpWins(bool& Done)
 
 bool DefenderLeavesPartnersTrick(bool& Done)
 {
-    if (!(R.Defending && R.Pos(3, 4) && SuitContract && !HoldsAtLeast(CurSeat, R.Led, 1) && R.PartnerWinning() &&
+    if (!(R.Defending && R.Pos(3, 4) && SuitContract && !HoldsAtLeast(CurSeat, R.Led, 1) && PartnerWinningIn(R) &&
           PartnerWinsTrick() && (R.N == 0 || R.Pos(4) || !LhoShowedOutOfSuit())))
         return false;
     return DiscardAndPlay(Done);
@@ -308,7 +305,7 @@ bool PartnerShortInLedWithLowerTrumps()
     if (!(R.Declaring() && R.Pos(2) && SuitContract && !HoldsAtLeast(R.Partner, R.Led, 1) && R.HoldsTrumps() &&
           R.PartnerHoldsTrumps()))
         return false;
-    return R.pt(PartnerSuitLenCounted(false)) < R.LowTrump();
+    return RankOf(R.Partner, R.T, PartnerSuitLenCounted(false)) < R.LowTrump();
 }
 
 bool TopTrumpSecondForPartnersWinner(bool& Done)
@@ -337,7 +334,7 @@ bool LowCardSecondOverPartnersTrumps(bool& Done)
 
 bool LowRuffOneTrumpOut(bool& Done)
 {
-    if (!(R.Declaring() && (R.Pos(4) || (R.Pos(3) && LhoShowedOutOfTrumps())) && !R.WinnerIsTrump() && !R.TAA &&
+    if (!(R.Declaring() && (R.Pos(4) || (R.Pos(3) && LhoShowedOutOfTrumps())) && WinningCard.Suit != R.T && !R.TAA &&
           IsTrumpSideLongSuit() && SolidTrumps && R.PlayedTrumps() + SideSuitLenOf(R.T) == 12))
         return false;
     return LowRuff(Done);
@@ -345,7 +342,7 @@ bool LowRuffOneTrumpOut(bool& Done)
 
 bool LowRuffLhoOutOfTrumps(bool& Done)
 {
-    if (!(R.Declaring() && R.Pos(3) && !R.TAA && !R.WinnerIsTrump() && SuitContract &&
+    if (!(R.Declaring() && R.Pos(3) && !R.TAA && WinningCard.Suit != R.T && SuitContract &&
           !HoldsAtLeast(CurSeat, R.Led, 1) && LhoShowedOutOfTrumps()))
         return false;
     return LowRuff(Done);
@@ -355,15 +352,16 @@ bool LowRuffLhoOutOfTrumps(bool& Done)
 
 bool TopRuffKeepingControl(bool& Done)
 {
-    if (!(R.Declaring() && R.Pos(2, 3) && !R.TAA && IsTrumpSideLongSuit() && SolidTrumps && R.PlayedLed() >= 8 &&
-          OppsDefeatWith(1, false) && R.t(1) >= kQueen))
+    if (!(R.Declaring() && R.Pos(2, 3) && !R.TAA && IsTrumpSideLongSuit() && SolidTrumps && PlayedCountOf(R.Led) >= 8 &&
+          OppsDefeatWith(1, false) && OwnRank(R.T, 1) >= kQueen))
         return false;
     CurSuit = R.T;
     if (R.Pos(3) && OppsHoldTrumpCount(1) && HasMasterCard() && !HasTwoTopWinners() && !PartnerTopIsWinner(false) &&
         !LhoOutOfSuitOf(R.Led))
         return false;
-    const bool slamRisk = (ContractLevelLetter() == '6' || ContractLevelLetter() == '7') && CurrentTrick[1].Suit != R.T && !R.WinnerIsTrump() &&
-                          CombinedSuitLenOf(R.Led) < 5 && R.PlayedLed() < 10 && !LhoShowedOutOfSuit();
+    const bool slamRisk = (ContractLevelLetter() == '6' || ContractLevelLetter() == '7') &&
+                          CurrentTrick[1].Suit != R.T && WinningCard.Suit != R.T &&
+                          CombinedSuitLenOf(R.Led) < 5 && PlayedCountOf(R.Led) < 10 && !LhoShowedOutOfSuit();
     if (slamRisk && TrickMargin != 0) return false;
     return TopRuff(Done, true);
 }
@@ -377,7 +375,7 @@ bool TopRuffByMemo(bool& Done)
 
 bool PlanSuitTopRuffBase()
 {
-    return R.Declaring() && R.Pos(3, 4) && !R.TAA && IsTrumpSideLongSuit() && !R.TrumpsLed() && R.PlayedLed() >= 8 &&
+    return R.Declaring() && R.Pos(3, 4) && !R.TAA && IsTrumpSideLongSuit() && !R.TrumpsLed() && PlayedCountOf(R.Led) >= 8 &&
            R.Led == PlanSuits[0] && PlanActiveF && SolidTrumps;
 }
 
@@ -417,9 +415,9 @@ bool DummyTopRuffFourTrumps(bool& Done)
     const i32 t = R.T;
     const bool dealt = BidHand[t][4].Rank != 0 && BidHand[t][5].Rank == 0 && BidHand[t][2].Rank == kKing &&
                        BidHand[t][3].Rank < kQueen;
-    if (!dealt || R.pt(4) != kEight || R.PlayedTrumps() != 0 || SideTrumpHonourCount() != 5) return false;
+    if (!dealt || RankOf(R.Partner, R.T, 4) != kEight || R.PlayedTrumps() != 0 || SideTrumpHonourCount() != 5) return false;
     if (FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, false)) return false;
-    if (HoldsAtLeast(R.Partner, t, 5) || R.pt(2) > kTen) return false;
+    if (HoldsAtLeast(R.Partner, t, 5) || RankOf(R.Partner, R.T, 2) > kTen) return false;
     if (!FindVoidSideSuit() || ChosenSuit != R.Led) return false;
     return TopRuff(Done, true);
 }

@@ -10,6 +10,7 @@
 #include "core/seats.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/second_trump_beats_opps.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/decl_lead_finders.h"
@@ -18,6 +19,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/trick_one_tests.h"
@@ -33,10 +35,6 @@ struct TrumpTry {
     bool TAA = false;
     i32 Partner = 0, Dummy = 0, N = 0, T = 0;
 
-    bool PartnerWinning() const { return WinningCard.Seat == Partner; }
-    bool WinnerIsTrump() const { return WinningCard.Suit == T; }
-    i32 t(i32 k) const { return RankOf(CurSeat, T, k); }
-    i32 pt(i32 k) const { return RankOf(Partner, T, k); }
     i32 dt(i32 k) const { return RankOf(Dummy, T, k); }
     i32 Led() const { return CurrentTrick[1].Suit; }
     bool VoidIn(i32 suit) const { return !HoldsAtLeast(CurSeat, suit, 1); }
@@ -64,14 +62,14 @@ bool FollowLow(bool& Done)
 
 bool RuffCannotWin(bool& Done)
 {
-    const bool position = TrickPos >= 3 || (!X.Defending && TrickPos == 2 && X.pt(1) < WinningCard.Rank);
-    if (position && !X.PartnerWinning() && X.WinnerIsTrump() && X.t(1) < WinningCard.Rank) return DiscardAndPlay(Done);
+    const bool position = TrickPos >= 3 || (!X.Defending && TrickPos == 2 && RankOf(X.Partner, X.T, 1) < WinningCard.Rank);
+    if (position && !PartnerWinningIn(X) && WinningCard.Suit == X.T && OwnRank(X.T, 1) < WinningCard.Rank) return DiscardAndPlay(Done);
     return false;
 }
 
 bool PartnerWinsLhoOutOfTrumps(bool& Done)
 {
-    if (TrickPos == 3 && X.PartnerWinning() && !X.WinnerIsTrump() && LhoOutOfTrumps() &&
+    if (TrickPos == 3 && PartnerWinningIn(X) && WinningCard.Suit != X.T && LhoOutOfTrumps() &&
         (X.VoidIn(X.T) || PartnerWinsTrick()))
         return DiscardAndPlay(Done);
     return false;
@@ -81,16 +79,17 @@ bool PartnerWinsLhoOutOfTrumps(bool& Done)
 
 bool DiscardTowardLaterRuff(bool& Done)
 {
-    if (X.Defending || TrickPos != 3 || !X.VoidIn(CurSuit) || !X.PartnerWinning() || X.WinnerIsTrump()) return false;
+    if (X.Defending || TrickPos != 3 || !X.VoidIn(CurSuit) || !PartnerWinningIn(X) || WinningCard.Suit == X.T) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || !HasMasterIn(X.T)) return false;
-    const bool fewOut = OppsHoldTrumpCount(1) || (OppsHoldTrumpCount(2) && AreRanksEquivalentIn(X.t(1), X.t(2), X.T));
+    const bool fewOut = OppsHoldTrumpCount(1) || (OppsHoldTrumpCount(2) &&
+                        AreRanksEquivalentIn(OwnRank(X.T, 1), OwnRank(X.T, 2), X.T));
     if (!fewOut || OppsDefeatWith(BidSeatChosenSuitLen(), false)) return false;
     return DiscardAndPlay(Done);
 }
 
 bool ShedSingletonUnderPartner(bool& Done)
 {
-    if (TrickPos != 3 || !X.PartnerWinning() || X.WinnerIsTrump() || !X.VoidIn(CurSuit) || LhoShowedOutOfSuit() ||
+    if (TrickPos != 3 || !PartnerWinningIn(X) || WinningCard.Suit == X.T || !X.VoidIn(CurSuit) || LhoShowedOutOfSuit() ||
         !PartnerWinsTrick() || PlayedCount(false) + SideSuitLen() >= 11 || OppsDefeatWith(1, false))
         return false;
     i32 suit = 0;
@@ -111,9 +110,9 @@ bool ShedSingletonUnderPartner(bool& Done)
 
 bool TopTrumpFromSolidLength(bool& Done)
 {
-    if (X.Defending || TrickPos < 3 || !X.VoidIn(CurSuit) || X.PartnerWinning() || X.WinnerIsTrump()) return false;
-    if (DealtCountOf(X.T) < 6 || X.pt(1) > kNine || !HoldsAtLeast(X.Partner, X.T, 3) || X.t(4) != kJack ||
-        X.t(HeldCount(CurSeat, X.T)) >= X.pt(1) || OppsDefeatWith(BidSeatChosenSuitLen(), false))
+    if (X.Defending || TrickPos < 3 || !X.VoidIn(CurSuit) || PartnerWinningIn(X) || WinningCard.Suit == X.T) return false;
+    if (DealtCountOf(X.T) < 6 || RankOf(X.Partner, X.T, 1) > kNine || !HoldsAtLeast(X.Partner, X.T, 3) || OwnRank(X.T, 4) != kJack ||
+        OwnRank(X.T, HeldCount(CurSeat, X.T)) >= RankOf(X.Partner, X.T, 1) || OppsDefeatWith(BidSeatChosenSuitLen(), false))
         return false;
     CurSuit = X.T;
     PlayTopCardDone(Done);
@@ -134,7 +133,7 @@ bool MemoTopTrump(bool& Done)
 
 bool DiscardForMasterSuit(bool& Done)
 {
-    if (X.Defending || TrickPos < 3 || !X.VoidIn(CurSuit) || X.PartnerWinning() || X.WinnerIsTrump()) return false;
+    if (X.Defending || TrickPos < 3 || !X.VoidIn(CurSuit) || PartnerWinningIn(X) || WinningCard.Suit == X.T) return false;
     if (PlayedCountOf(X.T) != 0 || ContractLevel() >= 6 || SideTrumpLen != 7 || !FindVoidSideSuit() ||
         OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5)
         return false;
@@ -154,18 +153,18 @@ bool SecondTrumpOfMaster()
     if (CurSuit == X.T || X.TAA || !HoldsOnlyTrumps(false) || !HoldsAtLeast(CurSeat, X.T, 2) || !HasMasterIn(X.T) ||
         SecondTrumpBeatsOpps() || !OppOutOfSuitOf(X.T))
         return false;
-    const i32 t1 = X.t(1), t2 = X.t(2);
+    const i32 t1 = OwnRank(X.T, 1), t2 = OwnRank(X.T, 2);
     const bool threeBelow = t2 == t1 - 3;
     const bool fourBelow = t2 == t1 - 4 && PlayedRankOf(X.T, 1) == kKing;
-    const bool partnerEqual = HoldsAtLeast(X.Partner, X.T, 1) && X.pt(1) == t1 - 3 &&
-                              AreRanksEquivalentIn(X.pt(1), t2, X.T) &&
+    const bool partnerEqual = HoldsAtLeast(X.Partner, X.T, 1) && RankOf(X.Partner, X.T, 1) == t1 - 3 &&
+                              AreRanksEquivalentIn(RankOf(X.Partner, X.T, 1), t2, X.T) &&
                               13 - SideSuitLenOf(X.T) - PlayedCountOf(X.T) == BidSeatTrumpLen();
     return threeBelow || fourBelow || partnerEqual;
 }
 
 bool PartnerWinningDeclaringSide(bool& Done)
 {
-    if (X.Defending || !X.PartnerWinning()) return false;
+    if (X.Defending || !PartnerWinningIn(X)) return false;
     const bool safe = WinningCard.Rank == kAce || X.TAA || (Prefs.Advanced && !EitherOppShowedOut()) ||
                       (!Prefs.Advanced && BothOppsOutOfSuit());
     if (!safe || !PartnerWinsTrick()) return false;
@@ -207,7 +206,7 @@ bool DefenderLeavesPartnersTrick(bool& Done)
 {
     if (!X.Defending || !SuitContract || CurSuit == X.T || X.VoidIn(X.T)) return false;
     const bool dummyCannot = HoldsAtLeast(X.Dummy, CurSuit, 1) || !HoldsAtLeast(X.Dummy, X.T, 1);
-    if (dummyCannot && TrickPos == 3 && X.PartnerWinning() && !DummyLedThisTrick() && PartnerWinsTrick()) {
+    if (dummyCannot && TrickPos == 3 && PartnerWinningIn(X) && !DummyLedThisTrick() && PartnerWinsTrick()) {
         LowCardOrDiscardRules(Done);
         return true;
     }
@@ -217,14 +216,14 @@ bool DefenderLeavesPartnersTrick(bool& Done)
 bool DeclarerLeavesPartnersTrick(bool& Done)
 {
     const bool position = TrickPos == 4 || (TrickPos == 3 && LhoOutOfTrumps());
-    if (X.Defending || !position || !X.VoidIn(CurSuit) || !X.PartnerWinning() || X.WinnerIsTrump() || X.TAA) return false;
+    if (X.Defending || !position || !X.VoidIn(CurSuit) || !PartnerWinningIn(X) || WinningCard.Suit == X.T || X.TAA) return false;
     if (!(PartnerWinsTrick() || TrickPos == 4 || (TrickPos == 3 && LhoOutOfSuit()))) return false;
     return DiscardAndPlay(Done);
 }
 
 bool DefenderLeavesPartnersTrickLate(bool& Done)
 {
-    if (!X.Defending || !SuitContract || CurSuit == X.T || X.VoidIn(X.T) || !X.PartnerWinning()) return false;
+    if (!X.Defending || !SuitContract || CurSuit == X.T || X.VoidIn(X.T) || !PartnerWinningIn(X)) return false;
     const bool dummySecond = CurrentTrick[2].Seat == X.Dummy;
     const bool dummyBelow = (HoldsAtLeast(X.Dummy, CurSuit, 1) && RankOf(X.Dummy, CurSuit, 1) < WinningCard.Rank) ||
                             !HoldsAtLeast(X.Dummy, X.T, 1);
@@ -240,8 +239,8 @@ bool DefenderLeavesPartnersTrickLate(bool& Done)
 bool OverRuffWithLowTop(bool& Done)
 {
     CurSuit = X.T;
-    if (TrickPos < 3 || X.Previous().Suit != X.T || X.t(1) <= X.dt(1) || PlayedCountOf(X.Led()) != 13 ||
-        X.t(1) > kTen || X.t(1) <= WinningCard.Rank)
+    if (TrickPos < 3 || X.Previous().Suit != X.T || OwnRank(X.T, 1) <= X.dt(1) || PlayedCountOf(X.Led()) != 13 ||
+        OwnRank(X.T, 1) > kTen || OwnRank(X.T, 1) <= WinningCard.Rank)
         return false;
     CurCardIdx = 1;
     SetWinningCard();
@@ -252,9 +251,9 @@ bool OverRuffWithLowTop(bool& Done)
 bool DiscardUnderDummysTrumps(bool& Done)
 {
     if (!Prefs.Advanced || ContractLevel() >= 6 || !X.Defending || TrickPos < 3 || X.Previous().Suit != X.T ||
-        PlayedCountOf(X.T) >= 2 || X.PartnerWinning())
+        PlayedCountOf(X.T) >= 2 || PartnerWinningIn(X))
         return false;
-    const i32 t2 = X.t(2);
+    const i32 t2 = OwnRank(X.T, 2);
     if (t2 >= WinningCard.Rank || t2 < kTen || !HoldsAtLeast(CurSeat, X.T, 3) || X.dt(2) < kTen || X.dt(2) <= t2 ||
         X.dt(1) != kAce || CountedSuitLen(true) != 2)
         return false;
@@ -269,8 +268,8 @@ bool OverRuffCheapest(bool& Done)
     CurSuit = X.T;
     CurCardIdx = 1;
     const bool reason = X.Defending || X.TAA || (PlayedCountOf(X.Led()) >= 10 && IsTrumpSideLongSuit()) ||
-                        (X.Led() != X.T && X.t(1) > WinningCard.Rank);
-    if (!reason || X.PartnerWinning() || !LowWinnerFoundF || X.VoidIn(X.T)) return false;
+                        (X.Led() != X.T && OwnRank(X.T, 1) > WinningCard.Rank);
+    if (!reason || PartnerWinningIn(X) || !LowWinnerFoundF || X.VoidIn(X.T)) return false;
     if (RankOf(CurSeat, X.T, ChosenCardIdx) == 0) return false;
     CurCardIdx = ChosenCardIdx;
     SetWinningCard();
@@ -289,7 +288,7 @@ bool RuffOverDummy(bool& Done)
 {
     if (Done || !IsSuit(CurSuit) || IsDeclarer() || !DummyStillToPlay()) return false;
     if (!LowestCdBeatsDummyTop()) return false;
-    if (X.WinnerIsTrump() && RankOf(CurSeat, CurSuit, ChosenCardIdx) < WinningCard.Rank) return DiscardOrLowCard(Done);
+    if (WinningCard.Suit == X.T && RankOf(CurSeat, CurSuit, ChosenCardIdx) < WinningCard.Rank) return DiscardOrLowCard(Done);
     CurCardIdx = ChosenCardIdx;
     UpdateTrickWinner();
     Done = true;
@@ -300,7 +299,7 @@ bool DummyCanOverRuff()
 {
     const i32 led = X.Led();
     return !HoldsAtLeast(X.Dummy, led, 1) && led != X.T && !DummyLedThisTrick() && !DummyPlayedToTrick() &&
-           HoldsAtLeast(X.Dummy, X.T, 1) && X.dt(HeldCount(X.Dummy, X.T)) < X.t(1);
+           HoldsAtLeast(X.Dummy, X.T, 1) && X.dt(HeldCount(X.Dummy, X.T)) < OwnRank(X.T, 1);
 }
 
 bool LowRuffUnderDummy(bool& Done)
@@ -319,7 +318,7 @@ bool TopRuffOverDummy(bool& Done)
     CurSuit = X.T;
     if (Done || !X.Defending || !DummyCanOverRuff() || LowestCdBeatsDummyTop()) return false;
     CurSuit = X.T;
-    if (X.WinnerIsTrump() && WinningCard.Seat == CurrentTrick[2].Seat && X.t(1) < WinningCard.Rank)
+    if (WinningCard.Suit == X.T && WinningCard.Seat == CurrentTrick[2].Seat && OwnRank(X.T, 1) < WinningCard.Rank)
         return DiscardOrLowCard(Done);
     CurCardIdx = 1;
     SetWinningCard();
@@ -331,14 +330,14 @@ bool TopRuffOverDummy(bool& Done)
 
 bool LeavePartnersMaster(bool& Done)
 {
-    if (!X.PartnerWinning() || LhoShowedOutOfSuit() || !TopOrWinnerIsMaster()) return false;
+    if (!PartnerWinningIn(X) || LhoShowedOutOfSuit() || !TopOrWinnerIsMaster()) return false;
     if (!(PlayedCount(false) < 9 || X.TAA) || !SuitContract) return false;
     return DiscardAndPlay(Done);
 }
 
 bool EntersRuffingSection()
 {
-    if (X.PartnerWinning()) return !PartnerWinsWithMaster();
+    if (PartnerWinningIn(X)) return !PartnerWinsWithMaster();
     return !(X.Defending && X.N >= 10 && TrickPos == 2);
 }
 

@@ -11,9 +11,11 @@
 #include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/entries.h"
@@ -29,14 +31,10 @@ struct Ruff {
     i32 Partner = 0;
     bool TAA = false;
 
-    i32 t(i32 k) const { return RankOf(CurSeat, T, k); }
-    i32 pt(i32 k) const { return RankOf(Partner, T, k); }
     // The slot of the lowest trump: read from the seat's own cards, since
     // the held counters hold the declarer's lengths while the dummy plays.
     i32 LowSlot() const { return HeldCount(CurSeat, T); }
-    i32 Low() const { return t(LowSlot()); }
-    bool PartnerWins() const { return WinningCard.Seat == Partner; }
-    bool TrumpWins() const { return WinningCard.Suit == T; }
+    i32 Low() const { return OwnRank(T, LowSlot()); }
     i32 Played(i32 suit) const { return PlayedCountOf(suit); }
 };
 
@@ -58,10 +56,10 @@ void Slot(bool& Done, i32 k)
 
 bool AllTrumpsOut(bool& Done)
 {
-    if (!R.TAA || !PartnerShorterInSuit() || R.t(2) == 0) return false;
+    if (!R.TAA || !PartnerShorterInSuit() || OwnRank(R.T, 2) == 0) return false;
     const i32 dTrumps = DummyTrumpLen();
-    if (!R.Decl && HoldsAtLeast(DummySeat(), R.T, 1) && R.pt(1) > R.t(dTrumps)) return Slot(Done, 1), true;
-    if (R.Decl && HoldsAtLeast(CurSeat, R.T, 1) && R.Low() < R.pt(1)) return Slot(Done, 1), true;
+    if (!R.Decl && HoldsAtLeast(DummySeat(), R.T, 1) && RankOf(R.Partner, R.T, 1) > OwnRank(R.T, dTrumps)) return Slot(Done, 1), true;
+    if (R.Decl && HoldsAtLeast(CurSeat, R.T, 1) && R.Low() < RankOf(R.Partner, R.T, 1)) return Slot(Done, 1), true;
     return false;
 }
 
@@ -81,7 +79,7 @@ i32 TopTrumpRuffSlot()
         CombinedChosenSuitLen() < 6 && R.Played(s) < 10 && !LhoShowedOutOfSuit() && !oppOut && slotIs &&
         R.Low() < kJack)
         return low;
-    if (!PlanKeepF && l < 6 && R.t(1) >= kJack && SolidTrumps && RankAccountedFor(kJack) && SideTrumpLen >= 9 &&
+    if (!PlanKeepF && l < 6 && OwnRank(R.T, 1) >= kJack && SolidTrumps && RankAccountedFor(kJack) && SideTrumpLen >= 9 &&
         !oppOut && !slotIs && OppFirstBidByRHO() && OppFirstBidSuit() == s && OppsFirstBidThreePlus())
         return 1;
     CurSuit = R.T;
@@ -89,22 +87,25 @@ i32 TopTrumpRuffSlot()
         const i32 dummyLong = DummyShape.LongSuit;
         CurSuit = R.T;
         if (l < 6 && R.Decl && IsSuit(dummyLong) && dummyLong != R.T && PartnerLacksMasterOutside(dummyLong, false) &&
-            R.Low() < R.pt(1))
+            R.Low() < RankOf(R.Partner, R.T, 1))
             return 1;
         return low;
     }
     CurSuit = R.T;
     if (!IsGameReached() && !RhoOutOfTrumps() && trumpsPlayed < 11) return low;
-    if (R.t(2) == kKing && HeldCount(CurSeat, R.T) >= 6 && !PlanKeepF && R.Decl && trumpsPlayed == 0 &&
-        SideTrumpLen == 8 && R.t(3) >= kTen && R.pt(1) >= kTen && !RankAccountedFor(kQueen) && PartnerShorterInSuit())
+    if (OwnRank(R.T, 2) == kKing && HeldCount(CurSeat, R.T) >= 6 && !PlanKeepF && R.Decl && trumpsPlayed == 0 &&
+        SideTrumpLen == 8 && OwnRank(R.T, 3) >= kTen && RankOf(R.Partner, R.T, 1) >= kTen &&
+        !RankAccountedFor(kQueen) && PartnerShorterInSuit())
         return 3;
     CurSuit = R.T;
-    if (R.t(2) != 0 && (R.t(2) == R.t(1) - 1 || (R.t(2) == kQueen && !RankAccountedFor(kKing)))) return 2;
+    if (OwnRank(R.T, 2) != 0 &&
+        (OwnRank(R.T, 2) == OwnRank(R.T, 1) - 1 || (OwnRank(R.T, 2) == kQueen && !RankAccountedFor(kKing))))
+        return 2;
     const i32 led = CurrentTrick[1].Suit;
     if (!SolidTrumps && !PlanKeepF && l < 6 && R.Played(led) < 10 && !HoldsAtLeast(CurSeat, led, 1) &&
         !HoldsAtLeast(R.Partner, led, 2) && !OppOutOfSuitOf(led))
         return low;
-    if (R.Played(s) < 10 && R.t(2) >= kJack && CombinedChosenSuitLen() < 6 && !oppOut && trumpsPlayed == 0 &&
+    if (R.Played(s) < 10 && OwnRank(R.T, 2) >= kJack && CombinedChosenSuitLen() < 6 && !oppOut && trumpsPlayed == 0 &&
         !SolidTrumps && SideDealtTopHonours(R.T, true))
         return 2;
     return 1;
@@ -115,10 +116,10 @@ bool TopTrumpInLongFit(bool& Done)
     CurSuit = R.T;
     if (R.TAA || LhoOutOfTrumps()) return false;
     const bool partnerHoldsS = HoldsAtLeast(R.Partner, R.S, 1);
-    if (!(partnerHoldsS || R.pt(1) < kTen || PlanKeepF)) return false;
+    if (!(partnerHoldsS || RankOf(R.Partner, R.T, 1) < kTen || PlanKeepF)) return false;
     if (!(PartnerShorterInSuit() || (PlanKeepF && PartnerSameLenInSuit()))) return false;
     CurSuit = R.T;
-    if (R.Played(R.S) < 8 || !IsTrumpSideLongSuit() || R.t(1) < kQueen) return false;
+    if (R.Played(R.S) < 8 || !IsTrumpSideLongSuit() || OwnRank(R.T, 1) < kQueen) return false;
     const i32 led = CurrentTrick[1].Suit;
     if (ContractLevel() >= 6 && led != R.T && WinningCard.Suit != R.T && CombinedSuitLenOf(led) < 5 &&
         R.Played(led) < 10 && !LhoShowedOutOfSuit() && TrickMargin > 0)
@@ -133,10 +134,12 @@ bool TopTrumpInLongFit(bool& Done)
 bool SecondTrumpBesideMasters(bool& Done)
 {
     CurSuit = R.T;
-    if (R.TAA || !HasTopTwoTrumpsInOneHand() || !RhoOutOfTrumps() || OppsHoldTopTrump() || R.Low() >= R.pt(1)) return false;
+    if (R.TAA || !HasTopTwoTrumpsInOneHand() || !RhoOutOfTrumps() || OppsHoldTopTrump() ||
+        R.Low() >= RankOf(R.Partner, R.T, 1))
+        return false;
     // The top two trumps may be partner's: a seat with one trump has no
     // second to play.
-    if (R.t(2) == 0) return false;
+    if (OwnRank(R.T, 2) == 0) return false;
     if (!HasTrumpsAndOneSideSuit(false) || HasMasterInAnySuit(true) || !HasMasterInOtherSideSuit(true, false))
         return false;
     return Slot(Done, 2), true;
@@ -145,12 +148,12 @@ bool SecondTrumpBesideMasters(bool& Done)
 bool OverRuffs(bool& Done)
 {
     CurSuit = R.T;
-    if (R.TAA && !R.PartnerWins() && R.TrumpWins() && WinningCard.Rank < R.t(1)) {
+    if (R.TAA && !PartnerWinningIn(R) && WinningCard.Suit == R.T && WinningCard.Rank < OwnRank(R.T, 1)) {
         PlayTopCardDone(Done);
         return End(Done), true;
     }
     const i32 led = CurrentTrick[1].Suit;
-    if (!R.PartnerWins() && R.TrumpWins() && led != R.T) {
+    if (!PartnerWinningIn(R) && WinningCard.Suit == R.T && led != R.T) {
         CurSuit = R.T;
         if (FindCheapestBeatIdx()) return End(Done), true;
     }
@@ -161,8 +164,9 @@ bool SlamTopTrumpPlan(bool& Done)
 {
     const i32 led = CurrentTrick[1].Suit;
     CurSuit = R.T;
-    if (ContractLevel() < 6 || !PlanKeepF || R.TAA || led == R.T || !RhoOutOfTrumps() || R.PartnerWins() ||
-        R.TrumpWins() || R.t(2) < kJack || R.pt(1) < kQueen || R.Low() >= R.pt(1))
+    if (ContractLevel() < 6 || !PlanKeepF || R.TAA || led == R.T || !RhoOutOfTrumps() || PartnerWinningIn(R) ||
+        WinningCard.Suit == R.T || OwnRank(R.T, 2) < kJack || RankOf(R.Partner, R.T, 1) < kQueen ||
+        R.Low() >= RankOf(R.Partner, R.T, 1))
         return false;
     CurSuit = R.T;
     PlayTopCardDone(Done);
@@ -176,8 +180,8 @@ bool SolidTopTrump(bool& Done)
 {
     const i32 led = CurrentTrick[1].Suit;
     CurSuit = R.T;
-    if (ContractLevel() >= 6 || PlanKeepF || R.TAA || led == R.T || LhoOutOfTrumps() || R.PartnerWins() ||
-        R.TrumpWins() || HoldsAtLeast(R.Partner, R.T, 1) || LongestSuit() != R.T)
+    if (ContractLevel() >= 6 || PlanKeepF || R.TAA || led == R.T || LhoOutOfTrumps() || PartnerWinningIn(R) ||
+        WinningCard.Suit == R.T || HoldsAtLeast(R.Partner, R.T, 1) || LongestSuit() != R.T)
         return false;
     const i32 honours = SideTrumpHonourCount();
     const bool played = (honours >= 4 && PlayedRankOf(R.T, 1) >= kTen) || (honours >= 3 && PlayedRankOf(R.T, 2) >= kTen);
@@ -190,8 +194,8 @@ bool SolidTopTrump(bool& Done)
 bool SecondTrumpOverLowOverruff(bool& Done)
 {
     CurSuit = R.T;
-    if (ContractLevel() >= 6 || R.TAA || R.PartnerWins() || R.t(2) == 0 || HoldsAtLeast(CurSeat, R.S, 1) ||
-        R.TrumpWins() || OppsHoldTopTrump())
+    if (ContractLevel() >= 6 || R.TAA || PartnerWinningIn(R) || OwnRank(R.T, 2) == 0 || HoldsAtLeast(CurSeat, R.S, 1) ||
+        WinningCard.Suit == R.T || OppsHoldTopTrump())
         return false;
     TCardRec low{};
     low.Suit = R.T;

@@ -16,6 +16,7 @@
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_services.h"
 #include "play/predicates/holding_terms.h"
@@ -55,10 +56,8 @@ struct Follow {
     i32 D(i32 k) const { return RankOf(Dummy, Led, k); }
     i32 L(i32 k) const { return PlayedRankOf(Led, k); }
     i32 W() const { return WinningCard.Rank; }
-    bool PartnerWins() const { return WinningCard.Seat == Partner; }
     bool WinnerOfLedSuit() const { return WinningCard.Suit == Led; }
     bool LedIsTrump() const { return SuitContract && Led == Trump; }
-    i32 Played() const { return PlayedCountOf(Led); }
     i32 PlayedOrSide() const { return PlayedCountOf(Led) + SideSuitLenOf(Led); }
     // The seat's lowest card of the suit led. Read from the seat's own
     // cards: while the dummy plays, the held counters hold the declarer's
@@ -88,7 +87,7 @@ bool OppsHoldOneCardInSuit() { return F.PlayedOrSide() == 12; }
 
 bool OppHonourBelowAceWinning()
 {
-    if (F.PartnerWins()) return false;
+    if (PartnerWinningIn(F)) return false;
     return F.W() == kKing || (F.L(1) == kKing && F.L(1) == F.W() + 1);
 }
 
@@ -112,7 +111,7 @@ bool LhoOutCanBeatWinner()
 bool DuckToPartnerOrCashMaster(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.P(1) != 0 && F.Touches(F.C(2)) && F.PartnerWins()) {
+    if (F.P(1) != 0 && F.Touches(F.C(2)) && PartnerWinningIn(F)) {
         PlayLowInLedSuit(Done);
         CurSuit = F.Led;
         return true;
@@ -143,7 +142,7 @@ void TopComparedRules(bool& Done)
     CurSuit = F.Led;
     if (!F.CA && TopComparedSeatTest() && F.C(2) != 0 && (F.C(1) == kAce || F.P(1) == kAce)) return Slot(2), Commit(Done);
     if (FinesseSuit == F.Led &&
-        ((F.PartnerWins() && F.Touches(F.C(2))) || (LdToPartnerF && HasTrumpsAndOneSideSuit(false)))) {
+        ((PartnerWinningIn(F) && F.Touches(F.C(2))) || (LdToPartnerF && HasTrumpsAndOneSideSuit(false)))) {
         PlayLowInLedSuit(Done);
         return Commit(Done);
     }
@@ -165,7 +164,7 @@ void TopComparedRules(bool& Done)
 bool ReturnLowUnderPartnersTrumpWin(bool& Done)
 {
     CurSuit = F.Led;
-    if (TrickPos >= 3 && F.PartnerWins() && !F.TAA && F.LedIsTrump() && TrickMargin < 2 && F.C(1) == kAce &&
+    if (TrickPos >= 3 && PartnerWinningIn(F) && !F.TAA && F.LedIsTrump() && TrickMargin < 2 && F.C(1) == kAce &&
         !RankAccountedFor(kKing) && AreRanksEquivalent(kQueen, F.W()) &&
         (ContractLevel() >= 6 || SideTrumpLen < 9 || !OppFirstBidByRHO())) {
         SlotLowest();
@@ -179,7 +178,7 @@ bool UnblockUnderSideHonours(bool& Done)
 {
     CurSuit = F.Led;
     if (TrickPos >= 3 && SkipLongFitF && !F.TAA && !F.LedIsTrump() && TrickMargin < 2 && F.C(1) == kAce &&
-        SideDealtTopHonours(F.Led, false) && AreRanksEquivalent(kAce, kTen) && (F.W() < kNine || F.PartnerWins())) {
+        SideDealtTopHonours(F.Led, false) && AreRanksEquivalent(kAce, kTen) && (F.W() < kNine || PartnerWinningIn(F))) {
         Slot(F.C(3) >= kTen ? 3 : 2);
         Commit(Done);
         return true;
@@ -209,7 +208,7 @@ bool UnderPartnersAQTenace(bool& Done)
     if (F.Def || ContractLevel() > 5 || F.CA || !NotrumpPlay() || !PartnerAQTenace() || F.C(1) != kAce || F.C(3) != kTen)
         return false;
     CurSuit = F.Led;
-    const bool any = F.W() != kKing || F.PartnerWins() || !RankAccountedFor(kQueen) ||
+    const bool any = F.W() != kKing || PartnerWinningIn(F) || !RankAccountedFor(kQueen) ||
                      (!RankAccountedFor(kJack) && F.P(1) == 0 && FindSuitToCash(F.Led) != 0);
     if (!any) return false;
     Slot(F.C(4) == kNine ? 4 : 3);
@@ -225,7 +224,7 @@ bool AceOverPartnersAQTenace(bool& Done)
         return false;
     if (DevSuitRunDefeats()) return false;
     CurSuit = F.Led;
-    if ((F.W() == kTen && F.PartnerWins() && F.C(3) == kJack) || (F.Touches(F.C(2)) && F.PartnerWins()))
+    if ((F.W() == kTen && PartnerWinningIn(F) && F.C(3) == kJack) || (F.Touches(F.C(2)) && PartnerWinningIn(F)))
         PlayLowInLedSuit(Done);
     else
         Slot(F.C(3) == kJack ? 3 : 2);
@@ -269,7 +268,7 @@ bool TrumpFinesseTowardDummy()
     CurSuit = F.Led;
     const i32 w = F.W();
     if (F.N >= 5 || !F.LedIsTrump() || F.P(1) == 0 || F.Partner != F.Dummy || PlayedCountOf(F.Trump) >= 7 ||
-        F.PartnerWins() || F.C(3) <= w || !HasTwoTopWinners() || F.C(2) != F.C(3) + 2 ||
+        PartnerWinningIn(F) || F.C(3) <= w || !HasTwoTopWinners() || F.C(2) != F.C(3) + 2 ||
         RankAccountedFor(F.C(3) + 1))
         return false;
     if (!FindSideSuitPartnerVoid() || ChosenSuit == F.Trump) return false;
@@ -317,12 +316,12 @@ bool AceQueenThirdHand(bool& Done)
     bool r = DuckToPartnerOrCashMaster(Done);
     CurSuit = F.Led;
     const i32 w = F.W();
-    if (!r && (F.C(3) == kNine || F.C(3) == kTen) && !F.PartnerWins() && w < kNine &&
+    if (!r && (F.C(3) == kNine || F.C(3) == kTen) && !PartnerWinningIn(F) && w < kNine &&
         !SideDealtTopHonours(F.Led, false)) {
         Slot(3);
-    } else if (!F.PartnerWins() && (F.LedIsTrump() || F.TAA || F.Played() < 8) && F.C(1) > w && w > F.C(2)) {
+    } else if (!PartnerWinningIn(F) && (F.LedIsTrump() || F.TAA || PlayedCountOf(F.Led) < 8) && F.C(1) > w && w > F.C(2)) {
         Slot(1);
-    } else if (!F.PartnerWins() && F.C(1) > w && F.C(3) == 0 && F.P(1) == F.C(2) + 1 && F.P(2) == F.P(1) - 2 &&
+    } else if (!PartnerWinningIn(F) && F.C(1) > w && F.C(3) == 0 && F.P(1) == F.C(2) + 1 && F.P(2) == F.P(1) - 2 &&
                PartnerMatchesLength()) {
         Slot(1);
     } else if (TrumpFinesseTowardDummy()) {
@@ -374,9 +373,9 @@ enum class Go { Next, Ended, NotDecided };
 Go TwoTopWinners(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.Def || !HasTwoTopWinners() || F.CA || !(F.PartnerWins() || F.W() < F.C(2))) return Go::Next;
+    if (F.Def || !HasTwoTopWinners() || F.CA || !(PartnerWinningIn(F) || F.W() < F.C(2))) return Go::Next;
     CurSuit = F.Led;
-    if ((NotrumpPlay() || F.TAA || (F.Played() < 8 && !LhoShowedOutOfSuit())) && F.PartnerWins() &&
+    if ((NotrumpPlay() || F.TAA || (PlayedCountOf(F.Led) < 8 && !LhoShowedOutOfSuit())) && PartnerWinningIn(F) &&
         WinnerMemo.Seat == F.Partner && WinnerMemo.Suit == F.Led && !WinnerMemo.Flag && F.W() >= kTen &&
         HasMasterCard() && (F.C(3) != 0 || FindSuitToCash(F.Led) != 0)) {
         PlayLowInLedSuit(Done);
@@ -407,7 +406,7 @@ Go TwoTopWinners(bool& Done)
 
 Go AceOverKingCoveringQueen(bool& Done)
 {
-    if (TrickPos >= 3 && !F.PartnerWins() && CurrentTrick[1].Suit == F.Led && CurrentTrick[1].Rank == kQueen &&
+    if (TrickPos >= 3 && !PartnerWinningIn(F) && CurrentTrick[1].Suit == F.Led && CurrentTrick[1].Rank == kQueen &&
         F.W() == kKing && F.C(1) == kAce)
         return Slot(1), Commit(Done), Go::Ended;
     return Go::Next;
@@ -415,7 +414,7 @@ Go AceOverKingCoveringQueen(bool& Done)
 
 Go FinesseOverOpponent(bool& Done)
 {
-    if (Prefs.Basic || F.Def || F.CA || TrickPos < 3 || FinesseSuit != F.Led || F.PartnerWins()) return Go::Next;
+    if (Prefs.Basic || F.Def || F.CA || TrickPos < 3 || FinesseSuit != F.Led || PartnerWinningIn(F)) return Go::Next;
     if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
     CurSuit = F.Led;
     const i32 w = F.W();
@@ -433,11 +432,11 @@ Go FinesseOverOpponent(bool& Done)
         } else if (TrickPos == 3 && w == kQueen && F.C(1) == kKing) {
             Slot(1);
         } else if (F.N < 4 && NotrumpPlay() && TrickPos == 3 && w >= kTen && F.C(1) >= kKing && F.P(1) >= kKing &&
-                   F.Played() < 3 && (longest = CountedLongestSuitForSeat()) != 0 && longest != F.Led &&
+                   PlayedCountOf(F.Led) < 3 && (longest = CountedLongestSuitForSeat()) != 0 && longest != F.Led &&
                    HeldCount(CurSeat, longest) > 0 && CombinedSuitLen() > 6 && IsOneTopHonourOut(true, false)) {
             Slot(1);
         } else if (F.C(1) == kJack && F.P(1) >= kKing && F.L(1) >= kKing && !RankAccountedFor(kQueen) &&
-                   ((!lhoOut && (NotrumpPlay() || F.Played() < 8)) || (lhoOut && (NotrumpPlay() || F.TAA)))) {
+                   ((!lhoOut && (NotrumpPlay() || PlayedCountOf(F.Led) < 8)) || (lhoOut && (NotrumpPlay() || F.TAA)))) {
             Slot(1);
         } else {
             Slot(2);
@@ -485,7 +484,7 @@ i32 FinesseUnderPartnerSlot()
     CurSuit = F.Led;
     if (SuitContract && !F.LedIsTrump() && F.C(1) == kAce && DealtCountOf(F.Led) <= 2 && F.P(2) >= kTen &&
         RankAccountedFor(kQueen) && !RankAccountedFor(kKing) && RankAccountedFor(kJack) && w >= kTen &&
-        F.WinnerOfLedSuit() && F.Played() < 4 && CombinedSuitLen() == 5) {
+        F.WinnerOfLedSuit() && PlayedCountOf(F.Led) < 4 && CombinedSuitLen() == 5) {
         const bool lacks = (PartnerLacksMasterOutside(F.Led, true) || !PartnerLacksMasterOutside(ChosenSuit, true)) &&
                            (!HoldsTopTrump(true) || !PartnerLacksMasterOutside(F.Trump, false));
         if (!lacks) return 1;
@@ -502,7 +501,7 @@ i32 FinesseUnderPartnerSlot()
 Go FinesseUnderPartner(bool& Done)
 {
     if (Prefs.Basic || MakesContractWith(1) || F.Def || TrickPos < 3 || F.CA || FinesseSuit != F.Led ||
-        !F.PartnerWins())
+        !PartnerWinningIn(F))
         return Go::Next;
     const i32 slot = FinesseUnderPartnerSlot();
     if (slot == 0) TakeLowestInLedSuit();
@@ -558,7 +557,7 @@ Go LateAceWithJackOrQueen(bool& Done)
 Go ShortAceQueen(bool& Done)
 {
     if (!Prefs.Advanced || F.Def || F.C(1) != kAce || F.C(2) != kQueen || F.P(1) >= kTen || F.Len() > 3 ||
-        SideSuitLenOf(F.Led) >= 7 || F.Played() >= 4 || F.L(1) == kKing)
+        SideSuitLenOf(F.Led) >= 7 || PlayedCountOf(F.Led) >= 4 || F.L(1) == kKing)
         return Go::Next;
     i32 a = 0, b = 0;
     if (FindTwoSuitsHeld(a, b) && (SuitMarkedLong(a) || SuitMarkedLong(b))) return Go::Next;
@@ -596,39 +595,39 @@ Go SequenceAndShapeRules(bool& Done)
 {
     CurSuit = F.Led;
     const i32 w = F.W();
-    if (F.PartnerWins() && TopSequenceLowRank() == w + 1 && F.P(1) != 0) {
+    if (PartnerWinningIn(F) && TopSequenceLowRank() == w + 1 && F.P(1) != 0) {
         TakeLowestInLedSuit();
         return Commit(Done), Go::Ended;
     }
     if (F.Def && F.C(3) != 0 && F.C(1) == F.C(3) + 2 && !F.CA) {
         const i32 len = F.Len();
-        if (F.Played() < 3 && F.C(4) != 0 && NotrumpPlay() && F.C(len) + len - 3 == F.C(3)) SlotLowest();
+        if (PlayedCountOf(F.Led) < 3 && F.C(4) != 0 && NotrumpPlay() && F.C(len) + len - 3 == F.C(3)) SlotLowest();
         else Slot(3);
         return Commit(Done), Go::Ended;
     }
     CurSuit = F.Led;
     if (!F.Def && F.C(2) != 0 && F.C(1) == kQueen && F.C(2) == kTen && !RankAccountedFor(kKing) &&
-        !RankAccountedFor(kJack) && F.P(1) == kAce && F.Played() < 4 && ContractLevel() < 6)
+        !RankAccountedFor(kJack) && F.P(1) == kAce && PlayedCountOf(F.Led) < 4 && ContractLevel() < 6)
         return Slot(2), Commit(Done), Go::Ended;
     if (!F.Def && F.C(3) != 0 && F.C(2) == F.P(1) + 1 && F.C(3) == F.P(1) - 1 && F.C(1) == F.C(2) + 1 && !F.CA)
         return Slot(3), Commit(Done), Go::Ended;
     CurSuit = F.Led;
     if (F.Def && SuitContract && F.C(3) != 0 && F.WinnerOfLedSuit() && F.C(1) == F.C(2) + 1 &&
-        F.D(2) == F.C(2) - 1 && !F.CA && F.PartnerWins() && !HasMasterCard())
+        F.D(2) == F.C(2) - 1 && !F.CA && PartnerWinningIn(F) && !HasMasterCard())
         return SlotLowest(), Commit(Done), Go::Ended;
-    if (F.C(2) != 0 && (F.N > 0 || !F.PartnerWins()) && F.C(1) == F.C(2) + 1 && !F.CA)
+    if (F.C(2) != 0 && (F.N > 0 || !PartnerWinningIn(F)) && F.C(1) == F.C(2) + 1 && !F.CA)
         return Slot(2), Commit(Done), Go::Ended;
     CurSuit = F.Led;
     if (F.Def && TrickPos >= 3 && (NotrumpPlay() || F.TAA) && F.WinnerOfLedSuit() && HasMasterCard() && F.D(2) == 0 &&
-        (CurrentTrick[2].Suit != F.Led || CurrentTrick[2].Rank < F.C(1)) && F.Played() + F.Len() == 12)
+        (CurrentTrick[2].Suit != F.Led || CurrentTrick[2].Rank < F.C(1)) && PlayedCountOf(F.Led) + F.Len() == 12)
         return Slot(1), Commit(Done), Go::Ended;
     CurSuit = F.Led;
     if (F.Def && TrickPos >= 3 && w < F.C(1) && F.WinnerOfLedSuit() && HasMasterCard() && F.D(1) == F.C(1) - 1 &&
-        F.C(2) == F.D(1) - 1 && (F.D(2) != 0 || F.Played() >= 4))
+        F.C(2) == F.D(1) - 1 && (F.D(2) != 0 || PlayedCountOf(F.Led) >= 4))
         return Slot(2), Commit(Done), Go::Ended;
     CurSuit = F.Led;
     const bool dummySecond = TrickPos == 3 && CurrentTrick[2].Seat == F.Dummy;
-    if (F.Def && F.C(2) != 0 && (TrickPos == 4 || dummySecond) && F.PartnerWins() && F.WinnerOfLedSuit() &&
+    if (F.Def && F.C(2) != 0 && (TrickPos == 4 || dummySecond) && PartnerWinningIn(F) && F.WinnerOfLedSuit() &&
         F.D(1) == F.C(1) + 1 && F.D(2) == F.D(1) - 2 && AreRanksEquivalentWithDummy(w, F.D(2))) {
         const bool slamCount = F.N == 0 && SuitContract && ContractLevel() >= 6 && WinningCard.Suit != F.Trump &&
                                CountedSuitLen(true) + F.Len() + 2 >= 11;
@@ -643,7 +642,7 @@ void ClosingRule(bool& Done)
     const i32 w = F.W(), l = ContractLevel();
     bool second = false;
     if (!F.Def && F.LedIsTrump() && TrickPos >= 3 && !F.TAA && HasMasterCard() && SideTrumpLen >= 9 &&
-        !F.PartnerWins() && w < F.C(2)) {
+        !PartnerWinningIn(F) && w < F.C(2)) {
         CurSuit = F.Led;
         second = (l >= 6 || F.N >= 3 || !OppsHoldTrumpCount(2) || !HoldsTopTrump(false) || HasTwoTopWinners() ||
                   !HoldsTopTrump(true)) &&
@@ -691,7 +690,7 @@ bool SlamNineEightUnderAceJack()
 {
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
-    return ContractLevel() == 6 && SideKingsAndAcesOnTop() == 1 && F.Played() < 3 && F.C(1) == kAce && F.C(2) == kJack &&
+    return ContractLevel() == 6 && SideKingsAndAcesOnTop() == 1 && PlayedCountOf(F.Led) < 3 && F.C(1) == kAce && F.C(2) == kJack &&
            F.Len() >= 5 && F.P(1) == kNine && F.P(2) == kEight && F.P(3) >= kSix && CurrentTrick[1].Rank == kFive &&
            F.W() != kTen && F.WinnerOfLedSuit() && !(OppFirstBidByRHO() && first.Strain == 't');
 }
@@ -701,10 +700,10 @@ i32 LongSuitCloseSlot()
     CurSuit = F.Led;
     if (F.PlayedOrSide() >= 11 && F.C(1) >= kQueen && PartnerTopIsWinner(false)) return 1;
     CurSuit = F.Led;
-    const bool kingJack = F.C(1) == kKing && F.C(2) == kJack && F.C(4) != 0 && F.Played() < 3 && !RankAccountedFor(kAce);
+    const bool kingJack = F.C(1) == kKing && F.C(2) == kJack && F.C(4) != 0 && PlayedCountOf(F.Led) < 3 && !RankAccountedFor(kAce);
     const bool lowTops = F.P(1) < kJack || F.P(3) == 0 || F.C(1) < kKing || TrickMargin != 0;
     CurSuit = F.Led;
-    const bool jackAlone = F.C(1) == kJack && F.C(2) != 0 && F.C(3) == 0 && F.Played() < 4 &&
+    const bool jackAlone = F.C(1) == kJack && F.C(2) != 0 && F.C(3) == 0 && PlayedCountOf(F.Led) < 4 &&
                            DummyShape.LongSuit == F.Led && CombinedSuitLen() >= 8 && !RankAccountedFor(kAce);
     CurSuit = F.Led;
     if (SideKingsAndAcesOnTop() == 1 && !OppsOutOfLedSuit() && F.L(1) != kAce && F.C(1) != F.P(1) + 1 &&
@@ -718,7 +717,7 @@ void LongSuitNTRules(bool& Done)
 {
     CurSuit = F.Led;
     const i32 w = F.W();
-    const bool after = TrickPos >= 3 && !F.PartnerWins();
+    const bool after = TrickPos >= 3 && !PartnerWinningIn(F);
     if (MakesContractWith(CountSideSureTricks()) || OppsHoldOneCardInSuit()) return Slot(1), Commit(Done);
     CurSuit = F.Led;
     if (F.C(1) == kKing && !RankAccountedFor(kAce) && !F.CA && F.C(3) == 0) return Slot(1), Commit(Done);

@@ -35,8 +35,6 @@ bool ChooseSuitWhere(F ok, bool last = false)
     return true;
 }
 
-bool Outstanding(i32 rank) { return !RankAccountedFor(rank); }
-
 } // namespace
 
 bool FindAceDoubletonOppLongJack()
@@ -44,7 +42,7 @@ bool FindAceDoubletonOppLongJack()
     return ChooseSuitWhere([](i32 s) {
         return CombinedSuitLen() >= 6 && NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 4) && PartnerTop(s, 2) == kJack &&
                OwnRank(s, 1) == kAce && OwnHoldsAtLeast(s, 2) && DealtCountOf(s) == 2 && OwnRank(s, 2) < kTen &&
-               Outstanding(kQueen);
+               RankStillOut(kQueen);
     });
 }
 
@@ -94,7 +92,7 @@ bool FindJackThirdOppKingThird()
 bool FindKJTNineThreeThreeSuit()
 {
     return ChooseSuitWhere([](i32 s) {
-        return Outstanding(kAce) && Outstanding(kQueen) && RankAccountedFor(kKing) && RankAccountedFor(kJack) &&
+        return RankStillOut(kAce) && RankStillOut(kQueen) && RankAccountedFor(kKing) && RankAccountedFor(kJack) &&
                RankAccountedFor(kTen) && (DealtRankOf(s, 2) == kNine || PartnerTop(s, 2) == kNine) &&
                CombinedSuitLen() == 6 && PartnerSameLenInSuit();
     });
@@ -156,7 +154,7 @@ bool FindKingOppJackEightSuit()
 {
     return ChooseSuitWhere([](i32 s) {
         return NotTheTrumpSuit(s) && OwnRank(s, 1) == kKing && PartnerTop(s, 1) == kJack && PartnerTop(s, 3) == kEight &&
-               Outstanding(kAce) && Outstanding(kQueen) && Outstanding(kTen) && CombinedSuitLen() == 7;
+               RankStillOut(kAce) && RankStillOut(kQueen) && RankStillOut(kTen) && CombinedSuitLen() == 7;
     });
 }
 
@@ -164,7 +162,7 @@ bool FindKingOppJackSevenSuit()
 {
     return ChooseSuitWhere([](i32 s) {
         return NotTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnRank(s, 1) == kKing && PartnerTop(s, 1) == kJack &&
-               Outstanding(kQueen) && Outstanding(kTen) && CombinedSuitLen() == 7;
+               RankStillOut(kQueen) && RankStillOut(kTen) && CombinedSuitLen() == 7;
     });
 }
 

@@ -46,7 +46,6 @@ struct TSafePlayFrame {
 using F = TSafePlayFrame;
 
 i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool OwnExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(const F& f, i32 s, i32 n) { return HoldsExactly(f.Partner, s, n); }
 bool Notrump() { return !SuitContract; }
 bool IsTrump(const F& f, i32 s) { return SuitContract && s == f.Trump; }
@@ -186,8 +185,8 @@ bool LowTowardKingJack(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack) continue;
         if (!TopHonour(OwnRank(s, 1)) || OwnRank(s, 2) != kNine) continue;
-        if (!((HisExactly(f, s, 5) && OwnExactly(s, 4)) || (HisExactly(f, s, 6) && OwnExactly(s, 3)) ||
-              (HisExactly(f, s, 4) && OwnExactly(s, 4))))
+        if (!((HisExactly(f, s, 5) && OwnHoldsExactly(s, 4)) || (HisExactly(f, s, 6) && OwnHoldsExactly(s, 3)) ||
+              (HisExactly(f, s, 4) && OwnHoldsExactly(s, 4))))
             continue;
         f.LoopSuit = s;
         StartLowSafetyPlan(Done, f);
@@ -224,11 +223,11 @@ bool LowTowardKingJackNine(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack || His(f, s, 3) != kNine) continue;
         if (!TopHonour(OwnRank(s, 1))) continue;
-        const bool fiveFour = HisExactly(f, s, 5) && OwnExactly(s, 4);
-        const bool sixThree = HisExactly(f, s, 6) && OwnExactly(s, 3);
+        const bool fiveFour = HisExactly(f, s, 5) && OwnHoldsExactly(s, 4);
+        const bool sixThree = HisExactly(f, s, 6) && OwnHoldsExactly(s, 3);
         const bool first = fiveFour || (sixThree && SuitContract) || (sixThree && Notrump() && !PartnerLacksMasterOutside(s, false));
         bool fires = first && !PartnerRunsSuitWithOutsideMaster(f, s) && !FreshTrumpsQueenOut(f, s);
-        if (!fires) fires = HisExactly(f, s, 4) && OwnExactly(s, 4);
+        if (!fires) fires = HisExactly(f, s, 4) && OwnHoldsExactly(s, 4);
         if (!fires) continue;
         f.LoopSuit = s;
         StartLowSafetyPlan(Done, f);
@@ -306,7 +305,7 @@ bool LowFromKingDoubleton(bool& Done, F& f)
     if (!(Notrump() || f.AllTrumpsKnown) || SafePlayPlan.Suit != 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!NothingPlayed(s) || !OwnExactly(s, 2) || OwnRank(s, 1) != kKing || His(f, s, 1) != kAce ||
+        if (!NothingPlayed(s) || !OwnHoldsExactly(s, 2) || OwnRank(s, 1) != kKing || His(f, s, 1) != kAce ||
             His(f, s, 5) != kEight || CombinedSuitLen() != 8 || !RankStillOutIn(s, kQueen)) {
             Restore(f);
             continue;
@@ -587,7 +586,7 @@ bool LowDoubletonTowardPartnersQueenTen(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
         if (!GateTwo(f, s) || !RankStillOutIn(s, kJack) || !NoHighCardPlayed(s) || !IsCurSuitSideLong() ||
-            His(f, s, 3) != kQueen || His(f, s, 4) != kTen || !HoldsAtLeast(f.Partner, s, 5) || !OwnExactly(s, 2) ||
+            His(f, s, 3) != kQueen || His(f, s, 4) != kTen || !HoldsAtLeast(f.Partner, s, 5) || !OwnHoldsExactly(s, 2) ||
             FindPartnerEntry(true) || ChooseLowestCard(true) == 0) {
             Restore(f);
             continue;

@@ -18,7 +18,6 @@ namespace kestrix {
 
 namespace {
 
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
 bool Between(i32 r, i32 lo, i32 hi) { return r >= lo && r <= hi; }
 
 } // namespace
@@ -77,7 +76,7 @@ bool FindAceOverKingSuit()
     if (OppFirstBidByRHO()) return false;
     const i32 skip = OppFirstBidByLHO() ? OppFirstBidSuit() : 0;
     return FirstSuitWhere([skip](i32 s) {
-        return s != skip && OppsHold(kKing) && !IsCurSuitSideLong() && PartnerTop(s, 1) == kAce && OwnRank(s, 2) >= kTen &&
+        return s != skip && RankStillOut(kKing) && !IsCurSuitSideLong() && PartnerTop(s, 1) == kAce && OwnRank(s, 2) >= kTen &&
                OwnHoldsAtLeast(s, 3);
     });
 }
@@ -86,7 +85,7 @@ bool FindQJSplitKingOut()
 {
     return FirstSuitWhere([](i32 s) {
         const i32 o2 = OwnRank(s, 2), p1 = PartnerTop(s, 1);
-        return OppsHold(kKing) && !IsCurSuitSideLong() &&
+        return RankStillOut(kKing) && !IsCurSuitSideLong() &&
                ((o2 == kJack && p1 == kQueen) || (o2 == kQueen && p1 == kJack)) && HoldsExactly(CurSeat, s, 2) &&
                CombinedSuitLen() < 6;
     });
@@ -104,7 +103,7 @@ bool FindPartnerKJSuitAQOut()
 {
     return FirstSuitWhere([](i32 s) {
         return NotTheTrumpSuit(s) && PartnerTop(s, 1) == kKing && PartnerTop(s, 2) == kJack && PartnerHoldsAtLeast(s, 3) &&
-               OwnHoldsAtLeast(s, 2) && OppsHold(kAce) && OppsHold(kQueen) && CombinedSuitLen() >= 7;
+               OwnHoldsAtLeast(s, 2) && RankStillOut(kAce) && RankStillOut(kQueen) && CombinedSuitLen() >= 7;
     });
 }
 
@@ -115,7 +114,7 @@ bool PartnerAQxSuitKingOut()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         const i32 p3 = PartnerTop(s, 3), o1 = OwnRank(s, 1);
-        if (PartnerTop(s, 2) == kQueen && p3 != 0 && p3 < kTen && o1 != 0 && o1 < kTen && OppsHold(kKing) &&
+        if (PartnerTop(s, 2) == kQueen && p3 != 0 && p3 < kTen && o1 != 0 && o1 < kTen && RankStillOut(kKing) &&
             Between(CombinedSuitLen(), 7, 10))
             return true;
     }

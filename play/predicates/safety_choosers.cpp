@@ -22,9 +22,6 @@ namespace {
 
 i32 Top(i32 seat, i32 suit, i32 k) { return IsSeat(seat) && IsSuit(suit) ? RankOf(seat, suit, k) : 0; }
 
-// The opponents hold the card of `rank` in CurSuit.
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
 // The seat's top card is the queen or better with its second card two
 // ranks below (A-Q, K-J, Q-10).
 bool SplitHonourPair(i32 seat, i32 s) { return Top(seat, s, 1) >= kQueen && Top(seat, s, 2) == Top(seat, s, 1) - 2; }
@@ -81,7 +78,7 @@ bool FewSuitsOpenToAce()
     i32 open = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!Out(kAce)) continue;
+        if (!RankStillOut(kAce)) continue;
         const i32 l1 = Top(CurSeat, s, 1), l2 = Top(CurSeat, s, 2), p1 = Top(p, s, 1), p2 = Top(p, s, 2);
         if (l2 < kQueen && p1 < kQueen)
             ++open;
@@ -119,15 +116,15 @@ bool IsFinesseHolding()
     const bool p2 = HoldsAtLeast(p, s, 2), p3 = HoldsAtLeast(p, s, 3), own3 = HoldsAtLeast(CurSeat, s, 3);
     const i32 fit = CombinedSuitLen();
     if (c1 == kAce && q1 != 0) {
-        if (c2 == kQueen && Out(kKing) && fit <= 10) return true;
-        if (c2 == kJack && p2 && q1 == kQueen && Out(kKing) && fit <= 10) return true;
-        if (c3 == kJack && p2 && Out(kQueen) && fit <= 8) return true;
-        if (c3 == kTen && p2 && Out(kKing) && Out(kJack)) return true;
-        return p2 && q1 == kKing && c2 == kJack && Out(kQueen) && fit <= 9;
+        if (c2 == kQueen && RankStillOut(kKing) && fit <= 10) return true;
+        if (c2 == kJack && p2 && q1 == kQueen && RankStillOut(kKing) && fit <= 10) return true;
+        if (c3 == kJack && p2 && RankStillOut(kQueen) && fit <= 8) return true;
+        if (c3 == kTen && p2 && RankStillOut(kKing) && RankStillOut(kJack)) return true;
+        return p2 && q1 == kKing && c2 == kJack && RankStillOut(kQueen) && fit <= 9;
     }
-    if (c2 == kTen && p2 && q1 == kQueen && Out(kJack) && Out(kAce) && fit <= 8) return true;
-    if (p3 && q2 == kKing && own3 && c2 == kTen && Out(kQueen) && fit <= 8) return true;
-    return p3 && q1 == kKing && q2 == kTen && own3 && c1 == kQueen && Out(kJack) && Out(kAce) && fit <= 9;
+    if (c2 == kTen && p2 && q1 == kQueen && RankStillOut(kJack) && RankStillOut(kAce) && fit <= 8) return true;
+    if (p3 && q2 == kKing && own3 && c2 == kTen && RankStillOut(kQueen) && fit <= 8) return true;
+    return p3 && q1 == kKing && q2 == kTen && own3 && c1 == kQueen && RankStillOut(kJack) && RankStillOut(kAce) && fit <= 9;
 }
 
 bool FindPartnerKxSuit()
@@ -135,7 +132,7 @@ bool FindPartnerKxSuit()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     return ChooseFirstSuit([p](i32 s) {
-        return Out(kAce) && Out(kQueen) && !PlayedAtLeast(s, 4) && HoldsExactly(p, s, 2) && Top(p, s, 1) == kKing &&
+        return RankStillOut(kAce) && RankStillOut(kQueen) && !PlayedAtLeast(s, 4) && HoldsExactly(p, s, 2) && Top(p, s, 1) == kKing &&
                HoldsAtLeast(CurSeat, s, 1) && Top(CurSeat, s, 1) < kJack && CombinedSuitLen() >= 7 &&
                !OppOutOfCurSuit();
     });
@@ -225,7 +222,7 @@ bool PlanUnblockAKDoubleton()
 bool PreferMarkedSuitOppsHoldRank(i32 rank)
 {
     const i32 chosen = ChosenSuit;
-    const i32 other = FirstSuitPassing([rank, chosen](i32 s) { return s != chosen && IsCurSuitSideLong() && Out(rank); });
+    const i32 other = FirstSuitPassing([rank, chosen](i32 s) { return s != chosen && IsCurSuitSideLong() && RankStillOut(rank); });
     if (other == 0) return false;
     if (IsSuit(chosen)) {
         const i32 mine = SideSuitLenOf(chosen), dealt = DealtCountOf(chosen);

@@ -16,7 +16,6 @@ namespace kestrix {
 
 namespace {
 
-bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(i32 s, i32 n) { return HoldsExactly(CurPartner(), s, n); }
 
 } // namespace
@@ -25,7 +24,7 @@ bool LastSingletonPartnerVoid()
 {
     bool found = false;
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTheTrumpSuit(s) && MineExactly(s, 1) && !PartnerHoldsAtLeast(s, 1)) {
+        if (!IsTheTrumpSuit(s) && OwnHoldsExactly(s, 1) && !PartnerHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
             found = true;
         }
@@ -35,7 +34,8 @@ bool LastSingletonPartnerVoid()
 bool FindSmallSingletonSuit()
 {
     return ChooseFirstSuit([](i32 s) {
-        return !IsTheTrumpSuit(s) && MineExactly(s, 1) && OwnRank(s, 1) < kJack && PartnerHoldsAtLeast(s, 1) && CurPartnerRank(s, 1) < kJack;
+        return !IsTheTrumpSuit(s) && OwnHoldsExactly(s, 1) && OwnRank(s, 1) < kJack && PartnerHoldsAtLeast(s, 1) &&
+               CurPartnerRank(s, 1) < kJack;
     });
 }
 
@@ -43,7 +43,7 @@ bool FindSingletonAce(bool skipCurSuit)
 {
     const i32 entry = CurSuit;
     return ChooseFirstSuit([=](i32 s) {
-        return !IsTheTrumpSuit(s) && !(skipCurSuit && s == entry) && MineExactly(s, 1) && OwnRank(s, 1) == kAce;
+        return !IsTheTrumpSuit(s) && !(skipCurSuit && s == entry) && OwnHoldsExactly(s, 1) && OwnRank(s, 1) == kAce;
     });
 }
 
@@ -65,7 +65,7 @@ bool FindSingletonDummyHolds()
 {
     const i32 t = DealState.TrumpSuit, d = DummySeat();
     return ChooseFirstSuit(
-        [t, d](i32 s) { return !IsTheTrumpSuit(s) && MineExactly(s, 1) && OwnHoldsAtLeast(t, 1) && HoldsAtLeast(d, s, 1); });
+        [t, d](i32 s) { return !IsTheTrumpSuit(s) && OwnHoldsExactly(s, 1) && OwnHoldsAtLeast(t, 1) && HoldsAtLeast(d, s, 1); });
 }
 
 bool FindPartnerSingletonWinner()
@@ -111,7 +111,9 @@ bool FindSingletonPairNoMaster()
         if (count != 2) return false;
     }
     if (!FindVoidSideSuit() && !FindSideSuitPartnerVoid()) return false;
-    return ChooseFirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && MineExactly(s, 1) && HisExactly(s, 1) && !SideHasMasterCard(); });
+    return ChooseFirstSuit([](i32 s) {
+        return !IsTheTrumpSuit(s) && OwnHoldsExactly(s, 1) && HisExactly(s, 1) && !SideHasMasterCard();
+    });
 }
 
 bool SingletonSuitForRuffs()
@@ -204,7 +206,9 @@ bool FindAQKSplitSuit()
 
 bool FindKingDoubletonPartnerAce()
 {
-    return ChooseFirstSuit([](i32 s) { return MineExactly(s, 2) && OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce && PartnerHoldsAtLeast(s, 2); });
+    return ChooseFirstSuit([](i32 s) {
+        return OwnHoldsExactly(s, 2) && OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce && PartnerHoldsAtLeast(s, 2);
+    });
 }
 
 bool FindAKxOppositeDoubleton()
@@ -356,7 +360,7 @@ bool PlanSuitDoubletonHeld()
     CursorScope keep(CurSuit);
     CurSuit = LeadPlan.DeclSuit;
     const i32 s = CurSuit;
-    if (!IsSuit(s) || PlanSuits[0] != s || !MineExactly(s, 2) || LeadCard.Suit != s) return false;
+    if (!IsSuit(s) || PlanSuits[0] != s || !OwnHoldsExactly(s, 2) || LeadCard.Suit != s) return false;
     ChosenSuit = s;
     LeadPlan.DeclSuit = s;
     LeadPlan.DeclSeat = CurSeat;

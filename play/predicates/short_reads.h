@@ -94,6 +94,9 @@ inline bool RankStillOut(i32 rank) { return !RankAccountedFor(rank); }
 inline bool RankStillOutIn(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 inline bool ReverseSignalsOn() { return IsConvOn("RevSignF"); }
 inline const TCardRec& SecondCardOfTrick() { return CurrentTrick[2]; }
+// The rank of the third card played to the last trick: partner's card when
+// the seat on turn led that trick.
+inline i32 ThirdCardOfLastTrick() { return LastTrick[3].Rank; }
 inline void SetDeclarerLeadPlan(i32 seat, i32 suit, bool mark) { LeadPlan.DeclSeat = seat; LeadPlan.DeclSuit = suit; LeadPlan.DeclMark = mark; }
 // The defenders' plan for a later lead: `suit` from CurSeat, the mark set
 // when asked (an earlier mark is kept).
@@ -159,6 +162,13 @@ inline bool DecideOwnTopOfCurSuit(bool& Done)
 {
     SavedSeat = CurSeat;
     return DecideTopOfCurSuit(Done);
+}
+// CurSuit made the chosen suit and its top card decided, only when the seat
+// on turn holds a card there (DecideHeldTop); the chosen suit is set either way.
+inline bool DecideHeldTopOfCurSuit(bool& Done)
+{
+    ChosenSuit = CurSuit;
+    return DecideHeldTop(Done);
 }
 // A suit no card of which has been played this deal.
 inline bool SuitUntouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }

@@ -22,7 +22,6 @@ namespace kestrix {
 
 namespace {
 
-bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(i32 s, i32 n) { return HoldsExactly(CurPartner(), s, n); }
 
 // The entry test in suit s (CurSuit on it).
@@ -118,7 +117,7 @@ bool FindDoubletonPartnerLongWinner()
     const i32 entry = CurSuit;
     return ChooseFirstSuit([entry](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && PartnerHoldsAtLeast(s, 3) && ContractLevel() < 6 && CurPartnerRank(s, 2) <= kTen && OwnRank(s, 2) <= kTen &&
-               MineExactly(s, 2) && PartnerTopIsWinner(false) && CombinedSuitLen() < 9 && PlayedCountOf(s) < 8 &&
+               OwnHoldsExactly(s, 2) && PartnerTopIsWinner(false) && CombinedSuitLen() < 9 && PlayedCountOf(s) < 8 &&
                PlayedRankOf(s, 3) < kTen && !OppOutOfSuitOf(s);
     });
 }
@@ -183,8 +182,8 @@ bool FindShortSuitPartnerLongNoMaster()
 bool FindAceDoubletonPartnerLong()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTheTrumpSuit(s) && MineExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack && CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 4) &&
-            PlayedCountOf(s) < 3) {
+        if (!IsTheTrumpSuit(s) && OwnHoldsExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack &&
+            CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 4) && PlayedCountOf(s) < 3) {
             ChosenSuit = s;
             return true;
         }
@@ -195,8 +194,8 @@ bool FindAceDoubletonPartnerFive()
 {
     const i32 t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTheTrumpSuit(s) && MineExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack && CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 5) &&
-            OwnHoldsAtLeast(t, 5) && NothingPlayedInSuit(s)) {
+        if (!IsTheTrumpSuit(s) && OwnHoldsExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack &&
+            CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 5) && OwnHoldsAtLeast(t, 5) && NothingPlayedInSuit(s)) {
             ChosenSuit = s;
             return true;
         }
@@ -221,7 +220,8 @@ bool FindMasterSuitToDevelop()
 bool FindDoubletonPartnerFourSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && MineExactly(s, 2) && PartnerHoldsAtLeast(s, 4) && CurPartnerRank(s, 2) < kQueen) {
+        if (!IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnHoldsExactly(s, 2) && PartnerHoldsAtLeast(s, 4) &&
+            CurPartnerRank(s, 2) < kQueen) {
             ChosenSuit = s;
             return true;
         }
@@ -275,15 +275,15 @@ bool FindSingletonLacksMaster()
     const i32 t = DealState.TrumpSuit;
     return ChooseFirstSuit([t](i32 s) {
         const bool noRuff = PartnerHoldsAtLeast(s, 1) || !SuitContract || !PartnerHoldsAtLeast(t, 1);
-        return !IsTheTrumpSuit(s) && MineExactly(s, 1) && noRuff && !SideHasMasterCard();
+        return !IsTheTrumpSuit(s) && OwnHoldsExactly(s, 1) && noRuff && !SideHasMasterCard();
     });
 }
 
 bool FindBothDoubletonsNoMaster()
 {
     return ChooseFirstSuit([](i32 s) {
-        return !IsTheTrumpSuit(s) && MineExactly(s, 2) && HisExactly(s, 2) && OwnRank(s, 1) < kQueen && CurPartnerRank(s, 1) < kQueen &&
-               PlayedRankOf(s, 2) < kKing && !SideHasMasterCard();
+        return !IsTheTrumpSuit(s) && OwnHoldsExactly(s, 2) && HisExactly(s, 2) && OwnRank(s, 1) < kQueen &&
+               CurPartnerRank(s, 1) < kQueen && PlayedRankOf(s, 2) < kKing && !SideHasMasterCard();
     });
 }
 
@@ -437,7 +437,7 @@ bool TwoSuiterMasterDoubleton()
     if (x != a && x != b) return false;
     const i32 y = x == a ? b : a;
     CurSuit = y;
-    if (!HasMasterCard() || !MineExactly(y, 2) || OwnRank(y, 2) >= kQueen) return false;
+    if (!HasMasterCard() || !OwnHoldsExactly(y, 2) || OwnRank(y, 2) >= kQueen) return false;
     if (OwnRank(x, 2) < kJack || !OwnHoldsAtLeast(x, 3)) return false;
     if (SuitContract && !TrumpsAllAccounted() && !HoldsAtLeast(DummySeat(), x, 2)) return false;
     ChosenSuit = y;
@@ -464,7 +464,7 @@ bool WeakSuitOutnumbersRuffs()
 bool ChooseBetweenDoubletons()
 {
     i32 a = 0, b = 0;
-    if (!TwoSuits(a, b) || !MineExactly(a, 2) || !MineExactly(b, 2)) return false;
+    if (!TwoSuits(a, b) || !OwnHoldsExactly(a, 2) || !OwnHoldsExactly(b, 2)) return false;
     const i32 d = DummySeat();
     if (!DummyHoldsNSuits(2) || !HoldsAtLeast(d, a, 1) || !HoldsAtLeast(d, b, 1)) return false;
     ChosenSuit = CurrentTrick[1].Suit == a ? a : b;
@@ -484,7 +484,7 @@ bool DummyTrumpVoidSuitChoice()
 
 bool DoubletonTopFiveShortFitWinner()
 {
-    return IsOneOfTopFiveOut(CurSuit) && MineExactly(CurSuit, 2) && FindShortFitTopWinnerSuit();
+    return IsOneOfTopFiveOut(CurSuit) && OwnHoldsExactly(CurSuit, 2) && FindShortFitTopWinnerSuit();
 }
 
 bool DefTrumpVoidPartnerOut()
@@ -508,7 +508,7 @@ bool ChooseHonourSuitVsDiscardSuit(i32 suit)
 // and the other is still out: the queen is not yet the master.
 bool QueenDoubletonDummyVoidSuit()
 {
-    if (!MineExactly(CurSuit, 2) || OwnRank(CurSuit, 1) != kQueen) return false;
+    if (!OwnHoldsExactly(CurSuit, 2) || OwnRank(CurSuit, 1) != kQueen) return false;
     const bool ace = RankPlayedIn(CurSuit, kAce), king = RankPlayedIn(CurSuit, kKing);
     if (ace == king) return false;
     const i32 d = DummySeat();

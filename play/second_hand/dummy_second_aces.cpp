@@ -42,26 +42,10 @@ using F = TDummySecondFacts;
 
 using Act = SecondAct;
 
-// The dummy's (d) and the declarer's (p) cards of the suit led.
-struct Led {
-    const F& f;
-    i32 D(i32 k) const { return RankOf(CurSeat, f.LedSuit, k); }
-    i32 P(i32 k) const { return RankOf(f.Partner, f.LedSuit, k); }
-    i32 DLen() const { return HeldCount(CurSeat, f.LedSuit); }
-    i32 PLen() const { return HeldCount(f.Partner, f.LedSuit); }
-};
+// The dummy's (D) and the declarer's (P) cards of the suit led.
+using Led = DummySecondLedCards;
 
 bool NotPartnersWinner() { return !PartnerTopIsWinner(false); }
-
-// The dummy's k-th card of the suit led, recorded.
-Act PlayCard(bool& Dc, const F& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    CurCardIdx = k;
-    Dc = true;
-    UpdateTrickWinner();
-    return Act::Done;
-}
 
 Act SlamKingJackForShortFitWinner(bool& Dc, F& f)
 {
@@ -70,7 +54,7 @@ Act SlamKingJackForShortFitWinner(bool& Dc, F& f)
     if (SideDealtTopHonours(f.Trump, true) || !IsTrumpSideLongSuit() || !NotPartnersWinner()) return Act::None;
     if (l.D(2) != kKing || l.D(3) != kJack || RankAccountedFor(kQueen) || l.PLen() > 1) return Act::None;
     if (!FindShortFitTopWinnerSuit()) return Act::None;
-    return PlayCard(Dc, f, 3);
+    return PlayLedCard(Dc, f, 3);
 }
 
 Act AceAfterNotrumpOpeningToGame(bool&, F& f)
@@ -223,7 +207,7 @@ Act SecondForLongFitMissingAceJack(bool& Dc, F& f)
     const Led l{f};
     if (f.PlayedByMe != 0 || !NotrumpPlay() || l.D(2) < kJack || l.P(2) < kJack || !FindLongFitMissingAceJack())
         return Act::None;
-    return PlayCard(Dc, f, 2);
+    return PlayLedCard(Dc, f, 2);
 }
 
 Act CheapToReachDummysLongSuit(bool&, F& f)
@@ -279,7 +263,7 @@ Act SecondWithPartnersAKQSuit(bool& Dc, F& f)
     if (l.P(2) >= l.D(2) || l.D(3) == 0 || l.D(3) >= l.P(2) || CombinedSuitLen() != 6) return Act::None;
     CurSuit = f.LedSuit;
     if (!PlanSingletonToPartnerAKQ()) return Act::None;
-    return PlayCard(Dc, f, 2);
+    return PlayLedCard(Dc, f, 2);
 }
 
 Act TopWithAKNineFinesse(bool&, F& f)

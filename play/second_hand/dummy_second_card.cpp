@@ -20,6 +20,15 @@
 
 namespace kestrix {
 
+SecondAct PlayLedCard(bool& Decided, const TDummySecondFacts& f, i32 k)
+{
+    CurSuit = f.LedSuit;
+    CurCardIdx = k;
+    Decided = true;
+    UpdateTrickWinner();
+    return SecondAct::Done;
+}
+
 static void ComputeDummySecondFacts(bool& Decided, TDummySecondFacts& f)
 {
     f.Partner = PartnerSeat();

@@ -2,7 +2,10 @@
 // the facts its rules share, its holding tests and its rule stages.
 #pragma once
 
+#include "core/play_state.h"
 #include "core/state.h"
+#include "play/predicates/card_ranks.h"
+#include "play/second_hand/second_rule_table.h"
 
 namespace kestrix {
 
@@ -17,6 +20,20 @@ struct TDummySecondFacts {
     i32 PlayedByMe = 0;
     i32 Trump = 0;
 };
+
+// The dummy's (D, CurSeat) and the declarer's (P) cards of the suit led and
+// their lengths there, read through the facts of one decision.
+struct DummySecondLedCards {
+    const TDummySecondFacts& f;
+    i32 D(i32 k) const { return RankOf(CurSeat, f.LedSuit, k); }
+    i32 P(i32 k) const { return RankOf(f.Partner, f.LedSuit, k); }
+    i32 DLen() const { return HeldCount(CurSeat, f.LedSuit); }
+    i32 PLen() const { return HeldCount(f.Partner, f.LedSuit); }
+};
+
+// The dummy's k-th card of the suit led played by a rule itself: the
+// cursors set, the trick's winner brought up to date, the answer Done.
+SecondAct PlayLedCard(bool& Decided, const TDummySecondFacts& f, i32 k);
 
 void DeclSideSecondCd(bool& Decided);
 

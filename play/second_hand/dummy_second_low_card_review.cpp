@@ -15,6 +15,7 @@
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_services.h"
 #include "play/predicates/holding_terms.h"
@@ -37,19 +38,14 @@ namespace {
 
 using F = TDummySecondFacts;
 
-// The dummy's (D) and the declarer's (P) cards, of the suit led or of x.
-struct Hold {
-    const F& f;
-    i32 D(i32 k) const { return RankOf(CurSeat, f.LedSuit, k); }
-    i32 P(i32 k) const { return RankOf(f.Partner, f.LedSuit, k); }
-    i32 DLen() const { return HeldCount(CurSeat, f.LedSuit); }
-    i32 PLen() const { return HeldCount(f.Partner, f.LedSuit); }
+// The dummy's (D) and the declarer's (P) cards of the suit led, and their
+// cards (Dx, Px) of another suit x.
+struct Hold : DummySecondLedCards {
     i32 Dx(i32 x, i32 k) const { return IsSuit(x) ? RankOf(CurSeat, x, k) : 0; }
     i32 Px(i32 x, i32 k) const { return IsSuit(x) ? RankOf(f.Partner, x, k) : 0; }
     i32 DxLen(i32 x) const { return IsSuit(x) ? HeldCount(CurSeat, x) : 0; }
     i32 PxLen(i32 x) const { return IsSuit(x) ? HeldCount(f.Partner, x) : 0; }
-    bool TrumpsLed() const { return SuitContract && f.LedSuit == f.Trump; }
-    bool NotTrumps() const { return !TrumpsLed(); }
+    bool NotTrumps() const { return !TrumpsLedIn(f); }
     // At most one trump has been played.
     bool FewTrumpsPlayed() const { return PlayedRankOf(f.Trump, 2) == 0; }
 };
@@ -177,7 +173,7 @@ i32 TopOverLhosJackOrQueen(F& f)
 i32 UnblockWhenLhoIsOut(F& f)
 {
     const Hold h{f};
-    if (!(NotrumpPlay() || f.TrumpsCounted || h.TrumpsLed())) return 0;
+    if (!(NotrumpPlay() || f.TrumpsCounted || TrumpsLedIn(f))) return 0;
     if (!((h.DLen() >= 2 && h.PLen() >= 2) || FindPartnerEntry(false))) return 0;
     if (!LhoOutOfSuit() || h.D(1) >= h.P(1) || !LowWinnerFoundF || LedCardRank() >= h.D(1)) return 0;
     return h.P(2) < h.D(1) ? 1 : 0;
@@ -208,7 +204,7 @@ i32 ThreeNotrumpToPartnersLongSuit(F& f)
 i32 UnblockBeforeSolidTrumps(F& f)
 {
     const Hold h{f};
-    if (IsGameReached() || f.PlayedByMe > 4 || !h.TrumpsLed() || !h.FewTrumpsPlayed()) return 0;
+    if (IsGameReached() || f.PlayedByMe > 4 || !TrumpsLedIn(f) || !h.FewTrumpsPlayed()) return 0;
     if (h.D(1) < kKing || h.P(1) < kKing || !LowWinnerFoundF || !SolidTrumps || LedCardRank() > kFive) return 0;
     return f.MoreTrumps && PartnerMatchesLength() && OppFirstBidByRHO() ? 1 : 0;
 }
@@ -401,7 +397,7 @@ i32 SlamQueenForLateSqueeze(F& f)
 i32 SlamTenOverTwoTrumpsOut(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe > 3 || !SuitContract || !LowWinnerFoundF || !h.TrumpsLed() || ContractLevelChar() != '6') return 0;
+    if (f.PlayedByMe > 3 || !SuitContract || !LowWinnerFoundF || !TrumpsLedIn(f) || ContractLevelChar() != '6') return 0;
     if (h.D(1) != kTen || h.P(1) != kAce || SideTrumpLen != 8 || !RankStillOut(kJack) || !PartnerShorterInSuit()) return 0;
     return OppsHoldTrumpCount(2) ? 1 : 0;
 }

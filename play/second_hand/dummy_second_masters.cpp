@@ -48,16 +48,11 @@ using Act = SecondAct;
 
 i32 PLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.Partner, s) : 0; }
 
-// The dummy's (D) and the declarer's (P) cards of the suit led.
-struct Led {
-    const F& f;
-    i32 D(i32 k) const { return RankOf(CurSeat, f.LedSuit, k); }
-    i32 P(i32 k) const { return RankOf(f.Partner, f.LedSuit, k); }
-    i32 DLen() const { return HeldCount(CurSeat, f.LedSuit); }
-    i32 PLen() const { return HeldCount(f.Partner, f.LedSuit); }
+// The dummy's (D) and the declarer's (P) cards of the suit led, with the
+// tests of them these rules share.
+struct Led : DummySecondLedCards {
     i32 Played(i32 k) const { return PlayedRankOf(f.LedSuit, k); }
-    bool TrumpsLed() const { return SuitContract && f.LedSuit == f.Trump; }
-    bool NotTrumps() const { return !TrumpsLed(); }
+    bool NotTrumps() const { return !TrumpsLedIn(f); }
     bool PartnerHoldsTrumps() const { return SuitContract && RankOf(f.Partner, f.Trump, 1) != 0; }
     // The declarer's top card is not just below the dummy's.
     bool NotJustBelow() const { return P(1) + 1 != D(1); }
@@ -66,16 +61,6 @@ struct Led {
 bool LsSet() { return IsSuit(DummyLongSuit()); }
 bool PlanIs(i32 seat, i32 suit) { return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit; }
 char FirstBidLevel(const TCallRec& c) { return c.Level >= '1' && c.Level <= '7' ? static_cast<char>(c.Level) : '0'; }
-
-// The dummy's k-th card of the suit led, recorded.
-Act PlayCard(bool& Dc, const F& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    CurCardIdx = k;
-    Dc = true;
-    UpdateTrickWinner();
-    return Act::Done;
-}
 
 Act SlamAfterLeadDirectingDouble(bool&, F& f)
 {
@@ -96,7 +81,7 @@ Act SecondInLongSuitForDeclarersRuffs(bool& Dc, F& f)
 {
     const Led l{f};
     const i32 t = f.Trump;
-    if (f.PlayedByMe > 2 || !SuitContract || Prefs.Basic || l.TrumpsLed() || !SolidTrumps || !LowWinnerFoundF)
+    if (f.PlayedByMe > 2 || !SuitContract || Prefs.Basic || TrumpsLedIn(f) || !SolidTrumps || !LowWinnerFoundF)
         return Act::None;
     if (LedCardRank() > kTen || l.D(3) < kJack || f.LedSuit != DummyLongSuit() || TrickMargin < 1 || l.P(1) != 0 || l.Played(2) != 0)
         return Act::None;
@@ -104,7 +89,7 @@ Act SecondInLongSuitForDeclarersRuffs(bool& Dc, F& f)
     if (PartnerRankIn(f, t, PartnerTrumpCount()) >= OwnRankChecked(t, 1)) return Act::None;
     CurSuit = f.LedSuit;
     if (!FindVoidSideSuit() || !HoldsAtLeast(f.Partner, ChosenSuit, 6)) return Act::None;
-    return PlayCard(Dc, f, 2);
+    return PlayLedCard(Dc, f, 2);
 }
 
 Act SlamSevenTrumpFitKingSecond(bool&, F& f)
@@ -163,7 +148,7 @@ Act FollowWithMasterAfterHighBidding(bool&, F& f)
 Act SlamFollowOverDeclarersLowSingleton(bool&, F& f)
 {
     const Led l{f};
-    if (!SuitContract || !f.TrumpsCounted || l.TrumpsLed() || TrickMargin < 1 || ContractLevelChar() != '6' || !HasMasterCard())
+    if (!SuitContract || !f.TrumpsCounted || TrumpsLedIn(f) || TrickMargin < 1 || ContractLevelChar() != '6' || !HasMasterCard())
         return Act::None;
     if (l.PLen() != 1 || l.P(1) >= LedCardRank() || !l.NotJustBelow()) return Act::None;
     return OneMoreTrickDefeats() ? Act::Follow : Act::None;
@@ -212,7 +197,7 @@ Act TopOverDeclarersShortTopWithTrumpPlan(bool&, F& f)
 {
     const Led l{f};
     const i32 t = f.Trump;
-    if (l.D(2) < kQueen || l.TrumpsLed() || !DummySequenceAbovePartnerTop() || !SuitContract || SideTrumpLen != 9)
+    if (l.D(2) < kQueen || TrumpsLedIn(f) || !DummySequenceAbovePartnerTop() || !SuitContract || SideTrumpLen != 9)
         return Act::None;
     if (f.PlayedByMe != 0 || ContractLevelChar() > '5' || !FindSuitUnderSixCombined(true)) return Act::None;
     const i32 c = ChosenSuit;
@@ -225,7 +210,7 @@ Act KingSecondOnTop(bool&, F& f)
 {
     const Led l{f};
     if (l.D(2) != kKing) return Act::None;
-    const bool any = l.TrumpsLed() || l.Played(2) != 0 || l.P(1) != kJack || RankAccountedFor(kQueen) ||
+    const bool any = TrumpsLedIn(f) || l.Played(2) != 0 || l.P(1) != kJack || RankAccountedFor(kQueen) ||
                      (l.PLen() <= 1 && (FindSuitToCash(f.LedSuit) == 0 || CombinedSuitLen() >= 7));
     return any ? Act::Top : Act::None;
 }
@@ -255,7 +240,7 @@ Act CheapWithDeclarersAQDoubleton(bool&, F& f)
 {
     const Led l{f};
     const i32 t = f.Trump, ls = DummyLongSuit();
-    if (f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 9 || l.TrumpsLed()) return Act::None;
+    if (f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 9 || TrumpsLedIn(f)) return Act::None;
     if (l.D(1) < kKing || l.DLen() != 3 || l.D(2) > kTen || l.P(1) < kKing || l.P(2) > kTen || !PartnerSameLenInSuit())
         return Act::None;
     if (!IsSuit(ls) || ls == t || OwnRankChecked(ls, 1) > kJack || OwnHeldCount(ls) < 4 || SideDealtTopHonours(ls, true)) return Act::None;
@@ -272,7 +257,7 @@ Act CheapWhileLongSuitPlanRuns(bool&, F& f)
     const Led l{f};
     const i32 t = f.Trump, ls = DummyLongSuit();
     if (l.D(1) != kAce || l.DLen() < 2 || l.P(1) != kKing || l.PLen() < 2 || !PartnerSameLenInSuit()) return Act::None;
-    if (!SuitContract || l.TrumpsLed() || !IsSuit(ls) || ls == t || ls == f.LedSuit || PartnerRankIn(f, ls, 1) != 0)
+    if (!SuitContract || TrumpsLedIn(f) || !IsSuit(ls) || ls == t || ls == f.LedSuit || PartnerRankIn(f, ls, 1) != 0)
         return Act::None;
     if (PlayedRankOf(ls, 1) < kKing || OwnRankChecked(ls, 1) < kKing || OwnHeldCount(ls) < 4 || OwnRankChecked(ls, 3) < kNine || !OppsHoldTrumpCount(1))
         return Act::None;
@@ -367,7 +352,7 @@ Act TenUnderDeclarersAce(bool& Dc, F& f)
     Dc = true;
     CurCardIdx = 2;
     const i32 trumpSlot = BidSeatTrumpLen();
-    if (ContractLevelChar() <= '5' && l.TrumpsLed() && DealtRankOf(t, 4) == 0 && ls != t && PlanIs(CurSeat, ls) &&
+    if (ContractLevelChar() <= '5' && TrumpsLedIn(f) && DealtRankOf(t, 4) == 0 && ls != t && PlanIs(CurSeat, ls) &&
         LeadPlan.DeclMark && PartnerTopIsWinner(false) && l.D(trumpSlot) < l.P(1) && PLen(f, ls) != 0 &&
         SideTrumpLen >= 9 && SideTrumpHonourCount() == 5 && !OppOutOfSuitOf(ls)) {
         CurCardIdx = trumpSlot;
@@ -417,7 +402,7 @@ Act UnderDeclarersAceSequence(bool&, F& f)
         return Act::Cheapest;
     }
     CurSuit = f.LedSuit;
-    if (f.PlayedByMe == 0 && SuitContract && l.TrumpsLed() && TrickMargin == 0 && SideTrumpHonourCount() == 5 &&
+    if (f.PlayedByMe == 0 && SuitContract && TrumpsLedIn(f) && TrickMargin == 0 && SideTrumpHonourCount() == 5 &&
         ContractLevelChar() <= '5' && FindPartnerAKxSuit())
         return Act::Cheapest;
     return Act::Top;
@@ -432,8 +417,7 @@ Act CheapKingOverDeclarersAce(bool&, F& f)
 
 Act CheapWhileDrawingSolidTrumps(bool&, F& f)
 {
-    const Led l{f};
-    if (!SuitContract || !l.TrumpsLed() || !SolidTrumpsAKQ() || SideTrumpHonourCount() < 5 || SideTrumpLen < 9)
+    if (!SuitContract || !TrumpsLedIn(f) || !SolidTrumpsAKQ() || SideTrumpHonourCount() < 5 || SideTrumpLen < 9)
         return Act::None;
     return DummyTrumpLen() < BidSeatTrumpLen() && PlanEstablishLongAceSuit() ? Act::Cheapest : Act::None;
 }
@@ -503,7 +487,7 @@ Act CheapWithTrumpPlanForDeclarer(bool&, F& f)
 {
     const Led l{f};
     const i32 t = f.Trump, ls = DummyLongSuit();
-    if (!SuitContract || l.TrumpsLed() || SideTrumpLen != 9 || TrickMargin != 0 || !Prefs.Advanced) return Act::None;
+    if (!SuitContract || TrumpsLedIn(f) || SideTrumpLen != 9 || TrickMargin != 0 || !Prefs.Advanced) return Act::None;
     if (HasPartnerAKDoubletonSuit() || f.PlayedByMe != 0 || DummyTrumpLen() >= BidSeatTrumpLen()) return Act::None;
     CurSuit = f.LedSuit;
     if (!TopsOverLowSecondCards(l) || ContractLevelChar() > '5' || !IsSuit(ls)) return Act::None;
@@ -532,7 +516,7 @@ Act SecondUnderDeclarersAceJack(bool& Dc, F& f)
     if (f.PlayedByMe != 0 || l.P(1) != kAce || l.P(2) < kJack || l.PLen() < 3 || l.D(1) < kJack || l.DLen() < 2)
         return Act::None;
     if (LedCardRank() < kFour || LedCardRank() > kTen || !RankStillOut(kKing)) return Act::None;
-    return l.D(1) <= LedCardRank() || LedCardRank() <= kNine ? PlayCard(Dc, f, 2) : Act::None;
+    return l.D(1) <= LedCardRank() || LedCardRank() <= kNine ? PlayLedCard(Dc, f, 2) : Act::None;
 }
 
 Act TopOfHonourUnderDeclarersLongSuit(bool&, F& f)
@@ -567,7 +551,7 @@ Act TopWithTrumpTouches(bool&, F& f)
 Act UnblockUnderDeclarersLongMaster(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || l.TrumpsLed() || f.LedSuit == f.HonourBidSuit || !PartnerTopIsMaster()) return Act::None;
+    if (!Prefs.Advanced || TrumpsLedIn(f) || f.LedSuit == f.HonourBidSuit || !PartnerTopIsMaster()) return Act::None;
     if (l.D(1) != l.P(1) - 1 || l.DLen() > 2 || l.PLen() < 3) return Act::None;
     CurSuit = f.LedSuit;
     if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) return Act::None;
@@ -578,7 +562,7 @@ Act UnblockUnderDeclarersLongMaster(bool&, F& f)
 Act CheapKingAfterQueenLeadIntoRhoBid(bool&, F& f)
 {
     const Led l{f};
-    if (!SuitContract || l.TrumpsLed()) return Act::None;
+    if (!SuitContract || TrumpsLedIn(f)) return Act::None;
     const bool early = f.PlayedByMe == 0 && l.PLen() == 1 && l.DLen() >= 4 && !PartnerTopIsWinner(false);
     const bool late = f.PlayedByMe >= 1 && l.P(1) == 0 && l.PartnerHoldsTrumps() && RankStillOut(kAce);
     if (!early && !late) return Act::None;

@@ -44,14 +44,9 @@ bool LsSet() { return IsSuit(DummyLongSuit()); }
 // Fewer than n cards of the suit have been played.
 bool PlayedFewerThan(i32 s, i32 n) { return PlayedRankOf(s, n) == 0; }
 
-// The dummy's (D) and the declarer's (P) cards of the suit led.
-struct Led {
-    const F& f;
-    i32 D(i32 k) const { return RankOf(CurSeat, f.LedSuit, k); }
-    i32 P(i32 k) const { return RankOf(f.Partner, f.LedSuit, k); }
-    i32 DLen() const { return HeldCount(CurSeat, f.LedSuit); }
-    i32 PLen() const { return HeldCount(f.Partner, f.LedSuit); }
-    bool TrumpsLed() const { return SuitContract && f.LedSuit == f.Trump; }
+// The dummy's (D) and the declarer's (P) cards of the suit led, with the
+// tests of them these rules share.
+struct Led : DummySecondLedCards {
     bool DummyVoid() const { return DLen() == 0; }
     bool DummyHoldsTrumps() const { return SuitContract && HeldCount(CurSeat, f.Trump) > 0; }
     bool DeclarerHoldsTrumps() const { return SuitContract && HeldCount(f.Partner, f.Trump) > 0; }
@@ -68,17 +63,6 @@ void SetPlan(i32 suit, bool hold)
     if (!hold) PlanHoldF = false;
     PlanSuits[0] = suit;
     PlanActiveF = true;
-}
-
-// The dummy's k-th card of the suit led, recorded as the trick's winner
-// when it beats the card led.
-Act PlayLedCard(bool& Dc, const F& f, i32 k)
-{
-    CurSuit = f.LedSuit;
-    CurCardIdx = k;
-    Dc = true;
-    UpdateTrickWinner();
-    return Act::Done;
 }
 
 // ---- The four plan rules ----
@@ -101,7 +85,7 @@ Act TopAndRunLongSuitForRuffs(bool&, F& f)
 Act CheapOnTrumpLeadAndRunLongSuit(bool&, F& f)
 {
     const Led l{f};
-    if (TrickMargin < 1 || !UpToFive() || !LowWinnerFoundF || f.PlayedByMe != 0 || !l.TrumpsLed()) return Act::None;
+    if (TrickMargin < 1 || !UpToFive() || !LowWinnerFoundF || f.PlayedByMe != 0 || !TrumpsLedIn(f)) return Act::None;
     if (!PartnerTopIsMaster() || l.DLen() < 4 || !PartnerMatchesLength()) return Act::None;
     if (!LastPartnerSideSingleton(CurSeat) || PartnerTopIsWinner(true)) return Act::None;
     const i32 c = ChosenSuit;
@@ -201,7 +185,7 @@ Act AceOverDeclarersShortLowCards(bool&, F& f)
 {
     const Led l{f};
     if (!Prefs.Advanced || !PlayedFewerThan(f.LedSuit, 4) || l.PLen() > 1 || l.P(1) > kTen) return Act::None;
-    if (CombinedSuitLen() > 5 || !SuitContract || l.TrumpsLed()) return Act::None;
+    if (CombinedSuitLen() > 5 || !SuitContract || TrumpsLedIn(f)) return Act::None;
     if (BothOppsOutOfSuit() && !l.DeclarerHoldsTrumps()) return Act::None;
     return l.D(1) == kAce && !l.DeclarerWinning() ? Act::Top : Act::None;
 }
@@ -361,7 +345,7 @@ Act TopOfShortHonourAceOut(bool&, F& f)
     const Led l{f};
     if (!Prefs.Advanced || !LowWinnerFoundF || f.PlayedByMe > 3 || !l.ShortWeakLed() || l.DLen() > 2) return Act::None;
     if (l.D(1) < kJack || l.D(1) > kKing || l.D(2) > kTen || l.AcePlayed() || l.P(1) > kTen) return Act::None;
-    const bool ok = !SuitContract || l.TrumpsLed() || l.PLen() > 0 || !l.DeclarerHoldsTrumps();
+    const bool ok = !SuitContract || TrumpsLedIn(f) || l.PLen() > 0 || !l.DeclarerHoldsTrumps();
     return ok ? Act::Top : Act::None;
 }
 

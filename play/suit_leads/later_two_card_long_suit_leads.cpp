@@ -261,12 +261,6 @@ bool LowInPartnersVoidSuit(bool& Done, F& f)
     return true;
 }
 
-bool TopOfWorkingSuit(bool& Done)
-{
-    ChosenSuit = CurSuit;
-    return DecideHeldTop(Done);
-}
-
 } // namespace
 
 LaterStep LaterTwoCardLongSuitLeads(bool& Done, TLaterLeadFacts& f)
@@ -282,7 +276,7 @@ LaterStep LaterTwoCardLongSuitLeads(bool& Done, TLaterLeadFacts& f)
         SingletonIntoDummysLongSuit(Done, f) || TopOfDummysLongSuit(Done, f) || LowTrumpAfterPartnersPlan(Done, f) ||
         SecondCardOfDummysLongSuit(Done, f) || UnderleadTheAceForTrumpPlan(Done, f) || LowInPartnersVoidSuit(Done, f))
         return LaterStep::Next;
-    TopOfWorkingSuit(Done);
+    DecideHeldTopOfCurSuit(Done);
     return LaterStep::Next;
 }
 
