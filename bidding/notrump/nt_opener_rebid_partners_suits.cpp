@@ -38,7 +38,6 @@ namespace {
 
 // Their first call was a bid of their own, not a double.
 bool IsOppBid(const TCallRec& c) { return !CallIsBlank(c) && c.By != 'D'; }
-bool ContractDoubled() { return IsDoubledMark(Auction.Contract); }
 bool OpenedBySelf(const TNTRebid& v) { return v.OpenBid.By == BidLetter; }
 
 // A card of partner's suit (the examined suit); no card when that is not a suit.
@@ -635,7 +634,7 @@ bool FiveLevelMajorRaise(TNTRebid& v)
 {
     const i32 k = ContractLevel();
     if (Last(v) != 4 || !IsMajorStrain(v.LastCall.Strain) || TransferDoneF || v.LenInLast <= 2 ||
-        PartnersCard(2) < kJack || PartnerHoldsContract() || ContractDoubled() ||
+        PartnersCard(2) < kJack || PartnerHoldsContract() || ContractDoubledOrRedoubled() ||
         !(k == 4 || (k == 5 && Auction.Contract.Strain < v.LastCall.Strain)) || IsSideVul())
         return false;
     AgreeLastLevelKept(v);

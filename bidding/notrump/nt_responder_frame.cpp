@@ -40,7 +40,6 @@ bool OppsBidStrain()
 }
 
 bool OppSilent() { return R.OppFirst.By == ' ' || R.OppFirst.By == 0; }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 bool SideHasOvercaller() { return SideOvercaller() != ' '; }
 i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 bool Holds(i32 suit, i32 slot) { return RankAt(suit, slot) != 0; }
