@@ -44,12 +44,6 @@ namespace {
 using Facts = const ConcludeFacts;
 
 bool NoTrumpPlayed(Facts& f) { return !PlayedAtLeast(f.Trumps, 1); }
-// The top card of a suit the leader holds.
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return DecideHeldTop(Done);
-}
 bool LowOrTopIn(i32 s, bool& Done)
 {
     CurSuit = s;
@@ -65,7 +59,7 @@ bool TopIntoDummyWeakThree(bool& Done, Facts& f)
     if (!NoTrumpPlayed(f) || HCP < 13 || !IsSuit(w) || DealtRankOf(w, 3) != kQueen || DummyStartSuitLenOf(w) != 3 || OppOutOfSuitOf(w) ||
         PartnerShowedOutOfTrumps() || FindSuitToCash(w) != 0)
         return false;
-    if (!TopOf(w, Done)) return false;
+    if (!DecideHeldTopOf(w, Done)) return false;
     PlanSuits[1] = w;
     return true;
 }
@@ -128,7 +122,7 @@ bool SingletonOfDummyLongSuit(bool& Done, Facts& f)
 {
     const i32 l = DummyLongSuit();
     if (!IsSuit(l) || l == f.Trumps || DealtCountOf(l) != 1 || !OwnHoldsAtLeast(l, 1) || !OwnHoldsAtLeast(f.Trumps, 1)) return false;
-    return TopOf(l, Done);
+    return DecideHeldTopOf(l, Done);
 }
 
 // Advanced play: over the dummy's long suit with its trumps as short as
@@ -172,7 +166,7 @@ bool TopOfSequenceOverDummy(bool& Done, Facts& f)
 {
     const i32 s = SuitNamedBy(FindTopSequenceSuitVsDummy);
     if (s == 0 || s == f.Avoided || s == AvoidSuit) return false;
-    return TopOf(s, Done);
+    return DecideHeldTopOf(s, Done);
 }
 
 // A short weak holding in the dummy's unbid long suit: lead the top.
@@ -182,7 +176,7 @@ bool TopOfShortHoldingInDummyLongSuit(bool& Done, Facts& f)
     if (!IsSuit(l) || l == f.Trumps || l == f.Avoided || DealtCountOf(l) > 2 || !OwnHoldsAtLeast(l, 1) || OwnRank(l, 1) >= kJack ||
         DummyStartSuitLenOf(l) < 5 || DummyRank(l, 1) >= kAce || !NothingPlayedInSuit(l) || IsAuctionSuit(l))
         return false;
-    return TopOf(l, Done);
+    return DecideHeldTopOf(l, Done);
 }
 
 // Branch B: not every suit marked led. True when the group is decided.
@@ -214,7 +208,7 @@ bool TopOfTouchingHonoursOverDummy(bool& Done, Facts& f)
 {
     const i32 s = SuitNamedBy(FindTouchingHonoursSuitVsDummy);
     if (s == 0 || s == f.Avoided) return false;
-    return TopOf(s, Done);
+    return DecideHeldTopOf(s, Done);
 }
 
 // Advanced play: partner's suit nearly run out, the dummy's trumps small
@@ -235,7 +229,7 @@ bool HonourUnderDummyKing(bool& Done, Facts& f)
     if (!Prefs.Advanced || f.Played >= 5 || !DefeatsContractWith(3)) return false;
     const i32 s = SuitNamedBy(FindHonourUnderDummyKingSuit);
     if (s == 0 || !OwnHoldsAtLeast(s, 1) || s == f.Avoided) return false;
-    return TopOf(s, Done);
+    return DecideHeldTopOf(s, Done);
 }
 
 constexpr RuleFn<Facts> kCommonOpening[] = {
@@ -284,7 +278,7 @@ Step LongSuitAgainstNotrumpOpener(Facts& f, bool& Done)
 Step ThreeCardSuitVsDummyHonours(Facts&, bool& Done)
 {
     const i32 s = SuitNamedBy(FindThreeCardSuitVsDummyTwoHonours);
-    return s == 0 ? Step::GoOn : EndsIf(TopOf(s, Done));
+    return s == 0 ? Step::GoOn : EndsIf(DecideHeldTopOf(s, Done));
 }
 
 Step LongSuitAgainstPreempt(Facts& f, bool& Done)
@@ -302,7 +296,7 @@ Step AceUnderDummyQueen(Facts& f, bool& Done)
     if (f.Played > 5 || !BelowSixLevel() || !IsSuit(x) || !NothingPlayedInSuit(x) || DealtCountOf(x) > 3 || DealtRankOf(x, 2) == kKing ||
         !OwnHoldsAtLeast(x, 2) || DummyRank(x, 1) != kQueen || DummyStartSuitLenOf(x) > 3 || !IsUnbidSuit(x))
         return Step::GoOn;
-    return EndsIf(TopOf(x, Done));
+    return EndsIf(DecideHeldTopOf(x, Done));
 }
 
 Step LowIntoDummyWeakSuit(Facts& f, bool& Done)
@@ -391,7 +385,7 @@ Step AceFromAceQueenAfterPreempt(Facts&, bool& Done)
 {
     const i32 s = CurSuit;
     if (PlayedAtLeast(s, 2) || !OwnHoldsAtLeast(s, 3) || OwnRank(s, 1) != kAce || OwnRank(s, 2) != kQueen || !DummyHoldsAtLeast(s, 3) ||
-        DummyRank(s, 1) != kKing || DummyRank(s, 2) > kTen || !OppsPreempted() || !TopOf(s, Done))
+        DummyRank(s, 1) != kKing || DummyRank(s, 2) > kTen || !OppsPreempted() || !DecideHeldTopOf(s, Done))
         return Step::GoOn;
     RecordDefenderPlan(s, true);
     return Step::Ends;
@@ -402,7 +396,7 @@ Step KingInShortSuit(Facts& f, bool& Done)
     const i32 s = CurSuit;
     const bool kingSecond = OwnRank(s, 2) == kKing && DummyHoldsAtLeast(s, 3) && OwnHoldsAtLeast(s, 3);
     const bool kingTop = OwnRank(s, 1) == kKing && DummyHoldsAtLeast(s, 2) && OwnHoldsAtLeast(s, 2);
-    if (!(kingSecond || kingTop) || PlayedAtLeast(s, 6) || !NoTrumpPlayed(f) || OppOutOfSuitOf(s) || !TopOf(s, Done)) return Step::GoOn;
+    if (!(kingSecond || kingTop) || PlayedAtLeast(s, 6) || !NoTrumpPlayed(f) || OppOutOfSuitOf(s) || !DecideHeldTopOf(s, Done)) return Step::GoOn;
     RecordDefenderPlan(s, RankPlayedIn(s, kAce));
     return Step::Ends;
 }
@@ -423,7 +417,7 @@ Step CashLastSuitBeforeTrumps(Facts& f, bool& Done)
         !HasStopper(t) || !DummyTopIsMasterInSuit(s) || !PlayedAtLeast(f.LastWin, 12) || !OwnHoldsAtLeast(f.LastWin, 1) ||
         DummyHasMasterTrump() || FindDummyMasterSuit(s) == 0 || !DefeatsContractWith(1))
         return Step::GoOn;
-    return EndsIf(TopOf(f.LastWin, Done));
+    return EndsIf(DecideHeldTopOf(f.LastWin, Done));
 }
 
 Step CashLastSuitWithSingleTrump(Facts& f, bool& Done)
@@ -431,7 +425,7 @@ Step CashLastSuitWithSingleTrump(Facts& f, bool& Done)
     if (f.Played >= 5 || !PlayedAtLeast(f.LastWin, 12) || !OwnHoldsAtLeast(f.LastWin, 1) || !BelowSixLevel() ||
         !DefeatsContractWith(1) || DealtCountOf(f.Trumps) != 1 || !NoTrumpPlayed(f))
         return Step::GoOn;
-    return EndsIf(TopOf(f.LastWin, Done));
+    return EndsIf(DecideHeldTopOf(f.LastWin, Done));
 }
 
 Step SmallCardInShortSuit(Facts&, bool& Done)
@@ -459,13 +453,13 @@ constexpr StepFn kShortSuitSteps[] = {
 Step TopOverDummySecond(Facts&, bool& Done)
 {
     const i32 s = SuitNamedBy(FindSecondOverDummySecondSuit);
-    return s == 0 ? Step::GoOn : EndsIf(TopOf(s, Done));
+    return s == 0 ? Step::GoOn : EndsIf(DecideHeldTopOf(s, Done));
 }
 
 Step TopAfterEncouragement(Facts& f, bool& Done)
 {
     if (!f.Trick(2) || OpeningLd.Leader != BidLetter || !AttitudeCardEncourages(AllTricks.Tricks[1][3].Rank)) return Step::GoOn;
-    return EndsIf(TopOf(f.LastWin, Done));
+    return EndsIf(DecideHeldTopOf(f.LastWin, Done));
 }
 
 Step LowDiscardLikeLead(Facts&, bool& Done)

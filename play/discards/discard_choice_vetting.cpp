@@ -34,13 +34,12 @@ namespace discard {
 
 namespace {
 
-i32 Cur(i32 k) { return OwnRank(CurSuit, k); }
 i32 Par(i32 k) { return PartnerRankOf(CurSuit, k); }
 bool PartnerHoldsTrump(const TWork& w) { return w.T != 0 && PartnerRankOf(w.T, 1) != 0; }
 bool Declaring(const TWork& w) { return !w.IsDef; }
 // The cards of CurSuit played plus the side's cards of it.
 i32 PlayedPlusSide() { return PlayedCountOf(CurSuit) + SideSuitLen(); }
-bool CandidatePresent() { return IsSuit(CurSuit) && CurCardIdx >= 1 && Cur(CurCardIdx) != 0; }
+bool CandidatePresent() { return IsSuit(CurSuit) && CurCardIdx >= 1 && OwnRankInCurSuit(CurCardIdx) != 0; }
 // Two ranks of CurSuit are equivalent, whichever is the higher.
 bool Equivalent(i32 a, i32 b) { return a >= b ? AreRanksEquivalent(a, b) : AreRanksEquivalent(b, a); }
 
@@ -56,13 +55,13 @@ Step DefendersGuardedDoubleton(TWork& w)
 {
     if (!w.IsDef || CurCardIdx != 2 || w.Pass >= 5 || !HoldsExactly(CurSeat, CurSuit, 2) || HoldsOnlyOneSuit())
         return Step::Next;
-    if ((Cur(1) == kKing && PlayedRankInCurSuit(1) != kAce) || (Cur(1) == kQueen && PlayedRankInCurSuit(2) != kKing)) return MarkAndReject(w);
+    if ((OwnRankInCurSuit(1) == kKing && PlayedRankInCurSuit(1) != kAce) || (OwnRankInCurSuit(1) == kQueen && PlayedRankInCurSuit(2) != kKing)) return MarkAndReject(w);
     return Step::Next;
 }
 
 Step DefendersGuardedQueen(TWork& w)
 {
-    if (w.IsDef && CurCardIdx == 3 && Cur(1) == kQueen && !DummyLedThisTrick() &&
+    if (w.IsDef && CurCardIdx == 3 && OwnRankInCurSuit(1) == kQueen && !DummyLedThisTrick() &&
         (DummyRank(CurSuit, 2) == kKing || PlayedRankInCurSuit(2) != kKing) && DummyRank(CurSuit, 3) != 0 && !HoldsOnlyOneSuit()) {
         w.Result = false;
         w.Done = false;
@@ -83,7 +82,7 @@ Step DefenderDummyRuffs(TWork& w)
 Step ReChooseOnDeclaringSide(TWork& w)
 {
     const i32 s0 = ChosenSuit;
-    if (Declaring(w) && SideHoldsAKQ(true, w.Done) && Par(1) >= kQueen && Cur(1) >= kQueen &&
+    if (Declaring(w) && SideHoldsAKQ(true, w.Done) && Par(1) >= kQueen && OwnRankInCurSuit(1) >= kQueen &&
         !HoldsAtLeast(CurSeat, CurSuit, 4) && ShortWeakSuit != 0 && LongSuitMissingHonour() && ChosenSuit != w.T)
         ChooseLowestCd();
     if (ChosenSuit == w.T) ChosenSuit = s0;
@@ -93,7 +92,7 @@ Step ReChooseOnDeclaringSide(TWork& w)
 Step ShortWeakSuitsTop(TWork& w)
 {
     const i32 s = ShortWeakSuit;
-    if (Declaring(w) && Par(1) >= kKing && Cur(1) >= kKing && !HoldsAtLeast(CurSeat, CurSuit, 3) && s != 0 &&
+    if (Declaring(w) && Par(1) >= kKing && OwnRankInCurSuit(1) >= kKing && !HoldsAtLeast(CurSeat, CurSuit, 3) && s != 0 &&
         OwnRank(s, 1) != 0 && PartnerRankOf(s, 1) == 0 && LongSuitMissingHonour()) {
         ChosenSuit = s;
         ChosenCardIdx = 1;
@@ -192,7 +191,7 @@ Step DummysLongSuit(TWork& w)
 {
     const i32 s = CurSuit;
     if (!Declaring(w) || s == w.T || s != DummyShape.LongSuit || !HoldsAtLeast(w.Dummy, s, 4)) return Step::Next;
-    if ((Cur(1) < kJack && Par(1) < kJack) || !w.TrumpsSeen || SideHasMasterCard() || !PartnerMatchesLength())
+    if ((OwnRankInCurSuit(1) < kJack && Par(1) < kJack) || !w.TrumpsSeen || SideHasMasterCard() || !PartnerMatchesLength())
         return Step::Next;
     if (!FindSideSuitPartnerVoid() || ChosenSuit == w.T || OwnRank(ChosenSuit, 1) == 0) return Step::Next;
     if (!HoldsExactly(CurSeat, ChosenSuit, 1) && !PartnerHoldsTrump(w)) return Step::Next;
@@ -214,7 +213,7 @@ Step MatchingLengthUnderPartnersRun(TWork& w)
 {
     const i32 k = CurCardIdx;
     if (!Declaring(w) || ContractLevel() > 5 || CurSuit == w.T || !(TrickPos == 1 || CurSuit != w.E)) return Step::Next;
-    if (Cur(1) == 0 || Cur(1) >= kTen || k <= 0 || !PartnerSameLenInSuit()) return Step::Next;
+    if (OwnRankInCurSuit(1) == 0 || OwnRankInCurSuit(1) >= kTen || k <= 0 || !PartnerSameLenInSuit()) return Step::Next;
     if (!(PartnerTopIsWinner(false) || IsOneOfTopFiveOut(0)) || Par(k) == 0 || Par(k) != Par(1) - (k - 1)) return Step::Next;
     const Step s = Reject(w);
     ShortWeakSuit = 0;
@@ -226,8 +225,8 @@ Step MatchingLengthUnderPartnersRun(TWork& w)
 Step AceWithLowCards(TWork& w)
 {
     if (!Declaring(w) || TrickPos < 2 || OwnRank(SuitLed(), 1) != 0) return Step::Next;
-    const bool keepHonour = Cur(1) <= kTen && HoldsExactly(CurSeat, CurSuit, 2) && Par(1) >= kQueen &&
-                            HoldsExactly(w.Partner, CurSuit, 1) && Cur(2) <= kJack &&
+    const bool keepHonour = OwnRankInCurSuit(1) <= kTen && HoldsExactly(CurSeat, CurSuit, 2) && Par(1) >= kQueen &&
+                            HoldsExactly(w.Partner, CurSuit, 1) && OwnRankInCurSuit(2) <= kJack &&
                             (PlayedRankInCurSuit(1) == kQueen || PlayedRankInCurSuit(1) == kKing);
     if (keepHonour || !FindAceWithLowCardsSuit()) return Step::Next;
     CurSuit = ChosenSuit;
@@ -313,7 +312,7 @@ Step SingletonMaster(TWork& w)
 Step SuitLackingMaster(TWork& w)
 {
     if (!Declaring(w) || CurSuit == w.T || TrickPos < 2 || !SuitContract) return Step::Next;
-    if (!((Cur(2) >= kJack && PartnerShorterInSuit()) || (Par(2) >= kJack && PartnerMatchesLength()))) return Step::Next;
+    if (!((OwnRankInCurSuit(2) >= kJack && PartnerShorterInSuit()) || (Par(2) >= kJack && PartnerMatchesLength()))) return Step::Next;
     return FindSuitLackingMaster() ? AcceptLowestOfChosen(w) : Step::Next;
 }
 
@@ -336,7 +335,7 @@ Step BothDoubletonsWithoutMaster(TWork& w)
 
 Step HonourSecondAfterTheTopsFell(TWork& w)
 {
-    if (TrickPos >= 2 && Declaring(w) && Cur(2) >= kTen && HoldsAtLeast(CurSeat, CurSuit, 3) && PlayedCountOf(CurSuit) >= 4 &&
+    if (TrickPos >= 2 && Declaring(w) && OwnRankInCurSuit(2) >= kTen && HoldsAtLeast(CurSeat, CurSuit, 3) && PlayedCountOf(CurSuit) >= 4 &&
         PlayedRankInCurSuit(2) >= kJack && CurSuit != SuitLed() && PlayedPlusSide() > 8)
         return Reject(w);
     return Step::Next;
@@ -421,8 +420,8 @@ Step TrumpsAndTwoSuits(TWork& w)
 
 Step EarlyMasterOfTheDeclaringSide(TWork& w)
 {
-    if (TrickPos >= 2 && Declaring(w) && Cur(1) != 0 && OwnRank(w.E, 1) == 0 && w.Played <= 4 && HasMasterCard() &&
-        CandidatePresent() && AreRanksEquivalent(Cur(1), Cur(CurCardIdx)) &&
+    if (TrickPos >= 2 && Declaring(w) && OwnRankInCurSuit(1) != 0 && OwnRank(w.E, 1) == 0 && w.Played <= 4 && HasMasterCard() &&
+        CandidatePresent() && AreRanksEquivalent(OwnRankInCurSuit(1), OwnRankInCurSuit(CurCardIdx)) &&
         (w.TrumpsSeen || (SuitContract && PlayedCountOf(CurSuit) < 8 && !OppOutOfCurSuit())))
         return Reject(w);
     return Step::Next;
@@ -444,17 +443,17 @@ Step LongTrumpsThreeCardSuit(TWork& w)
 {
     if (TrickPos >= 2 && SideTrumpLen >= 10 && Declaring(w) && CandidatePresent() && SideSuitLen() == 3 &&
         !OppOutOfCurSuit() && PartnerTopIsWinner(false) &&
-        (HasMasterCard() || (Par(1) != 0 && Equivalent(Par(1), Cur(1)))))
+        (HasMasterCard() || (Par(1) != 0 && Equivalent(Par(1), OwnRankInCurSuit(1)))))
         return Reject(w);
     return Step::Next;
 }
 
 Step JackThirdAndTheLastChecks(TWork& w)
 {
-    if (TrickPos >= 2 && w.Pass <= 3 && Declaring(w) && CurCardIdx == 4 && Cur(4) <= kNine && Cur(3) == kJack &&
+    if (TrickPos >= 2 && w.Pass <= 3 && Declaring(w) && CurCardIdx == 4 && OwnRankInCurSuit(4) <= kNine && OwnRankInCurSuit(3) == kJack &&
         !RankAccountedFor(kAce) && !OppOutOfCurSuit() && !PartnerTopIsWinner(false))
         return Reject(w);
-    if (CurCardIdx == 1 && Cur(1) == 0) return Reject(w);
+    if (CurCardIdx == 1 && OwnRankInCurSuit(1) == 0) return Reject(w);
     if (TrickPos >= 2 && Declaring(w) && Par(1) == 0 && PartnerHoldsTrump(w) && PlayedCountOf(CurSuit) < 5 &&
         PlayedCount(true) == 0 && !OppOutOfCurSuit()) {
         ClearExclusionsButKeepSuit(w.Excluded[kSpades], w.Excluded[kHearts], w.Excluded[kClubs], w.Excluded[kDiamonds]);
@@ -471,7 +470,7 @@ Step JackThirdAndTheLastChecks(TWork& w)
 Step GameSharedSuitNoMaster(TWork& w)
 {
     if (TrickPos < 2 || !Declaring(w) || !IsGameReached()) return Step::Next;
-    if (!(HoldsExactly(CurSeat, CurSuit, 1) || !HoldsAtLeast(w.Partner, CurSuit, 2) || Cur(1) >= kTen || Par(1) >= kTen))
+    if (!(HoldsExactly(CurSeat, CurSuit, 1) || !HoldsAtLeast(w.Partner, CurSuit, 2) || OwnRankInCurSuit(1) >= kTen || Par(1) >= kTen))
         return Step::Next;
     const i32 s = CurSuit;
     if (!FindSharedSuitNoMaster() || ChosenSuit == s || w.Played > 4 || ContractLevel() > 5 || SideTrumpLen > 9 ||
@@ -498,7 +497,7 @@ Step SlamEntryPlan(TWork& w)
         SideTrumpHonourCount() != 5 || !HoldsAtLeast(CurSeat, s, 3))
         return Step::Next;
     const i32 played = PlayedCountOf(s);
-    if (played < 1 || played > 2 || PlayedRankInCurSuit(1) >= kQueen || (Cur(1) != kJack && Cur(1) != kQueen) ||
+    if (played < 1 || played > 2 || PlayedRankInCurSuit(1) >= kQueen || (OwnRankInCurSuit(1) != kJack && OwnRankInCurSuit(1) != kQueen) ||
         (Par(1) != kJack && Par(1) != kQueen) || CombinedSuitLen() < 7 || !PartnerShorterInSuit() || SideTrumpLen != 8 ||
         !HasVoid())
         return Step::Next;
@@ -515,8 +514,8 @@ Step SlamEntryPlan(TWork& w)
 
 Step HonoursBothSides(TWork& w)
 {
-    if (TrickPos >= 2 && w.Pass <= 3 && Declaring(w) && CandidatePresent() && Cur(CurCardIdx) <= kNine &&
-        HoldsAtLeast(CurSeat, CurSuit, 2) && HoldsAtLeast(w.Partner, CurSuit, 2) && Cur(1) >= kJack && Par(1) >= kJack &&
+    if (TrickPos >= 2 && w.Pass <= 3 && Declaring(w) && CandidatePresent() && OwnRankInCurSuit(CurCardIdx) <= kNine &&
+        HoldsAtLeast(CurSeat, CurSuit, 2) && HoldsAtLeast(w.Partner, CurSuit, 2) && OwnRankInCurSuit(1) >= kJack && Par(1) >= kJack &&
         PlayedRankInCurSuit(2) >= kKing && PlayedCountOf(CurSuit) < 5 && !OppOutOfCurSuit() && PartnerTopIsWinner(false))
         return Reject(w);
     return Step::Next;
@@ -525,7 +524,7 @@ Step HonoursBothSides(TWork& w)
 Step AceOfTheShortWeakSuit(TWork& w)
 {
     const i32 weak = ShortWeakSuit;
-    if (TrickPos < 2 || !Declaring(w) || w.Played > 2 || ContractLevel() > 5 || Par(1) < kQueen || Cur(1) < kQueen ||
+    if (TrickPos < 2 || !Declaring(w) || w.Played > 2 || ContractLevel() > 5 || Par(1) < kQueen || OwnRankInCurSuit(1) < kQueen ||
         CombinedSuitLen() < 7 || !HoldsAtLeast(CurSeat, CurSuit, 3) || weak == 0 || weak == CurSuit)
         return Step::Next;
     if (OwnRank(weak, 1) != kAce || !HoldsAtLeast(CurSeat, weak, 3) || OwnRank(weak, 2) > kQueen || PartnerRankOf(weak, 1) > kQueen ||

@@ -35,7 +35,6 @@ i32 DLen(i32 s) { return LowestSlotOf(W.Dummy, s); }
 bool Holds(i32 s) { return OwnRank(s, 1) != 0; }
 bool DummyHolds(i32 s) { return Dm(s, 1) != 0; }
 bool PartnerHolds(i32 s) { return RankOf(W.Partner, s, 1) != 0; }
-bool Master(i32 s) { return IsSuit(s) && HasMasterIn(s); }
 i32 LedSuit() { return TrickStarted() ? CurrentTrick[1].Suit : 0; }
 bool TrumpsOut() { return !SuitContract || W.TrumpsAccounted; }
 i32 Other(i32 a, i32 b, i32 s) { return s == a ? b : a; }
@@ -95,8 +94,8 @@ bool MasterSingleton(bool& Done)
     if (W.Defending || !TrumpsOut() || !TrickStarted() || !FindMasterSingletonSideSuit()) return false;
     const i32 cs = ChosenSuit;
     const i32 count = SideSuitLenOf(cs) + PlayedCountOf(cs);
-    if (W.N == 11 && !HoldsAtLeast(CurSeat, cs, 2) && count >= 12 && (!PartnerHolds(cs) || !Master(cs)) &&
-        (Holds(LedSuit()) || count != 12 || !Master(cs) || OppOutOfSuitOf(cs) || MakesContractWith(1))) {
+    if (W.N == 11 && !HoldsAtLeast(CurSeat, cs, 2) && count >= 12 && (!PartnerHolds(cs) || !OwnsMasterIn(cs)) &&
+        (Holds(LedSuit()) || count != 12 || !OwnsMasterIn(cs) || OppOutOfSuitOf(cs) || MakesContractWith(1))) {
         CurSuit = cs;
         CurCardIdx = 1;
         Commit(Done);
@@ -146,7 +145,7 @@ bool DefendersSuitChoice(bool& Done)
             CurCardIdx = 1;
         }
     }
-    if (TrumpsOut() && Master(CurSuit)) {
+    if (TrumpsOut() && OwnsMasterIn(CurSuit)) {
         const i32 s = CurSuit, len = OwnLowestSlot(s);
         const i32 cash = PlayedCountOf(s) + len > 10 ? FindSuitToCash(s) : 0;
         if (IsSuit(cash) && OwnRank(cash, 2) != 0 && OwnRank(cash, 2) <= kTen && DefeatsContractWith(len)) {
@@ -156,7 +155,7 @@ bool DefendersSuitChoice(bool& Done)
     }
     if (TrickStarted() && DummyHoldsNSuits(2)) {
         const i32 dummyLast = ChosenSuit, s = CurSuit;
-        if (s != LedSuit() && TrumpsOut() && Master(s) && PlayedCountOf(s) + OwnLowestSlot(s) + DummySuitLenOf(s) < 13) {
+        if (s != LedSuit() && TrumpsOut() && OwnsMasterIn(s) && PlayedCountOf(s) + OwnLowestSlot(s) + DummySuitLenOf(s) < 13) {
             const i32 cash = FindSuitToCash(s);
             if (IsSuit(cash) && OppOutOfSuitOf(cash)) {
                 CurSuit = cash;
@@ -167,7 +166,7 @@ bool DefendersSuitChoice(bool& Done)
     }
     i32 a = 0, b = 0;
     if (W.N > 6 && NotrumpPlay() && DiscardSuit == 0 && PlayedCountOf(CurSuit) < 5 && FindSuitToCash(CurSuit) == 0 &&
-        Master(CurSuit) && FindTwoSuitsHeld(a, b) && (CurSuit == a || CurSuit == b)) {
+        OwnsMasterIn(CurSuit) && FindTwoSuitsHeld(a, b) && (CurSuit == a || CurSuit == b)) {
         const i32 other = Other(a, b, CurSuit);
         if (OwnRank(other, 1) < Dm(other, 1)) {
             CurSuit = other;
@@ -175,7 +174,7 @@ bool DefendersSuitChoice(bool& Done)
         }
     }
     if (W.N > 6 && NotrumpPlay() && DiscardSuit == 0 && PlayedCountOf(CurSuit) < 6 && FindSuitToCash(CurSuit) == 0 &&
-        Master(CurSuit) && HasTwoTopWinners() && FindTwoSuitsHeld(a, b) && IsSuit(ChosenSuit) &&
+        OwnsMasterIn(CurSuit) && HasTwoTopWinners() && FindTwoSuitsHeld(a, b) && IsSuit(ChosenSuit) &&
         OwnRank(ChosenSuit, 1) < Dm(ChosenSuit, 1) && ChooseLowestCd()) {
         CurSuit = ChosenSuit;
         LowBySeatLength();
@@ -252,7 +251,7 @@ bool DummyHoldsOneSuit(bool& Done)
             }
         }
         if (W.N >= 9 && W.N <= 11 && FindTwoSuitsHeld(a, b) && (cs == a || cs == b) &&
-            (HoldsExactly(CurSeat, a, 1) != HoldsExactly(CurSeat, b, 1)) && Master(a) && Master(b)) {
+            (HoldsExactly(CurSeat, a, 1) != HoldsExactly(CurSeat, b, 1)) && OwnsMasterIn(a) && OwnsMasterIn(b)) {
             CurSuit = HoldsExactly(CurSeat, a, 1) ? b : a;
             SetCardIdxToSuitLen();
             Commit(Done);
@@ -279,14 +278,14 @@ bool DummyHoldsOneSuit(bool& Done)
         Commit(Done);
         return true;
     }
-    if (TrumpsOut() && W.N == 10 && Master(cs) && !SecondBecomesMasterAfterTop() && OwnLowestSlot(cs) >= 2 && PlayedCountOf(cs) < 8) {
+    if (TrumpsOut() && W.N == 10 && OwnsMasterIn(cs) && !SecondBecomesMasterAfterTop() && OwnLowestSlot(cs) >= 2 && PlayedCountOf(cs) < 8) {
         CurSuit = cs;
         LowBySeatLength();
         Commit(Done);
         return true;
     }
-    if (TrumpsOut() && W.N == 10 && dl == 2 && OwnLowestSlot(cs) >= 2 && Master(cs) && FindSuitDummyVoidTwoSuits() &&
-        Master(ChosenSuit)) {
+    if (TrumpsOut() && W.N == 10 && dl == 2 && OwnLowestSlot(cs) >= 2 && OwnsMasterIn(cs) && FindSuitDummyVoidTwoSuits() &&
+        OwnsMasterIn(ChosenSuit)) {
         CurSuit = cs;
         CurCardIdx = 2;
         Commit(Done);
@@ -311,8 +310,8 @@ bool DefendersTwelfthCard(bool& Done)
     if (!W.Defending || W.N != 11 || !FindTwoSuitsHeld(a, b)) return false;
     if (TrumpsOut() && HoldsExactly(CurSeat, a, 1) && HoldsExactly(CurSeat, b, 1) && DummyHolds(a) != DummyHolds(b)) {
         i32 pick = b;
-        if (Master(b) && !DummyHolds(a) && (PlayedCountOf(b) < 11 || (DummyHolds(b) && DummyHoldsTrick()))) pick = a;
-        else if (DiscardSuit == b && !Master(a)) pick = a;
+        if (OwnsMasterIn(b) && !DummyHolds(a) && (PlayedCountOf(b) < 11 || (DummyHolds(b) && DummyHoldsTrick()))) pick = a;
+        else if (DiscardSuit == b && !OwnsMasterIn(a)) pick = a;
         CurSuit = pick;
         CurCardIdx = 1;
         Commit(Done);
@@ -367,16 +366,16 @@ bool MasterBesideDummysSuits(bool& Done)
     if (!W.Defending || !TrumpsOut() || !DummyHoldsOneOfPair()) return false;
     const i32 cs = ChosenSuit;
     i32 a = 0, b = 0;
-    if (OwnLowestSlot(cs) < 2 || !Master(cs) || !FindTwoSuitsHeld(a, b)) return false;
+    if (OwnLowestSlot(cs) < 2 || !OwnsMasterIn(cs) || !FindTwoSuitsHeld(a, b)) return false;
     if (TrickStarted() && (LedSuit() == a || LedSuit() == b)) return false;
     const i32 other = Other(a, b, cs);
-    if (OppsOutOf(other) || (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && Master(cs))) {
+    if (OppsOutOf(other) || (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && OwnsMasterIn(cs))) {
         CurSuit = cs;
         LowBySeatLength();
         CommitRestored(Done);
         return true;
     }
-    if (W.N > 8 && W.N < 12 && Master(a) && Master(b)) {
+    if (W.N > 8 && W.N < 12 && OwnsMasterIn(a) && OwnsMasterIn(b)) {
         CurSuit = OwnLowestSlot(a) > OwnLowestSlot(b) ? a : b;
         LowBySeatLength();
         CommitRestored(Done);
@@ -390,9 +389,9 @@ bool SingleMasterBesideDummysSuit(bool& Done)
     if (!W.Defending || W.N < 10 || !TrumpsOut() || !DummyHoldsNSuits(1)) return false;
     const i32 cs = ChosenSuit;
     i32 a = 0, b = 0;
-    if (!Holds(cs) || !FindTwoSuitsHeld(a, b) || (cs != a && cs != b) || Master(a) != Master(b)) return false;
+    if (!Holds(cs) || !FindTwoSuitsHeld(a, b) || (cs != a && cs != b) || OwnsMasterIn(a) != OwnsMasterIn(b)) return false;
     const i32 other = Other(a, b, cs);
-    if (other == W.Trump || !HoldsExactly(CurSeat, other, 1) || !Master(other) || OppsOutOf(other)) return false;
+    if (other == W.Trump || !HoldsExactly(CurSeat, other, 1) || !OwnsMasterIn(other) || OppsOutOf(other)) return false;
     CurSuit = other;
     LowBySeatLength();
     CommitRestored(Done);
@@ -404,7 +403,7 @@ bool SingleMasterBesideDummysSuit(bool& Done)
 bool KeepLoneMasterAgainstMinor()
 {
     const i32 s = CurSuit;
-    if (!NotrumpPlay() || DummyHolds(s) || !HoldsExactly(CurSeat, s, 1) || !Master(s)) return false;
+    if (!NotrumpPlay() || DummyHolds(s) || !HoldsExactly(CurSeat, s, 1) || !OwnsMasterIn(s)) return false;
     const bool dealt = BidHand[s][2].Rank >= kQueen && BidHand[s][4].Rank == 0;
     const i32 their = OppFirstBidSuit();
     if (!dealt || !IsMinorSuit(their) || their == s || DummyStartSuitLenOf(s) > 2) return false;
@@ -421,12 +420,12 @@ bool DoubletonOverDummy(bool& Done)
     const auto accounted = [](i32 s) { return OwnLowestSlot(s) + PlayedCountOf(s); };
     i32 pick = 0;
     if (cs == a && !IsSuitExcluded(W.EntrySuit, b, W.ExclS, W.ExclH, W.ExclC, W.ExclD) &&
-        !(Master(b) && !Master(a) && PartnerShowedOut(b) && accounted(b) < 13))
+        !(OwnsMasterIn(b) && !OwnsMasterIn(a) && PartnerShowedOut(b) && accounted(b) < 13))
         pick = b;
     if (pick == 0) {
-        const bool first = !Master(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || Master(a)) && DummyHolds(b) &&
+        const bool first = !OwnsMasterIn(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || OwnsMasterIn(a)) && DummyHolds(b) &&
                            accounted(a) == 12 && PartnerShowedOut(a);
-        const bool second = W.N >= 9 && !Master(b) && OwnLowestSlot(b) >= 2 && HoldsExactly(CurSeat, a, 1) && Master(a) &&
+        const bool second = W.N >= 9 && !OwnsMasterIn(b) && OwnLowestSlot(b) >= 2 && HoldsExactly(CurSeat, a, 1) && OwnsMasterIn(a) &&
                             DummyHolds(b) && !DummyHolds(a) && accounted(b) < 12 && !PartnerShowedOut(a) &&
                             !PartnerShowedOut(b) && OppOutOfSuitOf(b) && !ShowedOutOf(LhoOf(CurSeat), b);
         pick = first || second ? b : a;
@@ -455,12 +454,12 @@ bool TwoSuitsBothSides(bool& Done)
     }
     const auto accounted = [](i32 s) { return OwnLowestSlot(s) + PlayedCountOf(s); };
     const auto singleMaster = [](i32 x, i32 y) {
-        return Master(x) && HoldsExactly(CurSeat, x, 1) && (OwnLowestSlot(y) >= 2 || !Master(y)) && !DummyHolds(x);
+        return OwnsMasterIn(x) && HoldsExactly(CurSeat, x, 1) && (OwnLowestSlot(y) >= 2 || !OwnsMasterIn(y)) && !DummyHolds(x);
     };
     if (!((singleMaster(a, b) && accounted(a) == 12) || (singleMaster(b, a) && accounted(b) == 12))) return false;
-    const bool guardB = !Master(b) && TrumpsOut() && OwnLowestSlot(b) >= 2 && Master(a) && GuardByLength(b) && DummyHolds(b) &&
+    const bool guardB = !OwnsMasterIn(b) && TrumpsOut() && OwnLowestSlot(b) >= 2 && OwnsMasterIn(a) && GuardByLength(b) && DummyHolds(b) &&
                         accounted(a) == 12;
-    const bool outB = !Master(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || Master(a)) && DummyHolds(b) && accounted(a) == 12 &&
+    const bool outB = !OwnsMasterIn(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || OwnsMasterIn(a)) && DummyHolds(b) && accounted(a) == 12 &&
                       PartnerShowedOut(a);
     const bool masterB = singleMaster(b, a) && DummyHolds(b) && accounted(b) == 12;
     CurSuit = guardB || outB || masterB ? b : a;
@@ -484,7 +483,7 @@ bool DeclaringKingEnding(bool& Done)
     };
     if (!kingOver(a, b) && !kingOver(b, a)) return false;
     CurSuit = !PartnerHolds(a) || PartnerHolds(b) ? a : b;
-    if (HoldsExactly(CurSeat, CurSuit, 1) && !PartnerHolds(CurSuit) && Master(CurSuit)) {
+    if (HoldsExactly(CurSeat, CurSuit, 1) && !PartnerHolds(CurSuit) && OwnsMasterIn(CurSuit)) {
         const i32 cash = FindSuitToCash(CurSuit);
         if (IsSuit(cash) && PartnerHolds(cash)) CurSuit = cash;
     }
@@ -498,8 +497,8 @@ bool DeclaringPartnersOnlySuit(bool& Done)
     i32 a = 0, b = 0;
     if (W.Defending || W.N < 9 || !FindTwoSuitsHeld(a, b) || !DeclaringTrumpsGone(a, b)) return false;
     const i32 only = PartnerOnlySuit();
-    if (!Master(a) && !PartnerHolds(a) && only == b) CurSuit = a;
-    else if (!Master(b) && !PartnerHolds(b) && only == a) CurSuit = b;
+    if (!OwnsMasterIn(a) && !PartnerHolds(a) && only == b) CurSuit = a;
+    else if (!OwnsMasterIn(b) && !PartnerHolds(b) && only == a) CurSuit = b;
     else return false;
     CurCardIdx = LowestSlotInCurSuit();
     Commit(Done);
@@ -511,8 +510,8 @@ bool PickedSuitPlay(bool& Done)
     i32 a = 0, b = 0;
     if (W.N == 10 && DummyPlayedToTrick() && DummyLastSuitMaster()) {
         const i32 cs = ChosenSuit;
-        if (HoldsExactly(CurSeat, cs, 1) && PlayedCountOf(cs) + OwnLowestSlot(cs) + DLen(cs) == 13 && DLen(cs) > 0 && Master(cs) &&
-            FindTwoSuitsHeld(a, b) && (cs == a || cs == b) && Master(Other(a, b, cs))) {
+        if (HoldsExactly(CurSeat, cs, 1) && PlayedCountOf(cs) + OwnLowestSlot(cs) + DLen(cs) == 13 && DLen(cs) > 0 && OwnsMasterIn(cs) &&
+            FindTwoSuitsHeld(a, b) && (cs == a || cs == b) && OwnsMasterIn(Other(a, b, cs))) {
             CurSuit = Other(a, b, cs);
             LowBySeatLength();
             CommitRestored(Done);
@@ -521,7 +520,7 @@ bool PickedSuitPlay(bool& Done)
     }
     if (W.N == 10 && DummyPlayedToTrick() && DummyLastSuitMaster()) {
         const i32 cs = ChosenSuit;
-        if (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && (!DummyHolds(cs) || !Master(cs))) {
+        if (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && (!DummyHolds(cs) || !OwnsMasterIn(cs))) {
             const bool otherAllKnown = FindTwoSuitsHeld(a, b) && (cs == a || cs == b) &&
                                        PlayedCountOf(Other(a, b, cs)) + DLen(Other(a, b, cs)) + OwnLowestSlot(Other(a, b, cs)) == 13;
             if (!otherAllKnown) {
@@ -536,7 +535,7 @@ bool PickedSuitPlay(bool& Done)
         !Holds(LedSuit()) && FindTwoSuitsHeld(a, b) && !DummyHolds(a) && !DummyHolds(b)) {
         const auto guarded = [](i32 x) {
             return HoldsExactly(CurSeat, x, 2) && OwnRank(x, 1) >= kQueen && OwnRank(x, 1) < PlayedRankOf(x, 1) &&
-                   OwnRank(x, 1) > PlayedRankOf(x, 2) && Master(x);
+                   OwnRank(x, 1) > PlayedRankOf(x, 2) && OwnsMasterIn(x);
         };
         const i32 pick = guarded(a) ? b : guarded(b) ? a : 0;
         if (pick != 0) {
@@ -587,7 +586,7 @@ bool PickLowFromSingleMaster(i32 a, i32 b)
 bool PickSuitBesideMaster(i32 a, i32 b)
 {
     for (i32 x : {a, b}) {
-        if (!Master(x)) continue;
+        if (!OwnsMasterIn(x)) continue;
         const i32 saved = CurSuit;
         CurSuit = x;
         const bool outstanding = PlayedCountOf(x) + LowestSlotOf(CurSeat, x) < 13 && !BothOppsOutOfSuit();

@@ -42,8 +42,6 @@ i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
 i32 Partners(i32 s, i32 k) { return PartnerRankOf(s, k); }
 bool HoldsCurSuit() { return IsSuit(CurSuit) && OwnHoldsAtLeast(CurSuit, 1); }
 bool BothHoldTrumps(const Fact& f, i32 n) { return OwnHoldsAtLeast(f.Trumps, n) && PartnerHoldsAtLeast(f.Trumps, n); }
-// The leader holds the card ChosenSuit and ChosenCardIdx name.
-bool NamedCardHeld() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 // The slot of the leader's trumps that dummy's counted trump length names:
 // the leader's lowest trump when that slot is empty.
 void TrumpAtDummysLength(const Fact& f)

@@ -43,12 +43,6 @@ i32 Theirs(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool PlanOnSideSuit(const Fact& f) { return IsSuit(PlanSuits[0]) && PlanSuits[0] != f.Trumps; }
 bool LongOrSolidTrumps(i32 exact) { return SideTrumpLen == exact || (SideTrumpLen >= 8 && SolidTrumps && TrickMargin > 0); }
 
-// The top card of ChosenSuit, only when the leader holds one there: a rule
-// never names a card from an empty slot.
-bool LeadTop(bool& Done) { return DecideHeldTop(Done); }
-
-bool LeadLowest(bool& Done) { return DecideLowestCard(Done); }
-
 // The slot of the leader's last trump, in ChosenSuit, when that slot holds
 // a card there.
 bool LeadLastTrumpSlot(bool& Done)
@@ -194,7 +188,7 @@ bool LastTrumpWithTopTrump(bool& Done, Fact& f)
 {
     if (Prefs.Basic || !OppsHoldTrumpCount(1) || !HoldsTopTrump(false) || !PartnerShortBesideLongSuit()) return false;
     ChosenSuit = f.Trumps;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -206,7 +200,7 @@ bool FinesseTowardPartnerOneTrumpOut(bool& Done, Fact&)
     if (!HoldsAtLeast(CurPartner(), c, 4) || CurPartnerRank(c, 3) < kTen) return false;
     ChosenSuit = c;
     FinesseSuit = c;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -219,8 +213,8 @@ bool TrumpsTowardPartnersFourthHonour(bool& Done, Fact& f)
     if (!FindLongSuitFourthHonour(1, false) || OwnTop(LongHonourSuit, 1) == 0) return false;
     CurSuit = f.Trumps;
     ChosenSuit = f.Trumps;
-    if (HasMasterCard()) LeadTop(Done);
-    else LeadLowest(Done);
+    if (HasMasterCard()) DecideHeldTop(Done);
+    else DecideLowestCard(Done);
     PlanSuits[0] = LongHonourSuit;
     PlanActiveF = true;
     PlanHoldF = false;
@@ -233,7 +227,7 @@ bool GivePartnerARuff(bool& Done, Fact&)
 {
     if (Done || ContractLevelChar() >= '6' || HasMasterCard() || OppsDefeatWith(1, false)) return false;
     if (!OppsHoldTopTrump() && OppsHoldTrumpCount(1)) return false;
-    LeadLowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -245,13 +239,13 @@ bool CashMasterOrDrawLastTrump(bool& Done, Fact& f)
     if (f.MoreTrumps) {
         CurSuit = f.Trumps;
         ChosenSuit = f.Trumps;
-        if (PartnerTopIsWinner(false)) LeadLowest(Done);
-        else if (HasMasterCard()) LeadTop(Done);
+        if (PartnerTopIsWinner(false)) DecideLowestCard(Done);
+        else if (HasMasterCard()) DecideHeldTop(Done);
         PlanHoldF = true;
         return true;
     }
     ChosenSuit = v;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -277,7 +271,7 @@ bool CashMasterOfVoidSuit(bool& Done, Fact&)
     if (Done || !HasMasterCard() || PlayedAtLeast(v, 8) || OppOutOfSuitOf(v)) return false;
     if (HasEntrySuitOutside(false) || PartnerLengthUnderLeaderTop()) return false;
     ChosenSuit = v;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -286,7 +280,7 @@ bool PartnerRuffsOverVoidRho(bool& Done, Fact& f)
     if (Done || !HoldsExactly(f.Partner, f.Trumps, 1) || HasMasterIn(f.Trumps) || !RhoOutOfTrumps()) return false;
     if (LhoOutOfChosenSuit() || !OppOutOfSuitOf(ChosenSuit)) return false;
     if (OwnHeldCount(ChosenSuit) + PlayedCountOf(ChosenSuit) >= 13) return false;
-    LeadLowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -320,7 +314,7 @@ bool DummyCrossesToPartnersEntry(bool& Done, Fact& f)
     if (!IsSuit(p) || !PlayedAtLeast(f.Trumps, 8) || !PlayedAtLeast(p, 7)) return false;
     const bool fired = !f.IsDecl && BidSeatTrumpLen() >= DummyTrumpLen() && OwnTop(p, 1) != 0
                        && Theirs(f, f.Trumps, 1) != 0 && Theirs(f, p, 1) == 0 && FindPartnerEntry(true)
-                       && OwnTop(f.Trumps, 1) != 0 && OwnTop(ChosenSuit, 1) != 0 && LeadLowest(Done);
+                       && OwnTop(f.Trumps, 1) != 0 && OwnTop(ChosenSuit, 1) != 0 && DecideLowestCard(Done);
     if (!fired) CurSuit = ChosenSuit = f.Trumps;
     return fired;
 }
@@ -334,7 +328,7 @@ bool TopTrumpUnderPartnersHigherTrump(bool& Done, Fact& f)
     const i32 mine = OwnTop(f.Trumps, 1), theirs = Theirs(f, f.Trumps, 1);
     if (mine == 0 || !(theirs > mine || theirs == mine - 1)) return false;
     ChosenSuit = f.Trumps;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -343,7 +337,7 @@ bool LateRuffInPartnersHand(bool& Done, Fact& f)
     if (f.CardsPlayed < 8 || OwnTop(f.Trumps, 1) == 0 || OppsHoldTopTrump() || !OppsHoldTrumpCount(1)) return false;
     if (!HoldsAtLeast(f.Partner, f.Trumps, 2) || !FindSideSuitPartnerVoid()) return false;
     if (OwnTop(ChosenSuit, 1) == 0 || HasMasterIn(ChosenSuit)) return false;
-    LeadLowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -383,7 +377,7 @@ bool TopTrumpAllHonoursButKing(bool& Done, Fact& f)
     CurSuit = f.Trumps;
     if (!SideHoldsAllButKingNineUp() || OwnTop(f.Trumps, 1) < kNine) return false;
     ChosenSuit = f.Trumps;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -394,7 +388,7 @@ bool SlamTrumpPlanPartnersQueenJack(bool& Done, Fact& f)
     i32 s = 0;
     if (!FindTwoSuiterRuffSuit() || !PartnerTrumpsAndOneSuit(s) || Theirs(f, f.Trumps, 3) != kJack) return false;
     ChosenSuit = f.Trumps;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -421,7 +415,7 @@ bool SlamCashDealtAKQSuit(bool& Done, Fact& f)
     ChosenSuit = c;
     PlanSuits[0] = c;
     PlanActiveF = true;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -432,7 +426,7 @@ bool RuffingTwoSuiterSideSuitLow(bool& Done, Fact& f)
         if (EitherHandTrumpsAndOneSideSuit() && IsChosenSuitSideLong()) return false;
         if (LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit == f.Trumps) return false;
     }
-    LeadLowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -444,7 +438,7 @@ bool TenTrumpsDrawFromTheAceHand(bool& Done, Fact& f)
     const bool mineAce = OwnTop(c, 1) == kAce && OwnTop(c, 2) != kKing && Theirs(f, c, 1) != kKing;
     const bool theirAce = Theirs(f, c, 1) == kAce && Theirs(f, c, 2) != kKing && OwnTop(c, 1) != kKing;
     if (!(mineAce || theirAce) || PlayedRankOf(c, 1) == kKing) return false;
-    if (OwnTop(c, 1) == kAce) LeadTop(Done);
+    if (OwnTop(c, 1) == kAce) DecideHeldTop(Done);
     else if (Theirs(f, c, 1) != 0) LeadLastTrumpSlot(Done);
     return true;
 }
@@ -455,7 +449,7 @@ bool SlamBidderTowardDummysQueen(bool& Done, Fact& f)
     const i32 q = FindDummyQueenSuit(f);
     if (q == 0 || !DummyTopTrumpOverLowTrump() || FirstSuitThirdNotQueen() == 0) return false;
     ChosenSuit = q;
-    LeadTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 

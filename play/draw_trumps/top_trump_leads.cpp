@@ -31,7 +31,7 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
+using draw_terms::TrumpsAreLongFit;
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
 i32 Partners(const Fact& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 // --- The top trump beside partner's trumps.

@@ -27,7 +27,7 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
+using draw_terms::TrumpsAreLongFit;
 bool NoTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1) == 0; }
 bool TrumpsOutnumberDummys() { return BidSeatTrumpLen() > DummyTrumpLen(); }
 // Dummy's top card of CurSuit ranks one below the leader's.
@@ -48,7 +48,7 @@ bool PartnersMediumHolding()
 bool LowTrumpWhilePartnerHoldsDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
-    if (!LongFit(f) || CurSuit != t || !f.IsDecl || !IsSuit(d) || d == t || !PartnerHoldsAtLeast(d, 5)) return false;
+    if (!TrumpsAreLongFit(f) || CurSuit != t || !f.IsDecl || !IsSuit(d) || d == t || !PartnerHoldsAtLeast(d, 5)) return false;
     if (!CoverLedCd(true) || OppsHoldTopTrump() || !BelowSlamContract() || PartnerMatchesLength() || PartnerSameLenInSuit()) return false;
     return HoldsTopTrump(true) && DecideLowestCard(Done);
 }
@@ -56,7 +56,7 @@ bool LowTrumpWhilePartnerHoldsDummysSuit(bool& Done, Fact& f)
 bool TopUnlessTheLongHandDucks(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!LongFit(f) || !CoverLedCd(true) || ChooseTopCard(true) == 0) return false;
+    if (!TrumpsAreLongFit(f) || !CoverLedCd(true) || ChooseTopCard(true) == 0) return false;
     const bool duck = AreRanksEquivalent(OwnRank(c, 1), PartnerRankOf(c, 1)) && !PartnerHoldsAtLeast(c, 3) && OwnHoldsAtLeast(c, 3);
     return draw_terms::DecideIfChosen(Done, !duck);
 }
@@ -64,7 +64,7 @@ bool TopUnlessTheLongHandDucks(bool& Done, Fact& f)
 bool LowFromAceTowardPartnersQueenDoubleton(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!LongFit(f) || !IsSuit(c) || !HoldsExactly(CurPartner(), c, 2) || PartnerRankOf(c, 2) != kQueen || OwnRank(c, 1) != kAce) return false;
+    if (!TrumpsAreLongFit(f) || !IsSuit(c) || !HoldsExactly(CurPartner(), c, 2) || PartnerRankOf(c, 2) != kQueen || OwnRank(c, 1) != kAce) return false;
     return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
@@ -94,7 +94,7 @@ bool PartnersKQJSuitPlan()
 
 bool RuffPlanBeforePartnersKQJSuit(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || !BelowSlamContract() || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4) return false;
+    if (!TrumpsAreLongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || !BelowSlamContract() || !NoTrumpPlayed(f) || SideTrumpHonourCount() < 4) return false;
     if (!PartnersKQJSuitPlan() || ChooseTopCard(true) == 0) return false;
     Done = true;
     RuffPlanF = true;
@@ -125,7 +125,7 @@ bool TopTrumpThenPartnersKQJSuit(bool& Done, Fact& f)
 bool SingletonTowardPartnersKingThird(bool& Done, Fact& f)
 {
     const i32 w = ShortWeakSuit;
-    if (!AdvancedLevel() || !LongFit(f) || !f.IsDecl || !DummysTopJustBelow() || CoverLedCd(true) || !TrumpsOutnumberDummys()) return false;
+    if (!AdvancedLevel() || !TrumpsAreLongFit(f) || !f.IsDecl || !DummysTopJustBelow() || CoverLedCd(true) || !TrumpsOutnumberDummys()) return false;
     if (f.CardsPlayed >= 4 || SideTrumpHonourCount() != 4 || RankAccountedForInSuit(f.Trumps, kAce) || SideTrumpLen != 8) return false;
     if (!PartnersMediumHolding() || !IsSuit(w)) return false;
     const i32 x = FirstSingletonSuit();
@@ -140,7 +140,7 @@ bool SingletonTowardPartnersKingThird(bool& Done, Fact& f)
 bool PlanInSuitOfLastLead(bool& Done, Fact& f)
 {
     const i32 l = LeadCard.Suit;
-    if (!LongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || SideTrumpHonourCount() != 5 || SideTrumpLen < 8 || !BelowSlamContract()) return false;
+    if (!TrumpsAreLongFit(f) || !f.IsDecl || f.CardsPlayed >= 4 || SideTrumpHonourCount() != 5 || SideTrumpLen < 8 || !BelowSlamContract()) return false;
     if (!NoTrumpPlayed(f) || !FindSharedSuitLackingMaster(true) || !IsSuit(l) || ChosenSuit == l || !HasMasterIn(l)) return false;
     if (PartnerHoldsAtLeast(l, 2) || !OwnHoldsAtLeast(l, 3) || PartnerRankOf(f.Trumps, 2) < kNine) return false;
     // The rule names the suit and the plan, not the card: the leader cashes
@@ -158,7 +158,7 @@ bool PlanInSuitOfLastLead(bool& Done, Fact& f)
 bool LowInSuitOfLastLeadAtFour(bool& Done, Fact& f)
 {
     const i32 l = LeadCard.Suit;
-    if (!AdvancedLevel() || !LongFit(f) || f.CardsPlayed != 1 || !f.IsDecl || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
+    if (!AdvancedLevel() || !TrumpsAreLongFit(f) || f.CardsPlayed != 1 || !f.IsDecl || SideTrumpHonourCount() != 5 || SideTrumpLen != 8) return false;
     if (ContractLevelChar() != '4' || !NoTrumpPlayed(f) || !FindSharedSuitLackingMaster(true)) return false;
     const i32 s = ChosenSuit;
     if (PartnerRankOf(s, 1) < kQueen || DealtCountOf(s) != 2 || CombinedSuitLenOf(s) != 6 || !IsSuit(l) || s == l) return false;
@@ -172,7 +172,7 @@ bool LowInSuitOfLastLeadAtFour(bool& Done, Fact& f)
 
 bool LowOverDummysCardJustBelow(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || !f.IsDecl || !DummysTopJustBelow() || CoverLedCd(true) || !TrumpsOutnumberDummys()) return false;
+    if (!TrumpsAreLongFit(f) || !f.IsDecl || !DummysTopJustBelow() || CoverLedCd(true) || !TrumpsOutnumberDummys()) return false;
     return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
 
@@ -194,7 +194,7 @@ constexpr RuleFn<Fact> kTowardDummy[] = {
 bool AceWithKingOutGuard(const Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || !LowestCdOverDummyTop(true) || CoverLedCd(true) || !IsTrumpSideLongSuit() || RankAccountedFor(kKing)) return false;
+    if (!TrumpsAreLongFit(f) || !LowestCdOverDummyTop(true) || CoverLedCd(true) || !IsTrumpSideLongSuit() || RankAccountedFor(kKing)) return false;
     return OwnRank(t, 1) == kAce && PlayedRankOf(t, 3) == 0 && SideTrumpLen < 10;
 }
 

@@ -40,8 +40,7 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool TrumpsAreLongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
-bool PartnerVoidIn(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
+using draw_terms::TrumpsAreLongFit;
 bool PartnerHasTrumps(const Fact& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 bool Decide(bool& Done, bool chosen) { if (chosen) Done = true; return Done; }
 // --- The trump suit as the side's long fit.
@@ -163,7 +162,7 @@ bool CashMasterTrumpBeforeSingletonRuff(bool& Done, Fact& f)
     const i32 s = FirstSingletonSuit();
     i32 a = 0, b = 0;
     if (Prefs.Basic || CurSuit != f.Trumps || !HasMasterCard() || s == 0 || !FindTwoSuitsHeld(a, b)) return false;
-    if (s == f.Trumps || !PartnerVoidIn(f, s) || !PartnerHasTrumps(f)) return false;
+    if (s == f.Trumps || HoldsAtLeast(f.Partner, s, 1) || !PartnerHasTrumps(f)) return false;
     const i32 pt = PartnerTrumpCount();
     const bool drawn = (OppsHoldTrumpCount(1) && pt >= 2) || (OppsHoldTrumpCount(2) && HasTwoTopWinners() && pt >= 3)
                        || (OppsHoldTrumpCount(3) && HasThreeTopWinners() && pt >= 4);
@@ -212,7 +211,7 @@ bool SingletonWherePartnerIsVoid(bool& Done, Fact& f)
 {
     const i32 s = FirstSingletonSuit();
     if (!AdvancedLevel() || !TrumpsAreLongFit(f) || s == 0 || s == ShortWeakSuit || FindStrongSideSuit() != 0) return false;
-    if (!IsGameReached() || !PartnerVoidIn(f, s) || !PartnerHasTrumps(f) || SideOwnsSingletonSuitAKQ()) return false;
+    if (!IsGameReached() || HoldsAtLeast(f.Partner, s, 1) || !PartnerHasTrumps(f) || SideOwnsSingletonSuitAKQ()) return false;
     CurSuit = s;
     if (OwnHoldsAtLeast(f.Trumps, 1) && SideHasMasterCard()) {
         SingletonMasterTrumpRules(Done);
@@ -239,7 +238,7 @@ bool OpeningSuitSwitchWaits(const Fact& f)
 {
     const i32 o = OpeningLd.Suit, led = LeadCard.Suit;
     if (f.CardsPlayed != 3 || !BelowSlamContract() || !SideMadeTakeoutDbl() || SideTrumpHonourCount() != 5) return false;
-    if (o == led || !OwnHoldsAtLeast(led, 1) || !PartnerVoidIn(f, led)) return false;
+    if (o == led || !OwnHoldsAtLeast(led, 1) || HoldsAtLeast(f.Partner, led, 1)) return false;
     if (AllTricks.Tricks[2][1].Suit != o || HasMasterIn(o)) return false;
     return !PartnerHoldsMasterIn(o);
 }
@@ -303,7 +302,7 @@ bool PartnerRuffingLedSuit(const Fact& f)
 {
     const i32 led = LeadCard.Suit;
     if (!f.IsDecl || f.CardsPlayed >= 6 || !PartnerTopIsWinner(false) || RankOf(f.Partner, f.Trumps, 2) < kJack) return false;
-    return IsSuit(led) && PartnerVoidIn(f, led) && OwnHoldsAtLeast(led, 2) && !HoldsMasterInLedSuit();
+    return IsSuit(led) && !HoldsAtLeast(f.Partner, led, 1) && OwnHoldsAtLeast(led, 2) && !HoldsMasterInLedSuit();
 }
 
 bool RuffPlanThroughTrumpLeads(bool& Done, Fact& f)
@@ -330,7 +329,7 @@ bool JackHighTopTrumpUnderOpponents(bool& Done, Fact& f)
     if (!TopTrumpRunFromPlayed()) return false;
     const i32 dummyTrumps = HeldCount(f.Dummy, t);
     if (SideTrumpLen == 8 && (dummyTrumps == 1 || dummyTrumps == 2) && DealtCountOf(t) >= 6 && !PlayedAtLeast(t, 1)
-        && FindSideSingleton() && PartnerVoidIn(f, ChosenSuit) && !HasMasterIn(ChosenSuit)
+        && FindSideSingleton() && !HoldsAtLeast(f.Partner, ChosenSuit, 1) && !HasMasterIn(ChosenSuit)
         && (!PlayedAtLeast(ChosenSuit, 8) || !OppOutOfSuitOf(ChosenSuit))) {
         DecideHeldTop(Done);
         return true;

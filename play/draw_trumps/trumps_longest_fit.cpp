@@ -41,7 +41,7 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-bool LongFit(const Fact& f) { return f.Trumps == LongFitSuit; }
+using draw_terms::TrumpsAreLongFit;
 bool DeclarerLonger(const Fact& f) { return f.IsDecl && BidSeatTrumpLen() > DummyTrumpLen(); }
 bool TrumpsPlayedFewerThan(const Fact& f, i32 n) { return PlayedRankOf(f.Trumps, n) == 0; }
 i32 Mine(i32 s, i32 k) { return OwnRank(s, k); }
@@ -74,7 +74,7 @@ void PlanSuitOfLeader(i32 s, bool mark)
 bool FirstLeadLowInSuitLedNotingPartnersTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || f.CardsPlayed != 1 || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce || !DeclarerLonger(f)) return false;
+    if (!TrumpsAreLongFit(f) || f.CardsPlayed != 1 || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce || !DeclarerLonger(f)) return false;
     if (Partners(t, 2) >= kTen || (!PartnerHoldsAtLeast(t, 2) && Partners(t, 1) >= kJack)) return false;
     if (!NoPartnerEntryLeaderLongerShared() || ChosenSuit != LeadCard.Suit || !DecideLowestCard(Done)) return false;
     CurSuit = ChosenSuit;
@@ -87,7 +87,7 @@ bool FirstLeadLowInSuitLedNotingPartnersTrumps(bool& Done, Fact& f)
 
 bool PartnerRuffsTheWeakSuit(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || !TrumpsPlayedFewerThan(f, 2) || DealtRankOf(f.Trumps, 5) < kNine || Partners(f.Trumps, 1) < kNine) return false;
+    if (!TrumpsAreLongFit(f) || !TrumpsPlayedFewerThan(f, 2) || DealtRankOf(f.Trumps, 5) < kNine || Partners(f.Trumps, 1) < kNine) return false;
     if (!f.MoreTrumps || FindLongSuitWithTopHonours() || !FindSharedSuitLackingMaster(false) || OppsDefeatWith(1, false)) return false;
     return FindWeakSuitPartnerVoid() && DecideLowestCard(Done);
 }
@@ -95,7 +95,7 @@ bool PartnerRuffsTheWeakSuit(bool& Done, Fact& f)
 bool RuffInPartnersHandQueenSecond(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || !TrumpsPlayedFewerThan(f, 2) || SideTrumpLen > 9 || Mine(t, 2) != kQueen || !PartnerHoldsAtLeast(t, 2)) return false;
+    if (!TrumpsAreLongFit(f) || !TrumpsPlayedFewerThan(f, 2) || SideTrumpLen > 9 || Mine(t, 2) != kQueen || !PartnerHoldsAtLeast(t, 2)) return false;
     if (RankAccountedForInSuit(t, kKing) || FindSuitToPartnerWinner() || HasMasterInAnySuit(true) || !FindSideSuitPartnerVoid()) return false;
     const i32 v = ChosenSuit;
     if (PlayedCountOf(v) >= 8 || OppOutOfSuitOf(v)) return false;
@@ -105,7 +105,7 @@ bool RuffInPartnersHandQueenSecond(bool& Done, Fact& f)
 bool TrumpTenFromAceTenOppositeHighDoubleton(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce || Mine(t, 3) != kTen || Partners(t, 1) < kJack) return false;
+    if (!TrumpsAreLongFit(f) || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce || Mine(t, 3) != kTen || Partners(t, 1) < kJack) return false;
     if (!DeclarerLonger(f) || !HoldsExactly(f.Partner, t, 2) || Partners(t, 2) >= kTen || SideTrumpLen < 9) return false;
     if (!FindSuitPartnerCanRun() || LowestTrump(f) >= Partners(t, 2) || RankAccountedForInSuit(t, kKing)) return false;
     ChosenSuit = t;
@@ -117,7 +117,7 @@ bool TrumpTenFromAceTenOppositeHighDoubleton(bool& Done, Fact& f)
 bool SlamQueenOfAceQueenTowardDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!AdvancedLevel() || !SlamContract() || f.CardsPlayed >= 3 || !LongFit(f) || !TrumpsPlayedFewerThan(f, 2)) return false;
+    if (!AdvancedLevel() || !SlamContract() || f.CardsPlayed >= 3 || !TrumpsAreLongFit(f) || !TrumpsPlayedFewerThan(f, 2)) return false;
     if (Mine(t, 5) != kTen || !DeclarerLonger(f) || LowestTrump(f) >= Partners(t, 1) || !PartnerHoldsAtLeast(t, 3)) return false;
     if (SideTrumpLen < 9 || DummyShape.HCP >= 4 || !IsSuit(d) || !PartnerHoldsAtLeast(d, 5)) return false;
     if (!HoldsExactly(CurSeat, d, 2) || Mine(d, 1) != kAce || Mine(d, 2) != kQueen || LongestSideLongSuit(true) != d) return false;
@@ -133,7 +133,7 @@ bool SlamQueenOfAceQueenTowardDummysSuit(bool& Done, Fact& f)
 bool LowDoubletonOppositePartnersKQ(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlamContract() || f.CardsPlayed >= 3 || !LongFit(f) || !SolidTrumps || Mine(t, 1) < kQueen || Mine(t, 1) <= Partners(t, 1)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 3 || !TrumpsAreLongFit(f) || !SolidTrumps || Mine(t, 1) < kQueen || Mine(t, 1) <= Partners(t, 1)) return false;
     if (PartnerVoidIn(t) || !TrumpsPlayedFewerThan(f, 1) || !FindPartnerKQSuit()) return false;
     const i32 k = ChosenSuit;
     if (PartnerLacksMasterOutside(k, false) || PlayedCountOf(k) != 0 || !HoldsExactly(CurSeat, k, 2) || Mine(k, 1) >= kJack) return false;
@@ -148,7 +148,7 @@ bool LowDoubletonOppositePartnersKQ(bool& Done, Fact& f)
 bool GameRuffInPartnersShortSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, level = ContractLevelChar();
-    if ((level != '4' && level != '5') || !LongFit(f) || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce) return false;
+    if ((level != '4' && level != '5') || !TrumpsAreLongFit(f) || !TrumpsPlayedFewerThan(f, 2) || Mine(t, 1) != kAce) return false;
     if (AreRanksEquivalent(kAce, Partners(t, 1)) || !DeclarerLonger(f) || !PartnerHoldsAtLeast(t, 2) || Partners(t, 2) >= kTen) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit) || CombinedChosenSuitLen() >= 6) return false;
     return LowestOf(Done, ChosenSuit);
@@ -168,7 +168,7 @@ constexpr RuleFn<Fact> kChainA[] = {
 
 bool LowInSuitLedAfterQueenOpening(bool& Done, Fact& f)
 {
-    if (!LongFit(f) || SideTrumpLen != 8 || f.CardsPlayed != 1 || !BelowSlamContract() || OpeningLd.Rank != kQueen || !SolidTrumps) return false;
+    if (!TrumpsAreLongFit(f) || SideTrumpLen != 8 || f.CardsPlayed != 1 || !BelowSlamContract() || OpeningLd.Rank != kQueen || !SolidTrumps) return false;
     if (!PlanAceSuitPartnerShort() || ChosenSuit != LeadCard.Suit) return false;
     return LowestOf(Done, ChosenSuit);
 }
@@ -176,7 +176,7 @@ bool LowInSuitLedAfterQueenOpening(bool& Done, Fact& f)
 // The declarer's Q third of trumps opposite partner's top trump of `top`.
 bool QueenThirdOppositePartner(const Fact& f, i32 top)
 {
-    return LongFit(f) && f.IsDecl && Mine(f.Trumps, 3) == kQueen && DeclarerLonger(f) && Partners(f.Trumps, 1) == top;
+    return TrumpsAreLongFit(f) && f.IsDecl && Mine(f.Trumps, 3) == kQueen && DeclarerLonger(f) && Partners(f.Trumps, 1) == top;
 }
 
 bool TopTrumpBeforeBareAce(bool& Done, Fact& f)
@@ -190,7 +190,7 @@ bool TopTrumpBeforeBareAce(bool& Done, Fact& f)
 bool SlamFourthTrumpTowardDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!SmallSlamContract() || !LongFit(f) || f.CardsPlayed >= 3 || !f.IsDecl || Mine(t, 3) != kQueen || !DeclarerLonger(f)) return false;
+    if (!SmallSlamContract() || !TrumpsAreLongFit(f) || f.CardsPlayed >= 3 || !f.IsDecl || Mine(t, 3) != kQueen || !DeclarerLonger(f)) return false;
     if (Partners(t, 2) != kTen || !PartnerHoldsAtLeast(t, 3) || !IsSuit(d) || OwnHoldsAtLeast(d, 1) || Partners(d, 4) < kEight) return false;
     if (PlayedRankOf(d, 1) != kAce || !PartnerLacksMasterOutside(d, false) || Mine(t, 4) == 0) return false;
     ChosenSuit = t;
@@ -262,7 +262,7 @@ bool TopTrumpRecordingTheTrumpPlan(bool& Done, Fact& f)
 bool SlamSecondLowestTrumpUnderPartners(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f), low = OwnHeld(t);
-    if (!SmallSlamContract() || !f.MoreTrumps || LongFit(f) || Mine(t, 2) != kQueen || !DeclarerLonger(f) || !PartnerHoldsAtLeast(t, 2)) return false;
+    if (!SmallSlamContract() || !f.MoreTrumps || TrumpsAreLongFit(f) || Mine(t, 2) != kQueen || !DeclarerLonger(f) || !PartnerHoldsAtLeast(t, 2)) return false;
     if (!IsSuit(d) || OwnHoldsAtLeast(d, 1) || Partners(d, 3) < kEight || PlayedRankOf(d, 1) != kAce || !PartnerLacksMasterOutside(d, false)) return false;
     if (low < 2 || Mine(t, low) >= Partners(t, 2) || Mine(t, low - 1) >= Partners(t, 1)) return false;
     if (ChooseLowestCard(true) == 0) return false;
@@ -280,7 +280,7 @@ bool LowTrumpQueenSecondOppositeJack(bool& Done, Fact& f)
 bool TopTrumpPlanningDummysSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!LongFit(f) || SideTrumpLen >= 10 || !f.MoreTrumps || !SolidTrumps || Mine(t, 2) < kQueen || !DeclarerLonger(f)) return false;
+    if (!TrumpsAreLongFit(f) || SideTrumpLen >= 10 || !f.MoreTrumps || !SolidTrumps || Mine(t, 2) < kQueen || !DeclarerLonger(f)) return false;
     if (Partners(t, 1) < kQueen || !IsSuit(d) || Partners(d, 2) != kKing || !PartnerHoldsAtLeast(d, 6) || Partners(d, 3) >= kTen) return false;
     if (!HoldsExactly(CurSeat, d, 1) || SideDealtTopHonours(d, false)) return false;
     ChosenSuit = t;
@@ -295,7 +295,7 @@ bool RuffSuitWhoseKingFell(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit, d = DummySideLongSuit(f);
     if ((f.CardsPlayed != 2 && f.CardsPlayed != 3) || !IsSuit(w) || Partners(w, 1) != kAce || Partners(w, 2) >= kJack) return false;
-    if (Mine(w, 1) >= kJack || !BelowSlamContract() || !LongFit(f) || Mine(t, 2) != kKing || !DeclarerLonger(f)) return false;
+    if (Mine(w, 1) >= kJack || !BelowSlamContract() || !TrumpsAreLongFit(f) || Mine(t, 2) != kKing || !DeclarerLonger(f)) return false;
     if (SideTrumpHonourCount() != 5 || !IsSuit(d) || d == LeadCard.Suit || !PartnerHoldsAtLeast(d, 6) || Partners(d, 3) < kNine) return false;
     if (DealtCountOf(d) > 1 || Partners(t, 1) < kQueen || Partners(t, 2) < kTen || !RankAccountedForInSuit(t, kNine)) return false;
     if (!FindSideSuitPartnerVoid()) return false;
@@ -310,7 +310,7 @@ bool RuffSuitWhoseKingFell(bool& Done, Fact& f)
 bool SlamTopTrumpBeforeAceHonourDoubleton(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || !SmallSlamContract() || Mine(t, 2) != kKing || !DeclarerLonger(f) || Partners(t, 1) != kQueen || Partners(t, 2) >= kTen) return false;
+    if (!TrumpsAreLongFit(f) || !SmallSlamContract() || Mine(t, 2) != kKing || !DeclarerLonger(f) || Partners(t, 1) != kQueen || Partners(t, 2) >= kTen) return false;
     if (Mine(t, 4) < kTen || PlayedCountOf(t) != 3 || SideTrumpLen != 9 || !LhoOutOfTrumps() || !OwnHoldsAtLeast(CurSuit, 1)) return false;
     if (!PartnerShorterInSuit() || !DummyTopTrumpOverLowTrump() || !FindAceHonourDoubletonQueenOut() || FindPartnerEntry(false)) return false;
     return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
@@ -319,7 +319,7 @@ bool SlamTopTrumpBeforeAceHonourDoubleton(bool& Done, Fact& f)
 bool FirstLeadTopOfShortWeakSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, w = ShortWeakSuit;
-    if (!BelowSlamContract() || f.CardsPlayed != 1 || !IsSuit(w) || !LongFit(f) || DealtRankOf(w, 2) != kKing || !DeclarerLonger(f)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed != 1 || !IsSuit(w) || !TrumpsAreLongFit(f) || DealtRankOf(w, 2) != kKing || !DeclarerLonger(f)) return false;
     if (Partners(t, 1) != kQueen || !PartnerHoldsAtLeast(t, 2) || PartnerHoldsAtLeast(w, 3) || Mine(t, 5) != kNine || SideTrumpLen != 8) return false;
     ChosenSuit = w;
     return DecideHeldTop(Done);
@@ -328,7 +328,7 @@ bool FirstLeadTopOfShortWeakSuit(bool& Done, Fact& f)
 bool ContinueSuitLedTowardPartnersVoid(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = LeadCard.Suit;
-    if (!LongFit(f) || TrickMargin != 0 || !f.IsDecl || ShortWeakSuit != 0 || !SolidTrumps || SideTrumpHonourCount() < 4) return false;
+    if (!TrumpsAreLongFit(f) || TrickMargin != 0 || !f.IsDecl || ShortWeakSuit != 0 || !SolidTrumps || SideTrumpHonourCount() < 4) return false;
     if (SideTrumpLen > 9 || f.CardsPlayed != 2 || !BelowSlamContract() || Mine(t, 2) != kKing || Partners(t, 1) < kQueen) return false;
     if (DealtCountOf(t) < 6 || !TrumpsPlayedFewerThan(f, 1) || !IsSuit(l) || PlayedCountOf(l) < 8) return false;
     if (!OwnHoldsAtLeast(l, 1) || !PartnerVoidIn(l) || HasMasterIn(l) || FindOtherSideAKQSuit()) return false;
@@ -343,7 +343,7 @@ bool ContinueSuitLedTowardPartnersVoid(bool& Done, Fact& f)
 bool PreempterContinuesSuitLed(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, l = LeadCard.Suit;
-    if (!AdvancedLevel() || f.CardsPlayed != 1 || !LongFit(f) || PreemptBidder != BidLetter || Mine(t, 2) != kKing) return false;
+    if (!AdvancedLevel() || f.CardsPlayed != 1 || !TrumpsAreLongFit(f) || PreemptBidder != BidLetter || Mine(t, 2) != kKing) return false;
     if (Partners(t, 1) != kQueen || ContractLevelChar() != '4' || !HasVoid() || !IsSuit(l) || l == t) return false;
     if (DealtRankOf(l, 2) != kQueen || PlayedRankOf(l, 2) != kKing || PartnerHoldsAtLeast(l, 2) || SideOvercaller() != BidLetter) return false;
     return LowestOf(Done, l);
@@ -352,7 +352,7 @@ bool PreempterContinuesSuitLed(bool& Done, Fact& f)
 // The declarer's K second of trumps opposite partner's queen.
 bool KingSecondOppositeQueen(const Fact& f)
 {
-    return LongFit(f) && f.IsDecl && Mine(f.Trumps, 2) == kKing && DeclarerLonger(f) && Partners(f.Trumps, 1) == kQueen;
+    return TrumpsAreLongFit(f) && f.IsDecl && Mine(f.Trumps, 2) == kKing && DeclarerLonger(f) && Partners(f.Trumps, 1) == kQueen;
 }
 
 bool EarlyLowInShortWeakSingleton(bool& Done, Fact& f)
@@ -366,7 +366,7 @@ bool EarlyLowInShortWeakSingleton(bool& Done, Fact& f)
 bool TopTrumpWithPartnersKQxEight(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
-    if (!LongFit(f) || !f.IsDecl || !TrumpsPlayedFewerThan(f, 1) || !DeclarerLonger(f) || Partners(t, 1) < kTen || Partners(t, 2) > kEight) return false;
+    if (!TrumpsAreLongFit(f) || !f.IsDecl || !TrumpsPlayedFewerThan(f, 1) || !DeclarerLonger(f) || Partners(t, 1) < kTen || Partners(t, 2) > kEight) return false;
     if (SideTrumpHonourCount() != 5 || !IsSuit(d) || d == CurSuit || !PartnerHoldsAtLeast(d, 5)) return false;
     if (Partners(d, 1) < kKing || Partners(d, 2) != kQueen || Partners(d, 4) != kEight) return false;
     if (!OwnHoldsAtLeast(d, 3) || Mine(d, 1) < kKing || Mine(d, 2) != kTen) return false;
@@ -382,7 +382,7 @@ bool TopTrumpWithPartnersKQxEight(bool& Done, Fact& f)
 bool RuffInPartnersShortTrumps(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlamContract() || !LongFit(f) || !f.IsDecl || SideTrumpHonourCount() != 5 || PartnerHoldsAtLeast(t, 3) || Partners(t, 2) > kEight) return false;
+    if (!BelowSlamContract() || !TrumpsAreLongFit(f) || !f.IsDecl || SideTrumpHonourCount() != 5 || PartnerHoldsAtLeast(t, 3) || Partners(t, 2) > kEight) return false;
     if (!FindSideSingleton()) return false;
     const i32 x = ChosenSuit;
     if (!PartnerVoidIn(x) || HasMasterIn(x) || !HoldsTopTrump(true)) return false;
@@ -422,7 +422,7 @@ bool LowTrumpKingSecondOppositeQueen(bool& Done, Fact& f)
 bool FirstLeadCashShortSuitsWinnerAsPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlamContract() || f.CardsPlayed != 1 || !LongFit(f) || !DeclarerLonger(f)) return false;
+    if (!BelowSlamContract() || f.CardsPlayed != 1 || !TrumpsAreLongFit(f) || !DeclarerLonger(f)) return false;
     if (!PartnerHoldsAtLeast(t, 2) || PartnerHoldsAtLeast(t, 4) || Partners(t, 2) < kTen || SideTrumpLen != 9) return false;
     if (SideTrumpHonourCount() != 5 || !FindShortSuitOneWinner() || !DecideHeldTop(Done)) return false;
     PlanHoldF = false;
@@ -433,7 +433,7 @@ bool FirstLeadCashShortSuitsWinnerAsPlan(bool& Done, Fact& f)
 bool QueenOppositePartnersKingSecond(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!LongFit(f) || Partners(t, 2) != kKing || !DeclarerLonger(f) || Mine(t, 1) != kQueen) return false;
+    if (!TrumpsAreLongFit(f) || Partners(t, 2) != kKing || !DeclarerLonger(f) || Mine(t, 1) != kQueen) return false;
     if (!PartnerHoldsAtLeast(t, 3) || Partners(t, 3) >= kTen) return false;
     return draw_terms::DecideIfChosen(Done, ChooseTopCard(true) != 0);
 }
@@ -441,7 +441,7 @@ bool QueenOppositePartnersKingSecond(bool& Done, Fact& f)
 bool LowTrumpWithTenTrumpsAndAPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, p = PlanSuits[0];
-    if (!LongFit(f) || SideTrumpLen < 10 || !DeclarerLonger(f) || !BothTopsAboveOpps() || !PlanActiveF) return false;
+    if (!TrumpsAreLongFit(f) || SideTrumpLen < 10 || !DeclarerLonger(f) || !BothTopsAboveOpps() || !PlanActiveF) return false;
     if (!IsSuit(p) || p == t || !PlanHoldF) return false;
     return LowestOf(Done, t);
 }
@@ -449,7 +449,7 @@ bool LowTrumpWithTenTrumpsAndAPlan(bool& Done, Fact& f)
 bool LowTrumpOrDummysSuitAsPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!LongFit(f) || !SolidTrumps || !f.IsDecl || !IsSuit(d) || PlayedCountOf(d) != 0) return false;
+    if (!TrumpsAreLongFit(f) || !SolidTrumps || !f.IsDecl || !IsSuit(d) || PlayedCountOf(d) != 0) return false;
     if (!PartnerHoldsAtLeast(d, 6) || Partners(d, 2) != kKing || Partners(d, 3) < kNine) return false;
     if (LowestTrump(f) >= Partners(t, 1) || !BothTopsAboveOpps()) return false;
     PlanSuits[0] = d;
@@ -473,7 +473,7 @@ bool LowTrumpOrDummysSuitAsPlan(bool& Done, Fact& f)
 bool LowToPartnersEntryWithTheKeptPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummyLongSuit();
-    if (!LongFit(f) || !PlanKeepF || !IsSuit(d) || !HoldsExactly(f.Partner, d, 1) || OwnHoldsAtLeast(d, 1) || !f.IsDecl) return false;
+    if (!TrumpsAreLongFit(f) || !PlanKeepF || !IsSuit(d) || !HoldsExactly(f.Partner, d, 1) || OwnHoldsAtLeast(d, 1) || !f.IsDecl) return false;
     if (PlanSuits[0] != d || !BothTopsAboveOpps() || PlayedCountOf(t) < 2 || PlayedRankOf(t, 1) >= kTen || !SolidTrumps) return false;
     if (!RankAccountedFor(kJack) || !FindPartnerEntry(false)) return false;
     return LowestOf(Done, ChosenSuit);
@@ -482,7 +482,7 @@ bool LowToPartnersEntryWithTheKeptPlan(bool& Done, Fact& f)
 bool EarlyRuffForPartnerBesideDummysPlan(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!BelowSlamContract() || f.CardsPlayed >= 4 || !LongFit(f) || SideTrumpHonourCount() != 5 || PlanKeepF) return false;
+    if (!BelowSlamContract() || f.CardsPlayed >= 4 || !TrumpsAreLongFit(f) || SideTrumpHonourCount() != 5 || PlanKeepF) return false;
     if (!IsSuit(d) || PlanSuits[0] != d || !f.IsDecl || PartnerVoidIn(t)) return false;
     const i32 r = FindSideSuitPartnerCanRuff();
     if (r <= 0 || r == d || OwnHoldsAtLeast(d, 1) || !OwnHoldsAtLeast(r, 1)) return false;
@@ -496,7 +496,7 @@ bool EarlyRuffForPartnerBesideDummysPlan(bool& Done, Fact& f)
 bool LowTrumpTowardPartnerInDummysPlanSuit(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps, d = DummySideLongSuit(f);
-    if (!LongFit(f) || !IsSuit(d) || PartnerVoidIn(d) || OwnHoldsAtLeast(d, 1) || !f.IsDecl || PlanSuits[0] != d) return false;
+    if (!TrumpsAreLongFit(f) || !IsSuit(d) || PartnerVoidIn(d) || OwnHoldsAtLeast(d, 1) || !f.IsDecl || PlanSuits[0] != d) return false;
     if (Partners(d, 1) < kNine || LowestTrump(f) >= Partners(t, 1) || !BothTopsAboveOpps()) return false;
     return draw_terms::DecideIfChosen(Done, ChooseLowestCard(true) != 0);
 }
@@ -504,7 +504,7 @@ bool LowTrumpTowardPartnerInDummysPlanSuit(bool& Done, Fact& f)
 bool LowTrumpOverDummysTopWhilePartnerShort(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!LongFit(f) || !f.IsDecl || !LowestCdOverDummyTop(true) || !BothTopsAboveOpps() || !PartnerTopIsWinner(true)) return false;
+    if (!TrumpsAreLongFit(f) || !f.IsDecl || !LowestCdOverDummyTop(true) || !BothTopsAboveOpps() || !PartnerTopIsWinner(true)) return false;
     if (!OwnHoldsAtLeast(c, 2) || PartnerHoldsAtLeast(c, 2)) return false;
     return DecideLowestCard(Done);
 }
@@ -512,7 +512,7 @@ bool LowTrumpOverDummysTopWhilePartnerShort(bool& Done, Fact& f)
 bool SlamRuffPlanInMasterSuitPartnerVoid(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (!SmallSlamContract() || !LongFit(f) || SideTrumpHonourCount() != 5 || !f.IsDecl || !LowestCdOverDummyTop(true)) return false;
+    if (!SmallSlamContract() || !TrumpsAreLongFit(f) || SideTrumpHonourCount() != 5 || !f.IsDecl || !LowestCdOverDummyTop(true)) return false;
     if (!BothTopsAboveOpps() || !PartnerTopIsWinner(true) || !OwnHoldsAtLeast(c, 3) || !HoldsExactly(f.Partner, c, 2)) return false;
     if (Partners(c, 2) < kQueen || !FindMasterSuitPartnerVoidShortCur()) return false;
     const i32 m = ChosenSuit;

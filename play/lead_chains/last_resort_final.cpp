@@ -46,11 +46,6 @@ struct CloseFacts {
 bool OwnHolds(i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(CurSeat, s, n); }
 bool PartnerHolds(const Fact& f, i32 s, i32 n = 1) { return IsSuit(s) && HoldsAtLeast(f.Partner, s, n); }
 i32 LowestOf(i32 seat, i32 s) { return IsSuit(s) ? RankOf(seat, s, HeldCountChecked(seat, s)) : 0; }
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return DecideHeldTop(Done);
-}
 bool LowIn(i32 s, bool& Done)
 {
     ChosenSuit = s;
@@ -64,7 +59,7 @@ bool TopOfCurrentSuitTrumpAceInHand(bool& Done, CloseFacts& c)
 {
     const Fact& f = c.f;
     if (!OppsHoldTrumpCount(2) || OwnTop(f.Trumps, 1) != kAce) return false;
-    return TopOf(CurSuit, Done) || TopOf(f.Trumps, Done);
+    return DecideHeldTopOf(CurSuit, Done) || DecideHeldTopOf(f.Trumps, Done);
 }
 
 bool KnockOutSideHonourPartnersTrumpAce(bool& Done, CloseFacts& c)
@@ -75,7 +70,7 @@ bool KnockOutSideHonourPartnersTrumpAce(bool& Done, CloseFacts& c)
     if (!FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b)) return false;
     const auto open = [&f](i32 s) { return !HasMasterIn(s) && (f.TrumpsGone || !OppOutOfSuitOf(s)); };
     if ((!open(a) && !open(b)) || HasEntrySuitOutside(false)) return false;
-    return TopOf(open(a) ? a : b, Done);
+    return DecideHeldTopOf(open(a) ? a : b, Done);
 }
 
 bool LowInCurrentSuitPartnersTrumpAce(bool& Done, CloseFacts& c)
@@ -91,7 +86,7 @@ bool LowInKingQueenSuitAgainstAgreedSuit(bool& Done, CloseFacts&)
     const i32 k = ChosenSuit;
     if (!LowIn(k, Done)) return false;
     CurSuit = k;
-    if (HoldsTwoHonoursInCurSuit()) TopOf(k, Done);
+    if (HoldsTwoHonoursInCurSuit()) DecideHeldTopOf(k, Done);
     return true;
 }
 
@@ -101,7 +96,7 @@ bool SharedSuitNoMasterOneFromDefeat(bool& Done, CloseFacts& c)
     if (!f.TrumpsGone || !FindSharedSuitNoMaster() || !OppsDefeatWith(1, false) || !FindThreeCardMasterSuit()) return false;
     const i32 t = ChosenSuit;
     if (PartnerHolds(f, t, 3) && FindPartnerEntry(true) && DecideLowestCard(Done)) return true;
-    if (OwnHolds(t, 3)) return TopOf(t, Done);
+    if (OwnHolds(t, 3)) return DecideHeldTopOf(t, Done);
     if (!LowIn(t, Done)) {
         c.PassGroup = true;
         return false;
@@ -161,7 +156,7 @@ bool CashLoneMasterBesideFinesse(bool& Done, CloseFacts& c)
     const i32 m = ChosenSuit;
     if (!SideDealtTopHonours(m, true) || SideDealtTopHonours(m, false) || BidHand[m][3].Rank == 0 || BidHand[m][4].Rank != 0) return false;
     if (!PartnerHolds(f, m, 3) || PlayedCountOf(m) != 4 || PlayedRankOf(m, 2) < kJack || OppOutOfSuitOf(m)) return false;
-    if (!TopOf(m, Done)) return false;
+    if (!DecideHeldTopOf(m, Done)) return false;
     PlanSuits[0] = m;
     return true;
 }
@@ -194,7 +189,7 @@ bool DeclarerCashDoubletonMasterPlanRuffs(bool& Done, CloseFacts& c)
     const i32 x = ChosenSuit;
     if (PartnerHolds(f, x, 2) || !HoldsExactly(CurSeat, x, 2) || !HasMasterIn(x)) return false;
     CurSuit = x;
-    if (HasTwoTopWinners() || !TopOf(x, Done)) return false;
+    if (HasTwoTopWinners() || !DecideHeldTopOf(x, Done)) return false;
     PlanActiveF = PlanHoldF = RuffPlanF = true;
     RuffPlanSuit = f.Trumps;
     return true;
@@ -208,7 +203,7 @@ bool CashLastSideSuitPlanCrossruff(bool& Done, CloseFacts& c)
     if (!HasMasterIn(w) || ShowedOutOf(LhoOf(CurSeat), f.Trumps) || FindSuitToCash(w) > 0 || !OppLastTrumpBeatsOurs()) return false;
     i32 x = 0;
     if (!PartnerTrumpsAndOneSuit(x) || !EitherHandTrumpsAndOneSideSuit() || ChosenSuit != x || PartnerHolds(f, x, 3) || OppsDefeatWith(1, false)) return false;
-    if (!TopOf(x, Done)) return false;
+    if (!DecideHeldTopOf(x, Done)) return false;
     PlanHoldF = PlanActiveF = RuffPlanF = true;
     PlanSuits[0] = f.Trumps;
     RuffPlanSuit = f.Trumps;
@@ -221,7 +216,7 @@ bool CashMasterOfLastSideSuit(bool& Done, CloseFacts& c)
     if (!c.f.TrumpsGone || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 x = ChosenSuit;
     if (!HasMasterIn(x) || PartnerHolds(c.f, x, 2)) return false;
-    return TopOf(x, Done);
+    return DecideHeldTopOf(x, Done);
 }
 
 // The top trump whenever the low trump toward partner does not apply.
@@ -232,7 +227,7 @@ bool BelowGameStartTrumps(bool& Done, CloseFacts& c)
     CurSuit = c.Cur;
     const bool towardPartner = RankOf(f.Partner, f.Trumps, 1) >= kJack && LowestOf(CurSeat, f.Trumps) < kTen && !PartnerSameLenInSuit();
     if (towardPartner && LowIn(f.Trumps, Done)) return true;
-    return TopOf(f.Trumps, Done);
+    return DecideHeldTopOf(f.Trumps, Done);
 }
 
 bool AceUnderKingSecondNoTrumpsLeft(bool& Done, CloseFacts& c)
@@ -241,7 +236,7 @@ bool AceUnderKingSecondNoTrumpsLeft(bool& Done, CloseFacts& c)
     i32 a = 0, b = 0;
     if (f.CardsPlayed < 8 || !f.TrumpsGone || OwnHolds(f.Trumps) || PartnerHolds(f, f.Trumps) || !FindTwoSuitsHeld(a, b)) return false;
     if (!PartnerHolds(f, a) || !PartnerHolds(f, b) || (OwnTop(a, 2) != kKing && OwnTop(b, 2) != kKing)) return false;
-    return TopOf(OwnTop(b, 2) == kKing ? b : a, Done);
+    return DecideHeldTopOf(OwnTop(b, 2) == kKing ? b : a, Done);
 }
 
 // Ends the chain whether or not the leader has the low trump.
@@ -303,7 +298,7 @@ bool CashSixCardAKSuitAndPlan(bool& Done, CloseFacts& c)
     if (ContractLevelChar() >= '6' || !f.TrumpsGone || !FindSuitBothJackHighNoAK() || !FindVoidSideSuit() || PartnerHolds(f, ChosenSuit)) return false;
     if (SideTrumpLen < 9 || !OwnHolds(f.Trumps) || !PartnerHolds(f, f.Trumps) || !FindLongSuitSideAKNoQ()) return false;
     const i32 s = ChosenSuit;
-    if (CombinedChosenSuitLen() != 6 || OwnHolds(s, 4) || PartnerHolds(f, s, 4) || !TopOf(s, Done)) return false;
+    if (CombinedChosenSuitLen() != 6 || OwnHolds(s, 4) || PartnerHolds(f, s, 4) || !DecideHeldTopOf(s, Done)) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
     LeadPlan.DeclSuit = s;

@@ -34,7 +34,6 @@ namespace {
 
 using Fact = TLastLeadFacts;
 
-bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 // The long fit suit L, the current suit throughout the block.
 i32 L() { return LongFitSuit; }
 bool SideTrumpL(const Fact& f) { return L() == f.Trumps; }
@@ -80,7 +79,7 @@ bool EightTrumpsLowToPartnersQJx(bool& Done, Fact& f)
     const i32 l = L();
     if (ContractLevelChar() >= '6' || SideTrumpL(f) || SideTrumpLen != 8 || f.TrumpsGone || !f.MoreTrumps) return false;
     if (!PartnerSameLenInSuit() || !NothingPlayedInSuit(l) || !SideDealtTopHonours(l, false) || OwnTop(l, 1) == 0) return false;
-    if (!FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || !OppTopTrumpJackPlus() || !FindSuitPartnerQJx()) return false;
+    if (!FindVoidSideSuit() || HoldsAtLeast(f.Partner, ChosenSuit, 1) || !OppTopTrumpJackPlus() || !FindSuitPartnerQJx()) return false;
     return DecideLowestCard(Done);
 }
 
@@ -124,7 +123,7 @@ bool BothOutOfTrumpsRunOtherSuit(bool& Done, Fact& f)
     if (OwnTop(f.Trumps, 1) != 0 || RankOf(f.Partner, f.Trumps, 1) != 0 || !SideHasMasterCard() || !PartnerTopIsWinner(false)) return false;
     if (HasTwoTopWinners() || PartnerTopTwoAreWinners() || OwnTop(l, 1) < kQueen || !PartnerTopHigher(f)) return false;
     if (HoldsAtLeast(CurSeat, l, 3) || PlayedRankOf(x, 2) < kJack || OwnTop(x, 1) < kJack) return false;
-    if (CurSeatSuitLenOf(x) + PlayedCountOf(x) < 11 || !PartnerVoid(f, x)) return false;
+    if (CurSeatSuitLenOf(x) + PlayedCountOf(x) < 11 || HoldsAtLeast(f.Partner, x, 1)) return false;
     ChosenSuit = x;
     DecideLowestCard(Done);
     return true;
@@ -190,7 +189,7 @@ bool SlamOpeningLeadSuitMarkedFinesse(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (f.CardsPlayed < 6 || ContractLevelChar() != '6' || OwnTop(f.Trumps, 1) == 0 || RankOf(f.Partner, f.Trumps, 1) == 0) return false;
-    if (!FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || SideTrumpL(f) || !f.TrumpsGone) return false;
+    if (!FindVoidSideSuit() || HoldsAtLeast(f.Partner, ChosenSuit, 1) || SideTrumpL(f) || !f.TrumpsGone) return false;
     const i32 ol = OpeningLd.Suit;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Rank != kJack || !IsSuit(ol)) return false;
     if (RankOf(f.Partner, ol, 1) != kQueen || !HoldsExactly(CurSeat, ol, 1) || OwnTop(ol, 1) >= kJack || PlayedRankOf(ol, 2) != kJack) return false;
@@ -276,7 +275,7 @@ bool SlamTopBeforeLhosSuitPartnerVoid(bool& Done, Fact& f)
     const i32 l = L();
     if (!f.TrumpsGone || ContractLevelChar() != '6' || SideTrumpL(f) || !PartnerTopHigher(f) || OwnTop(l, 1) < kKing || RankOf(f.Partner, l, 1) < kKing) return false;
     if (RankOf(f.Partner, l, 2) != kJack || DealtCountOf(l) < 3 || !RankStillOutIn(l, kQueen) || !PartnerMatchesLength() || OppsDefeatWith(1, false)) return false;
-    if (!OppFirstBidByLHO() || !FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || OppFirstBidLevel() < '2') return false;
+    if (!OppFirstBidByLHO() || !FindVoidSideSuit() || HoldsAtLeast(f.Partner, ChosenSuit, 1) || OppFirstBidLevel() < '2') return false;
     if (OppFirstBidSuit() != ChosenSuit || !DecideTopCard(Done)) return false;
     LeadPlan.DeclSuit = l;
     LeadPlan.DeclSeat = CurSeat;
@@ -310,7 +309,7 @@ bool CashSuitPartnerVoidOutOfTrumps(bool& Done, Fact& f)
     i32 a = 0, b = 0;
     if (SideTrumpL(f) || !f.TrumpsGone || !SideHasMasterCard() || OwnTop(f.Trumps, 1) != 0 || !FindTwoSuitsHeld(a, b)) return false;
     const i32 c = FindSuitToCash(L());
-    if (!IsSuit(c) || !PartnerVoid(f, c)) return false;
+    if (!IsSuit(c) || HoldsAtLeast(f.Partner, c, 1)) return false;
     ChosenSuit = c;
     return DecideHeldTop(Done);
 }
@@ -416,7 +415,7 @@ bool TopTrumpBeforePartnersVoidSideSuit(bool& Done, Fact& f)
 {
     if (!f.TrumpsGone || !SideTrumpL(f) || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
-    if (!PartnerVoid(f, s) || !PartnerVoid(f, f.Trumps) || HoldsAtLeast(CurSeat, s, 3) || OppsDefeatWith(1, false)) return false;
+    if (HoldsAtLeast(f.Partner, s, 1) || HoldsAtLeast(f.Partner, f.Trumps, 1) || HoldsAtLeast(CurSeat, s, 3) || OppsDefeatWith(1, false)) return false;
     if (!DecideTopCard(Done)) return false;
     RuffPlanSuit = f.Trumps;
     return true;

@@ -37,7 +37,6 @@ struct VoidFacts {
     i32 V = 0;
 };
 
-bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool OwnTrumps(const Fact& f) { return OwnTop(f.Trumps, 1) != 0; }
 
 bool LeadTopTrump(bool& Done, const Fact& f)
@@ -81,7 +80,7 @@ bool TrumpWhenPartnerHoldsOnlyLongFit(bool& Done, Fact& f)
 {
     const i32 l = LongFitSuit;
     if ((f.CardsPlayed != 9 && f.CardsPlayed != 10) || !f.TrumpsGone || !IsSuit(l) || PartnerOnlySuit() != l) return false;
-    if (!HoldsAtLeast(f.Partner, l, 1) || !HoldsAtLeast(CurSeat, l, 1) || !PartnerVoid(f, f.Trumps) || !OwnTrumps(f)) return false;
+    if (!HoldsAtLeast(f.Partner, l, 1) || !HoldsAtLeast(CurSeat, l, 1) || HoldsAtLeast(f.Partner, f.Trumps, 1) || !OwnTrumps(f)) return false;
     if (OppOutOfSuitOf(l) || HasMasterIn(l) || FindPartnerEntry(false) || !FindSuitOppsNearlyOut()) return false;
     ChosenSuit = f.Trumps;
     return DecideLowestCard(Done);
@@ -89,10 +88,10 @@ bool TrumpWhenPartnerHoldsOnlyLongFit(bool& Done, Fact& f)
 
 bool RuffPlanCashTopTrumpFirst(bool& Done, Fact& f)
 {
-    if (!f.IsDecl || RuffPlanSuit != f.Trumps || !RuffPlanF || !PlanActiveF || !f.TrumpsGone || !PartnerVoid(f, f.Trumps)) return false;
+    if (!f.IsDecl || RuffPlanSuit != f.Trumps || !RuffPlanF || !PlanActiveF || !f.TrumpsGone || HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (!HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
-    if (!PartnerVoid(f, s) || HoldsAtLeast(CurSeat, s, 2) || HasMasterIn(s)) return false;
+    if (HoldsAtLeast(f.Partner, s, 1) || HoldsAtLeast(CurSeat, s, 2) || HasMasterIn(s)) return false;
     return LeadTopTrump(Done, f);
 }
 
@@ -120,7 +119,7 @@ constexpr RuleFn<Fact> kLateTrumpRules[] = {
 
 bool TopOfVBothHoldTrumps(bool& Done, VoidFacts& v)
 {
-    if (!OwnTrumps(v.f) || RuffPlanSuit == 0 || PartnerVoid(v.f, v.f.Trumps)) return false;
+    if (!OwnTrumps(v.f) || RuffPlanSuit == 0 || !HoldsAtLeast(v.f.Partner, v.f.Trumps, 1)) return false;
     return DecideTopOfCurSuit(Done);
 }
 
@@ -144,7 +143,7 @@ bool SlamVForPartnersRuffOneTrumpOut(bool& Done, VoidFacts& v)
     const Fact& f = v.f;
     i32 a = 0, b = 0;
     if (ContractLevelChar() != '6' || !FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b) || SideTrumpLen != 8 || !SolidTrumps) return false;
-    if (PartnerVoid(f, f.Trumps) || !HasMasterCard() || HasTwoTopWinners() || !HoldsAtLeast(CurSeat, v.V, 3)) return false;
+    if (!HoldsAtLeast(f.Partner, f.Trumps, 1) || !HasMasterCard() || HasTwoTopWinners() || !HoldsAtLeast(CurSeat, v.V, 3)) return false;
     if (f.TrumpsGone || OppOutOfCurSuit() || !LastPartnerSideSingleton(CurSeat) || OwnTop(ChosenSuit, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(ChosenSuit, false) || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || OppsDefeatWith(1, false)) return false;
     CurSuit = v.V;
@@ -163,7 +162,7 @@ bool CashVPartnersSingletonLow(bool& Done, VoidFacts& v)
 
 bool GiveUpVOppsAsLong(bool&, VoidFacts& v)
 {
-    if (!HoldsAtLeast(CurSeat, v.V, 1) || !PartnerVoid(v.f, v.f.Trumps) || OwnTop(v.V, 1) > kEight) return false;
+    if (!HoldsAtLeast(CurSeat, v.V, 1) || HoldsAtLeast(v.f.Partner, v.f.Trumps, 1) || OwnTop(v.V, 1) > kEight) return false;
     const i32 n = BidSeatCurSuitLen();
     if (!OppsDefeatWith(n, false) || 13 - PlayedCount(false) - n < n) return false;
     CurSuit = v.f.LedSuit;
@@ -260,7 +259,7 @@ bool HandOverTrumpPlanAfterTrumpTrick(bool& Done, VoidFacts& v)
 bool CashMasterElsewhereNoTrumps(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.TrumpsGone || HasMasterCard() || !PartnerVoid(f, f.Trumps) || OwnTrumps(f)) return false;
+    if (!f.TrumpsGone || HasMasterCard() || HoldsAtLeast(f.Partner, f.Trumps, 1) || OwnTrumps(f)) return false;
     const i32 x = FindSuitToCash(CurSuit);
     if (x <= 0 || !AreRanksEquivalentIn(OwnTop(x, 1), OwnTop(x, 1), x) || !FindPartnerEntry(false)) return false;
     ChosenSuit = x;
@@ -271,14 +270,14 @@ bool LowContractKingQueenSecondNoEntry(bool& Done, VoidFacts& v)
 {
     const i32 s = v.V;
     if (ContractLevelChar() >= '4' || v.f.TrumpsGone || s == v.f.Trumps || OwnTop(s, 2) != kQueen || PlayedRankOf(s, 1) >= kAce) return false;
-    if (PlayedCountOf(s) >= 4 || !PartnerVoid(v.f, s) || CombinedSuitLen() < 6 || FindPartnerEntry(false)) return false;
+    if (PlayedCountOf(s) >= 4 || HoldsAtLeast(v.f.Partner, s, 1) || CombinedSuitLen() < 6 || FindPartnerEntry(false)) return false;
     CurSuit = s;
     return DecideTopOfCurSuit(Done);
 }
 
 bool CashVWithLoneMasterElsewhere(bool& Done, VoidFacts& v)
 {
-    if (!v.f.TrumpsGone || !HasMasterCard() || PlayedCountOf(v.V) < 8 || PartnerVoid(v.f, v.f.Trumps) || !FindLoneMasterSuit()) return false;
+    if (!v.f.TrumpsGone || !HasMasterCard() || PlayedCountOf(v.V) < 8 || !HoldsAtLeast(v.f.Partner, v.f.Trumps, 1) || !FindLoneMasterSuit()) return false;
     CurSuit = v.V;
     return DecideTopOfCurSuit(Done);
 }
@@ -309,7 +308,7 @@ bool CashTwoTopWinnersOfV(bool& Done, VoidFacts& v)
 bool CashTwoWinnersOfLongVAndPlan(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.TrumpsGone || f.CardsPlayed < 6 || PartnerVoid(f, f.Trumps) || !HoldsAtLeast(CurSeat, v.V, 3) || !HasMasterCard()) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 6 || !HoldsAtLeast(f.Partner, f.Trumps, 1) || !HoldsAtLeast(CurSeat, v.V, 3) || !HasMasterCard()) return false;
     if (!HasTwoTopWinners() || HasThreeTopWinners() || !PartnerLacksMasterOutside(v.V, false)) return false;
     CurSuit = v.V;
     if (!DecideTopOfCurSuit(Done)) return false;
@@ -321,8 +320,8 @@ bool CashDoubletonHonourOfVLate(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     const i32 s = v.V;
-    if (!f.TrumpsGone || f.CardsPlayed < 6 || !PartnerVoid(f, f.Trumps) || !SideDealtTopHonours(s, false) || OwnTop(s, 1) < kQueen) return false;
-    if (!PartnerVoid(f, s) || CombinedSuitLen() >= 7 || PlayedCountOf(s) < 9 || !HoldsExactly(CurSeat, s, 2)) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 6 || HoldsAtLeast(f.Partner, f.Trumps, 1) || !SideDealtTopHonours(s, false) || OwnTop(s, 1) < kQueen) return false;
+    if (HoldsAtLeast(f.Partner, s, 1) || CombinedSuitLen() >= 7 || PlayedCountOf(s) < 9 || !HoldsExactly(CurSeat, s, 2)) return false;
     CurSuit = s;
     return DecideTopOfCurSuit(Done);
 }
@@ -331,8 +330,8 @@ bool TopTrumpTwoSuiterPartnerNoTrumps(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     i32 a = 0, b = 0;
-    if (!f.TrumpsGone || f.CardsPlayed < 10 || !PartnerVoid(f, f.Trumps) || !FindTwoSuitsHeld(a, b)) return false;
-    if ((a != f.Trumps && b != f.Trumps) || !PartnerVoid(f, a) || !PartnerVoid(f, b)) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 10 || HoldsAtLeast(f.Partner, f.Trumps, 1) || !FindTwoSuitsHeld(a, b)) return false;
+    if ((a != f.Trumps && b != f.Trumps) || HoldsAtLeast(f.Partner, a, 1) || HoldsAtLeast(f.Partner, b, 1)) return false;
     const i32 side = a == f.Trumps ? b : a;
     if (HasMasterIn(side) || PartnerLacksMasterOutside(side, true)) return false;
     if (PlayedCountOf(ChosenSuit) + PartnerSuitLen(true) >= 12) return false;
@@ -344,7 +343,7 @@ bool CashLongFitOneTrumpOutAgainst(bool& Done, VoidFacts& v)
     const Fact& f = v.f;
     if (f.TrumpsGone || f.CardsPlayed < 6 || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || !EitherHandTrumpsAndOneSideSuit()) return false;
     const i32 s = ChosenSuit;
-    if (!IsSuit(s) || s != LongFitSuit || !PartnerVoid(f, s) || PlayedCountOf(s) < 5 || !HoldsAtLeast(CurSeat, s, 5) || OwnTop(s, 2) < kJack) return false;
+    if (!IsSuit(s) || s != LongFitSuit || HoldsAtLeast(f.Partner, s, 1) || PlayedCountOf(s) < 5 || !HoldsAtLeast(CurSeat, s, 5) || OwnTop(s, 2) < kJack) return false;
     if (!PartnerLacksMasterOutside(s, false) || OppsDefeatWith(1, false)) return false;
     ChosenSuit = s;
     return DecideHeldTop(Done);
@@ -355,8 +354,8 @@ bool TrumplessLowForPartnersRuff(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     i32 a = 0, b = 0;
-    if (f.TrumpsGone || f.CardsPlayed < 6 || PartnerVoid(f, f.Trumps) || OppsHoldTopTrump() || !FindTwoSuitsHeld(a, b)) return false;
-    if (LongFitSuit != f.Trumps || OwnTrumps(f) || !PartnerVoid(f, a) || !PartnerVoid(f, b)) return false;
+    if (f.TrumpsGone || f.CardsPlayed < 6 || !HoldsAtLeast(f.Partner, f.Trumps, 1) || OppsHoldTopTrump() || !FindTwoSuitsHeld(a, b)) return false;
+    if (LongFitSuit != f.Trumps || OwnTrumps(f) || HoldsAtLeast(f.Partner, a, 1) || HoldsAtLeast(f.Partner, b, 1)) return false;
     const bool takeB = PlayedCountOf(a) > PlayedCountOf(b) || (OppOutOfSuitOf(a) && !OppOutOfSuitOf(b));
     ChosenSuit = takeB ? b : a;
     Done = true;
@@ -368,7 +367,7 @@ bool AdoptCrossruffWithTrumps(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
     const i32 p = PartnerOnlySuit();
-    if (!f.TrumpsGone || f.CardsPlayed < 7 || p <= 0 || !OwnTrumps(f) || !PartnerVoid(f, f.Trumps)) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 7 || p <= 0 || !OwnTrumps(f) || HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (!FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
     if (HasMasterIn(s)) return false;
@@ -391,7 +390,7 @@ bool AdoptCrossruffWithTrumps(bool& Done, VoidFacts& v)
 bool ContinueCrossruffTrumpPlan(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.TrumpsGone || f.CardsPlayed < 8 || PartnerOnlySuit() <= 0 || !OwnTrumps(f) || !PartnerVoid(f, f.Trumps)) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 8 || PartnerOnlySuit() <= 0 || !OwnTrumps(f) || HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (PlanSuits[0] != f.Trumps || !PlanActiveF || !RuffPlanF || LeadPlan.DeclSuit != f.Trumps || LeadPlan.DeclSeat != CurSeat) return false;
     return LeadTopTrump(Done, f);
 }
@@ -399,7 +398,7 @@ bool ContinueCrossruffTrumpPlan(bool& Done, VoidFacts& v)
 bool TopTrumpMemoSuitLastSideSuit(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.TrumpsGone || f.CardsPlayed < 9 || PartnerOnlySuit() <= 0 || !OwnTrumps(f) || !PartnerVoid(f, f.Trumps) || SuitMemo != v.V) return false;
+    if (!f.TrumpsGone || f.CardsPlayed < 9 || PartnerOnlySuit() <= 0 || !OwnTrumps(f) || HoldsAtLeast(f.Partner, f.Trumps, 1) || SuitMemo != v.V) return false;
     if (!HasTrumpsAndOneSideSuit(false) || ChosenSuit != v.V || !IsOneOfTopFiveOut(v.V)) return false;
     return LeadTopTrump(Done, f);
 }
@@ -458,7 +457,7 @@ constexpr RuleFn<VoidFacts> kVoidLate[] = {
 bool LowInPartnersKQSuitDealerOnRight(bool& Done, VoidFacts& v)
 {
     const Fact& f = v.f;
-    if (!f.TrumpsGone || PartnerVoid(f, f.Trumps) || !HasMasterCard() || PlayedCountOf(v.V) >= 8 || OppOutOfCurSuit()) return false;
+    if (!f.TrumpsGone || !HoldsAtLeast(f.Partner, f.Trumps, 1) || !HasMasterCard() || PlayedCountOf(v.V) >= 8 || OppOutOfCurSuit()) return false;
     TCallRec first = kEmptyCall;
     OppFirstBid(first);
     if (first.By != ' ' || Auction.Dealer != RhoOf(CurSeat) || !OppsDefeatWith(2, false)) return false;

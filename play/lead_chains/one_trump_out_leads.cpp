@@ -249,7 +249,6 @@ bool MasterDoubletonForPartnersRuff(bool& Done)
 // Each step answers true when it ended the rule (decided or not).
 
 i32 Ls() { return LastLedSuit; }
-i32 Ps() { return PlanSuits[0]; }
 bool LeaderPlan(bool marked) { return LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclMark == marked; }
 
 // A fixed slot of ChosenSuit. Some steps name a suit their guard does not
@@ -276,7 +275,7 @@ bool SlamHeldPlanAfterATrump(const TChainAValues& v, bool& Done)
     if (Ls() != t || CurSuit != t || !SmallSlamDummyOneTrickToSpare() || !FindSharedSuitLackingMaster(false) ||
         LHeld(t) == 0 || !PartnerTopTrumpIsWinner() || LLow(t) >= P(v, t, 1) || !FindRuffingSuit() ||
         !PartnerTopIsWinner(true) || !PlanHoldF || ChosenSuit == Ls() || PHeld(v, ChosenSuit) > 1 || !PlanActiveF ||
-        Ps() != ChosenSuit)
+        PlanSuits[0] != ChosenSuit)
         return false;
     if (ChooseLowOrTopCd() == 0) return false;
     Done = true;
@@ -301,7 +300,7 @@ bool SlamOtherTopHonourSuit(const TChainAValues& v, bool& Done)
 bool SlamMasterWherePartnerIsVoid(const TChainAValues& v, bool& Done)
 {
     const i32 ls = Ls();
-    if (ls == v.Trump || !IsSuit(ls) || PHeld(v, ls) != 0 || !HasMasterIn(ls) || Ps() != ls || !PlanActiveF ||
+    if (ls == v.Trump || !IsSuit(ls) || PHeld(v, ls) != 0 || !HasMasterIn(ls) || PlanSuits[0] != ls || !PlanActiveF ||
         PlanHoldF || !SmallSlamDummyOneTrickToSpare() || FindSharedSuitLackingMaster(false) ||
         !HasMasterIn(v.Trump) || !PartnerTopTrumpIsWinner() || !FindOtherSideAKQSuit() ||
         !FindAKxPartnerThreeSuit() || PartnerTopIsWinner(true) || !RhoOutOfTrumps())
@@ -317,11 +316,11 @@ bool SlamMasterWherePartnerIsVoid(const TChainAValues& v, bool& Done)
 bool SlamPlanSuitBothVoidInLast(const TChainAValues& v, bool& Done)
 {
     const i32 ls = Ls();
-    if (ls == v.Trump || !IsSuit(ls) || PHeld(v, ls) != 0 || LHeld(ls) != 0 || Ps() < 1 || Ps() == ls ||
+    if (ls == v.Trump || !IsSuit(ls) || PHeld(v, ls) != 0 || LHeld(ls) != 0 || PlanSuits[0] < 1 || PlanSuits[0] == ls ||
         !PlanActiveF || PlanHoldF || !SmallSlamDummyOneTrickToSpare() || FindSharedSuitLackingMaster(false) ||
         !PartnerTopTrumpIsWinner() || !FindOtherSideAKQSuit() || !RhoOutOfTrumps())
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     Idx(1, Done);
     return true;
 }
@@ -330,11 +329,11 @@ bool SlamUnequalMastersInPlanSuit(const TChainAValues& v, bool& Done)
 {
     const i32 ls = Ls();
     if (ls == v.Trump || !IsSuit(ls) || !HasMasterIn(ls) || PHeld(v, ls) > 1 || LHeld(ls) < 2 ||
-        AreRanksEquivalent(L(ls, 1), L(ls, 2)) || Ps() != ls || !PlanActiveF || PlanHoldF ||
+        AreRanksEquivalent(L(ls, 1), L(ls, 2)) || PlanSuits[0] != ls || !PlanActiveF || PlanHoldF ||
         !SmallSlamDummyOneTrickToSpare() || FindSharedSuitLackingMaster(false) || !PartnerTopTrumpIsWinner() ||
         !FindOtherSideAKQSuit() || !RhoOutOfTrumps())
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     Idx(1, Done);
     return true;
 }
@@ -344,11 +343,11 @@ bool SlamUnequalMastersInPlanSuit(const TChainAValues& v, bool& Done)
 bool LowInThePlanSuitForPartnersRuff(const TChainAValues& v, bool& Done)
 {
     const i32 ls = Ls(), t = v.Trump;
-    if (ContractLevelLetter() >= '6' || SideTrumpLen != 8 || ls == t || !IsSuit(ls) || Ps() != ls || !PlanActiveF || PlanHoldF ||
+    if (ContractLevelLetter() >= '6' || SideTrumpLen != 8 || ls == t || !IsSuit(ls) || PlanSuits[0] != ls || !PlanActiveF || PlanHoldF ||
         PHeld(v, ls) != 0 || !HasMasterIn(ls) || PHeld(v, t) < 2 || PLow(v, t) >= L(t, 1) ||
         !PartnerTopTrumpIsWinner() || LeadPlan.DeclSuit != ls || !LeaderPlan(true))
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     DecideLowestCard(Done);
     return true;
 }
@@ -376,7 +375,7 @@ bool TrumpTowardPartnersKingAfterTheirPreempt(const TChainAValues& v, bool& Done
 // partner holds three of, most of it gone.
 bool SingletonHonourOfThePlanSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, ps = Ps();
+    const i32 t = v.Trump, ps = PlanSuits[0];
     if (Ls() != t || ContractLevelLetter() >= '6' || ps < 1 || ps == t || !SolidTrumps || !PlanActiveF || SideTrumpLen <= 7 ||
         !PartnerTopIsWinner(false) || L(t, 2) < kTen)
         return false;
@@ -393,7 +392,7 @@ bool SingletonHonourOfThePlanSuit(const TChainAValues& v, bool& Done)
 bool MasterOfDummysLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
-    if (Ls() != t || v.NPlayed < 2 || v.NPlayed > 4 || ContractLevelLetter() <= '5' || Ps() != 0 || !SolidTrumps ||
+    if (Ls() != t || v.NPlayed < 2 || v.NPlayed > 4 || ContractLevelLetter() <= '5' || PlanSuits[0] != 0 || !SolidTrumps ||
         SideTrumpLen <= 9 || !PartnerTopIsWinner(false) || L(t, 2) < kTen)
         return false;
     if (LLow(t) >= P(v, t, 1) || PHeld(v, t) != 1 || !PartnerIsTheDummy() || !IsSuit(d) || PHeld(v, d) < 6 ||
@@ -408,7 +407,7 @@ bool MasterOfDummysLongSuit(const TChainAValues& v, bool& Done)
 // partner when the singleton last led is partner's to win.
 bool LowTrumpBesideTheSingletonLed(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, ls = Ls(), ps = Ps();
+    const i32 t = v.Trump, ls = Ls(), ps = PlanSuits[0];
     if (ls == t || v.NPlayed >= 5 || !Prefs.Advanced || ContractLevelLetter() != '4' || !SolidTrumps || SideTrumpLen != 10 ||
         LHeld(ls) > 1 || WinningCard.Suit == t || !PlanActiveF)
         return false;
@@ -426,7 +425,7 @@ bool LowTrumpBesideTheSingletonLed(const TChainAValues& v, bool& Done)
 // dummy's that partner ruffs.
 bool TopOfPlannedDummySuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, ps = Ps(), d = DummyLongSuit();
+    const i32 t = v.Trump, ps = PlanSuits[0], d = DummyLongSuit();
     if (!HoldsTopTrump(true) || Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || ps < 1 || ps != LeadPlan.DeclSuit ||
         !LeaderPlan(false) || LHeld(ps) < 2 || ps != d || ps == t || PHeld(v, ps) != 0 || ps == Ls() ||
         PHeld(v, t) == 0 || !(v.TrumpsDrawn || OppsHoldTrumpCount(1)))
@@ -444,13 +443,13 @@ bool LowInDummysMarkedLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, ls = Ls();
     if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || ls == t || !IsSuit(ls) || v.NPlayed <= 5 || DummyLongSuit() != ls ||
-        PHeld(v, ls) != 0 || Ps() != ls || LeadPlan.DeclSuit != ls || !LeaderPlan(true) || !DummyIsToPlay())
+        PHeld(v, ls) != 0 || PlanSuits[0] != ls || LeadPlan.DeclSuit != ls || !LeaderPlan(true) || !DummyIsToPlay())
         return false;
     if (PLow(v, t) >= L(t, 1) || !OppsDefeatWith(1, false) || !SideDealtTopHonours(ls, false) ||
         !HasTrumpsAndOneSideSuit(true) || HasMasterIn(ChosenSuit) || LHeld(ChosenSuit) == 0 ||
         PartnerTopIsWinner(true))
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     return Idx(LHeld(ChosenSuit), Done);
 }
 
@@ -461,7 +460,7 @@ bool StartTheDummysLongSuit(const TChainAValues& v, bool& Done)
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() != t || v.NPlayed <= 5 || !IsSuit(d) || d == Ls() ||
         PHeld(v, d) != 0)
         return false;
-    if (!HasMasterIn(d) || Ps() != 0 || LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || ContractLevelLetter() >= '6' ||
+    if (!HasMasterIn(d) || PlanSuits[0] != 0 || LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || ContractLevelLetter() >= '6' ||
         !OppsDefeatWith(1, false) || !SideDealtTopHonours(d, false) || PlayedIn(d) >= 5 || OppOutOfSuitOf(d) ||
         FindSuitToCash(d) != 0)
         return false;
@@ -476,14 +475,14 @@ bool ContinueTheDummysLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 d = DummyLongSuit();
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() == v.Trump || v.NPlayed < 7 || !PlanActiveF ||
-        PlanHoldF || d != Ls() || !IsSuit(d) || PHeld(v, d) != 0 || !HasMasterIn(d) || Ps() != d ||
+        PlanHoldF || d != Ls() || !IsSuit(d) || PHeld(v, d) != 0 || !HasMasterIn(d) || PlanSuits[0] != d ||
         LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || ContractLevelLetter() > '5' || !OppsDefeatWith(1, false) ||
         !SideDealtTopHonours(d, false) || OppOutOfSuitOf(d))
         return false;
     if (!HasTrumpsAndOneSideSuit(true) || ChosenSuit == d || L(ChosenSuit, 1) > kNine ||
         !PartnerWinsLowSuit(ChosenSuit) || FindSuitToCash(d) != 0)
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     return Idx(1, Done);
 }
 
@@ -492,12 +491,12 @@ bool PlannedSuitWithTheLastTrump(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, d = DummyLongSuit();
     if (Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || ContractLevelLetter() >= '6' || v.TrumpsDrawn || !PlanActiveF ||
-        PlanHoldF || !IsSuit(d) || d != Ps() || d == Ls() || LeadPlan.DeclSuit != Ps() ||
+        PlanHoldF || !IsSuit(d) || d != PlanSuits[0] || d == Ls() || LeadPlan.DeclSuit != PlanSuits[0] ||
         LeadPlan.DeclSeat != CurSeat || PHeld(v, d) != 0 || LHeld(d) != 1 || !OppsHoldTrumpCount(1) ||
         OppsDefeatWith(2, false) || FindSuitToCash(d) != 0 || OppsHoldTopTrump() ||
         !PartnerLacksMasterOutside(d, false))
         return false;
-    ChosenSuit = Ps();
+    ChosenSuit = PlanSuits[0];
     return Idx(1, Done);
 }
 
@@ -521,7 +520,7 @@ bool LowToPartnersLastSingleton(bool& Done)
 
 bool PlanSuitAfterTheMarkedSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, ls = Ls(), ps = Ps();
+    const i32 t = v.Trump, ls = Ls(), ps = PlanSuits[0];
     if (TrickMargin < 1 || v.NPlayed < 9 || !HoldsTopTrump(true) || !HoldsTopTrump(false) ||
         !CashWinnersForContract(false, 1) || !CashWinnersForContract(true, 1) || ls == t ||
         LeadPlan.DeclSuit == ps || LeadPlan.DeclSuit == t || ps < 1 || ps == t || !LeaderPlan(true) ||

@@ -45,12 +45,6 @@ i32 FirstSuit(Skip skip, Pred pass)
     return 0;
 }
 
-void Plan(i32 s)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-}
-
 // The top trump of each opponent of CurSeat lies below `rank` (an empty
 // slot, rank 0, outranks nothing).
 bool OverBothOpponentsTrumps(i32 rank)
@@ -67,7 +61,7 @@ bool OpponentsTrumpsWithin(i32 n)
 
 void RecordRuffPlan()
 {
-    Plan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     PlanHoldF = false;
     PlanKeepF = true;
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
@@ -84,7 +78,7 @@ bool FindHonourDoubletonPartnerTen()
     if (s == 0) return false;
     ChosenSuit = s;
     SetDeclarerLeadPlan(CurPartner(), s, true);
-    Plan(s);
+    ActivatePlan(s);
     PlanHoldF = false;
     return true;
 }
@@ -107,7 +101,7 @@ bool FindSplitTopsQueenOut()
                PlayedRankOf(s, 1) == 0 && CombinedSuitLenOf(s) == 5 && RankStillOutIn(s, kQueen);
     });
     if (s == 0) return false;
-    Plan(s);
+    ActivatePlan(s);
     SetDeclarerLeadPlan(CurPartner(), s, true);
     ChosenSuit = s;
     return true;
@@ -148,7 +142,7 @@ bool PlanFinesseLeadTrump()
         if (OwnRank(s, 1) != kAce || P(s, 1) < kTen || OwnRank(s, 2) < kTen || P(s, 4) == 0 || OwnRank(s, 3) == 0 || !RankStillOutIn(s, kQueen) ||
             !RankStillOutIn(s, kKing))
             continue;
-        Plan(s);
+        ActivatePlan(s);
         SetDeclarerLeadPlan(CurPartner(), s, true);
         FinesseSuit = s;
         LdToPartnerF = true;
@@ -166,7 +160,7 @@ bool FindKQJFourAceOut()
     });
     if (s == 0) return false;
     ChosenSuit = s;
-    Plan(s);
+    ActivatePlan(s);
     PlanHoldF = false;
     return true;
 }
@@ -262,7 +256,7 @@ bool FindHonourShortLongSuitNoEntry()
 void PlanChosenSuitForPartner()
 {
     PlanHoldF = false;
-    Plan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     SetDeclarerLeadPlan(CurPartner(), ChosenSuit, false);
 }
 
@@ -276,7 +270,7 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit)
     if (!FindVoidSideSuit()) return false;
     const i32 v = ChosenSuit;
     if (P(v, 2) != kKing || SideSuitLenOf(v) + 2 >= SideSuitLenOf(singletonSuit)) return false;
-    Plan(v);
+    ActivatePlan(v);
     ChosenSuit = TrumpSuitNow();
     return true;
 }

@@ -43,8 +43,6 @@ struct ChosenLeadFacts {
     i32 DL = 0;      // the dummy's long suit at the start of play
 };
 
-bool Top(bool& Done) { return DecideHeldTop(Done); }
-bool Lowest(bool& Done) { return DecideLowestCard(Done); }
 bool LevelFiveOrLower() { return ContractLevelBelow('6'); }
 bool PartnerAsLongIn(i32 c) { return PartnerMatchesLengthIn(c); }
 bool NoOppOutOf(i32 c) { return !OppOutOfSuitOf(c); }
@@ -68,7 +66,7 @@ bool TopOfMarkedSuitAfterHonourLead(bool& Done, ChosenLeadFacts& f)
     const i32 c = ChosenSuit;
     if (PlayedAtLeast(c, 2) || c == f.L || c == f.C0 || SideSuitLenOf(c) != 8) return false;
     if (OwnRank(c, 2) != kKing || OwnHeld(c) < 6 || !PartnerHoldsAtLeast(c, 2) || !RankAccountedForInChosen(kNine)) return false;
-    if (!Top(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     PlanSuits[0] = c;
     PlanActiveF = true;
     return true;
@@ -83,7 +81,7 @@ bool TopOfMarkedSuitKingTen(bool& Done, ChosenLeadFacts& f)
     if (!FindMarkedSuitOppsHoldRank(kQueen)) return false;
     const i32 c = ChosenSuit;
     if (OwnRank(c, 2) != kKing || OwnRank(c, 3) < kTen || !PartnerHoldsAtLeast(c, 2) || PartnerTop(c, 1) < kTen) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // Dummy, the last trick's suit played out with its ace out: the dummy's own
@@ -95,13 +93,13 @@ bool DummyRunsItsLongSuit(bool& Done, ChosenLeadFacts& f)
     if (!IsSuit(f.DL) || OwnHeld(f.DL) < 6 || OwnRank(f.DL, 3) != kQueen) return false;
     PlanSuits[0] = f.DL;
     ChosenSuit = f.DL;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool OwnMarkedPlanLow(bool& Done, ChosenLeadFacts&)
 {
     if (!NotrumpPlay() || !LeadPlan.DeclMark || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != ChosenSuit) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 // Partner's marked plan in this suit: lead the planned suit instead while
@@ -123,14 +121,14 @@ bool EqualHonoursUnderLhoLow(bool& Done, ChosenLeadFacts&)
     const i32 c = ChosenSuit;
     if (!PartnerAsLongIn(c) || !OwnHoldsAtLeast(c, 2) || OwnRank(c, 1) < kJack || HasMasterIn(c) || !OppFirstBidByLHO()) return false;
     if (!AreRanksEquivalentIn(OwnRank(c, 1), PartnerTop(c, 1), c)) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool HonourOppositeLongerPartnerTop(bool& Done, ChosenLeadFacts&)
 {
     const i32 c = ChosenSuit;
     if (!PartnerAsLongIn(c) || OwnRank(c, 1) < kJack) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // Declarer void in the dummy's strong long suit: the top of a suit where it
@@ -141,7 +139,7 @@ bool TopOverPartnerBesideDummySuit(bool& Done, ChosenLeadFacts& f)
     if (f.L == c || PartnerAsLongIn(c) || OwnRank(c, 1) <= PartnerTop(c, 1)) return false;
     if (OwnRank(c, BidSeatChosenSuitLen()) >= PartnerTop(c, 1) || !f.Decl) return false;
     if (!IsSuit(f.DL) || OwnHoldsAtLeast(f.DL, 1) || !SideDealtTopHonours(f.DL, false)) return false;
-    if (!Top(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     CurSuit = c;
     MarkSuitForSide();
     return true;
@@ -159,23 +157,23 @@ bool PartnerAceLongSuitPlan(bool& Done, ChosenLeadFacts& f)
     PlanSuits[0] = c;
     CurSuit = c;
     if (OwnRank(c, 1) >= kJack && OwnRank(c, 2) < kJack && PartnerMatchesLength())
-        Top(Done);
+        DecideHeldTop(Done);
     else
-        Lowest(Done);
+        DecideLowestCard(Done);
     return true;
 }
 
 bool VoidBesidePartnerDoubletonLow(bool& Done, ChosenLeadFacts& f)
 {
     if (f.N != 1 || f.L == ChosenSuit || !RankStillOutIn(ChosenSuit, kAce) || !FindVoidAndPartnerAKDoubleton()) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool PartnerJackThirdTop(bool& Done, ChosenLeadFacts&)
 {
     const i32 c = ChosenSuit;
     if (PartnerTop(c, 3) != kJack || OwnRank(c, 2) < kEight || OwnRank(c, 2) > kTen || !PartnerMatchesLength()) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // A long suit of the leader's that an opponent has shown out of, with no
@@ -191,14 +189,14 @@ bool DealtJackThirdPlayedTop(bool& Done, ChosenLeadFacts&)
 {
     const i32 c = ChosenSuit;
     if (DealtRankOf(c, 3) != kJack || !PlayedAtLeast(c, 4) || !NoOppOutOf(c) || PartnerAsLongIn(c) || !HasEntrySuitOutside(false)) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool DealtEightFifthTop(bool& Done, ChosenLeadFacts&)
 {
     const i32 c = ChosenSuit;
     if (DealtRankOf(c, 5) != kEight || !NothingPlayedInSuit(c) || !NoOppOutOf(c) || PartnerAsLongIn(c) || !HasEntrySuitOutside(false)) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // With tricks to spare after the left-hand opponent opened and the other
@@ -212,7 +210,7 @@ bool FinesseTowardPartnerAfterBothBid(bool& Done, ChosenLeadFacts&)
     ChosenSuit = CurSuit;
     LdToPartnerF = true;
     PlanSuits[0] = CurSuit;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool DealtHonourSecondAfterHonoursTop(bool& Done, ChosenLeadFacts&)
@@ -221,26 +219,26 @@ bool DealtHonourSecondAfterHonoursTop(bool& Done, ChosenLeadFacts&)
     if (DealtRankOf(c, 2) < kJack || !PlayedAtLeast(c, 4) || PlayedRankOf(c, 1) < kJack || !NoOppOutOf(c) || PartnerAsLongIn(c)) return false;
     const i32 o = OwnRank(c, 1), p = PartnerTop(c, 1);
     if (!PartnerHoldsAtLeast(c, 2) && (AreRanksEquivalentIn(o, p, c) || AreRanksEquivalentIn(p, o, c))) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool DealtHonourThirdNoEntryTop(bool& Done, ChosenLeadFacts&)
 {
     const i32 c = ChosenSuit;
     if (DealtRankOf(c, 3) < kJack || PlayedAtLeast(c, 4) || !NoOppOutOf(c) || PartnerAsLongIn(c) || HasEntrySuitOutside(false)) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool PartnerThroughDummySuitLow(bool& Done, ChosenLeadFacts&)
 {
     if (!NotrumpPlay() || !NothingPlayedInSuit(ChosenSuit) || !PlanPartnerThroughDummyLongSuit()) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool PartnerAQJLow(bool& Done, ChosenLeadFacts&)
 {
     if (!NotrumpPlay() || !PartnerAQJSuit(false)) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 // The right-hand opponent opened: low toward partner's entry when both
@@ -250,7 +248,7 @@ bool LowToPartnerEntryAfterRhoBid(bool& Done, ChosenLeadFacts&)
     const i32 c = ChosenSuit;
     if (!LevelFiveOrLower() || !NotrumpPlay() || !OppFirstBidByRHO() || PartnerTop(c, 2) < kJack || OwnRank(c, 1) < kJack) return false;
     if (PartnerAsLongIn(c) || !FindPartnerEntry(true)) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LongDealtHonourSuitWithCashTop(bool& Done, ChosenLeadFacts&)
@@ -258,7 +256,7 @@ bool LongDealtHonourSuitWithCashTop(bool& Done, ChosenLeadFacts&)
     const i32 c = ChosenSuit;
     if (!LevelFiveOrLower() || !NotrumpPlay() || DealtCountOf(c) < 6 || DealtRankOf(c, 1) < kQueen || PlayedAtLeast(c, 2)) return false;
     if (PartnerAsLongIn(c) || FindSuitToCash(c) <= 0) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // Both hands void in the last trick's suit, nearly played out, the left-hand
@@ -312,7 +310,7 @@ bool OwnLongSuitWhenDummySuitBreaksBadly(bool& Done, ChosenLeadFacts& f)
     PlanSuits[0] = ls;
     ChosenSuit = ls;
     PlanActiveF = true;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // Advanced, trick 2, the right-hand opponent opened at the two level or
@@ -372,7 +370,7 @@ bool LongSuitPlanViaPartnerEntry(bool& Done, ChosenLeadFacts& f)
 bool LowestOfCalledSuit(bool& Done, ChosenLeadFacts& f)
 {
     ChosenSuit = f.C0;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 } // namespace

@@ -15,8 +15,6 @@ namespace kestrix {
 
 namespace {
 
-i32 His(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
-
 // CurSeat's top two cards of CurSuit lie a card apart.
 bool TopTwoOneApart() { return OwnRank(CurSuit, 2) != 0 && OwnRank(CurSuit, 1) == OwnRank(CurSuit, 2) + 2; }
 
@@ -27,7 +25,7 @@ bool AKDoubletonOverPartnerQueen()
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     const i32 s = CurSuit;
     if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) != kKing || PlayedAtLeast(s, 4)) return false;
-    if (!(IsCurSuitSideLong() || IsSolidMidFitSuit()) || His(s, 1) != kQueen || !PartnerLongerInSuit()) return false;
+    if (!(IsCurSuitSideLong() || IsSolidMidFitSuit()) || PartnerRankOf(s, 1) != kQueen || !PartnerLongerInSuit()) return false;
     if (!FindPartnerEntry(false) || FindPartnerEntry(true)) return false;
     PlanSuits[0] = s;
     return true;
@@ -39,7 +37,7 @@ bool TenaceAtRiskInChosenSuit()
     CursorScope keep(CurSuit);
     const i32 s = ChosenSuit;
     CurSuit = s;
-    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2), p1 = His(s, 1);
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2), p1 = PartnerRankOf(s, 1);
     const bool roomLeft = PlayedPlusSideLen() < 12;
     if (TopTwoOneApart() && p1 < c2 && PartnerHoldsAtLeast(s, 2) && RankStillOut(c1 - 1) && roomLeft) return true;
     return PartnerTopIsWinner(false) && PartnerHoldsAtLeast(s, 2) && AreRanksEquivalent(p1, c1) && HoldsAtLeast(CurSeat, s, 3) &&
@@ -72,7 +70,7 @@ bool FindDoubletonOverPartnerLength()
 {
     if (!IsSeat(CurSeat)) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kTen || !PartnerHoldsAtLeast(s, 3) || His(s, 1) < kTen) continue;
+        if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kTen || !PartnerHoldsAtLeast(s, 3) || PartnerRankOf(s, 1) < kTen) continue;
         if (!PlayedAtLeast(s, 4) || PlayedRankOf(s, 2) < kTen || CombinedSuitLenOf(s) < 7 || !FindPartnerEntry(false)) continue;
         // The entry search moved ChosenSuit to partner's entry; the finder's
         // answer is the suit it found.
@@ -90,7 +88,7 @@ bool FindPartnerKingFiveSuit()
     const i32 longSuit = LongestSideLongSuit(true);
     for (i32 s = 1; s <= 4; ++s) {
         if (DealtRankOf(s, 2) != kTen || DealtRankOf(s, 3) != 0 || DealtRankOf(s, 1) == kQueen) continue;
-        if (His(s, 2) != kKing || His(s, 3) == kQueen || !PartnerHoldsAtLeast(s, 5) || PlayedAtLeast(s, 1) || s == longSuit) continue;
+        if (PartnerRankOf(s, 2) != kKing || PartnerRankOf(s, 3) == kQueen || !PartnerHoldsAtLeast(s, 5) || PlayedAtLeast(s, 1) || s == longSuit) continue;
         ChosenSuit = s;
         LeadPlan.DeclSuit = s;
         LeadPlan.DeclSeat = PartnerOf(CurSeat);
@@ -108,7 +106,7 @@ bool FindFinesseForQueen()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (!RankStillOutIn(s, kQueen) || !IsCurSuitSideLong() || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 1) < kKing || OwnRank(s, 2) >= kTen) continue;
-        if (His(s, 1) < kKing || !PartnerHasWinnerElsewhere()) continue;
+        if (PartnerRankOf(s, 1) < kKing || !PartnerHasWinnerElsewhere()) continue;
         FinesseSuit = s;
         LeadPlan.DeclSeat = PartnerOf(CurSeat);
         LeadPlan.DeclSuit = s;

@@ -16,12 +16,10 @@ namespace kestrix {
 
 namespace {
 
-i32 His(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
-
 // Partner's top card over CurSeat's touching top: low to partner's entry.
 bool LowToEntryOverTouch(bool& Done, i32 s)
 {
-    if (His(s, 1) < kNine || !FindSecondTouchSuit() || CurSuit != s) return false;
+    if (PartnerRankOf(s, 1) < kNine || !FindSecondTouchSuit() || CurSuit != s) return false;
     return FindPartnerEntry(false) && DecideLowestCard(Done);
 }
 
@@ -30,7 +28,7 @@ bool LowToEntryOverTouch(bool& Done, i32 s)
 // the top card starts the suit as the plan.
 bool TopOfLongTenSuit(bool& Done, i32 s)
 {
-    const i32 p1 = His(s, 1), d1 = DealtRankOf(s, 1);
+    const i32 p1 = PartnerRankOf(s, 1), d1 = DealtRankOf(s, 1);
     if (p1 < kJack || p1 == kAce || !HoldsExactly(PartnerOf(CurSeat), s, 1)) return false;
     if (d1 < kJack || d1 == kAce || DealtRankOf(s, 2) != kTen || !HoldsAtLeast(CurSeat, s, 6) || OwnRank(s, 5) != kSeven) return false;
     if (PlayedAtLeast(s, 1) || CountAces() + CountKings() < 3) return false;
@@ -69,7 +67,7 @@ void LeadChosenSuitToPartner(bool& Done)
     // lead; the later leads are in the suit the caller chose.
     ChosenSuit = s;
     if (TopOfLongTenSuit(Done, s)) return;
-    if (His(s, 1) >= kNine && DecideLowestCard(Done)) return;
+    if (PartnerRankOf(s, 1) >= kNine && DecideLowestCard(Done)) return;
     ChosenSuit = s;
     if (HoldsAtLeast(CurSeat, s, 1)) ChooseTopCd(Done);
 }
@@ -79,7 +77,7 @@ bool ChooseCdTowardPartner()
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     CursorScope keep(CurSuit);
     const i32 s = CurSuit;
-    const i32 p1 = His(s, 1);
+    const i32 p1 = PartnerRankOf(s, 1);
     if ((p1 >= kTen || (p1 == 0 && PartnerHoldsTrumps())) && ChooseLowestCd()) return true;
     if (OwnRank(s, 2) < kTen) return false;
     bool done = false;

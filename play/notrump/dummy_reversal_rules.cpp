@@ -39,7 +39,6 @@ using F = TDummyRevFacts;
 bool TrumpsPlayed(const F& f, i32 k) { return PlayedAtLeast(f.Trumps, k); }
 bool BelowLevel(char level) { return ContractLevelChar() < level; }
 i32 Plan() { return IsSuit(PlanSuits[0]) ? PlanSuits[0] : 0; }
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 // BidHand, the leader's dealt hand, holds a k-th card of s.
 bool Dealt(i32 s, i32 k) { return DealtRankOf(s, k) != 0; }
 
@@ -66,7 +65,7 @@ bool RuffingPlanFromTheSuitLedLast(bool& Done, F& f)
         !AdvancedLevel() || !OppFirstBidByRHO() || !OppMadeTakeoutDbl() || !FindSharedSuitLackingMaster(false))
         return false;
     if (!IsSuit(ps) || !SideDealtTopHonours(ps, false) || ps == t || DealtRankOf(ps, 3) != kQueen || OwnRank(ps, 3) != 0 ||
-        OwnRank(ps, 1) == 0 || His(f, ps, 4) == 0 || His(f, ps, 3) != kNine)
+        OwnRank(ps, 1) == 0 || RankOf(f.Partner, ps, 4) == 0 || RankOf(f.Partner, ps, 3) != kNine)
         return false;
     ChosenSuit = ps;
     PlanHoldF = true;
@@ -87,7 +86,7 @@ bool DropThePlanWhenTrumpsBreakBadly(bool&, F& f)
 bool TopFromASingletonOppositeLength(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (TrumpsPlayed(f, 8) || ps == 0 || His(f, ps, 2) == 0 || !HoldsExactly(CurSeat, ps, 1)) return false;
+    if (TrumpsPlayed(f, 8) || ps == 0 || RankOf(f.Partner, ps, 2) == 0 || !HoldsExactly(CurSeat, ps, 1)) return false;
     ChosenSuit = ps;
     ChooseTopCd(Done);
     return true;
@@ -100,7 +99,7 @@ bool SlamRuffingPlanToTheLaterRules(bool& Done, F& f)
 {
     const i32 ps = Plan();
     if (BelowLevel('6') || !SolidTrumps || SideTrumpLen < 9 || TrumpsPlayed(f, 8) || ps == 0) return false;
-    if (His(f, ps, 1) != 0 || OwnRank(ps, 1) >= kTen || !Dealt(ps, 5) || PlayedRankOf(ps, 1) != 0) return false;
+    if (RankOf(f.Partner, ps, 1) != 0 || OwnRank(ps, 1) >= kTen || !Dealt(ps, 5) || PlayedRankOf(ps, 1) != 0) return false;
     PlanHoldF = true;
     PlanSuits[0] = f.Trumps;
     RuffPlanF = true;
@@ -114,7 +113,7 @@ bool SlamRuffingPlanToTheLaterRules(bool& Done, F& f)
 bool ThePlannedSuitPartnerIsVoidIn(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (TrumpsPlayed(f, 8) || ps == 0 || His(f, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
+    if (TrumpsPlayed(f, 8) || ps == 0 || RankOf(f.Partner, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
     CurSuit = ps;
     if (HasMasterIn(ps) && !OppOutOfCurSuit()) {
         ChosenSuit = ps;
@@ -137,7 +136,7 @@ bool PartnerTrumpUnderTheSequence(const F& f)
 {
     CursorScope keep(CurSuit);
     CurSuit = f.Trumps;
-    return His(f, f.Trumps, 1) == TopSequenceLowRank() - 1;
+    return RankOf(f.Partner, f.Trumps, 1) == TopSequenceLowRank() - 1;
 }
 
 // The first entry to partner (not trumps) with fewer than four of its cards
@@ -166,7 +165,7 @@ bool TrumpUnderTheSequence(bool& Done, F& f)
 bool LowWherePartnerWinsOverTheSecondTrump(bool& Done, F& f)
 {
     const i32 t = f.Trumps;
-    if (!KeepsFiveTrumpsHeadedByTheMaster(f) || !PartnerTopIsWinner(true) || OwnRank(t, 2) >= His(f, t, 2)) return false;
+    if (!KeepsFiveTrumpsHeadedByTheMaster(f) || !PartnerTopIsWinner(true) || OwnRank(t, 2) >= RankOf(f.Partner, t, 2)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -194,7 +193,7 @@ bool GrandSlamLowWherePartnerIsVoid(bool& Done, F& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() != '7' || !PlanKeepF || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 || CountAces() != 2 ||
-        DealtRankOf(t, 1) < kTen || His(f, t, 3) != kQueen || !FindSideSuitPartnerVoid() || !ChooseLowestCd())
+        DealtRankOf(t, 1) < kTen || RankOf(f.Partner, t, 3) != kQueen || !FindSideSuitPartnerVoid() || !ChooseLowestCd())
         return false;
     PlanSuits[0] = ChosenSuit;
     Done = true;
@@ -208,8 +207,8 @@ bool GrandSlamLowWherePartnerIsVoid(bool& Done, F& f)
 bool TopTrumpBeforeTheVoid(F& f)
 {
     const i32 t = f.Trumps;
-    if (TrumpsPlayed(f, 2) || His(f, t, 1) < kQueen || OwnRank(t, 3) != kJack || !FindVoidSideSuit()) return false;
-    if (His(f, ChosenSuit, 3) == 0 || PartnerTopIsWinner(true)) return false;
+    if (TrumpsPlayed(f, 2) || RankOf(f.Partner, t, 1) < kQueen || OwnRank(t, 3) != kJack || !FindVoidSideSuit()) return false;
+    if (RankOf(f.Partner, ChosenSuit, 3) == 0 || PartnerTopIsWinner(true)) return false;
     ChosenSuit = t;
     ChosenCardIdx = 1;
     return true;
@@ -217,8 +216,8 @@ bool TopTrumpBeforeTheVoid(F& f)
 
 bool QueenDoubletonUnderPartnersAce(i32 s, const F& f)
 {
-    return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kQueen && His(f, s, 1) == kAce && His(f, s, 2) != 0 &&
-           His(f, s, 2) < kKing;
+    return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kQueen && RankOf(f.Partner, s, 1) == kAce && RankOf(f.Partner, s, 2) != 0 &&
+           RankOf(f.Partner, s, 2) < kKing;
 }
 
 // 11b: a further entry in which the leader's bare queen sits under
@@ -238,11 +237,11 @@ bool QueenOfAFurtherEntry(i32 entry, const F& f)
 bool PlanTheEntryWithItsTop(i32 entry, const F& f)
 {
     const i32 t = f.Trumps;
-    if (CurSuit != entry || PlayedAtLeast(t, 1) || OwnRank(t, 2) < kJack || His(f, t, 1) < kJack ||
+    if (CurSuit != entry || PlayedAtLeast(t, 1) || OwnRank(t, 2) < kJack || RankOf(f.Partner, t, 1) < kJack ||
         SideTrumpHonourCount() != 3 || OwnRank(t, 4) != 0 || SideTrumpLen != 8 || RankAccountedForInSuit(t, kKing))
         return false;
     if (!HoldsExactly(CurSeat, entry, 2) || OwnRank(entry, 1) < kQueen || OwnRank(entry, 2) >= kJack ||
-        His(f, entry, 1) != kAce || His(f, entry, 2) == 0 || His(f, entry, 2) >= kKing)
+        RankOf(f.Partner, entry, 1) != kAce || RankOf(f.Partner, entry, 2) == 0 || RankOf(f.Partner, entry, 2) >= kKing)
         return false;
     ChosenCardIdx = 1;
     ChosenSuit = entry;
@@ -269,7 +268,7 @@ bool FinesseTowardPartner(i32 entry, const F& f)
 // its place, in that order. Decides once the entry and its low card stand.
 bool EntryToPartner(bool& Done, F& f)
 {
-    if (!PlanKeepF || OwnRank(f.Trumps, 1) == 0 || His(f, f.Trumps, 1) == 0 || !LowToAFreshEntry()) return false;
+    if (!PlanKeepF || OwnRank(f.Trumps, 1) == 0 || RankOf(f.Partner, f.Trumps, 1) == 0 || !LowToAFreshEntry()) return false;
     const i32 entry = ChosenSuit, low = ChosenCardIdx;
     if (!TopTrumpBeforeTheVoid(f) && !QueenOfAFurtherEntry(entry, f) && !PlanTheEntryWithItsTop(entry, f) &&
         !FinesseTowardPartner(entry, f)) {
@@ -286,11 +285,11 @@ bool EntryToPartner(bool& Done, F& f)
 bool SingletonForPartnerToRuff(bool& Done, F& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowLevel('6') || SuitMemo != t || TrumpsPlayed(f, 3) || Dealt(t, 4) || His(f, t, 1) < kJack ||
+    if (!BelowLevel('6') || SuitMemo != t || TrumpsPlayed(f, 3) || Dealt(t, 4) || RankOf(f.Partner, t, 1) < kJack ||
         SideTrumpHonourCount() != 5)
         return false;
     const i32 s1 = FirstSingletonSuit(), s2 = OtherSingletonSuit(false);
-    const auto ruffable = [&f](i32 s) { return IsSuit(s) && His(f, s, 1) == 0 && OwnRank(s, 1) != 0 && !HasMasterIn(s); };
+    const auto ruffable = [&f](i32 s) { return IsSuit(s) && RankOf(f.Partner, s, 1) == 0 && OwnRank(s, 1) != 0 && !HasMasterIn(s); };
     const i32 s = ruffable(s1) ? s1 : (ruffable(s2) ? s2 : 0);
     if (s == 0) return false;
     ChosenSuit = s;
@@ -301,12 +300,12 @@ bool SingletonForPartnerToRuff(bool& Done, F& f)
 
 // ---- after the trump block (it did not run) ----
 
-bool BothHoldTrumps(const F& f) { return OwnRank(f.Trumps, 1) != 0 && His(f, f.Trumps, 1) != 0; }
+bool BothHoldTrumps(const F& f) { return OwnRank(f.Trumps, 1) != 0 && RankOf(f.Partner, f.Trumps, 1) != 0; }
 
 bool ThePlannedSuitOnceTrumpsAreOut(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (!TrumpsPlayed(f, 8) || His(f, f.Trumps, 1) == 0 || ps == 0 || His(f, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
+    if (!TrumpsPlayed(f, 8) || RankOf(f.Partner, f.Trumps, 1) == 0 || ps == 0 || RankOf(f.Partner, ps, 1) != 0 || OwnRank(ps, 1) == 0) return false;
     CurSuit = ps;
     LowOrTop(Done);
     return true;
@@ -329,7 +328,7 @@ bool SlamLowWhereRhoIsOut(bool& Done, F& f)
 {
     const i32 ps = Plan();
     if (!TrumpsPlayed(f, 8) || ps == 0 || Dealt(ps, 1) || !BothHoldTrumps(f) || BelowLevel('6') || OwnRank(ps, 1) != 0 ||
-        His(f, ps, 1) == 0 || !RhoOutOfSuit() || !PartnerTopIsWinner(false))
+        RankOf(f.Partner, ps, 1) == 0 || !RhoOutOfSuit() || !PartnerTopIsWinner(false))
         return false;
     return DecideLowestCard(Done);
 }
@@ -337,7 +336,7 @@ bool SlamLowWhereRhoIsOut(bool& Done, F& f)
 bool LowToPartnersEntryForThePlannedSuit(bool& Done, F& f)
 {
     const i32 ps = Plan();
-    if (!TrumpsPlayed(f, 8) || !BothHoldTrumps(f) || ps == 0 || OwnRank(ps, 1) != 0 || His(f, ps, 1) == 0 ||
+    if (!TrumpsPlayed(f, 8) || !BothHoldTrumps(f) || ps == 0 || OwnRank(ps, 1) != 0 || RankOf(f.Partner, ps, 1) == 0 ||
         !FindPartnerEntry(true))
         return false;
     return DecideLowestCard(Done);

@@ -49,8 +49,6 @@ namespace {
 
 using F = TFurtherCdFrame;
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 LongSuit() { return DummyShape.LongSuit; }
 bool LhoLedFirst() { return LhoLetter() == OpeningLd.Leader; }
 // CurSeat won the last trick in the suit and the win was not marked.
 bool OwnUnmarkedWinIn(i32 s) { return WinnerMemo.Suit == s && WinnerMemo.Seat == CurSeat && !WinnerMemo.Flag; }
@@ -58,7 +56,6 @@ bool OwnUnmarkedWinIn(i32 s) { return WinnerMemo.Suit == s && WinnerMemo.Seat ==
 // The top card of ChosenSuit. A seat void there has no top card to lead, so
 // the rule then leaves Done clear and a later rule chooses.
 void LeadTop(bool& Done) { DecideHeldTop(Done); }
-bool DecideLowest(bool& Done) { return DecideLowestCard(Done); }
 
 // The side's plan: ChosenSuit, led by `seat` (the declaring half).
 void RecordDeclPlan(i32 seat, bool mark)
@@ -76,7 +73,7 @@ bool UnblockForPartnersSingleEntry(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!AdvancedLevel() || !IsSuit(c) || !PartnerLongerInSuitOf(c)) return false;
-    if (His(f, c, 1) >= OwnRank(c, BidSeatChosenSuitLen()) || !PartnerHasSingleEntry()) return false;
+    if (RankOf(f.Partner, c, 1) >= OwnRank(c, BidSeatChosenSuitLen()) || !PartnerHasSingleEntry()) return false;
     if (LongSuitMissingHonour() && OwnRank(ChosenSuit, 2) != 0 && OwnRank(ChosenSuit, 1) == OwnRank(ChosenSuit, 2) + 2) {
         ChosenCardIdx = 2;
         Done = true;
@@ -93,8 +90,8 @@ bool UnblockForPartnersSingleEntry(bool& Done, F& f)
 bool LowToPartnersSingletonHonour(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!IsSuit(c) || OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsExactly(f.Partner, c, 1)) return false;
-    return DecideLowest(Done);
+    if (!IsSuit(c) || OwnRank(c, 1) < kKing || RankOf(f.Partner, c, 1) < kKing || !HoldsExactly(f.Partner, c, 1)) return false;
+    return DecideLowestCard(Done);
 }
 
 // CurSeat's A-x-x-7 over partner's Q-x-9, the king out: low, partner has
@@ -102,9 +99,9 @@ bool LowToPartnersSingletonHonour(bool& Done, F& f)
 bool LowTowardPartnersQueen(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!IsSuit(c) || PartnerLongerInSuitOf(c) || OwnRank(c, 1) != kAce || His(f, c, 1) != kQueen) return false;
-    if (His(f, c, 3) < kNine || OwnRank(c, 4) < kSeven || !RankStillOutIn(c, kKing)) return false;
-    return FindPartnerEntry(true) && DecideLowest(Done);
+    if (!IsSuit(c) || PartnerLongerInSuitOf(c) || OwnRank(c, 1) != kAce || RankOf(f.Partner, c, 1) != kQueen) return false;
+    if (RankOf(f.Partner, c, 3) < kNine || OwnRank(c, 4) < kSeven || !RankStillOutIn(c, kKing)) return false;
+    return FindPartnerEntry(true) && DecideLowestCard(Done);
 }
 
 // Two suits left: cash the cashing suit from the top.
@@ -121,11 +118,11 @@ bool CashFromTwoSuits(bool& Done, F&)
 bool PlanPartnersAceJackFinesse(bool& Done, F& f)
 {
     if (f.CardsPlayed != 1 || SideSuitLen() >= 3 || !BelowSixLevel()) return false;
-    if (!PartnerAceOppKingInLongSuit() || His(f, ChosenSuit, 2) < kJack || !PartnerTopIsWinner(true)) return false;
+    if (!PartnerAceOppKingInLongSuit() || RankOf(f.Partner, ChosenSuit, 2) < kJack || !PartnerTopIsWinner(true)) return false;
     const i32 x = FindSuitToCash(ChosenSuit);
     if (!IsSuit(x) || !IsChosenSuitSideLong() || !SideDealtTopHonours(x, false) || !RankAccountedForInSuit(x, kJack))
         return false;
-    if (SideSuitLenOf(x) < 7 || !DecideLowest(Done)) return false;
+    if (SideSuitLenOf(x) < 7 || !DecideLowestCard(Done)) return false;
     FinesseSuit = ChosenSuit;
     PlanSuits[0] = ChosenSuit;
     RecordDeclPlan(f.Partner, false);
@@ -188,7 +185,7 @@ bool TowardPartnersAceJack(bool& Done, F& f)
 {
     if (!PartnerAceOppKingInLongSuit() || !ChooseLowestCd()) return false;
     const i32 c = ChosenSuit, os = OpeningLd.Suit;
-    const i32 oTop = OwnRank(c, 1), pTop = His(f, c, 1), p2 = His(f, c, 2), p3 = His(f, c, 3);
+    const i32 oTop = OwnRank(c, 1), pTop = RankOf(f.Partner, c, 1), p2 = RankOf(f.Partner, c, 2), p3 = RankOf(f.Partner, c, 3);
     const auto finesse = [&] {
         ChosenCardIdx = 1;
         FinesseSuit = c;
@@ -237,7 +234,7 @@ bool TowardPartnersAceJack(bool& Done, F& f)
 // low in that suit.
 bool LowInShortSuitBesideTenCardFit(bool& Done, F&)
 {
-    return TenCardFitShortSuitWinner() && DecideLowest(Done);
+    return TenCardFitShortSuitWinner() && DecideLowestCard(Done);
 }
 
 // Early, the left-hand opponent's low lead stopped: low through it,
@@ -245,7 +242,7 @@ bool LowInShortSuitBesideTenCardFit(bool& Done, F&)
 bool LowThroughStoppedLead(bool& Done, F& f)
 {
     if (f.CardsPlayed >= 3 || !LhoLedFirst() || OpeningLd.Rank > kNine) return false;
-    if (!ChosenSuitThroughStoppedLead(f.Partner) || !DecideLowest(Done)) return false;
+    if (!ChosenSuitThroughStoppedLead(f.Partner) || !DecideLowestCard(Done)) return false;
     PlanRecFlag = true;
     PlanSuits[0] = ChosenSuit;
     RecordDeclPlan(f.Partner, false);
@@ -260,9 +257,9 @@ bool TowardPartnersTopOverGap(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (TrickMargin <= 0 || f.CardsPlayed >= 6 || !IsSuit(c) || !PartnerTopIsWinner(true) || !PartnerTopOverGap(f.Partner)) return false;
-    const i32 pTop = His(f, c, 1);
+    const i32 pTop = RankOf(f.Partner, c, 1);
     if (pTop < 2 || RankAccountedForInSuit(c, pTop - 1) || !ChooseLowestCd()) return false;
-    const i32 oTop = OwnRank(c, 1), p2 = His(f, c, 2);
+    const i32 oTop = OwnRank(c, 1), p2 = RankOf(f.Partner, c, 2);
     if (oTop == pTop - 2 || (p2 == pTop - 2 && oTop == pTop - 3) ||
         (oTop == kAce && pTop == kKing && p2 == kJack && HoldsAtLeast(f.Partner, c, 5) && HoldsAtLeast(CurSeat, c, 2) &&
          RankStillOutIn(c, kQueen)))
@@ -273,7 +270,7 @@ bool TowardPartnersTopOverGap(bool& Done, F& f)
 
 bool LowTowardPartnersSingleHonour(bool& Done, F&)
 {
-    return AdvancedLevel() && FindTwoHonourSuitPartnerSingleHonour() && DecideLowest(Done);
+    return AdvancedLevel() && FindTwoHonourSuitPartnerSingleHonour() && DecideLowestCard(Done);
 }
 
 // Early, the opening suit is short with one winner: the king of the suit in
@@ -283,7 +280,7 @@ bool KingOfEntrySuitBesideOpeningSuit(bool& Done, F& f)
     const i32 e = f.EntrySuit;
     if (!AdvancedLevel() || f.CardsPlayed >= 4 || !IsSuit(e)) return false;
     if (!FindShortSuitOneWinner() || ChosenSuit != OpeningLd.Suit) return false;
-    if (OwnRank(e, 1) == kAce || His(f, e, 1) == kAce || RankPlayedIn(e, kAce) || OwnRank(e, 2) != kQueen) return false;
+    if (OwnRank(e, 1) == kAce || RankOf(f.Partner, e, 1) == kAce || RankPlayedIn(e, kAce) || OwnRank(e, 2) != kQueen) return false;
     ChosenSuit = e;
     LeadTop(Done);
     return true;
@@ -305,8 +302,8 @@ bool LowInTenCardFit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!IsSuit(c) || SideSuitLenOf(c) < 10 || !PartnerTopIsWinner(true)) return false;
-    if (!(OwnRank(c, 1) != 0 && OwnRank(c, 1) == His(f, c, 1) - 1) && !HasMasterCard()) return false;
-    return DecideLowest(Done);
+    if (!(OwnRank(c, 1) != 0 && OwnRank(c, 1) == RankOf(f.Partner, c, 1) - 1) && !HasMasterCard()) return false;
+    return DecideLowestCard(Done);
 }
 
 // The dummy's fresh dealt six-card long suit under partner's honour
@@ -314,10 +311,10 @@ bool LowInTenCardFit(bool& Done, F& f)
 bool LowInDummysLongSuit(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (f.IsDecl || !IsSuit(e) || e != LongSuit() || DealtRankOf(e, 6) == 0) return false;
-    if (!HoldsExactly(f.Partner, e, 2) || His(f, e, 1) < kKing || DealtRankOf(e, 1) < kKing || PlayedAtLeast(e, 1)) return false;
+    if (f.IsDecl || !IsSuit(e) || e != DummyLongSuit() || DealtRankOf(e, 6) == 0) return false;
+    if (!HoldsExactly(f.Partner, e, 2) || RankOf(f.Partner, e, 1) < kKing || DealtRankOf(e, 1) < kKing || PlayedAtLeast(e, 1)) return false;
     ChosenSuit = e;
-    DecideLowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -328,7 +325,7 @@ bool ThroughLhoInMarkedSuit(bool& Done, F& f)
 {
     const i32 p = f.PrevSuit, os = OpeningLd.Suit;
     if (f.CardsPlayed != 1 || ChosenSuit == os || OpeningLd.Rank > kEight || !IsSuit(p)) return false;
-    if (CombinedSuitLenOf(p) >= 7 || RankAccountedForInSuit(p, kAce) || LeadCard.Rank < kQueen || His(f, p, 1) < kQueen) return false;
+    if (CombinedSuitLenOf(p) >= 7 || RankAccountedForInSuit(p, kAce) || LeadCard.Rank < kQueen || RankOf(f.Partner, p, 1) < kQueen) return false;
     if (RhoLetter() != OpeningLd.Leader || !FindMarkedSuitOppsHoldRank(kQueen) || PlayedAtLeast(ChosenSuit, 4)) return false;
     if (!PartnerTopIsWinner(true) || !ChooseLowestCd()) return false;
     LeadCdInSuitRules(Done);
@@ -343,10 +340,10 @@ bool CashKingDoubletonOverPartner(bool& Done, F& f)
     const i32 s = CurSuit;
     if (f.CardsPlayed >= 3 || !IsSuit(s) || PlayedAtLeast(s, 5) || !PlayedAtLeast(s, 4) || PlayedRankOf(s, 1) > kJack) return false;
     if (TrickMargin <= 0 || !BelowSixLevel() || RankAccountedFor(kQueen) || CountTopHonours() != 4) return false;
-    if (OwnRank(s, 1) < kKing || His(f, s, 1) < kKing) return false;
+    if (OwnRank(s, 1) < kKing || RankOf(f.Partner, s, 1) < kKing) return false;
     const i32 x = FindSuitToCash(s);
     if (!IsSuit(x) || HoldsAtLeast(CurSeat, x, 3) || OwnRank(x, 2) != kKing) return false;
-    if (!HoldsAtLeast(f.Partner, x, 4) || His(f, x, 2) != kTen) return false;
+    if (!HoldsAtLeast(f.Partner, x, 4) || RankOf(f.Partner, x, 2) != kTen) return false;
     ChosenSuit = x;
     LeadTop(Done);
     PlanSuits[0] = x;
@@ -360,9 +357,9 @@ bool LowToPartnersPlannedSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, s = CurSuit;
     if (f.CardsPlayed >= 5 || !IsSuit(c) || !IsSuit(s) || PlayedAtLeast(c, 5) || TrickMargin <= 0 || !BelowSixLevel()) return false;
-    if (RankAccountedForInSuit(c, kQueen) || OwnRank(s, 1) != 0 || His(f, s, 2) != kTen || !PartnerTopIsWinner(true)) return false;
+    if (RankAccountedForInSuit(c, kQueen) || OwnRank(s, 1) != 0 || RankOf(f.Partner, s, 2) != kTen || !PartnerTopIsWinner(true)) return false;
     if (OwnRank(c, 1) == 0 || LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != f.Partner || PlanSuits[0] != s) return false;
-    if (PartnerLacksMasterOutside(c, false) || !DecideLowest(Done)) return false;
+    if (PartnerLacksMasterOutside(c, false) || !DecideLowestCard(Done)) return false;
     PlanRecFlag = true;
     return true;
 }
@@ -381,8 +378,8 @@ bool NoUsablePartnerEntry(bool&, F& f)
 bool UnblockUnderPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    const i32 oTop = OwnRank(c, 1), pTop = His(f, c, 1);
-    if (oTop == 0 || oTop != pTop - 2 || PlayedRankOf(c, 1) == pTop - 1 || His(f, c, 2) == oTop - 1) return false;
+    const i32 oTop = OwnRank(c, 1), pTop = RankOf(f.Partner, c, 1);
+    if (oTop == 0 || oTop != pTop - 2 || PlayedRankOf(c, 1) == pTop - 1 || RankOf(f.Partner, c, 2) == oTop - 1) return false;
     if (!ChosenSuitLongEvenFit()) return false;
     LeadTop(Done);
     return true;
@@ -399,7 +396,7 @@ bool PlanSolidSuitBesideTenCardFit(bool& Done, F& f)
     PlanSuits[0] = c;
     LeadPlan.DeclSuit = c;
     PlanActiveF = true;
-    if (His(f, c, 1) >= kQueen && DecideLowest(Done)) return true;
+    if (RankOf(f.Partner, c, 1) >= kQueen && DecideLowestCard(Done)) return true;
     LeadTop(Done);
     return true;
 }
@@ -410,14 +407,14 @@ bool LowAfterSpentPlan(bool& Done, F& f)
 {
     if (!ContractLevelIs('3') || f.CardsPlayed != 4 || !TenCardFitJackSecondQueenOut() || !PlanActiveF || PlanSuits[0] != 0) return false;
     if (LastTrick[4].Suit == LastTrick[1].Suit) return false;
-    return DecideLowest(Done);
+    return DecideLowestCard(Done);
 }
 
 // CurSeat's top one above partner's early in a long even fit: the top.
 bool TopOverPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (OwnRank(c, 1) == 0 || OwnRank(c, 1) != His(f, c, 1) + 1 || PlayedAtLeast(c, 4) || !ChosenSuitLongEvenFit()) return false;
+    if (OwnRank(c, 1) == 0 || OwnRank(c, 1) != RankOf(f.Partner, c, 1) + 1 || PlayedAtLeast(c, 4) || !ChosenSuitLongEvenFit()) return false;
     LeadTop(Done);
     return true;
 }
@@ -426,7 +423,7 @@ bool TopOverPartnersTop(bool& Done, F& f)
 bool UnblockDoubleton(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!HoldsExactly(CurSeat, c, 2) || OwnRank(c, 1) != His(f, c, 1) - 2) return false;
+    if (!HoldsExactly(CurSeat, c, 2) || OwnRank(c, 1) != RankOf(f.Partner, c, 1) - 2) return false;
     LeadTop(Done);
     return true;
 }
@@ -436,7 +433,7 @@ bool UnblockDoubleton(bool& Done, F& f)
 bool DoubletonTouchingPartnersTop(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (!HoldsExactly(CurSeat, c, 2) || !RanksTouch(OwnRank(c, 1), His(f, c, 1))) return false;
+    if (!HoldsExactly(CurSeat, c, 2) || !RanksTouch(OwnRank(c, 1), RankOf(f.Partner, c, 1))) return false;
     if (IsChosenSuitSideLong() && OwnRank(c, 1) >= kJack && HoldsAtLeast(f.Partner, c, 3) && SideDealtTopHonours(c, false))
         LeadTop(Done);
     return true;
@@ -464,9 +461,9 @@ constexpr Rule kEnding[] = {
 bool TopUnderPartnersLongerHonours(bool& Done, F& f)
 {
     const i32 s = CurSuit;
-    const i32 pTop = His(f, s, 1);
+    const i32 pTop = RankOf(f.Partner, s, 1);
     if (pTop < kKing || !PartnerLongerInSuit()) return false;
-    if (!(OwnRank(s, 3) >= kTen || (RankStillOutIn(s, pTop - 1) && RanksTouch(OwnRank(s, 1), His(f, s, 2))))) return false;
+    if (!(OwnRank(s, 3) >= kTen || (RankStillOutIn(s, pTop - 1) && RanksTouch(OwnRank(s, 1), RankOf(f.Partner, s, 2))))) return false;
     LeadTop(Done);
     return true;
 }
@@ -509,7 +506,7 @@ bool ExtraRulesAfterWeakTwo(bool& Done, F&)
 // Early, the dummy's K-second long suit of eight: the plan.
 bool PlanDummysKingSecondLongSuit(bool& Done, F& f)
 {
-    const i32 ls = LongSuit();
+    const i32 ls = DummyLongSuit();
     if (f.CardsPlayed >= 3 || f.IsDecl || !IsSuit(ls) || ls == f.EntrySuit) return false;
     if (!HoldsAtLeast(CurSeat, ls, 5) || OwnRank(ls, 2) != kKing || CombinedSuitLenOf(ls) < 8) return false;
     CurSuit = ls;
@@ -524,7 +521,7 @@ bool PlanDummysKingSecondLongSuit(bool& Done, F& f)
 bool PlanSolidSuitAfterBidSuitLead(bool& Done, F& f)
 {
     const i32 sb = f.SideBidSuit;
-    if (f.CardsPlayed >= 3 || !f.IsDecl || !IsSuit(sb) || HoldsAtLeast(f.Partner, sb, 1) || IsSuit(LongSuit())) return false;
+    if (f.CardsPlayed >= 3 || !f.IsDecl || !IsSuit(sb) || HoldsAtLeast(f.Partner, sb, 1) || IsSuit(DummyLongSuit())) return false;
     if (OpeningLd.Suit != sb || !FindSideAKQSuit()) return false;
     const i32 c = ChosenSuit;
     if (OwnRank(c, 1) < kQueen || !IsChosenSuitSideLong() || HoldsAtLeast(CurSeat, c, 3) || PlayedAtLeast(c, 1) ||
@@ -543,7 +540,7 @@ bool PlanLongerEntrySuit(bool& Done, F& f)
 {
     const i32 sb = f.SideBidSuit, e = f.EntrySuit;
     if (f.CardsPlayed >= 5 || !f.IsDecl || !IsSuit(sb) || TrickMargin <= 0) return false;
-    if (!HoldsAtLeast(f.Partner, sb, 1) || !HoldsAtLeast(CurSeat, sb, 1) || IsSuit(LongSuit())) return false;
+    if (!HoldsAtLeast(f.Partner, sb, 1) || !HoldsAtLeast(CurSeat, sb, 1) || IsSuit(DummyLongSuit())) return false;
     if (e == ChosenSuit || !IsSuit(e) || CombinedSuitLenOf(e) <= CombinedSuitLen()) return false;
     PlanSuits[0] = e;
     LaterLeadRules(Done);
@@ -557,11 +554,11 @@ bool PlanLongSuitThroughLho(bool& Done, F& f)
 {
     const i32 sb = f.SideBidSuit, e = f.EntrySuit, d = DevSuit;
     if (f.CardsPlayed >= 5 || f.IsDecl || !IsSuit(sb) || TrickMargin != 0) return false;
-    if (!HoldsAtLeast(f.Partner, sb, 1) || !HoldsAtLeast(CurSeat, sb, 1) || !IsSuit(e) || e != LongSuit()) return false;
+    if (!HoldsAtLeast(f.Partner, sb, 1) || !HoldsAtLeast(CurSeat, sb, 1) || !IsSuit(e) || e != DummyLongSuit()) return false;
     if (DealtRankOf(e, 5) == 0 || DealtRankOf(e, 2) != kKing || CombinedSuitLenOf(e) < 8 || !RankStillOutIn(e, kQueen)) return false;
     if (!PlayedAtLeast(e, 4) || PlayedRankOf(e, 1) < kKing || !HasMasterIn(e)) return false;
     if (!FindThreeThreeSuitWithWinner(true) || SideSuitLenOf(ChosenSuit) != 7) return false;
-    if (!IsSuit(d) || His(f, d, 1) != kKing || PlayedRankOf(d, 1) >= kKing || PartnerHoldsMasterIn(d) || HasMasterIn(d))
+    if (!IsSuit(d) || RankOf(f.Partner, d, 1) != kKing || PlayedRankOf(d, 1) >= kKing || PartnerHoldsMasterIn(d) || HasMasterIn(d))
         return false;
     TargetOpponent = LhoLetter();
     PlanSuits[0] = e;
@@ -589,7 +586,7 @@ bool BranchBTaken(F& f)
 {
     const i32 c = ChosenSuit;
     if (!IsSuit(c) || !HoldsAtLeast(CurSeat, c, 2) || OppsOutOfLedSuit()) return false;
-    return (OwnRank(c, 1) == kAce && His(f, c, 1) <= kNine) || FindFinesseForQueen();
+    return (OwnRank(c, 1) == kAce && RankOf(f.Partner, c, 1) <= kNine) || FindFinesseForQueen();
 }
 
 } // namespace

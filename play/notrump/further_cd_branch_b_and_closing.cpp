@@ -33,13 +33,8 @@ namespace {
 
 using F = TFurtherCdFrame;
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 LongSuit() { return DummyShape.LongSuit; }
 bool BelowLevel(WideChar lv) { return Auction.Contract.Level < lv; }
 bool OwnUnmarkedWinIn(i32 s) { return WinnerMemo.Suit == s && WinnerMemo.Seat == CurSeat && !WinnerMemo.Flag; }
-// The top card of ChosenSuit when CurSeat holds one there; a void seat has
-// no top card to lead, so the rule does not apply.
-bool HeldTop(bool& Done) { return DecideHeldTop(Done); }
 // Neither hand of the side holds the cards of PrevSuit the longest suit
 // needs: partner holds one, a suit cashes outside it, or it is not the
 // longest suit.
@@ -62,9 +57,9 @@ Out TopOfOwnLongKingSecondSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (f.CardsPlayed >= 3 || !f.IsDecl || !BelowLevel('6') || DealtRankOf(c, 3) != 0) return Out::Next;
-    if (OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4) || !FindPartnerEntry(false)) return Out::Next;
+    if (OwnRank(c, 1) < kKing || RankOf(f.Partner, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4) || !FindPartnerEntry(false)) return Out::Next;
     const i32 l = LongestSuit();
-    if (LongSuit() != CurSuit || !IsSuit(l) || !HoldsAtLeast(CurSeat, l, 6) || OwnRank(l, 2) != kKing) return Out::Next;
+    if (DummyLongSuit() != CurSuit || !IsSuit(l) || !HoldsAtLeast(CurSeat, l, 6) || OwnRank(l, 2) != kKing) return Out::Next;
     ChosenSuit = l;
     ChooseTopCd(Done);
     PlanSuits[0] = ChosenSuit;
@@ -77,7 +72,7 @@ Out TopOfOwnLongKingSecondSuit(bool& Done, F& f)
 Out TopOverPartnersFourWithEntry(bool&, F& f)
 {
     const i32 c = ChosenSuit;
-    if (DealtRankOf(c, 3) != 0 || OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4)) return Out::Next;
+    if (DealtRankOf(c, 3) != 0 || OwnRank(c, 1) < kKing || RankOf(f.Partner, c, 1) < kKing || !HoldsAtLeast(f.Partner, c, 4)) return Out::Next;
     if (!FindPartnerEntry(false)) return Out::Next;
     ChosenCardIdx = 1;
     PlanSuits[0] = f.EntrySuit;
@@ -89,13 +84,13 @@ Out TopOverPartnersFourWithEntry(bool&, F& f)
 Out AceQueenOverLowCards(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
-    if (OwnRank(c, 1) != kAce || OwnRank(c, 2) != kQueen || His(f, c, 1) > kNine) return Out::Next;
+    if (OwnRank(c, 1) != kAce || OwnRank(c, 2) != kQueen || RankOf(f.Partner, c, 1) > kNine) return Out::Next;
     const i32 os = OpeningLd.Suit;
     // At three notrump, the defenders' plan in the opening suit with the
     // king fallen: CurSeat's ten in it.
     if (ContractLevelIs('3') && f.CardsPlayed < 3 && IsSuit(os) && LeadPlan.DefSuit == os && LeadPlan.DefSeat == CurSeat &&
         !LeadPlan.DefMark && LhoLetter() == OpeningLd.Leader && OpeningLd.Rank <= kFive && PlayedRankOf(os, 2) == kKing &&
-        PlayedAtLeast(os, 4) && HoldsAtLeast(f.Partner, os, 2) && His(f, os, 1) == kJack && OwnRank(os, 1) == kTen) {
+        PlayedAtLeast(os, 4) && HoldsAtLeast(f.Partner, os, 2) && RankOf(f.Partner, os, 1) == kJack && OwnRank(os, 1) == kTen) {
         ChosenCardIdx = 1;
         ChosenSuit = LeadPlan.DefSuit;
         return Out::End;
@@ -105,11 +100,11 @@ Out AceQueenOverLowCards(bool& Done, F& f)
     if (!SuitContract && TrickMargin > 0 && ChosenSuit == f.EntrySuit && OwnUnmarkedWinIn(ChosenSuit) &&
         !PlayedAtLeast(ChosenSuit, 8) && HasMasterIn(ChosenSuit) && CombinedSuitLenOf(ChosenSuit) >= 8 && IsSuit(p) &&
         !HoldsAtLeast(f.Partner, p, 1) && FindSuitToCash(p) == 0 && !PlayedAtLeast(p, 6) && LongestSuit() == p &&
-        LongestSuitLen() >= 7 && HasMasterCard() && HeldTop(Done))
+        LongestSuitLen() >= 7 && HasMasterCard() && DecideHeldTop(Done))
         return Out::End;
     if (FindPartnerEntry(false) && ChooseLowestCd()) return Out::End;
     if (HoldsAtLeast(f.Partner, ChosenSuit, 2) && ChooseLowestCd()) return Out::End;
-    if (HeldTop(Done)) return Out::End;
+    if (DecideHeldTop(Done)) return Out::End;
     return Out::Next;
 }
 
@@ -135,11 +130,11 @@ Out BackIntoOpeningSuit(bool& Done, F& f)
     if (!OwnUnmarkedWinIn(c) || !HasMasterIn(c) || LhoOutOfChosenSuit() || !IsSuit(os)) return Out::Next;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Rank > kSeven || AllTricks.Winner[1] != RhoOf(CurSeat))
         return Out::Next;
-    if (AllTricks.Tricks[1][3].Rank < kJack || AllTricks.Tricks[1][4].Rank < kJack || His(f, os, 1) < kJack) return Out::Next;
-    if (PlayedRankOf(os, 3) >= kJack || OwnRank(os, 2) >= His(f, os, 1)) return Out::Next;
+    if (AllTricks.Tricks[1][3].Rank < kJack || AllTricks.Tricks[1][4].Rank < kJack || RankOf(f.Partner, os, 1) < kJack) return Out::Next;
+    if (PlayedRankOf(os, 3) >= kJack || OwnRank(os, 2) >= RankOf(f.Partner, os, 1)) return Out::Next;
     if (FindSuitToCash(c) == 0 || FindPartnerEntry(false) || OwnRank(os, 1) == 0) return Out::Next;
     ChosenSuit = os;
-    HeldTop(Done);
+    DecideHeldTop(Done);
     return Out::End;
 }
 
@@ -157,7 +152,7 @@ Out LowToEntryFromMasterSuit(bool&, F& f)
 Out CashOverLastTwo(bool& Done, F&)
 {
     if (!HasMasterCard() || KnownOfCurSuit() <= 10 || !OwnUnmarkedWinIn(ChosenSuit)) return Out::Next;
-    if (!HeldTop(Done)) return Out::Next;
+    if (!DecideHeldTop(Done)) return Out::Next;
     return Out::LastStep;
 }
 
@@ -220,8 +215,8 @@ bool ShortSuitAceOut(bool& Done, F& f)
 {
     if (f.CardsPlayed >= 5 || !FindAceOnlyOutShortSuit() || PlayedAtLeast(ChosenSuit, 4)) return false;
     const i32 c = ChosenSuit;
-    if (TopTwoTouch(CurSeat, c) && His(f, c, 1) < OwnRank(c, 1) - 1)
-        HeldTop(Done);
+    if (TopTwoTouch(CurSeat, c) && RankOf(f.Partner, c, 1) < OwnRank(c, 1) - 1)
+        DecideHeldTop(Done);
     else
         DecideLowestCard(Done);
     return true;
@@ -232,7 +227,7 @@ bool ShortSuitAceOut(bool& Done, F& f)
 bool LowOrTopToPartnersAceNine(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit, p = f.PrevSuit;
-    if (His(f, e, 1) != kAce || His(f, e, 2) != kNine || !HoldsAtLeast(CurSeat, e, 2) || OwnRank(e, 1) != kJack) return false;
+    if (RankOf(f.Partner, e, 1) != kAce || RankOf(f.Partner, e, 2) != kNine || !HoldsAtLeast(CurSeat, e, 2) || OwnRank(e, 1) != kJack) return false;
     if (PlayedRankOf(p, 2) > kEight || PlayedRankOf(p, 1) < kQueen || !IsSuit(CurSuit) || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     LdToPartnerF = true;
@@ -258,7 +253,7 @@ bool ThirdCardInMarkedSuit(bool& Done, F& f)
     if (TrickMargin <= 0 || !FindMarkedSuitOppsHoldRank(kQueen) || ChosenSuit != f.EntrySuit) return false;
     if (!FindMarkedSuitOppsHoldRank(kTen)) return false;
     const i32 c = ChosenSuit;
-    if (OwnRank(c, 4) < kSeven || His(f, c, 2) < kSeven || PlayedAtLeast(c, 4) || !PartnerTopIsWinner(true)) return false;
+    if (OwnRank(c, 4) < kSeven || RankOf(f.Partner, c, 2) < kSeven || PlayedAtLeast(c, 4) || !PartnerTopIsWinner(true)) return false;
     if (PartnerLongerInSuitOf(f.EntrySuit) || !ChooseLowestCd()) return false;
     Done = true;
     ChosenCardIdx = 3;
@@ -290,7 +285,7 @@ bool CashLastSuitInPartScore(bool& Done, F& f)
 bool TopOfEntrySuit(bool& Done, F& f)
 {
     ChosenSuit = f.EntrySuit;
-    HeldTop(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -302,7 +297,7 @@ constexpr CRule kClosingA[] = {
 bool LeadEntryTop(bool& Done, F& f)
 {
     ChosenSuit = f.EntrySuit;
-    return HeldTop(Done);
+    return DecideHeldTop(Done);
 }
 
 // CurSeat's own unmarked plan in the suit in view: the top.
@@ -353,7 +348,7 @@ bool LowToEntryAfterHonourFell(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (PlayedRankOf(s, 1) < kKing || !HasMasterCard()) return false;
-    if (!(OwnRank(s, 2) == kJack || (OwnRank(s, 2) >= kTen && His(f, s, 1) >= kTen)) || RankAccountedFor(kQueen)) return false;
+    if (!(OwnRank(s, 2) == kJack || (OwnRank(s, 2) >= kTen && RankOf(f.Partner, s, 1) >= kTen)) || RankAccountedFor(kQueen)) return false;
     if (!FindPartnerEntry(true)) return false;
     return DecideLowestCard(Done);
 }
@@ -372,7 +367,7 @@ bool CashForContractNoEntry(bool& Done, F& f)
 // dummy's long suit elsewhere: the top, as declarer's plan.
 bool PlanTopBesideDummysLongSuit(bool& Done, F& f)
 {
-    const i32 s = CurSuit, ls = LongSuit();
+    const i32 s = CurSuit, ls = DummyLongSuit();
     if (f.CardsPlayed != 1 || !BelowLevel('4') || PlayedAtLeast(s, 1) || !f.IsDecl || !HasMasterCard()) return false;
     if (!HasTwoTopWinners() || PartnerTopIsWinner(false) || HasWinnersForContract(0) || CountAces() >= 3) return false;
     if (FindPartnerEntry(false) || !IsSuit(ls) || ls == s || DummyStartSuitLenOf(ls) < 6) return false;
@@ -399,7 +394,7 @@ bool PlanTopForNineTricks(bool& Done, F& f)
 {
     const i32 s = CurSuit;
     if (f.CardsPlayed != 3 || !f.IsDecl || !ContractLevelIs('3') || PlayedAtLeast(s, 1)) return false;
-    if (OwnRank(s, 1) < kKing || His(f, s, 1) < kKing || OwnRank(s, 2) < kNine || His(f, s, 2) < kNine) return false;
+    if (OwnRank(s, 1) < kKing || RankOf(f.Partner, s, 1) < kKing || OwnRank(s, 2) < kNine || RankOf(f.Partner, s, 2) < kNine) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kTen) || !MakesContractWith(9)) return false;
     if (!FindVoidSideSuit() || !PlayedAtLeast(ChosenSuit, 11) || ChooseTopCard(true) == 0) return false;
     Done = true;
@@ -417,7 +412,7 @@ bool TopOfSingletonToPartnersWinners(bool& Done, F& f)
     const i32 g = ChosenSuit, x = FindSuitToCash(e);
     if (!IsSuit(x) || x == g || !PartnerTopIsWinner(true) || !PartnerHasTwoTopWinnersInChosenSuit()) return false;
     if (!HoldsAtLeast(f.Partner, ChosenSuit, 4) || CombinedChosenSuitLen() < 7) return false;
-    return HeldTop(Done);
+    return DecideHeldTop(Done);
 }
 
 bool LastLowOrTop(bool& Done, F&)
@@ -435,7 +430,7 @@ constexpr CRule kClosingB[] = {
 void Closing(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (Done || OwnRank(e, 1) <= His(f, e, 1) || PartnerLongerInSuitOf(e)) {
+    if (Done || OwnRank(e, 1) <= RankOf(f.Partner, e, 1) || PartnerLongerInSuitOf(e)) {
         for (CRule rule : kClosingA) {
             if (Done) return;
             if (rule(Done, f)) return;

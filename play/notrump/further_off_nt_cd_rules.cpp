@@ -50,8 +50,6 @@ using F = TFurtherCdFrame;
 // two, or out of the routine.
 enum class Next { Rule, StageTwo, End };
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 LongSuit() { return DummyShape.LongSuit; }
 // The top card of ChosenSuit, only when CurSeat holds a card there.
 bool LeadHeldTop(bool& Done)
 {
@@ -103,7 +101,7 @@ Next LowTowardAceAfterKingFell(bool& Done, F& f)
 {
     if (!MarkedSuitHonourPairOut() || ChosenSuit != f.EntrySuit || RankAccountedForInChosen(kQueen)) return Next::Rule;
     if (PlayedRankOf(f.EntrySuit, 2) != kKing || !FindMarkedSuitOppsHoldRank(kKing)) return Next::Rule;
-    if (His(f, ChosenSuit, 1) != kAce) return Next::Rule;
+    if (RankOf(f.Partner, ChosenSuit, 1) != kAce) return Next::Rule;
     DecideLowest(Done);
     return Next::Rule;
 }
@@ -113,7 +111,7 @@ Next LowTowardAceAfterKingFell(bool& Done, F& f)
 Next LowInLongHonourSuitAceOut(bool& Done, F&)
 {
     if (!FindAceOutLongHonourSuit()) return Next::Rule;
-    const i32 ls = LongSuit();
+    const i32 ls = DummyLongSuit();
     if (IsSuit(ls) && SideDealtTopHonours(ls, false) && DealtRankOf(ls, 2) == kKing && DealtRankOf(ls, 3) == 0)
         return Next::Rule;
     DecideLowest(Done);
@@ -124,7 +122,7 @@ Next LowInLongHonourSuitAceOut(bool& Done, F&)
 // long suit, fresh and headed by the ace and king, becomes the plan.
 Next PlanLongSuitBeforeOppsRun(bool& Done, F& f)
 {
-    const i32 ls = LongSuit();
+    const i32 ls = DummyLongSuit();
     if (f.CardsPlayed >= 4 || !f.IsDecl || !IsSuit(ls) || PlayedRankOf(ls, 1) != 0 || DealtRankOf(ls, 1) == 0)
         return Next::Rule;
     const i32 p = f.PrevSuit;
@@ -145,8 +143,8 @@ Next PlanLongSuitBeforeOppsRun(bool& Done, F& f)
 Next TenaceSuitFromLongerHand(bool& Done, F& f)
 {
     const i32 t = f.TenaceSuit;
-    if (!IsSuit(t) || t == f.EntrySuit || OwnRank(t, 1) < kKing || His(f, t, 1) < kKing) return Next::Rule;
-    if (!(OwnRank(t, 2) == kJack || (OwnRank(t, 2) == kTen && His(f, t, 2) == kJack))) return Next::Rule;
+    if (!IsSuit(t) || t == f.EntrySuit || OwnRank(t, 1) < kKing || RankOf(f.Partner, t, 1) < kKing) return Next::Rule;
+    if (!(OwnRank(t, 2) == kJack || (OwnRank(t, 2) == kTen && RankOf(f.Partner, t, 2) == kJack))) return Next::Rule;
     CurSuit = f.EntrySuit;
     MarkSuitForSide();
     CurSuit = t;
@@ -183,7 +181,7 @@ Next PlanShortSolidSuit(bool& Done, F& f)
 
 // ---- Stage two: the suit in view ----
 
-bool EntryIsLongSuit(const F& f) { return IsSuit(f.EntrySuit) && f.EntrySuit == LongSuit(); }
+bool EntryIsLongSuit(const F& f) { return IsSuit(f.EntrySuit) && f.EntrySuit == DummyLongSuit(); }
 
 // Declarer's short honour in dummy's long suit, partner's entry outside
 // and none of its own: low in a master suit partner is void in.
@@ -191,7 +189,7 @@ bool LowInMasterSuitPartnerVoid(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || HoldsAtLeast(CurSeat, c, 3)) return false;
-    if (OwnRank(c, 1) < kKing || His(f, c, 1) < kKing || OwnRank(c, 2) == 0 || OwnRank(c, 2) > kTen || His(f, c, 2) > kJack) return false;
+    if (OwnRank(c, 1) < kKing || RankOf(f.Partner, c, 1) < kKing || OwnRank(c, 2) == 0 || OwnRank(c, 2) > kTen || RankOf(f.Partner, c, 2) > kJack) return false;
     if (!IsChosenSuitSideLong() || !PartnerEntryOutsideSuit(false) || HasEntrySuitOutside(true)) return false;
     if (!FindMasterPartnerVoid() || !DecideLowest(Done)) return false;
     FinesseSuit = ChosenSuit;
@@ -204,7 +202,7 @@ bool LowFromKingDoubletonInLongSuit(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || !HoldsExactly(CurSeat, c, 2) || OwnRank(c, 1) != kKing) return false;
-    if (TrickMargin < 1 || His(f, c, 4) < kEight || PlayedRankOf(c, 1) != 0 || His(f, c, 1) != kAce) return false;
+    if (TrickMargin < 1 || RankOf(f.Partner, c, 4) < kEight || PlayedRankOf(c, 1) != 0 || RankOf(f.Partner, c, 1) != kAce) return false;
     if (RankAccountedForInChosen(kQueen) || CombinedSuitLenOf(c) != 8 || !DecideLowest(Done)) return false;
     FinesseSuit = ChosenSuit;
     return true;
@@ -216,7 +214,7 @@ bool AceOfLongestSuitAfterHighLead(bool& Done, F& f)
 {
     const i32 c = ChosenSuit, p = f.PrevSuit, l = LongestSuit();
     if (!AdvancedLevel() || !ContractLevelIs('3') || f.CardsPlayed != 1 || !f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c)) return false;
-    if (HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) < kJack || His(f, c, 1) != kAce || LongestSuitLen() < 5) return false;
+    if (HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) < kJack || RankOf(f.Partner, c, 1) != kAce || LongestSuitLen() < 5) return false;
     if (!IsSuit(l) || l == c || l == p || c == p || HoldsAtLeast(f.Partner, p, 2) || HoldsAtLeast(CurSeat, p, 2)) return false;
     if (OpeningLd.Rank < kQueen || OwnRank(l, 1) != kAce || OwnRank(l, 2) != kQueen || !HoldsAtLeast(f.Partner, l, 3)) return false;
     if (!HasMasterIn(p)) return false;
@@ -235,7 +233,7 @@ bool LowTowardQueenAfterAceLed(bool& Done, F& f)
     if (FindSuitToCash(p) != 0) return false;
     const TCardRec& led = AllTricks.Tricks[2][1];
     const i32 x = led.Suit;
-    if (led.Rank != kAce || !IsSuit(x) || x == p || His(f, x, 1) != kQueen || RankAccountedForInSuit(x, kKing)) return false;
+    if (led.Rank != kAce || !IsSuit(x) || x == p || RankOf(f.Partner, x, 1) != kQueen || RankAccountedForInSuit(x, kKing)) return false;
     if (CombinedSuitLenOf(x) < 8 || DealtRankOf(x, 1) == 0 || DealtRankOf(x, 4) != 0) return false;
     ChosenSuit = x;
     const i32 low = BidSeatChosenSuitLen();
@@ -251,7 +249,7 @@ bool TopUnderPartnersAce(bool& Done, F& f)
 {
     const i32 c = ChosenSuit;
     if (!f.IsDecl || !EntryIsLongSuit(f) || !IsSuit(c) || HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) < kJack) return false;
-    if (His(f, c, 1) != kAce) return false;
+    if (RankOf(f.Partner, c, 1) != kAce) return false;
     ChooseTopCd(Done);
     return true;
 }
@@ -281,7 +279,7 @@ bool LowFromTenDoubletonToKingJack(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
     if (!IsSuit(e) || PlayedAtLeast(e, 4) || !HoldsExactly(CurSeat, e, 2) || OwnRank(e, 1) != kTen || OwnRank(e, 2) > kEight) return false;
-    if (His(f, e, 2) != kKing || His(f, e, 3) != kJack || PlayedRankOf(e, 1) > kEight) return false;
+    if (RankOf(f.Partner, e, 2) != kKing || RankOf(f.Partner, e, 3) != kJack || PlayedRankOf(e, 1) > kEight) return false;
     ChosenSuit = e;
     DecideLowest(Done);
     return true;
@@ -292,7 +290,7 @@ bool TopOfShortHonourUnderPartner(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
     if (!IsSuit(e) || !HoldsAtLeast(CurSeat, e, 1) || HoldsAtLeast(CurSeat, e, 3) || OwnRank(e, 2) > kNine) return false;
-    if (OwnRank(e, 1) < kTen || OwnRank(e, 1) >= His(f, e, 1) || !ChooseLowestCd()) return false;
+    if (OwnRank(e, 1) < kTen || OwnRank(e, 1) >= RankOf(f.Partner, e, 1) || !ChooseLowestCd()) return false;
     ChosenSuit = e;
     ChooseTopCd(Done);
     return true;
@@ -304,16 +302,16 @@ bool TopOfShortHonourUnderPartner(bool& Done, F& f)
 bool PartnerLongerAndHigher(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || OwnRank(e, 1) >= His(f, e, 1) || !PartnerLongerInSuitOf(e) || His(f, e, 2) == His(f, e, 1) - 2) return false;
+    if (!IsSuit(e) || OwnRank(e, 1) >= RankOf(f.Partner, e, 1) || !PartnerLongerInSuitOf(e) || RankOf(f.Partner, e, 2) == RankOf(f.Partner, e, 1) - 2) return false;
     ChosenSuit = e;
     const i32 low = BidSeatChosenSuitLen();
-    if (PlayedRankOf(e, 1) == 0 && His(f, e, 2) == kKing && RankStillOutIn(e, kQueen) && OwnRank(e, low) <= kNine &&
+    if (PlayedRankOf(e, 1) == 0 && RankOf(f.Partner, e, 2) == kKing && RankStillOutIn(e, kQueen) && OwnRank(e, low) <= kNine &&
         FindSuitToCash(ChosenSuit) != 0 && DecideLowest(Done))
         return true;
     if (FindTwoHonourSuitPartnerSingleHonour() && DecideLowest(Done)) return true;
     const i32 c = ChosenSuit;
     if (PlayedRankOf(c, 1) == 0 && OwnRank(c, 1) >= kKing && DealtRankOf(c, 3) != 0 && DealtRankOf(c, 4) == 0 &&
-        His(f, c, 1) >= kKing && !RankAccountedForInChosen(kQueen) && !RankAccountedForInChosen(kTen) &&
+        RankOf(f.Partner, c, 1) >= kKing && !RankAccountedForInChosen(kQueen) && !RankAccountedForInChosen(kTen) &&
         CombinedSuitLenOf(c) == 8 && DecideLowest(Done))
         return true;
     if (ChooseCashingSuit(false)) {
@@ -321,7 +319,7 @@ bool PartnerLongerAndHigher(bool& Done, F& f)
         return true;
     }
     ChosenSuit = e;
-    if (His(f, e, 1) == kAce && HoldsAtLeast(CurSeat, e, 2) && RanksTouch(His(f, e, 2), OwnRank(e, 1)) && OwnRank(e, 2) == kNine &&
+    if (RankOf(f.Partner, e, 1) == kAce && HoldsAtLeast(CurSeat, e, 2) && RanksTouch(RankOf(f.Partner, e, 2), OwnRank(e, 1)) && OwnRank(e, 2) == kNine &&
         RankStillOutIn(e, kKing) && RankAccountedForInChosen(kJack) && RankAccountedForInChosen(kTen) &&
         RankAccountedForInChosen(kQueen) && !HasEntrySuitOutside(true)) {
         ChosenCardIdx = 2;
@@ -337,7 +335,7 @@ bool PartnerLongerAndHigher(bool& Done, F& f)
 bool TenTowardPartnersKing(bool& Done, F& f)
 {
     const i32 e = f.EntrySuit;
-    if (!IsSuit(e) || !HoldsAtLeast(f.Partner, e, 3) || His(f, e, 2) != kKing || OwnRank(e, 1) != kJack || OwnRank(e, 2) != kTen)
+    if (!IsSuit(e) || !HoldsAtLeast(f.Partner, e, 3) || RankOf(f.Partner, e, 2) != kKing || OwnRank(e, 1) != kJack || OwnRank(e, 2) != kTen)
         return false;
     CurSuit = ChosenSuit;
     // The second card of ChosenSuit, only when CurSeat holds it there.

@@ -36,8 +36,6 @@ namespace {
 
 using F = TFurtherNTLeadFrame;
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
 // The opponents hold exactly one card of CurSuit.
 bool OneCardOut() { return PlayedPlusSideLen() == 12; }
@@ -49,8 +47,6 @@ bool KingOverOutAceQueen()
     return !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && OwnRank(s, 1) == kKing &&
            (OwnRank(s, 3) == kTen || OwnRank(s, 2) == kJack);
 }
-// The leader's top card of ChosenSuit, only when it holds one.
-bool LeadHeldTop(bool& Done) { return DecideHeldTop(Done); }
 
 // ---- Before the winner memo: the plan suit's master ----
 
@@ -62,11 +58,11 @@ void CashPlanSuitMaster(bool& Done, const F& f)
     if (!IsSuit(s)) return;
     CurSuit = ChosenSuit = s;
     if (HoldsExactly(CurSeat, s, 1) && HasMasterCard() && (IsCurSuitSideLong() || IsSolidMidFitSuit()) &&
-        His(f, s, 1) == kQueen && PartnerLongerInSuit()) {
-        LeadHeldTop(Done);
+        RankOf(f.Partner, s, 1) == kQueen && PartnerLongerInSuit()) {
+        DecideHeldTop(Done);
         return;
     }
-    if (!HeHolds(f, s, 2) && HasMasterCard() && FindSuitToCash(s) == 0) LeadHeldTop(Done);
+    if (!HoldsAtLeast(f.Partner, s, 2) && HasMasterCard() && FindSuitToCash(s) == 0) DecideHeldTop(Done);
 }
 
 // Early, dummy's long suit of nine or more together, its ace with the
@@ -76,8 +72,8 @@ void PlanDummyLongSuit(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit(), w = WinnerMemo.Suit;
     if (Done || f.CardsPlayed >= 3 || !IsSuit(l) || l == w) return;
-    const bool partnerSix = PartnerIsDummyOf(f) && HeHolds(f, l, 6) && OwnRank(l, 1) >= kQueen;
-    const bool ownSix = CurSeat == DummySeat() && OwnHoldsAtLeast(l, 6) && His(f, l, 1) >= kQueen;
+    const bool partnerSix = PartnerIsDummyOf(f) && HoldsAtLeast(f.Partner, l, 6) && OwnRank(l, 1) >= kQueen;
+    const bool ownSix = CurSeat == DummySeat() && OwnHoldsAtLeast(l, 6) && RankOf(f.Partner, l, 1) >= kQueen;
     if (!(partnerSix || ownSix) || HasMasterIn(w) || CombinedSuitLenOf(l) <= 8 || RankAccountedForInSuit(l, kAce)) return;
     PlanSuits[0] = l;
     LaterLeadRules(Done);
@@ -148,7 +144,7 @@ bool EnterDummyForLongSuit(bool& Done, const F& f)
     if (f.CardsPlayed != 1 || !BelowSixLevel() || !PartnerIsDummyOf(f) || WinnerMemo.Seat != CurSeat || !KingOverOutAceQueen())
         return false;
     const i32 l = DummyLongSuit();
-    if (!IsSuit(l) || His(f, l, 5) < kSeven || OwnRank(l, 2) < kTen || !SideDealtTopHonours(l, true)) return false;
+    if (!IsSuit(l) || RankOf(f.Partner, l, 5) < kSeven || OwnRank(l, 2) < kTen || !SideDealtTopHonours(l, true)) return false;
     // Partner's second entry is sought in the suit the first one left in ChosenSuit.
     if (!PartnerHasSecondEntry() || !DecideLowestCard(Done)) return false;
     PlanRecFlag = true;
@@ -161,7 +157,7 @@ bool EnterDummyForLongSuit(bool& Done, const F& f)
 // The same king: partner is reached for a lead toward it.
 bool LeadToPartnerTowardKing(bool& Done, const F& f)
 {
-    if (!HeHolds(f, CurSuit, 1) || WinnerMemo.Seat != CurSeat || !KingOverOutAceQueen()) return false;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 1) || WinnerMemo.Seat != CurSeat || !KingOverOutAceQueen()) return false;
     return FindPartnerEntry(false) && DecideLowestCard(Done);
 }
 
@@ -178,7 +174,7 @@ bool CashMasterBeforeFinesse(bool& Done, const F&)
 {
     i32 a = 0, b = 0;
     if (!SideHasMasterCard() || !OneCardOut() || !HasMasterCard() || !FindTwoSuitsHeld(a, b)) return false;
-    return FindFinesseTowardPartner(false) && LeadHeldTop(Done);
+    return FindFinesseTowardPartner(false) && DecideHeldTop(Done);
 }
 
 // One card out: the finesse toward partner is taken.
@@ -193,7 +189,7 @@ bool FinesseTowardPartnerOneOut(bool& Done, const F&)
 bool PartnerLeadsThroughLastCard(bool& Done, const F& f)
 {
     if (!SideHasMasterCard() || !WinnerMemoNamesLeaderIn(CurSuit) || !OneCardOut() || !HasMasterCard()) return false;
-    if (!HeHolds(f, CurSuit, 1) || !LhoOutOfSuit()) return false;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 1) || !LhoOutOfSuit()) return false;
     return FindPartnerEntry(false) && DecideLowestCard(Done);
 }
 
@@ -204,7 +200,7 @@ bool CashTopOneCardOut(bool& Done, const F&)
     if (!SideHasMasterCard() || !OneCardOut() || !(HasMasterCard() || CurSuitHeld()) || LhoOutOfSuit()) return false;
     // ChosenSuit may be a suit an earlier rule's finder named; its top card
     // is led only when the leader holds it.
-    if (!LeadHeldTop(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     ClearWinnerMemo();
     return true;
 }
@@ -215,9 +211,9 @@ bool SingletonUnderPartnerKing(bool& Done, const F& f)
 {
     if (FindSuitToCash(0) != 0 || !FindMarkedSuitOppsHoldRank(kQueen)) return false;
     const i32 s = ChosenSuit;
-    if (!OwnHoldsAtLeast(s, 1) || PlayedRankOf(s, 1) != kAce || !PlayedAtLeast(s, 4) || His(f, s, 1) != kKing) return false;
-    if (!(OwnRank(s, 1) >= kTen || His(f, s, 2) >= kTen) || !HoldsExactly(CurSeat, s, 1) || OppOutOfSuitOf(s)) return false;
-    if (WinnerMemo.Suit != CurSuit || !LeadHeldTop(Done)) return false;
+    if (!OwnHoldsAtLeast(s, 1) || PlayedRankOf(s, 1) != kAce || !PlayedAtLeast(s, 4) || RankOf(f.Partner, s, 1) != kKing) return false;
+    if (!(OwnRank(s, 1) >= kTen || RankOf(f.Partner, s, 2) >= kTen) || !HoldsExactly(CurSeat, s, 1) || OppOutOfSuitOf(s)) return false;
+    if (WinnerMemo.Suit != CurSuit || !DecideHeldTop(Done)) return false;
     FinesseSuit = s;
     return true;
 }
@@ -227,7 +223,7 @@ bool SingletonUnderPartnerKing(bool& Done, const F& f)
 bool KingUnderRhoBidder(bool& Done, const F& f)
 {
     if (!OppFirstBidByRHO() || WinnerMemo.Seat != CurSeat || OwnRank(CurSuit, 1) != kKing || !OwnHoldsAtLeast(CurSuit, 2)) return false;
-    if (!HeHolds(f, CurSuit, 1) || !WinnerMemo.Flag) return false;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 1) || !WinnerMemo.Flag) return false;
     return FindPartnerEntry(false) && LowOrTopInCurSuit(Done);
 }
 
@@ -257,7 +253,7 @@ bool SevenCardSuitTowardPartner(bool& Done, const F& f)
 bool FiveCardSuitMasterPartnerVoid(bool&, const F& f)
 {
     const i32 s = FiveCdSuit;
-    if (!IsSuit(s) || s == ChosenSuit || HeHolds(f, s, 1) || !HasMasterIn(s) || FindSuitToCash(s) != 0) return false;
+    if (!IsSuit(s) || s == ChosenSuit || HoldsAtLeast(f.Partner, s, 1) || !HasMasterIn(s) || FindSuitToCash(s) != 0) return false;
     ChosenSuit = s;
     ChosenCardIdx = 1;
     return true;
@@ -286,8 +282,8 @@ bool TopIntoPartnerAceTenFive(bool& Done, const F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
     if (!AtThreeLevel() || f.CardsPlayed >= 5 || !IsSuit(d) || d == PlanSuits[0] || !LeadPlan.DeclMark) return false;
-    if (PlayedAtLeast(d, 1) || His(f, d, 1) != kAce || His(f, d, 3) < kTen || DealtRankOf(d, 1) < kTen) return false;
-    if (!HeHolds(f, d, 5) || RankAccountedForInSuit(d, kKing) || !OppFirstBidByRHO()) return false;
+    if (PlayedAtLeast(d, 1) || RankOf(f.Partner, d, 1) != kAce || RankOf(f.Partner, d, 3) < kTen || DealtRankOf(d, 1) < kTen) return false;
+    if (!HoldsAtLeast(f.Partner, d, 5) || RankAccountedForInSuit(d, kKing) || !OppFirstBidByRHO()) return false;
     // The top card is led only from a holding the leader still has, so that
     // the extra rules' card is not replaced by an empty slot.
     if (!OwnHoldsAtLeast(d, 1)) return false;
@@ -301,7 +297,7 @@ bool TopIntoPartnerAceTenFive(bool& Done, const F& f)
 bool RunFiveCardSuitMaster(bool&, const F& f)
 {
     const i32 s = FiveCdSuit;
-    if (f.CardsPlayed >= 4 || !IsSuit(s) || s == ChosenSuit || !HeHolds(f, s, 5) || !HasMasterIn(s) || SideSuitLenOf(s) < 7)
+    if (f.CardsPlayed >= 4 || !IsSuit(s) || s == ChosenSuit || !HoldsAtLeast(f.Partner, s, 5) || !HasMasterIn(s) || SideSuitLenOf(s) < 7)
         return false;
     ChosenSuit = s;
     ChosenCardIdx = 1;
@@ -321,7 +317,7 @@ bool MemoSuitQueenOutPlan(bool& Done, const F& f)
     if (!RankAccountedForInSuit(w, kJack) || RankAccountedForInSuit(w, kQueen) || !RankAccountedForInSuit(w, kTen)) return false;
     PlanSuits[0] = w;
     const i32 c = ChosenSuit;
-    if (IsSuit(c) && His(f, c, 2) == kKing && HeHolds(f, c, 3) && OwnRank(c, 1) == kJack && OwnHoldsAtLeast(c, 2) &&
+    if (IsSuit(c) && RankOf(f.Partner, c, 2) == kKing && HoldsAtLeast(f.Partner, c, 3) && OwnRank(c, 1) == kJack && OwnHoldsAtLeast(c, 2) &&
         !PartnerLacksMasterOutside(c, false) && LongFitSuit == c && OppFirstBidByLHO() && DecideLowestCard(Done)) {
         PartnerLacksMasterOutside(c, true);
         SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
@@ -342,7 +338,7 @@ bool MemoSuitQueenOutPlan(bool& Done, const F& f)
 bool DummyLongSuitPlan(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit();
-    if (!PartnerIsTheDummy() || !IsSuit(l) || !HeHolds(f, l, 6) || OwnRank(l, 2) != kKing || !OwnHoldsAtLeast(l, 3)) return false;
+    if (!PartnerIsTheDummy() || !IsSuit(l) || !HoldsAtLeast(f.Partner, l, 6) || OwnRank(l, 2) != kKing || !OwnHoldsAtLeast(l, 3)) return false;
     if (!PartnerLacksMasterOutside(l, false)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
@@ -357,7 +353,7 @@ bool DropChoiceOverPartnerHonour(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
     if (!BelowSixLevel() || f.CardsPlayed != 1 || SuitMemo != s || CombinedSuitLen() != 6 || RankAccountedFor(kAce)) return false;
-    if (His(f, s, 1) < kQueen || DealtRankOf(s, 2) >= kTen || PlayedRankOf(s, 3) != kTen) return false;
+    if (RankOf(f.Partner, s, 1) < kQueen || DealtRankOf(s, 2) >= kTen || PlayedRankOf(s, 3) != kTen) return false;
     Done = false;
     return true;
 }
@@ -394,8 +390,6 @@ constexpr MemoRule kRevisionRules[] = {
     FinesseOverOpeningSuit,     DummyFinesseBeforeLongSuit,
 };
 
-bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
-
 // The winner memo's block up to the follow-up rules: false when the
 // cascade ends here.
 bool WinnerMemoRules(bool& Done, bool& StopF, bool& SkipF, const F& f)
@@ -418,12 +412,12 @@ bool ReviseExtraLeadChoice(bool& Done, const TFurtherNTLeadFrame& f)
     for (MemoRule rule : kRevisionRules) {
         if (!Done) return false;
         const i32 suit = ChosenSuit, slot = ChosenCardIdx;
-        const bool heldBefore = HeldChoice();
+        const bool heldBefore = NamedCardHeld();
         if (!rule(Done, f)) {
-            if (heldBefore && !HeldChoice()) ChosenSuit = suit, ChosenCardIdx = slot;
+            if (heldBefore && !NamedCardHeld()) ChosenSuit = suit, ChosenCardIdx = slot;
             continue;
         }
-        if (Done && heldBefore && !HeldChoice()) ChosenSuit = suit, ChosenCardIdx = slot;
+        if (Done && heldBefore && !NamedCardHeld()) ChosenSuit = suit, ChosenCardIdx = slot;
         return true;
     }
     return false;

@@ -40,8 +40,6 @@ enum class Go {
     Stop,      // the routine ends at once
 };
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool OneRankApart(i32 a, i32 b) { return a == b + 1 || a + 1 == b; }
 bool DealtExactly(i32 s, i32 n) { return DealtRankOf(s, n) != 0 && DealtRankOf(s, n + 1) == 0; }
 bool AtSixLevel() { return ContractLevelChar() == '6'; }
@@ -57,9 +55,9 @@ void CashBeforePartnersPlanSuit(bool& Done, const F& f)
 {
     if (Done || !ContractLevelBelow('4') || !ChooseCashingSuit(false)) return;
     const i32 c = ChosenSuit, d = LeadPlan.DeclSuit;
-    if (!IsSuit(d) || d == c || !HeHolds(f, d, 1)) return;
+    if (!IsSuit(d) || d == c || !HoldsAtLeast(f.Partner, d, 1)) return;
     const i32 slot = f.Partner == DummySeat() ? DummySuitLenOf(d) : CurSeatSuitLenOf(d);
-    if (OwnHoldsAtLeast(d, 1) && His(f, d, slot) <= OwnRank(d, 1)) return;
+    if (OwnHoldsAtLeast(d, 1) && RankOf(f.Partner, d, slot) <= OwnRank(d, 1)) return;
     if (!HasTwoTopWinnersInChosenSuit() || !DecideHeldTop(Done)) return;
     ClearPlanRec(1);
 }
@@ -84,7 +82,7 @@ void StartOwnSolidPlanSuit(bool& Done, const F&)
 Go ExtraRulesOverPlan(bool& Done, const F& f)
 {
     const i32 d = LeadPlan.DeclSuit;
-    if (!BelowSixLevel() || f.CardsPlayed >= 5 || !PartnerTopIsWinner(false) || !HasMasterCard() || !OwnHoldsAtLeast(d, 2) || !HeHolds(f, d, 2))
+    if (!BelowSixLevel() || f.CardsPlayed >= 5 || !PartnerTopIsWinner(false) || !HasMasterCard() || !OwnHoldsAtLeast(d, 2) || !HoldsAtLeast(f.Partner, d, 2))
         return Go::Next;
     if (!SingletonToPartnerWinners() || !FindFinesseTowardPartner(false)) return Go::Next;
     ClearPlanRec(1);
@@ -98,7 +96,7 @@ Go ExtraRulesOverPlan(bool& Done, const F& f)
 Go SingletonToPartnersRun(bool& Done, const F& f)
 {
     if (!PartnerTopIsWinner(false)) return Go::Next;
-    const i32 mine = OwnRank(CurSuit, 1), his = His(f, CurSuit, 1);
+    const i32 mine = OwnRank(CurSuit, 1), his = RankOf(f.Partner, CurSuit, 1);
     if (!SingletonToPartnerWinners()) return Go::Next;
     if (his == mine + 2 && !RankAccountedFor(his - 1) && OppFirstBidByLHO() && IsBlankCallLetter(OppOvercaller()))
         return Go::Next;
@@ -111,7 +109,7 @@ Go SingletonToPartnersRun(bool& Done, const F& f)
 Go TopTowardPartnerUnderTarget(bool& Done, const F& f)
 {
     if (!PartnerTopIsWinner(false) || PlanSuits[0] != CurSuit || PlanActiveF) return Go::Next;
-    if (!AreRanksEquivalent(His(f, CurSuit, 1), OwnRank(CurSuit, 1)) || RhoLetter() != TargetOpponent) return Go::Next;
+    if (!AreRanksEquivalent(RankOf(f.Partner, CurSuit, 1), OwnRank(CurSuit, 1)) || RhoLetter() != TargetOpponent) return Go::Next;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || (SuitMemo != a && SuitMemo != b) || ChooseTopCard(true) == 0) return Go::Next;
     Done = true;
@@ -143,7 +141,7 @@ constexpr Go (*kUpTo48[])(bool&, const F&) = {
 Go DropSlamPlanSuitShort(bool&, const F& f)
 {
     const i32 l = DummyLongSuit();
-    if (HeHolds(f, CurSuit, 2) || !AtSixLevel() || f.CardsPlayed >= 5 || !PlayedExactly(CurSuit, 7) || !DummyIsToPlay())
+    if (HoldsAtLeast(f.Partner, CurSuit, 2) || !AtSixLevel() || f.CardsPlayed >= 5 || !PlayedExactly(CurSuit, 7) || !DummyIsToPlay())
         return Go::Next;
     if (!OppOutOfCurSuit() || !IsSuit(l) || !SideDealtTopHonours(l, false)) return Go::Next;
     ClearPlanRec(1);
@@ -153,7 +151,7 @@ Go DropSlamPlanSuitShort(bool&, const F& f)
 // Partner's bare card next to the leader's top: the lowest card.
 Go LowUnderPartnersTouchingCard(bool& Done, const F& f)
 {
-    if (HeHolds(f, CurSuit, 2) || !OneRankApart(His(f, CurSuit, 1), OwnRank(CurSuit, 1))) return Go::Next;
+    if (HoldsAtLeast(f.Partner, CurSuit, 2) || !OneRankApart(RankOf(f.Partner, CurSuit, 1), OwnRank(CurSuit, 1))) return Go::Next;
     return LowestOfCurSuit(Done) ? Go::Closing : Go::Next;
 }
 
@@ -162,7 +160,7 @@ Go MasterOfTwoSuitsPartnerVoid(bool& Done, const F& f)
 {
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return Go::Next;
-    auto fits = [&](i32 s) { return !HeHolds(f, s, 1) && HasMasterIn(s); };
+    auto fits = [&](i32 s) { return !HoldsAtLeast(f.Partner, s, 1) && HasMasterIn(s); };
     if (!fits(a) && !fits(b)) return Go::Next;
     ChosenSuit = fits(b) ? b : a;
     DecideHeldTop(Done);
@@ -174,7 +172,7 @@ Go MasterOfTwoSuitsPartnerVoid(bool& Done, const F& f)
 Go FinesseAroundPartnersSecond(bool& Done, const F& f)
 {
     if (!PartnerTopIsWinner(false)) return Go::Next;
-    const i32 m = OwnRank(CurSuit, 1), p1 = His(f, CurSuit, 1), p2 = His(f, CurSuit, 2);
+    const i32 m = OwnRank(CurSuit, 1), p1 = RankOf(f.Partner, CurSuit, 1), p2 = RankOf(f.Partner, CurSuit, 2);
     const bool overSecond = m == p2 + 1 && p1 == p2 + 3;
     const bool underSecond = m + 1 == p2 && p1 == p2 + 2;
     if (!(overSecond || underSecond) || !LowestOfCurSuit(Done)) return Go::Next;
@@ -210,7 +208,7 @@ Go LowInLastSuitLate(bool& Done, const F& f)
 // started with the plan's card.
 Go SlamShortAKQSuit(bool& Done, const F& f)
 {
-    if (f.CardsPlayed < 5 || TrickMargin != 0 || !AtSixLevel() || !PartnerTopIsWinner(false) || HeHolds(f, CurSuit, 2) || OwnHoldsAtLeast(CurSuit, 2))
+    if (f.CardsPlayed < 5 || TrickMargin != 0 || !AtSixLevel() || !PartnerTopIsWinner(false) || HoldsAtLeast(f.Partner, CurSuit, 2) || OwnHoldsAtLeast(CurSuit, 2))
         return Go::Next;
     if (!FindVoidSideSuit() || !PartnerTopIsWinner(true) || !FindSideAKQSuitUnder(7)) return Go::Next;
     const i32 c = ChosenSuit;
@@ -228,7 +226,7 @@ Go SlamShortAKQSuit(bool& Done, const F& f)
 // Partner's bare winner: the lowest card, else the plan suit's top.
 Go UnderPartnersBareWinner(bool& Done, const F& f)
 {
-    if (!PartnerTopIsWinner(false) || HeHolds(f, CurSuit, 2)) return Go::Next;
+    if (!PartnerTopIsWinner(false) || HoldsAtLeast(f.Partner, CurSuit, 2)) return Go::Next;
     if (!LowestOfCurSuit(Done)) {
         ChosenSuit = LeadPlan.DeclSuit;
         DecideHeldTop(Done);
@@ -242,7 +240,7 @@ Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
     if (s != f.PrevSuit || !BelowSixLevel() || !DealtExactly(s, 4) || DealtRankOf(s, 2) != kJack || OwnRank(s, 1) != kJack) return Go::Next;
-    if (His(f, s, 1) != kAce || His(f, s, 2) != kEight || (LastTrick[4].Rank != kNine && LastTrick[4].Rank != kTen)) return Go::Next;
+    if (RankOf(f.Partner, s, 1) != kAce || RankOf(f.Partner, s, 2) != kEight || (LastTrick[4].Rank != kNine && LastTrick[4].Rank != kTen)) return Go::Next;
     if (!PlayedExactly(s, 4) || PlayedRankOf(s, 1) != kKing || RankAccountedFor(kQueen) || CombinedSuitLen() != 8) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
     FinesseSuit = s;
@@ -253,7 +251,7 @@ Go RepeatFinesseAgainstQueen(bool& Done, const F& f)
 // and the plan stays pending.
 Go LowOrTopWithLowSeconds(bool& Done, const F& f)
 {
-    const i32 p2 = His(f, CurSuit, 2), m2 = OwnRank(CurSuit, 2);
+    const i32 p2 = RankOf(f.Partner, CurSuit, 2), m2 = OwnRank(CurSuit, 2);
     if (!BelowSixLevel() || !PartnerTopIsWinner(false) || p2 == 0 || p2 >= kTen || m2 == 0 || m2 >= kTen) return Go::Next;
     if (!LowOrTopInCurSuit(Done)) return Go::Next;
     PlanLeadF = true;
@@ -274,7 +272,7 @@ Go BackToOpeningSuit(bool& Done, const F& f)
     const i32 op = OpeningLd.Suit;
     if (CurSuit != f.PrevSuit || !ContractLevelBelow('3') || !OwnMemoInCurSuit() || !FindPartnerEntry(false)) return Go::Next;
     if (!IsSuit(op) || op == CurSuit || OpeningLd.Rank < kThree || OpeningLd.Rank > kFive || !OwnHoldsAtLeast(op, 1)) return Go::Next;
-    if (!PartnerHoldsMasterIn(op) || !AreRanksEquivalentIn(His(f, op, 1), His(f, op, 2), op)) return Go::Next;
+    if (!PartnerHoldsMasterIn(op) || !AreRanksEquivalentIn(RankOf(f.Partner, op, 1), RankOf(f.Partner, op, 2), op)) return Go::Next;
     ChosenSuit = op;
     return DecideHeldSlot(op, BidSeatChosenSuitLen(), Done) ? Go::Closing : Go::Next;
 }
@@ -322,7 +320,7 @@ Go UnblockAndHandPlanToPartner(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
     if (f.CardsPlayed >= 5 || !BelowSixLevel() || TrickMargin <= 0 || !HoldsExactly(CurSeat, s, 1) || OwnRank(s, 1) < kKing) return Go::Next;
-    if (PlayedRankOf(s, 1) < kKing || His(f, s, 2) != kTen || !HeHolds(f, s, 3)) return Go::Next;
+    if (PlayedRankOf(s, 1) < kKing || RankOf(f.Partner, s, 2) != kTen || !HoldsAtLeast(f.Partner, s, 3)) return Go::Next;
     if (LeadPlan.DeclSuit != s || LeadPlan.DeclSeat != CurSeat) return Go::Next;
     LeadPlan.DeclSeat = f.Partner;
     LeadPlan.DeclMark = false;

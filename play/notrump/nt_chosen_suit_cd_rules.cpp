@@ -22,7 +22,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Ow(i32 k) { return OwnRank(CurSuit, k); }
 i32 Pr(i32 k) { return PartnerTop(CurSuit, k); }
 
 bool Picked(i32 card, bool& Done)
@@ -62,7 +61,7 @@ bool MasterDoubletonBesidePartnerWinner(bool& Done)
 // The ace first when partner's K-J sits over the opening bidder's queen.
 bool AceBeforePartnerKingJack(bool& Done)
 {
-    if (Ow(1) != kAce || Ow(2) == 0 || Ow(2) >= kQueen || !PartnerHoldsAtLeast(CurSuit, 3) || Pr(1) != kKing ||
+    if (OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) == 0 || OwnRankInCurSuit(2) >= kQueen || !PartnerHoldsAtLeast(CurSuit, 3) || Pr(1) != kKing ||
         Pr(2) != kJack || PlayedCountOf(CurSuit) != 0 || !OppFirstBidByLHO() || !Picked(TopOfCurSuit(), Done))
         return false;
     FinesseSuit = CurSuit;
@@ -75,7 +74,7 @@ bool QueenThirdPlanAfterOppsAce(bool& Done)
 {
     const i32 s = CurSuit;
     const i32 l = LeadCard.Suit;
-    if (!OwnHoldsAtLeast(s, 3) || Ow(1) < kKing || !PartnerLacksMasterOutside(s, false) || !PartnerHoldsAtLeast(s, 3) ||
+    if (!OwnHoldsAtLeast(s, 3) || OwnRankInCurSuit(1) < kKing || !PartnerLacksMasterOutside(s, false) || !PartnerHoldsAtLeast(s, 3) ||
         Pr(1) < kKing || LeadCard.Rank != kAce || !IsSuit(l) || l == s || CombinedSuitLenOf(l) <= 8 ||
         RankAccountedForInSuit(l, kKing) || RankAccountedForInSuit(l, kJack) || PlayedCountOf(l) < 4 ||
         PlayedRankOf(l, 2) >= kTen || !FindQueenThirdSevenFitSuit())
@@ -87,13 +86,13 @@ bool QueenThirdPlanAfterOppsAce(bool& Done)
 
 bool LowUnderTouchingHonours(bool& Done)
 {
-    return Ow(1) >= kQueen && OwnHoldsAtLeast(CurSuit, 2) && PartnerHoldsAtLeast(CurSuit, 2) && Ow(1) == Pr(1) + 1 &&
+    return OwnRankInCurSuit(1) >= kQueen && OwnHoldsAtLeast(CurSuit, 2) && PartnerHoldsAtLeast(CurSuit, 2) && OwnRankInCurSuit(1) == Pr(1) + 1 &&
            Picked(ChooseLowestCard(true), Done);
 }
 
 bool ShortHonourUnblock(bool& Done)
 {
-    return !OwnHoldsAtLeast(CurSuit, 3) && Ow(1) >= kQueen && Pr(2) >= kQueen && PartnerLongerInSuit() &&
+    return !OwnHoldsAtLeast(CurSuit, 3) && OwnRankInCurSuit(1) >= kQueen && Pr(2) >= kQueen && PartnerLongerInSuit() &&
            Picked(TopOfCurSuit(), Done);
 }
 
@@ -103,8 +102,8 @@ bool ThirdCardKeepingDummyTenace(bool& Done)
 {
     const i32 s = CurSuit;
     const i32 d = DummyShape.LongSuit;
-    if (PartnerLetter() != DummyLetter || Ow(2) < kQueen || Pr(2) != kJack || !OwnHoldsAtLeast(s, 4) ||
-        !PartnerHoldsAtLeast(s, 4) || Ow(4) >= Pr(3) || PlayedCountOf(s) != 0 || !IsSuit(d) || PlayedCountOf(d) != 0 ||
+    if (PartnerLetter() != DummyLetter || OwnRankInCurSuit(2) < kQueen || Pr(2) != kJack || !OwnHoldsAtLeast(s, 4) ||
+        !PartnerHoldsAtLeast(s, 4) || OwnRankInCurSuit(4) >= Pr(3) || PlayedCountOf(s) != 0 || !IsSuit(d) || PlayedCountOf(d) != 0 ||
         !PartnerHoldsAtLeast(d, 5) || PartnerAQTenaceSuitUnderHonour() != d || PartnerEntryOutsideSuit(false) ||
         CombinedSuitLen() < 8)
         return false;

@@ -49,7 +49,6 @@ using F = TNTDeclLeadFrame;
 using namespace nt_decl;
 
 
-bool OwnsMasterIn(i32 s) { return IsSuit(s) && HasMasterIn(s); }
 bool NoOppShownOut(i32 s)
 {
     if (!IsSuit(s)) return false;

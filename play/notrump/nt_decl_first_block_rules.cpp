@@ -53,11 +53,6 @@ void ContinuePlanFlagAfter(i32 s, bool& Done)
     LaterLeadRules(Done);
     PlanActiveF = true;
 }
-void ActivatePlan(i32 s)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-}
 
 // Partner's suit that only the leader's master blocks: the bare ace over
 // partner's jack doubleton once four cards have gone with the king on top.

@@ -10,6 +10,7 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/sides.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -29,16 +30,14 @@ namespace {
 
 using F = TNTLeadFrame;
 
-i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
-// The top card of `s` as the lead; nothing when the leader holds none.
-bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
+using ntdef::Dum;
 
 // A leader with a seven-card suit headed to the queen third runs it.
 bool LongSuitQueenThird(bool& Done, F& f)
 {
     const i32 s = f.LongSuit;
     if (Done || !AtTrick(f, 2) || LongestSuitLen() < 7 || !IsSuit(s) || DealtRankOf(s, 3) != kQueen) return false;
-    if (!LeadTop(s, Done)) return false;
+    if (!DecideHeldSlot(s, 1, Done)) return false;
     PlanSuits[1] = ChosenSuit;
     return true;
 }
@@ -56,7 +55,7 @@ bool LeadDirectedSuit(bool& Done, F& f)
         Dum(f, ls) > OwnRank(ls, 1) && IsSuit(opp) && FindLengthOverDummyLowSuit(opp) && ChosenSuit != AvoidSuit &&
         DecideLowestCard(Done))
         return true;
-    return LeadTop(plan, Done);
+    return DecideHeldSlot(plan, 1, Done);
 }
 
 // Partner doubled for penalty: the lead-directing double's suit.
@@ -64,7 +63,7 @@ bool PenaltyDoubleSuit(bool& Done, F&)
 {
     const i32 s = LeadDirDblBid.Suit;
     if (Done || !LeadDirDbl || !PartnerPenaltyDoubled() || !IsSuit(s) || !OwnHoldsAtLeast(s, 1)) return false;
-    return LeadTop(s, Done);
+    return DecideHeldSlot(s, 1, Done);
 }
 
 // Partner's low lead into dummy's one-level suit with the jack fourth: the
@@ -86,7 +85,7 @@ bool KingUnderDummyAce(bool& Done, F& f)
 {
     const char lvl = ContractLevelChar();
     if (!AtTrick(f, 2) || !(lvl == '6' || lvl == '7' || (lvl == '3' && TotalPts >= 12))) return false;
-    return FindDummyAceSideSuit() && LeadTop(ChosenSuit, Done);
+    return FindDummyAceSideSuit() && DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
 // After a low lead in a bid suit that dummy cannot head, a low card of the
@@ -123,7 +122,7 @@ bool ContinueLowLeadInBidSuit(bool& Done, F& f)
 bool CashOutTopWinners(bool& Done, F&)
 {
     if (!TopWinnersDefeatContract() || !FindSuitAllOursToCash()) return false;
-    return LeadTop(ChosenSuit, Done);
+    return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
 // Against three of a suit-showing auction, the ace of dummy's long major
@@ -138,7 +137,7 @@ bool AceOverDummyLongMajor(bool& Done, F& f)
         OwnRank(ls, 1) != kAce)
         return false;
     if (first.Strain == 't' || third.Strain == first.Strain || third.Strain == 't') return false;
-    if (!LeadTop(ls, Done)) return false;
+    if (!DecideHeldSlot(ls, 1, Done)) return false;
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = ChosenSuit;
     LeadPlan.DefMark = true;
@@ -201,14 +200,14 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
     }
     if (LeadPlan.DefSeat == CurSeat && OpeningLd.Rank == kQueen && IsSuit(LeadPlan.DefSuit) && OwnRank(LeadPlan.DefSuit, 1) == kTen &&
         OwnRank(LeadPlan.DefSuit, 3) >= kSeven && !LeadPlan.DefMark && DealtCountOf(p) >= 6 && CountAces() >= 3)
-        return LeadTop(p, Done);
+        return DecideHeldSlot(p, 1, Done);
     const i32 j = f.JackUpSuit;
     if (IsSuit(ls) && HoldsAtLeast(f.Dummy, ls, 5) && Dum(f, ls, 4) >= kTen && DealtCountOf(ls) >= 4 && DealtRankOf(ls, 1) <= kTen &&
         DummyShape.HCP >= 15 && IsMajorSuit(j) && DealtRankOf(j, 1) > Dum(f, j) && DealtRankOf(j, 1) < kAce &&
         DealtRankOf(j, 2) >= kTen && DealtCountOf(j) <= 3) {
         const i32 was = ChosenSuit;
         if (!FindMasterCardSuit()) {
-            if (LeadTop(j, Done)) {
+            if (DecideHeldSlot(j, 1, Done)) {
                 LeadPlan.DefSeat = CurSeat;
                 LeadPlan.DefSuit = ChosenSuit;
                 LeadPlan.DefMark = false;
@@ -218,7 +217,7 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
             ChosenSuit = was;
         }
     }
-    if (OwnHoldsAtLeast(p, 1) && !OwnHoldsAtLeast(p, 3)) return LeadTop(p, Done);
+    if (OwnHoldsAtLeast(p, 1) && !OwnHoldsAtLeast(p, 3)) return DecideHeldSlot(p, 1, Done);
     if (OwnRank(p, 1) < kJack && DecideLowestOf(p, Done)) return true;
     if (LeadPlan.DefSeat == CurSeat && IsSuit(LeadPlan.DefSuit) && LeadPlan.DefSuit != p && IsMajorSuit(SideFirstBidSuit()) &&
         OppBid(OppFirstBid).Strain < 'h') {
@@ -226,7 +225,7 @@ bool AnswerPartnerHonourLead(bool& Done, F& f)
         LaterLeadRules(Done);
         return true;
     }
-    return LeadTop(p, Done);
+    return DecideHeldSlot(p, 1, Done);
 }
 
 // Partner's low lead of the side's long suit and dummy's sure tricks enough
@@ -242,7 +241,7 @@ bool JackFromAJxVsShortDummy(bool& Done, F& f)
 bool RunSuitAllMine(bool& Done, F&)
 {
     if (Done || Prefs.Basic || !FindSuitRestAllMine()) return false;
-    return LeadTop(ChosenSuit, Done);
+    return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
 // Partner's planned suit (unmarked): cash it when its length defeats the
@@ -280,7 +279,7 @@ bool CashNearlyPlayedMaster(bool& Done, F& f)
     if (Done || !FindMasterCardSuit()) return false;
     const i32 s = ChosenSuit;
     if (PlayedCountOf(s) + OwnHeld(s) + HeldCount(f.Dummy, s) < 12 || FindSuitToCash(s) != 0) return false;
-    return LeadTop(s, Done);
+    return DecideHeldSlot(s, 1, Done);
 }
 
 using Rule = bool (*)(bool&, F&);

@@ -12,6 +12,7 @@
 #include "core/sides.h"
 #include "play/notrump/nt_cur_suit_lead_rules.h"
 #include "play/notrump/nt_further_suit_finders.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -38,14 +39,10 @@ namespace {
 using F = TNTLeadFrame;
 
 bool LedFirst() { return OpeningLd.Leader == BidLetter; }
-bool IsMinor(i32 s) { return s == kClubs || s == kDiamonds; }
 i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? RankOf(f.Dummy, s, k) : 0; }
 bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
-// The top card of `s` as the lead; nothing when the leader holds none.
-bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
-bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 // An empty call cell: blank bidder or level.
 bool NoCall(const TCallRec& c) { return c.By == ' ' || c.By == 0 || c.Level == ' ' || c.Level == 0; }
 void SetDefPlan(i32 s, bool mark)
@@ -58,7 +55,7 @@ void SetDefPlan(i32 s, bool mark)
 // with reverse ones (`hiFrom` the lowest encouraging rank without them,
 // `loTo` the highest with them).
 bool Encourages(i32 rank, i32 hiFrom, i32 loTo) { return ReverseSignalsOn() ? rank != 0 && rank <= loTo : rank >= hiFrom; }
-i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0; }
+using ntdef::PartnerFirstCardOf;
 
 // ---- The long-suit block, step by step ----
 
@@ -71,7 +68,7 @@ bool LowInKQxSideSuit(bool& Done, F& f, i32 ls)
     if (!FindKQxSuit()) return false;
     const i32 k = ChosenSuit;
     if (!NothingPlayedInSuit(k) || DealtCountOf(k) < 4 || DealtRankOf(k, 3) < kTen || RankAccountedForInSuit(k, kAce)) return false;
-    return LeadLow(k, Done);
+    return DecideLowestIn(k, Done);
 }
 
 // The long suit under dummy's ace with the leader's jack second: the jack
@@ -87,7 +84,7 @@ bool LongSuitUnderDummyAce(bool& Done, F& f)
     if (OwnRank(c, 1) == kKing && Dum(f, s, 2) < kJack && OwnHoldsAtLeast(c, 3) && OwnRank(c, 2) == kJack) {
         if (DecideHeldSlot(c, 2, Done)) return true;
     }
-    LeadTop(c, Done);
+    DecideHeldSlot(c, 1, Done);
     return true;
 }
 
@@ -127,10 +124,10 @@ void QxxMajorVsDummyKxx(bool& Done, F& f)
 {
     if (Done || ContractLevelChar() != '3') return;
     const TCallRec first = OppBid(OppFirstBid);
-    if (!IsMinor(LetterToSuit(first.Strain)) || f.OppSecond.Level != '2' || f.OppSecond.Strain != 't') return;
+    if (!IsMinorSuit(LetterToSuit(first.Strain)) || f.OppSecond.Level != '2' || f.OppSecond.Strain != 't') return;
     if (HCP + DummyShape.HCP >= 28 || !RhoIsPassedHand() || !FindQxxMajorVsDummyKxx()) return;
     const i32 s = ChosenSuit;
-    if (LeadTop(s, Done)) SetDefPlan(s, true);
+    if (DecideHeldSlot(s, 1, Done)) SetDefPlan(s, true);
 }
 
 // Advanced, below game: a major singleton under dummy's queen after partner
@@ -143,7 +140,7 @@ void MajorSingletonAfterDiscard(bool& Done, F& f)
     if (LastTrick[4].Seat != f.Partner || LastTrick[4].Suit == f.PrevSuit) return;
     const i32 os = OpeningLd.Suit;
     if (os == f.PrevSuit || s == f.PrevSuit || os == s) return;
-    LeadTop(s, Done);
+    DecideHeldSlot(s, 1, Done);
 }
 
 // Trick 3: back to partner's low major lead, unbid, with the leader's short
@@ -171,13 +168,13 @@ void LongSuitNotEstablished(bool& Done, F& f)
         ChosenSuit = s;
         PlanSuits[1] = s;
         PlanActiveF = true;
-        LeadTop(s, Done);
+        DecideHeldSlot(s, 1, Done);
         return;
     }
     if (AtTrick(f, 2) && s == p && DealtRankOf(s, 2) >= kKing && DealtRankOf(s, 3) == kJack &&
         ((Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1)) || PlayedRankOf(s, 2) == kQueen) && PartnerLedFirst() &&
         OpeningLd.Rank < kSeven) {
-        LeadTop(s, Done);
+        DecideHeldSlot(s, 1, Done);
         return;
     }
     const TCallRec first = OppBid(OppFirstBid);
@@ -187,26 +184,26 @@ void LongSuitNotEstablished(bool& Done, F& f)
         if (FindDummyShortWeakSuit()) {
             const i32 g = ChosenSuit;
             if (ChosenSuitBidWithTenPlusCards()) {
-                LeadTop(g, Done);
+                DecideHeldSlot(g, 1, Done);
                 return;
             }
             const TCallRec sideFirst = f.SideFirst;
-            if (IsMinor(dls) && DummyHolds(f, dls, 6) && Dum(f, dls, 3) == kQueen && sideFirst.By == BidLetter && PartnerLedFirst() &&
+            if (IsMinorSuit(dls) && DummyHolds(f, dls, 6) && Dum(f, dls, 3) == kQueen && sideFirst.By == BidLetter && PartnerLedFirst() &&
                 OpeningLd.Suit == LetterToSuit(sideFirst.Strain) && Master(g) && IsMajorSuit(g) && !DummyHolds(f, g, 3) &&
-                DealtCountOf(g) == 3 && DealtRankOf(g, 2) <= kEight && LeadLow(g, Done))
+                DealtCountOf(g) == 3 && DealtRankOf(g, 2) <= kEight && DecideLowestIn(g, Done))
                 return;
             if (IsSuit(dls) && DummyHolds(f, dls, 5) && Dum(f, dls, 4) >= kNine && OwnRank(dls, 1) == kKing && OwnRank(dls, 2) <= kEight &&
                 !OwnHoldsAtLeast(dls, 4) && Dum(f, dls, 2) <= kQueen && FindSuitToCash(dls) == 0) {
-                LeadTop(dls, Done);
+                DecideHeldSlot(dls, 1, Done);
                 return;
             }
             // The suit found is the short dummy suit: the cash test only
             // tells whether another suit stands ready beside it.
             if (!OwnHoldsAtLeast(p, 4) || IsSuit(FindSuitToCash(g))) {
-                LeadLow(g, Done);
+                DecideLowestIn(g, Done);
                 return;
             }
-            LeadLow(p, Done);
+            DecideLowestIn(p, Done);
         }
         return;
     }
@@ -220,13 +217,13 @@ void LongSuitNotEstablished(bool& Done, F& f)
     }
     if (!Master(s) && PlayedCountChecked(s) >= 8 && DummyVoid(f, s) && DealtCountOf(s) == 5 && OwnRank(s, 1) >= kQueen && FindSuitToCash(s) == 0 &&
         first.Strain != 't' && FindShortSuitJustUnderDummyTop()) {
-        LeadTop(ChosenSuit, Done);
+        DecideHeldSlot(ChosenSuit, 1, Done);
         return;
     }
     const TCallRec oppSecond = f.OppSecond;
     if (AtTrick(f, 2) && !Master(s) && NoCall(f.SideFirst) && first.Level == '3' && NoCall(oppSecond) &&
         IsMajorSuit(LeadCard.Suit) && DummyTopIsMasterInSuit(LeadCard.Suit) && MajorHonourVsDummyThree()) {
-        LeadTop(ChosenSuit, Done);
+        DecideHeldSlot(ChosenSuit, 1, Done);
         return;
     }
     if (s != AvoidSuit) NTCurSuitLeadRules(Done);
@@ -248,7 +245,7 @@ void SetUpLastAnswers(bool& Done, F& f)
     if (!Prefs.Basic && f.CardsPlayed <= 4 && PlayedCountChecked(s) >= 4 && s == os && LedFirst() && DealtCountOf(s) == 5 && (kqtn || qj98)) {
         if (AllTricks.Tricks[1][3].Rank < kTen) {
             AvoidSuit = s;
-            if (FindDummyLowSuit(s) && !PartnerOutOfCurSuit()) LeadLow(ChosenSuit, Done);
+            if (FindDummyLowSuit(s) && !PartnerOutOfCurSuit()) DecideLowestIn(ChosenSuit, Done);
         } else if (ChooseTopCard(true) != 0) {
             PlanSuits[1] = s;
             Done = true;
@@ -260,7 +257,7 @@ void SetUpLastAnswers(bool& Done, F& f)
     if (AtTrick(f, 3) && PlayedCountChecked(s) < 5 && s == os && ContractLevelBelow('4') && OwnRank(s, 1) == kJack && Dum(f, s) < kJack && LedFirst() &&
         OpeningLd.Rank == kQueen && IsSeat(OpeningLd.Seat) && SeatToLetter(OpeningLd.Seat) == f.DeclLetter && dls == p && Dum(f, p) == kKing && Dum(f, p, 5) == kNine &&
         FindDummyMasterSuit(p) != 0 && FindDummyLowSuit(s) && OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) < kQueen &&
-        LeadLow(ChosenSuit, Done))
+        DecideLowestIn(ChosenSuit, Done))
         return;
     // (c) Trick 3: the opening suit again after partner encouraged it.
     if (PlayedCountChecked(p) >= 8 && os == p && AtTrick(f, 3) && ContractLevelChar() <= '3' && DummyVoid(f, os) && OwnHoldsAtLeast(os, 1) &&
@@ -273,7 +270,7 @@ void SetUpLastAnswers(bool& Done, F& f)
         CurSuit = ChosenSuit;
         const i32 v = CurSuit;
         if (IsMajorSuit(v) && PlayedCountChecked(v) >= 8 && !OppsOutOfSuit(false)) {
-            if (DealtRankOf(v, 3) >= kTen && OwnRank(v, 2) >= kTen && FindSideSingleton() && IsMinor(ChosenSuit) &&
+            if (DealtRankOf(v, 3) >= kTen && OwnRank(v, 2) >= kTen && FindSideSingleton() && IsMinorSuit(ChosenSuit) &&
                 PlayedCountChecked(ChosenSuit) < 5 && Master(ChosenSuit)) {
                 CurSuit = ChosenSuit;
                 if (ChooseTopCard(true) != 0) {
@@ -286,7 +283,7 @@ void SetUpLastAnswers(bool& Done, F& f)
                 Done = true;
                 return;
             }
-            LeadTop(v, Done);
+            DecideHeldSlot(v, 1, Done);
             return;
         }
     }
@@ -302,19 +299,19 @@ void LongSuitEstablished(bool& Done, F& f)
     const i32 dls = DummyShape.LongSuit;
     if (os == ChosenSuit && PartnerLedFirst() && OpeningLd.Rank >= kTen && OwnHoldsAtLeast(os, 2)) {
         DecideHeldSlot(os, 2, Done);
-    } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitHeadedBy(kAce) && LeadLow(ChosenSuit, Done)) {
+    } else if (IsSuit(dls) && Dum(f, dls, 4) == kJack && FindUnbidSuitHeadedBy(kAce) && DecideLowestIn(ChosenSuit, Done)) {
     } else if (ContractLevelBelow('4') && f.CardsPlayed <= 4 && PlayedCountChecked(s) < 5 && Dum(f, s) == kQueen && HoldsExactly(f.Dummy, s, 1) &&
                OwnRank(s, 1) == kKing && !RankPlayedIn(s, kAce) && IsMajorSuit(s) && s == LeadCard.Suit && LastTrick[3].Seat == CurSeat &&
                FirstPlays[CurSeat][s][1].Rank <= kFive && !IsAuctionSuit(s) &&
-               s == f.LongSuit && LeadLow(s, Done)) {
+               s == f.LongSuit && DecideLowestIn(s, Done)) {
     } else if (ContractLevelBelow('4') && f.CardsPlayed <= 2 && FindAQxSuitVsDummyJx()) {
         const i32 g = ChosenSuit;
-        if (LeadTop(g, Done)) {
+        if (DecideHeldSlot(g, 1, Done)) {
             PlanSuits[1] = g;
             SetDefPlan(g, false);
         }
     } else if (IsSuit(dls) && HasMasterIn(dls) && FindSuitToCash(dls) == 0 && DummyLongSuitHeldByUs()) {
-        LeadTop(dls, Done);
+        DecideHeldSlot(dls, 1, Done);
     } else {
         SetUpLastAnswers(Done, f);
     }
@@ -323,7 +320,7 @@ void LongSuitEstablished(bool& Done, F& f)
     if (!Done && f.CardsPlayed <= 4 && OpeningLd.Rank == kQueen && IsSuit(os) && !DummyHolds(f, os, 2) && Dum(f, os) < OwnRank(os, 1) &&
         OpeningLd.Seat != CurSeat && OpeningLd.Seat != f.Partner && DealtRankOf(os, 1) == kQueen && DummyOtherShortSuitOfLead()) {
         const i32 g = ChosenSuit;
-        if (NothingPlayedInSuit(g) && Master(g) && !HasTwoTopWinnersInChosenSuit() && LeadLow(g, Done)) return;
+        if (NothingPlayedInSuit(g) && Master(g) && !HasTwoTopWinnersInChosenSuit() && DecideLowestIn(g, Done)) return;
     }
     // Late, or with dummy's master to come: the side's long suit from the top.
     const i32 c = CurSuit;
@@ -333,7 +330,7 @@ void LongSuitEstablished(bool& Done, F& f)
         const bool lowAndOut = ContractLevelBelow('4') && !Master(c) && (f.CardsPlayed >= 8 || dummyMasterSuit);
         if (!lowAndOut && (DealtRankOf(c, 3) >= kQueen || NoCall(f.SideFirst) || f.SideFirst.Level < '3' || SideOvercaller() != ' ')) {
             const i32 l = LongestSideLongSuit(false);
-            if (LeadTop(l, Done)) return;
+            if (DecideHeldSlot(l, 1, Done)) return;
         }
     }
     if (!Done && PlayedCountChecked(c) >= 8 && f.CardsPlayed <= 4 && DummyVoid(f, c) && OwnHoldsAtLeast(c, 3) && PlayedCountChecked(c) + OwnHeld(c) >= 11 &&
@@ -352,7 +349,7 @@ void AceQueenOverDummyLongSuit(bool& Done, F& f)
     if (Dum(f, s) >= kTen || s != DummyShape.LongSuit || f.CardsPlayed < 5) return;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || FindSuitToCash(s) != 0 || OppBid(OppFirstBid).Strain == 't') return;
-    if (LeadTop(s, Done)) {
+    if (DecideHeldSlot(s, 1, Done)) {
         PlanSuits[1] = s;
         SetDefPlan(s, false);
     }
@@ -418,8 +415,8 @@ bool TouchingThirdHandHonour(bool& Done, F& f)
     const i32 top = OwnRank(s, 1);
     if (third < kJack || top == 0 || (top != third + 1 && top != third - 1)) return false;
     ChosenSuit = s;
-    if (top == kJack && Dum(f, s, 2) < top && Dum(f, s) > top && PlayedRankOf(s, 1) >= kQueen && LeadLow(s, Done)) return true;
-    return LeadTop(s, Done);
+    if (top == kJack && Dum(f, s, 2) < top && Dum(f, s) > top && PlayedRankOf(s, 1) >= kQueen && DecideLowestIn(s, Done)) return true;
+    return DecideHeldSlot(s, 1, Done);
 }
 
 // A six-card suit still five long, its top second best with a suit to cash
@@ -432,7 +429,7 @@ bool RunLongSuitSecondBest(bool& Done, F& f)
     const i32 c = TopIsSecondBest() ? FindSuitToCash(CurSuit) : 0;
     const bool clubsIntoBid = c == kClubs && LetterToSuit(OppBid(OppFirstBid).Strain) == kClubs && Dum(f, kClubs) < kQueen &&
                               DummyShape.LongSuit != kClubs;
-    if (IsSuit(c) && !clubsIntoBid && LeadTop(l, Done)) return true;
+    if (IsSuit(c) && !clubsIntoBid && DecideHeldSlot(l, 1, Done)) return true;
     CurSuit = f.PrevSuit;
     return false;
 }
@@ -443,7 +440,7 @@ bool SingletonInPartnersMajor(bool& Done, F& f)
     const i32 os = OpeningLd.Suit;
     if (Done || f.CardsPlayed < 6 || IsGameReached() || !PartnerLedFirst() || OpeningLd.Rank >= kSeven) return false;
     if (!IsMajorSuit(os) || os == AvoidSuit || PlayedCountChecked(os) >= 6 || !HoldsExactly(CurSeat, os, 1) || Dum(f, os, 2) >= kJack) return false;
-    return LeadTop(os, Done);
+    return DecideHeldSlot(os, 1, Done);
 }
 
 // Trick 2 after the side's takeout double of a minor: the other major over
@@ -459,7 +456,7 @@ bool MajorOverDummyQueenAfterDouble(bool& Done, F& f)
     const TCallRec third = OppBid(OppThirdBid);
     if (first.Strain == agreed || third.Strain != agreed || third.By != RhoLetter() || !MajorTopOverDummyQueen()) return false;
     const i32 g = ChosenSuit;
-    if (!LeadTop(g, Done)) return false;
+    if (!DecideHeldSlot(g, 1, Done)) return false;
     SetDefPlan(g, true);
     SuitSeatNote.Suit = s;
     SuitSeatNote.Seat = CurSeat;
@@ -490,20 +487,20 @@ bool UnderDummyTopBesideLongSuit(bool& Done, F& f)
     const i32 g = ChosenSuit;
     if (!OwnHoldsAtLeast(dls, 1) && HeldCount(f.Dummy, dls) + PlayedCountChecked(dls) == 13) return false;
     const i32 l = f.LongSuit;
-    if (!(DummyHolds(f, l, 2) || IsMajorSuit(g) || LongestSuitLen() < 5 || IsMinor(l))) return false;
+    if (!(DummyHolds(f, l, 2) || IsMajorSuit(g) || LongestSuitLen() < 5 || IsMinorSuit(l))) return false;
     if (NothingPlayedInSuit(g) && f.CardsPlayed >= 5 && OwnRank(dls, 1) == kAce && DealtRankOf(dls, 2) == kQueen && Dum(f, dls) == kKing &&
-        LeadLow(g, Done))
+        DecideLowestIn(g, Done))
         return true;
     if (!OwnHoldsAtLeast(g, 1)) return false;
     DefLdDoneF = true;
-    return LeadTop(g, Done);
+    return DecideHeldSlot(g, 1, Done);
 }
 
 // At a slam: the king of a suit whose ace is gone.
 bool SlamKingAfterAce(bool& Done, F&)
 {
     if (Done || !SlamContract() || !FindKQSuitAcePlayed()) return false;
-    return LeadTop(ChosenSuit, Done);
+    return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
 // Both opponents are out of a suit the leader holds.

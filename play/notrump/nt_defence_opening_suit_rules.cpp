@@ -36,7 +36,6 @@ namespace {
 using F = TNTLeadFrame;
 using namespace ntdef;
 
-i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0; }
 // Partner's first card asked for the suit: a seven to a jack, or a five or
 // lower with reverse signals.
 bool PartnerEncouraged(const F& f, i32 s)

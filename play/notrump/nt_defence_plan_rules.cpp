@@ -13,6 +13,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "play/notrump/nt_further_suit_finders.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -35,14 +36,8 @@ namespace {
 
 using F = TNTLeadFrame;
 
-i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
+using ntdef::Dum;
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
-bool IsMinor(i32 s) { return s == kClubs || s == kDiamonds; }
-// The top card of `s` as the lead; nothing when the leader holds none.
-bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
-// The lowest card of `s` as the lead (CurSuit follows it there).
-bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
-bool OwnTopIsMasterOf(i32 s) { return IsSuit(s) && HasMasterIn(s); }
 void ClearDefPlan() { LeadPlan.DefSuit = 0; LeadPlan.DefSeat = 0; }
 // A suit of the leader's where dummy is out and partner has not shown out.
 bool DummyOutPartnerIn(const F& f, i32 s) { return IsSuit(s) && DummyVoid(f, s) && !PartnerShowedOut(s); }
@@ -76,7 +71,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
     if (AtTrick(f, 3) && atPlan && PlayedCountChecked(d) >= 8 && PlayedRankOf(d, 3) != kQueen && AllTricks.Winner[1] == CurSeat &&
         !HasMasterCard()) {
         const i32 was = ChosenSuit;
-        if (FindDummyLowSuit(0) && ChosenSuit != AvoidSuit && ChosenSuit != CurSuit && LeadLow(ChosenSuit, Done)) {
+        if (FindDummyLowSuit(0) && ChosenSuit != AvoidSuit && ChosenSuit != CurSuit && DecideLowestIn(ChosenSuit, Done)) {
             ClearDefPlan();
             return true;
         }
@@ -84,7 +79,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
         CurSuit = d;
     }
     // The last two tricks: a major dummy is out of and partner still holds.
-    if (AtTrick(f, 12) && atPlan && PlayedCountChecked(d) < 11 && DummyVoid(f, d) && !HasMasterCard() && IsMinor(d)) {
+    if (AtTrick(f, 12) && atPlan && PlayedCountChecked(d) < 11 && DummyVoid(f, d) && !HasMasterCard() && IsMinorSuit(d)) {
         i32 a = 0, b = 0;
         if (FindTwoSuitsHeld(a, b)) {
             auto fits = [&](i32 s) { return IsMajorSuit(s) && DummyOutPartnerIn(f, s); };
@@ -94,7 +89,7 @@ bool PlanSuitStepL(bool& Done, F& f, i32 d)
     }
     // Otherwise the plan suit's top card; the plan ends with its last card.
     const bool last = OwnHeld(d) == 1;
-    if (!LeadTop(d, Done)) return false;
+    if (!DecideHeldSlot(d, 1, Done)) return false;
     if (last) ClearDefPlan();
     return true;
 }
@@ -106,7 +101,7 @@ bool KeepUnmarkedPlan(bool& Done, F& f, i32 d)
     const i32 cs = CurSuit;
     if (OwnRank(d, 1) < Dum(f, d) && f.CardsPlayed >= 10) {
         const i32 was = ChosenSuit;
-        if (FindMasterCardSuit() && LeadLow(ChosenSuit, Done)) return true;
+        if (FindMasterCardSuit() && DecideLowestIn(ChosenSuit, Done)) return true;
         ChosenSuit = was;
         CurSuit = cs;
     }
@@ -114,7 +109,7 @@ bool KeepUnmarkedPlan(bool& Done, F& f, i32 d)
         IsSuit(cs) && OpeningLd.Suit == cs && OpeningLd.Rank < kNine && DealtRankOf(cs, 1) == kQueen &&
         DealtRankOf(cs, 2) == kJack && PlayedRankOf(cs, 1) == kQueen && PlayedCountChecked(cs) >= 8) {
         const i32 was = ChosenSuit;
-        if (FindKQxSuitVsWeakDummy() && LeadLow(ChosenSuit, Done)) {
+        if (FindKQxSuitVsWeakDummy() && DecideLowestIn(ChosenSuit, Done)) {
             AvoidSuit = CurSuit;
             return true;
         }
@@ -127,7 +122,7 @@ bool KeepUnmarkedPlan(bool& Done, F& f, i32 d)
     if (HoldsAtLeast(f.Dummy, cs, 1) && PlayedCountChecked(cs) + OwnHeld(cs) < 12 &&
         (HoldsAtLeast(f.Dummy, cs, 3) || !SecondBecomesMasterAfterTop()) && !MasterAfterTwoTopsAndDummy())
         return PlanSuitStepL(Done, f, d);
-    return LeadTop(cs, Done);
+    return DecideHeldSlot(cs, 1, Done);
 }
 
 // The conditions under which a low plan-suit lead after partner's middle-card
@@ -149,11 +144,11 @@ bool PlanEndsAfterLowLead(const F& f, i32 d)
 bool KeepMarkedPlan(bool& Done, F& f, i32 d)
 {
     ChosenSuit = d;
-    if (OwnTopIsMasterOf(d) && PlayedCountChecked(d) + OwnHeld(d) + HeldCount(f.Dummy, d) >= 12) return LeadTop(d, Done);
+    if (OwnsMasterIn(d) && PlayedCountChecked(d) + OwnHeld(d) + HeldCount(f.Dummy, d) >= 12) return DecideHeldSlot(d, 1, Done);
     if (AtTrick(f, 12) && IsSuit(CurSuit) && OwnRank(CurSuit, 1) < Dum(f, d)) {
         i32 a = 0, b = 0;
         if (FindTwoSuitsHeld(a, b) && (DummyOutPartnerIn(f, a) || DummyOutPartnerIn(f, b)))
-            return LeadTop(DummyOutPartnerIn(f, b) ? b : a, Done);
+            return DecideHeldSlot(DummyOutPartnerIn(f, b) ? b : a, 1, Done);
         ChosenSuit = d;
     }
     const i32 ps = f.PartnerSuit;
@@ -167,10 +162,10 @@ bool KeepMarkedPlan(bool& Done, F& f, i32 d)
         return true;
     }
     ChosenSuit = d;
-    if (OwnTopIsMasterOf(d) && HasTwoTopWinnersInChosenSuit() && DummyVoid(f, d) && PartnerShowedOut(d) && ls == d &&
+    if (OwnsMasterIn(d) && HasTwoTopWinnersInChosenSuit() && DummyVoid(f, d) && PartnerShowedOut(d) && ls == d &&
         PlayedCountChecked(d) >= 6)
-        return LeadTop(d, Done);
-    if (!LeadLow(d, Done)) return false;
+        return DecideHeldSlot(d, 1, Done);
+    if (!DecideLowestIn(d, Done)) return false;
     if (PlanEndsAfterLowLead(f, d)) ClearPlanRec(2);
     return true;
 }
@@ -181,7 +176,7 @@ bool CarryOnOwnPlan(bool& Done, F& f)
 {
     const i32 d = LeadPlan.DefSuit;
     if (Done || !IsSuit(d) || LeadPlan.DefSeat != CurSeat || !OwnHoldsAtLeast(d, 1)) return false;
-    if (!Prefs.Basic && f.CardsPlayed >= 7 && OwnSuitHasMaster() && LeadTop(ChosenSuit, Done)) return true;
+    if (!Prefs.Basic && f.CardsPlayed >= 7 && OwnSuitHasMaster() && DecideHeldSlot(ChosenSuit, 1, Done)) return true;
     const bool dummyOneOver = HoldsExactly(f.Dummy, d, 1) && Dum(f, d) > OwnRank(d, 1) && PartnerShowedOut(d);
     if (!LeadPlan.DefMark && !dummyOneOver) return KeepUnmarkedPlan(Done, f, d);
     return KeepMarkedPlan(Done, f, d);
@@ -193,7 +188,7 @@ bool CarryOnOwnPlan(bool& Done, F& f)
 bool CashOutForTheSetTrick(bool& Done, F&)
 {
     if (Done || !DefeatsContractWith(1) || !FindSuitAllOursToCash()) return false;
-    return LeadTop(ChosenSuit, Done);
+    return DecideHeldSlot(ChosenSuit, 1, Done);
 }
 
 // Partner is out of the last trick's suit: cash the master of CurSuit. The
@@ -219,7 +214,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
     if (Done || !PartnerLedFirst() || OpeningLd.Rank > kSix || !DummyVoid(f, o) || !OwnHoldsAtLeast(o, 1)) return false;
     if (LastTrick[1].Seat != f.Partner || LastTrick[1].Rank > kSix || LastTrick[1].Suit == o) return false;
     if (PlayedCountChecked(CurSuit) >= 5 || !LowCardsBothInCurSuit()) return false;
-    return LeadTop(CurSuit, Done);
+    return DecideHeldSlot(CurSuit, 1, Done);
 }
 
 // ---- Partner's opening suit once dummy is out of it ----
@@ -228,7 +223,7 @@ bool TopOfLowSuitAfterLowLeads(bool& Done, F& f)
 bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
 {
     CurSuit = o;
-    if (HasMasterCard() && PlayedCountChecked(o) + OwnHeld(o) >= 12 && LeadTop(o, Done)) {
+    if (HasMasterCard() && PlayedCountChecked(o) + OwnHeld(o) >= 12 && DecideHeldSlot(o, 1, Done)) {
         PlanSuits[1] = o;
         return true;
     }
@@ -241,7 +236,7 @@ bool ReturnOpeningSuit(bool& Done, F& f, i32 o)
         return true;
     if (PlayedCountChecked(o) >= 8 && DummyVoid(f, o) && !PartnerShowedOut(o) && PlayedCountChecked(o) + OwnHeld(o) == 11 &&
         DefeatsContractWith(OwnHeld(o)) && HasMasterCard())
-        return LeadTop(o, Done);
+        return DecideHeldSlot(o, 1, Done);
     CurSuit = f.PrevSuit;
     return false;
 }
@@ -270,20 +265,20 @@ bool OpeningSuitFirstHalf(bool& Done, F& f, i32 o)
 void DummyShortSuitAnswer(bool& Done, F& f, i32 o)
 {
     const i32 p = f.PrevSuit;
-    if (IsMajorSuit(o) && f.CardsPlayed == 11 && OwnHoldsAtLeast(o, 1) && DummyVoid(f, o) && IsMinor(ChosenSuit)) {
-        LeadTop(o, Done);
+    if (IsMajorSuit(o) && f.CardsPlayed == 11 && OwnHoldsAtLeast(o, 1) && DummyVoid(f, o) && IsMinorSuit(ChosenSuit)) {
+        DecideHeldSlot(o, 1, Done);
         return;
     }
     CurSuit = ChosenSuit;
-    if (HasMasterCard() && LeadTop(ChosenSuit, Done)) return;
+    if (HasMasterCard() && DecideHeldSlot(ChosenSuit, 1, Done)) return;
     const TCardRec* t1 = &AllTricks.Tricks[1][1];
     if (AtTrick(f, 2) && OpeningLd.Rank <= kSix && t1[3].Rank >= kEight && (t1[1].Rank >= kEight || DummyVoid(f, p)) &&
         IsMajorSuit(p) && OwnHoldsAtLeast(p, 2)) {
         PlanSuits[1] = p;
         if (OwnRank(p, 1) < kTen || OwnRank(p, 2) >= kJack)
-            LeadLow(p, Done);
+            DecideLowestIn(p, Done);
         else
-            LeadTop(p, Done);
+            DecideHeldSlot(p, 1, Done);
         ChosenSuit = p;
         return;
     }
@@ -296,12 +291,12 @@ void DummyShortSuitAnswer(bool& Done, F& f, i32 o)
     if (IsSuit(cs) && OwnRank(cs, 1) > Dum(f, cs) && !HasMasterIn(cs) && IsSuit(dls) && DummyStartSuitLenOf(p) >= 6 &&
         HoldsAtLeast(f.Dummy, p, 4) && Dum(f, dls) >= kJack && !HasMasterIn(dls)) {
         if (FindSuitCountedHandVoid()) {
-            LeadTop(CurSuit, Done);
+            DecideHeldSlot(CurSuit, 1, Done);
             return;
         }
         CurSuit = cs;
     }
-    if (!IsSuit(dls) || DummyStartSuitLenOf(dls) < 5 || !DummyTopIsMasterInSuit(dls)) LeadLow(cs, Done);
+    if (!IsSuit(dls) || DummyStartSuitLenOf(dls) < 5 || !DummyTopIsMasterInSuit(dls)) DecideLowestIn(cs, Done);
 }
 
 // With the ace of partner's honour-led suit gone and partner encouraging,
@@ -317,9 +312,9 @@ bool ReturnEncouragedSuit(bool& Done, F& f, i32 o)
     const i32 pa = f.Partner;
     if (OwnHoldsAtLeast(p, 3) && OwnRank(p, 1) == kTen && PlayedRankOf(p, 3) >= kJack && PlayedCountChecked(p) == 8 &&
         DummyVoid(f, p) && FirstPlays[pa][p][2].Rank != 0 && FirstPlays[pa][p][1].Rank > FirstPlays[pa][p][2].Rank &&
-        DummyStartSuitLenOf(p) == 2 && !HasMasterIn(p) && LeadLow(p, Done))
+        DummyStartSuitLenOf(p) == 2 && !HasMasterIn(p) && DecideLowestIn(p, Done))
         return true;
-    return LeadTop(p, Done);
+    return DecideHeldSlot(p, 1, Done);
 }
 
 // The opening suit, undecided so far: a switch late on, or the first of the
@@ -331,7 +326,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     if (!PartnerShowedOut(o) && f.CardsPlayed >= 9 && AdvancedLevel() && IsSuit(p) && PartnerVoidIn(p) &&
         CurSuitUnmarkedForSide() && ChooseSwitchSuit()) {
         CurSuit = ChosenSuit;
-        if (!(Dum(f, CurSuit, 2) < kJack && PlayedCountChecked(CurSuit) < 4 && OwnHoldsAtLeast(CurSuit, 1) && LeadTop(CurSuit, Done)))
+        if (!(Dum(f, CurSuit, 2) < kJack && PlayedCountChecked(CurSuit) < 4 && OwnHoldsAtLeast(CurSuit, 1) && DecideHeldSlot(CurSuit, 1, Done)))
             CurSuit = o;
     }
     const i32 cs = CurSuit;
@@ -351,7 +346,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
     {
         const i32 was = ChosenSuit, wasIdx = ChosenCardIdx;
         if (FindDummyLowSuit(0) && ChosenSuit != AvoidSuit && OwnRank(ChosenSuit, 1) >= kTen &&
-            PartnerTopInLastTrick() && ReverseSignalsOn() && LeadLow(ChosenSuit, Done))
+            PartnerTopInLastTrick() && ReverseSignalsOn() && DecideLowestIn(ChosenSuit, Done))
             return;
         ChosenSuit = was;
         ChosenCardIdx = wasIdx;
@@ -369,7 +364,7 @@ void OpeningSuitLastWord(bool& Done, F& f, i32 o)
         const i32 was = ChosenSuit, wasIdx = ChosenCardIdx;
         if (FindLongSuitOverDummyLow(cs) && ChosenSuit != dls &&
             ((DummyStartSuitLenOf(dls) >= 5 && NothingPlayedInSuit(dls)) || (ContractLevelChar() < '3' && PlayedCountChecked(dls) < 5)) &&
-            LeadLow(ChosenSuit, Done)) {
+            DecideLowestIn(ChosenSuit, Done)) {
             if (Dum(f, ChosenSuit) >= kEight) ChosenCardIdx = 1;
             return;
         }
@@ -413,13 +408,13 @@ bool OpeningSuitSecondHalf(bool& Done, F& f, i32 o)
     if (!Done && OwnHoldsAtLeast(p, 1) &&
         ((HasMasterIn(p) && ((DealtRankOf(p, 2) == kKing && f.LongSuit == p) || DealtRankOf(p, 3) == kQueen)) ||
          (LhoOutOfSuit() && RhoOutOfSuit()))) {
-        if (LeadTop(p, Done)) {
+        if (DecideHeldSlot(p, 1, Done)) {
             PlanSuits[1] = p;
             return true;
         }
     }
     if (!Done && AtTrick(f, 2) && PartnerLedFirst() && OpeningLd.Rank <= kSix && OwnRank(p, 1) == kNine &&
-        OwnRank(p, 2) == kEight && RhoOutOfSuit() && LeadTop(p, Done)) {
+        OwnRank(p, 2) == kEight && RhoOutOfSuit() && DecideHeldSlot(p, 1, Done)) {
         PlanSuits[1] = p;
         return true;
     }

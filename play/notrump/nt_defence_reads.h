@@ -25,6 +25,11 @@ inline bool DummyHolds(const TNTLeadFrame& f, i32 s, i32 n) { return IsSuit(s) &
 inline i32 Played(i32 s) { return PlayedCountChecked(s); }
 // CurSeat's top card of s is the master.
 inline bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
+// The rank of partner's first card played in s (0 when none is recorded).
+inline i32 PartnerFirstCardOf(const TNTLeadFrame& f, i32 s)
+{
+    return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0;
+}
 inline bool Below(char level) { return ContractLevelChar() < level; }
 // Dummy's top card of s is the master.
 inline bool DummyMaster(i32 s)

@@ -12,6 +12,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/sides.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -41,10 +42,8 @@ namespace {
 
 using F = TNTLeadFrame;
 
-i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) ? RankOf(f.Dummy, s, k) : 0; }
+using ntdef::Dum;
 bool LedFirstMyself() { return OpeningLd.Leader == SeatToLetter(CurSeat); }
-bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
-bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !HoldsAtLeast(f.Dummy, s, 1); }
 
 // Dummy's long suit runs whatever the defenders do: noted as a suit to
@@ -98,7 +97,7 @@ bool AceOfSuitDummyIsOutOf(bool& Done, F& f)
 bool RunTheOpeningSuitBack(bool& Done, F& f)
 {
     if (Done || !OpeningSuitReturnRuns(f.SideFirst.By, f.Partner, f.Dummy)) return false;
-    return LeadTop(OpeningLd.Suit, Done);
+    return DecideHeldSlot(OpeningLd.Suit, 1, Done);
 }
 
 // Partner out of the last trick's suit: a low card of a short major
@@ -107,7 +106,7 @@ bool ShortMajorPartnerOut(bool& Done, F& f)
 {
     if (Done || !IsSuit(f.PrevSuit) || !PartnerVoidIn(f.PrevSuit)) return false;
     const i32 was = ChosenSuit;
-    if (FindShortMajorVsWeakDummy() && LeadLow(ChosenSuit, Done)) return true;
+    if (FindShortMajorVsWeakDummy() && DecideLowestIn(ChosenSuit, Done)) return true;
     ChosenSuit = was;
     CurSuit = f.PrevSuit;
     return false;
@@ -136,7 +135,7 @@ bool SwitchWhileSuitSetsUp(bool& Done, F& f)
     if (FindDummyLowSuit(cs)) {
         const i32 found = ChosenSuit;
         if (found != f.PrevSuit && !HasMasterIn(found) && IsSuit(DummyShape.LongSuit) &&
-            FindDummyMasterSuit(cs) == DummyShape.LongSuit && LeadTop(found, Done))
+            FindDummyMasterSuit(cs) == DummyShape.LongSuit && DecideHeldSlot(found, 1, Done))
             return true;
     }
     ChosenSuit = was;
@@ -214,26 +213,26 @@ bool SwitchPartnerOut(bool& Done, F& f)
     if (Dum(f, cs) >= kJack && OwnRank(cs, 1) == kAce && OwnRank(cs, 2) != kKing && OwnRank(cs, 2) > Dum(f, cs) &&
         OwnHoldsAtLeast(cs, 4) && OwnRank(cs, 4) >= kNine && played < 4)
         return DecideHeldSlot(cs, 2, Done);
-    if (dummyLowSecond && OwnRank(cs, 2) >= kQueen && played < 4 && LeadTop(cs, Done)) {
+    if (dummyLowSecond && OwnRank(cs, 2) >= kQueen && played < 4 && DecideHeldSlot(cs, 1, Done)) {
         LeadPlan.DefSuit = cs;
         LeadPlan.DefSeat = CurSeat;
         return true;
     }
     if (dummyLowSecond && OwnRank(cs, 2) < kJack && played == 0 && DealtCountOf(cs) == 3 &&
         (DealtRankOf(cs, 1) == kJack || DealtRankOf(cs, 1) == kQueen) && (DefeatsContractWith(3) || DefeatsContractWith(4)))
-        return LeadTop(cs, Done);
-    if (dummyLowSecond && played < 4 && LeadLow(cs, Done)) return true;
+        return DecideHeldSlot(cs, 1, Done);
+    if (dummyLowSecond && played < 4 && DecideLowestIn(cs, Done)) return true;
     if (IsMajorSuit(cs) && f.CardsPlayed >= 8 && !HoldsAtLeast(f.Dummy, cs, 2) && SecondBecomesMasterAfterTop() && played >= 4)
-        return LeadTop(cs, Done);
+        return DecideHeldSlot(cs, 1, Done);
     if (IsMajorSuit(cs) && !HoldsAtLeast(f.Dummy, cs, 2) && OwnHoldsAtLeast(cs, 2) && OwnRank(cs, 1) >= kQueen && !HasMasterCard() &&
-        played < 8 && LeadLow(cs, Done))
+        played < 8 && DecideLowestIn(cs, Done))
         return true;
     if (HasMasterCard() && (played + OwnHeld(cs) == 12 || (played + OwnHeld(cs) == 11 && SecondBecomesMasterAfterTop())))
-        return LeadTop(cs, Done);
+        return DecideHeldSlot(cs, 1, Done);
     if (!HoldsAtLeast(f.Dummy, cs, 2) && played >= 4 && played <= 7 && Dum(f, cs) < OwnRank(cs, 2) && OwnRank(cs, 1) >= kJack &&
         !HasMasterCard() && PlayedRankOf(cs, 2) >= kJack) {
         const i32 chosen = ChosenSuit;
-        if (FindSuitToCash(cs) != 0 && LeadLow(cs, Done)) return true;
+        if (FindSuitToCash(cs) != 0 && DecideLowestIn(cs, Done)) return true;
         ChosenSuit = chosen;
         CurSuit = cs;
     }
@@ -258,7 +257,7 @@ bool LowFromAceDoubleton(bool& Done, F& f)
             CursorScope keep(CurSuit);
             dummyOut = FindSuitCountedHandVoid();
         }
-        if (!dummyOut && LeadLow(found, Done)) return true;
+        if (!dummyOut && DecideLowestIn(found, Done)) return true;
     }
     ChosenSuit = was;
     CurSuit = cs;
@@ -289,7 +288,7 @@ bool LowInLongSuitBelowMaster(bool& Done, F& f)
     if (LongSuitTopSecondBest()) {
         const i32 s = ChosenSuit;
         const i32 ps = f.PartnerSuit;
-        if (DummyVoid(f, s) && (ps == 0 || !OwnHoldsAtLeast(ps, 1) || PartnerShowedOut(s)) && LeadLow(s, Done)) {
+        if (DummyVoid(f, s) && (ps == 0 || !OwnHoldsAtLeast(ps, 1) || PartnerShowedOut(s)) && DecideLowestIn(s, Done)) {
             if (CanEstablishSuit()) ChosenCardIdx = 1;
             return true;
         }
@@ -306,7 +305,7 @@ bool KingDoubletonVsPassedDeclarer(bool& Done, F& f)
     if (Done || ContractLevelChar() >= '3' || !OppFirstBidByLHO() || f.DeclLetter != RhoLetter() || !RhoIsPassedHand()) return false;
     if (OppsPointsShown() - LhoPointsShown() < 9) return false;
     const i32 was = ChosenSuit;
-    if (!FindKxSuitDummyLow() || !LeadTop(ChosenSuit, Done)) {
+    if (!FindKxSuitDummyLow() || !DecideHeldSlot(ChosenSuit, 1, Done)) {
         ChosenSuit = was;
         return false;
     }
@@ -341,7 +340,7 @@ bool RunSuitOnlyWeHold(bool& Done, F&)
 {
     if (Done) return false;
     const i32 was = ChosenSuit;
-    if (FindSuitRestMineDummyVoid() && LeadTop(ChosenSuit, Done)) {
+    if (FindSuitRestMineDummyVoid() && DecideHeldSlot(ChosenSuit, 1, Done)) {
         PlanSuits[1] = ChosenSuit;
         return true;
     }
@@ -352,7 +351,7 @@ bool RunSuitOnlyWeHold(bool& Done, F&)
 // The last trick's suit when its winners defeat the contract.
 bool CashPrevSuitToDefeat(bool& Done, F& f)
 {
-    if (Done || !IsSuit(f.PrevSuit) || !PrevSuitWinnersDefeat() || !LeadTop(f.PrevSuit, Done)) return false;
+    if (Done || !IsSuit(f.PrevSuit) || !PrevSuitWinnersDefeat() || !DecideHeldSlot(f.PrevSuit, 1, Done)) return false;
     PlanSuits[1] = ChosenSuit;
     return true;
 }
@@ -375,7 +374,7 @@ bool ReturnPartnersSuit(bool& Done, F& f)
     if (f.CardsPlayed == 11 && IsSuit(p)) {
         const i32 was = ChosenSuit;
         if (FindDummyLowSuit(0) && ChosenSuit == p && PlayedRankOf(p, 1) >= kKing && PlayedCards[p][1].Seat != f.Partner &&
-            PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajorSuit(p) && LeadTop(p, Done))
+            PlayedCards[p][1].Seat != CurSeat && OwnRank(p, 1) >= kJack && IsMajorSuit(p) && DecideHeldSlot(p, 1, Done))
             return true;
         ChosenSuit = was;
         CurSuit = ps;
@@ -386,9 +385,9 @@ bool ReturnPartnersSuit(bool& Done, F& f)
     }
     if (f.CardsPlayed < 3 && OppThreeNTBidder() != 'b' && OwnRank(ps, 2) == kJack && OwnRank(ps, 1) != kAce && Dum(f, ps) >= kQueen)
         return DecideHeldSlot(ps, 2, Done);
-    if (f.CardsPlayed < 5 && !DummyHasMasterCard() && OwnRank(ps, 1) >= kJack && OwnRank(ps, 2) < kTen) return LeadTop(ps, Done);
+    if (f.CardsPlayed < 5 && !DummyHasMasterCard() && OwnRank(ps, 1) >= kJack && OwnRank(ps, 2) < kTen) return DecideHeldSlot(ps, 1, Done);
     if (!PartnerShowedOut(ps) && LowOrTopInCurSuit(Done)) return true;
-    if (PartnerShowedOut(ps) && HasMasterCard()) return LeadTop(ps, Done);
+    if (PartnerShowedOut(ps) && HasMasterCard()) return DecideHeldSlot(ps, 1, Done);
     CurSuit = p;
     return false;
 }
@@ -461,7 +460,7 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
         const i32 dl = DummyShape.LongSuit;
         if (IsSuit(dl) && DummyStartSuitLenOf(dl) >= 6 && Dum(f, dl, 4) >= kNine && OwnHeld(dl) <= 2 && OwnRank(dl, 1) < kNine) {
             const i32 keepS = ChosenSuit, keepI = ChosenCardIdx;
-            if (FindSuitTopAboveShortDummy() && LeadTop(ChosenSuit, Done)) {
+            if (FindSuitTopAboveShortDummy() && DecideHeldSlot(ChosenSuit, 1, Done)) {
                 AvoidSuit = cs;
                 return true;
             }
@@ -496,7 +495,7 @@ bool ReadSignalInPrevSuit(bool& Done, F& f)
         DefCashAceOrReturnLead(Done);
         return Done;
     }
-    return LeadTop(ChosenSuit, Done) || undo();
+    return DecideHeldSlot(ChosenSuit, 1, Done) || undo();
 }
 
 // Trick 3, dummy out of the suit and the ten already gone.
@@ -519,7 +518,7 @@ bool SwitchAfterPartnerDiscourages(bool& Done, F& f)
         return false;
     if (HasMasterCard() || PartnerHasBid() || CountAces() >= 3 || CountKings() >= 3) return false;
     const i32 was = ChosenSuit;
-    if (!PickSwitchSuitVsDummyHonours() || !LeadLow(ChosenSuit, Done)) {
+    if (!PickSwitchSuitVsDummyHonours() || !DecideLowestIn(ChosenSuit, Done)) {
         ChosenSuit = was;
         return false;
     }
@@ -566,7 +565,7 @@ bool CashMasterPair(bool& Done, F&)
 {
     if (Done) return false;
     const i32 was = ChosenSuit;
-    if (!FindMasterPairSuitAfterFour() || !LeadTop(ChosenSuit, Done)) {
+    if (!FindMasterPairSuitAfterFour() || !DecideHeldSlot(ChosenSuit, 1, Done)) {
         ChosenSuit = was;
         return false;
     }
@@ -636,7 +635,7 @@ bool CashOpeningSuitMaster(bool& Done, F& f)
 {
     const i32 o = OpeningLd.Suit;
     if (Done || (f.CardsPlayed != 1 && f.CardsPlayed != 2) || !IsSuit(o) || Dum(f, o) >= kJack || OpeningLd.Rank >= kNine ||
-        !HasMasterIn(o) || !LeadTop(o, Done))
+        !HasMasterIn(o) || !DecideHeldSlot(o, 1, Done))
         return false;
     if (OwnHeld(o) >= 2 && DealtCountOf(o) <= 3) {
         LeadPlan.DefSuit = o;

@@ -7,6 +7,7 @@
 #include "core/sides.h"
 #include "play/predicates/defender_dummy_holding_tests.h"
 #include "play/notrump/find_suit_under_dummy_ace_x.h"
+#include "play/notrump/nt_defence_reads.h"
 #include "play/notrump/nt_lead_frame.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -37,8 +38,6 @@ i32 Dum(const F& f, i32 s, i32 k = 1) { return IsSuit(s) && IsSeat(f.Dummy) ? Ra
 bool DummyHolds(const F& f, i32 s, i32 n) { return IsSuit(s) && IsSeat(f.Dummy) && HoldsAtLeast(f.Dummy, s, n); }
 bool DummyVoid(const F& f, i32 s) { return IsSuit(s) && !DummyHolds(f, s, 1); }
 bool Master(i32 s) { return IsSuit(s) && OwnHoldsAtLeast(s, 1) && HasMasterIn(s); }
-bool LeadTop(i32 s, bool& Done) { return IsSuit(s) && DecideHeldSlot(s, 1, Done); }
-bool LeadLow(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 void SetDefPlan(i32 s, bool mark)
 {
     LeadPlan.DefSeat = CurSeat;
@@ -53,7 +52,7 @@ bool SideWonFirstTwo()
     const bool ns = CurSeat == kNorth || CurSeat == kSouth;
     return ns ? PlayCounts.TricksNS == 2 : PlayCounts.TricksNS == 0;
 }
-i32 PartnerFirstCardOf(const F& f, i32 s) { return IsSeat(f.Partner) && IsSuit(s) ? FirstPlays[f.Partner][s][1].Rank : 0; }
+using ntdef::PartnerFirstCardOf;
 bool PartnerLedLastBelow(const F& f, i32 rank) { return LastTrick[1].Seat == f.Partner && LastTrick[1].Rank < rank; }
 
 // ---- The first rule, its steps in order ----
@@ -70,7 +69,7 @@ bool StaymanMajor(bool& Done, F& f)
     i32 s = 0;
     if (second == 'h' && holding(kHearts)) s = kHearts;
     else if (second == 's' && holding(kSpades)) s = kSpades;
-    if (!IsSuit(s) || !LeadTop(s, Done)) return false;
+    if (!IsSuit(s) || !DecideHeldSlot(s, 1, Done)) return false;
     SetDefPlan(s, false);
     return true;
 }
@@ -103,7 +102,7 @@ bool TenAfterKingInOpeningSuit(bool& Done, F& f)
     if (!ContractLevelBelow('6') || !PartnerLedFirst() || OpeningLd.Rank >= kSix || !IsSuit(os) || PlayedCountChecked(os) >= 5 || os == AvoidSuit) return false;
     if (PlayedRankOf(os, 2) != kKing || PlayedRankOf(os, 3) >= kQueen || OwnRank(os, 1) != kTen) return false;
     if (DummyHolds(f, os, 2) || Dum(f, os) >= kTen || DealtCountOf(os) > 3) return false;
-    return LeadTop(os, Done);
+    return DecideHeldSlot(os, 1, Done);
 }
 
 // The opening suit with a good second card: continue it.
@@ -146,31 +145,31 @@ void TopTricksAndOpeningSuit(bool& Done, F& f)
     if (AfterTwoTricksDummyVoid(Done, f)) return;
     if (TenAfterKingInOpeningSuit(Done, f)) return;
     if (FindAKQSuit()) {
-        LeadTop(ChosenSuit, Done);
+        DecideHeldSlot(ChosenSuit, 1, Done);
         return;
     }
     if (f.CardsPlayed < 4 && FindAKSuit()) {
         const i32 g = ChosenSuit;
         if (OwnHoldsAtLeast(g, 4) && NothingPlayedInSuit(g) && !DummyHolds(f, g, 3) && Dum(f, g) < kJack && ContractLevelBelow('4') &&
-            DefeatsContractWith(4) && TwoOtherSuitsFourPlayed() && LeadLow(g, Done))
+            DefeatsContractWith(4) && TwoOtherSuitsFourPlayed() && DecideLowestIn(g, Done))
             return;
     }
     if (FindAKSuit()) {
         const i32 g = ChosenSuit;
         if (!(Dum(f, g) == kQueen && DummyHolds(f, g, 2) && PlayedCountChecked(g) < 8)) {
-            LeadTop(g, Done);
+            DecideHeldSlot(g, 1, Done);
             return;
         }
     }
     if (FindSuitUnderDummyAceX() || FindDummyLowSuitNotBid()) {
         const i32 g = ChosenSuit;
         if (DeclBidSideSuit(g) && NothingPlayedInSuit(g) && OwnHoldsAtLeast(g, 1) && !OwnHoldsAtLeast(g, 3) && OwnRank(g, 1) < kQueen &&
-            LeadTop(g, Done))
+            DecideHeldSlot(g, 1, Done))
             return;
     }
     if (OpeningSuitGoodSecond(Done, f)) return;
     if (f.CardsPlayed >= 6 && FindMasterSingletonSideSuit()) {
-        LeadTop(ChosenSuit, Done);
+        DecideHeldSlot(ChosenSuit, 1, Done);
         return;
     }
     CurSuit = f.PrevSuit;
@@ -187,7 +186,7 @@ void PartnersHonours(bool& Done, F& f)
         ChosenSuit = s;
         LeadPlan.DefSuit = s;
         LeadPlan.DefSeat = CurSeat;
-        LeadTop(s, Done);
+        DecideHeldSlot(s, 1, Done);
         return;
     }
     if (f.CardsPlayed < 5 && ReturnPartnersPlanSuit() && ChooseLowOrTopCd() != 0) {
@@ -211,7 +210,7 @@ void PartnersHonours(bool& Done, F& f)
             if (shortThere || voidSuit) {
                 // The cash suit is led; the rules after this one still run.
                 ChosenSuit = c;
-                LeadTop(c, Done);
+                DecideHeldSlot(c, 1, Done);
                 return;
             }
         }
@@ -221,7 +220,7 @@ void PartnersHonours(bool& Done, F& f)
         ChosenSuit = s;
         LeadPlan.DefSuit = s;
         LeadPlan.DefSeat = CurSeat;
-        LeadTop(s, Done);
+        DecideHeldSlot(s, 1, Done);
         return;
     }
     if (PartnerLedFirst() && ContractLevelBelow('6') && f.CardsPlayed >= 2 && IsSuit(PlanSuits[1])) {
@@ -231,7 +230,7 @@ void PartnersHonours(bool& Done, F& f)
         if (!PartnerShownOutOfCurSuit() && OwnHoldsAtLeast(p, 1) && p != dls && pf != 0 &&
             (ReverseSignalsOn() ? pf >= kSeven && pf <= kJack : pf < kSeven)) {
             ChosenSuit = p;
-            LeadTop(p, Done);
+            DecideHeldSlot(p, 1, Done);
         } else {
             CurSuit = f.PrevSuit;
         }
@@ -248,7 +247,7 @@ bool MajorThroughDeclarer(bool& Done, F& f)
     if (Done || LhoLetter() != f.DeclLetter || !FindMajorEightFourthNoAce()) return false;
     const i32 g = ChosenSuit;
     if (DummyHolds(f, g, 3) || Dum(f, g) < kTen) return false;
-    return LeadTop(g, Done);
+    return DecideHeldSlot(g, 1, Done);
 }
 
 // Early, no plan yet, the leader's ace over dummy's long suit: a K-Q major
@@ -261,7 +260,7 @@ bool KQMajorVsDummyAce(bool& Done, F& f)
         return false;
     const i32 g = ChosenSuit;
     if ((g != kSpades && g != kHearts) || DummyHolds(f, g, 3) || Dum(f, g) != kAce || PlayedCountChecked(g) >= 5 || IsAuctionSuit(g)) return false;
-    return LeadTop(g, Done);
+    return DecideHeldSlot(g, 1, Done);
 }
 
 // Partner's encouraging first card in a suit dummy is short in: low or top
@@ -353,7 +352,7 @@ bool SwitchAfterPartnersDiscard(bool& Done, F& f)
     if (Dum(f, g, 2) >= kJack || OwnRank(g, 2) >= kJack || !NothingPlayedInSuit(g) || DealtCountOf(g) != 3 ||
         (DealtRankOf(g, 1) != kJack && DealtRankOf(g, 1) != kQueen) || !(DefeatsContractWith(3) || DefeatsContractWith(4)))
         return false;
-    return LeadTop(g, Done);
+    return DecideHeldSlot(g, 1, Done);
 }
 
 // Trick 4: partner's low lead at trick 3 after the opening suit, low or top
@@ -382,8 +381,8 @@ bool LongMajorAfterBothMajorsBid(bool& Done, F& f)
     const bool majors = (first.Strain == 'h' && third.Strain == 's') || (first.Strain == 's' && third.Strain == 'h');
     if (!majors || DummyTopIsMasterInSuit(l)) return false;
     ChosenSuit = l;
-    if (!Master(l) && LeadLow(l, Done)) return true;
-    return LeadTop(l, Done);
+    if (!Master(l) && DecideLowestIn(l, Done)) return true;
+    return DecideHeldSlot(l, 1, Done);
 }
 
 // Partner's low lead of the last trick drew nothing better than the third

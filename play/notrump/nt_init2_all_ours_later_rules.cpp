@@ -40,9 +40,6 @@ bool EndMain(F& f)
     return true;
 }
 
-// The lowest card of ChosenSuit, the decision when the leader holds one.
-bool Low(bool& Done) { return DecideLowestCard(Done); }
-
 // The lowest card of ChosenSuit by its counted length; a slot the seat no
 // longer fills gives way to its lowest card.
 void LowestByCount(bool& Done)
@@ -70,7 +67,7 @@ bool LowToPartnersMasterAfterWin(bool& Done, F& f)
     if (!ContractLevelBelow('3') || !IsSuit(w) || w == f.OursSuit || !OwnHolds(w)) return false;
     if (PartnerTopIsWinner(false) || WinnerMemo.Seat != CurSeat || !WinnerMemo.Flag || !PartnerHasMasterIn(w)) return false;
     ChosenSuit = w;
-    Low(Done);
+    DecideLowestCard(Done);
     return EndMain(f);
 }
 
@@ -93,7 +90,7 @@ bool LowToEntryForPartnersPlan(bool& Done, F& f)
     if (!FewerThanFivePlayed(c) || WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != c) return false;
     if (LeadPlan.DeclSuit != c || LeadPlan.DeclSeat != f.Partner || !HasMasterCard() || Own(c, 2) < kJack) return false;
     if (!PartHolds(f, c) || Part(f, c, 1) >= kJack || !FindPartnerEntry(false)) return false;
-    return Low(Done) && EndMain(f);
+    return DecideLowestCard(Done) && EndMain(f);
 }
 
 // The leader's five-card long suit of the side, partner's short honours
@@ -167,7 +164,7 @@ bool DummyLowToEntryAfterLongSuit(bool& Done, F& f)
     if (f.LastLedSuit != h || f.IsDecl || TrickMargin <= 1 || PlayedCountChecked(c) != 3) return false;
     if (!HasTwoTopWinners() || PartnerTopIsWinner(false) || !PartHolds(f, c) || !LhoOutOfSuit()) return false;
     if (!HasMasterCard() || !FindPartnerEntry(false)) return false;
-    return Low(Done) && EndMain(f);
+    return DecideLowestCard(Done) && EndMain(f);
 }
 
 // A long all-ours suit missing the queen with no top honours dealt: keep
@@ -315,7 +312,7 @@ bool LowInLongestAKSuit(bool& Done, F& f)
         Comb(c) < 7 && FindLongestSuitSideAKNoQ()) {
         const i32 s = ChosenSuit;
         acted = Comb(s) > 7 && !RankAccountedForInChosen(kQueen) && !RankAccountedForInChosen(kJack) &&
-                Own(s, 1) >= kKing && Part(f, s, 1) >= kKing && Own(s, 2) == kTen && Low(Done);
+                Own(s, 1) >= kKing && Part(f, s, 1) >= kKing && Own(s, 2) == kTen && DecideLowestCard(Done);
     }
     if (acted) return EndMain(f);
     ChosenSuit = f.OursSuit;

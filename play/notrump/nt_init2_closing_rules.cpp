@@ -47,8 +47,6 @@ namespace {
 using F = TNTInit2Frame;
 using namespace init2;
 
-bool Top(bool& Done) { return DecideHeldTop(Done); }
-bool Low(bool& Done) { return DecideLowestCard(Done); }
 bool IsStrain(WideChar st, const char* letters)
 {
     for (const char* p = letters; *p; ++p)
@@ -108,7 +106,7 @@ void AfterStrongTwoClubs(bool& Done, F& f)
         return;
     }
     if (FindSuitAllOursToCash()) {
-        Top(Done);
+        DecideHeldTop(Done);
         return;
     }
     if (!FindPartnerEntry(false)) return;
@@ -124,7 +122,7 @@ void AfterStrongTwoClubs(bool& Done, F& f)
 // One more trick makes the contract: cash a suit all the side's.
 void CashAllOursForLastTrick(bool& Done, F&)
 {
-    if (MakesContractWith(1) && FindSuitAllOursToCash()) Top(Done);
+    if (MakesContractWith(1) && FindSuitAllOursToCash()) DecideHeldTop(Done);
 }
 
 // One more trick makes the contract: low to partner's entry, the top card
@@ -145,7 +143,7 @@ void ToPartnersEntryForLastTrick(bool& Done, F& f)
 // masters, and plan it for the leader.
 void CashTouchingMastersForContract(bool& Done, F&)
 {
-    if (!MakesContractWith(2) || !FindAllOursOrTouchingMasterSuit() || !Top(Done)) return;
+    if (!MakesContractWith(2) || !FindAllOursOrTouchingMasterSuit() || !DecideHeldTop(Done)) return;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;
 }
@@ -154,7 +152,7 @@ void CashTouchingMastersForContract(bool& Done, F&)
 // planned for the leader.
 void SuitForPartnerToEstablish(bool& Done, F& f)
 {
-    if (!ContractLevelBelow('6') || f.Played <= 6 || !FindSuitForPartnerToEstablish() || !Top(Done)) return;
+    if (!ContractLevelBelow('6') || f.Played <= 6 || !FindSuitForPartnerToEstablish() || !DecideHeldTop(Done)) return;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;
 }
@@ -168,7 +166,7 @@ void LowInMarkedSuitAceOut(bool& Done, F& f)
     if (IsChosenSuitSideLong() || ChosenSuitTopFourMark() || ChosenSuitTopPromoted()) return;
     if (!FindMarkedSuitOppsHoldRank(kAce) || OwnHolds(ChosenSuit, 2) || !PreferMarkedSuitOppsHoldRank(kAce)) return;
     if (OwnHolds(ChosenSuit, 3)) return;
-    Low(Done);
+    DecideLowestCard(Done);
 }
 
 // A suit to cash without a second winner elsewhere: leave the side's long
@@ -181,7 +179,7 @@ void CashingSuitGroup(bool& Done, F& f)
     if (!SuitContract && (IsChosenSuitSideLong() || ChosenSuitTopFourMark() || ChosenSuitTopPromoted())) return;
     if (FindTwoSuitsHeld(f.SuitA, f.SuitB) && PartnerSingleWinnerInCurSuit() && IsSuit(FindSuitToCash(CurSuit)) &&
         PartnerLacksMasterOutside(CurSuit, false)) {
-        Top(Done);
+        DecideHeldTop(Done);
         return;
     }
     if (f.Played < 11 && PartnerSingleWinnerInCurSuit() && PartnerLacksMasterOutside(CurSuit, false) &&
@@ -192,7 +190,7 @@ void CashingSuitGroup(bool& Done, F& f)
         // only; the cursor comes back when the step decides nothing.
         const i32 keptCur = CurSuit, keptChosen = ChosenSuit;
         if (FindSecondTouchSuit() && FindPartnerMasterSuit() && ChosenSuit != CurSuit && IsChosenSuitSideLong() &&
-            !OwnHolds(ChosenSuit, 2) && PartHolds(f, ChosenSuit, 3) && Low(Done))
+            !OwnHolds(ChosenSuit, 2) && PartHolds(f, ChosenSuit, 3) && DecideLowestCard(Done))
             return;
         CurSuit = keptCur;
         ChosenSuit = keptChosen;
@@ -204,7 +202,7 @@ void CashingSuitGroup(bool& Done, F& f)
         LeadPlan.DeclSuit = ChosenSuit;
         PlanSuits[0] = ChosenSuit;
     }
-    Top(Done);
+    DecideHeldTop(Done);
 }
 
 // The plan suit is gone from the leader's hand: low in the noted suit.
@@ -256,7 +254,7 @@ void LowInOpeningSuit(bool& Done, F& f)
 // The top tricks just make the contract: cash a suit all the side's.
 void CashWhenTopTricksMake(bool& Done, F&)
 {
-    if (TopTricksJustMakeContract() && FindSuitAllOursToCash()) Top(Done);
+    if (TopTricksJustMakeContract() && FindSuitAllOursToCash()) DecideHeldTop(Done);
 }
 
 // Declarer's singleton in dummy's long suit, all the cards out the
@@ -267,7 +265,7 @@ void UnblockSingletonInDummysLongSuit(bool& Done, F& f)
     if (!f.IsDecl || !IsSuit(c) || PlayedPlusSideLen() != 13 || !OwnExactlyOne(c) || c != DummyShape.LongSuit) return;
     if (!PartHolds(f, c, 3) || ChooseCashingSuit(false)) return;
     ChosenSuit = c;
-    Top(Done);
+    DecideHeldTop(Done);
 }
 
 // The lead plan's suit lacks its master: cash a long suit partner is void
@@ -280,7 +278,7 @@ void CashBeforeLoneMaster(bool& Done, F& f)
     if (!IsSuit(s) || PartHolds(f, s) || !OwnHolds(s, 2) || CurSeatSuitLenOf(s) + PlayedCount(false) < 12) return;
     if (!LoneMasterWithoutEntry()) return;
     ChosenSuit = s;
-    Top(Done);
+    DecideHeldTop(Done);
     PlanSuits[0] = ChosenSuit;
 }
 
@@ -294,7 +292,7 @@ void SafetyPlanGroup(bool& Done, F& f)
     if (f.Played < 6 && ContractLevelChar() == '3' && IsSuit(p) && p != SafePlayPlan.Suit && LeadPlan.DeclSeat == CurSeat &&
         LeadPlan.DeclMark) {
         ChosenSuit = p;
-        Low(Done);
+        DecideLowestCard(Done);
         return;
     }
     SafePlayLowToPartner(Done);
@@ -306,7 +304,7 @@ void PartnersSafetyPlanHigh(bool& Done, F& f)
     const i32 s = SafePlayPlan.Suit;
     if (SafePlayPlan.Seat != f.Partner || s == CurSuit || SafePlayPlan.CardA != 'H' || !OwnHolds(s)) return;
     ChosenSuit = s;
-    Top(Done);
+    DecideHeldTop(Done);
 }
 
 // The last trick won with a king and the leader's own low-low safety plan
@@ -319,13 +317,13 @@ void OwnSafetyPlanLowAfterKing(bool& Done, F& f)
         return;
     if (!OwnHolds(s) || Part(f, s, 1) != kAce) return;
     ChosenSuit = s;
-    Low(Done);
+    DecideLowestCard(Done);
 }
 
 // No opposing overcaller: low in an eight-card fit whose ace is out.
 void LowInFitAceOut(bool& Done, F&)
 {
-    if (OppOvercaller() == ' ' && FindFitSuitAceOut()) Low(Done);
+    if (OppOvercaller() == ' ' && FindFitSuitAceOut()) DecideLowestCard(Done);
 }
 
 // Below five, partner's K-J four-card suit: its top card. The finder's
@@ -333,7 +331,7 @@ void LowInFitAceOut(bool& Done, F&)
 // once, so this rule stands for completeness and never acts.
 void PartnersKJFourCardSuit(bool& Done, F&)
 {
-    if (ContractLevelBelow('5') && FindPartnerKJFourCardSuit()) Top(Done);
+    if (ContractLevelBelow('5') && FindPartnerKJFourCardSuit()) DecideHeldTop(Done);
 }
 
 // The plan-suit rules, run on the closing rules' own flag, start a plan:
@@ -362,7 +360,7 @@ void AfterDummyTopCard(bool& Done, F&)
     }
     if (FindKingOrAceSuitWithSecond()) {
         PlanSuits[0] = ChosenSuit;
-        Top(Done);
+        DecideHeldTop(Done);
     }
 }
 

@@ -36,8 +36,6 @@ using F = TNTInit2Frame;
 using namespace init2;
 
 i32 Comb(i32 s) { return IsSuit(s) ? CombinedSuitLenOf(s) : 0; }
-bool Top(bool& Done) { return DecideHeldTop(Done); }
-bool Low(bool& Done) { return DecideLowestCard(Done); }
 
 // After the right-hand opponent's opening and the side's overcall, partner
 // tops dummy's long suit with the ace over the king: low toward it, when
@@ -47,7 +45,7 @@ void LowTowardPartnersAceOverKing(bool& Done, F&)
     const i32 d = DummyShape.LongSuit;
     if (!AdvancedLevel() || !BelowSixLevel() || !OppFirstBidByRHO() || SideOvercaller() == ' ' || !IsSuit(d)) return;
     if (!PartnerAceOppKingInLongSuit() || PartnerRankChecked(ChosenSuit, 1) != kAce || ChosenSuit != d) return;
-    if (FindOtherFitSuitWithEntry()) Low(Done);
+    if (FindOtherFitSuitWithEntry()) DecideLowestCard(Done);
 }
 
 // Declarer's A-x-x-x in dummy's nine-card suit headed by the jack second,
@@ -75,7 +73,7 @@ void LowTowardPartnersKQx(bool& Done, F& f)
     if (DummyShape.LongSuit != 0 || LongestSideLongSuit(true) != 0 || !FindPartnerKQxSuit()) return;
     const i32 c = ChosenSuit;
     if (!PartHolds(f, c, 3) || Own(c, 1) < kTen || RankAccountedForInChosen(kAce)) return;
-    Low(Done);
+    DecideLowestCard(Done);
 }
 
 // At a slam on trick 2, both hands' nine-card fit missing an ace or king:
@@ -141,7 +139,7 @@ void UnblockAKDoubleton(bool& Done, F&)
 // Partner's ace-king doubleton and no other sure entry: low to it.
 void LowToPartnersAKDoubleton(bool& Done, F&)
 {
-    if (FindPartnerAKDoubletonSuit()) Low(Done);
+    if (FindPartnerAKDoubletonSuit()) DecideLowestCard(Done);
 }
 
 // At trick 2 below four, with the side's solid long suit in partner's
@@ -173,28 +171,28 @@ void RunSolidSuitBesideMarkedSuit(bool& Done, F& f)
     const i32 o1 = Own(c, 1), o2 = Own(c, 2), p1 = Part(f, c, 1);
 
     if (Part(f, c, 3) == kQueen && o1 >= kTen && OwnHolds(c, 2)) {
-        Top(Done);
+        DecideHeldTop(Done);
         return;
     }
     if (p1 <= kJack && o1 >= kQueen) {
-        Top(Done);
+        DecideHeldTop(Done);
         return;
     }
     if (o1 > p1 && o2 < kTen && PartnerLongerInSuit()) {
-        Top(Done);
+        DecideHeldTop(Done);
         return;
     }
     // The leader's queen second with more, or an honour over an honour
     // already played: unblock only toward partner's longer ace.
     if ((o2 == kQueen && OwnHolds(c, 3)) || (o1 >= kQueen && OwnHolds(c, 2) && PlayedRankOf(c, 1) >= kQueen)) {
-        if (p1 == kAce && PartnerLongerInSuit()) Top(Done);
+        if (p1 == kAce && PartnerLongerInSuit()) DecideHeldTop(Done);
         return;
     }
     if (f.Played == 1 && (Own(c, 4) >= kJack || Part(f, c, 3) >= kJack) && FindSuitToCash(CurSuit) == 0 &&
         Plan() == CurSuit && ChosenSuit != f.LastLedSuit) {
         const bool lastSuitLost = !HasMasterIn(f.LastLedSuit) && PartnerLacksMasterOutside(f.LastLedSuit, false);
         if (!lastSuitLost && FindFourFitHonoursAceOut()) {
-            Top(Done);
+            DecideHeldTop(Done);
             LeadPlan.DeclSuit = CurSuit;
             if (Part(f, CurSuit, 3) < kJack)
                 SetDeclarerLeadPlan(CurSeat, CurSuit, true);
@@ -217,7 +215,7 @@ void CashSingletonMasterBesidePlan(bool& Done, F& f)
     if (!PlanIsSuit() || !FindSideSingleton()) return;
     const i32 c = ChosenSuit;
     if (!HasMasterIn(c) || PartHolds(f, c) || Plan() == c || HasEntrySuitOutside(true)) return;
-    Low(Done);
+    DecideLowestCard(Done);
 }
 
 using Rule = void (*)(bool&, F&);

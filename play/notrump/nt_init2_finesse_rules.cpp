@@ -49,20 +49,9 @@ using namespace init2;
 bool OwnExactlyTwo(i32 s) { return OwnHolds(s, 2) && !OwnHolds(s, 3); }
 bool AtThreeLevel() { return ContractLevelChar() == '3'; }
 
-void SetPlan(i32 s)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-}
 bool Later(bool& Done)
 {
     LaterLeadRules(Done);
-    return true;
-}
-// The top card of ChosenSuit; the block ends even when none is held.
-bool TopCard(bool& Done)
-{
-    DecideHeldTop(Done);
     return true;
 }
 // The leader won the last trick (flag set or not, as asked) in the suit led.
@@ -76,7 +65,7 @@ void FinesseWithPlan(bool& Done)
     Done = true;
     FinesseSuit = ChosenSuit;
     PlanLeadF = true;
-    SetPlan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
 }
 
 // An honour suit of both hands with the jack out and a master elsewhere:
@@ -84,7 +73,7 @@ void FinesseWithPlan(bool& Done)
 bool HonourSuitWithMasterOutside(bool& Done, F&)
 {
     if (!FindHonourSuitWithOutsideMaster()) return false;
-    return TopCard(Done);
+    return TopOfChosenFires(Done);
 }
 
 // The leader's untouched A-K-Q six or longer, no jack fourth with either
@@ -95,7 +84,7 @@ bool LongSolidSuitTopCard(bool& Done, F& f)
     const i32 c = ChosenSuit;
     if (BidSeatChosenSuitLen() < 6 || Own(c, 4) == kJack || Part(f, c, 1) == kJack || !SuitUntouched(c)) return false;
     DecideHeldTop(Done);
-    SetPlan(c);
+    ActivatePlan(c);
     return true;
 }
 
@@ -157,11 +146,11 @@ bool TowardPartnersAceInLongSuit(bool& Done, F& f)
     const i32 c = ChosenSuit;
     PlanSuits[0] = c;
     CurSuit = c;
-    if (Own(c, 1) >= kJack && Own(c, 2) < kJack && PartnerLongerInSuit()) return TopCard(Done);
-    if (WonLastTrickIn(c, true) && Own(c, 1) >= kTen) return TopCard(Done);
+    if (Own(c, 1) >= kJack && Own(c, 2) < kJack && PartnerLongerInSuit()) return TopOfChosenFires(Done);
+    if (WonLastTrickIn(c, true) && Own(c, 1) >= kTen) return TopOfChosenFires(Done);
     if (PartHolds(f, c, 2) && Own(c, 1) < kTen && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() &&
         PartnerVoidSuitWithMaster())
-        return TopCard(Done);
+        return TopOfChosenFires(Done);
     ChosenSuit = c;
     if (ChooseLowestCd()) Done = true;
     return true;
@@ -184,7 +173,7 @@ bool JackUnderPartnersTopHonour(bool& Done, F& f)
     if (Part(f, d, 1) < kKing || Part(f, d, 2) == kQueen || !OwnHolds(d, 2) || !PartHolds(f, d, 2)) return false;
     if (Own(d, 1) != kJack || PlayedRankOf(d, 1) == kQueen || PlayedRankOf(d, 2) == kQueen) return false;
     ChosenSuit = d;
-    return TopCard(Done);
+    return TopOfChosenFires(Done);
 }
 
 // Early, below four notrump, a Q-x-x-9 suit in either hand: the queen from
@@ -192,7 +181,7 @@ bool JackUnderPartnersTopHonour(bool& Done, F& f)
 bool QueenNineFourSuit(bool& Done, F& f)
 {
     if (f.Played >= 3 || !ContractLevelBelow('4') || !FindQueenNineFourSuit()) return false;
-    if (DealtRankOf(ChosenSuit, 1) == kQueen) return TopCard(Done);
+    if (DealtRankOf(ChosenSuit, 1) == kQueen) return TopOfChosenFires(Done);
     if (ChooseLowestCd()) Done = true;
     return true;
 }
@@ -267,7 +256,7 @@ bool LowInSuitLackingMaster(bool& Done, F& f)
     const i32 c = ChosenSuit;
     if (c == CurSuit || DealtCountOf(c) < 3 || !ChooseLowestCd()) return false;
     SetDeclarerLeadPlan(CurSeat, c, true);
-    SetPlan(c);
+    ActivatePlan(c);
     Done = true;
     return true;
 }
@@ -289,7 +278,7 @@ bool TowardPartnersKingFive(bool& Done, F&)
     if (!ContractLevelBelow('4') || OppsDefeatWith(1, false) || SecondSingletonSuit(true) == 0) return false;
     if (!PartnerTopIsWinner(true) && !(LastPartnerSideSingleton(CurSeat) && PartnerTopIsWinner(true))) return false;
     if (!FindPartnerKingFiveSuit()) return false;
-    return TopCard(Done);
+    return TopOfChosenFires(Done);
 }
 
 // The leader's doubleton over partner's length: its top card (the finder
@@ -297,7 +286,7 @@ bool TowardPartnersKingFive(bool& Done, F&)
 bool DoubletonOverPartnersLength(bool& Done, F&)
 {
     if (!FindDoubletonOverPartnerLength()) return false;
-    return TopCard(Done);
+    return TopOfChosenFires(Done);
 }
 
 // The jack out, partner's doubleton with the nine or higher second, the
@@ -324,7 +313,7 @@ bool HonourDoubletonOverPartnersSix(bool& Done, F& f)
     if (FindMarkedSuitOppsHoldRank(kJack)) DecideHeldTop(Done);
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ChosenSuit;
-    SetPlan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     return true;
 }
 
@@ -343,7 +332,7 @@ bool SafetyPlanTowardPartner(bool& Done, F& f)
     SafePlayPlan.CardA = 'H';
     SafePlayPlan.Rounds = 1;
     SafePlayPlan.CardB = 'L';
-    SetPlan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     FinesseSuit = ChosenSuit;
     return true;
 }
@@ -420,7 +409,7 @@ bool DummysLongSuitAfterOneTrickMargin(bool& Done, F& f)
     if (s <= 0 || f.IsDecl || !HasMasterIn(s) || s != DummyShape.LongSuit || PlayedRankOf(s, 1) < kKing) return false;
     if (PlayedCountOf(s) >= 5 || PartHolds(f, s, 2) || DealtCountOf(s) < 6 || FindSuitToCash(s) != L) return false;
     if (!WonLastTrickIn(L, false)) return false;
-    SetPlan(s);
+    ActivatePlan(s);
     SuitPlanSet = true;
     return Later(Done);
 }
@@ -436,7 +425,7 @@ bool DeclarerPlansDummysLongSuit(bool& Done, F& f)
     if (s <= 0 || !f.IsDecl || s == L || !HasMasterIn(s) || s != DummyShape.LongSuit || !SuitUntouched(s)) return false;
     if (OwnHolds(s, 3) || !PartHolds(f, s, 5) || !WonLastTrickIn(L, false)) return false;
     if (CurSeatSuitLenOf(L) <= DummySuitLenOf(L)) return false;
-    SetPlan(s);
+    ActivatePlan(s);
     SuitPlanSet = true;
     return Later(Done);
 }
@@ -475,10 +464,10 @@ bool FinesseIntoPartnersLongSuit(bool& Done, F& f)
     const i32 c = ChosenSuit;
     if (Part(f, c, 3) != kQueen || !PartHolds(f, c, 6) || Part(f, c, 4) < kNine || Own(c, 1) < kNine) return false;
     if (RankAccountedForInChosen(kJack)) return false;
-    SetPlan(c);
+    ActivatePlan(c);
     PlanLeadF = true;
     FinesseSuit = c;
-    return TopCard(Done);
+    return TopOfChosenFires(Done);
 }
 
 // A rule answers true when it acted: the main block then ends.

@@ -56,11 +56,6 @@ using namespace init2;
 
 bool BelowThreeLevel() { return ContractLevelBelow('3'); }
 
-void SetPlan(i32 s)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-}
 // The top card of `s` as the lead, when the leader holds one.
 void LeadTop(i32 s, bool& Done)
 {
@@ -161,7 +156,7 @@ bool KingQueenJackSuit(bool& Done, F& f)
     if (Part(f, c, 1) == kAce && PartExactlyTwo(f, c)) return false;
     auto topWithPlan = [&] {
         LeadTop(c, Done);
-        SetPlan(c);
+        ActivatePlan(c);
         return true;
     };
     if (Part(f, c, 1) != kAce) return topWithPlan();
@@ -169,7 +164,7 @@ bool KingQueenJackSuit(bool& Done, F& f)
     ChosenSuit = c;
     if (!ChooseLowestCd()) return topWithPlan();
     Done = true;
-    SetPlan(c);
+    ActivatePlan(c);
     return true;
 }
 
@@ -210,7 +205,7 @@ bool SixFitBesidePartnersBareAce(bool& Done, F& f)
     if (f.Played >= 5 || !BelowSixLevel() || !PartnerBareAceSuitNoKing() || !FindSixFitSuitNoMaster()) return false;
     if (!ChooseLowestCd()) return false;
     Done = true;
-    SetPlan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
     return true;
 }
@@ -252,7 +247,7 @@ bool LowToPartnersLongSuit(bool& Done, F& f)
     if (!BelowSixLevel() || !FindSingleHonourLongSuit()) return false;
     const i32 c = ChosenSuit;
     if (!SuitUntouched(c) || !PartHolds(f, c, 6) || !ChooseLowestCd()) return false;
-    SetPlan(c);
+    ActivatePlan(c);
     // With the leader's single card the master or level with partner's
     // top, partner runs the suit without the record.
     const bool level = OwnExactlyOne(c) && (HasMasterCard() || AreRanksEquivalent(Part(f, c, 1), Own(c, 1)));
@@ -350,7 +345,7 @@ bool DummyLongSuitTopCard(bool& Done, F& f)
     if (FindSuitToCash(c) != solid) return false;
     ChosenSuit = solid;
     if (HasTwoTopWinnersInChosenSuit()) return false;
-    SetPlan(c);
+    ActivatePlan(c);
     return DecideHeldSlot(c, 1, Done);
 }
 
@@ -395,7 +390,7 @@ bool LongSuitMissingAceLed(bool& Done, F& f)
     if (Own(q, 2) != kKing || Own(q, 4) != kTen || !HasMasterInOtherSideSuit(true, false)) return false;
     if (FindSuitToCash(q) <= 0) return false;
     ChosenSuit = q;
-    SetPlan(q);
+    ActivatePlan(q);
     return Later(Done);
 }
 
@@ -424,7 +419,7 @@ bool LongestSuitMakesContract(bool& Done, F&)
 {
     const i32 s = LongestSideLongSuit(true);
     if (s <= 0 || (!HasMasterIn(s) && !PartnerHoldsMasterIn(s)) || !MakesContractWith(CurSeatSuitLenOf(s))) return false;
-    SetPlan(s);
+    ActivatePlan(s);
     SuitPlanSet = true;
     return Later(Done);
 }
@@ -437,7 +432,7 @@ bool OtherSolidSuitMakesContract(bool& Done, F&)
     const i32 c = ChosenSuit;
     if (!HasMasterIn(c) && !PartnerTopIsWinner(true)) return false;
     if (!MakesContractWith(CurSeatSuitLenOf(c))) return false;
-    SetPlan(c);
+    ActivatePlan(c);
     SuitPlanSet = true;
     return Later(Done);
 }
@@ -504,7 +499,7 @@ bool LowInLongestSuitQueenOut(bool& Done, F& f)
     if (RankAccountedForInSuit(s, kQueen)) return false;
     ChosenSuit = s;
     if (ChooseLowestCd()) Done = true;
-    SetPlan(ChosenSuit);
+    ActivatePlan(ChosenSuit);
     return true;
 }
 
@@ -546,7 +541,7 @@ bool DummysSolidLongSuit(bool& Done, F& f)
     if (!BelowSixLevel() || !IsSuit(ls) || !f.IsDecl || !PartHolds(f, ls, 6) || !OwnHolds(ls)) return false;
     if (!SideDealtTopHonours(ls, false) || CountSideNinesUp(ls) < 5) return false;
     if (!MakesContractWith(6) && !(FindSuitToCash(ls) > 0 && MakesContractWith(7))) return false;
-    SetPlan(ls);
+    ActivatePlan(ls);
     SuitPlanSet = true;
     return Later(Done);
 }
@@ -593,7 +588,7 @@ void HonourSuitBranch(bool& Done, F& f)
     NTInit2FinesseRules(Done, f);
     if (BlockOver(f)) return;
     if (FindDoubletonHonoursLongSuit()) {
-        SetPlan(ChosenSuit);
+        ActivatePlan(ChosenSuit);
         DecideHeldTop(Done);
         f.MainEnded = true;
         return;

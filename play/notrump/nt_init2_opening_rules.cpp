@@ -39,12 +39,6 @@ namespace {
 using F = TNTInit2Frame;
 using namespace init2;
 
-// The top card of `s` as the lead, when the leader holds one.
-bool LeadTop(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return DecideHeldTop(Done);
-}
 // Partner's card at the slot of its counted length in CurSuit.
 i32 PartnerCountedLowest(const F& f)
 {
@@ -121,7 +115,7 @@ void TopOfFitBelowPartnersHonour(bool& Done, F& f)
 {
     const i32 e = EightFitSuit;
     if (!IsSuit(e) || Part(f, e, 1) < kQueen || !OwnHolds(e) || Own(e, 1) >= kQueen || OppFirstBidByRHO()) return;
-    LeadTop(e, Done);
+    DecideHeldTopOf(e, Done);
 }
 
 // The last trick's suit, both opponents out of it: unblock toward
@@ -163,14 +157,14 @@ void LastLedSuitGroup(bool& Done, F& f)
         !HasMasterIn(o) && HasEntrySuitOutside(false) && FindFinesseTowardPartner(false)) {
         const i32 s = FindAceKingSuitBothHold(CurSuit);
         if (s > 0 && Part(f, s, 1) == kKing && Part(f, s, 2) == kJack && Part(f, s, 3) != 0 &&
-            !RankAccountedForInSuit(s, kQueen) && LeadTop(o, Done)) {
+            !RankAccountedForInSuit(s, kQueen) && DecideHeldTopOf(o, Done)) {
             PlanSuits[0] = 0;
             PlanActiveF = false;
             return;
         }
     }
     // The top card of the last trick's suit.
-    LeadTop(L, Done);
+    DecideHeldTopOf(L, Done);
 }
 
 // The side's sure winners make the contract: cash, low to partner's
@@ -186,7 +180,7 @@ void CashForContract(bool& Done, F& f)
         Done = true;
         return;
     }
-    LeadTop(c, Done);
+    DecideHeldTopOf(c, Done);
 }
 
 // No card of CurSuit out (or one under the leader's master) and no
@@ -225,7 +219,7 @@ void SuitAllOursGroup(bool& Done, F& f)
     // The top card of the last trick's suit; with partner the longer
     // hand of a suit all the side's, its lead is planned.
     if (PartnerAtLeastAsLongBelowTop()) return;
-    LeadTop(f.LastLedSuit, Done);
+    DecideHeldTopOf(f.LastLedSuit, Done);
     if (OwnHolds(CurSuit, 2) && PartnerTopIsWinner(true) && PlayedPlusSideLen() == 13 && PartnerLongerInSuit())
         PlanLeadF = true;
 }
@@ -264,7 +258,7 @@ void CashMasterSuitGroup(bool& Done, F& f)
     for (const TWinnerMemoRec* m : {&WinnerMemo, &PrevWinnerMemo}) {
         const i32 s = m->Suit;
         if (m->Seat != CurSeat || !IsSuit(s) || Own(s, 1) < kJack || PlanSuits[0] != s || Part(f, s, 1) != kAce) continue;
-        LeadTop(s, Done);
+        DecideHeldTopOf(s, Done);
         PlanLeadF = true;
         return;
     }
@@ -277,7 +271,7 @@ void CashMasterSuitGroup(bool& Done, F& f)
     // suit.
     const i32 s = FindSuitToCash(ChosenSuit);
     if (s > 0 && !HasEntrySuitOutside(true)) {
-        LeadTop(s, Done);
+        DecideHeldTopOf(s, Done);
         return;
     }
     // Low in the master suit.
@@ -303,7 +297,7 @@ void RunningSuitGroup(bool& Done, F& f)
     if (!HasMasterIn(run) && PartnerLongerInSuitOf(run)) {
         const i32 s = FindSuitToCash(run);
         if (s > 0 && !PartHolds(f, s)) {
-            LeadTop(s, Done);
+            DecideHeldTopOf(s, Done);
             return;
         }
     }

@@ -47,52 +47,49 @@ struct LongSuitFacts {
     i32 N = 0;   // tricks CurSeat has played
 };
 
-i32 Own(i32 k) { return OwnRank(CurSuit, k); }
 i32 His(i32 k) { return PartnerTop(CurSuit, k); }
 bool Holds() { return OwnHoldsAtLeast(CurSuit, 1); }
-bool Top(bool& Done) { return DecideHeldTop(Done); }
-bool Lowest(bool& Done) { return DecideLowestCard(Done); }
 bool OwnTopOfCurSuit(bool& Done) { return DecideOwnTopOfCurSuit(Done); }
 bool LevelFiveOrLower() { return ContractLevelBelow('6'); }
 bool PartnerWins() { return PartnerTopIsWinner(false); }
 // Partner's top sits two ranks above CurSeat's (K over J, A over Q ...).
 bool LhoTargetWithPartnerKingFive()
 {
-    return LhoLetter() == TargetOpponent && His(2) == kKing && Own(1) <= kTen && PartnerHoldsAtLeast(CurSuit, 5);
+    return LhoLetter() == TargetOpponent && His(2) == kKing && OwnRankInCurSuit(1) <= kTen && PartnerHoldsAtLeast(CurSuit, 5);
 }
 
 // ---- Stage A: the side holds the ace of its long suit.
 
 bool CrossToPartnerMasterForGame(bool& Done, LongSuitFacts&)
 {
-    if (Own(1) != kAce || Own(3) == kQueen || !PartnerHoldsAtLeast(CurSuit, 1) || HandSuitLenOf(CurSuit) >= 6) return false;
+    if (OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(3) == kQueen || !PartnerHoldsAtLeast(CurSuit, 1) || HandSuitLenOf(CurSuit) >= 6) return false;
     if (!FindPartnerMasterSuit() || !ChooseLowestCd() || !IsGameReached() || OppFirstBidByLHO()) return false;
     Done = true;
     return true;
 }
 
-bool QueenThirdTop(bool& Done, LongSuitFacts&) { return Own(3) == kQueen && OwnTopOfCurSuit(Done); }
+bool QueenThirdTop(bool& Done, LongSuitFacts&) { return OwnRankInCurSuit(3) == kQueen && OwnTopOfCurSuit(Done); }
 
 bool TenUnderPartnersAceHonour(bool& Done, LongSuitFacts&)
 {
-    return His(1) == kAce && His(2) >= kJack && Own(1) == kTen && Top(Done);
+    return His(1) == kAce && His(2) >= kJack && OwnRankInCurSuit(1) == kTen && DecideHeldTop(Done);
 }
 
 bool UnblockUnderPartnersLongSuit(bool& Done, LongSuitFacts&)
 {
-    if (His(1) < kKing || !PartnerHoldsAtLeast(CurSuit, 6) || Own(1) < kKing || Own(2) >= kJack) return false;
+    if (His(1) < kKing || !PartnerHoldsAtLeast(CurSuit, 6) || OwnRankInCurSuit(1) < kKing || OwnRankInCurSuit(2) >= kJack) return false;
     return FindPartnerEntry(false) && OwnTopOfCurSuit(Done);
 }
 
 bool DoubletonUnderLongHand(bool& Done, LongSuitFacts&)
 {
-    if (His(3) < kTen || Own(1) < kTen || !OwnHoldsExactly(CurSuit, 2) || HandSuitLenOf(CurSuit) < 6) return false;
-    return Top(Done);
+    if (His(3) < kTen || OwnRankInCurSuit(1) < kTen || !OwnHoldsExactly(CurSuit, 2) || HandSuitLenOf(CurSuit) < 6) return false;
+    return DecideHeldTop(Done);
 }
 
-bool LowToPartnersAce(bool& Done, LongSuitFacts&) { return His(1) == kAce && Lowest(Done); }
+bool LowToPartnersAce(bool& Done, LongSuitFacts&) { return His(1) == kAce && DecideLowestCard(Done); }
 
-bool JackThirdTop(bool& Done, LongSuitFacts&) { return Own(3) >= kJack && OwnTopOfCurSuit(Done); }
+bool JackThirdTop(bool& Done, LongSuitFacts&) { return OwnRankInCurSuit(3) >= kJack && OwnTopOfCurSuit(Done); }
 
 // Void: no card here, the last trick's suit is looked at next; else the top.
 bool TopOrLastTricksSuit(bool& Done, LongSuitFacts& f)
@@ -101,7 +98,7 @@ bool TopOrLastTricksSuit(bool& Done, LongSuitFacts& f)
         CurSuit = f.L;
         return true;
     }
-    Top(Done);
+    DecideHeldTop(Done);
     return true;
 }
 
@@ -110,27 +107,27 @@ bool TopOrLastTricksSuit(bool& Done, LongSuitFacts& f)
 bool JackUnderPartnersTopAfterHonours(bool& Done, LongSuitFacts&)
 {
     if (LongSuitNT == 0 || His(1) < kKing || !PartnerHoldsAtLeast(CurSuit, 2) || PlayedRankOf(CurSuit, 1) < kKing) return false;
-    return Own(1) == kJack && His(2) != kQueen && Top(Done);
+    return OwnRankInCurSuit(1) == kJack && His(2) != kQueen && DecideHeldTop(Done);
 }
 
 bool TopUnderPartnersWinnerCardOut(bool& Done, LongSuitFacts&)
 {
-    if (LongSuitNT == 0 || !Holds() || OneMoreTrickDefeats() || !PartnerWins() || His(1) != Own(1) + 2) return false;
-    return RankStillOutIn(CurSuit, Own(1) + 1) && CombinedSuitLen() < 9 && Top(Done);
+    if (LongSuitNT == 0 || !Holds() || OneMoreTrickDefeats() || !PartnerWins() || His(1) != OwnRankInCurSuit(1) + 2) return false;
+    return RankStillOutIn(CurSuit, OwnRankInCurSuit(1) + 1) && CombinedSuitLen() < 9 && DecideHeldTop(Done);
 }
 
 bool FinesseTowardPartnerFirst(bool& Done, LongSuitFacts&)
 {
     if (LongSuitNT == 0 || !FindFinesseTowardPartner(false) || CrossruffPlan(false)) return false;
-    if (Own(1) != His(2) - 1 || !PartnerMatchesLength()) return false;
+    if (OwnRankInCurSuit(1) != His(2) - 1 || !PartnerMatchesLength()) return false;
     ChosenSuit = CurSuit;
     LdToPartnerF = true;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // ---- Stage C: a suit to cash, or the development suit's entry.
 
-bool CashingSuitTop(bool& Done, LongSuitFacts&) { return CurSuit != 0 && ChooseCashingSuit(false) && Top(Done); }
+bool CashingSuitTop(bool& Done, LongSuitFacts&) { return CurSuit != 0 && ChooseCashingSuit(false) && DecideHeldTop(Done); }
 
 bool SingletonBesideDevSuitKing(bool& Done, LongSuitFacts&)
 {
@@ -138,7 +135,7 @@ bool SingletonBesideDevSuitKing(bool& Done, LongSuitFacts&)
     if (cs == 0 || SideDealtTopHonours(cs, false) || !HasMasterIn(cs) || !FindVoidSideSuit() || !PartnerVoidIn(ChosenSuit)) return false;
     if (!IsSuit(DevSuit) || OwnRank(DevSuit, 1) != kKing || PartnerHeldCount(DevSuit) > 1 || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (!SideDealtTopHonours(s, false) || PartnerTop(s, 3) < kJack || !Top(Done)) return false;
+    if (!SideDealtTopHonours(s, false) || PartnerTop(s, 3) < kJack || !DecideHeldTop(Done)) return false;
     PlanSuits[0] = s;
     KeepSuit = DevSuit;
     return true;
@@ -163,36 +160,36 @@ bool FinesseTowardPartnerNoEntry(bool& Done, LongSuitFacts&)
     if (FindSuitToCash(cs) != 0 || HasEntrySuitOutside(false) || !FindFinesseTowardPartner(false)) return false;
     ChosenSuit = CurSuit;
     LdToPartnerF = true;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool ShortHonourUnblockMarkedSuit(bool& Done, LongSuitFacts&)
 {
-    return Holds() && OwnHeld(CurSuit) <= 2 && Own(1) >= kJack && IsCurSuitSideLong() && PartnerWins() && Top(Done);
+    return Holds() && OwnHeld(CurSuit) <= 2 && OwnRankInCurSuit(1) >= kJack && IsCurSuitSideLong() && PartnerWins() && DecideHeldTop(Done);
 }
 
 bool TouchingTopsUnderLongerPartner(bool& Done, LongSuitFacts&)
 {
-    if (!Holds() || Own(2) >= kTen || !PartnerWins() || !PartnerMatchesLength()) return false;
-    const bool touch = RanksTouch(Own(1), His(1)) || (Own(1) == His(2) - 1 && His(1) == His(2) + 1);
-    return touch && Top(Done);
+    if (!Holds() || OwnRankInCurSuit(2) >= kTen || !PartnerWins() || !PartnerMatchesLength()) return false;
+    const bool touch = RanksTouch(OwnRankInCurSuit(1), His(1)) || (OwnRankInCurSuit(1) == His(2) - 1 && His(1) == His(2) + 1);
+    return touch && DecideHeldTop(Done);
 }
 
 bool TenSecondMarkedSuitTop(bool& Done, LongSuitFacts&)
 {
-    return Holds() && Own(2) >= kTen && PartnerWins() && PartnerMatchesLength() && IsCurSuitSideLong() && Top(Done);
+    return Holds() && OwnRankInCurSuit(2) >= kTen && PartnerWins() && PartnerMatchesLength() && IsCurSuitSideLong() && DecideHeldTop(Done);
 }
 
 bool MasterNearlyRunOutTop(bool& Done, LongSuitFacts&)
 {
     if (!Holds() || !PartnerShorterInSuit() || !HasMasterCard() || PlayedPlusSideLen() < 12) return false;
-    return !MasterPlusOtherWinner() && Top(Done);
+    return !MasterPlusOtherWinner() && DecideHeldTop(Done);
 }
 
 bool TenUnderPartnersTouchingTops(bool& Done, LongSuitFacts&)
 {
-    if (!Holds() || !PartnerWins() || !PartnerMatchesLength() || His(1) != His(2) + 1 || His(2) == Own(1) + 1) return false;
-    return Own(1) >= kTen && PlayedRankOf(CurSuit, 2) >= kTen && IsCurSuitSideLong() && Top(Done);
+    if (!Holds() || !PartnerWins() || !PartnerMatchesLength() || His(1) != His(2) + 1 || His(2) == OwnRankInCurSuit(1) + 1) return false;
+    return OwnRankInCurSuit(1) >= kTen && PlayedRankOf(CurSuit, 2) >= kTen && IsCurSuitSideLong() && DecideHeldTop(Done);
 }
 
 bool UnmarkedSuitBesidePartnerTops(bool& Done, LongSuitFacts&)
@@ -200,12 +197,12 @@ bool UnmarkedSuitBesidePartnerTops(bool& Done, LongSuitFacts&)
     const i32 cs = CurSuit;
     if (IsCurSuitSideLong() || PlayedRankOf(cs, 2) < kJack || PlayedAtLeast(cs, 5) || DealtRankOf(cs, 3) < kEight || His(2) < kEight) return false;
     if (!PartnerWins() || !RankStillOutIn(cs, His(1) - 1) || !PartnerMatchesLength() || !FindUnmarkedSuitToLead()) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TouchingPartnersSecondTop(bool& Done, LongSuitFacts&)
 {
-    return RanksTouch(Own(1), His(2)) && PartnerWins() && PartnerMatchesLength() && Top(Done);
+    return RanksTouch(OwnRankInCurSuit(1), His(2)) && PartnerWins() && PartnerMatchesLength() && DecideHeldTop(Done);
 }
 
 bool KingDoubletonPlanBesideLongSuit(bool& Done, LongSuitFacts&)
@@ -216,7 +213,7 @@ bool KingDoubletonPlanBesideLongSuit(bool& Done, LongSuitFacts&)
     const i32 x = FindKingDoubletonShortFit();
     if (x <= 0 || x == cs || x == DevSuit || PartnerTop(x, 2) != kTen || CombinedSuitLenOf(x) < 6) return false;
     ChosenSuit = x;
-    if (!Top(Done)) return false;
+    if (!DecideHeldTop(Done)) return false;
     PlanSuits[0] = x;
     SetDeclarerLeadPlan(CurSeat, x, false);
     return true;
@@ -225,35 +222,35 @@ bool KingDoubletonPlanBesideLongSuit(bool& Done, LongSuitFacts&)
 bool NineFourUnderPartnersQueenThird(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (!Prefs.Advanced || !OwnHoldsExactly(cs, 4) || Own(1) != kNine || His(3) != kQueen || !NothingPlayedInSuit(cs)) return false;
+    if (!Prefs.Advanced || !OwnHoldsExactly(cs, 4) || OwnRankInCurSuit(1) != kNine || His(3) != kQueen || !NothingPlayedInSuit(cs)) return false;
     if (!RankStillOutIn(cs, kJack) || !RankStillOutIn(cs, kTen) || !PartnerLacksMasterOutside(ChosenSuit, false) || !PartnerMatchesLength())
         return false;
     if (FindSuitToCash(ChosenSuit) != 0 && !MakesContractWith(PartnerSuitLen(false))) return false;
-    return PartnerTop(ChosenSuit, PartnerSuitLen(false)) < DealtRankOf(ChosenSuit, 4) && Top(Done);
+    return PartnerTop(ChosenSuit, PartnerSuitLen(false)) < DealtRankOf(ChosenSuit, 4) && DecideHeldTop(Done);
 }
 
 bool OpeningSuitFirstAtTrickTwo(bool& Done, LongSuitFacts& f)
 {
     const i32 cs = CurSuit, o = OpeningLd.Suit;
     if (!Prefs.Advanced || f.N != 1 || His(1) < kKing || His(2) != kEight || !PartnerHoldsAtLeast(cs, 7)) return false;
-    if (Own(1) < kKing || Own(2) != kTen || !OwnHoldsAtLeast(cs, 3)) return false;
+    if (OwnRankInCurSuit(1) < kKing || OwnRankInCurSuit(2) != kTen || !OwnHoldsAtLeast(cs, 3)) return false;
     if (OpeningLd.Rank < kThree || OpeningLd.Rank > kFive || !IsMajorSuit(o) || CombinedSuitLenOf(o) < 5 || OwnRank(o, 1) < kJack) return false;
     if (!PartnerLacksMasterOutside(LongFitSuit, false)) return false;
     PlanSuits[0] = cs;
     SetDeclarerLeadPlan(CurSeat, cs, false);
     ChosenSuit = o;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool LowTowardPartnersWinner(bool& Done, LongSuitFacts&)
 {
-    return Holds() && PartnerWins() && !LhoTargetWithPartnerKingFive() && Lowest(Done);
+    return Holds() && PartnerWins() && !LhoTargetWithPartnerKingFive() && DecideLowestCard(Done);
 }
 
 bool SingletonToPartnersOnlyWinner(bool& Done, LongSuitFacts& f)
 {
     if (!Prefs.Advanced || !PartnerIsTheDummy() || f.N < 8 || !Holds() || !PartnerHoldsAtLeast(CurSuit, 1)) return false;
-    return SingletonToPartnerOnlyWinner() && Top(Done);
+    return SingletonToPartnerOnlyWinner() && DecideHeldTop(Done);
 }
 
 // A one-level contract, both hands void in the development suit: cash what
@@ -265,7 +262,7 @@ bool OneLevelBothVoidInDevSuit(bool& Done, LongSuitFacts& f)
     SideFourthBid(fourth);
     if (!ContractLevelIs('1') || fourth.Level != '1' || !IsSuit(DevSuit) || PlayedAtLeast(DevSuit, 9)) return false;
     if (OwnHoldsAtLeast(DevSuit, 1) || !PartnerVoidIn(DevSuit)) return false;
-    if (FindSuitAllOursToCash() && Top(Done)) return true;
+    if (FindSuitAllOursToCash() && DecideHeldTop(Done)) return true;
     if (FindPartnerEntry(false) && ChooseLowestCd()) {
         Done = true;
         return true;
@@ -274,15 +271,15 @@ bool OneLevelBothVoidInDevSuit(bool& Done, LongSuitFacts& f)
     return true;
 }
 
-bool CashingSuitWhileHolding(bool& Done, LongSuitFacts&) { return Holds() && ChooseCashingSuit(false) && Top(Done); }
+bool CashingSuitWhileHolding(bool& Done, LongSuitFacts&) { return Holds() && ChooseCashingSuit(false) && DecideHeldTop(Done); }
 
 bool AceThirdUnderPartnersQueen(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (!Prefs.Advanced || !OwnHoldsAtLeast(cs, 3) || Own(1) != kAce || Own(3) >= kTen || PlayedAtLeast(cs, 4)) return false;
+    if (!Prefs.Advanced || !OwnHoldsAtLeast(cs, 3) || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(3) >= kTen || PlayedAtLeast(cs, 4)) return false;
     const i32 n = CombinedSuitLen();
     if (His(1) != kQueen || His(2) < kTen || !RankStillOutIn(cs, kKing) || !PartnerMatchesLength() || n < 8 || n > 11) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 // ---- Stage E: no master in the long suit. Ends the routine.
@@ -302,7 +299,7 @@ bool DevSuitSecondCardLate(bool& Done, LongSuitFacts& f)
 bool LongFitWithEntryLowOrTop(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (cs == 0 || IsCurSuitSideLong() || PlayedAtLeast(cs, 4) || CombinedSuitLen() < 8 || His(1) < kTen || Own(1) < kTen) return false;
+    if (cs == 0 || IsCurSuitSideLong() || PlayedAtLeast(cs, 4) || CombinedSuitLen() < 8 || His(1) < kTen || OwnRankInCurSuit(1) < kTen) return false;
     if (PartnerMatchesLength() || !HasEntrySuitOutside(false) || !LowOrTopInCurSuit(Done)) return false;
     PlanSuits[0] = cs;
     return true;
@@ -314,7 +311,7 @@ bool KnockOutLastMaster(bool& Done, LongSuitFacts&)
     if (cs == 0 || !OwnHoldsAtLeast(cs, 2) || !PartnerVoidIn(cs) || CombinedSuitLen() < 8 || OneMoreTrickDefeats()) return false;
     if (PlayedPlusSideLen() != 12 || SideHasMasterCard() || !HasEntrySuitOutside(false)) return false;
     ChosenSuit = cs;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 // The dummy's long suit headed by its king: with a short honour doubleton
@@ -327,7 +324,7 @@ bool DummyKingLongSuit(bool& Done, LongSuitFacts&)
     if (!(His(4) == kEight || (His(4) == kSeven && DealtRankOf(cs, 2) >= kEight))) return false;
     if (DealtCountOf(cs) <= 2 && DealtRankOf(cs, 1) >= kTen && ChooseLowestCd()) {
         ChosenSuit = cs;
-        return Top(Done);
+        return DecideHeldTop(Done);
     }
     ChosenSuit = cs;
     ChosenCardIdx = OwnHeld(cs);
@@ -368,8 +365,8 @@ bool LastTricksSuitNext(bool&, LongSuitFacts& f)
 bool DuckSecondHonourKingOut(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (CombinedSuitLen() >= 9 || His(1) >= kTen || !RankStillOutIn(cs, kKing) || FindPartnerEntry(false) || Own(2) < kJack) return false;
-    ChosenCardIdx = Own(3) < kTen ? 2 : 3;
+    if (CombinedSuitLen() >= 9 || His(1) >= kTen || !RankStillOutIn(cs, kKing) || FindPartnerEntry(false) || OwnRankInCurSuit(2) < kJack) return false;
+    ChosenCardIdx = OwnRankInCurSuit(3) < kTen ? 2 : 3;
     ChosenSuit = cs;
     Done = true;
     return true;
@@ -383,7 +380,7 @@ bool RhoOutEarlyNoLead(bool&, LongSuitFacts&)
 bool SixCardKingSecondLowOrTop(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (!NothingPlayedInSuit(cs) || !OwnHoldsAtLeast(cs, 6) || Own(2) != kKing || CombinedSuitLen() != 8) return false;
+    if (!NothingPlayedInSuit(cs) || !OwnHoldsAtLeast(cs, 6) || OwnRankInCurSuit(2) != kKing || CombinedSuitLen() != 8) return false;
     if (!RankStillOutIn(cs, kQueen) || !RankStillOutIn(cs, kJack) || !RankStillOutIn(cs, kTen) || FindSuitToCash(cs) != 0) return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -395,7 +392,7 @@ bool MarkedSuitOfPartnersTwoSuiter(bool& Done, LongSuitFacts&)
     const i32 m = ChosenSuit;
     if (!OwnHoldsAtLeast(m, 2) || OwnRank(m, 1) < kKing || DealtCountOf(m) > 2 || !PartnerHoldsAtLeast(m, 4)) return false;
     if (PartnerTop(m, 1) < kKing || PartnerTop(m, 2) != kJack || FindPartnerEntry(true)) return false;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool WinnerMemoSuitEightFit(bool& Done, LongSuitFacts&)
@@ -409,7 +406,7 @@ bool WinnerMemoSuitEightFit(bool& Done, LongSuitFacts&)
 bool AceQueenSixFreshSuit(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (!NothingPlayedInSuit(cs) || !OwnHoldsAtLeast(cs, 6) || Own(1) != kAce || Own(2) != kQueen) return false;
+    if (!NothingPlayedInSuit(cs) || !OwnHoldsAtLeast(cs, 6) || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) != kQueen) return false;
     if (PartnerHeldCount(cs) > 2 || His(1) >= kJack || OppFirstBidByLHO()) return false;
     return LowOrTopInCurSuit(Done);
 }
@@ -429,7 +426,7 @@ bool LaterRulesForLongFit(bool& Done, LongSuitFacts&)
 bool PartnerLeadsLongFitThroughTarget(bool& Done, LongSuitFacts& f)
 {
     const i32 cs = CurSuit;
-    if (LongFitSuit != cs || cs <= 0 || !NothingPlayedInSuit(cs) || Own(2) != kKing || Own(3) >= kJack || His(1) >= kTen) return false;
+    if (LongFitSuit != cs || cs <= 0 || !NothingPlayedInSuit(cs) || OwnRankInCurSuit(2) != kKing || OwnRankInCurSuit(3) >= kJack || His(1) >= kTen) return false;
     if (RhoLetter() != TargetOpponent || !FindPartnerEntry(false) || !ChooseLowestCd()) return false;
     Done = true;
     PlanSuits[0] = LongFitSuit;
@@ -440,7 +437,7 @@ bool PartnerLeadsLongFitThroughTarget(bool& Done, LongSuitFacts& f)
 bool LongFitNoTargetLowOrTop(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
-    if (LongFitSuit != cs || cs <= 0 || LongestSuitLen() < 6 || !NothingPlayedInSuit(cs) || Own(3) >= kJack || His(1) >= kQueen) return false;
+    if (LongFitSuit != cs || cs <= 0 || LongestSuitLen() < 6 || !NothingPlayedInSuit(cs) || OwnRankInCurSuit(3) >= kJack || His(1) >= kQueen) return false;
     if (TargetOpponent != 'b' || !LowOrTopInCurSuit(Done)) return false;
     PlanSuits[0] = LongFitSuit;
     return true;
@@ -456,15 +453,15 @@ bool PartnerEntrySuitBeforeDevSuit(bool& Done, LongSuitFacts& f)
     if (c == cs || c == DevSuit || HasTwoTopWinnersInChosenSuit() || PartnerHasTwoTopWinnersInChosenSuit()) return false;
     if (OwnRank(c, 1) < kJack || !NothingPlayedInSuit(c)) return false;
     SuitMemo = cs;
-    return Top(Done);
+    return DecideHeldTop(Done);
 }
 
 bool CashLongSuitTop(bool& Done, LongSuitFacts&)
 {
     const i32 cs = CurSuit;
     ChosenSuit = LongSuitNT;
-    if (!Top(Done)) return false;
-    if (Own(2) >= kNine && PartnerHeldCount(cs) <= 1 && PlayedAtLeast(cs, 7) && PlayedRankOf(cs, 3) >= kTen && RhoOutOfSuit() &&
+    if (!DecideHeldTop(Done)) return false;
+    if (OwnRankInCurSuit(2) >= kNine && PartnerHeldCount(cs) <= 1 && PlayedAtLeast(cs, 7) && PlayedRankOf(cs, 3) >= kTen && RhoOutOfSuit() &&
         SideDealtTopHonours(cs, false)) {
         PlanSuits[0] = cs;
         LeadPlan.DeclSuit = cs;

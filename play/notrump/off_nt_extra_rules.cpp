@@ -82,10 +82,6 @@ bool OwnTopTwoEquivalent(i32 s) { return OwnHoldsAtLeast(s, 2) && AreRanksEquiva
 bool SideLacksMasterOfCurSuit() { return !SideHasMasterCard(); }
 bool MakesWithWinningSuits() { return MakesContractWith(CountPartnerWinningSuits() + CountOwnWinningSuits()); }
 
-// The top card of ChosenSuit, only from a suit the leader holds: a suit a
-// finder found for the side may be partner's alone.
-bool TopOfChosen(bool& Done) { return DecideHeldTop(Done); }
-
 // The top card of CurSuit through the top-card picker, which takes its
 // seat from SavedSeat: here the leader.
 bool TopOfCurSuit(bool& Done)
@@ -96,8 +92,6 @@ bool TopOfCurSuit(bool& Done)
     Done = true;
     return true;
 }
-
-bool LowestOfChosen(bool& Done) { return DecideLowestCard(Done); }
 
 // ---- The five-card suit planned at the one or two level ----
 
@@ -121,7 +115,7 @@ Next ShortHonoursUnderOutAce(bool& Done, ExtraFacts& f)
     const i32 s = ChosenSuit;
     if (OwnRank(s, 1) == kAce || RankOf(f.Partner, s, 1) == kAce || RankPlayedIn(s, kAce)) return Next::On;
     if (PlayedAtLeast(s, 4) || OwnRank(s, 1) < kTen || OwnHoldsAtLeast(s, 3)) return Next::On;
-    return TopOfChosen(Done) ? Next::End : Next::On;
+    return DecideHeldTop(Done) ? Next::End : Next::On;
 }
 
 Next FinesseTowardPartnerBesideMemoSuit(bool& Done, ExtraFacts& f)
@@ -155,7 +149,7 @@ Next LowTowardPartnerTen(bool& Done, ExtraFacts& f)
         PartnerLongerInSuitOf(s))
         return Next::On;
     if (FindSuitMissingOnlyAce() && PartnerSuitLenCounted(true) > CurSeatSuitLenOf(ChosenSuit)) return Next::On;
-    return LowestOfChosen(Done) ? Next::End : Next::On;
+    return DecideLowestCard(Done) ? Next::End : Next::On;
 }
 
 Next LowWhenNearlyRunOut(bool& Done, ExtraFacts& f)
@@ -163,7 +157,7 @@ Next LowWhenNearlyRunOut(bool& Done, ExtraFacts& f)
     const i32 s = ChosenSuit;
     if (!PlayedAtLeast(s, 8) || HoldsAtLeast(f.Partner, s, 1) || OwnRank(s, 1) < kTen) return Next::On;
     if (!OwnHoldsAtLeast(s, 2) || OwnRank(s, 2) >= kTen || !IsOneTopHonourOut(false, true)) return Next::On;
-    return LowestOfChosen(Done) ? Next::End : Next::On;
+    return DecideLowestCard(Done) ? Next::End : Next::On;
 }
 
 Next LowTowardDummyLongFiveCardSuit(bool& Done, ExtraFacts& f)
@@ -172,7 +166,7 @@ Next LowTowardDummyLongFiveCardSuit(bool& Done, ExtraFacts& f)
     if (ContractLevel() >= 6 || PlayedAtLeast(s, 1) || !PartnerIsTheDummy() || s != DummyShape.LongSuit) return Next::On;
     if (!HoldsAtLeast(f.Partner, s, 5) || OwnRank(s, 2) != kTen || s != FiveCdSuit || RankAccountedForInChosen(kAce)) return Next::On;
     if (DealtRankOf(s, 2) < kNine || !PartnerLacksMasterOutside(s, false)) return Next::On;
-    return LowestOfChosen(Done) ? Next::End : Next::On;
+    return DecideLowestCard(Done) ? Next::End : Next::On;
 }
 
 Next FinesseWhenRhoShowedOut(bool& Done, ExtraFacts&)
@@ -189,12 +183,12 @@ Next SingletonAceToPartnersLongSuit(bool& Done, ExtraFacts& f)
     if (ContractLevel() > 2 || HasMasterIn(ChosenSuit) || !FindSingletonAce(true)) return Next::On;
     const i32 s = ChosenSuit;
     if (!HoldsAtLeast(f.Partner, s, 4) || RankOf(f.Partner, s, 1) < kKing || PartnerHasTwoTopWinnersInChosenSuit()) return Next::On;
-    return TopOfChosen(Done) ? Next::End : Next::On;
+    return DecideHeldTop(Done) ? Next::End : Next::On;
 }
 
 Next TopOfSuitMissingAce(bool& Done, ExtraFacts&)
 {
-    if (FindOtherMarkedSuitOppsHoldAce() || FindSuitMissingOnlyAce()) TopOfChosen(Done);
+    if (FindOtherMarkedSuitOppsHoldAce() || FindSuitMissingOnlyAce()) DecideHeldTop(Done);
     return Next::End;
 }
 
@@ -290,7 +284,7 @@ Next LowTowardPartnersHigherTop(bool& Done, ExtraFacts& f)
 {
     const i32 s = ChosenSuit;
     if (OwnRank(s, 1) >= RankOf(f.Partner, s, 1) || f.BidHonourSuit == s) return Next::On;
-    return LowestOfChosen(Done) ? Next::Closing : Next::On;
+    return DecideLowestCard(Done) ? Next::Closing : Next::On;
 }
 
 Next LowUnderPartnersTouchingSingleton(bool& Done, ExtraFacts& f)
@@ -299,13 +293,13 @@ Next LowUnderPartnersTouchingSingleton(bool& Done, ExtraFacts& f)
     const i32 own = OwnRank(s, 1), his = RankOf(f.Partner, s, 1);
     if (own == 0 || his == 0 || (own - his != 1 && his - own != 1)) return Next::On;
     if (!HoldsExactly(f.Partner, s, 1) || !OwnHoldsAtLeast(s, 2)) return Next::On;
-    LowestOfChosen(Done);
+    DecideLowestCard(Done);
     return Next::On;
 }
 
 Next LowToPartnersEntryForQueenSecond(bool& Done, ExtraFacts& f)
 {
-    if (!KQxOppositeNineFive() || !FindPartnerEntry(true) || !LowestOfChosen(Done)) return Next::On;
+    if (!KQxOppositeNineFive() || !FindPartnerEntry(true) || !DecideLowestCard(Done)) return Next::On;
     SeatSuitMemo.Seat = f.Partner;
     SeatSuitMemo.Suit = ChosenSuit;
     PlanSuits[0] = f.MarkedSuit;
@@ -314,7 +308,7 @@ Next LowToPartnersEntryForQueenSecond(bool& Done, ExtraFacts& f)
 
 Next LowInBlockedFiveCardSuit(bool& Done, ExtraFacts&)
 {
-    if (FindBlockedFiveCardSuit()) LowestOfChosen(Done);
+    if (FindBlockedFiveCardSuit()) DecideLowestCard(Done);
     return Next::On;
 }
 
@@ -346,7 +340,7 @@ Next SkipAgainstLowOpeningLead(bool&, ExtraFacts& f)
 
 Next TopOfFoundSuit(bool& Done, ExtraFacts& f)
 {
-    if (f.BidHonourSuit != ChosenSuit) TopOfChosen(Done);
+    if (f.BidHonourSuit != ChosenSuit) DecideHeldTop(Done);
     return Next::On;
 }
 
@@ -358,7 +352,7 @@ bool FiveCardSuitElsewhere() { return IsSuit(FiveCdSuit) && FiveCdSuit != Chosen
 Next LowToPartnerForFiveCardFinesse(bool& Done, ExtraFacts& f)
 {
     if (!MarkedSuitOpen() || f.PrevSuit != CurSuit || MakesWithWinningSuits() || !FiveCardSuitElsewhere()) return Next::On;
-    if (!PartnerFiveCdSuitFinesse() || !FindPartnerEntry(false) || !LowestOfChosen(Done)) return Next::On;
+    if (!PartnerFiveCdSuitFinesse() || !FindPartnerEntry(false) || !DecideLowestCard(Done)) return Next::On;
     return Next::Closing;
 }
 
@@ -369,7 +363,7 @@ Next TopOfTouchingDoubleton(bool& Done, ExtraFacts& f)
     // The two top cards: the leader's and partner's, one rank apart.
     const i32 own = OwnRank(s, 1), his = RankOf(f.Partner, s, 1);
     if (own - his != 1 && his - own != 1) return Next::On;
-    TopOfChosen(Done);
+    DecideHeldTop(Done);
     return Next::Closing;
 }
 
@@ -392,7 +386,7 @@ Next CashFiveCardSuitPartnerVoid(bool& Done, ExtraFacts& f)
     if (!MarkedSuitOpen() || FiveCdSuit == ChosenSuit || RankOf(f.Partner, ChosenSuit, 1) < kTen || SideKingDoubletonUnsupported()) return Next::On;
     if (!RunsFiveCardSuitAlone(f.Partner) || FindSuitToCash(five) == 0) return Next::On;
     ChosenSuit = five;
-    TopOfChosen(Done);
+    DecideHeldTop(Done);
     PlanSuits[0] = ChosenSuit;
     return Next::Closing;
 }
@@ -402,7 +396,7 @@ Next TopWherePartnerRunsLongSuit(bool& Done, ExtraFacts& f)
     if (!MarkedSuitOpen() || FiveCdSuit == ChosenSuit || RankOf(f.Partner, ChosenSuit, 1) < kTen || !KingDoubletonSafe(f.Partner)) return Next::On;
     const i32 x = FindSuitToCash(CurSuit);
     if (!IsSuit(x) || FindSuitToCash(x) != 0 || PartnerLacksMasterOutside(x, false) || !FindLongSuitPartnerWinsMatching()) return Next::On;
-    TopOfChosen(Done);
+    DecideHeldTop(Done);
     return Next::Closing;
 }
 
@@ -416,7 +410,7 @@ Next LowUnlessFiveCardSuitRuns(bool& Done, ExtraFacts& f)
     const i32 five = FiveCdSuit;
     const bool sideRuns = IsSuit(five) && HasMasterIn(five) && SideSuitLenOf(five) + PlayedCountOf(five) >= 11 && !OppOutOfSuitOf(five);
     if (sideRuns || RunsFiveCardSuitAlone(f.Partner)) return Next::On;  // on to the finesse rule at once
-    return LowestOfChosen(Done) ? Next::Closing : Next::On;
+    return DecideLowestCard(Done) ? Next::Closing : Next::On;
 }
 
 Next FinesseInFiveCardSuit(bool& Done, ExtraFacts&)
@@ -424,7 +418,7 @@ Next FinesseInFiveCardSuit(bool& Done, ExtraFacts&)
     if (!MarkedSuitOpen() || MakesWithWinningSuits() || !FiveCardSuitElsewhere() || !FiveCdSuitFinesse()) return Next::On;
     CurSuit = ChosenSuit;
     if (PartnerAJTenSplitFinesse())
-        TopOfChosen(Done);
+        DecideHeldTop(Done);
     else
         LeadCdInSuitRules(Done);
     return Next::Closing;
@@ -440,7 +434,7 @@ Next FinesseTowardPartnersAJT(bool& Done, ExtraFacts&)
 
 Next KnockOutAceOfLongSuit(bool& Done, ExtraFacts&)
 {
-    if (!FindLongSuitToKnockOutAce() || PlayedAtLeast(ChosenSuit, 1) || !LowestOfChosen(Done)) return Next::On;
+    if (!FindLongSuitToKnockOutAce() || PlayedAtLeast(ChosenSuit, 1) || !DecideLowestCard(Done)) return Next::On;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
     return Next::Closing;
@@ -532,7 +526,7 @@ Closed LowTowardPartnersAceTen(bool& Done, ExtraFacts& f)
     const i32 s = ChosenSuit, p = f.Partner;
     if (Prefs.Basic || s == 0 || FiveCdSuit != -1 || RankOf(p, s, 1) != kAce || RankOf(p, s, 2) < kTen || TrickMargin <= 0)
         return Closed::Pass;
-    if (!(RankOf(p, s, 3) < kNine || OwnRank(s, 3) < kNine) || IsStrongSideLongSuit(s) || !LowestOfChosen(Done)) return Closed::Pass;
+    if (!(RankOf(p, s, 3) < kNine || OwnRank(s, 3) < kNine) || IsStrongSideLongSuit(s) || !DecideLowestCard(Done)) return Closed::Pass;
     WinnerMemo.Seat = CurSeat;
     WinnerMemo.Suit = s;
     WinnerMemo.Flag = true;
@@ -549,7 +543,7 @@ Closed FinesseInRunningFiveCardSuit(bool& Done, ExtraFacts& f)
     const i32 s = ChosenSuit, p = f.Partner;
     if (!IsSuit(s) || s != FiveCdSuit || FindSuitToCash(s) == 0 || !PlayedExactly(s, 4) || !OwnHoldsAtLeast(s, 1)) return Closed::Pass;
     if (OwnRank(s, 1) >= RankOf(p, s, 1) || OppOutOfSuitOf(s) || HasMasterCard() || PartnerTopIsWinner(true)) return Closed::Pass;
-    if (!FindFinesseTowardPartner(false) || PartnerLacksMasterOutside(s, false) || !LowestOfChosen(Done)) return Closed::Pass;
+    if (!FindFinesseTowardPartner(false) || PartnerLacksMasterOutside(s, false) || !DecideLowestCard(Done)) return Closed::Pass;
     PlanRecFlag = true;
     return Closed::Chose;
 }

@@ -31,10 +31,7 @@ namespace {
 
 using F = TFurtherNTLeadFrame;
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool PartnerIsDummy(const F& f) { return f.Partner == DummySeat(); }
-bool HeldChoice() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 
 // ---- Block C ----
 
@@ -44,7 +41,7 @@ void SetUpDummysLongSuit(bool& Done, const F& f)
 {
     const i32 l = DummyLongSuit();
     if (Done || TrickMargin <= 0 || !ContractLevelBelow('4') || !IsSuit(PlanSuits[0]) || !DummyIsToPlay()) return;
-    if (!IsSuit(l) || HeHolds(f, l, 1) || CurSuit != l || OwnRank(l, 1) < kTen || DealtRankOf(l, 6) == 0) return;
+    if (!IsSuit(l) || HoldsAtLeast(f.Partner, l, 1) || CurSuit != l || OwnRank(l, 1) < kTen || DealtRankOf(l, 6) == 0) return;
     if (PlayedAtLeast(l, 8) || !CanEstablishSuit() || ChooseTopCard(true) == 0) return;
     Done = true;
 }
@@ -82,7 +79,7 @@ bool SlamDuckToPartnersBareHonour(bool& Done, const F& f, i32 planned)
     const i32 c = ChosenSuit;
     if (f.PrevSuit != planned || ContractLevelChar() != '6' || OppsDefeatWith(1, false) || !HasMasterCard()) return false;
     if (PlayedAtLeast(c, 7) || LhoOutOfChosenSuit() || !OppOutOfSuitOf(c)) return false;
-    if (!HoldsExactly(f.Partner, c, 1) || His(f, c, 1) < kTen || RankAccountedForInChosen(kQueen)) return false;
+    if (!HoldsExactly(f.Partner, c, 1) || RankOf(f.Partner, c, 1) < kTen || RankAccountedForInChosen(kQueen)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -92,7 +89,7 @@ bool DropPlanIntoDummysStrongSuit(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit;
     if (!Done || f.CardsPlayed != 1 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
-    if (His(f, c, 5) < kEight || His(f, c, 3) < kTen || OwnRank(c, 2) < kTen || OwnHoldsAtLeast(c, 3)) return false;
+    if (RankOf(f.Partner, c, 5) < kEight || RankOf(f.Partner, c, 3) < kTen || OwnRank(c, 2) < kTen || OwnHoldsAtLeast(c, 3)) return false;
     if (CountSideNinesUp(c) != 6 || !PartnerLacksMasterOutside(c, false)) return false;
     PlanSuits[0] = 0;
     Done = false;
@@ -106,7 +103,7 @@ bool SwitchPlanToDummysLongFit(bool& Done, const F& f, i32)
     const i32 s = CurSuit;
     if (!Done || TrickMargin <= 1 || f.CardsPlayed < 5 || !BelowSixLevel() || !PartnerIsDummy(f)) return false;
     if (!IsSuit(LongFitSuit) || LongFitSuit == ChosenSuit || LongFitSuit != s || DummyLongSuit() != s) return false;
-    if (!HeHolds(f, s, 5) || !PlayedAtLeast(s, 4) || !HasMasterIn(s) || !OwnHoldsAtLeast(s, 2) || HasTwoTopWinners()) return false;
+    if (!HoldsAtLeast(f.Partner, s, 5) || !PlayedAtLeast(s, 4) || !HasMasterIn(s) || !OwnHoldsAtLeast(s, 2) || HasTwoTopWinners()) return false;
     if (RankAccountedFor(kQueen) || !IsCurSuitSideLong()) return false;
     PlanSuits[0] = s;
     ChosenCardIdx = 1;
@@ -119,9 +116,9 @@ bool SwitchPlanToDummysLongFit(bool& Done, const F& f, i32)
 // partner's Q-x-x becomes the new plan, its top card led.
 bool UnblockAKDoubletonAsPlan(bool& Done, const F& f, i32)
 {
-    if (!Done || HeHolds(f, PlanSuits[0], 2)) return false;
+    if (!Done || HoldsAtLeast(f.Partner, PlanSuits[0], 2)) return false;
     const i32 r = AKDoubletonShortFitSuit();
-    if (!IsSuit(r) || !PartnerTopIsWinner(true) || His(f, r, 1) != kQueen || !HeHolds(f, r, 3)) return false;
+    if (!IsSuit(r) || !PartnerTopIsWinner(true) || RankOf(f.Partner, r, 1) != kQueen || !HoldsAtLeast(f.Partner, r, 3)) return false;
     if (!PartnerLacksMasterOutside(ChosenSuit, false) || !OwnHoldsAtLeast(r, 1)) return false;
     ChosenCardIdx = 1;
     ChosenSuit = r;
@@ -135,12 +132,12 @@ bool LastCardToPartnersSingleton(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit, slot = ChosenCardIdx;
     if (!Done || TrickMargin <= 0 || f.CardsPlayed > 3 || !BelowSixLevel() || PlanKxxOppJackSuit() || PlanSuits[0] != 0) return false;
-    if (!PartnerIsDummy(f) || DummyLongSuit() != c || FindSuitToCash(c) != 0 || His(f, c, 1) < kJack || OwnRank(c, 1) < kKing)
+    if (!PartnerIsDummy(f) || DummyLongSuit() != c || FindSuitToCash(c) != 0 || RankOf(f.Partner, c, 1) < kJack || OwnRank(c, 1) < kKing)
         return false;
     if (CountSideNinesUp(c) != 2 || PlayedRankOf(c, 1) < kKing || SideDealtTopHonours(c, false)) return false;
     if (!LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
-    if (PartnerTopIsWinner(true) && AreRanksEquivalentIn(His(f, s, 1), OwnRank(s, 1), s) &&
+    if (PartnerTopIsWinner(true) && AreRanksEquivalentIn(RankOf(f.Partner, s, 1), OwnRank(s, 1), s) &&
         OwnRank(s, BidSeatChosenSuitLen()) != 0) {
         ChosenCardIdx = BidSeatChosenSuitLen();
         return true;
@@ -157,7 +154,7 @@ bool DropKxxPlanLeadFromDummy(bool& Done, const F& f, i32)
 {
     const i32 c = ChosenSuit;
     if (!Done || f.CardsPlayed >= 3 || !PlanKxxOppJackSuit() || PlanSuits[0] != c || CurSeat != DummySeat()) return false;
-    if (DummyLongSuit() != c || FindSuitToCash(c) != 0 || His(f, c, 2) < kEight || His(f, c, 1) < kNine) return false;
+    if (DummyLongSuit() != c || FindSuitToCash(c) != 0 || RankOf(f.Partner, c, 2) < kEight || RankOf(f.Partner, c, 1) < kNine) return false;
     if (CountSideNinesUp(c) != 5 || SideDealtTopHonours(c, false) || !ChooseLowestCd()) return false;
     Done = false;
     return true;
@@ -177,10 +174,10 @@ void PlannedLeadBlock(bool& Done, const F& f)
     if (!IsSuit(planned)) return;
     for (Revision rule : kPlannedLeadRules) {
         const i32 suit = ChosenSuit, slot = ChosenCardIdx;
-        const bool heldBefore = Done && HeldChoice();
+        const bool heldBefore = Done && NamedCardHeld();
         const bool fired = rule(Done, f, planned);
         // A decided lead keeps naming a card the leader holds.
-        if (heldBefore && Done && !HeldChoice()) ChosenSuit = suit, ChosenCardIdx = slot;
+        if (heldBefore && Done && !NamedCardHeld()) ChosenSuit = suit, ChosenCardIdx = slot;
         if (fired) return;
     }
 }
@@ -192,13 +189,13 @@ void PlannedLeadBlock(bool& Done, const F& f)
 void IntoPartnersSingleEntry(bool& Done, const F& f)
 {
     const i32 p = PlanSuits[0];
-    if (Done || !Prefs.Advanced || !IsSuit(p) || !HeHolds(f, p, 1) || OwnHoldsAtLeast(p, 1) || !PartnerHasSingleEntry()) return;
+    if (Done || !Prefs.Advanced || !IsSuit(p) || !HoldsAtLeast(f.Partner, p, 1) || OwnHoldsAtLeast(p, 1) || !PartnerHasSingleEntry()) return;
     const i32 entry = ChosenSuit;
     if (ChooseCashingSuit(false)) return;
     CurSuit = ChosenSuit = entry;
     const i32 m = OwnRank(CurSuit, 1);
     if (HoldsExactly(CurSeat, CurSuit, 2) &&
-        (HasMasterCard() || (PartnerTopIsWinner(false) && His(f, CurSuit, 1) == m + 1))) {
+        (HasMasterCard() || (PartnerTopIsWinner(false) && RankOf(f.Partner, CurSuit, 1) == m + 1))) {
         DecideHeldTop(Done);
         return;
     }

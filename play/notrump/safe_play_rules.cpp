@@ -45,11 +45,9 @@ struct TSafePlayFrame {
 
 using F = TSafePlayFrame;
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 bool HisExactly(const F& f, i32 s, i32 n) { return HoldsExactly(f.Partner, s, n); }
 bool Notrump() { return !SuitContract; }
 bool IsTrump(const F& f, i32 s) { return SuitContract && s == f.Trump; }
-bool TopHonour(i32 r) { return r == kKing || r == kAce; }
 bool TenOrNine(i32 r) { return r == kTen || r == kNine; }
 bool NothingPlayed(i32 s) { return PlayedRankOf(s, 1) == 0; }
 // No card ten or higher of the suit has been played.
@@ -129,7 +127,7 @@ void StartLowSafetyPlan(bool& Done, const F& f)
 bool TrumpNineOrEightSpots(const F& f)
 {
     const i32 t = f.Trump;
-    return OwnRank(t, 3) == kNine || (His(f, t, 2) == kNine && OwnRank(t, 3) == kEight);
+    return OwnRank(t, 3) == kNine || (RankOf(f.Partner, t, 2) == kNine && OwnRank(t, 3) == kEight);
 }
 
 // CurSeat holds cards in exactly two suits.
@@ -144,7 +142,7 @@ bool HoldsTwoSuits()
 bool DealtTrumpsHighTenEightSeven(const F& f)
 {
     const i32 t = f.Trump;
-    return TopHonour(DealtRankOf(t, 1)) && DealtRankOf(t, 2) == kTen && DealtRankOf(t, 3) == kEight &&
+    return IsAceOrKing(DealtRankOf(t, 1)) && DealtRankOf(t, 2) == kTen && DealtRankOf(t, 3) == kEight &&
            DealtRankOf(t, 4) == kSeven;
 }
 
@@ -158,7 +156,7 @@ bool SlamTopTrumpBeforePartnersSuit(bool& Done, F& f)
     const WideChar lv = Auction.Contract.Level, st = Auction.Contract.Strain;
     if (!SuitContract || !(lv == '6' || lv == '7' || (lv == '5' && (st == 'h' || st == 's')))) return false;
     const i32 t = f.Trump;
-    const bool trumpsFit = OwnRank(t, 1) >= kJack && His(f, t, 1) >= kJack && HoldsAtLeast(f.Partner, t, 2);
+    const bool trumpsFit = OwnRank(t, 1) >= kJack && RankOf(f.Partner, t, 1) >= kJack && HoldsAtLeast(f.Partner, t, 2);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         f.LoopSuit = s;
@@ -183,8 +181,8 @@ bool LowTowardKingJack(bool& Done, F& f)
 {
     if (!SuitContract) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack) continue;
-        if (!TopHonour(OwnRank(s, 1)) || OwnRank(s, 2) != kNine) continue;
+        if (!PlanFree() || !IsAceOrKing(RankOf(f.Partner, s, 1)) || RankOf(f.Partner, s, 2) != kJack) continue;
+        if (!IsAceOrKing(OwnRank(s, 1)) || OwnRank(s, 2) != kNine) continue;
         if (!((HisExactly(f, s, 5) && OwnHoldsExactly(s, 4)) || (HisExactly(f, s, 6) && OwnHoldsExactly(s, 3)) ||
               (HisExactly(f, s, 4) && OwnHoldsExactly(s, 4))))
             continue;
@@ -211,7 +209,7 @@ bool FreshTrumpsQueenOut(const F& f, i32 s)
 {
     const i32 t = f.Trump;
     if (!IsTrump(f, s) || !NothingPlayed(s) || DealtRankOf(s, 4) == 0 || !HoldsAtLeast(f.Partner, s, 5)) return false;
-    if (RankAccountedForInSuit(t, kQueen) || His(f, t, 2) < kJack || !TopHonour(OwnRank(t, 1)) || !HoldsAtLeast(CurSeat, t, 2))
+    if (RankAccountedForInSuit(t, kQueen) || RankOf(f.Partner, t, 2) < kJack || !IsAceOrKing(OwnRank(t, 1)) || !HoldsAtLeast(CurSeat, t, 2))
         return false;
     return PartnerTrumpCount() > BidSeatTrumpLen() && PartnerLacksMasterOutside(s, false) && BelowSixLevel();
 }
@@ -221,8 +219,8 @@ bool FreshTrumpsQueenOut(const F& f, i32 s)
 bool LowTowardKingJackNine(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (!PlanFree() || !TopHonour(His(f, s, 1)) || His(f, s, 2) != kJack || His(f, s, 3) != kNine) continue;
-        if (!TopHonour(OwnRank(s, 1))) continue;
+        if (!PlanFree() || !IsAceOrKing(RankOf(f.Partner, s, 1)) || RankOf(f.Partner, s, 2) != kJack || RankOf(f.Partner, s, 3) != kNine) continue;
+        if (!IsAceOrKing(OwnRank(s, 1))) continue;
         const bool fiveFour = HisExactly(f, s, 5) && OwnHoldsExactly(s, 4);
         const bool sixThree = HisExactly(f, s, 6) && OwnHoldsExactly(s, 3);
         const bool first = fiveFour || (sixThree && SuitContract) || (sixThree && Notrump() && !PartnerLacksMasterOutside(s, false));
@@ -243,7 +241,7 @@ bool JackTowardAceTenNine(bool& Done, F& f)
     if (!(Notrump() || f.AllTrumpsKnown || NotGame())) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !NoHighCardPlayed(s)) continue;
-        if (His(f, s, 1) != kAce || His(f, s, 2) != kTen || His(f, s, 3) != kNine || !HisExactly(f, s, 4)) continue;
+        if (RankOf(f.Partner, s, 1) != kAce || RankOf(f.Partner, s, 2) != kTen || RankOf(f.Partner, s, 3) != kNine || !HisExactly(f, s, 4)) continue;
         if (OwnRank(s, 1) != kJack || !HoldsAtLeast(CurSeat, s, 2)) continue;
         Done = true;
         ChosenCardIdx = 1;
@@ -283,8 +281,8 @@ bool KingFinesseWithTenNine(bool& Done, F& f)
     if (!SuitContract || !(f.AllTrumpsKnown || NotGame())) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !NoHighCardPlayed(s)) continue;
-        const bool h1 = OwnRank(s, 1) == kKing && TenOrNine(His(f, s, 1)) && TenOrNine(OwnRank(s, 3));
-        const bool h2 = His(f, s, 1) == kKing && TenOrNine(OwnRank(s, 1)) && TenOrNine(His(f, s, 3));
+        const bool h1 = OwnRank(s, 1) == kKing && TenOrNine(RankOf(f.Partner, s, 1)) && TenOrNine(OwnRank(s, 3));
+        const bool h2 = RankOf(f.Partner, s, 1) == kKing && TenOrNine(OwnRank(s, 1)) && TenOrNine(RankOf(f.Partner, s, 3));
         if (!h1 && !h2) continue;
         if (OtherSuitCashesInstead(f) || PrevSuitStillLive(f, s)) continue;
         if (!(SafePlayPlan.Suit != 0 || s == f.PrevSuit || PlayedAtLeast(s, 1) || HasMasterIn(s) || PartnerHoldsMasterIn(s)))
@@ -305,8 +303,8 @@ bool LowFromKingDoubleton(bool& Done, F& f)
     if (!(Notrump() || f.AllTrumpsKnown) || SafePlayPlan.Suit != 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!NothingPlayed(s) || !OwnHoldsExactly(s, 2) || OwnRank(s, 1) != kKing || His(f, s, 1) != kAce ||
-            His(f, s, 5) != kEight || CombinedSuitLen() != 8 || !RankStillOutIn(s, kQueen)) {
+        if (!NothingPlayed(s) || !OwnHoldsExactly(s, 2) || OwnRank(s, 1) != kKing || RankOf(f.Partner, s, 1) != kAce ||
+            RankOf(f.Partner, s, 5) != kEight || CombinedSuitLen() != 8 || !RankStillOutIn(s, kQueen)) {
             Restore(f);
             continue;
         }
@@ -355,7 +353,7 @@ bool FindSideLongDoubletonPlan(const F& f)
         CurSuit = s;
         if (!IsCurSuitSideLong() || OwnRank(s, 1) < kQueen || OwnRank(s, 3) != 0) continue;
         if (RankAccountedFor(kJack) && RankAccountedFor(kTen)) continue;
-        if (!(OwnRank(s, 2) == kNine || (OwnRank(s, 2) == kTen && His(f, s, 5) == kNine))) continue;
+        if (!(OwnRank(s, 2) == kNine || (OwnRank(s, 2) == kTen && RankOf(f.Partner, s, 5) == kNine))) continue;
         SetPlan(CurSeat, s, 'L', 2, SafePlayPlan.CardB);
         PlanSuits[0] = s;
         return true;
@@ -385,7 +383,7 @@ bool DummyTopUnderDeclarersQueen(bool& Done, F& f)
     if (!(Notrump() || f.AllTrumpsKnown)) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!PlanFree() || !NoHighCardPlayed(s) || OwnRank(s, 1) < kQueen || OwnRank(s, 2) >= kTen || f.IsDecl) continue;
-        if (His(f, s, 2) < kQueen || !TenOrNine(His(f, s, 3))) continue;
+        if (RankOf(f.Partner, s, 2) < kQueen || !TenOrNine(RankOf(f.Partner, s, 3))) continue;
         CurSuit = s;
         if (CombinedSuitLen() == 8) {
             Done = true;
@@ -423,7 +421,7 @@ bool CrossToPartnerForJack(bool& Done, F& f)
         f.LoopSuit = s;
         const i32 len = CombinedSuitLen();
         if (!GateOne(f, s) || !RankStillOutIn(s, kKing) || !NoHighCardPlayed(s) || len < 9 || len > 11 || OwnRank(s, 1) != kAce ||
-            !HoldsAtLeast(CurSeat, s, 2) || His(f, s, 2) != kJack || (SuitContract && !BelowSixLevel())) {
+            !HoldsAtLeast(CurSeat, s, 2) || RankOf(f.Partner, s, 2) != kJack || (SuitContract && !BelowSixLevel())) {
             Restore(f);
             continue;
         }
@@ -448,7 +446,7 @@ bool CrossToPartnerForJack(bool& Done, F& f)
 bool JackSecondUnderAce(const F& f, i32 s)
 {
     const i32 len = CombinedSuitLen();
-    return RankStillOutIn(s, kKing) && NoHighCardPlayed(s) && len >= 8 && len <= 11 && His(f, s, 1) == kAce &&
+    return RankStillOutIn(s, kKing) && NoHighCardPlayed(s) && len >= 8 && len <= 11 && RankOf(f.Partner, s, 1) == kAce &&
            HoldsAtLeast(f.Partner, s, 2) && OwnRank(s, 2) == kJack;
 }
 
@@ -479,7 +477,7 @@ bool TrumpJackSecondRuffingJack(bool& Done, F& f, i32 s)
 bool FourCardJackSecondAfterHighLead(bool& Done, F& f, i32 s)
 {
     if (OpeningLd.Rank < kJack || !RankStillOutIn(s, kKing) || !NothingPlayed(s) || CombinedSuitLen() != 8) return false;
-    if (His(f, s, 1) != kAce || OwnRank(s, 2) != kJack || !(Notrump() || (s != f.Trump && f.AllTrumpsKnown))) return false;
+    if (RankOf(f.Partner, s, 1) != kAce || OwnRank(s, 2) != kJack || !(Notrump() || (s != f.Trump && f.AllTrumpsKnown))) return false;
     if (DealtRankOf(s, 4) == 0 || DealtRankOf(s, 5) != 0 || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     LeadPlan.DeclSuit = CurSuit;
@@ -490,7 +488,7 @@ bool FourCardJackSecondAfterHighLead(bool& Done, F& f, i32 s)
 bool TrumpJackSecondOppositeAceDoubleton(bool& Done, F& f, i32 s)
 {
     if (!IsTrump(f, s) || !RankStillOutIn(s, kKing) || PlayedRankOf(s, 1) >= kEight || PlayedAtLeast(s, 2)) return false;
-    if (CombinedSuitLen() != 8 || !HisExactly(f, s, 2) || His(f, s, 1) != kAce || His(f, s, 2) >= kEight) return false;
+    if (CombinedSuitLen() != 8 || !HisExactly(f, s, 2) || RankOf(f.Partner, s, 1) != kAce || RankOf(f.Partner, s, 2) >= kEight) return false;
     if (OwnRank(s, 2) != kJack || OwnRank(s, 3) >= kEight || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     return true;
@@ -509,7 +507,7 @@ bool JackSecondTopOfSequence(bool& Done, F& f, i32 s)
     LeadTopOfSequence(Done);
     // CurCardIdx is the cursor the play loop last left, as the plan's own
     // test reads it.
-    if (f.AllTrumpsKnown && OwnRank(s, 1) == kQueen && His(f, s, 1) == kAce && CurCardIdx > 1) {
+    if (f.AllTrumpsKnown && OwnRank(s, 1) == kQueen && RankOf(f.Partner, s, 1) == kAce && CurCardIdx > 1) {
         FinesseSuit = s;
         PlanSuits[0] = s;
     }
@@ -557,7 +555,7 @@ bool CrossToPartnerForQueen(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (!GateOne(f, s) || !RankStillOutIn(s, kKing) || !NoHighCardPlayed(s) || CombinedSuitLen() < 10 ||
-            His(f, s, 1) != kAce || His(f, s, 2) < kTen || OwnRank(s, 1) != kQueen) {
+            RankOf(f.Partner, s, 1) != kAce || RankOf(f.Partner, s, 2) < kTen || OwnRank(s, 1) != kQueen) {
             Restore(f);
             continue;
         }
@@ -586,7 +584,7 @@ bool LowDoubletonTowardPartnersQueenTen(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
         if (!GateTwo(f, s) || !RankStillOutIn(s, kJack) || !NoHighCardPlayed(s) || !IsCurSuitSideLong() ||
-            His(f, s, 3) != kQueen || His(f, s, 4) != kTen || !HoldsAtLeast(f.Partner, s, 5) || !OwnHoldsExactly(s, 2) ||
+            RankOf(f.Partner, s, 3) != kQueen || RankOf(f.Partner, s, 4) != kTen || !HoldsAtLeast(f.Partner, s, 5) || !OwnHoldsExactly(s, 2) ||
             FindPartnerEntry(true) || ChooseLowestCard(true) == 0) {
             Restore(f);
             continue;
@@ -604,14 +602,14 @@ bool OneRoundTowardAceQueen(bool& Done, F& f)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
-        const bool aq = (His(f, s, 1) == kAce && His(f, s, 2) == kQueen) || (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen);
+        const bool aq = (RankOf(f.Partner, s, 1) == kAce && RankOf(f.Partner, s, 2) == kQueen) || (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen);
         if (!GateThree(f, s) || !RankStillOutIn(s, kJack) || !RankStillOutIn(s, kKing) || !RankStillOutIn(s, kTen) || !NothingPlayed(s) ||
             !aq || CombinedSuitLen() != 8 || !HoldsAtLeast(CurSeat, s, 4) || !HoldsAtLeast(f.Partner, s, 4)) {
             Restore(f);
             continue;
         }
         Done = true;
-        if (His(f, s, 1) != kAce) {
+        if (RankOf(f.Partner, s, 1) != kAce) {
             if (ChooseLowestCard(true) != 0) SafePlayPlan.Seat = f.Partner;
         } else {
             ChooseTopCd(Done);
@@ -632,8 +630,8 @@ bool TrumpTenFromTenEightSeven(bool& Done, F& f)
 {
     const i32 t = f.Trump;
     if (!AdvancedLevel() || !SuitContract || SideTrumpLen < 8 || SideTrumpLen > 10) return false;
-    if (!DealtTrumpsHighTenEightSeven(f) || !TopHonour(His(f, t, 1)) || !HoldsAtLeast(f.Partner, t, 2)) return false;
-    if (His(f, t, 2) >= kSix || PlayedRankOf(t, 1) != 0 || !HoldsAtLeast(CurSeat, t, 2)) return false;
+    if (!DealtTrumpsHighTenEightSeven(f) || !IsAceOrKing(RankOf(f.Partner, t, 1)) || !HoldsAtLeast(f.Partner, t, 2)) return false;
+    if (RankOf(f.Partner, t, 2) >= kSix || PlayedRankOf(t, 1) != 0 || !HoldsAtLeast(CurSeat, t, 2)) return false;
     SetSafePlayTarget(f, true);
     Done = true;
     ChosenCardIdx = 2;
@@ -670,7 +668,7 @@ bool TopCardTowardAceNine(bool& Done, F& f)
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = ChosenSuit = s;
         if (!GateTwo(f, s) || !RankStillOutIn(s, kQueen) || !RankStillOutIn(s, kTen) || !RankAccountedFor(kKing) ||
-            !RankAccountedFor(kNine) || !NothingPlayed(s) || His(f, s, 1) != kAce || His(f, s, 2) != kNine ||
+            !RankAccountedFor(kNine) || !NothingPlayed(s) || RankOf(f.Partner, s, 1) != kAce || RankOf(f.Partner, s, 2) != kNine ||
             CombinedSuitLen() != 8 || !HoldsAtLeast(CurSeat, s, 4) || !HoldsAtLeast(f.Partner, s, 4) ||
             TwoSuitsWithJackNoQueen()) {
             Restore(f);
@@ -689,8 +687,8 @@ bool LowTrumpAfterKingQueenFell(bool& Done, F& f)
 {
     const i32 t = f.Trump;
     if (!AdvancedLevel() || !SuitContract || SideTrumpLen != 8) return false;
-    if (DealtRankOf(t, 2) != kKing || DealtRankOf(t, 3) != kEight || DealtRankOf(t, 5) == 0 || His(f, t, 1) != kTen) return false;
-    if (!TopHonour(PlayedRankOf(t, 1)) || PlayedRankOf(t, 2) != kQueen || !PlayedExactly(t, 4)) return false;
+    if (DealtRankOf(t, 2) != kKing || DealtRankOf(t, 3) != kEight || DealtRankOf(t, 5) == 0 || RankOf(f.Partner, t, 1) != kTen) return false;
+    if (!IsAceOrKing(PlayedRankOf(t, 1)) || PlayedRankOf(t, 2) != kQueen || !PlayedExactly(t, 4)) return false;
     if (!HoldsAtLeast(CurSeat, t, 1)) return false;
     SetSafePlayTarget(f, true);
     Done = true;
@@ -704,7 +702,7 @@ bool CrossAfterLhoShowsOutOfTrumps(bool& Done, F& f)
 {
     const i32 t = f.Trump;
     if (f.AllTrumpsKnown || !AdvancedLevel() || !SuitContract || SideTrumpLen != 8) return false;
-    if (DealtRankOf(t, 2) != kKing || OwnRank(t, 2) != kEight || !TopHonour(OwnRank(t, 1))) return false;
+    if (DealtRankOf(t, 2) != kKing || OwnRank(t, 2) != kEight || !IsAceOrKing(OwnRank(t, 1))) return false;
     if (DealtRankOf(t, 3) != kEight || DealtRankOf(t, 5) == 0 || !HoldsAtLeast(f.Partner, t, 1)) return false;
     if (PlayedRankOf(t, 4) != kTen || !PlayedExactly(t, 7) || !LhoOutOfTrumps() || !FindPartnerEntry(false)) return false;
     if (!ChooseLowestCd()) return false;
@@ -720,7 +718,7 @@ bool FinishTrumpTenPlan(bool& Done, F& f)
     if (!SuitContract || !HoldsAtLeast(CurSeat, t, 1)) return false;
     if (SafePlayPlan.Suit != t || SafePlayPlan.Seat != CurSeat || SafePlayPlan.CardA != 'L' || SafePlayPlan.CardB != 'L')
         return false;
-    if (!DealtTrumpsHighTenEightSeven(f) || !HisExactly(f, t, 1) || !TopHonour(His(f, t, 1))) return false;
+    if (!DealtTrumpsHighTenEightSeven(f) || !HisExactly(f, t, 1) || !IsAceOrKing(RankOf(f.Partner, t, 1))) return false;
     Done = true;
     ChosenCardIdx = LowestTrump(f);
     CurSuit = t;

@@ -31,8 +31,6 @@ enum class Go {
     BlockB,       // the lead-plan block, CurSuit as the rule left it
 };
 
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-bool HeHolds(const F& f, i32 s, i32 n) { return HoldsAtLeast(f.Partner, s, n); }
 bool OneRankApart(i32 a, i32 b) { return a == b + 1 || a + 1 == b; }
 bool MemoOfPartnerUnflagged(const F& f) { return WinnerMemo.Seat == f.Partner && !WinnerMemo.Flag; }
 // The left-hand opponent still follows, or eight cards of the suit are gone.
@@ -47,17 +45,17 @@ Go MasterOfOpeningSuitTowardEntry(bool& Done, const F& f)
     if (f.CardsPlayed >= 4 || Done || !HasMasterCard() || CurSuit != OpeningLd.Suit || IsCurSuitSideLong()) return Go::Next;
     if (SuitSeatNote.Seat != CurSeat || SuitSeatNote.Suit != CurSuit) return Go::Next;
     ChosenSuit = CurSuit;
-    if (!HeHolds(f, CurSuit, 1)) return Go::Next;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 1)) return Go::Next;
     const i32 was = ChosenSuit;
     if (!FindPartnerEntry(true) || ChosenSuit == was) return Go::Next;
     const i32 e = ChosenSuit;
     // Partner's top card right over the leader's last card there: the lead
     // waits while the leader keeps a second card.
-    if (OwnRank(e, BidSeatChosenSuitLen()) + 1 == His(f, e, 1) && OwnHoldsAtLeast(e, 2)) return Go::Next;
+    if (OwnRank(e, BidSeatChosenSuitLen()) + 1 == RankOf(f.Partner, e, 1) && OwnHoldsAtLeast(e, 2)) return Go::Next;
     if (!ChooseLowestCd()) return Go::Next;
-    const i32 top = OwnRank(CurSuit, 1), pTop = His(f, CurSuit, 1);
+    const i32 top = OwnRank(CurSuit, 1), pTop = RankOf(f.Partner, CurSuit, 1);
     const bool gapOfTwo = pTop == top + 2;
-    const bool gapOfThree = pTop == top + 3 && His(f, CurSuit, 2) == top + 1;
+    const bool gapOfThree = pTop == top + 3 && RankOf(f.Partner, CurSuit, 2) == top + 1;
     if ((gapOfTwo || gapOfThree) && !RankAccountedFor(pTop - 1) && OwnHoldsAtLeast(CurSuit, 2)) {
         // The top card goes first so that partner's honours are not blocked.
         ChosenCardIdx = 1;
@@ -74,7 +72,7 @@ Go MasterOfOpeningSuitTowardEntry(bool& Done, const F& f)
 Go CashLastCardOfSuit(bool& Done, const F& f)
 {
     if (Done || !HasMasterCard() || !PlayedAtLeast(CurSuit, 12)) return Go::Next;
-    if (!HeHolds(f, CurSuit, 2) && OneRankApart(OwnRank(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 2) && OneRankApart(OwnRank(CurSuit, 1), RankOf(f.Partner, CurSuit, 1))) return Go::Next;
     // The card is named in the suit the test read, not in a suit an earlier
     // rule's entry finder left in ChosenSuit.
     if (!LeadOwnTop(Done)) return Go::Next;
@@ -94,7 +92,7 @@ Go CashMasterOneCardOut(bool& Done, const F&)
 Go SingletonMasterBesidePartnerWinners(bool& Done, const F& f)
 {
     if (Done || !HasMasterCard() || !PartnerTopIsWinner(false) || !HoldsExactly(CurSeat, CurSuit, 1)) return Go::Next;
-    if (!HeHolds(f, CurSuit, 3) || WinnerMemo.Flag) return Go::Next;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 3) || WinnerMemo.Flag) return Go::Next;
     return DecideLowestCard(Done) ? Go::BlockB : Go::Next;
 }
 
@@ -103,8 +101,8 @@ Go SingletonMasterBesidePartnerWinners(bool& Done, const F& f)
 // block decides (no card here, the later rules of this block skipped).
 Go LongerMarkedSuitWaits(bool& Done, const F& f)
 {
-    if (Done || !ContractLevelBelow('6') || OneRankApart(OwnRank(CurSuit, 1), His(f, CurSuit, 1))) return Go::Next;
-    if (HeHolds(f, CurSuit, 2) || WinnerMemo.Flag || f.CardsPlayed >= 5) return Go::Next;
+    if (Done || !ContractLevelBelow('6') || OneRankApart(OwnRank(CurSuit, 1), RankOf(f.Partner, CurSuit, 1))) return Go::Next;
+    if (HoldsAtLeast(f.Partner, CurSuit, 2) || WinnerMemo.Flag || f.CardsPlayed >= 5) return Go::Next;
     const i32 l = LongestMarkedSuit();
     if (!IsSuit(l) || l == CurSuit || ChosenSuitBidBySide() == l) return Go::Next;
     return Go::BlockB;
@@ -139,7 +137,7 @@ Go PlanLongFitSuit(bool& Done, const F& f)
 Go TopIntoPartnersWinner(bool& Done, const F& f)
 {
     if (Done || !PartnerTopIsWinner(false) || !MemoOfPartnerUnflagged(f)) return Go::Next;
-    if (!AreRanksEquivalent(His(f, CurSuit, 1) - 1, OwnRank(CurSuit, 1)) || !LhoInOrEightPlayed()) return Go::Next;
+    if (!AreRanksEquivalent(RankOf(f.Partner, CurSuit, 1) - 1, OwnRank(CurSuit, 1)) || !LhoInOrEightPlayed()) return Go::Next;
     if (ChooseTopCard(true) == 0) return Go::Next;
     Done = true;
     return Go::BlockB;
@@ -190,7 +188,7 @@ bool TopInFinesseSuitAtThree(bool& Done, const F& f)
 {
     if (!OppFirstBidByLHO() || ContractLevelChar() != '3' || !IsBlankCallLetter(OppOvercaller())) return false;
     if (FinesseSuit != CurSuit || !PartnerTopIsWinner(false) || WinnerMemo.Flag || OwnRank(CurSuit, 1) < kJack) return false;
-    if (!HeHolds(f, CurSuit, 2) || His(f, CurSuit, 2) >= OwnRank(CurSuit, 1)) return false;
+    if (!HoldsAtLeast(f.Partner, CurSuit, 2) || RankOf(f.Partner, CurSuit, 2) >= OwnRank(CurSuit, 1)) return false;
     if (ChooseTopCard(true) == 0) return false;
     Done = true;
     return true;

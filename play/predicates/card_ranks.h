@@ -16,6 +16,8 @@ inline i32 RankOf(i32 seat, i32 suit, i32 k)
 }
 
 inline i32 PlayedRankOf(i32 suit, i32 k) { return IsSuit(suit) && k >= 1 && k <= 13 ? PlayedCards[suit][k].Rank : 0; }
+// The rank is the king or the ace.
+inline bool IsAceOrKing(i32 rank) { return rank == kKing || rank == kAce; }
 // Two ranks, both cards, one directly above the other.
 inline bool RanksTouch(i32 a, i32 b) { return a != 0 && b != 0 && (a == b + 1 || b == a + 1); }
 // n or more cards of the suit played this deal (always so for n <= 0), and exactly n.

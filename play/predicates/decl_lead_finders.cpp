@@ -26,12 +26,6 @@ namespace {
 bool PartnerHoldsTrump() { return IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0; }
 bool IHoldTrump() { return IsSuit(TrumpSuitNow()) && OwnRank(TrumpSuitNow(), 1) != 0; }
 
-void SetPlanSuit(i32 s)
-{
-    PlanSuits[0] = s;
-    PlanActiveF = true;
-}
-
 // A hand is weak in a suit when its top card is below the queen and its
 // second below the ten.
 bool Weak(i32 seat, i32 s) { return RankOf(seat, s, 1) < kQueen && RankOf(seat, s, 2) < kTen; }
@@ -73,7 +67,7 @@ bool PlanDealtAceSixSuit()
         return (HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) < kQueen && DealtRankOf(s, 2) == kKing) ||
                (PartnerRankChecked(s, 1) == 0 && DealtRankOf(s, 2) < kQueen);
     }, ScanSuits::SideOnly, ScanCursor::Stays);
-    if (found) SetPlanSuit(ChosenSuit);
+    if (found) ActivatePlan(ChosenSuit);
     return found;
 }
 
@@ -82,7 +76,7 @@ bool PlanPartnerFiveSmallSingleton()
     const bool found = ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 5) && PartnerRankChecked(s, 1) <= kJack && HoldsExactly(CurSeat, s, 1);
     }, ScanSuits::SideOnly, ScanCursor::Stays);
-    if (found) SetPlanSuit(ChosenSuit);
+    if (found) ActivatePlan(ChosenSuit);
     return found;
 }
 
@@ -102,7 +96,7 @@ bool PlanLongHonourSuitWithSecond()
     }
     if (last == 0) return false;
     ChosenSuit = last;
-    SetPlanSuit(last);
+    ActivatePlan(last);
     return true;
 }
 

@@ -13,19 +13,17 @@ namespace {
 
 i32 P(i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), CurSuit, k) : 0; }
 
-bool TopIsAceOrKing(i32 r) { return r == kKing || r == kAce; }
-
 } // namespace
 
 bool LedSuitFinesseSpot()
 {
     CurSuit = LedSuitOfTrick();
     const i32 t = OwnRankInCurSuit(1), w = WinningCard.Rank;
-    if (TopIsAceOrKing(t) && w == t - 2 && !RankAccountedFor(t - 1)) {
+    if (IsAceOrKing(t) && w == t - 2 && !RankAccountedFor(t - 1)) {
         FinesseSuit = 0;
         return true;
     }
-    if (TopIsAceOrKing(t) && TopIsAceOrKing(P(1)) && OwnRankInCurSuit(2) == kJack && !RankAccountedFor(kQueen) &&
+    if (IsAceOrKing(t) && IsAceOrKing(P(1)) && OwnRankInCurSuit(2) == kJack && !RankAccountedFor(kQueen) &&
         CombinedSuitLen() < 9) {
         FinesseSuit = 0;
         return true;

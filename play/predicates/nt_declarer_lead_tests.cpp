@@ -14,8 +14,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Pd(i32 s, i32 k) { return RankOf(PartnerOf(CurSeat), s, k); }
-
 } // namespace
 
 bool FindAKSevenCardSuitOppsQJ()
@@ -23,7 +21,7 @@ bool FindAKSevenCardSuitOppsQJ()
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!NothingPlayedInSuit(s) || OwnRank(s, 1) < kKing || Pd(s, 1) < kKing || OwnRank(s, 2) < kNine || Pd(s, 2) < kNine) continue;
+        if (!NothingPlayedInSuit(s) || OwnRank(s, 1) < kKing || PartnerRankOf(s, 1) < kKing || OwnRank(s, 2) < kNine || PartnerRankOf(s, 2) < kNine) continue;
         if (!HoldsExactly(p, s, 2) || !RankStillOutIn(s, kQueen) || !RankStillOutIn(s, kJack) || SideSuitLenOf(s) != 7) continue;
         ChosenSuit = s;
         return true;
@@ -37,7 +35,7 @@ bool FindAceOutLongHonourSuit()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         if (!RankStillOutIn(s, kAce) || !HoldsAtLeast(CurSeat, s, 4) || OwnRank(s, 1) < kQueen) continue;
-        if (!HoldsAtLeast(p, s, 3) || Pd(s, 1) < kQueen || CombinedSuitLenOf(s) < 7) continue;
+        if (!HoldsAtLeast(p, s, 3) || PartnerRankOf(s, 1) < kQueen || CombinedSuitLenOf(s) < 7) continue;
         ChosenSuit = s;
         return true;
     }
@@ -51,7 +49,7 @@ bool AQOutSuit(bool doubletonHere)
     if (!IsSeat(CurSeat)) return false;
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!NothingPlayedInSuit(s) || !HoldsAtLeast(p, s, 3) || Pd(s, 2) < kNine || Pd(s, 3) >= kNine) continue;
+        if (!NothingPlayedInSuit(s) || !HoldsAtLeast(p, s, 3) || PartnerRankOf(s, 2) < kNine || PartnerRankOf(s, 3) >= kNine) continue;
         const bool mine = doubletonHere ? HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) >= kNine
                                         : HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 2) >= kNine && OwnRank(s, 3) < kNine;
         if (!mine || !RankStillOutIn(s, kAce) || !RankStillOutIn(s, kQueen)) continue;
@@ -64,7 +62,7 @@ bool AQOutSuit(bool doubletonHere)
 void SetDeclPlanByQueen(i32 s)
 {
     LeadPlan.DeclSuit = s;
-    LeadPlan.DeclSeat = Pd(s, 2) == kQueen ? PartnerOf(CurSeat) : CurSeat;
+    LeadPlan.DeclSeat = PartnerRankOf(s, 2) == kQueen ? PartnerOf(CurSeat) : CurSeat;
 }
 
 } // namespace
@@ -80,7 +78,7 @@ bool FindQueenSecondLongSuitAceOut()
     for (i32 s = 1; s <= 4; ++s) {
         if (!RankStillOutIn(s, kAce)) continue;
         CurSuit = s;
-        const bool his = HoldsAtLeast(p, s, 4) && (Pd(s, 2) == kQueen || Pd(s, 2) == kKing) && Pd(s, 3) >= kTen &&
+        const bool his = HoldsAtLeast(p, s, 4) && (PartnerRankOf(s, 2) == kQueen || PartnerRankOf(s, 2) == kKing) && PartnerRankOf(s, 3) >= kTen &&
                          PartnerLongerInSuit() && HoldsAtLeast(CurSeat, s, 2);
         const bool mine = HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 2) == kQueen && OwnRank(s, 3) >= kTen && PartnerShorterInSuit() &&
                           HoldsAtLeast(p, s, 2);
@@ -118,7 +116,7 @@ bool FindKingsNineFinesseSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         if (PlayedAtLeast(s, 2) || !HoldsAtLeast(CurSeat, s, 3) || OwnRank(s, 1) < kKing || OwnRank(s, 2) < kNine) continue;
-        if (Pd(s, 1) < kKing || Pd(s, 2) < kNine || !RankStillOutIn(s, kQueen)) continue;
+        if (PartnerRankOf(s, 1) < kKing || PartnerRankOf(s, 2) < kNine || !RankStillOutIn(s, kQueen)) continue;
         CurSuit = s;
         if (IsCurSuitSideLong()) continue;
         ChosenSuit = s;
@@ -135,7 +133,7 @@ bool FindQueenSecondOverPartnerJack()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         if (!NothingPlayedInSuit(s) || DealtRankOf(s, 2) != kQueen || DealtRankOf(s, 1) == kAce) continue;
-        if (!HoldsAtLeast(p, s, 3) || Pd(s, 1) != kJack) continue;
+        if (!HoldsAtLeast(p, s, 3) || PartnerRankOf(s, 1) != kJack) continue;
         ChosenSuit = s;
         return true;
     }
@@ -147,7 +145,7 @@ bool FindHonourDoubletonToUnblock()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kQueen || Pd(s, 2) != kJack) continue;
+        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 2) < kQueen || PartnerRankOf(s, 2) != kJack) continue;
         CurSuit = s;
         if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) continue;
         ChosenSuit = s;
@@ -190,7 +188,7 @@ bool FindAKQFiveCardNineFitSuit()
         if (!NothingPlayedInSuit(s) || !HoldsExactly(CurSeat, s, 5)) continue;
         if (OwnRank(s, 1) != kAce || OwnRank(s, 2) != kKing || OwnRank(s, 3) != kQueen) continue;
         CurSuit = s;
-        if (CombinedSuitLen() != 9 || !RankStillOutIn(s, kJack) || Pd(s, 4) >= OwnRank(s, 4) || HasEntrySuitOutside(false)) continue;
+        if (CombinedSuitLen() != 9 || !RankStillOutIn(s, kJack) || PartnerRankOf(s, 4) >= OwnRank(s, 4) || HasEntrySuitOutside(false)) continue;
         ChosenSuit = s;
         PlanSuits[0] = s;
         SeatSuitMemo.Suit = s;
@@ -219,7 +217,7 @@ bool HasWeakUnplayedShortSuit()
         if (PlayedAtLeast(s, 4)) continue;
         CurSuit = s;
         if (CombinedSuitLen() >= 6 || SideHasMasterCard()) continue;
-        if ((OwnRank(s, 1) < kJack || Pd(s, 1) < kJack) && OwnRank(s, 2) < kJack && Pd(s, 2) < kJack) return true;
+        if ((OwnRank(s, 1) < kJack || PartnerRankOf(s, 1) < kJack) && OwnRank(s, 2) < kJack && PartnerRankOf(s, 2) < kJack) return true;
     }
     return false;
 }
@@ -232,8 +230,8 @@ bool FindQueenTenDoubletonSuit()
     for (i32 s = 1; s <= 4; ++s) {
         if (!RankStillOutIn(s, kAce) || CombinedSuitLenOf(s) < 6) continue;
         CurSuit = s;
-        const bool his = HoldsExactly(p, s, 2) && Pd(s, 2) == kQueen && PartnerShorterInSuit() && OwnRank(s, 2) == kTen;
-        const bool mine = HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) == kQueen && PartnerLongerInSuit() && Pd(s, 2) == kTen;
+        const bool his = HoldsExactly(p, s, 2) && PartnerRankOf(s, 2) == kQueen && PartnerShorterInSuit() && OwnRank(s, 2) == kTen;
+        const bool mine = HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) == kQueen && PartnerLongerInSuit() && PartnerRankOf(s, 2) == kTen;
         if (!his && !mine) continue;
         ChosenSuit = s;
         SetDeclPlanByQueen(s);

@@ -34,6 +34,19 @@ inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; 
 inline bool DecideTopOf(i32 s, bool& Done) { ChosenSuit = s; ChooseTopCd(Done); return true; }
 // The top card of ChosenSuit, only when the leader holds a card there: no card is named from an empty slot.
 inline bool DecideHeldTop(bool& Done) { if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, 1) == 0) return false; ChooseTopCd(Done); return true; }
+// The same with ChosenSuit := s first (set even when nothing is chosen).
+inline bool DecideHeldTopOf(i32 s, bool& Done)
+{
+    ChosenSuit = s;
+    return DecideHeldTop(Done);
+}
+// The top card of ChosenSuit when the leader holds one there, as a rule
+// that has fired either way.
+inline bool TopOfChosenFires(bool& Done)
+{
+    DecideHeldTop(Done);
+    return true;
+}
 // The leader's k-th card of s as the decision; no card is named from a slot
 // the leader no longer fills.
 inline bool DecideHeldSlot(i32 s, i32 k, bool& Done)
@@ -73,6 +86,8 @@ inline bool NotrumpPlay() { return !SuitContract; }
 inline bool OneMoreTrickDefeats() { return OppsDefeatWith(1, false); }
 inline i32 OwnHeld(i32 s) { return IsSeat(CurSeat) && IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
 inline i32 OwnHeldCount(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
+// CurSeat holds the master of s; false without a suit.
+inline bool OwnsMasterIn(i32 s) { return IsSuit(s) && HasMasterIn(s); }
 inline bool OwnHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 // The seat on turn holds exactly n cards of s; false without a suit or a seat.
 inline bool OwnHoldsExactly(i32 s, i32 n) { return IsSuit(s) && IsSeat(CurSeat) && HoldsExactly(CurSeat, s, n); }
@@ -81,6 +96,8 @@ inline i32 OwnRank(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 inline i32 OwnRankChecked(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(CurSeat, suit, k) : 0; }
 inline i32 OwnRankInCurSuit(i32 k) { return RankOf(CurSeat, CurSuit, k); }
 inline i32 OwnTop(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
+// The leader holds the card ChosenSuit and ChosenCardIdx name.
+inline bool NamedCardHeld() { return IsSuit(ChosenSuit) && ChosenCardIdx >= 1 && OwnRank(ChosenSuit, ChosenCardIdx) != 0; }
 inline bool PartnerIsTheDummy() { return PartnerLetter() == DummyLetter; }
 inline i32 PartnerRankChecked(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
 inline i32 PartnerRankOf(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
@@ -97,6 +114,12 @@ inline const TCardRec& SecondCardOfTrick() { return CurrentTrick[2]; }
 // The rank of the third card played to the last trick: partner's card when
 // the seat on turn led that trick.
 inline i32 ThirdCardOfLastTrick() { return LastTrick[3].Rank; }
+// The declaring side's plan suit := s, and the plan active.
+inline void ActivatePlan(i32 s)
+{
+    PlanSuits[0] = s;
+    PlanActiveF = true;
+}
 inline void SetDeclarerLeadPlan(i32 seat, i32 suit, bool mark) { LeadPlan.DeclSeat = seat; LeadPlan.DeclSuit = suit; LeadPlan.DeclMark = mark; }
 // The defenders' plan for a later lead: `suit` from CurSeat, the mark set
 // when asked (an earlier mark is kept).
@@ -119,6 +142,9 @@ inline i32 WinningRank() { return WinningCard.Rank; }
 inline i32 CurPartnerRank(i32 s, i32 k) { return RankOf(CurPartner(), s, k); }
 inline i32 CurPartnerRankInCurSuit(i32 k) { return RankOf(CurPartner(), CurSuit, k); }
 inline bool DecideLowestOf(i32 s, bool& Done) { ChosenSuit = s; return DecideLowestCard(Done); }
+// The lowest card of s as the decision; without a suit nothing is chosen
+// and ChosenSuit is kept.
+inline bool DecideLowestIn(i32 s, bool& Done) { return IsSuit(s) && DecideLowestOf(s, Done); }
 inline bool PartnerHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurPartner(), s, n); }
 // The partner's k-th card in s and his length there; 0 without a seat on
 // turn or a suit.

@@ -16,7 +16,6 @@ namespace {
 
 using lead_terms::His;
 using lead_terms::Mine;
-bool KingOrAce(i32 r) { return r == kKing || r == kAce; }
 
 // The two tops are equivalent: every card between them is accounted for.
 // The equivalence test takes the higher rank first.
@@ -30,7 +29,7 @@ bool TopsEquivalent(i32 s)
 // partner's, the queen and jack both out and nothing of the suit gone.
 bool SmallSlamFinessePosition(i32 s)
 {
-    if (ContractLevelChar() != '6' || Mine(s, 2) != kTen || !KingOrAce(His(s, 1)) || !KingOrAce(Mine(s, 1))) return false;
+    if (ContractLevelChar() != '6' || Mine(s, 2) != kTen || !IsAceOrKing(His(s, 1)) || !IsAceOrKing(Mine(s, 1))) return false;
     if (!OwnHoldsAtLeast(s, 3) || !HoldsAtLeast(PartnerSeat(), s, 2) || PlayedAtLeast(s, 1)) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kJack) || !TrumpsAllAccounted()) return false;
     return !OppsDefeatWith(1, false) && PartnerLacksMasterOutside(s, false);

@@ -27,13 +27,6 @@ using namespace lead_terms;
 using F = TDeclPlanFacts;
 
 
-// The top card of ChosenSuit when the leader holds one there; the rule has
-// fired either way.
-bool TopOfChosen(bool& Done)
-{
-    DecideHeldTop(Done);
-    return true;
-}
 
 // The opponents can still ruff or overruff the plan suit: the trumps are
 // not known, an opponent has shown out and one more trick defeats us.
@@ -86,13 +79,13 @@ bool CashMasterBeforePartnerRuffs(bool& Done, F& f)
     if (!IsSuit(ps) || !HeHolds(TrumpSuitNow(), 1) || !HasMasterCard() || !HeIsVoid(ps) || !IHold(ps, 2)) return false;
     if (PlayedCountChecked(ps) >= 5 && !f.TrumpsKnown) return false;
     ChosenSuit = CurSuit;
-    return TopOfChosen(Done);
+    return TopOfChosenFires(Done);
 }
 
 bool KingDoubletonPlan(bool& Done, F&)
 {
     if (!Prefs.Advanced || !FindKingDoubletonPlanSuit()) return false;
-    return TopOfChosen(Done);
+    return TopOfChosenFires(Done);
 }
 
 // The plan suit's master with partner void there, the leader down to
@@ -128,7 +121,7 @@ bool CashMasterWithOneSideSuitLeft(bool& Done, F& f)
 {
     if (!Prefs.Advanced || !MasterWithOneSideSuitLeft(f)) return false;
     ChosenSuit = CurSuit;
-    return TopOfChosen(Done);
+    return TopOfChosenFires(Done);
 }
 
 bool UnblockSingleton(bool& Done, F& f)
@@ -136,7 +129,7 @@ bool UnblockSingleton(bool& Done, F& f)
     if (!FindUnblockSingletonNoEntry()) return false;
     // The played count is the singleton's suit, the showing out the plan suit's.
     if (!f.TrumpsKnown && (PlayedCountChecked(ChosenSuit) >= 8 || OppOutOfCurSuit())) return false;
-    return TopOfChosen(Done);
+    return TopOfChosenFires(Done);
 }
 
 bool MasterWherePartnerIsVoid(bool& Done, F& f)
@@ -144,7 +137,7 @@ bool MasterWherePartnerIsVoid(bool& Done, F& f)
     if (f.TrumpsKnown || !PartnerRuffsPlanSuit(f)) return false;
     if (!FindMasterSuitPartnerVoid() || ChosenSuit != CurSuit) return false;
     ChosenSuit = CurSuit;
-    TopOfChosen(Done);
+    TopOfChosenFires(Done);
     if (PlayedCountChecked(CurSuit) >= 4) ClearPlanRec(1);
     return true;
 }

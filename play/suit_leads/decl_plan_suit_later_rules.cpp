@@ -36,14 +36,6 @@ bool UnmarkedPlanOfLeader() { return LeaderOwnsPlan() && !LeadPlan.DeclMark; }
 bool LastLedInPlanSuit(const F& f) { return IsSuit(f.PlanSuit) && LeadCard.Suit == f.PlanSuit; }
 bool SmallSlam() { return Level() == '6'; }
 
-// The top card of ChosenSuit when the leader holds one there; the rule has
-// fired either way.
-bool TopOfChosen(bool& Done)
-{
-    DecideHeldTop(Done);
-    return true;
-}
-
 bool TrumpTowardPartnersRunningSuit(bool& Done, F& f)
 {
     const i32 t = TrumpSuitNow();
@@ -62,7 +54,7 @@ bool CashPlanMasterAfterItsTrick(bool& Done, F& f)
     if (!LastLedInPlanSuit(f) || !IsTrumpSideLongSuit() || !LeaderOwnsPlan() || !HasMasterCard()) return false;
     if (!HeHolds(TrumpSuitNow(), 1) || PartnerHeldCount(ps) > 1 || !IHold(ps, 2) || PlayedCountChecked(ps) >= 8) return false;
     ChosenSuit = CurSuit;
-    return TopOfChosen(Done);
+    return TopOfChosenFires(Done);
 }
 
 bool TopWhenEightAreGone(bool& Done, F& f)
@@ -93,7 +85,7 @@ bool QueenAfterTheAceHasGone(bool& Done, F& f)
     if (PlayedCountChecked(ps) >= 8 || PlayedRankOf(ps, 1) != kAce || !LastLedInPlanSuit(f)) return false;
     if (SideTrumpHonourCount() != 5 || !UnmarkedPlanOfLeader() || !RhoOutOfTrumps()) return false;
     ChosenSuit = CurSuit;
-    TopOfChosen(Done);
+    TopOfChosenFires(Done);
     ClearPlanRec(1);
     return true;
 }

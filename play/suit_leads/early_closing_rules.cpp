@@ -39,8 +39,6 @@ namespace {
 
 using Facts = TEarlyLeadFacts;
 
-bool PartnerHoldsTrumps(const Facts& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
-
 // The last trick a trump, the plan held, one trump out and it the master.
 bool HeldPlanOneMasterTrumpOut(const Facts& f)
 {
@@ -94,7 +92,7 @@ bool LongFitRules(bool& Done, Facts& f)
 bool LowForPartnersRuff(bool& Done, Facts& f)
 {
     if (CurSuit == f.Trumps || f.CardsPlayed >= 6 || !PlanHoldF || !SolidTrumps || SideTrumpLen < 9) return false;
-    if (OppsHoldTopTrump() || RankOf(f.Partner, CurSuit, 1) != 0 || !PartnerHoldsTrumps(f)) return false;
+    if (OppsHoldTopTrump() || RankOf(f.Partner, CurSuit, 1) != 0 || !HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (HasMasterInAnySuit(true) || FindSuitToPartnerWinner() || ChooseLowOrTopCd() == 0) return false;
     if (HoldsAtLeast(CurSeat, CurSuit, 2) && HoldsAtLeast(f.Partner, f.Trumps, 3)) PlanSuits[0] = CurSuit;
     PlanHoldF = false;
@@ -153,7 +151,7 @@ bool SwitchPlannedSuitToRuffPlan(bool& Done, Facts& f)
 bool LowAgainstLeftHandOpener(bool& Done, Facts& f)
 {
     if (ContractLevelChar() >= '6' || SideTrumpLen >= 8 || !OppFirstBidByLHO() || !OppsHoldTopTrump()) return false;
-    if (!PartnerHoldsTrumps(f) || RankOf(f.Partner, CurSuit, 1) != 0 || PlayedAtLeast(f.Trumps, 4)) return false;
+    if (!HoldsAtLeast(f.Partner, f.Trumps, 1) || RankOf(f.Partner, CurSuit, 1) != 0 || PlayedAtLeast(f.Trumps, 4)) return false;
     if (PlayedAtLeast(CurSuit, 9) || CombinedSuitLen() >= 7 || OppOutOfSuitOf(CurSuit) || !FindRuffingSuit()) return false;
     if (PartnerTopIsWinner(true) || ChooseLowOrTopCd() == 0) return false;
     Done = true;
@@ -165,7 +163,7 @@ bool LowInWeakLastTricksSuit(bool& Done, Facts& f)
     const i32 c = CurSuit;
     const i32 p = f.Partner;
     if (ContractLevelChar() >= '6' || SideTrumpLen > 8 || OppsHoldTopTrump() || c == f.Trumps) return false;
-    if (!PartnerHoldsTrumps(f) || OwnRank(f.Trumps, 1) == 0 || HoldsAtLeast(p, c, 2)) return false;
+    if (!HoldsAtLeast(f.Partner, f.Trumps, 1) || OwnRank(f.Trumps, 1) == 0 || HoldsAtLeast(p, c, 2)) return false;
     if (!HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) >= kJack || PlayedAtLeast(c, 5) || CombinedSuitLen() > 7) return false;
     if (OppOutOfSuitOf(c) || PartnerTopIsWinner(false) || !FindVoidSideSuit()) return false;
     if (!HoldsAtLeast(p, ChosenSuit, 2) || RankOf(p, ChosenSuit, 1) >= kTen || ChooseLowOrTopCd() == 0) return false;
@@ -177,7 +175,7 @@ bool TopOfSixCardHonourSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() != '7' && !OppsDefeatWith(1, false)) return false;
-    if (CurSuit != t || SideTrumpLen > 8 || OppsHoldTopTrump() || !PartnerHoldsTrumps(f) || OwnRank(t, 1) == 0) return false;
+    if (CurSuit != t || SideTrumpLen > 8 || OppsHoldTopTrump() || !HoldsAtLeast(f.Partner, f.Trumps, 1) || OwnRank(t, 1) == 0) return false;
     if (!PlayedExactly(t, 7) || !OppOutOfSuitOf(CurSuit) || !PlanAKQxSixCardSuit()) return false;
     ChooseTopCd(Done);
     return true;

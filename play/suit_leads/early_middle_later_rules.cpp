@@ -39,8 +39,6 @@ namespace {
 
 using Facts = TEarlyLeadFacts;
 
-bool PartnerHoldsTrumps(const Facts& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
-
 bool LowTowardPartnersSingletonOverAKQSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps;
@@ -110,7 +108,7 @@ bool DevelopmentSuitPartnerCanRuff(bool& Done, Facts& f)
 {
     const i32 d = DevSuit;
     if (!Prefs.Advanced || f.CardsPlayed < 3 || ContractLevelChar() > '5' || d <= 0) return false;
-    if (OwnRank(d, 1) == 0 || OwnRank(d, 1) >= kJack || RankOf(f.Partner, d, 1) != 0 || !PartnerHoldsTrumps(f))
+    if (OwnRank(d, 1) == 0 || OwnRank(d, 1) >= kJack || RankOf(f.Partner, d, 1) != 0 || !HoldsAtLeast(f.Partner, f.Trumps, 1))
         return false;
     CurSuit = f.Trumps;
     if (LastTrumpOutPartnerOnlyTrumps(Done) || TrumpPlanWhilePartnerIsShorter(Done, f)) return true;
@@ -136,7 +134,7 @@ bool DevelopmentQueenWaits(const Facts& f, i32 c)
 {
     const i32 p = f.Partner;
     if (ContractLevelChar() >= '6' || PlayedAtLeast(c, 6) || PlayedRankOf(c, 1) < kKing || PlanSuits[0] != c) return false;
-    if (OwnRank(c, 1) != kQueen || !HoldsAtLeast(CurSeat, c, 2) || HoldsAtLeast(p, c, 2) || !PartnerHoldsTrumps(f))
+    if (OwnRank(c, 1) != kQueen || !HoldsAtLeast(CurSeat, c, 2) || HoldsAtLeast(p, c, 2) || !HoldsAtLeast(f.Partner, f.Trumps, 1))
         return false;
     if (HasMasterCard() || !FindSideSingleton() || !HoldsExactly(p, ChosenSuit, 1) || HasMasterIn(ChosenSuit)) return false;
     return !PartnerTopIsWinner(true) && FindLongestSuitSideAKNoQ();
@@ -165,7 +163,7 @@ bool DummyContinuesPlannedSuit(bool& Done, Facts& f)
 {
     const i32 ps = PlanSuits[0];
     if (!PlanActiveF || ps <= 0 || ps == f.Trumps || f.DeclarerF || OwnRankChecked(ps, 1) == 0) return false;
-    if (!PartnerHoldsTrumps(f) || SideTrumpLen < 10) return false;
+    if (!HoldsAtLeast(f.Partner, f.Trumps, 1) || SideTrumpLen < 10) return false;
     CurSuit = ps;
     if (ChooseLowOrTopCd() != 0) Done = true;
     return true;
@@ -244,7 +242,7 @@ bool GrandSlamPlanLongHonourSuit(bool& Done, Facts&)
 
 bool PlanSuitWithOneCardOut(bool& Done, Facts& f)
 {
-    if (!IsTrumpSideLongSuit() || SideTrumpLen < 8 || !SolidTrumps || PlanSuits[0] <= 0 || !PartnerHoldsTrumps(f))
+    if (!IsTrumpSideLongSuit() || SideTrumpLen < 8 || !SolidTrumps || PlanSuits[0] <= 0 || !HoldsAtLeast(f.Partner, f.Trumps, 1))
         return false;
     if (OppsDefeatWith(1, false) || HasWinnersForContract(0) || !PlanSuitOneCardOut() || !ChooseLowestCd()) return false;
     Done = true;
@@ -255,7 +253,7 @@ bool AceOfLongSuitAfterNotedWin(bool& Done, Facts& f)
 {
     const i32 c = CurSuit;
     if (!IsCurSuitSideLong() || SideTrumpLen < 9 || !SolidTrumps || c == f.Trumps || !OppsHoldTrumpCount(1)) return false;
-    if (WinnerMemo.Suit != c || WinnerMemo.Seat != CurSeat || !WinnerMemo.Flag || !PartnerHoldsTrumps(f)) return false;
+    if (WinnerMemo.Suit != c || WinnerMemo.Seat != CurSeat || !WinnerMemo.Flag || !HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (OwnRank(c, 1) != kAce || HoldsAtLeast(f.Partner, c, 2) || PlayedAtLeast(c, 6) || CombinedSuitLen() < 7)
         return false;
     if (!LhoOutOfTrumps() || SideDealtTopHonours(c, false) || ChooseTopCard(true) == 0) return false;
@@ -313,7 +311,7 @@ bool GrandSlamSingletonForPartnersRuff(bool& Done, Facts& f)
         !HoldsAtLeast(CurSeat, l, 3))
         return false;
     if (OwnRank(os, 1) != 0 || RankOf(p, os, 1) == 0 || RankOf(p, os, 1) >= kQueen || WinnerMemo.Seat != 0) return false;
-    if (!FindSideSingleton() || RankOf(p, ChosenSuit, 1) != 0 || !PartnerHoldsTrumps(f)) return false;
+    if (!FindSideSingleton() || RankOf(p, ChosenSuit, 1) != 0 || !HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     // The counted length names the singleton's slot; a slot the leader no
     // longer fills gives way to its own last card there.
     const i32 k = BidSeatChosenSuitLen();
@@ -328,7 +326,7 @@ bool SingletonTowardPartnersRuff(bool& Done, Facts& f)
 {
     const i32 p = f.Partner;
     if (f.CardsPlayed < 3 || f.CardsPlayed > 4 || ContractLevelChar() >= '6' || LeadPlan.DeclSuit != 0) return false;
-    if (!PartnerHoldsTrumps(f) || !OppsHoldTrumpCount(1) || !HoldsExactly(p, f.Trumps, 1) || !f.DeclarerF) return false;
+    if (!HoldsAtLeast(f.Partner, f.Trumps, 1) || !OppsHoldTrumpCount(1) || !HoldsExactly(p, f.Trumps, 1) || !f.DeclarerF) return false;
     const i32 l = DummyShape.LongSuit;
     if (l <= 0 || RankOf(p, l, 1) < kKing || WinnerMemo.Seat != 0 || !FindSideSingleton()) return false;
     if (HasMasterIn(ChosenSuit) || RankOf(p, ChosenSuit, 1) != 0 || HoldsTopTrump(true) || !ChooseLowestCd())

@@ -29,13 +29,12 @@ using Facts = TEarlyLeadFacts;
 
 bool Level(char c) { return ContractLevelChar() == c; }
 bool PartnerVoidInCurSuit(const Facts& f) { return RankOf(f.Partner, CurSuit, 1) == 0; }
-bool PartnerHoldsTrumps(const Facts& f) { return RankOf(f.Partner, f.Trumps, 1) != 0; }
 
 // Partner void in the last trick's side suit with trumps, the suit not the
 // side's long one.
 bool PartnerRuffsShortSideSuit(const Facts& f)
 {
-    return PartnerVoidInCurSuit(f) && PartnerHoldsTrumps(f) && !IsCurSuitSideLong();
+    return PartnerVoidInCurSuit(f) && HoldsAtLeast(f.Partner, f.Trumps, 1) && !IsCurSuitSideLong();
 }
 
 bool CashMasterOfLastTricksSuit(bool& Done, Facts& f)
@@ -118,7 +117,7 @@ bool DummysLongSuitNotedForFollowUp(bool& Done, Facts& f)
     const i32 t = f.Trumps;
     const i32 c = CurSuit;
     if (!Prefs.Advanced || f.CardsPlayed >= 4 || !Level('6') || c == t || !HasMasterCard()) return false;
-    if (!PartnerVoidInCurSuit(f) || OwnRank(c, 2) != kJack || !PartnerHoldsTrumps(f) || IsCurSuitSideLong()) return false;
+    if (!PartnerVoidInCurSuit(f) || OwnRank(c, 2) != kJack || !HoldsAtLeast(f.Partner, f.Trumps, 1) || IsCurSuitSideLong()) return false;
     if (HasTrumpsAndOneSideSuit(true) || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 || f.DeclarerF) return false;
     if (DummyShape.LongSuit != c || BidHand[c][6].Rank == 0) return false;
     if (!PlayedAtLeast(c, 4) || PlayedRankOf(c, 1) < kKing || RankAccountedFor(kQueen)) return false;

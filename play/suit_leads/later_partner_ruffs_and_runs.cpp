@@ -32,7 +32,6 @@ using F = TLaterLeadFacts;
 // it sends the cascade to the closing rules, decided or not.
 enum class Went { On, ToClosing };
 
-i32 PlanSuit() { return PlanSuits[0]; }
 bool CardsPlayed(i32 s, i32 n) { return IsSuit(s) && PlayedRankOf(s, n) != 0; }
 bool OneMoreDefeats() { return OppsDefeatWith(1, false); }
 
@@ -95,7 +94,7 @@ Went LowOrTopForPartnerToRuff(bool& Done, F& f)
 // jack and ten still out: the top card.
 Went TopOfNineCardPlanSuit(bool& Done, F& f)
 {
-    const i32 p = PlanSuit(), c = ChosenSuit;
+    const i32 p = PlanSuits[0], c = ChosenSuit;
     if (f.LeaderOnDefence || SuitContract || !IsSuit(p) || CombinedSuitLenOf(p) != 9 || !SideDealtTopHonours(p, false))
         return Went::On;
     if (RankAccountedForInSuit(p, kJack) || RankAccountedForInSuit(p, kTen) || !IsSuit(c)) return Went::On;
@@ -105,7 +104,7 @@ Went TopOfNineCardPlanSuit(bool& Done, F& f)
 
 bool BothKingOrBetterInPlan()
 {
-    const i32 p = PlanSuit();
+    const i32 p = PlanSuits[0];
     return IsSuit(p) && Mine(p, 1) >= kKing && His(p, 1) >= kKing;
 }
 
@@ -120,7 +119,7 @@ Went LowOrTopTowardShorterPartner(bool& Done, F& f)
 // jack of the plan suit.
 Went LeadAgainstTakeoutDouble(bool& Done, F& f)
 {
-    const i32 t = f.TrumpSuit, s = CurSuit, p = PlanSuit();
+    const i32 t = f.TrumpSuit, s = CurSuit, p = PlanSuits[0];
     if (!SuitContract || (!f.TrumpsAccounted && t != p) || (t != kSpades && t != kHearts) || f.LeaderOnDefence) return Went::On;
     if (!PartnerTopIsWinner(false) || !IsTrumpSideLongSuit() || RankAccountedFor(kQueen) || !PlanSuitJackOrTenSpot())
         return Went::On;
@@ -135,7 +134,7 @@ Went LeadAgainstTakeoutDouble(bool& Done, F& f)
 
 Went SlamCashOfPlanSuit(bool& Done, F& f)
 {
-    const i32 p = PlanSuit(), t = f.TrumpSuit;
+    const i32 p = PlanSuits[0], t = f.TrumpSuit;
     if (Level() != '6' || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclMark || !IsSuit(p) || p == t) return Went::On;
     if (!PlanActiveF || PlanHoldF || Mine(p, 1) < kKing || LeadPlan.DeclSuit != p || OneMoreDefeats()) return Went::On;
     if (His(p, 1) < kKing || !NothingPlayedInSuit(p) || !RhoOutOfTrumps() || !OppsHoldTrumpCount(1) || OppsHoldTopTrump())
@@ -153,7 +152,7 @@ Went LowOrTopBesidePartnersVoid(bool& Done, F& f)
 
 Went DropTrumpPlanWithTopTrumpOut(bool&, F& f)
 {
-    if (!SuitContract || f.TrumpSuit != PlanSuit() || f.TrumpsAccounted || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump())
+    if (!SuitContract || f.TrumpSuit != PlanSuits[0] || f.TrumpsAccounted || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump())
         return Went::On;
     PlanSuits[0] = 0;
     return Went::ToClosing;
@@ -173,7 +172,7 @@ Went SwitchPlanToTrumps(bool& Done, F& f)
     const i32 t = f.TrumpSuit, s = CurSuit;
     if (f.LeaderOnDefence || !PlanActiveF || !IsTrumpSideLongSuit() || !IsSuit(t) || !IHold(t, 1) || f.TrumpsAccounted)
         return Went::On;
-    if (t == PlanSuit() || CombinedSuitLen() < 7 || !CardsPlayed(s, 8) || !HeIsVoid(s) || OwnHeld(s) > 1) return Went::On;
+    if (t == PlanSuits[0] || CombinedSuitLen() < 7 || !CardsPlayed(s, 8) || !HeIsVoid(s) || OwnHeld(s) > 1) return Went::On;
     if (!SideHasMasterCard() || !OneMoreDefeats()) return Went::On;
     PlanHoldF = true;
     PlanSuits[0] = t;
@@ -183,7 +182,7 @@ Went SwitchPlanToTrumps(bool& Done, F& f)
 bool RunOutBase(const F& f)
 {
     const i32 s = CurSuit;
-    if (f.LeaderOnDefence || !SuitContract || !PlanActiveF || f.TrumpSuit == PlanSuit() || CombinedSuitLen() < 7) return false;
+    if (f.LeaderOnDefence || !SuitContract || !PlanActiveF || f.TrumpSuit == PlanSuits[0] || CombinedSuitLen() < 7) return false;
     return CardsPlayed(s, 8) && HeIsVoid(s) && IHold(s, 2);
 }
 
@@ -206,7 +205,7 @@ Went LowOrTopWhenBeaten(bool& Done, F& f)
 // not the master.
 Went DeclarersTrumpLead(bool& Done, F& f)
 {
-    const i32 t = f.TrumpSuit, s = CurSuit, p = PlanSuit();
+    const i32 t = f.TrumpSuit, s = CurSuit, p = PlanSuits[0];
     if (!SuitContract || f.TrumpsAccounted || !PlanActiveF || !HeHolds(t, 1) || !IHold(t, 1) || OppOutOfCurSuit())
         return Went::On;
     if (DummySeat() != f.Partner || !IsSuit(s) || BidHand[s][2].Rank != kQueen || BidHand[s][5].Rank == 0) return Went::On;
@@ -222,7 +221,7 @@ Went DeclarersTrumpLead(bool& Done, F& f)
 // low toward partner's lone winner in another suit.
 Went LowTowardPartnersSingletonWinner(bool& Done, F& f)
 {
-    const i32 t = f.TrumpSuit, p = PlanSuit();
+    const i32 t = f.TrumpSuit, p = PlanSuits[0];
     if (f.LeaderOnDefence || !SuitContract || !SolidTrumps || f.TrumpsAccounted || !CardsPlayed(p, 11) || CardsPlayed(p, 12))
         return Went::On;
     if (!HeIsVoid(p) || !IHold(t, 1) || !HeHolds(t, 1) || !IHold(p, 1)) return Went::On;
@@ -242,7 +241,7 @@ Went HandOverToOutstandingTrumps(bool& Done, F& f)
 // The plan suit (the recorded one) mostly gone with partner void there.
 bool PlanRunBase(const F& f, i32 ls)
 {
-    if (f.TrumpsAccounted || !IsSuit(ls) || !CardsPlayed(ls, 8) || PlanSuit() != ls || PlanHoldF || !PlanActiveF) return false;
+    if (f.TrumpsAccounted || !IsSuit(ls) || !CardsPlayed(ls, 8) || PlanSuits[0] != ls || PlanHoldF || !PlanActiveF) return false;
     return HeIsVoid(ls) && IHold(ls, 1) && !OneMoreDefeats();
 }
 
@@ -263,7 +262,7 @@ Went ContinueThePlanSuit(bool& Done, F& f)
     ChosenSuit = ls;
     if (LeadPlan.DeclMark && DecideLowestCard(Done)) return Went::ToClosing;
     if (Level() == '6' && HasMasterIn(ChosenSuit) && SideTrumpLen == 8 && IsSuit(t) && HeIsVoid(t) && !f.TrumpsAccounted &&
-        EitherHandTrumpsAndOneSideSuit() && ChosenSuit == PlanSuit() && !HasTwoTopWinnersInChosenSuit() &&
+        EitherHandTrumpsAndOneSideSuit() && ChosenSuit == PlanSuits[0] && !HasTwoTopWinnersInChosenSuit() &&
         !OppsHoldTopTrump()) {
         PlanHoldF = true;
         PlanSuits[0] = t;
@@ -276,7 +275,7 @@ Went ContinueThePlanSuit(bool& Done, F& f)
 // and of trumps: the master, or else the lowest card.
 Went MasterOrLowWithTrumpsAhead(bool& Done, F& f)
 {
-    const i32 p = PlanSuit();
+    const i32 p = PlanSuits[0];
     if (f.LeaderOnDefence || !f.MoreTrumpsThanOpps || !SuitContract || !IsSuit(p) || p == f.TrumpSuit || !IHold(p, 1))
         return Went::On;
     if (f.TrumpsAccounted || !LhoOutOfSuit() || !LhoOutOfTrumps() || !SideHasMasterCard()) return Went::On;
@@ -301,7 +300,7 @@ constexpr Rule kRules[] = {
 // the stretch is passed over.
 bool StretchPassedOver(const F& f)
 {
-    const i32 p = PlanSuit(), t = f.TrumpSuit;
+    const i32 p = PlanSuits[0], t = f.TrumpSuit;
     return SuitContract && !SideHasMasterCard() && PlanActiveF && IsSuit(p) && p != t && HeIsVoid(p) && HeHolds(t, 1);
 }
 

@@ -34,8 +34,6 @@ namespace {
 using namespace lead_terms;
 using F = TLaterLeadFacts;
 
-i32 PlanSuit() { return PlanSuits[0]; }
-
 // Notrump, partner running the long suit the side plans on: the leader's
 // second card of CurSuit toward partner's ace, keeping the way back.
 bool SecondCardTowardPartnersAce(bool& Done, F& f)
@@ -67,7 +65,7 @@ bool DuckTowardPartnersTrumpNine(bool& Done, F& f)
 
 bool CashAnotherSuit(bool& Done, F& f)
 {
-    if (!TrumpsDrawnOrNotrump(f) || !ChooseCashingSuit(false) || ChosenSuit == PlanSuit()) return false;
+    if (!TrumpsDrawnOrNotrump(f) || !ChooseCashingSuit(false) || ChosenSuit == PlanSuits[0]) return false;
     return DecideHeldTop(Done);
 }
 
@@ -122,7 +120,7 @@ bool ReenterForAnotherMarkedSuit(bool& Done, F& f)
 // K-x and the queen still out: low toward the jack or the king.
 bool TowardPartnersBareJack(bool& Done, F& f)
 {
-    const i32 s = CurSuit, p = PlanSuit(), t = f.TrumpSuit;
+    const i32 s = CurSuit, p = PlanSuits[0], t = f.TrumpSuit;
     if (f.TrumpsAccounted || !SuitContract || p != t || SideTrumpLen >= 8 || PlayedCountOf(t) >= 2) return false;
     if (OppOutOfSuitOf(p) || !HeHoldsExactly(s, 1) || His(s, 1) != kJack || Mine(s, 2) != kKing) return false;
     if (RankAccountedFor(kQueen) || OppsDefeatWith(1, false)) return false;
@@ -145,7 +143,7 @@ bool UnblockEqualTops(bool& Done, F& f)
 // lead always names a card the leader holds.
 bool NotrumpEntryToPartner(bool& Done, F& f)
 {
-    const i32 s = CurSuit, p = PlanSuit();
+    const i32 s = CurSuit, p = PlanSuits[0];
     if (SuitContract || Level() != '3' || !IsSuit(p) || PlayedCountOf(p) < 4 || PlayedRankOf(p, 1) < kKing) return false;
     if (Mine(s, 1) < kKing || HCP <= 18 || !SideDealtTopHonours(s, true) || LongSuitNT != s) return false;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != s || !LeadPlan.DeclMark || !HeHolds(s, 1)) return false;
@@ -154,7 +152,7 @@ bool NotrumpEntryToPartner(bool& Done, F& f)
 
 bool PlanSuitRunTaken(const F& f)
 {
-    const i32 s = CurSuit, p = PlanSuit();
+    const i32 s = CurSuit, p = PlanSuits[0];
     if (SuitContract && !f.TrumpsAccounted && IsSuit(p) && (PlayedCountOf(p) >= 6 || OppOutOfSuitOf(p))) return true;
     if (PartnerHeldCount(s) <= 1 && IHold(s, 2) && PartnerTopIsWinner(false)) return true;
     return !IHold(s, 1);
@@ -165,7 +163,7 @@ bool PlanSuitRunTaken(const F& f)
 // the side's longest suit dealt with its top honours; else low or top.
 bool RunThePlanSuit(bool& Done, F& f)
 {
-    const i32 s = CurSuit, p = PlanSuit(), t = f.TrumpSuit;
+    const i32 s = CurSuit, p = PlanSuits[0], t = f.TrumpSuit;
     const bool sideSuitPlan = SuitContract && !f.TrumpsAccounted && PlanActiveF && IsSuit(p) && p != t;
     if (sideSuitPlan && SideTrumpLen == 9 && HasMasterIn(p) && EitherHandTrumpsAndOneSideSuit()) return DecideHeldTop(Done);
     if (sideSuitPlan && SideTrumpLen > 8 && IHold(p, 1)) {

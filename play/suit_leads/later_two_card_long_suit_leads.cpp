@@ -28,8 +28,7 @@ namespace {
 using namespace lead_terms;
 using F = TLaterLeadFacts;
 
-i32 PlanSuit() { return PlanSuits[0]; }
-bool NothingPlayedInPlan() { return !IsSuit(PlanSuit()) || NothingPlayedInSuit(PlanSuit()); }
+bool NothingPlayedInPlan() { return !IsSuit(PlanSuits[0]) || NothingPlayedInSuit(PlanSuits[0]); }
 bool LeadPlanIs(i32 seat, i32 suit) { return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit; }
 
 // A low card of `s` at the slot of the dummy's counted length there. The
@@ -117,7 +116,7 @@ bool ThirdCardUnderKing(bool& Done)
 // plan suit: over to the dummy's own long suit.
 bool TowardDummysLongSuit(bool& Done, F& f)
 {
-    const i32 p = PlanSuit(), l = DummyShape.LongSuit;
+    const i32 p = PlanSuits[0], l = DummyShape.LongSuit;
     if (Level() > '5' || SuitContract || f.LeaderOnDefence || f.LeaderIsDeclarer || !IsSuit(p) || !IsSuit(l)) return false;
     if (CombinedSuitLenOf(p) >= 9 || !OppOutOfSuitOf(p) || LhoOutOfSuitOf(p) || PlayedCountOf(p) >= 4) return false;
     if (Mine(p, 2) >= kTen || His(p, 2) >= kTen || PlayedRankOf(p, 2) >= kTen || !IsGameReached()) return false;
@@ -142,7 +141,7 @@ bool SlamSingletonIntoPartnersVoid(bool& Done, F& f)
 
 bool DefenceDoubledFourLevelRun(bool& Done, F& f)
 {
-    const i32 s = CurSuit, t = f.TrumpSuit, p = PlanSuit(), l = DummyShape.LongSuit;
+    const i32 s = CurSuit, t = f.TrumpSuit, p = PlanSuits[0], l = DummyShape.LongSuit;
     if (f.TrumpsAccounted || f.TricksPlayed <= 4 || !SuitContract || !SolidTrumps || SideTrumpLen <= 8 || !PlanKeepF)
         return false;
     if (!IsSuit(l) || l == s || f.LeaderIsDeclarer || !HeIsVoid(l) || !IHold(l, 1) || !HeHolds(t, 1)) return false;
@@ -167,7 +166,7 @@ bool SlamLowInDummysLongSuit(bool& Done, F& f)
 // common ground of the two rules after an opponent's first bid.
 bool SecondTrickTrumpsBase(const F& f)
 {
-    const i32 t = f.TrumpSuit, p = PlanSuit();
+    const i32 t = f.TrumpSuit, p = PlanSuits[0];
     if (f.TrumpsAccounted || f.TricksPlayed != 1 || Level() > '3' || CurSuit != t || !SuitContract) return false;
     if (SideTrumpLen >= 9 || PlanKeepF || !f.LeaderIsDeclarer || !HeHolds(t, 2)) return false;
     return IsSuit(p) && HasMasterIn(p) && WinnerMemo.Suit == 0;

@@ -34,7 +34,6 @@ using namespace mid_block;
 
 // The side's longest long suit outside trumps, read afresh at each use.
 i32 SideLong() { return LongestSideLongSuit(true); }
-bool StrongSuitFresh(Fact& f) { return !PlayedAtLeast(f.StrongSuit, 1); }
 bool PrevWonByTrump(Fact& f) { return f.PrevWinSuit == f.Trumps; }
 // The strong suit is a side suit other than the suit that won the trick.
 bool StrongBesidePrevSuit(Fact& f) { return SideSuitSet(f.StrongSuit, f) && f.StrongSuit != f.PrevWinSuit; }
@@ -90,7 +89,7 @@ bool LowToPartnersQueenAceOut(bool& Done, Fact& f)
     if (!AdvancedLevel() || !BelowSlamContract() || !IsGameReached() || SideTrumpLen != 7 || !SolidTrumps) return false;
     if (PlayedAtLeast(t, 6) || OwnRank(t, 1) != kAce || SideTrumpHonourCount() <= 2 || !SideSuitSet(f.StrongSuit, f))
         return false;
-    if (f.CardsPlayed >= 5 || !StrongSuitFresh(f) || PlanSuits[0] != 0 || !SideDealtTopHonours(f.StrongSuit, false))
+    if (f.CardsPlayed >= 5 || !NothingPlayedInSuit(f.StrongSuit) || PlanSuits[0] != 0 || !SideDealtTopHonours(f.StrongSuit, false))
         return false;
     if (!VoidSuitBothHands(f) || l == 0 || PlayedAtLeast(l, 1) || l == f.StrongSuit) return false;
     if (RankAccountedForInSuit(l, kAce) || PartnerCard(f, l, 2) != kQueen || !LeadCountedLowest(l, Done)) return false;

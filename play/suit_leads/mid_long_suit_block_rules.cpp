@@ -23,7 +23,6 @@ namespace {
 using Fact = const TMidLeadFacts;
 using namespace mid_block;
 
-bool StrongSuitFresh(Fact& f) { return !PlayedAtLeast(f.StrongSuit, 1); }
 bool SidePlanSuitFree() { return PlanSuits[0] == 0; }
 
 // The strong suit becomes the plan and the later lead rules take the lead.
@@ -42,7 +41,7 @@ bool TopTrumpOverKingJack(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
     if (!SideSuitSet(f.StrongSuit, f) || OwnRank(t, 2) != kQueen || OwnRank(t, 3) != kTen || SideTrumpLen < 9) return false;
-    if (PlayedAtLeast(t, 1) || !StrongSuitFresh(f) || CurSuit != t) return false;
+    if (PlayedAtLeast(t, 1) || !NothingPlayedInSuit(f.StrongSuit) || CurSuit != t) return false;
     if (RankAccountedForInSuit(t, kKing) || RankAccountedForInSuit(t, kJack) || ChooseTopCard(true) == 0) return false;
     Done = true;
     PlanHoldF = RuffPlanF = true;
@@ -54,7 +53,7 @@ bool TopTrumpOverKingJack(bool& Done, Fact& f)
 // the trumps the suit to cash beside it: the strong suit planned.
 bool StrongSuitPlannedOverTrumps(bool& Done, Fact& f)
 {
-    if (SideTrumpLen != 8 || SolidTrumps || f.StrongSuit == 0 || f.CardsPlayed >= 5 || !StrongSuitFresh(f)) return false;
+    if (SideTrumpLen != 8 || SolidTrumps || f.StrongSuit == 0 || f.CardsPlayed >= 5 || !NothingPlayedInSuit(f.StrongSuit)) return false;
     if (HeldCount(f.Partner, f.StrongSuit) >= CurSeatSuitLenOf(f.StrongSuit)) return false;
     if (FindSuitToCash(f.StrongSuit) != f.Trumps) return false;
     return StrongSuitToLaterRules(Done, f);
@@ -65,7 +64,7 @@ bool StrongSuitPlannedOverTrumps(bool& Done, Fact& f)
 // the master.
 bool LowInPartnersVoidBesideStrongSuit(bool& Done, Fact& f)
 {
-    if (SideTrumpLen < 8 || !SolidTrumps || f.StrongSuit == 0 || f.CardsPlayed != 1 || !StrongSuitFresh(f)) return false;
+    if (SideTrumpLen < 8 || !SolidTrumps || f.StrongSuit == 0 || f.CardsPlayed != 1 || !NothingPlayedInSuit(f.StrongSuit)) return false;
     if (!FindSideSuitPartnerVoid() || ChosenSuit == f.StrongSuit || ChosenSuit == f.Trumps || HasMasterIn(ChosenSuit))
         return false;
     if (FindSuitToCash(f.StrongSuit) != 0) return false;
@@ -80,7 +79,7 @@ bool SlamToPartnerForTrumpFinesse(bool& Done, Fact& f)
     const i32 t = f.Trumps;
     if (SideTrumpLen != 8 || ContractLevelChar() != '6' || DealtRankOf(t, 2) != kKing || OwnRank(t, 2) != kTen) return false;
     if (!PlayedAtLeast(t, 4) || FindShortAKQTripletonSuit() || RankAccountedForInSuit(t, kJack)) return false;
-    if (!SideSuitSet(f.StrongSuit, f) || f.CardsPlayed >= 3 || !StrongSuitFresh(f)) return false;
+    if (!SideSuitSet(f.StrongSuit, f) || f.CardsPlayed >= 3 || !NothingPlayedInSuit(f.StrongSuit)) return false;
     if (!FindPartnerEntry(false) || !DecideLowestCard(Done)) return false;
     SetDeclarerLeadPlan(f.Partner, t, true);
     FinesseSuit = t;
@@ -95,7 +94,7 @@ bool TopOfDummysSuitBothVoid(bool& Done, Fact& f)
     const i32 t = f.Trumps, l = DummyShape.LongSuit;
     if (!f.DeclarerF || SideTrumpLen != 7 || OwnRank(t, 4) != kJack || PlayedAtLeast(t, 2)) return false;
     if (!PartnerHoldsAtMost(f, t, 1) || !VoidSuitBothHands(f) || l == 0 || l == f.StrongSuit) return false;
-    if (!StrongSuitFresh(f) || OwnRank(l, 2) != kQueen || RankAccountedForInSuit(l, kAce)) return false;
+    if (!NothingPlayedInSuit(f.StrongSuit) || OwnRank(l, 2) != kQueen || RankAccountedForInSuit(l, kAce)) return false;
     CurSuit = l;
     if (ChooseTopCard(true) != 0) Done = true;
     return true;
@@ -198,7 +197,7 @@ bool LowStrongSuitToPartnersMaster(bool& Done, Fact& f)
 bool StrongSuitPlannedKingSecond(bool& Done, Fact& f)
 {
     const i32 s = f.StrongSuit;
-    if (SideTrumpLen >= 8 || SolidTrumps || s == 0 || f.CardsPlayed >= 3 || !StrongSuitFresh(f)) return false;
+    if (SideTrumpLen >= 8 || SolidTrumps || s == 0 || f.CardsPlayed >= 3 || !NothingPlayedInSuit(f.StrongSuit)) return false;
     if (!PartnerHoldsAtMost(f, s, 1) || !SidePlanSuitFree() || OwnRank(s, 2) != kKing) return false;
     return StrongSuitToLaterRules(Done, f);
 }
@@ -211,7 +210,7 @@ bool LowStrongSuitAfterTopTrumps(bool& Done, Fact& f)
     const i32 t = f.Trumps, s = f.StrongSuit;
     if (!BelowSlamContract() || SideTrumpLen != 9 || SolidTrumps || !PlayedExactly(t, 5)) return false;
     if (DealtRankOf(t, 2) != kKing || DealtRankOf(t, 5) < kEight || PartnerCard(f, t, 1) < kEight) return false;
-    if (PlayedRankOf(t, 1) < kKing || s == 0 || f.CardsPlayed >= 3 || !StrongSuitFresh(f)) return false;
+    if (PlayedRankOf(t, 1) < kKing || s == 0 || f.CardsPlayed >= 3 || !NothingPlayedInSuit(f.StrongSuit)) return false;
     if (!PartnerLacksMasterOutside(s, false) || !SidePlanSuitFree() || OwnRank(s, 1) < kQueen) return false;
     if (!SideDealtTopHonours(s, false) || !LeadCountedLowest(s, Done)) return false;
     PlanLeaderSeat = CurSeat;
@@ -222,7 +221,7 @@ bool LowStrongSuitAfterTopTrumps(bool& Done, Fact& f)
 // are void in, no plan suit yet.
 bool StrongSuitFreshBothVoid(Fact& f)
 {
-    if (!SideSuitSet(f.StrongSuit, f) || f.CardsPlayed >= 5 || !StrongSuitFresh(f) || !SidePlanSuitFree()) return false;
+    if (!SideSuitSet(f.StrongSuit, f) || f.CardsPlayed >= 5 || !NothingPlayedInSuit(f.StrongSuit) || !SidePlanSuitFree()) return false;
     return SideDealtTopHonours(f.StrongSuit, false) && VoidSuitBothHands(f);
 }
 

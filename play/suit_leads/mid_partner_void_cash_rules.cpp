@@ -33,7 +33,6 @@ namespace {
 using Fact = const TMidLeadFacts;
 
 bool IsSideSuitOf(Fact& f, i32 s) { return IsSuit(s) && s != f.Trumps; }
-bool ClubsOrDiamonds(i32 s) { return s == kClubs || s == kDiamonds; }
 
 // The side holds the longer trumps and partner's void suit is not the one
 // beside a master in the short weak suit.
@@ -227,7 +226,7 @@ bool FiveMinorAfterPenaltyDouble(Fact& f)
 {
     const i32 t = f.Trumps;
     if (ContractLevelChar() != '5' || f.CardsPlayed > 4 || SideOvercaller() == ' ' || SideFirstBidSuit() > 0) return false;
-    if (!ClubsOrDiamonds(LongFitSuit) || !ClubsOrDiamonds(t) || SideTrumpLen < 9 || SideTrumpHonourCount() != 4) return false;
+    if (!IsMinorSuit(LongFitSuit) || !IsMinorSuit(t) || SideTrumpLen < 9 || SideTrumpHonourCount() != 4) return false;
     return MidNoTrumpPlayed(f) && PartnerRankIn(f, t, 1) == kAce && !SolidTrumps && PartnerPenaltyDoubled();
 }
 

@@ -29,7 +29,6 @@ using Fact = const TMidLeadFacts;
 using namespace mid_block;
 
 bool PrevWonBySideSuit(Fact& f) { return f.PrevWinSuit != f.Trumps; }
-bool StrongSuitFresh(Fact& f) { return !PlayedAtLeast(f.StrongSuit, 1); }
 
 // The strong suit is marked long for the side and the side was dealt three
 // of its ace, king and queen.
@@ -117,7 +116,7 @@ bool SingletonUnderPartnersAce(Fact& f)
 bool SingletonTowardPartnersAce(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!PrevWonBySideSuit(f) || f.CardsPlayed > 2 || SideTrumpLen != 8 || !StrongSuitFresh(f) || SolidTrumps) return false;
+    if (!PrevWonBySideSuit(f) || f.CardsPlayed > 2 || SideTrumpLen != 8 || !NothingPlayedInSuit(f.StrongSuit) || SolidTrumps) return false;
     if (OwnRank(t, 1) < kQueen || PartnerCard(f, t, 1) < kQueen || Prefs.Basic != 0) return false;
     const bool first = FindSideSingleton() && SingletonUnderPartnersAce(f);
     if (!first) {
@@ -140,7 +139,7 @@ bool SingletonTowardPartnersAce(bool& Done, Fact& f)
 bool LowTrumpInQuietAuction(bool& Done, Fact& f)
 {
     const i32 t = f.Trumps;
-    if (!BelowSlamContract() || !PrevWonBySideSuit(f) || f.CardsPlayed > 2 || SideTrumpLen != 8 || !StrongSuitFresh(f))
+    if (!BelowSlamContract() || !PrevWonBySideSuit(f) || f.CardsPlayed > 2 || SideTrumpLen != 8 || !NothingPlayedInSuit(f.StrongSuit))
         return false;
     if (RankAccountedForInSuit(t, kAce) || OwnRank(t, 2) != kQueen || PartnerCard(f, t, 1) > kTen || !AdvancedLevel())
         return false;
