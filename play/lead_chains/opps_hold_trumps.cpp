@@ -17,6 +17,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
@@ -274,7 +275,7 @@ bool BlockGate(const TLeadFacts& f)
            !f.TrumpsGone && OwnHeld(f.Trumps) > 0 && ShortWeakSuit != 0;
 }
 
-using Rule = bool (*)(bool&, const TLeadFacts&);
+using Rule = RuleFn<const TLeadFacts>;
 
 // In order; the first that answers true ends the block.
 constexpr Rule kRules[] = {

@@ -13,6 +13,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
@@ -120,7 +121,7 @@ bool LowTrumpTowardPartnersHighTrump(bool& Done, const TLeadFacts& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, const TLeadFacts&);
+using Rule = RuleFn<const TLeadFacts>;
 
 constexpr Rule kTwoTopTrumpsRules[] = {
     TrickTwoCashTheAceOppositePartnersSingleton,

@@ -32,6 +32,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/safety_choosers.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_pair_finders.h"
@@ -439,7 +440,7 @@ bool DoubletonTouchingPartnersTop(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // In order; the first that applies ends the branch.
 constexpr Rule kEnding[] = {

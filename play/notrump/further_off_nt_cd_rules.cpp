@@ -15,6 +15,7 @@
 #include "play/notrump/entries.h"
 #include "play/predicates/extra_lead_tests.h"
 #include "play/notrump/further_cd_frame.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/safety_choosers.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
@@ -410,7 +411,7 @@ bool TopOfLongSuitBesideSevenCardFits(bool& Done, F& f)
 }
 
 using StageOneRule = Next (*)(bool&, F&);
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kStageTwo[] = {
     LowInMasterSuitPartnerVoid, LowFromKingDoubletonInLongSuit, AceOfLongestSuitAfterHighLead,

@@ -15,6 +15,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/suit_leads/entries.h"
 
@@ -124,7 +125,7 @@ bool ThirdCardKeepingDummyTenace(bool& Done)
     return true;
 }
 
-using Rule = bool (*)(bool&);
+using Rule = RuleFn<>;
 
 constexpr Rule kRules[] = {
     UnblockWithoutEntry,     MasterDoubletonBesidePartnerWinner, AceBeforePartnerKingJack, QueenThirdPlanAfterOppsAce,

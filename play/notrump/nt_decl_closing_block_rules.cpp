@@ -33,6 +33,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_winners.h"
@@ -413,7 +414,7 @@ bool LowOrTopOfSuit(bool& Done, F&)
     return false;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kFirstRules[] = {
     LongFitUnderPartnerQueenDoubleton,

@@ -43,6 +43,7 @@
 #include "play/predicates/opps_one_card_left_counted.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/partner_top_suit_no_tenace.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/safety_tests.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/strong_suit_plays.h"
@@ -733,7 +734,7 @@ bool LateUnledAce(bool& Done, F& f)
 
 bool AQJTSuitKingPlaced(bool& Done, F& f) { return FindAQJTSuitKingPlaced() && !f.AnyLongMark && DecideHeldTop(Done); }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // The last leads, tried in order while nothing is decided; the first that
 // applies ends the block.

@@ -33,6 +33,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/safety_choosers.h"
 #include "play/predicates/shape_switches.h"
 #include "play/predicates/short_reads.h"
@@ -289,7 +290,7 @@ bool DevSuitChain(bool& Done, F&)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kDevSuitRules[] = {
     DevSuitAceOut,        PartnerAceTenThird,       SlamDummyLongDevSuit, DoubletonHereAQOut,
@@ -543,7 +544,7 @@ void TwoSuitsOrExtraRules(bool& Done, F& f)
     if (f.SkipF) f.Resume = TNTDeclResume::TenaceBlock;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kOpeningRules[] = {
     DevelopSuit, SlamLongSuitMissingAce, DummyCashesLongSuitAce, QueenTenDoubleton, LowInAQOutSuitAfterLhoBid,

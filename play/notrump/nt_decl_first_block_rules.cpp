@@ -29,6 +29,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/partner_run_suit.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/strong_suit_plays.h"
@@ -594,7 +595,7 @@ bool FurtherCardRules(bool& Done, F&)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kOpeningRules[] = {
     UnblockBareAce,

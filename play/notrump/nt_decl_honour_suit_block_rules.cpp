@@ -21,6 +21,7 @@
 #include "play/predicates/partner_top_adjacent_opps_top.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/shape_switches.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_winners.h"
@@ -34,7 +35,7 @@ using namespace honour_block;
 using namespace nt_decl;
 
 // Each rule answers true when it ends the group.
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 bool LeadToPartnerNextToMaster(bool& Done, F&)
 {

@@ -22,6 +22,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_lead_services.h"
@@ -268,7 +269,7 @@ void LongFitBlock(bool& Done, F& f)
     if (LongFitOpening(Done, f) && Done) return;
     if (Done) return;
     CurSuit = LongFitSuit;
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     constexpr Rule kLongFitCards[] = {DummyShorterCashesTop, LowTowardDummyLongSuit, LongerHandCashesTop};
     for (Rule r : kLongFitCards)
         if (!Done && r(Done, f)) break;

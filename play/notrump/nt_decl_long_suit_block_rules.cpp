@@ -42,6 +42,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
@@ -842,7 +843,7 @@ constexpr SetUpRule kClosingRules[] = {
     LowToPartnerSingletonMaster,
 };
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kBeforeGateRules[] = {LowInSplitHonourSuit, SetUpBesideVoid, KnockOutAceRules, TopOfOwnPlanSuit,
                                      LowBesidePartnerOnlySuit};

@@ -45,6 +45,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_pair_finders.h"
 #include "play/predicates/side_suit_finders.h"
@@ -684,7 +685,7 @@ bool SlamMarkedSuitLeads(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kTenaceRules[] = {
     TopOverPartnerAQ,          LowTowardLongerTenace,   LowToEntryAfterQueenLead,  LowTowardTenaceBesideKingJack,

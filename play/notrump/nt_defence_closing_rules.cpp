@@ -24,6 +24,7 @@
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/nt_lead_tests.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/suit_contract_lead_services.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/two_suiter.h"
@@ -183,7 +184,7 @@ bool TopOfPrevSuitOverDummysSingleton(bool& Done, F& f)
 void AceAndLongSuitRules(bool& Done, F& f)
 {
     if (Done) return;
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {
         LowInUnbidHonourSuitOverDummysJack,
         TopOfShortUnbidSuitEarly,

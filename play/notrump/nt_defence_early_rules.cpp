@@ -21,6 +21,7 @@
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/nt_defence_tests.h"
 #include "play/predicates/nt_lead_tests.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/suit_leads/entries.h"
 
@@ -282,7 +283,7 @@ bool CashNearlyPlayedMaster(bool& Done, F& f)
     return DecideHeldSlot(s, 1, Done);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 // In order; each rule tests Done itself, so the few that run after an
 // earlier choice (the king under dummy's ace, the trick-2 low leads and the
 // cash-out) can replace it.

@@ -27,6 +27,7 @@
 #include "play/predicates/nt_defence_tests.h"
 #include "play/predicates/nt_lead_tests.h"
 #include "play/predicates/played_cards.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
@@ -511,7 +512,7 @@ bool SuitBothOppsOut(bool& Done, F& f)
     return Done;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     SideLongSuitBlock,    TouchingThirdHandHonour,      RunLongSuitSecondBest,        SingletonInPartnersMajor,
     MajorOverDummyQueenAfterDouble, CashOverDummySingletonMaster, UnderDummyTopBesideLongSuit, SlamKingAfterAce,

@@ -25,6 +25,7 @@
 #include "play/predicates/partner_shown_out_of_cur_suit.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
@@ -543,7 +544,7 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
     if (Done || !IsSuit(os)) return;
     CurSuit = os;
     if (!ThroughDummyWhenItsWinnersMake(Done, f) && !BackToPrevSuitOverShortDummy(Done, f)) {
-        using Rule = bool (*)(bool&, F&);
+        using Rule = RuleFn<F>;
         static constexpr Rule kChoice[] = {
             ContinueOnSignalAtTrickThree,
             ContinueOnSignalAtTrickTwo,
@@ -560,7 +561,7 @@ void NTDefenceOpeningSuitRules(bool& Done, TNTLeadFrame& f)
         for (Rule r : kChoice)
             if (r(Done, f)) break;
     }
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kAfter[] = {
         TopOfOwnLongSuitPartnerOut,
         PrevSuitDoubletonAfterKing,

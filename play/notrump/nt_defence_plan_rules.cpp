@@ -24,6 +24,7 @@
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/nt_lead_tests.h"
 #include "play/predicates/played_cards.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
@@ -439,7 +440,7 @@ bool PartnersOpeningSuitDummyVoid(bool& Done, F& f)
     return Done;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     CarryOnOwnPlan,

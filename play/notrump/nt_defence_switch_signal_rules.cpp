@@ -31,6 +31,7 @@
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/second_hand/entries.h"
@@ -644,7 +645,7 @@ bool CashOpeningSuitMaster(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     AvoidDummysRunningSuit,

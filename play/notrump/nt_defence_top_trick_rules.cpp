@@ -21,6 +21,7 @@
 #include "play/predicates/nt_lead_tests.h"
 #include "play/predicates/partner_shown_out_of_cur_suit.h"
 #include "play/predicates/played_cards.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_pair_finders.h"
 #include "play/predicates/suit_lead_services.h"
@@ -412,7 +413,7 @@ bool TopAfterPartnersReverseSignal(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kLaterRules[] = {
     MajorThroughDeclarer,     KQMajorVsDummyAce,          PartnersEncouragedSuit,      LowInDummysBidSuit,
     KQxxMajorAgainstStayman,  LowUnderPartnersKing,       LowInOwnHonourSuitVsShortDummy, LongMajorAfterDummysQueen,

@@ -15,6 +15,7 @@
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_lead_services.h"
@@ -344,7 +345,7 @@ bool LowInAKSuitOrCash(bool& Done, F& f)
     return EndMain(f);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // The later rules in their order; the first that acts ends the group.
 constexpr Rule kRules[] = {

@@ -9,6 +9,7 @@
 #include "play/notrump/nt_init2_frame.h"
 #include "play/notrump/nt_init2_terms.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix::init2 {
@@ -53,7 +54,7 @@ inline void LowestByHeldLen(bool& Done)
 }
 
 // A rule of the branch: true when it acted, which ends the main block.
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // Runs the rules in order; the first that acts ends the main block
 // (f.MainEnded) and the group.

@@ -10,6 +10,7 @@
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
@@ -92,7 +93,7 @@ bool LowToPartner(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     TopWithJackDealtFourth, TopOverPartnersTop, CashMasterNearlyOut, LowToPartnersEntry,

@@ -30,6 +30,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/partner_second_long_suit_with_master.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_pair_finders.h"
 #include "play/predicates/side_suit_finders.h"
@@ -471,7 +472,7 @@ bool FinesseIntoPartnersLongSuit(bool& Done, F& f)
 }
 
 // A rule answers true when it acted: the main block then ends.
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kFinesseRules[] = {
     HonourSuitWithMasterOutside,   LongSolidSuitTopCard,           LowToPartnersAceAdvanced,

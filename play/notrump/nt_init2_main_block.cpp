@@ -35,6 +35,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/notrump_services.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/partner_bare_ace_suit_no_king.h"
 #include "play/predicates/partner_entries.h"
@@ -561,7 +562,7 @@ bool LongSuitMissingAce(bool& Done, F& f)
 }
 
 // A rule answers true when it acted: the main block then ends.
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kMainRules[] = {
     PlanLastLedSuitOneOut,      PartnerAceKingQueenOut,       AceQueenOverPartnersKing,

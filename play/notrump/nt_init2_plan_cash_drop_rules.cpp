@@ -16,6 +16,7 @@
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
@@ -297,7 +298,7 @@ bool CashSolidSuitWithoutSpare(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     PassPlanToPartnersCashingSuit, LowInDummysLongSuit, TopOverPartnersLowCards, LateCashOutOfOwnRecord,

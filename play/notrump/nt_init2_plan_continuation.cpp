@@ -18,6 +18,7 @@
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
 
@@ -279,7 +280,7 @@ bool LowInPlanSuitToPartnersOtherMaster(bool& Done, F& f)
     return LeadHeldLowest(p, Done);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     MarkPartnersMasterSuit, LowToPartnersQueenEight, LowInMarkedSuitAfterOpeningSuit, GiveUpSingletonPlan,

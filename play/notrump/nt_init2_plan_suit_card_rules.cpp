@@ -11,6 +11,7 @@
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
 
@@ -207,7 +208,7 @@ bool LowestOfPlanSuit(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kRules[] = {
     TopBesidePartnersTwoWinners, TopBeforePartnersBareCard, UnblockShortMasterOneWinner, UnblockShortMasterOneOut,

@@ -16,6 +16,7 @@
 #include "play/predicates/partner_longer_in_suit.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/safety_choosers.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_pair_finders.h"
@@ -152,7 +153,7 @@ bool TopFromBothJacksUp(bool& Done, const TLongSuitRead& r)
     return DecideOwnTopOfCurSuit(Done);
 }
 
-using Rule = bool (*)(bool&, const TLongSuitRead&);
+using Rule = RuleFn<const TLongSuitRead>;
 
 constexpr Rule kLongSuitRules[] = {
     DuckToPartnerWinner, LowToEntryAfterLhoShowsOut, DefenceShowedOvercall, DefenceShowedTwoSuiter,

@@ -22,6 +22,7 @@
 #include "play/predicates/plan_ruff_suit_for_partner.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/shape_finders.h"
 #include "play/predicates/side_holds_all_top_five.h"
 #include "play/predicates/two_suiter.h"
@@ -726,7 +727,7 @@ bool FinishTrumpTenPlan(bool& Done, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     SlamTopTrumpBeforePartnersSuit,   LowTowardKingJack,
     LowTowardKingJackNine,            JackTowardAceTenNine,

@@ -1,3 +1,4 @@
+#include "play/predicates/rule_table.h"
 #include "play/predicates/strong_suit_plays.h"
 
 #include <cstdlib>
@@ -204,7 +205,7 @@ void CashSideLongSuitRules(bool& Done)
     if (!IsSuit(s)) return;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    using Rule = bool (*)(bool&);
+    using Rule = RuleFn<>;
     static constexpr Rule rules[] = {CashSecondFromTenUnderDummy, TopBesidePartnersWinner, TopBesidePartnersSecond,
                                      ShortMasterBesideLongWinner, ShortTopEquivalentToPartners, ShortTopInMarkedSuit,
                                      LowTowardPartnersWinner,     SlamCrossToPartnersEntry,  CashOwnMaster};

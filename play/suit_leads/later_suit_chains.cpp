@@ -6,6 +6,7 @@
 #include "core/seats.h"
 #include "play/predicates/dummy_is_cur_seat_lho.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
@@ -84,7 +85,7 @@ void OppsVoidSuitRules(bool& Done)
     CurSuit = f.Suit;
     f.Trumps = SuitContract ? DealState.TrumpSuit : 0;
     f.Def = BidSeatIsDefender();
-    using Rule = bool (*)(bool&, const TOppsVoidFacts&);
+    using Rule = RuleFn<const TOppsVoidFacts>;
     constexpr Rule kRules[] = {CashTowardPartnersShorterHolding, TopTrumpAtTheEnd, LowFromKingQueen, TopOfTheSuit,
                                LowTowardPartnersWinner};
     for (Rule r : kRules)
