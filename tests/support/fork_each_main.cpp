@@ -8,6 +8,7 @@
 // mapping their shadow memory), which costs more than most cases do.
 //   --fork-each               every selected case in a child of its own
 //   --shard=I/N               only the cases whose index is I modulo N
+//   --no-leak-check           a sanitized child leaves without its leak check
 //   --gtest_filter=...        selects cases as usual (':' between patterns,
 //                             '-' before the excluded ones, '*' and '?')
 // A failed case's output is shown with its name; the program ends with 1
@@ -113,7 +114,7 @@ std::vector<std::string> SelectedCases(int shard, int shards)
 
 // Runs one case in a child; true when it passed. What the child prints is
 // kept, and shown only when the case failed.
-bool RunInChild(const std::string& name)
+bool RunInChild(const std::string& name, bool leakCheck)
 {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -140,7 +141,9 @@ bool RunInChild(const std::string& name)
         // The leak check a sanitized program makes at its exit, made here:
         // the child then leaves at once, without the static destructors and
         // the exit work that would cost more than the case itself.
-        if (__lsan_do_recoverable_leak_check() != 0) rc = 1;
+        if (leakCheck && __lsan_do_recoverable_leak_check() != 0) rc = 1;
+#else
+        (void)leakCheck;
 #endif
         _exit(rc);
     }
@@ -180,6 +183,7 @@ bool RunInChild(const std::string& name)
 int main(int argc, char** argv)
 {
     const bool forkEach = TakeFlag(argc, argv, "--fork-each", nullptr);
+    const bool leakCheck = !TakeFlag(argc, argv, "--no-leak-check", nullptr);
     std::string shardText;
     const bool sharded = TakeFlag(argc, argv, "--shard", &shardText);
     testing::InitGoogleTest(&argc, argv);
@@ -195,7 +199,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> names = SelectedCases(shard, shards);
     std::vector<std::string> failed;
     for (const std::string& name : names)
-        if (!RunInChild(name)) failed.push_back(name);
+        if (!RunInChild(name, leakCheck)) failed.push_back(name);
     std::printf("[==========] %zu test cases, each in a process of its own; %zu failed\n", names.size(),
                 failed.size());
     for (const std::string& name : failed) std::printf("[  FAILED  ] %s\n", name.c_str());
