@@ -87,13 +87,13 @@ void ReportRefusedFile()
 std::string PreferencesFilePath()
 {
     if (const char* p = std::getenv("KESTRIX_PREFS"); p && *p) return p;
+    // Built by appending only: GCC 12 at -O3 reports a false overlap
+    // (-Wrestrict) for a literal assigned to or added to a string here.
     std::string base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
-    else base = ".";
-    // Appended in place: GCC 12 at -O3 reports a false overlap (-Wrestrict)
-    // for a string plus a literal here.
-    base += "/kestrix/VIreD.ini";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base.append(x);
+    else if (const char* h = std::getenv("HOME"); h && *h) base.append(h).append("/.config");
+    else base.push_back('.');
+    base.append("/kestrix/VIreD.ini");
     return base;
 }
 
