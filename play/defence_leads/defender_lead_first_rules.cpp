@@ -65,7 +65,7 @@ bool ContinueAfterTransfer(bool& Done, Facts& f)
     if (!AdvancedLevel() || f.Played != 1 || !TransferDoneF || !OwnOpeningSuit() || !OwnHoldsAtLeast(CurSuit, 1) ||
         DealtCountOf(f.Trump) > 2 || !OppThirdBidSuitFourUnseen())
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // The leader's honour lead under the dummy's higher honour: go on from the top.
@@ -76,7 +76,7 @@ bool ContinueHonourUnderDummy(bool& Done, Facts& f)
         RankOf(f.Dummy, s, 1) == kAce || PlayedRankOf(s, 1) == kAce || RankOf(f.Dummy, s, 1) <= DealtRankOf(s, 1) ||
         OwnRank(s, 1) < kNine || QueenLeadKingInDummyTest(f))
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // The queen lead under the dummy's king: cash or return, the suit kept as the defence's plan.
@@ -200,7 +200,7 @@ bool ContinueQueenThirdDummyVoid(bool& Done, Facts& f)
     if (!AdvancedLevel() || f.Played != 2 || f.PartnerNotedSuit != 0 || !OwnOpeningSuit() ||
         HoldsAtLeast(f.Dummy, CurSuit, 1) || DealtRankOf(CurSuit, 3) != kQueen || !PartnerSignalDummySequenceTest())
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // At trick 4, K-Q dealt in the leader's suit: partner's noted side suit.

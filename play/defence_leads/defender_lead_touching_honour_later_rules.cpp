@@ -272,7 +272,7 @@ bool ContinueOnPartnersAttitude(bool& Done, Facts& f)
         on = LeadCard.Rank < kJack || PlayedAtLeast(s, 6) || PartnerEncouragedCurSuit(f);
         if (f.Played == 1 && LedFirst() && ThirdCardOfLastTrick() >= kQueen && OwnHeld(f.Trump) <= 2) on = false;
     }
-    return on && DecideHeldTopOfCurSuit(Done);
+    return on && DecideHeldTopOf(CurSuit, Done);
 }
 
 // Partner's low lead won cheaply by the leader's king second: the top.
@@ -283,7 +283,7 @@ bool ContinueAfterLowLeadWonCheaply(bool& Done, Facts& f)
         ReverseSignalsOn() || !PartnerLedFirst() || DealtRankOf(s, 2) != kKing || !HoldsAtLeast(f.Dummy, s, 2) ||
         ThirdCardOfLastTrick() < kQueen || LeadCard.Rank > kSix)
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // Partner's noted suit, the leader's opening one-bid, still cards out: cash.
@@ -292,7 +292,7 @@ bool CashPartnersSuit(bool& Done, Facts& f)
     if (CurSuit != f.PartnerNotedSuit || f.Played != 2 || !HasMasterCard() || !PlayedAtLeast(CurSuit, 8) ||
         f.OwnFirst.By != BidLetter || f.OwnFirst.Level != '1' || CurSuitPlayedAndHeld(false) >= 13)
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // The leader's opening suit, partner's eight or higher second card: cash.
@@ -302,7 +302,7 @@ bool CashOpeningSuitAfterHighSecond(bool& Done, Facts& f)
     if (!HasMasterCard() || HoldsAtLeast(f.Dummy, s, 2) || !PlayedAtLeast(s, 8) || s != OpeningLd.Suit ||
         !LedFirst() || CurSuitPlayedAndHeld(false) != 11 || PartnersCardOf(f, s, 2) < kEight)
         return false;
-    return DecideHeldTopOfCurSuit(Done);
+    return DecideHeldTopOf(CurSuit, Done);
 }
 
 // The queen or king won, partner discouraging: the dummy's weak suit, else

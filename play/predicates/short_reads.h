@@ -189,13 +189,6 @@ inline bool DecideOwnTopOfCurSuit(bool& Done)
     SavedSeat = CurSeat;
     return DecideTopOfCurSuit(Done);
 }
-// CurSuit made the chosen suit and its top card decided, only when the seat
-// on turn holds a card there (DecideHeldTop); the chosen suit is set either way.
-inline bool DecideHeldTopOfCurSuit(bool& Done)
-{
-    ChosenSuit = CurSuit;
-    return DecideHeldTop(Done);
-}
 // A suit no card of which has been played this deal.
 inline bool SuitUntouched(i32 s) { return IsSuit(s) && NothingPlayedInSuit(s); }
 // BidSeat's held-length counters, kept for a scope: routines that recount

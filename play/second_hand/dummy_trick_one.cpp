@@ -209,10 +209,9 @@ bool DummyKingBlocksLongSuit()
 
 bool FindAKJFourThreeFit()
 {
-    const auto aceOrKing = [](i32 r) { return r == kAce || r == kKing; };
     for (i32 s = 1; s <= 4; ++s) {
         if (PlayedCountOf(s) > 1 || !HoldsExactly(CurSeat, s, 4) || !HoldsExactly(G.Decl, s, 3)) continue;
-        if (!aceOrKing(OwnRank(s, 1)) || OwnRank(s, 2) != kJack || !aceOrKing(P(s, 1)) || P(s, 2) > kJack) continue;
+        if (!IsAceOrKing(OwnRank(s, 1)) || OwnRank(s, 2) != kJack || !IsAceOrKing(P(s, 1)) || P(s, 2) > kJack) continue;
         ChosenSuit = s;
         return true;
     }

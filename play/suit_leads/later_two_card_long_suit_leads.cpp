@@ -275,7 +275,7 @@ LaterStep LaterTwoCardLongSuitLeads(bool& Done, TLaterLeadFacts& f)
         SingletonIntoDummysLongSuit(Done, f) || TopOfDummysLongSuit(Done, f) || LowTrumpAfterPartnersPlan(Done, f) ||
         SecondCardOfDummysLongSuit(Done, f) || UnderleadTheAceForTrumpPlan(Done, f) || LowInPartnersVoidSuit(Done, f))
         return LaterStep::Next;
-    DecideHeldTopOfCurSuit(Done);
+    DecideHeldTopOf(CurSuit, Done);
     return LaterStep::Next;
 }
 
