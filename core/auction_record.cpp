@@ -10,6 +10,10 @@ namespace {
 
 ReviewChangedHandler gReviewChanged = nullptr;
 
+// The longest legal auction: three passes, then each of the 35 bids followed
+// by pass, pass, double, pass, pass, redouble, pass, pass, and a last pass.
+constexpr std::size_t kLongestAuction = 3 + 35 * 9 + 1;
+
 bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
 bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't'; }
 
@@ -27,9 +31,13 @@ const RecordedCall* LastRecordedCall() { return AuctionCalls.empty() ? nullptr :
 
 void StartAuctionRecord(bool keepAsPrevious)
 {
-    if (keepAsPrevious) PrevAuctionCalls = std::move(AuctionCalls);
+    // The two lists trade buffers rather than hand one over, and the list
+    // holds room for the longest legal auction, so recording a
+    // call never allocates.
+    if (keepAsPrevious) PrevAuctionCalls.swap(AuctionCalls);
     else PrevAuctionCalls.clear();
     AuctionCalls.clear();
+    AuctionCalls.reserve(kLongestAuction);
     SettledCalls = 0;
 }
 

@@ -45,8 +45,13 @@ static_assert(sizeof(kConvKeys) / sizeof(kConvKeys[0]) == 40);
 
 const ConvKey& FindKey(std::string_view key)
 {
-    for (const ConvKey& k : kConvKeys)
-        if (k.Key == key) return k;
+    // The rules ask this hundreds of times a deal: the length and the first
+    // and last letters rule out nearly every key before the text is compared.
+    if (!key.empty())
+        for (const ConvKey& k : kConvKeys)
+            if (k.Key.size() == key.size() && k.Key.front() == key.front() && k.Key.back() == key.back() &&
+                k.Key == key)
+                return k;
     std::fprintf(stderr, "kestrix: unknown convention key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
     std::abort();
 }

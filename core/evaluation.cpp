@@ -79,8 +79,11 @@ void LoadHandBySuit()
         }
     if (!IsSeat(EvalSeat)) return;
     Arr<i32, 1, 4> next{};
-    for (DealCardIdx = 1; DealCardIdx <= 13; ++DealCardIdx) {
-        const TCardRec& card = DealtHands[EvalSeat][DealCardIdx];
+    // A local index: the cursor is left where the walk ends, and the copies
+    // into the hand do not make every step reload it.
+    const auto& dealt = DealtHands[EvalSeat];
+    for (i32 idx = 1; idx <= 13; ++idx) {
+        const TCardRec& card = dealt[idx];
         if (!IsSuit(card.Suit) || card.Rank == 0) continue;
         const i32 slot = ++next[card.Suit];
         BidHand[card.Suit][slot] = card;

@@ -55,13 +55,19 @@ i32& CountedLenRef(i32 suit)
 
 void CountBidSeatSuits()
 {
-    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = 0;
-    if (!IsSeat(BidSeat)) return;
-    for (i32 s = 1; s <= 4; ++s)
-        for (i32 k = 1; k <= 13; ++k) {
-            const TCardRec& c = Hands[BidSeat][s][k];
-            if (c.Rank != 0 && IsSuit(c.Suit)) ++HeldLenRef(c.Suit);
+    // Counted in locals and stored once: the rules ask this many times a
+    // card, and a store into the global counters inside the loop made every
+    // card reload the hand through them.
+    i32 len[5] = {0, 0, 0, 0, 0};
+    if (IsSeat(BidSeat)) {
+        const auto& hand = Hands[BidSeat];
+        for (i32 s = 1; s <= 4; ++s) {
+            const TCardRec* slot = &hand[s][1];
+            for (i32 k = 0; k < 13; ++k)
+                if (slot[k].Rank != 0 && IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
         }
+    }
+    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = len[s];
 }
 
 void RecountHeldSuits() { CountBidSeatSuits(); }

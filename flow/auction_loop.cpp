@@ -10,6 +10,7 @@
 #include "core/evaluation.h"
 #include "core/prefs.h"
 #include "core/seats.h"
+#include "flow/decision_watch.h"
 #include "core/sides.h"
 #include "core/turn_state.h"
 #include "flow/deck.h"
@@ -140,6 +141,7 @@ const i32 kOrders[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3
 // override a test or a tool installed.
 static void ComputerCall(bool ns)
 {
+    DecisionScope deciding(DecisionKind::Call);
     if (ComputerCallOverride) ComputerCallOverride();
     else if (ns) RoundDispatchNS();
     else RoundDispatchEW();
@@ -162,7 +164,10 @@ bool MakeSouthHintCall()
     SetBidSeatS();
     LoadHandBySuit();
     TurnRound = DealState.RoundNS;
-    RoundDispatchNS();
+    {
+        DecisionScope deciding(DecisionKind::Call);
+        RoundDispatchNS();
+    }
     HumanCallDoneF = true;
     return true;
 }

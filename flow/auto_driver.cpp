@@ -150,6 +150,8 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     AutoSummary s;
     s.DealsRequested = opts.Deals;
     HeadlessPlatform& hp = UseHeadlessPlatform(opts.Seed);
+    // Nobody reads the table of a driven run: nothing is drawn on it.
+    hp.SetRecording(false);
     PrepareAutoRun(opts);
     const long guardBefore = CallGuardCount;
     const std::array<long, kGuardRoundBuckets> byRoundBefore = CallGuardByRound;

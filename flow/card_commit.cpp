@@ -1,4 +1,5 @@
 #include "flow/card_commit.h"
+#include "flow/decision_watch.h"
 
 #include "core/play_state.h"
 #include "core/vocabulary.h"
@@ -10,6 +11,8 @@
 #include "ui/play_drawing.h"
 
 namespace kestrix {
+
+DecisionWatcher* ActiveDecisionWatcher = nullptr;
 
 TCardFallbackCounts CardFallbacks;
 
@@ -40,7 +43,11 @@ void PlayComputerCard(i32 pos)
         // Read before the rules move the cursors.
         const bool declaring = SameSide(CurSeat, Auction.DeclarerSeat);
         const bool trumpSuit = SuitContract;
-        const bool chosen = ChooseLeadCd(&closingChose);
+        bool chosen = false;
+        {
+            DecisionScope deciding(DecisionKind::Lead);
+            chosen = ChooseLeadCd(&closingChose);
+        }
         // The headless driver plays the user's seat through the Hint, so
         // hinted leads are counted like the others: no one reads these
         // counts in the interactive game.
@@ -51,7 +58,11 @@ void PlayComputerCard(i32 pos)
     }
     i32 seat = 0;
     bool closingChose = false;
-    const bool chosen = ChooseFollowingCd(seat, &closingChose);
+    bool chosen = false;
+    {
+        DecisionScope deciding(DecisionKind::Follow);
+        chosen = ChooseFollowingCd(seat, &closingChose);
+    }
     if (closingChose) ++CardFallbacks.Follow;
     CommitComputerCard(seat, chosen, false);
     AfterFollowPlayed();

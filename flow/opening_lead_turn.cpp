@@ -1,5 +1,7 @@
 #include "flow/opening_lead_turn.h"
 
+#include <optional>
+
 #include "bidding/common/auction_suits.h"
 #include "ui/back_buffer.h"
 
@@ -18,6 +20,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/card_commit.h"
+#include "flow/decision_watch.h"
 #include "flow/resets.h"
 #include "flow/undo.h"
 #include "platform/platform.h"
@@ -639,6 +642,7 @@ static void SwitchWeakLeadToUnbidHonours(i32 leader, bool chosen, bool forced, c
 void OpeningLeadTurn()
 {
     const i32 leader = CurSeat;
+    std::optional<DecisionScope> deciding(std::in_place, DecisionKind::OpeningLead);
     bool Done = false;
     gLead = TLeadChoice{};
     LoadBidderHCP();
@@ -664,6 +668,7 @@ void OpeningLeadTurn()
 
     const bool chosen = TakeChosenLeadOrGuardCard(leader);
     SwitchWeakLeadToUnbidHonours(leader, chosen, forced, of);
+    deciding.reset();
     CommitComputerCard(leader, chosen, true);
     OpeningLd.Rank = CurrentTrick[1].Rank;
     OpeningLd.Suit = CurrentTrick[1].Suit;

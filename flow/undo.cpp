@@ -3,6 +3,7 @@
 #include "ui/trick_review.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/dialogs.h"
@@ -145,8 +146,13 @@ void RegisterOwnState()
     Reg(CashingPlans);
 }
 
+// A trick's saved state. The buffer is kept from deal to deal and only
+// `Used` says whether it holds a snapshot, so taking one is a plain copy:
+// no allocation, and no clearing of the buffer before it is written.
 struct Snapshot {
-    std::vector<unsigned char> Bytes;
+    std::unique_ptr<unsigned char[]> Bytes;
+    std::size_t Capacity = 0;
+    std::size_t Used = 0;  // 0: no snapshot of this trick
 };
 
 // [trick number] = the state at the start of that trick; index 0 unused.
@@ -157,10 +163,14 @@ void Save(Snapshot& s)
 {
     std::size_t total = 0;
     for (const Block& b : Registry()) total += b.Size;
-    s.Bytes.resize(total);
+    if (s.Capacity < total) {
+        s.Bytes = std::make_unique_for_overwrite<unsigned char[]>(total);
+        s.Capacity = total;
+    }
+    s.Used = total;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        std::memcpy(s.Bytes.data() + at, b.Data, b.Size);
+        std::memcpy(s.Bytes.get() + at, b.Data, b.Size);
         at += b.Size;
     }
 }
@@ -169,10 +179,10 @@ bool Restore(const Snapshot& s)
 {
     std::size_t total = 0;
     for (const Block& b : Registry()) total += b.Size;
-    if (s.Bytes.size() != total) return false;
+    if (s.Used != total) return false;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        std::memcpy(b.Data, s.Bytes.data() + at, b.Size);
+        std::memcpy(b.Data, s.Bytes.get() + at, b.Size);
         at += b.Size;
     }
     return true;
@@ -189,7 +199,7 @@ void RegisterPlayUndoState(void* data, std::size_t size)
 
 void ClearTrickSnapshots()
 {
-    for (Snapshot& s : Snapshots) s.Bytes.clear();
+    for (Snapshot& s : Snapshots) s.Used = 0;
     CurrentTrickNo = 0;
 }
 
@@ -212,7 +222,7 @@ bool UndoLastTrick()
     RegisterOwnState();
     if (CurrentTrickNo < 1) return false;
     int target = CurrentTrick[1].Rank != 0 ? CurrentTrickNo : CurrentTrickNo - 1;
-    if (target < 1 || Snapshots[target].Bytes.empty()) return false;
+    if (target < 1 || Snapshots[target].Used == 0) return false;
     EraseTrickArea();
     RepaintFromBackBuffer();
     if (!Restore(Snapshots[target])) return false;

@@ -64,6 +64,12 @@ public:
     // Draws a picture of the data folder (by file name) stretched into r.
     virtual void DrawPicture(const std::string& file, const Rect& r) = 0;
     virtual void CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect) = 0;
+
+    // False when nothing drawn here is seen or read (a headless run that
+    // records nothing): painters then leave out the faces, pictures and
+    // texts they would only have drawn. What a painter places for the game
+    // (card rectangles, drawn flags) is placed either way.
+    virtual bool Shows() const { return true; }
 };
 
 } // namespace kestrix

@@ -1,31 +1,45 @@
 #include "platform/platform.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/headless/headless_platform.h"
 
 namespace kestrix {
 
+namespace platform_detail {
+
+Platform* gInstalled = nullptr;
+
 namespace {
-std::unique_ptr<Platform>& Current()
+// Owns the backend; the pointer read by Plat() is cleared with it, so
+// nothing reads a destroyed backend at exit.
+struct Holder {
+    std::unique_ptr<Platform> Owned;
+    ~Holder() { gInstalled = nullptr; }
+};
+
+Holder& Current()
 {
-    static std::unique_ptr<Platform> p;
-    return p;
+    static Holder h;
+    return h;
 }
 } // namespace
 
-Platform& Plat()
+Platform& InstallDefault()
 {
-    auto& p = Current();
     // Code that runs before a backend is installed (unit tests of single
     // routines) gets a headless one.
-    if (!p) p = std::make_unique<HeadlessPlatform>();
-    return *p;
+    SetPlatform(std::make_unique<HeadlessPlatform>());
+    return *gInstalled;
 }
 
-void SetPlatform(std::unique_ptr<Platform> p) { Current() = std::move(p); }
+} // namespace platform_detail
 
-bool HasPlatform() { return Current() != nullptr; }
+void SetPlatform(std::unique_ptr<Platform> p)
+{
+    auto& h = platform_detail::Current();
+    // The old backend goes first, then the new one is published.
+    platform_detail::gInstalled = nullptr;
+    h.Owned = std::move(p);
+    platform_detail::gInstalled = h.Owned.get();
+}
 
 } // namespace kestrix

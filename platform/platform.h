@@ -193,9 +193,20 @@ public:
 };
 
 // The backend in use. Tests and the driver install a headless one; the
-// desktop program installs the Qt one at start-up.
-Platform& Plat();
+// desktop program installs the Qt one at start-up. Plat() is read on every
+// call and card, so it is an inline load of one pointer; only the first use
+// without a backend goes out of line.
+namespace platform_detail {
+extern Platform* gInstalled;  // the installed backend, owned by SetPlatform's holder
+Platform& InstallDefault();
+} // namespace platform_detail
+
+inline Platform& Plat()
+{
+    Platform* p = platform_detail::gInstalled;
+    return p ? *p : platform_detail::InstallDefault();
+}
 void SetPlatform(std::unique_ptr<Platform> p);
-bool HasPlatform();
+inline bool HasPlatform() { return platform_detail::gInstalled != nullptr; }
 
 } // namespace kestrix

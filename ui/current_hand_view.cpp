@@ -133,8 +133,8 @@ void DrawCurrentCard(TCardRec& card, int& rowOffset, bool ewView)
     GlyphY -= 7;
     if (card.Rank < 1 || card.Rank > 13) return;
     const int b = B();
-    std::vector<GlyphSpot> index = ParseSpots(kCurIndex[b][card.Rank - 1]);
-    std::vector<GlyphSpot> pips = ParseSpots(kCurPips[b][card.Rank - 1]);
+    GlyphSpots index = ParseSpots(kCurIndex[b][card.Rank - 1]);
+    GlyphSpots pips = ParseSpots(kCurPips[b][card.Rank - 1]);
     if (ewView) {
         // Where the East-West view's faces differ from the North-South one.
         if (card.Rank == 3) index[1].X = 3;   // the four

@@ -68,8 +68,8 @@ void DrawViewFace(i32 rank)
     if (!ValidCard()) return;
     const TCardRec& card = Current();
     const int b = B();
-    std::vector<GlyphSpot> index = ParseSpots(kViewIndex[b][rank - 1]);
-    std::vector<GlyphSpot> pips = ParseSpots(kViewPips[b][rank - 1]);
+    GlyphSpots index = ParseSpots(kViewIndex[b][rank - 1]);
+    GlyphSpots pips = ParseSpots(kViewPips[b][rank - 1]);
     if (rank == 13 && card.Suit == kDiamonds) {
         static const GlyphSpot centre[3] = {{true, 20, 29}, {true, 32, 45}, {true, 55, 70}};
         pips = {centre[b]};

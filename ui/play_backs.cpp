@@ -53,6 +53,7 @@ void DrawStaticBacks()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
     Canvas& c = Plat().BackBuffer();
+    if (!c.Shows()) return;  // the backs place nothing for the game
     const int b = B();
     static const int step[3] = {20, 30, 40};
     static const int inset[3] = {0, 2, 4};

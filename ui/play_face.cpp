@@ -8,9 +8,9 @@
 
 namespace kestrix {
 
-std::vector<GlyphSpot> ParseSpots(std::string_view text)
+GlyphSpots ParseSpots(std::string_view text)
 {
-    std::vector<GlyphSpot> out;
+    GlyphSpots out;
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto readInt = [&](int& v) {
@@ -66,12 +66,16 @@ FontSpec CardGlyphFont(int size, bool bold, i32 suit)
 
 bool HasPicture(const TCardRec& card) { return !PictureResName(card).empty(); }
 
-void DrawFaceGlyphs(Canvas& c, const TCardRec& card, int ox, int oy, const std::vector<GlyphSpot>& index,
-                    const std::vector<GlyphSpot>& pips, const FaceSizes& sizes)
+void DrawFaceGlyphs(Canvas& c, const TCardRec& card, int ox, int oy, const GlyphSpots& index,
+                    const GlyphSpots& pips, const FaceSizes& sizes)
 {
-    if (card.Rank < 1 || card.Rank > 13 || index.size() < 4) return;
+    if (card.Rank < 1 || card.Rank > 13 || index.size() < 4 || !c.Shows()) return;
     const bool rankBold = card.Rank != 9;  // the ten's index is regular
-    auto glyph = [&](char ch, const GlyphSpot& s) { c.TextOut(ox + s.X, oy + s.Y, std::string(1, ch)); };
+    std::string one(1, ' ');
+    auto glyph = [&](char ch, const GlyphSpot& s) {
+        one[0] = ch;
+        c.TextOut(ox + s.X, oy + s.Y, one);
+    };
     c.SetBrushClear(true);
     c.SetFont(CardGlyphFont(sizes.Index, rankBold, card.Suit));
     glyph(RankGlyph(card.Rank, true), index[0]);

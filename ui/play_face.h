@@ -6,9 +6,11 @@
 // a turned one), read by ParseSpots.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/state.h"
 #include "platform/canvas.h"
@@ -20,8 +22,37 @@ struct GlyphSpot {
     int X = 0, Y = 0;
 };
 
+// The spots of one table text, held in place: a card face is laid out
+// without allocating. No table has more than a ten's pips and its index,
+// so the capacity is ample; spots past it are dropped.
+class GlyphSpots {
+public:
+    static constexpr std::size_t kCapacity = 24;
+    GlyphSpots() = default;
+    GlyphSpots(std::initializer_list<GlyphSpot> spots)
+    {
+        for (const GlyphSpot& s : spots) push_back(s);
+    }
+    void push_back(const GlyphSpot& s)
+    {
+        if (n_ < kCapacity) spots_[n_++] = s;
+    }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    GlyphSpot& operator[](std::size_t i) { return spots_[i]; }
+    const GlyphSpot& operator[](std::size_t i) const { return spots_[i]; }
+    GlyphSpot* begin() { return spots_.data(); }
+    GlyphSpot* end() { return spots_.data() + n_; }
+    const GlyphSpot* begin() const { return spots_.data(); }
+    const GlyphSpot* end() const { return spots_.data() + n_; }
+
+private:
+    std::array<GlyphSpot, kCapacity> spots_{};
+    std::size_t n_ = 0;
+};
+
 // Reads the spots of a table text; a malformed entry is skipped.
-std::vector<GlyphSpot> ParseSpots(std::string_view text);
+GlyphSpots ParseSpots(std::string_view text);
 
 // The card-font index of a rank (1 two .. 13 ace), upright or turned.
 char RankGlyph(i32 rank, bool upright);
@@ -41,8 +72,8 @@ struct FaceSizes {
 // regular, every other rank's rank glyphs bold; suit signs and pips are
 // regular. Court cards and the ace of spades get no pips: their picture is
 // the caller's.
-void DrawFaceGlyphs(Canvas& c, const TCardRec& card, int ox, int oy, const std::vector<GlyphSpot>& index,
-                    const std::vector<GlyphSpot>& pips, const FaceSizes& sizes);
+void DrawFaceGlyphs(Canvas& c, const TCardRec& card, int ox, int oy, const GlyphSpots& index,
+                    const GlyphSpots& pips, const FaceSizes& sizes);
 
 // True for the cards that show a picture (jacks, queens, kings, ace of
 // spades).

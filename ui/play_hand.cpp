@@ -192,9 +192,9 @@ const char* const kHandPips[3][13] = {
 
 const FaceSizes kHandSizes[3] = {{12, 16, 24}, {16, 28, 48}, {22, 36, 60}};
 
-std::vector<GlyphSpot> HandIndex(const TCardRec& card, int b)
+GlyphSpots HandIndex(const TCardRec& card, int b)
 {
-    std::vector<GlyphSpot> idx = ParseSpots(kHandIndex[b][card.Rank - 1]);
+    GlyphSpots idx = ParseSpots(kHandIndex[b][card.Rank - 1]);
     if (card.Suit != 4 || idx.size() < 4) return idx;
     // Diamonds move some suit signs of the index.
     static const int aceTop[3][2] = {{53, 247}, {53, 251}, {53, 261}};
@@ -226,6 +226,7 @@ void DrawHandCard()
     c.RoundRect(CardRect(*card), CardCorner(), CardCorner());
     card->DrawnF = true;
     if (card->Rank < 1 || card->Rank > 13) return;
+    if (!c.Shows()) return;  // the face and its picture would only be drawn
     DrawFaceGlyphs(c, *card, GlyphX, GlyphY, HandIndex(*card, b), ParseSpots(kHandPips[b][card->Rank - 1]),
                    kHandSizes[b]);
     if (HasPicture(*card)) DrawHandPicture();

@@ -65,10 +65,10 @@ const char* const kTrickPips[3][13] = {
 
 const FaceSizes kTrickSizes[3] = {{12, 16, 24}, {16, 28, 48}, {24, 36, 60}};
 
-std::vector<GlyphSpot> TrickIndexFor(const TCardRec& card, int b)
+GlyphSpots TrickIndexFor(const TCardRec& card, int b)
 {
     const TrickIndex& t = kTrickIndex[card.Rank - 1];
-    std::vector<GlyphSpot> idx = ParseSpots(t.Cells);
+    GlyphSpots idx = ParseSpots(t.Cells);
     if (idx.size() < 4) return idx;
     // Suit corrections of the small layout's table.
     const bool spade = card.Suit == 1, diamond = card.Suit == 4;
@@ -104,9 +104,9 @@ std::vector<GlyphSpot> TrickIndexFor(const TCardRec& card, int b)
     return idx;
 }
 
-std::vector<GlyphSpot> TrickPipsFor(const TCardRec& card, int b)
+GlyphSpots TrickPipsFor(const TCardRec& card, int b)
 {
-    std::vector<GlyphSpot> pips = ParseSpots(kTrickPips[b][card.Rank - 1]);
+    GlyphSpots pips = ParseSpots(kTrickPips[b][card.Rank - 1]);
     if (card.Rank == 13 && card.Suit == 4 && !pips.empty()) {
         static const int diamond[3][2] = {{23, 25}, {33, 33}, {43, 44}};
         pips[0].X = diamond[b][0], pips[0].Y = diamond[b][1];
@@ -176,6 +176,7 @@ void DrawPlayedCard()
     if (card->Rank < 1 || card->Rank > 13) return;
     const int b = B();
     Canvas& c = Plat().BackBuffer();
+    if (!c.Shows()) return;  // the face and its picture would only be drawn
     DrawFaceGlyphs(c, *card, GlyphX + 380, GlyphY + 90, TrickIndexFor(*card, b), TrickPipsFor(*card, b),
                    kTrickSizes[b]);
     if (HasPicture(*card)) DrawPlayedPicture();

@@ -56,12 +56,16 @@ private:
 };
 
 // A canvas that draws nothing and keeps the latest texts written to it.
+// With `recording` off it keeps nothing and tells the painters so
+// (Shows()), so a run that reads no drawing does none of its work.
 class RecordingCanvas : public Canvas {
 public:
     RecordingCanvas(int w, int h) : w_(w), h_(h) {}
     int Width() const override { return w_; }
     int Height() const override { return h_; }
-    void SetFont(const FontSpec& f) override { font_ = f; }
+    bool Shows() const override { return recording; }
+    // Only the size is kept: it is all the text measures below read.
+    void SetFont(const FontSpec& f) override { fontSize_ = f.Size; }
     void SetPenColor(Color) override {}
     void SetPenWidth(int) override {}
     void SetBrushColor(Color) override {}
@@ -76,18 +80,23 @@ public:
     void Rectangle(const Rect&) override { ++ops; }
     void RoundRect(const Rect&, int, int) override { ++ops; }
     void Line(int, int, int, int) override { ++ops; }
-    void TextOut(int, int, const std::string& s) override { ++ops; texts.push_back(s); }
-    int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * font_.Size * 2 / 3; }
-    int TextHeight(const std::string&) override { return font_.Size * 4 / 3; }
+    void TextOut(int, int, const std::string& s) override
+    {
+        ++ops;
+        if (recording) texts.push_back(s);
+    }
+    int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * fontSize_ * 2 / 3; }
+    int TextHeight(const std::string&) override { return fontSize_ * 4 / 3; }
     void DrawPicture(const std::string&, const Rect&) override { ++ops; }
     void CopyRect(const Rect&, Canvas&, const Rect&) override { ++ops; }
 
     long ops = 0;
     RecentList<std::string> texts;
+    bool recording = true;
 
 private:
     int w_, h_;
-    FontSpec font_;
+    int fontSize_ = FontSpec{}.Size;
 };
 
 class HeadlessPlatform : public Platform {
@@ -137,6 +146,10 @@ public:
     // Called by every wait loop before its condition is tested, so a driver
     // or a test can act as the user.
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
+    // Whether the three drawing surfaces keep what is written on them (on
+    // from the start). A run that reads none of it (the driver, the
+    // benchmarks) turns it off, and the painters then skip the drawing.
+    void SetRecording(bool on) { back_.recording = back2_.recording = window_.recording = on; }
 
     // ---- Record ----
     // The latest dialogs and sounds; CountShown counts every dialog shown.

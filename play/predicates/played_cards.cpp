@@ -48,17 +48,18 @@ void SwapCards(TCardRec& a, TCardRec& b)
     b = t;
 }
 
-// Exchange sort of one suit's slots 1..13, highest rank first.
+// Sorts one suit's slots 1..13, highest rank first; slots of one rank (the
+// emptied ones) keep their order. A suit changes by one card at a time, so
+// an insertion sort moves only the cards past it.
 static void SortSlots(SuitSlots& row)
 {
-    for (i32 last = 13; last > 1; --last) {
-        bool swapped = false;
-        for (i32 k = 1; k < last; ++k)
-            if (row[k].Rank < row[k + 1].Rank) {
-                SwapCards(row[k], row[k + 1]);
-                swapped = true;
-            }
-        if (!swapped) break;
+    TCardRec* a = &row[1];
+    for (i32 i = 1; i < 13; ++i) {
+        if (a[i - 1].Rank >= a[i].Rank) continue;
+        const TCardRec moved = a[i];
+        i32 j = i;
+        for (; j > 0 && a[j - 1].Rank < moved.Rank; --j) a[j] = a[j - 1];
+        a[j] = moved;
     }
 }
 
