@@ -1,5 +1,8 @@
 // Whole deals played by the computer in every seat, headless: the cost of
-// one deal from the shuffle to the score, and of the auction alone.
+// one deal from the shuffle to the score. Every iteration plays the same
+// seeded deals, so runs compare; each figure is the median of five runs
+// (with its spread), after a warm-up. Instructions a deal, which do not
+// depend on the machine's load, come from bench/deal_instructions.sh.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,37 +12,40 @@
 
 using namespace kestrix;
 
-// The deals are drawn with the build's pictures, as the driver beside them
-// draws them, wherever the benchmark is started (KESTRIX_DATA still rules).
+// The deals are played with the build's data folder, as the driver beside
+// them plays them, wherever the benchmark is started (KESTRIX_DATA still
+// rules).
 static const bool kDataFolderSet = [] { return setenv("KESTRIX_DATA", KESTRIX_BUILD_DIR "/data", 0) == 0; }();
 
-static void BM_WholeDeals(benchmark::State& state)
+static void PlayDeals(benchmark::State& state, bool chicago)
 {
-    std::uint64_t seed = 1;
+    const int deals = static_cast<int>(state.range(0));
     for (auto _ : state) {
         AutoOptions opts;
-        opts.Seed = seed++;
-        opts.Deals = static_cast<int>(state.range(0));
+        opts.Seed = chicago ? 1000 : 1;
+        opts.Deals = deals;
+        opts.Chicago = chicago;
         std::ostringstream pbn;
         AutoSummary s = RunAutoDeals(opts, pbn);
         benchmark::DoNotOptimize(s.DealsCompleted);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(state.iterations() * deals),
+                                                       benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeDeals)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
-static void BM_ChicagoDeals(benchmark::State& state)
-{
-    std::uint64_t seed = 1000;
-    for (auto _ : state) {
-        AutoOptions opts;
-        opts.Seed = seed++;
-        opts.Deals = 8;
-        opts.Chicago = true;
-        std::ostringstream pbn;
-        AutoSummary s = RunAutoDeals(opts, pbn);
-        benchmark::DoNotOptimize(s.DealsCompleted);
-    }
-    state.SetItemsProcessed(state.iterations() * 8);
-}
-BENCHMARK(BM_ChicagoDeals)->Unit(benchmark::kMillisecond);
+static void BM_WholeDeals(benchmark::State& state) { PlayDeals(state, false); }
+BENCHMARK(BM_WholeDeals)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+static void BM_ChicagoDeals(benchmark::State& state) { PlayDeals(state, true); }
+BENCHMARK(BM_ChicagoDeals)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrix {
 
@@ -52,17 +53,19 @@ public:
     virtual void SetBrushColor(Color c) = 0;
     virtual void SetBrushClear(bool clear) = 0;  // text and shapes leave the background
     // Pattern brush from a bitmap of the data folder; empty name clears it.
-    virtual void SetBrushPattern(const std::string& bitmapFile) = 0;
+    virtual void SetBrushPattern(std::string_view bitmapFile) = 0;
 
     virtual void FillRect(const Rect& r) = 0;
     virtual void Rectangle(const Rect& r) = 0;  // pen outline, brush fill
     virtual void RoundRect(const Rect& r, int rx, int ry) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
-    virtual void TextOut(int x, int y, const std::string& utf8) = 0;
-    virtual int TextWidth(const std::string& utf8) = 0;
-    virtual int TextHeight(const std::string& utf8) = 0;
+    // Texts and file names are views: a painter passes its literals as they
+    // are, and a canvas that keeps nothing copies nothing.
+    virtual void TextOut(int x, int y, std::string_view utf8) = 0;
+    virtual int TextWidth(std::string_view utf8) = 0;
+    virtual int TextHeight(std::string_view utf8) = 0;
     // Draws a picture of the data folder (by file name) stretched into r.
-    virtual void DrawPicture(const std::string& file, const Rect& r) = 0;
+    virtual void DrawPicture(std::string_view file, const Rect& r) = 0;
     virtual void CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect) = 0;
 
     // False when nothing drawn here is seen or read (a headless run that

@@ -33,6 +33,7 @@ void DrawDealtCard()
         DrawDealtCardBack();
         return;
     }
+    if (!c.Shows()) return;  // the face and its picture would only be drawn
     TCardRec scratch;
     switch (card.Rank) {
     case 1: DrawDealtTwo(); break;

@@ -70,7 +70,7 @@ public:
     void SetPenWidth(int) override {}
     void SetBrushColor(Color) override {}
     void SetBrushClear(bool) override {}
-    void SetBrushPattern(const std::string&) override {}
+    void SetBrushPattern(std::string_view) override {}
     void FillRect(const Rect& r) override
     {
         ++ops;
@@ -80,14 +80,14 @@ public:
     void Rectangle(const Rect&) override { ++ops; }
     void RoundRect(const Rect&, int, int) override { ++ops; }
     void Line(int, int, int, int) override { ++ops; }
-    void TextOut(int, int, const std::string& s) override
+    void TextOut(int, int, std::string_view s) override
     {
         ++ops;
-        if (recording) texts.push_back(s);
+        if (recording) texts.push_back(std::string(s));
     }
-    int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * fontSize_ * 2 / 3; }
-    int TextHeight(const std::string&) override { return fontSize_ * 4 / 3; }
-    void DrawPicture(const std::string&, const Rect&) override { ++ops; }
+    int TextWidth(std::string_view s) override { return static_cast<int>(s.size()) * fontSize_ * 2 / 3; }
+    int TextHeight(std::string_view) override { return fontSize_ * 4 / 3; }
+    void DrawPicture(std::string_view, const Rect&) override { ++ops; }
     void CopyRect(const Rect&, Canvas&, const Rect&) override { ++ops; }
 
     long ops = 0;

@@ -35,11 +35,11 @@ void ImageCanvas::Changed()
     if (onChange_) onChange_();
 }
 
-void ImageCanvas::SetBrushPattern(const std::string& bitmapFile)
+void ImageCanvas::SetBrushPattern(std::string_view bitmapFile)
 {
     pattern_ = QImage();
     if (bitmapFile.empty() || !finder_) return;
-    QString path = finder_(bitmapFile);
+    QString path = finder_(std::string(bitmapFile));
     if (!path.isEmpty()) pattern_.load(path);
 }
 
@@ -108,7 +108,7 @@ void ImageCanvas::Line(int x1, int y1, int x2, int y2)
     Changed();
 }
 
-void ImageCanvas::TextOut(int x, int y, const std::string& utf8)
+void ImageCanvas::TextOut(int x, int y, std::string_view utf8)
 {
     QPainter p(&image_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -117,22 +117,22 @@ void ImageCanvas::TextOut(int x, int y, const std::string& utf8)
     p.setPen(ToQColor(font_.Colour));
     QFontMetrics fm(f);
     // (x, y) is the top-left corner of the text's cell.
-    p.drawText(QPoint(x, y + fm.ascent()), QString::fromStdString(utf8));
+    p.drawText(QPoint(x, y + fm.ascent()), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     p.end();
     Changed();
 }
 
-int ImageCanvas::TextWidth(const std::string& utf8)
+int ImageCanvas::TextWidth(std::string_view utf8)
 {
-    return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromStdString(utf8));
+    return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-int ImageCanvas::TextHeight(const std::string&) { return QFontMetrics(CurrentFont()).height(); }
+int ImageCanvas::TextHeight(std::string_view) { return QFontMetrics(CurrentFont()).height(); }
 
-void ImageCanvas::DrawPicture(const std::string& file, const Rect& r)
+void ImageCanvas::DrawPicture(std::string_view file, const Rect& r)
 {
     if (!finder_ || r.Width() <= 0 || r.Height() <= 0) return;
-    QString path = finder_(file);
+    QString path = finder_(std::string(file));
     if (path.isEmpty()) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -42,16 +42,16 @@ public:
         pattern_ = QImage();
     }
     void SetBrushClear(bool clear) override { clear_ = clear; }
-    void SetBrushPattern(const std::string& bitmapFile) override;
+    void SetBrushPattern(std::string_view bitmapFile) override;
 
     void FillRect(const Rect& r) override;
     void Rectangle(const Rect& r) override;
     void RoundRect(const Rect& r, int rx, int ry) override;
     void Line(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const std::string& utf8) override;
-    int TextWidth(const std::string& utf8) override;
-    int TextHeight(const std::string& utf8) override;
-    void DrawPicture(const std::string& file, const Rect& r) override;
+    void TextOut(int x, int y, std::string_view utf8) override;
+    int TextWidth(std::string_view utf8) override;
+    int TextHeight(std::string_view utf8) override;
+    void DrawPicture(std::string_view file, const Rect& r) override;
     void CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect) override;
 
 private:

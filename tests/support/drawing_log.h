@@ -42,7 +42,7 @@ public:
     void SetPenWidth(int w) override { penWidth_ = w; }
     void SetBrushColor(Color c) override { brush_ = c; }
     void SetBrushClear(bool clear) override { clear_ = clear; }
-    void SetBrushPattern(const std::string&) override {}
+    void SetBrushPattern(std::string_view) override {}
     void FillRect(const Rect& r) override { shapes.push_back({DrawnShape::Kind::Fill, r, 0, 0, brush_, false}); }
     void Rectangle(const Rect& r) override
     {
@@ -53,10 +53,10 @@ public:
         shapes.push_back({DrawnShape::Kind::Round, r, rx, ry, brush_, clear_});
     }
     void Line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2, penWidth_, pen_}); }
-    void TextOut(int x, int y, const std::string& s) override { texts.push_back({x, y, s, font_}); }
-    int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * font_.Size * 2 / 3; }
-    int TextHeight(const std::string&) override { return font_.Size * 4 / 3; }
-    void DrawPicture(const std::string&, const Rect&) override {}
+    void TextOut(int x, int y, std::string_view s) override { texts.push_back({x, y, std::string(s), font_}); }
+    int TextWidth(std::string_view s) override { return static_cast<int>(s.size()) * font_.Size * 2 / 3; }
+    int TextHeight(std::string_view) override { return font_.Size * 4 / 3; }
+    void DrawPicture(std::string_view, const Rect&) override {}
     void CopyRect(const Rect&, Canvas&, const Rect&) override {}
 
     void Clear()

@@ -302,3 +302,44 @@ TEST(PlayPainters, TheUsersCardRepaintsNoHand)
     EXPECT_EQ(CurrentTrick[2].Left, 426);
     EXPECT_EQ(CurrentTrick[2].Top, 355);
 }
+
+// A headless table that records nothing (the driver's) leaves out the card
+// faces, pictures and backs, but every card is placed and marked drawn just
+// as on a table that is read: the clicks and the rules read those places.
+TEST(PlayPainters, ATableThatRecordsNothingPlacesTheCardsAlike)
+{
+    struct Placed {
+        SeatTable HandsAfter;
+        Arr<TCardRec, 1, 4> TrickAfter;
+        long Texts = 0;
+    };
+    auto paint = [](int b, bool recording) {
+        HeadlessPlatform& hp = UseHeadlessPlatform(1, kScreens[b].W, kScreens[b].H);
+        hp.SetRecording(recording);
+        Prefs.ClickedCdF = 0;
+        SetHand(3, "AKQJ.K432.QJ2.A5");
+        SetHand(1, "T98.AQJ.K43.KQJ2");
+        DrawBottom(3);
+        DummyLetter = 'N';
+        Auction.DeclarerSeat = 3;
+        Auction.Contract.Strain = 's';
+        RedrawDummyHand(1);
+        for (i32 seat = 1; seat <= 4; ++seat) {
+            CurrentTrick[seat] = TCardRec{static_cast<i32>(9 + seat), seat, true, 0, 0, 0, 0, 0, seat};
+            CurSeat = seat, TrickPos = seat;
+            DrawPlayedCard();
+        }
+        const auto& back = dynamic_cast<RecordingCanvas&>(hp.BackBuffer());
+        return Placed{Hands, CurrentTrick, back.texts.total()};
+    };
+    for (int b = 0; b < 3; ++b) {
+        const Placed read = paint(b, true);
+        const Placed unread = paint(b, false);
+        EXPECT_GT(read.Texts, 0) << "layout " << b;  // the faces were written on the read table
+        EXPECT_EQ(unread.Texts, 0) << "layout " << b;
+        EXPECT_TRUE(read.HandsAfter == unread.HandsAfter) << "layout " << b;
+        EXPECT_TRUE(read.TrickAfter == unread.TrickAfter) << "layout " << b;
+        EXPECT_TRUE(unread.HandsAfter[3][1][1].DrawnF);
+        EXPECT_TRUE(unread.HandsAfter[1][1][1].DrawnF);
+    }
+}
