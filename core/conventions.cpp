@@ -1,6 +1,8 @@
 #include "core/conventions.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,15 +45,36 @@ constexpr ConvKey kConvKeys[] = {
 
 static_assert(sizeof(kConvKeys) / sizeof(kConvKeys[0]) == 40);
 
+// The keys by a hash of their length and three letters, in a table of
+// open slots built when the program is compiled: the rules ask hundreds of
+// times a deal, and a lookup now costs a slot or two and one comparison.
+constexpr std::size_t kKeySlots = 128;
+
+constexpr std::size_t KeyHash(std::string_view k)
+{
+    auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(k[i])); };
+    return (k.size() * 11 + at(0) * 3 + at(k.size() > 1 ? 1 : 0) * 2 + at(k.size() - 1) * 11) % kKeySlots;
+}
+
+constexpr std::array<std::int8_t, kKeySlots> kKeyTable = [] {
+    std::array<std::int8_t, kKeySlots> t{};
+    t.fill(-1);
+    for (std::size_t i = 0; i < std::size(kConvKeys); ++i) {
+        std::size_t h = KeyHash(kConvKeys[i].Key);
+        while (t[h] >= 0) h = (h + 1) % kKeySlots;
+        t[h] = static_cast<std::int8_t>(i);
+    }
+    return t;
+}();
+
 const ConvKey& FindKey(std::string_view key)
 {
-    // The rules ask this hundreds of times a deal: the length and the first
-    // and last letters rule out nearly every key before the text is compared.
     if (!key.empty())
-        for (const ConvKey& k : kConvKeys)
-            if (k.Key.size() == key.size() && k.Key.front() == key.front() && k.Key.back() == key.back() &&
-                k.Key == key)
-                return k;
+        for (std::size_t h = KeyHash(key);; h = (h + 1) % kKeySlots) {
+            const int i = kKeyTable[h];
+            if (i < 0) break;
+            if (kConvKeys[i].Key == key) return kConvKeys[i];
+        }
     std::fprintf(stderr, "kestrix: unknown convention key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
     std::abort();
 }

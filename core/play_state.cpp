@@ -53,6 +53,19 @@ i32& CountedLenRef(i32 suit)
 
 // ---- Counting and lengths ----
 
+i32 CardsOfSuitIn(i32 seat, i32 suit)
+{
+    if (!IsSeat(seat)) return 0;
+    i32 n = 0;
+    const auto& hand = Hands[seat];
+    for (i32 s = 1; s <= 4; ++s) {
+        const TCardRec* slot = &hand[s][1];
+        for (i32 k = 0; k < 13; ++k)
+            if (slot[k].Rank != 0 && slot[k].Suit == suit) ++n;
+    }
+    return n;
+}
+
 void CountBidSeatSuits()
 {
     // Counted in locals and stored once: the rules ask this many times a
@@ -100,9 +113,11 @@ i32 DummyLedSuitLen(bool useCurSuit)
 i32 PartnerTrumpCount()
 {
     if (!IsSeat(CurSeat)) return 0;
-    BidSeat = PartnerOf(CurSeat);
-    CountBidSeatSuits();
-    i32 n = BidSeatTrumpLen();
+    // The partner's trumps are counted on their own: only the seat's own
+    // lengths are left in the held counters, as counting the partner's hand
+    // into them and then the seat's again left them.
+    const i32 t = DealState.TrumpSuit;
+    const i32 n = IsSuit(t) ? CardsOfSuitIn(PartnerOf(CurSeat), t) : 0;
     BidSeat = CurSeat;
     CountBidSeatSuits();
     return n;

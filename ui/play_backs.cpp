@@ -142,7 +142,8 @@ void ShowSnapshot()
 void DrawFaceDownHand()
 {
     DrawStaticBacks();
-    if (Prefs.AnimationF && !DrawBacksFlag && CurSeat != 3) AnimateBack();
+    // A slide nobody sees is not played, pauses and all.
+    if (Prefs.AnimationF && !DrawBacksFlag && CurSeat != 3 && Plat().BackBuffer2().Shows()) AnimateBack();
 }
 
 } // namespace kestrix

@@ -33,6 +33,7 @@ static bool TableTurned() { return Auction.DeclarerSeat == 1; }
 void DrawCompassLetters()
 {
     Canvas& c = Plat().BackBuffer();
+    if (!c.Shows()) return;
     FontSpec f;
     f.Face = "Tahoma";
     f.Size = PointsByBand(14, 18, 24);
@@ -66,6 +67,7 @@ void MarkSeatOnCompass(i32 seat)
     RedrawCompass();
     if (seat < 1 || seat > 4) return;
     Canvas& c = Plat().BackBuffer();
+    if (!c.Shows()) return;
     Rect box = ByBand({577, 27, 601, 47}, {867, 47, 894, 72}, {1143, 35, 1177, 70});
     bool large = LayoutBand() == Band::Large;
     static const int normalSm[5][2] = {{0, 0}, {0, 0}, {18, 23}, {0, 46}, {-21, 23}};

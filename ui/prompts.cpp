@@ -39,6 +39,7 @@ void UsePromptFont(Canvas& c, Color colour)
 void Draw(const char* text, Pt at, Color colour)
 {
     Canvas& c = Plat().BackBuffer();
+    if (!c.Shows()) return;
     UsePromptFont(c, colour);
     c.TextOut(at.x, at.y, text);
 }
@@ -62,6 +63,7 @@ void PlayDit() { Plat().PlaySoundFile("Dit1.wav"); }
 
 void FillWallpaper(Canvas& c, const Rect& r)
 {
+    if (!c.Shows()) return;
     c.SetBrushPattern("Wallpaper.bmp");
     c.FillRect(r);
     c.SetBrushPattern("");

@@ -61,7 +61,12 @@ void CountPartnerHolding() { CountPartnerSuits(); }
 i32 PartnerSuitLenCounted(bool useChosen)
 {
     i32 r = 0;
-    {
+    if (IsSeat(CurSeat)) {
+        // The partner's cards of the suit, counted on their own: the held
+        // counters end as the seat's own lengths either way.
+        const i32 suit = useChosen ? ChosenSuit : CurSuit;
+        r = IsSuit(suit) ? CardsOfSuitIn(PartnerOf(CurSeat), suit) : 0;
+    } else {
         CursorScope keep(CurSeat, BidSeat);
         CountPartnerSuits();
         r = useChosen ? BidSeatChosenSuitLen() : BidSeatCurSuitLen();
