@@ -72,11 +72,10 @@ i32 ShapePoints(bool& twoSuited)
 
 void LoadHandBySuit()
 {
-    for (long suit = 1; suit <= 4; ++suit)
-        for (long slot = 1; slot <= 13; ++slot) {
-            BidHand[suit][slot].Rank = 0;
-            BidHand[suit][slot].Suit = 0;
-        }
+    for (long suit = 1; suit <= 4; ++suit) {
+        TCardRec* row = &BidHand[suit][1];
+        for (int k = 0; k < 13; ++k) row[k].Rank = row[k].Suit = 0;
+    }
     if (!IsSeat(EvalSeat)) return;
     Arr<i32, 1, 4> next{};
     // A local index: the cursor is left where the walk ends, and the copies

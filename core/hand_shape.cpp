@@ -137,10 +137,11 @@ bool HasThinDoubleton(i32 excluded)
 
 i32 LongestSuit()
 {
+    const i32 len[5] = {0, HandSuitLen(1), HandSuitLen(2), HandSuitLen(3), HandSuitLen(4)};
     for (i32 s = 1; s <= 4; ++s) {
         bool longest = true;
         for (i32 o = 1; o <= 4; ++o)
-            if (o != s && HandSuitLen(o) >= HandSuitLen(s)) longest = false;
+            if (o != s && len[o] >= len[s]) longest = false;
         if (longest) return s;
     }
     return 0;

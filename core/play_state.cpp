@@ -60,8 +60,8 @@ i32 CardsOfSuitIn(i32 seat, i32 suit)
     const auto& hand = Hands[seat];
     for (i32 s = 1; s <= 4; ++s) {
         const TCardRec* slot = &hand[s][1];
-        for (i32 k = 0; k < 13; ++k)
-            if (slot[k].Rank != 0 && slot[k].Suit == suit) ++n;
+        for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
+            if (slot[k].Suit == suit) ++n;
     }
     return n;
 }
@@ -70,14 +70,16 @@ void CountBidSeatSuits()
 {
     // Counted in locals and stored once: the rules ask this many times a
     // card, and a store into the global counters inside the loop made every
-    // card reload the hand through them.
+    // card reload the hand through them. A suit row holds its cards first
+    // (every change to a row sorts it, as HeldCount relies on), so a row's
+    // count ends at its first empty slot.
     i32 len[5] = {0, 0, 0, 0, 0};
     if (IsSeat(BidSeat)) {
         const auto& hand = Hands[BidSeat];
         for (i32 s = 1; s <= 4; ++s) {
             const TCardRec* slot = &hand[s][1];
-            for (i32 k = 0; k < 13; ++k)
-                if (slot[k].Rank != 0 && IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
+            for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
+                if (IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
         }
     }
     for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = len[s];

@@ -43,12 +43,18 @@ void Tag(std::ostream& out, const char* name, const std::string& value)
 std::string PbnHand(const Arr<TCardRec, 1, 13>& hand)
 {
     static const i32 kPbnSuitOrder[4] = {1, 2, 4, 3};  // spades, hearts, diamonds, clubs
+    // How often each card is held (a damaged hand may hold one twice, and
+    // then shows it twice), then the suits written highest rank first.
+    unsigned char held[5][14] = {};
+    for (i32 slot = 1; slot <= 13; ++slot) {
+        const TCardRec& c = hand[slot];
+        if (c.Suit >= 1 && c.Suit <= 4 && c.Rank >= 1 && c.Rank <= 13) ++held[c.Suit][c.Rank];
+    }
     std::string out;
+    out.reserve(16);
     for (int k = 0; k < 4; ++k) {
         if (k) out += '.';
-        for (i32 rank = 13; rank >= 1; --rank)
-            for (i32 slot = 1; slot <= 13; ++slot)
-                if (hand[slot].Suit == kPbnSuitOrder[k] && hand[slot].Rank == rank) out += kRankChars[rank];
+        for (i32 rank = 13; rank >= 1; --rank) out.append(held[kPbnSuitOrder[k]][rank], kRankChars[rank]);
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -124,9 +125,10 @@ public:
     virtual void PlaySoundFile(const std::string& fileName) = 0;  // asynchronous, data folder name
 
     // Menu commands, by their item name (for example "Hint6").
-    virtual void SetMenuEnabled(const std::string& item, bool enabled) = 0;
-    virtual void SetMenuChecked(const std::string& item, bool checked) = 0;
-    virtual bool MenuEnabled(const std::string& item) const = 0;
+    // (The flow sets them many times a trick, so names are passed as views.)
+    virtual void SetMenuEnabled(std::string_view item, bool enabled) = 0;
+    virtual void SetMenuChecked(std::string_view item, bool checked) = 0;
+    virtual bool MenuEnabled(std::string_view item) const = 0;
 
     // Screen.
     virtual int ScreenWidth() const = 0;

@@ -89,13 +89,13 @@ bool HeadlessPlatform::ShowInput(const InputDialog& dlg, std::string& out)
     return ok;
 }
 
-bool HeadlessPlatform::MenuEnabled(const std::string& item) const
+bool HeadlessPlatform::MenuEnabled(std::string_view item) const
 {
     auto it = menuEnabled_.find(item);
     return it == menuEnabled_.end() ? true : it->second;
 }
 
-bool HeadlessPlatform::MenuChecked(const std::string& item) const
+bool HeadlessPlatform::MenuChecked(std::string_view item) const
 {
     auto it = menuChecked_.find(item);
     return it != menuChecked_.end() && it->second;

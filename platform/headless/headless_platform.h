@@ -195,10 +195,10 @@ public:
     std::uint32_t TickCount() override { return 1000; }
     void MessageBeep(unsigned) override { ++beeps; }
     void PlaySoundFile(const std::string& f) override { sounds.push_back(f); }
-    void SetMenuEnabled(const std::string& item, bool e) override { menuEnabled_[item] = e; }
-    void SetMenuChecked(const std::string& item, bool c) override { menuChecked_[item] = c; }
-    bool MenuEnabled(const std::string& item) const override;
-    bool MenuChecked(const std::string& item) const;
+    void SetMenuEnabled(std::string_view item, bool e) override { SetMenuFlag(menuEnabled_, item, e); }
+    void SetMenuChecked(std::string_view item, bool c) override { SetMenuFlag(menuChecked_, item, c); }
+    bool MenuEnabled(std::string_view item) const override;
+    bool MenuChecked(std::string_view item) const;
     int ScreenWidth() const override { return w_; }
     int ScreenHeight() const override { return h_; }
     int AppliedDPI() const override { return 96; }
@@ -260,8 +260,15 @@ private:
     std::map<std::string, std::deque<int>> choiceAnswers_;
     std::map<std::string, int> defaultChoice_;
     std::map<std::string, std::deque<std::string>> inputAnswers_;
-    std::map<std::string, bool> menuEnabled_;
-    std::map<std::string, bool> menuChecked_;
+    // Looked up by view: an item already known costs no string.
+    using MenuFlags = std::map<std::string, bool, std::less<>>;
+    static void SetMenuFlag(MenuFlags& flags, std::string_view item, bool on)
+    {
+        if (auto it = flags.find(item); it != flags.end()) it->second = on;
+        else flags.emplace(std::string(item), on);
+    }
+    MenuFlags menuEnabled_;
+    MenuFlags menuChecked_;
     bool ultimatumContinue_ = true;
     bool closing_ = false;
     std::deque<InputEvent> input_;

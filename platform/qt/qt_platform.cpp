@@ -341,8 +341,9 @@ void QtPlatform::MarkMenuItemIdle(const std::string& name)
     if (it != actions_.end() && it->second) it->second->setEnabled(false);
 }
 
-void QtPlatform::SetMenuEnabled(const std::string& item, bool enabled)
+void QtPlatform::SetMenuEnabled(std::string_view name, bool enabled)
 {
+    const std::string item(name);
     if (auto idle = idleItems_.find(item); idle != idleItems_.end()) {
         idle->second = enabled;
         return;
@@ -350,16 +351,18 @@ void QtPlatform::SetMenuEnabled(const std::string& item, bool enabled)
     if (auto it = actions_.find(item); it != actions_.end() && it->second) it->second->setEnabled(enabled);
 }
 
-void QtPlatform::SetMenuChecked(const std::string& item, bool checked)
+void QtPlatform::SetMenuChecked(std::string_view name, bool checked)
 {
+    const std::string item(name);
     if (auto it = actions_.find(item); it != actions_.end() && it->second) {
         it->second->setCheckable(true);
         it->second->setChecked(checked);
     }
 }
 
-bool QtPlatform::MenuEnabled(const std::string& item) const
+bool QtPlatform::MenuEnabled(std::string_view name) const
 {
+    const std::string item(name);
     if (auto idle = idleItems_.find(item); idle != idleItems_.end()) return idle->second;
     auto it = actions_.find(item);
     return it == actions_.end() || !it->second || it->second->isEnabled();

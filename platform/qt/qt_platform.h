@@ -119,9 +119,9 @@ public:
     std::uint32_t TickCount() override;
     void MessageBeep(unsigned type) override;
     void PlaySoundFile(const std::string& fileName) override;
-    void SetMenuEnabled(const std::string& item, bool enabled) override;
-    void SetMenuChecked(const std::string& item, bool checked) override;
-    bool MenuEnabled(const std::string& item) const override;
+    void SetMenuEnabled(std::string_view item, bool enabled) override;
+    void SetMenuChecked(std::string_view item, bool checked) override;
+    bool MenuEnabled(std::string_view item) const override;
     int ScreenWidth() const override { return w_; }
     int ScreenHeight() const override { return h_; }
     int AppliedDPI() const override;  // the primary screen's logical DPI, 96 when unknown

@@ -12,13 +12,16 @@ namespace kestrix {
 void CountSeatSuits(bool updateShape)
 {
     CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = 0;
+    // Counted as CountBidSeatSuits counts: in locals, each suit row up to
+    // its first empty slot.
+    i32 len[5] = {0, 0, 0, 0, 0};
     if (IsSeat(CurSeat))
-        for (i32 s = 1; s <= 4; ++s)
-            for (i32 k = 1; k <= 13; ++k) {
-                const TCardRec& c = Hands[CurSeat][s][k];
-                if (c.Rank != 0 && IsSuit(c.Suit)) ++CountedLenRef(c.Suit);
-            }
+        for (i32 s = 1; s <= 4; ++s) {
+            const TCardRec* slot = &Hands[CurSeat][s][1];
+            for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
+                if (IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
+        }
+    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = len[s];
     if (updateShape) {
         DummyShape.SpadeLen = CountedSpadeLen;
         DummyShape.HeartLen = CountedHeartLen;
