@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -64,6 +68,46 @@ int VirtualKeyFor(int k, bool keypad)
     }
 }
 
+// A measuring aid, not a feature: with KESTRIX_FIRST_PAINT_EXIT set, the end
+// of the table's first paint prints the milliseconds since the process
+// started (from /proc, to its clock ticks) and the peak resident memory so
+// far, then ends the process at once. A value ending in ".png" saves the
+// window there first, once its paint is complete.
+static void ReportFirstPaintAndExit(QWidget* win)
+{
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    unsigned long long startTicks = 0;
+    if (std::FILE* f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024] = {};
+        buf[std::fread(buf, 1, sizeof buf - 1, f)] = 0;
+        std::fclose(f);
+        // The start time is the 20th field after the command's closing bracket.
+        const char* q = std::strrchr(buf, ')');
+        for (int field = 0; q && *q && field < 20; ++q)
+            if (*q == ' ' && ++field == 20) startTicks = std::strtoull(q + 1, nullptr, 10);
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6 - startTicks * 1e3 / double(sysconf(_SC_CLK_TCK));
+    long peakKb = -1;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) peakKb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    std::printf("first-paint-ms %.1f vmhwm-kB %ld\n", ms, peakKb);
+    std::fflush(stdout);
+    const QString shot = qEnvironmentVariable("KESTRIX_FIRST_PAINT_EXIT");
+    if (!shot.endsWith(QStringLiteral(".png"))) std::_Exit(0);
+    QTimer::singleShot(0, win, [win, shot] {
+        win->grab().save(shot);
+        std::_Exit(0);
+    });
+}
+
 TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_(plat)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -93,6 +137,9 @@ void TableView::paintEvent(QPaintEvent*)
     if (r.size() != QSize(plat_.Surface().Width(), plat_.Surface().Height()))
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(r, plat_.Surface().Image());
+    p.end();
+    static const bool measuring = qEnvironmentVariableIsSet("KESTRIX_FIRST_PAINT_EXIT");
+    if (measuring) ReportFirstPaintAndExit(window());
 }
 
 static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e, QPoint tablePoint)
