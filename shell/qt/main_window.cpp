@@ -138,6 +138,10 @@ void TableView::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(r, plat_.Surface().Image());
     p.end();
+    if (!painted_) {
+        painted_ = true;
+        if (onFirstPaint_) onFirstPaint_();
+    }
     static const bool measuring = qEnvironmentVariableIsSet("KESTRIX_FIRST_PAINT_EXIT");
     if (measuring) ReportFirstPaintAndExit(window());
 }
@@ -481,8 +485,14 @@ void MainWindow::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (started_) return;
     started_ = true;
-    // The game loop starts once the window is up, not inside a paint.
-    QTimer::singleShot(0, this, [this] { StartGameLoop(); });
+    // The game loop (and its splash and sounds) starts once the table has
+    // been painted, not inside that paint and not before it: the window shows
+    // at once. A window that is not painted soon (hidden by the window
+    // manager, say) starts it all the same.
+    auto start = [this] { QTimer::singleShot(0, this, [this] { StartGameLoop(); }); };
+    if (table_->Painted()) start();
+    else table_->OnFirstPaint(start);
+    QTimer::singleShot(kUnpaintedStartMs, this, [this] { StartGameLoop(); });
 }
 
 void MainWindow::StartGameLoop()
