@@ -81,8 +81,15 @@ bool QtPlatform::LoadCardFont()
     QString path = FindFileNoCase(data_, QStringLiteral("QELTORF.TTF"));
     if (path.isEmpty()) return false;
     UnloadCardFont();
+    cardFontTried_ = true;
     cardFontId_ = QFontDatabase::addApplicationFont(path);
     return cardFontId_ >= 0;
+}
+
+void QtPlatform::EnsureCardFont()
+{
+    if (!cardFontTried_) LoadCardFont();
+    cardFontTried_ = true;
 }
 
 void QtPlatform::UnloadCardFont()
@@ -93,6 +100,7 @@ void QtPlatform::UnloadCardFont()
     // static one.
     if (cardFontId_ >= 0) QFontDatabase::removeAllApplicationFonts();
     cardFontId_ = -1;
+    cardFontTried_ = false;
 }
 
 void QtPlatform::PushInput(const InputEvent& ev)
@@ -378,7 +386,9 @@ void QtPlatform::SetCursorShape(CursorShape shape)
 
 void QtPlatform::RepaintFromBackBuffer()
 {
-    window_->Image() = back_->Image().copy();
+    // The window shows the back buffer's pixels, shared until either is
+    // drawn on again.
+    window_->ShareFrom(*back_);
     if (table_) table_->update();
 }
 

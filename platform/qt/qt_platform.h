@@ -70,6 +70,9 @@ public:
     void SetClosing() { closing_ = true; }
     // Loads the card font of the data folder; false when it is missing.
     bool LoadCardFont();
+    // Loads it when no text has asked for it yet (the first text in the card
+    // font does), so the first paint of the window does not wait for it.
+    void EnsureCardFont();
     // Takes the card font out of the application's font table again.
     void UnloadCardFont();
     ImageCanvas& Surface() { return *window_; }
@@ -172,6 +175,7 @@ private:
     std::deque<InputEvent> input_;
     bool closing_ = false;
     int cardFontId_ = -1;
+    bool cardFontTried_ = false;
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
     // The engine's windows: the test seams and the tool windows by id.
     std::function<void(QDialog&)> modalHook_;

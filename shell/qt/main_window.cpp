@@ -236,7 +236,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
                                              MessageDlgFontSize(screenH, MediumScreen, LargeScreen), pixelRatio);
     plat_ = plat.get();
     SetPlatform(std::move(plat));
-    plat_->LoadCardFont();
+    // The card font is loaded by the first text drawn in it.
     SharedFolder = dataFolder.toStdString();
 
     setWindowTitle(QStringLiteral(" Kestrix"));
