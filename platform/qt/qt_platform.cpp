@@ -19,10 +19,10 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdio>
 
 #ifdef KESTRIX_HAVE_SOUND
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #endif
 
 #include "platform/data_files.h"
@@ -323,6 +323,29 @@ std::uint32_t QtPlatform::TickCount()
 
 void QtPlatform::MessageBeep(unsigned) { QApplication::beep(); }
 
+QtPlatform::SoundPlayer QtPlatform::LoadSoundPlayer()
+{
+#ifdef KESTRIX_HAVE_SOUND
+    if (soundTried_) return playSound_;
+    soundTried_ = true;
+    // Beside the program, else where the build made it.
+    QString why;
+    for (const QString& path : {QCoreApplication::applicationDirPath() + QStringLiteral("/kestrix_sound.so"),
+                                QStringLiteral(KESTRIX_SOUND_MODULE)}) {
+        QLibrary module(path);
+        if (!module.load()) {
+            if (why.isEmpty()) why = module.errorString();
+            continue;
+        }
+        playSound_ = reinterpret_cast<SoundPlayer>(module.resolve("kestrix_play_sound"));
+        if (playSound_) return playSound_;
+        why = module.errorString();
+    }
+    std::fprintf(stderr, "kestrix: the sounds cannot be played (%s)\n", why.toLocal8Bit().constData());
+#endif
+    return nullptr;
+}
+
 void QtPlatform::PlaySoundFile(const std::string& fileName)
 {
 #ifdef KESTRIX_HAVE_SOUND
@@ -330,12 +353,8 @@ void QtPlatform::PlaySoundFile(const std::string& fileName)
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
     const QString path = FindFileNoCase(data_, QString::fromStdString(fileName));
     if (path.isEmpty()) return;
-    QSoundEffect*& effect = sounds_[path];
-    if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (LoadSoundPlayer()) playSound_(path.toUtf8().constData());
+    else QApplication::beep();
 #else
     (void)fileName;
     QApplication::beep();
