@@ -1,4 +1,5 @@
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,7 +15,11 @@ QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 
 QString FamilyForFace(const std::string& face)
 {
     QString f = QString::fromStdString(face).toLower();
-    if (f == "qeltorf") return QStringLiteral("QeltorF");
+    if (f == "qeltorf") {
+        if (HasPlatform())
+            if (auto* plat = dynamic_cast<QtPlatform*>(&Plat())) plat->EnsureCardFont();
+        return QStringLiteral("QeltorF");
+    }
     if (f == "arial") return QStringLiteral("Liberation Sans");
     if (f == "times new roman") return QStringLiteral("Liberation Serif");
     // Tahoma, MS Sans Serif and anything else.
@@ -22,12 +27,21 @@ QString FamilyForFace(const std::string& face)
 }
 
 ImageCanvas::ImageCanvas(int w, int h, DataFileFinder finder, double pixelRatio)
-    : w_(w > 0 ? w : 1), h_(h > 0 ? h : 1), finder_(std::move(finder))
+    : w_(w > 0 ? w : 1), h_(h > 0 ? h : 1), pixelRatio_(pixelRatio > 0 ? pixelRatio : 1.0), finder_(std::move(finder))
 {
-    const double r = pixelRatio > 0 ? pixelRatio : 1.0;
-    image_ = QImage(static_cast<int>(std::ceil(w_ * r)), static_cast<int>(std::ceil(h_ * r)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(r);
-    image_.fill(Qt::white);
+}
+
+QImage& ImageCanvas::Pixels() const
+{
+    // A screen-sized buffer nobody has drawn on yet costs no memory: the
+    // second back buffer, say, is only drawn on by some animations.
+    if (image_.isNull()) {
+        const double r = pixelRatio_;
+        image_ = QImage(static_cast<int>(std::ceil(w_ * r)), static_cast<int>(std::ceil(h_ * r)), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(r);
+        image_.fill(Qt::white);
+    }
+    return image_;
 }
 
 void ImageCanvas::Changed()
@@ -67,7 +81,7 @@ static QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.H
 void ImageCanvas::FillRect(const Rect& r)
 {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     if (!pattern_.isNull()) p.fillRect(ToQRect(r), QBrush(pattern_));
     else p.fillRect(ToQRect(r), ToQColor(brush_));
     p.end();
@@ -77,7 +91,7 @@ void ImageCanvas::FillRect(const Rect& r)
 void ImageCanvas::Rectangle(const Rect& r)
 {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     SetupBrush(p);
     p.setPen(QPen(ToQColor(pen_), penWidth_));
     // The outline lies inside the rectangle, right and bottom exclusive.
@@ -89,7 +103,7 @@ void ImageCanvas::Rectangle(const Rect& r)
 void ImageCanvas::RoundRect(const Rect& r, int rx, int ry)
 {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     p.setRenderHint(QPainter::Antialiasing, true);
     SetupBrush(p);
     p.setPen(QPen(ToQColor(pen_), penWidth_));
@@ -101,7 +115,7 @@ void ImageCanvas::RoundRect(const Rect& r, int rx, int ry)
 
 void ImageCanvas::Line(int x1, int y1, int x2, int y2)
 {
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     p.setPen(QPen(ToQColor(pen_), penWidth_));
     p.drawLine(x1, y1, x2, y2);
     p.end();
@@ -110,7 +124,7 @@ void ImageCanvas::Line(int x1, int y1, int x2, int y2)
 
 void ImageCanvas::TextOut(int x, int y, std::string_view utf8)
 {
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont f = CurrentFont();
     p.setFont(f);
@@ -134,7 +148,7 @@ void ImageCanvas::DrawPicture(std::string_view file, const Rect& r)
     if (!finder_ || r.Width() <= 0 || r.Height() <= 0) return;
     QString path = finder_(std::string(file));
     if (path.isEmpty()) return;
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setRenderHint(QPainter::Antialiasing, true);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
@@ -152,11 +166,11 @@ void ImageCanvas::CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect)
 {
     auto* other = dynamic_cast<ImageCanvas*>(&src);
     if (!other) return;
-    QPainter p(&image_);
+    QPainter p(&Pixels());
     // The source rectangle in the other picture's own pixels.
-    const double r = other->image_.devicePixelRatio();
+    const double r = other->Pixels().devicePixelRatio();
     const QRectF from(srcRect.Left * r, srcRect.Top * r, srcRect.Width() * r, srcRect.Height() * r);
-    p.drawImage(QRectF(ToQRect(dst)), other->image_, from);
+    p.drawImage(QRectF(ToQRect(dst)), other->Pixels(), from);
     p.end();
     Changed();
 }

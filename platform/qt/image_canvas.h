@@ -16,18 +16,26 @@ namespace kestrix {
 using DataFileFinder = std::function<QString(const std::string&)>;
 
 // The Qt font family that stands for a face name the table painters use.
+// Asking for the card font's face adds the card font to the application's
+// fonts first, when the installed platform has not done so yet.
 QString FamilyForFace(const std::string& face);
 
 class ImageCanvas : public Canvas {
 public:
     // A canvas of w x h (logical pixels) kept at `pixelRatio` device pixels
-    // per logical pixel, so that it shows sharp on a scaled screen.
+    // per logical pixel, so that it shows sharp on a scaled screen. Its
+    // pixels (white) are made when first drawn or read, not before.
     ImageCanvas(int w, int h, DataFileFinder finder, double pixelRatio = 1.0);
 
     // The picture, at the device's pixels (its devicePixelRatio says how many
     // per logical pixel).
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QImage& Image() { return Pixels(); }
+    const QImage& Image() const { return Pixels(); }
+    // Whether the pixels have been made yet.
+    bool HasPixels() const { return !image_.isNull(); }
+    // Shows what `other` shows: its pixels are shared until either canvas
+    // is drawn on, which then copies them (as a copy taken now would be).
+    void ShareFrom(const ImageCanvas& other) { image_ = other.Pixels(); }
     // Called after every drawing operation (the window surface repaints).
     void SetOnChange(std::function<void()> f) { onChange_ = std::move(f); }
 
@@ -55,12 +63,14 @@ public:
     void CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect) override;
 
 private:
+    QImage& Pixels() const;
     void Changed();
     void SetupBrush(QPainter& p) const;
     QFont CurrentFont() const;
 
     int w_, h_;
-    QImage image_;
+    double pixelRatio_;
+    mutable QImage image_;  // null until first needed
     DataFileFinder finder_;
     std::function<void()> onChange_;
     FontSpec font_;

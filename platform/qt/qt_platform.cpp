@@ -19,10 +19,10 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdio>
 
 #ifdef KESTRIX_HAVE_SOUND
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #endif
 
 #include "platform/data_files.h"
@@ -81,8 +81,15 @@ bool QtPlatform::LoadCardFont()
     QString path = FindFileNoCase(data_, QStringLiteral("QELTORF.TTF"));
     if (path.isEmpty()) return false;
     UnloadCardFont();
+    cardFontTried_ = true;
     cardFontId_ = QFontDatabase::addApplicationFont(path);
     return cardFontId_ >= 0;
+}
+
+void QtPlatform::EnsureCardFont()
+{
+    if (!cardFontTried_) LoadCardFont();
+    cardFontTried_ = true;
 }
 
 void QtPlatform::UnloadCardFont()
@@ -93,6 +100,7 @@ void QtPlatform::UnloadCardFont()
     // static one.
     if (cardFontId_ >= 0) QFontDatabase::removeAllApplicationFonts();
     cardFontId_ = -1;
+    cardFontTried_ = false;
 }
 
 void QtPlatform::PushInput(const InputEvent& ev)
@@ -315,6 +323,29 @@ std::uint32_t QtPlatform::TickCount()
 
 void QtPlatform::MessageBeep(unsigned) { QApplication::beep(); }
 
+QtPlatform::SoundPlayer QtPlatform::LoadSoundPlayer()
+{
+#ifdef KESTRIX_HAVE_SOUND
+    if (soundTried_) return playSound_;
+    soundTried_ = true;
+    // Beside the program, else where the build made it.
+    QString why;
+    for (const QString& path : {QCoreApplication::applicationDirPath() + QStringLiteral("/kestrix_sound.so"),
+                                QStringLiteral(KESTRIX_SOUND_MODULE)}) {
+        QLibrary module(path);
+        if (!module.load()) {
+            if (why.isEmpty()) why = module.errorString();
+            continue;
+        }
+        playSound_ = reinterpret_cast<SoundPlayer>(module.resolve("kestrix_play_sound"));
+        if (playSound_) return playSound_;
+        why = module.errorString();
+    }
+    std::fprintf(stderr, "kestrix: the sounds cannot be played (%s)\n", why.toLocal8Bit().constData());
+#endif
+    return nullptr;
+}
+
 void QtPlatform::PlaySoundFile(const std::string& fileName)
 {
 #ifdef KESTRIX_HAVE_SOUND
@@ -322,12 +353,8 @@ void QtPlatform::PlaySoundFile(const std::string& fileName)
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
     const QString path = FindFileNoCase(data_, QString::fromStdString(fileName));
     if (path.isEmpty()) return;
-    QSoundEffect*& effect = sounds_[path];
-    if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (LoadSoundPlayer()) playSound_(path.toUtf8().constData());
+    else QApplication::beep();
 #else
     (void)fileName;
     QApplication::beep();
@@ -381,7 +408,9 @@ void QtPlatform::SetCursorShape(CursorShape shape)
 
 void QtPlatform::RepaintFromBackBuffer()
 {
-    window_->Image() = back_->Image().copy();
+    // The window shows the back buffer's pixels, shared until either is
+    // drawn on again.
+    window_->ShareFrom(*back_);
     if (table_) table_->update();
 }
 

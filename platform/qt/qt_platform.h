@@ -20,7 +20,6 @@
 class QAction;
 class QDialog;
 class QPrinter;
-class QSoundEffect;
 class QWidget;
 class QRect;
 
@@ -70,6 +69,15 @@ public:
     void SetClosing() { closing_ = true; }
     // Loads the card font of the data folder; false when it is missing.
     bool LoadCardFont();
+    // Loads it when no text has asked for it yet (the first text in the card
+    // font does), so the first paint of the window does not wait for it.
+    void EnsureCardFont();
+    // The sound player: plays a sound file (decoded when first played);
+    // 1 when it plays, 0 while it is being decoded, -1 when it cannot.
+    using SoundPlayer = int (*)(const char* utf8Path);
+    // Loads the sound player (Qt Multimedia with it) unless it is loaded;
+    // null, said once on standard error, when it cannot be.
+    SoundPlayer LoadSoundPlayer();
     // Takes the card font out of the application's font table again.
     void UnloadCardFont();
     ImageCanvas& Surface() { return *window_; }
@@ -172,7 +180,10 @@ private:
     std::deque<InputEvent> input_;
     bool closing_ = false;
     int cardFontId_ = -1;
-    std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
+    bool cardFontTried_ = false;
+    // The sound player, loaded with the first sound played.
+    bool soundTried_ = false;
+    SoundPlayer playSound_ = nullptr;
     // The engine's windows: the test seams and the tool windows by id.
     std::function<void(QDialog&)> modalHook_;
     QString printFile_;

@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -64,6 +68,46 @@ int VirtualKeyFor(int k, bool keypad)
     }
 }
 
+// A measuring aid, not a feature: with KESTRIX_FIRST_PAINT_EXIT set, the end
+// of the table's first paint prints the milliseconds since the process
+// started (from /proc, to its clock ticks) and the peak resident memory so
+// far, then ends the process at once. A value ending in ".png" saves the
+// window there first, once its paint is complete.
+static void ReportFirstPaintAndExit(QWidget* win)
+{
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    unsigned long long startTicks = 0;
+    if (std::FILE* f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024] = {};
+        buf[std::fread(buf, 1, sizeof buf - 1, f)] = 0;
+        std::fclose(f);
+        // The start time is the 20th field after the command's closing bracket.
+        const char* q = std::strrchr(buf, ')');
+        for (int field = 0; q && *q && field < 20; ++q)
+            if (*q == ' ' && ++field == 20) startTicks = std::strtoull(q + 1, nullptr, 10);
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6 - startTicks * 1e3 / double(sysconf(_SC_CLK_TCK));
+    long peakKb = -1;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) peakKb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    std::printf("first-paint-ms %.1f vmhwm-kB %ld\n", ms, peakKb);
+    std::fflush(stdout);
+    const QString shot = qEnvironmentVariable("KESTRIX_FIRST_PAINT_EXIT");
+    if (!shot.endsWith(QStringLiteral(".png"))) std::_Exit(0);
+    QTimer::singleShot(0, win, [win, shot] {
+        win->grab().save(shot);
+        std::_Exit(0);
+    });
+}
+
 TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_(plat)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -93,6 +137,13 @@ void TableView::paintEvent(QPaintEvent*)
     if (r.size() != QSize(plat_.Surface().Width(), plat_.Surface().Height()))
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(r, plat_.Surface().Image());
+    p.end();
+    if (!painted_) {
+        painted_ = true;
+        if (onFirstPaint_) onFirstPaint_();
+    }
+    static const bool measuring = qEnvironmentVariableIsSet("KESTRIX_FIRST_PAINT_EXIT");
+    if (measuring) ReportFirstPaintAndExit(window());
 }
 
 static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e, QPoint tablePoint)
@@ -185,7 +236,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
                                              MessageDlgFontSize(screenH, MediumScreen, LargeScreen), pixelRatio);
     plat_ = plat.get();
     SetPlatform(std::move(plat));
-    plat_->LoadCardFont();
+    // The card font is loaded by the first text drawn in it.
     SharedFolder = dataFolder.toStdString();
 
     setWindowTitle(QStringLiteral(" Kestrix"));
@@ -434,8 +485,14 @@ void MainWindow::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (started_) return;
     started_ = true;
-    // The game loop starts once the window is up, not inside a paint.
-    QTimer::singleShot(0, this, [this] { StartGameLoop(); });
+    // The game loop (and its splash and sounds) starts once the table has
+    // been painted, not inside that paint and not before it: the window shows
+    // at once. A window that is not painted soon (hidden by the window
+    // manager, say) starts it all the same.
+    auto start = [this] { QTimer::singleShot(0, this, [this] { StartGameLoop(); }); };
+    if (table_->Painted()) start();
+    else table_->OnFirstPaint(start);
+    QTimer::singleShot(kUnpaintedStartMs, this, [this] { StartGameLoop(); });
 }
 
 void MainWindow::StartGameLoop()

@@ -27,8 +27,10 @@ public:
     QRect TableRect() const;
     // A point of the view in the table's own (logical) pixels.
     QPoint ToTable(QPoint viewPoint) const;
-    // Called with a Ctrl or Alt chord that no menu item took (its item is
-    // greyed out, or it has none).
+    // Whether the view has been painted once; `f` is called at the end of
+    // its first paint.
+    bool Painted() const { return painted_; }
+    void OnFirstPaint(std::function<void()> f) { onFirstPaint_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -43,6 +45,8 @@ private:
     // Keys pressed here on their own, without Ctrl or Alt: only their
     // release is input for the waits.
     std::set<int> plainKeysDown_;
+    bool painted_ = false;
+    std::function<void()> onFirstPaint_;
 };
 
 // Maps a Qt key to the virtual-key code the input routines read (0 when
@@ -60,6 +64,9 @@ public:
     // Runs the game loop (from a zero-delay timer after the window is shown).
     void StartGameLoop();
     bool GameLoopRunning() const { return running_; }
+    // How long a shown window whose table is never painted waits before its
+    // game loop starts all the same.
+    static constexpr int kUnpaintedStartMs = 1000;
     // The opening splash and the start and exit sounds (the program; not tests).
     void EnableSplash(bool on) { splash_ = on; }
 

@@ -10,6 +10,7 @@
 #include "core/prefs.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
+#include "platform/qt/image_canvas.h"
 #include "ui/table_layout.h"
 
 namespace kestrix {
@@ -42,7 +43,7 @@ protected:
         p.setFont(title);
         p.setPen(small_ ? QColor(0, 0, 128) : QColor(255, 255, 255));
         p.drawText(r.adjusted(0, 0, 0, -r.height() / 3), Qt::AlignCenter, QStringLiteral("Kestrix"));
-        QFont suits(QStringLiteral("QeltorF"));
+        QFont suits(FamilyForFace("QeltorF"));
         suits.setPixelSize(r.height() / 6);
         p.setFont(suits);
         const QString signs[4] = {QStringLiteral("z"), QStringLiteral("X"), QStringLiteral("v"), QStringLiteral("/")};

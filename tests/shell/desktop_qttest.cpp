@@ -8,6 +8,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/desktop_run.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <deque>
 #include <filesystem>
@@ -339,4 +340,44 @@ TEST(DesktopPrefs, ShowHcpsSwitchedDuringTheAuctionIsRedrawnAtOnce)
     EXPECT_TRUE(afterOn) << "the points box is not drawn when Show HCPs is switched on";
     EXPECT_EQ(Prefs.ShowHCP, 1);
     offShot.save(QString::fromStdString(ScreenshotDir() + "/show_hcps_off_1024x768.png"));
+}
+
+// Shown, the window paints its table first and only then starts the game
+// loop (its splash and sounds), which a window paint never waits for; a
+// window that is never painted starts it a second later all the same.
+TEST(Desktop, TheGameLoopStartsOnceTheTableHasBeenPainted)
+{
+    struct Case {
+        bool tableShown;
+        bool painted;  // when the game loop started
+        bool waited;   // for the unpainted window's second
+    };
+    for (const Case c : {Case{true, true, false}, Case{false, false, true}}) {
+        App();
+        UseFreshPrefs("first_paint");
+        MainWindow win(1024, 768, TestDataFolder());
+        QtPlatform& plat = win.Platform();
+        auto* table = qobject_cast<TableView*>(win.centralWidget());
+        ASSERT_NE(table, nullptr);
+        table->setHidden(!c.tableShown);  // a hidden table is never painted
+        plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+        QElapsedTimer t;
+        bool started = false, painted = false;
+        qint64 startedAfter = -1;
+        plat.SetWaitHook([&](WaitKind) {
+            if (!started) {
+                painted = table->Painted();
+                startedAfter = t.elapsed();
+            }
+            started = true;
+            EndRun();
+        });
+        t.start();
+        win.show();
+        while (!started && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(started) << "the game loop never started";
+        EXPECT_EQ(painted, c.painted) << c.tableShown;
+        EXPECT_EQ(startedAfter >= MainWindow::kUnpaintedStartMs, c.waited) << startedAfter;
+        EXPECT_FALSE(win.GameLoopRunning());
+    }
 }
