@@ -73,7 +73,10 @@ const ConvKey& FindKey(std::string_view key)
         for (std::size_t h = KeyHash(key);; h = (h + 1) % kKeySlots) {
             const int i = kKeyTable[h];
             if (i < 0) break;
-            if (kConvKeys[i].Key == key) return kConvKeys[i];
+            const std::string_view k = kConvKeys[i].Key;
+            // The linker merges equal literals, so the key named at a rule is
+            // mostly the table's own text: then no letters need comparing.
+            if ((k.data() == key.data() && k.size() == key.size()) || k == key) return kConvKeys[i];
         }
     std::fprintf(stderr, "kestrix: unknown convention key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
     std::abort();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/block_copy.h"
+
 namespace kestrix {
 
 namespace {
@@ -28,7 +30,7 @@ void TurnStateSnapshot::Save()
     bytes_.resize(total);
     std::size_t at = 0;
     for (const Block& b : Blocks()) {
-        std::memcpy(bytes_.data() + at, b.Data, b.Size);
+        CopyBlock(bytes_.data() + at, b.Data, b.Size);
         at += b.Size;
     }
 }
@@ -38,7 +40,7 @@ void TurnStateSnapshot::Restore() const
     std::size_t at = 0;
     for (const Block& b : Blocks()) {
         if (at + b.Size > bytes_.size()) return;
-        std::memcpy(b.Data, bytes_.data() + at, b.Size);
+        CopyBlock(b.Data, bytes_.data() + at, b.Size);
         at += b.Size;
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/block_copy.h"
 #include "core/dialogs.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
@@ -170,7 +171,7 @@ void Save(Snapshot& s)
     s.Used = total;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        std::memcpy(s.Bytes.get() + at, b.Data, b.Size);
+        CopyBlock(s.Bytes.get() + at, b.Data, b.Size);
         at += b.Size;
     }
 }
@@ -182,7 +183,7 @@ bool Restore(const Snapshot& s)
     if (s.Used != total) return false;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        std::memcpy(b.Data, s.Bytes.get() + at, b.Size);
+        CopyBlock(b.Data, s.Bytes.get() + at, b.Size);
         at += b.Size;
     }
     return true;
