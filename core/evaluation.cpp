@@ -94,15 +94,14 @@ void CountSuitLengths()
 {
     SpadeLen = HeartLen = ClubLen = DiamondLen = 0;
     if (!IsSeat(EvalSeat)) return;
-    for (DealCardIdx = 1; DealCardIdx <= 13; ++DealCardIdx) {
-        switch (DealtHands[EvalSeat][DealCardIdx].Suit) {
-        case 1: ++SpadeLen; break;
-        case 2: ++HeartLen; break;
-        case 3: ++ClubLen; break;
-        case 4: ++DiamondLen; break;
-        default: break;
-        }
+    // Counted in locals, with the cursor left where the walk ends.
+    i32 len[5] = {0, 0, 0, 0, 0};
+    const auto& dealt = DealtHands[EvalSeat];
+    for (i32 idx = 1; idx <= 13; ++idx) {
+        const i32 suit = dealt[idx].Suit;
+        if (suit >= 1 && suit <= 4) ++len[suit];
     }
+    SpadeLen = len[1], HeartLen = len[2], ClubLen = len[3], DiamondLen = len[4];
     DealCardIdx = 13;
 }
 

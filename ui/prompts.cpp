@@ -138,16 +138,20 @@ void ShowSelectCardPrompt()
     const Pt* at = kSelectAt;
     Plat().SetCursorShape(CursorShape::Wait);
     Rect r;
+    // On a table nobody sees only the pauses and the sound are kept.
+    const bool shown = Plat().BackBuffer().Shows();
     if (Prefs.WarningF) {
         const Color colours[4] = {kRed, kYellow, kRed, kYellow};
         const int waits[3] = {500, 800, 500};
         for (int i = 0; i < 4; ++i) {
-            ClearMidPrompt(false, r);
-            Draw(kSelectCardPrompt, at[PromptBand()], colours[i]);
-            Repaint();
+            if (shown) {
+                ClearMidPrompt(false, r);
+                Draw(kSelectCardPrompt, at[PromptBand()], colours[i]);
+                Repaint();
+            }
             if (i < 3) Plat().Sleep(waits[i]);
         }
-    } else {
+    } else if (shown) {
         ClearMidPrompt(false, r);
         ClearMidPrompt(true, r);
         Draw(kSelectCardPrompt, at[PromptBand()], kYellow);

@@ -9,6 +9,8 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -260,8 +262,13 @@ private:
     std::map<std::string, std::deque<int>> choiceAnswers_;
     std::map<std::string, int> defaultChoice_;
     std::map<std::string, std::deque<std::string>> inputAnswers_;
-    // Looked up by view: an item already known costs no string.
-    using MenuFlags = std::map<std::string, bool, std::less<>>;
+    // Hashed and looked up by view: the flow sets these many times a trick,
+    // and an item already known costs no string and one comparison.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using MenuFlags = std::unordered_map<std::string, bool, NameHash, std::equal_to<>>;
     static void SetMenuFlag(MenuFlags& flags, std::string_view item, bool on)
     {
         if (auto it = flags.find(item); it != flags.end()) it->second = on;
