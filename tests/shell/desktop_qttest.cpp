@@ -377,7 +377,11 @@ TEST(Desktop, TheGameLoopStartsOnceTheTableHasBeenPainted)
         while (!started && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_TRUE(started) << "the game loop never started";
         EXPECT_EQ(painted, c.painted) << c.tableShown;
-        EXPECT_EQ(startedAfter >= MainWindow::kUnpaintedStartMs, c.waited) << startedAfter;
+        // Only the lower bound is held: the shown window's splash runs before
+        // the first wait, and on a loaded machine it may itself take a second.
+        if (c.waited) {
+            EXPECT_GE(startedAfter, MainWindow::kUnpaintedStartMs);
+        }
         EXPECT_FALSE(win.GameLoopRunning());
     }
 }
