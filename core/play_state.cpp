@@ -53,36 +53,12 @@ i32& CountedLenRef(i32 suit)
 
 // ---- Counting and lengths ----
 
-i32 CardsOfSuitIn(i32 seat, i32 suit)
-{
-    if (!IsSeat(seat)) return 0;
-    i32 n = 0;
-    const auto& hand = Hands[seat];
-    for (i32 s = 1; s <= 4; ++s) {
-        const TCardRec* slot = &hand[s][1];
-        for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
-            if (slot[k].Suit == suit) ++n;
-    }
-    return n;
-}
-
 void CountBidSeatSuits()
 {
-    // Counted in locals and stored once: the rules ask this many times a
-    // card, and a store into the global counters inside the loop made every
-    // card reload the hand through them. A suit row holds its cards first
-    // (every change to a row sorts it, as HeldCount relies on), so a row's
-    // count ends at its first empty slot.
-    i32 len[5] = {0, 0, 0, 0, 0};
-    if (IsSeat(BidSeat)) {
-        const auto& hand = Hands[BidSeat];
-        for (i32 s = 1; s <= 4; ++s) {
-            const TCardRec* slot = &hand[s][1];
-            for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
-                if (IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
-        }
-    }
-    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = len[s];
+    // A suit row holds its own cards first (every change to a row sorts
+    // it), so a suit's length is its row's count: the rules ask this many
+    // times a card, and scanning every slot of the hand cost them dearly.
+    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = HeldCount(BidSeat, s);
 }
 
 void RecountHeldSuits() { CountBidSeatSuits(); }
@@ -118,8 +94,7 @@ i32 PartnerTrumpCount()
     // The partner's trumps are counted on their own: only the seat's own
     // lengths are left in the held counters, as counting the partner's hand
     // into them and then the seat's again left them.
-    const i32 t = DealState.TrumpSuit;
-    const i32 n = IsSuit(t) ? CardsOfSuitIn(PartnerOf(CurSeat), t) : 0;
+    const i32 n = HeldCount(PartnerOf(CurSeat), DealState.TrumpSuit);
     BidSeat = CurSeat;
     CountBidSeatSuits();
     return n;

@@ -52,10 +52,6 @@ i32& CountedLenRef(i32 suit);
 
 // ---- Counting and lengths ----
 void CountBidSeatSuits();
-// The cards of `suit` among the seat's held slots, counted as
-// CountBidSeatSuits counts them (each suit row up to its first empty slot),
-// without touching the held counters.
-i32 CardsOfSuitIn(i32 seat, i32 suit);
 void RecountHeldSuits();
 i32 BidSeatCurSuitLen();
 i32 BidSeatChosenSuitLen();

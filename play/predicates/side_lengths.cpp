@@ -12,16 +12,8 @@ namespace kestrix {
 void CountSeatSuits(bool updateShape)
 {
     CursorScope keep(CurSuit);
-    // Counted as CountBidSeatSuits counts: in locals, each suit row up to
-    // its first empty slot.
-    i32 len[5] = {0, 0, 0, 0, 0};
-    if (IsSeat(CurSeat))
-        for (i32 s = 1; s <= 4; ++s) {
-            const TCardRec* slot = &Hands[CurSeat][s][1];
-            for (i32 k = 0; k < 13 && slot[k].Rank != 0; ++k)
-                if (IsSuit(slot[k].Suit)) ++len[slot[k].Suit];
-        }
-    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = len[s];
+    // Each suit's row count, as CountBidSeatSuits counts.
+    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = HeldCount(CurSeat, s);
     if (updateShape) {
         DummyShape.SpadeLen = CountedSpadeLen;
         DummyShape.HeartLen = CountedHeartLen;
@@ -67,8 +59,7 @@ i32 PartnerSuitLenCounted(bool useChosen)
     if (IsSeat(CurSeat)) {
         // The partner's cards of the suit, counted on their own: the held
         // counters end as the seat's own lengths either way.
-        const i32 suit = useChosen ? ChosenSuit : CurSuit;
-        r = IsSuit(suit) ? CardsOfSuitIn(PartnerOf(CurSeat), suit) : 0;
+        r = PartnerSuitLen(useChosen);
     } else {
         CursorScope keep(CurSeat, BidSeat);
         CountPartnerSuits();
