@@ -1,7 +1,5 @@
 #include "core/turn_state.h"
 
-#include <cstring>
-
 #include "core/block_copy.h"
 
 namespace kestrix {

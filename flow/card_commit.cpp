@@ -12,8 +12,6 @@
 
 namespace kestrix {
 
-DecisionWatcher* ActiveDecisionWatcher = nullptr;
-
 TCardFallbackCounts CardFallbacks;
 
 static void CountLeadFallback(bool declaring, bool trumpSuit)

@@ -2,8 +2,6 @@
 #include "ui/back_buffer.h"
 #include "ui/trick_review.h"
 
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "core/block_copy.h"
@@ -151,8 +149,7 @@ void RegisterOwnState()
 // `Used` says whether it holds a snapshot, so taking one is a plain copy:
 // no allocation, and no clearing of the buffer before it is written.
 struct Snapshot {
-    std::unique_ptr<unsigned char[]> Bytes;
-    std::size_t Capacity = 0;
+    std::vector<unsigned char> Bytes;
     std::size_t Used = 0;  // 0: no snapshot of this trick
 };
 
@@ -164,14 +161,11 @@ void Save(Snapshot& s)
 {
     std::size_t total = 0;
     for (const Block& b : Registry()) total += b.Size;
-    if (s.Capacity < total) {
-        s.Bytes = std::make_unique_for_overwrite<unsigned char[]>(total);
-        s.Capacity = total;
-    }
+    if (s.Bytes.size() < total) s.Bytes.resize(total);
     s.Used = total;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        CopyBlock(s.Bytes.get() + at, b.Data, b.Size);
+        CopyBlock(s.Bytes.data() + at, b.Data, b.Size);
         at += b.Size;
     }
 }
@@ -183,7 +177,7 @@ bool Restore(const Snapshot& s)
     if (s.Used != total) return false;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
-        CopyBlock(b.Data, s.Bytes.get() + at, b.Size);
+        CopyBlock(b.Data, s.Bytes.data() + at, b.Size);
         at += b.Size;
     }
     return true;

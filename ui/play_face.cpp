@@ -71,11 +71,7 @@ void DrawFaceGlyphs(Canvas& c, const TCardRec& card, int ox, int oy, const Glyph
 {
     if (card.Rank < 1 || card.Rank > 13 || index.size() < 4 || !c.Shows()) return;
     const bool rankBold = card.Rank != 9;  // the ten's index is regular
-    std::string one(1, ' ');
-    auto glyph = [&](char ch, const GlyphSpot& s) {
-        one[0] = ch;
-        c.TextOut(ox + s.X, oy + s.Y, one);
-    };
+    auto glyph = [&](char ch, const GlyphSpot& s) { c.TextOut(ox + s.X, oy + s.Y, std::string_view(&ch, 1)); };
     c.SetBrushClear(true);
     c.SetFont(CardGlyphFont(sizes.Index, rankBold, card.Suit));
     glyph(RankGlyph(card.Rank, true), index[0]);
