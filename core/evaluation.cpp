@@ -72,21 +72,28 @@ i32 ShapePoints(bool& twoSuited)
 
 void LoadHandBySuit()
 {
+    if (!IsSeat(EvalSeat)) {
+        for (long suit = 1; suit <= 4; ++suit) {
+            TCardRec* row = &BidHand[suit][1];
+            for (int k = 0; k < 13; ++k) row[k].Rank = row[k].Suit = 0;
+        }
+        return;
+    }
+    // Each card is copied into the next slot of its suit, and then only the
+    // slots left over are emptied: the hand is loaded many times a card, and
+    // emptying all 52 slots first doubled the work.
+    i32 next[5] = {0, 0, 0, 0, 0};
+    const TCardRec* dealt = &DealtHands[EvalSeat][1];
+    for (int k = 0; k < 13; ++k) {
+        const TCardRec& card = dealt[k];
+        if (!IsSuit(card.Suit) || card.Rank == 0) continue;
+        (&BidHand[card.Suit][1])[next[card.Suit]++] = card;
+    }
     for (long suit = 1; suit <= 4; ++suit) {
         TCardRec* row = &BidHand[suit][1];
-        for (int k = 0; k < 13; ++k) row[k].Rank = row[k].Suit = 0;
+        for (int k = next[suit]; k < 13; ++k) row[k].Rank = row[k].Suit = 0;
     }
-    if (!IsSeat(EvalSeat)) return;
-    Arr<i32, 1, 4> next{};
-    // A local index: the cursor is left where the walk ends, and the copies
-    // into the hand do not make every step reload it.
-    const auto& dealt = DealtHands[EvalSeat];
-    for (i32 idx = 1; idx <= 13; ++idx) {
-        const TCardRec& card = dealt[idx];
-        if (!IsSuit(card.Suit) || card.Rank == 0) continue;
-        const i32 slot = ++next[card.Suit];
-        BidHand[card.Suit][slot] = card;
-    }
+    // The cursor is left where the walk ends.
     DealCardIdx = 13;
 }
 
