@@ -37,6 +37,13 @@ std::vector<Block>& Registry()
     return blocks;
 }
 
+// The registered blocks' total size, kept as they are registered.
+std::size_t& RegisteredSize()
+{
+    static std::size_t total = 0;
+    return total;
+}
+
 template <typename T>
 void Reg(T& v)
 {
@@ -159,8 +166,7 @@ int CurrentTrickNo = 0;
 
 void Save(Snapshot& s)
 {
-    std::size_t total = 0;
-    for (const Block& b : Registry()) total += b.Size;
+    const std::size_t total = RegisteredSize();
     if (s.Bytes.size() < total) s.Bytes.resize(total);
     s.Used = total;
     std::size_t at = 0;
@@ -172,8 +178,7 @@ void Save(Snapshot& s)
 
 bool Restore(const Snapshot& s)
 {
-    std::size_t total = 0;
-    for (const Block& b : Registry()) total += b.Size;
+    const std::size_t total = RegisteredSize();
     if (s.Used != total) return false;
     std::size_t at = 0;
     for (const Block& b : Registry()) {
@@ -190,6 +195,7 @@ void RegisterPlayUndoState(void* data, std::size_t size)
     for (const Block& b : Registry())
         if (b.Data == data) return;
     Registry().push_back({data, size});
+    RegisteredSize() += size;
 }
 
 void ClearTrickSnapshots()
