@@ -22,7 +22,7 @@ bool IsNS(i32 seat) { return seat == 1 || seat == 3; }
 // The convention test for the bidder's own card by the seat: North-South
 // read their card, East-West read the card opposite BidSeat (the
 // North-South card), as the program always has.
-bool BidderCardConvOn(const char* key) { return IsNS(BidSeat) ? IsConvOn(key) : IsEnemyConvOn(key); }
+bool BidderCardConvOn(ConvName key) { return IsNS(BidSeat) ? IsConvOn(key) : IsEnemyConvOn(key); }
 
 // True while a bid was entered by the last EnterBidStrain.
 bool BidEntered = false;

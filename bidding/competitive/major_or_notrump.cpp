@@ -75,7 +75,7 @@ bool DefenceStoppers(bool brozel)
     }
 }
 
-bool NotrumpOverDefence(const char* key, bool brozel)
+bool NotrumpOverDefence(ConvName key, bool brozel)
 {
     return M.OppFirst.Level == '2' && ContractLevelChar() == '3' && IsEnemyConvOn(key) && RangePoints(20, 17, 16) &&
            DefenceStoppers(brozel);

@@ -30,8 +30,9 @@ namespace {
 bool StrainIsSuitOrNotrump() { return IsSuitStrain(OV.Strain) || OV.Strain == 't'; }
 bool AnyDefenceKeyOn()
 {
-    for (const char* key : {"Transf_overF", "RpstraF", "LandyF", "BeckerF", "AstroF", "NaturalF", "BrozelF",
-                            "CappellettiF", "D_O_N_TF"})
+    static constexpr ConvName kKeys[] = {"Transf_overF", "RpstraF", "LandyF",       "BeckerF", "AstroF",
+                                         "NaturalF",     "BrozelF", "CappellettiF", "D_O_N_TF"};
+    for (ConvName key : kKeys)
         if (IsConvOn(key)) return true;
     return false;
 }

@@ -127,9 +127,9 @@ SubStep SlamAfterOwnSplinter(FourthCallSubFrame& f)
 
 bool AnyDefenceToNotrumpOn()
 {
-    static constexpr const char* kKeys[] = {"AstroF",       "BrozelF", "RpstraF",  "BeckerF",
-                                            "CappellettiF", "LandyF",  "D_O_N_TF", "Transf_overF"};
-    for (const char* key : kKeys)
+    static constexpr ConvName kKeys[] = {"AstroF",       "BrozelF", "RpstraF",  "BeckerF",
+                                         "CappellettiF", "LandyF",  "D_O_N_TF", "Transf_overF"};
+    for (ConvName key : kKeys)
         if (IsConvOn(key)) return true;
     return false;
 }

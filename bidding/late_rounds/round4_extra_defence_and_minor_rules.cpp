@@ -26,7 +26,9 @@ bool PassAfterDoubleOfTheirOvercall(Round4ExtraFrame& f)
 
 bool SidePlaysADefenceToNotrump()
 {
-    for (const char* key : {"AstroF", "BrozelF", "RpstraF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF", "Transf_overF"})
+    static constexpr ConvName kKeys[] = {"AstroF",       "BrozelF", "RpstraF",  "BeckerF",
+                                         "CappellettiF", "LandyF",  "D_O_N_TF", "Transf_overF"};
+    for (ConvName key : kKeys)
         if (IsConvOn(key)) return true;
     return false;
 }

@@ -329,7 +329,8 @@ bool SixNotrumpAfterStaymanDiamonds(Round4ExtraFrame& f)
 
 bool TheyDefendWithAnyOf()
 {
-    for (const char* key : {"NaturalF", "BeckerF", "CappellettiF", "RpstraF", "Transf_overF"})
+    static constexpr ConvName kKeys[] = {"NaturalF", "BeckerF", "CappellettiF", "RpstraF", "Transf_overF"};
+    for (ConvName key : kKeys)
         if (IsEnemyConvOn(key)) return true;
     return false;
 }

@@ -125,7 +125,9 @@ bool GrandSlamForceAfterFourthSuit(Round7Frame& f)
     const bool trumpsFit = Prefs.Advanced || (f.SuitAgreed() && CardOfStrain(f.Agreed, 1) >= kQueen);
     if (!IsConvOn("RKCF") && trumpsFit && ContractAtMost('5') && !(f.AgreedIsMinor() && ContractAt('5'))) {
         GrandSlamForceBidder = BidLetter;
-        if (IsConvOn("AGrandSlam")) GrandSlamForceAlert = true;
+        // The alert is an option of the preferences, not a convention of a
+        // card: asking the cards for it stopped the program.
+        if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
         f.BidAt('5', 't');
         return true;
     }
@@ -175,7 +177,8 @@ bool AceCueWithOneSuitLeft(Round7Frame& f)
     if (!IsSuitStrain(cue)) return false;
     f.BidKept(cue);
     MarkSuitCueBid(cue);
-    if (IsConvOn("ACueBF")) CueBidAlert = true;
+    // An alert option of the preferences, as above.
+    if (Prefs.ACueBF) CueBidAlert = true;
     return true;
 }
 

@@ -47,7 +47,7 @@ bool PassAfterOwnJumpShiftInAgreedSuit(Round8Frame& f)
     return true;
 }
 
-bool AceAnswerAfterOwnJumpShift(Round8Frame& f, const char* conv, WideChar strain)
+bool AceAnswerAfterOwnJumpShift(Round8Frame& f, ConvName conv, WideChar strain)
 {
     if (!HasJumpShifted() || f.NoSuitAgreed() || !IsConvOn(conv) || !CallIs(f.Last, '4', strain)) return false;
     AnswerAceAsk();

@@ -97,9 +97,9 @@ bool FourCardMajorGroupApplies()
            R.SideLast.Level < '2' && !TransferDoneF && HasFourCardMajor();
 }
 
-bool AnyDefence(std::initializer_list<const char*> keys)
+bool AnyDefence(std::initializer_list<ConvName> keys)
 {
-    for (const char* k : keys)
+    for (ConvName k : keys)
         if (IsEnemyConvOn(k)) return true;
     return false;
 }

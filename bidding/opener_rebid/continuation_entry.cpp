@@ -83,8 +83,9 @@ bool DefenceApplies(const RebidValues& v, bool astroAlways)
 
 bool AllDefenceKeysOn()
 {
-    for (const char* key : {"AstroF", "BrozelF", "RpstraF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF",
-                            "Transf_overF"})
+    static constexpr ConvName kKeys[] = {"AstroF",       "BrozelF", "RpstraF",  "BeckerF",
+                                         "CappellettiF", "LandyF",  "D_O_N_TF", "Transf_overF"};
+    for (ConvName key : kKeys)
         if (!IsConvOn(key)) return false;
     return true;
 }

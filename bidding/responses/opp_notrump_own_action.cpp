@@ -374,8 +374,9 @@ bool EntryGate(const SecondCallFrame& f)
     if (f.Done || f.OppFirst.Level != '1' || f.OppFirst.Strain != 't' || OppOvercaller() != ' ') return false;
     const bool partnerBidOn = ContractLevelChar() >= '3' && ContractByLetter() != BidLetter && ContractByLetter() != PartnerLetter();
     if (!PartnerPassedLast(f) && !partnerBidOn) return false;
-    for (const char* key : {"AstroF", "BrozelF", "RpstraF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF",
-                            "Transf_overF", "NaturalF"})
+    static constexpr ConvName kKeys[] = {"AstroF", "BrozelF",  "RpstraF",      "BeckerF", "CappellettiF",
+                                         "LandyF", "D_O_N_TF", "Transf_overF", "NaturalF"};
+    for (ConvName key : kKeys)
         if (IsConvOn(key)) return true;
     return false;
 }

@@ -143,7 +143,7 @@ bool TwoLevelDefenceShows(i32 s, WideChar o)
 {
     const bool sp = s == kSpades, he = s == kHearts, major = sp || he;
     struct Defence {
-        std::string_view key;
+        ConvName key;
         bool shows;
     };
     const Defence defences[] = {
