@@ -17,15 +17,21 @@ std::vector<Block>& Blocks()
     return blocks;
 }
 
+// The blocks' total size, kept as they are registered: a snapshot is taken
+// every turn of the auction.
+std::size_t TotalSize = 0;
+
 } // namespace
 
-void RegisterTurnStateBlock(void* data, std::size_t size) { Blocks().push_back({data, size}); }
+void RegisterTurnStateBlock(void* data, std::size_t size)
+{
+    Blocks().push_back({data, size});
+    TotalSize += size;
+}
 
 void TurnStateSnapshot::Save()
 {
-    std::size_t total = 0;
-    for (const Block& b : Blocks()) total += b.Size;
-    bytes_.resize(total);
+    bytes_.resize(TotalSize);
     std::size_t at = 0;
     for (const Block& b : Blocks()) {
         CopyBlock(bytes_.data() + at, b.Data, b.Size);
