@@ -1,5 +1,6 @@
 #include "flow/deck.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/sides.h"
@@ -37,13 +38,20 @@ i32 RandomCard()
     return static_cast<i32>(draw) + 1;
 }
 
-void ShuffleDeck()
+void ShuffleDeck(int times)
 {
-    SeedRandomCards();
-    for (i32 p = 1; p <= 51; ++p) {
-        i32 r = RandomCard();
-        std::swap(Deck[p], Deck[r]);
+    // The exchanges are made on the records' places and the records moved
+    // once at the end: a new deal shuffles 21 times, and moving whole
+    // records on each of its 1,071 exchanges cost more than all the rest
+    // of the deal's start.
+    std::uint8_t from[53];
+    for (int p = 1; p <= 52; ++p) from[p] = static_cast<std::uint8_t>(p);
+    for (int t = 0; t < times; ++t) {
+        SeedRandomCards();
+        for (i32 p = 1; p <= 51; ++p) std::swap(from[p], from[RandomCard()]);
     }
+    const Arr<TCardRec, 1, 52> before = Deck;
+    for (i32 p = 1; p <= 52; ++p) Deck[p] = before[from[p]];
 }
 
 // The seats that receive cards 1..4 of each round, by the two view options.

@@ -24,8 +24,9 @@ void FillDeck();
 void SeedRandomCards();
 // One card number 1..52 drawn from the generator, which advances by one step.
 i32 RandomCard();
-// 51 exchanges of Deck records; seeds the generator once, first.
-void ShuffleDeck();
+// 51 exchanges of Deck records; seeds the generator once, first. Given a
+// count, shuffles that many times in a row, each with its own seed.
+void ShuffleDeck(int times = 1);
 // The shuffles of every new deal, from the deck in its fixed order: each
 // reads the platform's counter once, so the deals of a seeded run follow
 // one another by this many reads.

@@ -192,7 +192,7 @@ void StartGame()
 
     if (!ReplayBoardF && !SameDealerF) {
         FillDeck();
-        for (int i = 0; i < kShufflesPerDeal; ++i) ShuffleDeck();
+        ShuffleDeck(kShufflesPerDeal);
     } else if (ReplayBoardF) {
         SameDealerF = true;
     }
