@@ -50,23 +50,6 @@ i32 SuitOf(WideChar strain) { return LetterToSuit(strain); }
 
 } // namespace
 
-i32 HandSuitLen(i32 suit)
-{
-    switch (suit) {
-    case 1: return SpadeLen;
-    case 2: return HeartLen;
-    case 3: return ClubLen;
-    case 4: return DiamondLen;
-    default: return 0;
-    }
-}
-
-i32 HandRank(i32 suit, i32 slot)
-{
-    if (suit < 1 || suit > 4 || slot < 1 || slot > 14) return 0;
-    return BidHand[suit][slot].Rank;
-}
-
 bool HasVoid() { return SuitsOfLength(0) > 0; }
 bool HasSingleton() { return SuitsOfLength(1) > 0; }
 bool HasTwoDoubletons() { return SuitsOfLength(2) >= 2; }
@@ -137,14 +120,21 @@ bool HasThinDoubleton(i32 excluded)
 
 i32 LongestSuit()
 {
-    const i32 len[5] = {0, HandSuitLen(1), HandSuitLen(2), HandSuitLen(3), HandSuitLen(4)};
+    // The suit longer than each of the others, or 0 when two share the
+    // greatest length: one pass keeping the longest so far and a tie.
+    i32 best = 0, bestLen = -1;
+    bool tie = false;
     for (i32 s = 1; s <= 4; ++s) {
-        bool longest = true;
-        for (i32 o = 1; o <= 4; ++o)
-            if (o != s && len[o] >= len[s]) longest = false;
-        if (longest) return s;
+        const i32 len = HandSuitLen(s);
+        if (len > bestLen) {
+            best = s;
+            bestLen = len;
+            tie = false;
+        } else if (len == bestLen) {
+            tie = true;
+        }
     }
-    return 0;
+    return tie ? 0 : best;
 }
 
 i32 LongestSuitLen()

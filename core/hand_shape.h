@@ -10,8 +10,22 @@ namespace kestrix {
 
 // Length of a suit of the loaded hand (0 for a number outside 1..4), and the
 // rank in a slot of it (0 = no card).
-i32 HandSuitLen(i32 suit);
-i32 HandRank(i32 suit, i32 slot);
+// Both are read many times a call, so they are inline.
+inline i32 HandSuitLen(i32 suit)
+{
+    switch (suit) {
+    case 1: return SpadeLen;
+    case 2: return HeartLen;
+    case 3: return ClubLen;
+    case 4: return DiamondLen;
+    default: return 0;
+    }
+}
+inline i32 HandRank(i32 suit, i32 slot)
+{
+    if (suit < 1 || suit > 4 || slot < 1 || slot > 14) return 0;
+    return BidHand[suit][slot].Rank;
+}
 // The loaded hand holds the ace of the suit (never for a number outside 1..4).
 inline bool HoldsAce(i32 suit) { return HandRank(suit, 1) == kAce; }
 
