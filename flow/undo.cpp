@@ -26,22 +26,10 @@ namespace kestrix {
 
 namespace {
 
-struct Block {
-    void* Data;
-    std::size_t Size;
-};
-
-std::vector<Block>& Registry()
+StateBlocks& Registry()
 {
-    static std::vector<Block> blocks;
+    static StateBlocks blocks;
     return blocks;
-}
-
-// The registered blocks' total size, kept as they are registered.
-std::size_t& RegisteredSize()
-{
-    static std::size_t total = 0;
-    return total;
 }
 
 template <typename T>
@@ -166,25 +154,16 @@ int CurrentTrickNo = 0;
 
 void Save(Snapshot& s)
 {
-    const std::size_t total = RegisteredSize();
+    const std::size_t total = Registry().TotalSize();
     if (s.Bytes.size() < total) s.Bytes.resize(total);
     s.Used = total;
-    std::size_t at = 0;
-    for (const Block& b : Registry()) {
-        CopyBlock(s.Bytes.data() + at, b.Data, b.Size);
-        at += b.Size;
-    }
+    Registry().SaveTo(s.Bytes.data());
 }
 
 bool Restore(const Snapshot& s)
 {
-    const std::size_t total = RegisteredSize();
-    if (s.Used != total) return false;
-    std::size_t at = 0;
-    for (const Block& b : Registry()) {
-        CopyBlock(b.Data, s.Bytes.data() + at, b.Size);
-        at += b.Size;
-    }
+    if (s.Used != Registry().TotalSize()) return false;
+    Registry().RestoreFrom(s.Bytes.data(), s.Used);
     return true;
 }
 
@@ -192,10 +171,7 @@ bool Restore(const Snapshot& s)
 
 void RegisterPlayUndoState(void* data, std::size_t size)
 {
-    for (const Block& b : Registry())
-        if (b.Data == data) return;
-    Registry().push_back({data, size});
-    RegisteredSize() += size;
+    if (!Registry().Has(data)) Registry().Add(data, size);
 }
 
 void ClearTrickSnapshots()
