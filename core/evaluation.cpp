@@ -72,22 +72,18 @@ i32 ShapePoints(bool& twoSuited)
 
 void LoadHandBySuit()
 {
-    if (!IsSeat(EvalSeat)) {
-        for (long suit = 1; suit <= 4; ++suit) {
-            TCardRec* row = &BidHand[suit][1];
-            for (int k = 0; k < 13; ++k) row[k].Rank = row[k].Suit = 0;
-        }
-        return;
-    }
     // Each card is copied into the next slot of its suit, and then only the
     // slots left over are emptied: the hand is loaded many times a card, and
     // emptying all 52 slots first doubled the work.
     TCardRec* next[5] = {nullptr, &BidHand[1][1], &BidHand[2][1], &BidHand[3][1], &BidHand[4][1]};
-    const TCardRec* dealt = &DealtHands[EvalSeat][1];
-    for (int k = 0; k < 13; ++k) {
-        const TCardRec& card = dealt[k];
-        if (!IsSuit(card.Suit) || card.Rank == 0) continue;
-        *next[card.Suit]++ = card;
+    const bool seat = IsSeat(EvalSeat);
+    if (seat) {
+        const TCardRec* dealt = &DealtHands[EvalSeat][1];
+        for (int k = 0; k < 13; ++k) {
+            const TCardRec& card = dealt[k];
+            if (!IsSuit(card.Suit) || card.Rank == 0) continue;
+            *next[card.Suit]++ = card;
+        }
     }
     for (long suit = 1; suit <= 4; ++suit) {
         TCardRec* const end = &BidHand[suit][1] + 13;
@@ -95,7 +91,7 @@ void LoadHandBySuit()
         for (TCardRec* slot = next[suit]; slot < end; ++slot) slot->Rank = slot->Suit = 0;
     }
     // The cursor is left where the walk ends.
-    DealCardIdx = 13;
+    if (seat) DealCardIdx = 13;
 }
 
 void CountSuitLengths()

@@ -26,8 +26,10 @@ i32 SaveHdSlot = 0;
 i32 HeldCount(i32 seat, i32 suit)
 {
     if (!IsSeat(seat) || !IsSuit(suit)) return 0;
+    // Walked through the row itself: the rules count rows many times a card.
+    const TCardRec* row = &Hands[seat][suit][1];
     i32 n = 0;
-    while (n < 13 && Hands[seat][suit][n + 1].Rank != 0) ++n;
+    while (n < 13 && row[n].Rank != 0) ++n;
     return n;
 }
 
@@ -58,21 +60,7 @@ void CountBidSeatSuits()
     // A suit row holds its own cards first (every change to a row sorts
     // it), so a suit's length is its row's count: the rules ask this many
     // times a card, and scanning every slot of the hand cost them dearly.
-    if (!IsSeat(BidSeat)) {
-        HeldSpadeLen = HeldHeartLen = HeldClubLen = HeldDiamondLen = 0;
-        return;
-    }
-    const auto& hand = Hands[BidSeat];
-    auto count = [](const SuitSlots& row) {
-        const TCardRec* c = &row[1];
-        i32 n = 0;
-        while (n < 13 && c[n].Rank != 0) ++n;
-        return n;
-    };
-    HeldSpadeLen = count(hand[1]);
-    HeldHeartLen = count(hand[2]);
-    HeldClubLen = count(hand[3]);
-    HeldDiamondLen = count(hand[4]);
+    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = HeldCount(BidSeat, s);
 }
 
 void RecountHeldSuits() { CountBidSeatSuits(); }
