@@ -35,13 +35,21 @@ void AppendLevelAndStrain(std::string& out, WideChar level, WideChar strain)
     out += StrainText(strain);
 }
 
-void AppendTag(std::string& out, std::string_view name, std::string_view value)
+// A tag's opening and closing; a value built in place goes between them.
+void OpenTag(std::string& out, std::string_view name)
 {
     out += '[';
     out += name;
     out += " \"";
+}
+
+void CloseTag(std::string& out) { out += "\"]\n"; }
+
+void AppendTag(std::string& out, std::string_view name, std::string_view value)
+{
+    OpenTag(out, name);
     out += value;
-    out += "\"]\n";
+    CloseTag(out);
 }
 
 void AppendCard(std::string& out, const TCardRec& card)
@@ -197,15 +205,15 @@ void WritePbnDeal(std::ostream& out, const DealRecord& rec)
     AppendTag(text, "South", "Kestrix");
     AppendTag(text, "Dealer", std::string_view(dealer, 1));
     AppendTag(text, "Vulnerable", PbnVulnerableText(rec.VulNS, rec.VulEW));
-    text += "[Deal \"";
+    OpenTag(text, "Deal");
     AppendDeal(text, rec.Hands, rec.Dealer);
-    text += "\"]\n";
+    CloseTag(text);
     AppendTag(text, "Scoring", rec.Chicago ? "Chicago" : "Rubber");
     const char declarer[1] = {SeatChar(rec.DeclarerSeat)};
     AppendTag(text, "Declarer", rec.DeclarerSeat ? std::string_view(declarer, 1) : std::string_view{});
-    text += "[Contract \"";
+    OpenTag(text, "Contract");
     AppendContract(text, rec);
-    text += "\"]\n";
+    CloseTag(text);
     AppendTag(text, "Result", rec.DeclarerTricks >= 0 ? NumberText(number, rec.DeclarerTricks) : std::string_view{});
     if (!rec.Score.empty()) AppendTag(text, "Score", rec.Score);
     AppendTag(text, "Auction", std::string_view(dealer, 1));
